@@ -1,0 +1,46 @@
+#include "app/present.h"
+
+#include "platform/kit.h"
+
+std::int32_t last_present_time = 0;
+
+void present_frame() {
+  ScreenFlip();
+  ProcessMessage();
+  last_present_time = GetNowCount();
+}
+
+namespace {
+// Strictly greater: at 17 ms a waiting screen is presented at most every 18 ms.
+bool present_is_stale() {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetNowCount()) -
+                                   static_cast<std::uint32_t>(last_present_time)) > present_interval_ms;
+}
+
+// One turn of a waiting phase: re-present when stale, then a 1 ms pause.
+void wait_turn() {
+  if (present_is_stale()) present_frame();
+  Sleep(1);
+}
+}  // namespace
+
+void refresh_if_stale() {
+  ProcessMessage();
+  if (present_is_stale()) present_frame();
+}
+
+std::int32_t wait_input_release_press() {
+  int pump = 0;
+  int held = 0;
+  while ((pump = ProcessMessage()) == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) != 0) wait_turn();
+  while ((pump = ProcessMessage()) == 0 && (held = CheckHitKeyAll(DX_CHECKINPUT_ALL)) == 0) wait_turn();
+  return pump != 0 ? pump : held;
+}
+
+std::int32_t key_held(std::int32_t key) {
+  if (GetActiveFlag() == 1 || GetWindowModeFlag() == 0) return CheckHitKey(key) != 0 ? 1 : 0;
+  ClearInputCharBuf();
+  return 0;
+}
+
+void idle_hook() {}

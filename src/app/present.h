@@ -1,0 +1,17 @@
+// Presenting the back buffer and waiting for input. Screens draw their whole
+// picture once, present it and block in wait_input_release_press; while they
+// wait the last picture is presented again whenever it has grown stale.
+#pragma once
+
+#include <cstdint>
+
+extern std::int32_t last_present_time;  // GetNowCount at the last present_frame
+inline constexpr std::int32_t present_interval_ms = 17;
+
+void present_frame();
+void refresh_if_stale();
+// Waits until nothing is held, then until something is pressed. -1 when the
+// window is gone, else the any-input value (scan code, or -1 for a button).
+std::int32_t wait_input_release_press();
+std::int32_t key_held(std::int32_t key);
+void idle_hook();

@@ -1,0 +1,23 @@
+#include "app/settings_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/file_io.h"
+#include "platform/win_files.h"
+
+int settings_file_load(const char* path, void* out, std::size_t size, const void* defaults) {
+  if (std::FILE* f = plat::open_file(path, "rb")) {
+    const std::size_t got = std::fread(out, 1, size, f);
+    (void)got;
+    std::fclose(f);
+    return 0;
+  }
+  if (settings_file_write(path, defaults, size) != 0) return -1;
+  std::memcpy(out, defaults, size);
+  return 0;
+}
+
+int settings_file_write(const char* path, const void* data, std::size_t size) {
+  return file_write_replace(path, data, size);
+}

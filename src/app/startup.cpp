@@ -1,0 +1,202 @@
+#include "app/startup.h"
+
+#include <ctime>
+#include <string>
+
+#include "ai/deep.h"
+#include "ai/mt.h"
+#include "app/assets.h"
+#include "app/dispatch.h"
+#include "app/memory_plan.h"
+#include "app/present.h"
+#include "app/settings_file.h"
+#include "app/ui_text.h"
+#include "model/le.h"
+#include "model/shell.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "world/dialogue.h"
+#include "world/name_tables.h"
+
+int (*startup_index_builder)() = ai_index_table_build;
+
+namespace {
+
+constexpr const char* kWindowTitle = "Sorelund Sumo";
+constexpr const char* kVersion = "4.11";
+constexpr const char* kBuild = "014";
+constexpr int kIconResource = 101;
+
+unsigned grey() { return GetColor(190, 190, 190); }
+
+// Ends start-up through game_state: every loop returns and the program ends.
+int quit_with(int exit_code) {
+  game_state = kGameStateQuit;
+  return exit_code;
+}
+
+// A fatal message: its two lines are drawn by the caller; present and wait.
+void fatal_page_wait() {
+  ScreenFlip();
+  wait_input_release_press();
+}
+
+// The interface font of the Japanese interface, as the kit is given it (CP932).
+const char* mincho_face() {
+  static const std::string face = plat::cp932_from_utf8("MS 明朝");
+  return face.c_str();
+}
+
+// The network settings come first so that a missing weights file is
+// initialised with the configured number of hidden units.
+int network_weights_load() {
+  std::uint8_t bytes[16];
+  std::uint8_t defaults[16];
+  le::put_f64(defaults, 0.001);
+  le::put_i32(defaults + 8, 64);
+  le::put_i32(defaults + 12, 1);
+  le::put_f64(bytes, deepAIsettei.learning_rate);
+  le::put_i32(bytes + 8, deepAIsettei.units);
+  le::put_i32(bytes + 12, deepAIsettei.on);
+  if (settings_file_load("data\\deepAIsettei.dat", bytes, sizeof bytes, defaults) != 0) return -1;
+  deepAIsettei = {le::f64(bytes), le::i32(bytes + 8), le::i32(bytes + 12)};
+  if (deep_load() == 0) return 0;
+  deep_init_weights();
+  return deep_save();
+}
+
+}  // namespace
+
+int WinMain(void*, void*, char*, int) {
+  // 1. The network's generator, seeded from the clock.
+  mt_seed(static_cast<std::uint32_t>(std::time(nullptr)));
+
+  // 2-4. Language, character set, screen size.
+  const std::uint8_t zero = 0;
+  if (settings_file_load("data\\langmode.dat", &langmode, 1, &zero) != 0) return quit_with(0);
+  SetUseCharCodeFormat(DX_CHARCODEFORMAT_SHIFTJIS);
+  if (settings_file_load("data\\areamode.dat", &areamode, 1, &zero) != 0) return quit_with(0);
+  if (areamode == 1) {
+    SetGraphMode(1024, 768, 16, 60);
+  } else {
+    SetGraphMode(640, 480, 16, 60);
+  }
+
+  // 5-7. Interface text, English ring names, the tables copied from the text.
+  if (ui_text_load() != 0) return 0;
+  if (sikona_eng_load() != 0) return 0;
+  ui_text_tables_copy();
+
+  // 8. Network weights.
+  if (network_weights_load() != 0) return quit_with(0);
+
+  // 9. Memory plan.
+  if (memory_plan_run() != 0) return quit_with(0);
+
+  // 10. Settings files, with the ranking names in their place in the order.
+  std::uint8_t window_bytes[4];
+  std::uint8_t window_default[4] = {0, 0, 0, 0};
+  le::put_i32(window_bytes, windowsettei);
+  if (settings_file_load("data\\windowsettei.dat", window_bytes, 4, window_default) != 0) return quit_with(0);
+  windowsettei = le::i32(window_bytes);
+  if (banduke_name_load() != 0) return quit_with(0);
+
+  // 13. The pump, twice.
+  for (int i = 0; i < 2; ++i) {
+    if (ProcessMessage() == -1) return quit_with(-1);
+  }
+
+  // 15. Kit set-up.
+  SetMainWindowText(kWindowTitle);
+  if (windowsettei == 1) {
+    ChangeWindowMode(1);
+    SetWindowUserCloseEnableFlag(0);
+    SetAlwaysRunFlag(1);
+  }
+  if (SetWindowIconID(kIconResource) == -1) return -1;
+  if (SetOutApplicationLogValidFlag(0) == -1) return -1;
+  if (DxLib_Init() == -1) return -1;
+
+  // 16. Back buffer and fonts.
+  SetDrawScreen(DX_SCREEN_BACK);
+  fonts_create();
+
+  // 17. Memory notices, then the page that stays while the tables are prepared.
+  memory_notices_show();
+  ClearDrawScreen();
+  DrawString(0, 240, ui(211), grey());
+  ScreenFlip();
+  if (ProcessMessage() == -1) return quit_with(-1);
+
+  // 18. Situation index.
+  const int count = startup_index_builder();
+  if ((count + 3) / 4 != AI_RECORD_BYTES) {
+    ClearDrawScreen();
+    DrawString(250, 208, ui(212), GetColor(230, 0, 0));
+    DrawFormatString(250, 240, grey(), ui(3925), AI_RECORD_BYTES, count);
+    fatal_page_wait();
+    DxLib_End();
+    return -1;
+  }
+
+  // 19-21. Dialogue tables, images and sounds, click tables.
+  kaiwadata_load();
+  assets_load();
+  click_tables_fill();
+
+  // 22. Opening page.
+  PlayMusic("sound\\opening.ogg", DX_PLAYTYPE_BACK);
+  ClearDrawScreen();
+  DrawString(187, 369, ui(225), grey());
+  DrawString(187, 385, ui(226), grey());
+  DrawString(187, 401, ui(227), grey());
+  ScreenFlip();
+  WaitTimer(1000);
+
+  // 23. Title, until a press (a window closed here is caught in step 28).
+  ClearDrawScreen();
+  LoadGraphScreen(0, 0, "graph\\title.jpg", 0);
+  DrawStringToHandle(600, 400, kVersion, GetColor(0, 0, 0), font_small);
+  DrawStringToHandle(600, 430, kBuild, GetColor(0, 0, 0), font_small);
+  DrawString(250, 400, ui(3932), GetColor(0, 230, 0));
+  ScreenFlip();
+  wait_input_release_press();
+
+  // 24.
+  ClearDrawScreen();
+  DrawString(187, 401, ui(12010), grey());
+  ScreenFlip();
+  WaitTimer(1);
+
+  // 25. Interface font by language; the opening music ends.
+  ChangeFont(langmode == 0 ? mincho_face() : "MS Gothic", DX_CHARSET_DEFAULT);
+  WaitTimer(1);
+  StopMusic();
+  WaitTimer(1);
+  SetFontSize(16);
+  WaitTimer(1);
+
+  // 26-27. The system tab comes first; the name tables.
+  screen_id = 1;
+  namestring_heyabetu_build();
+  namestring_csv_defaults_write();
+  namestring_dat_build();
+  namestring_riji_build();
+  if (riji_title_load() != 0) {
+    ClearDrawScreen();
+    DrawString(250, 208, ui(3933), GetColor(255, 255, 255));
+    DrawString(250, 240, ui(3934), GetColor(255, 255, 255));
+    fatal_page_wait();
+    DxLib_End();
+    return -1;
+  }
+
+  // 28.
+  if (ProcessMessage() == -1) return quit_with(-1);
+
+  // 29-30. The dispatcher, then shutdown.
+  SetMouseDispFlag(1);
+  screen_dispatch();
+  DxLib_End();
+  return 0;
+}

@@ -1,0 +1,15 @@
+// Whole-file helpers on game paths (CP932, '\' separators).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Reads the whole file; false when it cannot be opened or read.
+bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
+// Writes `size` bytes to a temporary file beside `path`, checking every write
+// and the close, then renames it over `path`: a failure leaves the old file
+// whole. Returns 0 on success, -1 on failure.
+int file_write_replace(const char* path, const void* data, std::size_t size);
+// Size of the file in bytes, or -1 when it cannot be opened.
+long long file_size_of(const char* path);

@@ -1,0 +1,64 @@
+#include "model/shell.h"
+
+std::int32_t game_state = 0;
+std::int32_t screen_id = 0;
+std::int32_t selected_rikisi = 0;
+
+std::uint8_t langmode = 0;
+std::uint8_t areamode = 0;
+std::uint8_t memoryfusokuflag = 0;
+std::uint8_t memorykakuchouflag = 0;
+std::int32_t windowsettei = 0;
+
+std::array<std::array<char, kUiTextBytes>, kUiTextEntries> ui_text{};
+std::array<std::array<char, 12>, kSikonaEngEntries> sikona_eng{};
+std::array<std::array<char, 12>, 10> banduke_name{};
+std::array<std::array<char, 21>, 10> riji_title{};
+
+std::array<std::array<char, 19>, 20> kyuujou_riyuu_text{};
+std::array<std::array<char, 11>, 37> nouryoku_name_table{};
+std::array<std::array<char, 21>, 47> prefecture_name_table{};
+std::array<std::array<char, 21>, 10> sinbun_word_table{};
+std::array<std::array<char, 31>, 22> waza_name_table{};
+std::array<std::array<char, 21>, 20> caption_table{};
+std::array<std::array<char, 7>, 6> basho_name_table{};
+std::array<std::array<char, 3>, 6> basho_short_name_table{};
+
+std::array<int, kAssetSlots> asset_handle = [] {
+  std::array<int, kAssetSlots> a{};
+  a.fill(-1);
+  return a;
+}();
+int font_large = -1;
+int font_small = -1;
+
+ButtonTable button_table_a{};
+ButtonTable button_table_b{};
+
+const std::array<int, 10> win_money = {1, 2, 3, 4, 10, 20, 25, 30, 50, 100};
+std::array<int, 10> win_money_by_class{};
+
+void shell_state_reset() {
+  game_state = 0;
+  screen_id = 0;
+  selected_rikisi = 0;
+  langmode = areamode = memoryfusokuflag = memorykakuchouflag = 0;
+  windowsettei = 0;
+  ui_text = {};
+  sikona_eng = {};
+  banduke_name = {};
+  riji_title = {};
+  kyuujou_riyuu_text = {};
+  nouryoku_name_table = {};
+  prefecture_name_table = {};
+  sinbun_word_table = {};
+  waza_name_table = {};
+  caption_table = {};
+  basho_name_table = {};
+  basho_short_name_table = {};
+  asset_handle.fill(-1);
+  font_large = font_small = -1;
+  button_table_a = {};
+  button_table_b = {};
+  win_money_by_class = {};
+}

@@ -1,0 +1,63 @@
+// World-independent globals of the application shell: the run state, the
+// settings read at start-up, the interface text and the loaded assets.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// ---- run state ---------------------------------------------------------------
+// 0 no world, 1 quit, 2 a world is running, 10/12/13/15/21/29-38 season re-entry marks.
+extern std::int32_t game_state;
+extern std::int32_t screen_id;        // the top-level screen the dispatcher runs next
+extern std::int32_t selected_rikisi;  // the wrestler slot the wrestler pages act on
+
+inline constexpr std::int32_t kGameStateNoWorld = 0;
+inline constexpr std::int32_t kGameStateQuit = 1;
+inline constexpr std::int32_t kGameStateRunning = 2;
+
+// ---- settings (the members of the settings files start-up reads so far) ------
+extern std::uint8_t langmode;            // 0 Japanese, 1 English
+extern std::uint8_t areamode;            // 0 640x480, 1 1024x768
+extern std::uint8_t memoryfusokuflag;    // memory-short mode
+extern std::uint8_t memorykakuchouflag;  // memory extension
+extern std::int32_t windowsettei;        // 1 = a window instead of full screen
+
+// ---- interface text ------------------------------------------------------------
+inline constexpr int kUiTextEntries = 20000;
+inline constexpr int kUiTextBytes = 200;
+extern std::array<std::array<char, kUiTextBytes>, kUiTextEntries> ui_text;
+
+inline constexpr int kSikonaEngEntries = 100000;
+extern std::array<std::array<char, 12>, kSikonaEngEntries> sikona_eng;
+extern std::array<std::array<char, 12>, 10> banduke_name;
+extern std::array<std::array<char, 21>, 10> riji_title;
+
+// Fixed-width tables copied out of ui_text at start-up.
+extern std::array<std::array<char, 19>, 20> kyuujou_riyuu_text;
+extern std::array<std::array<char, 11>, 37> nouryoku_name_table;
+extern std::array<std::array<char, 21>, 47> prefecture_name_table;
+extern std::array<std::array<char, 21>, 10> sinbun_word_table;
+extern std::array<std::array<char, 31>, 22> waza_name_table;
+extern std::array<std::array<char, 21>, 20> caption_table;
+extern std::array<std::array<char, 7>, 6> basho_name_table;
+extern std::array<std::array<char, 3>, 6> basho_short_name_table;
+
+// ---- assets ----------------------------------------------------------------------
+inline constexpr int kAssetSlots = 61;
+extern std::array<int, kAssetSlots> asset_handle;
+extern int font_large;  // 16 px
+extern int font_small;  // 12 px
+
+// Click rectangles (inclusive bounds), 40 per table.
+struct ButtonTable {
+  std::array<int, 40> left, right, top, bottom;
+};
+extern ButtonTable button_table_a;  // the left panel
+extern ButtonTable button_table_b;  // the right column
+
+extern const std::array<int, 10> win_money;  // by rank class read backwards
+extern std::array<int, 10> win_money_by_class;
+
+// Restores every global above to its value at program start (tests run many
+// start-ups in one process).
+void shell_state_reset();

@@ -1,0 +1,103 @@
+// The headless backend: no window and no audio device, a virtual clock that
+// moves only when the game waits, and input taken from a script one event at
+// a time, each after the game has looked at the input since the previous one.
+#include <memory>
+#include <utility>
+
+#include "platform/core.h"
+#include "platform/system_internal.h"
+
+namespace plat {
+
+HeadlessState& headless_state() {
+  static HeadlessState state;
+  return state;
+}
+
+void push_script_event(ScriptEvent event) {
+  HeadlessState& h = headless_state();
+  if (h.queue.empty()) h.head_since = h.clock;
+  h.queue.push_back(std::move(event));
+}
+
+void note_input_query() { headless_state().queried = true; }
+
+namespace {
+
+void apply_event(const ScriptEvent& e, HeadlessState& h) {
+  InputState& in = input();
+  switch (e.kind) {
+    case ScriptEvent::Kind::mouse_move:
+      in.mouse_x = e.a;
+      in.mouse_y = e.b;
+      in.mouse_inside = in_frame(e.a, e.b);
+      break;
+    case ScriptEvent::Kind::mouse_down: in.mouse_buttons |= e.a; break;
+    case ScriptEvent::Kind::mouse_up: in.mouse_buttons &= ~e.a; break;
+    case ScriptEvent::Kind::key_down:
+      if (e.a > 0 && e.a < static_cast<int>(in.keys.size())) in.keys[e.a] = true;
+      break;
+    case ScriptEvent::Kind::key_up:
+      if (e.a > 0 && e.a < static_cast<int>(in.keys.size())) in.keys[e.a] = false;
+      break;
+    case ScriptEvent::Kind::text:
+      in.typed += e.text;
+      in.typed_controls.push_back(28);
+      break;
+    case ScriptEvent::Kind::text_cancel: in.typed_controls.push_back(1); break;
+    case ScriptEvent::Kind::close: h.gone = true; break;
+    case ScriptEvent::Kind::wait: break;
+  }
+}
+
+void pop_head(HeadlessState& h) {
+  h.queue.pop_front();
+  h.head_since = h.clock;
+}
+
+// Applies the next scripted event when the game has looked at the input since
+// the previous one; a leading wait holds until its time has passed.
+void apply_script(HeadlessState& h) {
+  if (!h.queried) return;
+  while (!h.queue.empty() && h.queue.front().kind == ScriptEvent::Kind::wait) {
+    if (h.clock - h.head_since < h.queue.front().a) return;
+    pop_head(h);
+  }
+  if (h.queue.empty()) {
+    if (h.close_when_dry) h.gone = true;
+    return;
+  }
+  const ScriptEvent e = h.queue.front();
+  pop_head(h);
+  apply_event(e, h);
+  h.queried = false;
+}
+
+class HeadlessBackend final : public Backend {
+ public:
+  bool open() override { return true; }
+  void close() override {}
+  void present(const std::uint32_t*) override {}
+  bool pump() override {
+    HeadlessState& h = headless_state();
+    ++h.polls;
+    if (h.gone) return false;
+    if (h.gone_at_poll >= 0 && h.polls >= h.gone_at_poll) h.gone = true;
+    if (!h.gone) apply_script(h);
+    return !h.gone;
+  }
+  int clock_ms() override { return headless_state().clock; }
+  void sleep_ms(int ms) override {
+    if (ms > 0) headless_state().clock += ms;
+  }
+  void text_input(bool) override {}
+  void audio_start(int, std::shared_ptr<const std::vector<std::int16_t>>, bool) override {}
+  void audio_stop(int) override {}
+  bool is_headless() const override { return true; }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_headless_backend() { return std::make_unique<HeadlessBackend>(); }
+
+}  // namespace plat

@@ -1,0 +1,288 @@
+// The SDL2 backend: a window (or the full screen) showing the 640x480 frame
+// scaled with its aspect kept, keyboard, mouse and typed text, and audio
+// output mixing the playing voices.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core.h"
+#include "platform/cp932.h"
+#include "platform/system_internal.h"
+
+namespace plat {
+namespace {
+
+struct Voice {
+  int id = 0;
+  std::shared_ptr<const std::vector<std::int16_t>> pcm;
+  std::size_t pos = 0;  // in samples (both channels counted)
+  bool loop = false;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override { close(); }
+
+  bool open() override {
+    if (window_ != nullptr) return true;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    video_ = true;
+    const KitState& k = kit();
+    Uint32 flags = k.window_mode ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    title_ = k.title;
+    window_ = SDL_CreateWindow(utf8_from_cp932(title_).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               k.graph_width, k.graph_height, flags);
+    if (window_ == nullptr) {
+      close();
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+      close();
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                 kScreenHeight);
+    if (texture_ == nullptr) {
+      close();
+      return false;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    if (text_on_) SDL_StartTextInput();
+    else SDL_StopTextInput();
+    gone_ = false;
+    cursor_shown_ = k.mouse_visible;
+    SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    return true;
+  }
+
+  void close() override {
+    if (audio_ != 0) {
+      SDL_CloseAudioDevice(audio_);
+      audio_ = 0;
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    voices_.clear();
+    audio_tried_ = false;
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video_ = false;
+  }
+
+  void present(const std::uint32_t* frame) override {
+    if (texture_ == nullptr || frame == nullptr) return;
+    SDL_UpdateTexture(texture_, nullptr, frame, kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
+    redraw();
+  }
+
+  bool pump() override {
+    if (window_ == nullptr) return false;
+    follow_settings();
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) handle(e);
+    return !gone_;
+  }
+
+  int clock_ms() override { return static_cast<int>(SDL_GetTicks()); }
+  void sleep_ms(int ms) override {
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  }
+
+  void text_input(bool on) override {
+    text_on_ = on;
+    if (window_ == nullptr) return;
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
+
+  void audio_start(int voice, std::shared_ptr<const std::vector<std::int16_t>> pcm, bool loop) override {
+    if (!pcm || pcm->empty() || !open_audio()) return;
+    SDL_LockAudioDevice(audio_);
+    auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+    if (it == voices_.end()) it = voices_.insert(voices_.end(), Voice{});
+    *it = Voice{voice, std::move(pcm), 0, loop};
+    SDL_UnlockAudioDevice(audio_);
+  }
+
+  void audio_stop(int voice) override {
+    if (audio_ == 0) return;
+    SDL_LockAudioDevice(audio_);
+    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+    SDL_UnlockAudioDevice(audio_);
+  }
+
+  bool is_headless() const override { return false; }
+
+ private:
+  void redraw() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // Title and cursor may change after the window exists.
+  void follow_settings() {
+    const KitState& k = kit();
+    if (k.title != title_) {
+      title_ = k.title;
+      SDL_SetWindowTitle(window_, utf8_from_cp932(title_).c_str());
+    }
+    if (k.mouse_visible != cursor_shown_) {
+      cursor_shown_ = k.mouse_visible;
+      SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
+    }
+  }
+
+  // With the close box disabled in window mode a close request does nothing.
+  void close_requested() {
+    const KitState& k = kit();
+    if (k.window_mode && !k.user_close_enabled) return;
+    gone_ = true;
+  }
+
+  // Mouse coordinates arrive in frame coordinates: the renderer's logical
+  // size makes SDL map them through the letterbox.
+  static void set_mouse(int x, int y) {
+    input().mouse_x = x;
+    input().mouse_y = y;
+  }
+
+  static int mouse_bit(Uint8 button) {
+    switch (button) {
+      case SDL_BUTTON_LEFT: return 1;
+      case SDL_BUTTON_RIGHT: return 2;
+      case SDL_BUTTON_MIDDLE: return 4;
+      default: return 0;
+    }
+  }
+
+  void handle(const SDL_Event& e) {
+    InputState& in = input();
+    switch (e.type) {
+      case SDL_QUIT: close_requested(); break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: close_requested(); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: kit().active = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A release outside the window may never arrive.
+            kit().active = false;
+            in.mouse_buttons = 0;
+            break;
+          case SDL_WINDOWEVENT_ENTER: in.mouse_inside = true; break;
+          case SDL_WINDOWEVENT_LEAVE: in.mouse_inside = false; break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: redraw(); break;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const int scan = scan_code_from_sdl(e.key.keysym.scancode);
+        if (scan == 0) break;
+        const bool down = e.type == SDL_KEYDOWN;
+        in.keys[static_cast<std::size_t>(scan)] = down;
+        if (down && text_on_ && is_editing_key(scan)) in.typed_controls.push_back(scan);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        if (text_on_) in.typed += cp932_from_utf8(e.text.text);
+        break;
+      case SDL_MOUSEMOTION: set_mouse(e.motion.x, e.motion.y); break;
+      case SDL_MOUSEBUTTONDOWN:
+        set_mouse(e.button.x, e.button.y);
+        in.mouse_buttons |= mouse_bit(e.button.button);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        set_mouse(e.button.x, e.button.y);
+        in.mouse_buttons &= ~mouse_bit(e.button.button);
+        break;
+      default: break;
+    }
+  }
+
+  // Opens the audio device on first use; without one, sound stays silent.
+  bool open_audio() {
+    if (audio_ != 0) return true;
+    if (audio_tried_) return false;
+    audio_tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = kAudioRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kAudioChannels;
+    want.samples = 1024;
+    want.callback = &SdlBackend::mix_callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_ == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    SDL_PauseAudioDevice(audio_, 0);
+    return true;
+  }
+
+  // Runs on SDL's audio thread with the device locked.
+  static void mix_callback(void* userdata, Uint8* stream, int len) {
+    auto* self = static_cast<SdlBackend*>(userdata);
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const std::size_t count = static_cast<std::size_t>(len) / sizeof(std::int16_t);
+    for (Voice& v : self->voices_) {
+      const std::vector<std::int16_t>& pcm = *v.pcm;
+      for (std::size_t i = 0; i < count;) {
+        if (v.pos >= pcm.size()) {
+          if (!v.loop) break;
+          v.pos = 0;
+        }
+        const std::size_t n = std::min(count - i, pcm.size() - v.pos);
+        for (std::size_t j = 0; j < n; ++j) {
+          const int sum = out[i + j] + pcm[v.pos + j];
+          out[i + j] = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
+        }
+        i += n;
+        v.pos += n;
+      }
+    }
+    std::erase_if(self->voices_, [](const Voice& v) { return !v.loop && v.pos >= v.pcm->size(); });
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool video_ = false;
+  bool gone_ = false;
+  bool text_on_ = false;
+  bool cursor_shown_ = true;
+  std::string title_;
+  SDL_AudioDeviceID audio_ = 0;
+  bool audio_tried_ = false;
+  std::vector<Voice> voices_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace plat

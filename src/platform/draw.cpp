@@ -1,0 +1,342 @@
+// Software drawing into the one 640x480 frame: boxes, lines, pixels and images
+// (plain, mirrored, rotated and scaled, mapped onto four corners).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/core.h"
+#include "platform/image.h"
+#include "platform/kit.h"
+
+namespace plat {
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+constexpr int W = kScreenWidth;
+constexpr int H = kScreenHeight;
+
+std::array<std::uint32_t, std::size_t{W} * H> g_frame{};
+
+std::uint32_t* row_of(int y) { return g_frame.data() + std::size_t(y) * W; }
+
+// Image pixel (0xAARRGGBB) onto a frame pixel: with trans, blended by the
+// pixel's alpha; without, copied opaque.
+inline void put(std::uint32_t& d, std::uint32_t s, bool trans) {
+  if (!trans) {
+    d = s & 0xFFFFFFu;
+    return;
+  }
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    d = s & 0xFFFFFFu;
+    return;
+  }
+  const std::uint32_t ia = 255 - a;
+  auto mix = [&](int shift) {
+    return ((((s >> shift) & 0xFFu) * a + ((d >> shift) & 0xFFu) * ia + 127) / 255) << shift;
+  };
+  d = mix(16) | mix(8) | mix(0);
+}
+
+// Half-open range [lo, hi) of a span starting at `start` with `len` pixels,
+// clipped to [0, limit).
+struct Span {
+  int lo, hi;
+  bool empty() const { return lo >= hi; }
+};
+Span clip_span(long long start, long long len, int limit) {
+  const long long lo = std::max(start, 0LL);
+  const long long hi = std::min(start + len, static_cast<long long>(limit));
+  return lo < hi ? Span{static_cast<int>(lo), static_cast<int>(hi)} : Span{0, 0};
+}
+
+void fill_rect(Span xs, Span ys, std::uint32_t color) {
+  if (xs.empty() || ys.empty()) return;
+  for (int y = ys.lo; y < ys.hi; ++y) std::fill(row_of(y) + xs.lo, row_of(y) + xs.hi, color);
+}
+
+void box(long long x1, long long y1, long long x2, long long y2, std::uint32_t color, bool fill) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const long long w = x2 - x1, h = y2 - y1;
+  if (w <= 0 || h <= 0) return;
+  if (fill || w <= 2 || h <= 2) {
+    fill_rect(clip_span(x1, w, W), clip_span(y1, h, H), color);
+    return;
+  }
+  const Span xs = clip_span(x1, w, W);
+  fill_rect(xs, clip_span(y1, 1, H), color);
+  fill_rect(xs, clip_span(y2 - 1, 1, H), color);
+  const Span inner = clip_span(y1 + 1, h - 2, H);
+  fill_rect(clip_span(x1, 1, W), inner, color);
+  fill_rect(clip_span(x2 - 1, 1, W), inner, color);
+}
+
+// Bresenham from (x1, y1) towards (x2, y2), the end point left out. Point k of
+// the major axis sits at minor offset round(k * minor / major) (halves up), so
+// the steps outside the frame are skipped without walking them.
+void line(long long x1, long long y1, long long x2, long long y2, std::uint32_t color) {
+  const long long dx = x2 - x1, dy = y2 - y1;
+  if (dx == 0 && dy == 0) return;
+  if (dy == 0) {
+    if (dx > 0) fill_rect(clip_span(x1, dx, W), clip_span(y1, 1, H), color);
+    else fill_rect(clip_span(x2 + 1, -dx, W), clip_span(y1, 1, H), color);
+    return;
+  }
+  if (dx == 0) {
+    if (dy > 0) fill_rect(clip_span(x1, 1, W), clip_span(y1, dy, H), color);
+    else fill_rect(clip_span(x1, 1, W), clip_span(y2 + 1, -dy, H), color);
+    return;
+  }
+  const bool x_major = std::llabs(dx) >= std::llabs(dy);
+  const long long major = x_major ? std::llabs(dx) : std::llabs(dy);
+  const long long minor = x_major ? std::llabs(dy) : std::llabs(dx);
+  const long long smaj = (x_major ? dx : dy) > 0 ? 1 : -1;
+  const long long smin = (x_major ? dy : dx) > 0 ? 1 : -1;
+  const long long maj0 = x_major ? x1 : y1;
+  const long long min0 = x_major ? y1 : x1;
+  const long long maj_limit = x_major ? W : H;
+  const long long min_limit = x_major ? H : W;
+
+  // Steps k in [k_lo, k_hi) keep the major coordinate inside the frame.
+  long long k_lo = 0, k_hi = major;
+  if (smaj > 0) {
+    k_lo = std::max(k_lo, -maj0);
+    k_hi = std::min(k_hi, maj_limit - maj0);
+  } else {
+    k_lo = std::max(k_lo, maj0 - (maj_limit - 1));
+    k_hi = std::min(k_hi, maj0 + 1);
+  }
+  if (k_lo >= k_hi) return;
+
+  // The first step may lie far outside the frame: its product needs 128 bits.
+  const long long den = 2 * major;
+  const Wide num = Wide{2} * k_lo * minor + major;
+  long long off = static_cast<long long>(num / den);
+  long long rem = static_cast<long long>(num % den);
+  for (long long k = k_lo; k < k_hi; ++k) {
+    const long long a = maj0 + smaj * k;
+    const long long b = min0 + smin * off;
+    if (b >= 0 && b < min_limit) {
+      if (x_major) row_of(static_cast<int>(b))[a] = color;
+      else row_of(static_cast<int>(a))[b] = color;
+    }
+    rem += 2 * minor;
+    if (rem >= den) {
+      rem -= den;
+      ++off;
+    }
+  }
+}
+
+// Image at (x, y) unscaled, optionally mirrored left to right.
+void blit(long long x, long long y, const Image& img, bool trans, bool mirror) {
+  const Span xs = clip_span(x, img.width, W);
+  const Span ys = clip_span(y, img.height, H);
+  if (xs.empty() || ys.empty()) return;
+  for (int dy = ys.lo; dy < ys.hi; ++dy) {
+    const std::uint32_t* src = img.pixels.data() + std::size_t(dy - y) * img.width;
+    std::uint32_t* dst = row_of(dy);
+    if (mirror) {
+      const std::uint32_t* s = src + (img.width - 1 - (xs.lo - x));
+      for (int dx = xs.lo; dx < xs.hi; ++dx) put(dst[dx], *s--, trans);
+    } else {
+      const std::uint32_t* s = src + (xs.lo - x);
+      for (int dx = xs.lo; dx < xs.hi; ++dx) put(dst[dx], *s++, trans);
+    }
+  }
+}
+
+struct Pt {
+  double x, y;
+};
+
+// Edge function of a -> b at p, in the expanded form c + cx*p.x + cy*p.y: it is
+// exactly negated for b -> a, so a pixel on the diagonal shared by two
+// triangles goes to exactly one of them.
+struct Edge {
+  double c, cx, cy;
+  bool take_ties;  // top or left edge: a pixel centre exactly on it is inside
+};
+Edge make_edge(Pt a, Pt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return Edge{a.x * b.y - a.y * b.x, a.y - b.y, b.x - a.x, dy < 0 || (dy == 0 && dx > 0)};
+}
+
+// Fraction of a pixel added before truncating a texture coordinate, so that
+// coordinates landing exactly on a texel border pick the same texel whatever
+// the rounding of the mapping.
+constexpr double kTexelBias = 1e-9;
+
+// Triangle p[0..2] of the frame textured from image coordinates t[0..2]
+// (pixels, 0..width and 0..height), nearest texel at each pixel centre.
+void triangle(std::array<Pt, 3> p, std::array<Pt, 3> t, const Image& img, bool trans) {
+  const double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+  if (!(std::abs(area) > 0)) return;
+  if (area < 0) {
+    std::swap(p[1], p[2]);
+    std::swap(t[1], t[2]);
+  }
+  const std::array<Edge, 3> e = {make_edge(p[1], p[2]), make_edge(p[2], p[0]), make_edge(p[0], p[1])};
+  // Barycentric weights are e[i](p) / area; the texture coordinates are
+  // affine in the pixel position.
+  const double sum = e[0].c + e[1].c + e[2].c;
+  auto affine = [&](double Pt::*coord) {
+    std::array<double, 3> k{};
+    for (int i = 0; i < 3; ++i) {
+      k[0] += e[i].c * (t[i].*coord);
+      k[1] += e[i].cx * (t[i].*coord);
+      k[2] += e[i].cy * (t[i].*coord);
+    }
+    for (double& v : k) v /= sum;
+    return k;
+  };
+  const std::array<double, 3> u = affine(&Pt::x), v = affine(&Pt::y);
+
+  const double min_x = std::min({p[0].x, p[1].x, p[2].x}), max_x = std::max({p[0].x, p[1].x, p[2].x});
+  const double min_y = std::min({p[0].y, p[1].y, p[2].y}), max_y = std::max({p[0].y, p[1].y, p[2].y});
+  const int x0 = static_cast<int>(std::clamp(std::floor(min_x), 0.0, double{W}));
+  const int x1 = static_cast<int>(std::clamp(std::ceil(max_x), 0.0, double{W}));
+  const int y0 = static_cast<int>(std::clamp(std::floor(min_y), 0.0, double{H}));
+  const int y1 = static_cast<int>(std::clamp(std::ceil(max_y), 0.0, double{H}));
+  const int tw = img.width, th = img.height;
+
+  for (int y = y0; y < y1; ++y) {
+    const double py = y + 0.5;
+    std::array<double, 3> row{};
+    for (int i = 0; i < 3; ++i) row[i] = e[i].c + e[i].cy * py;
+    const double u_row = u[0] + u[2] * py, v_row = v[0] + v[2] * py;
+    std::uint32_t* dst = row_of(y);
+    for (int x = x0; x < x1; ++x) {
+      const double px = x + 0.5;
+      bool inside = true;
+      for (int i = 0; i < 3 && inside; ++i) {
+        const double w = row[i] + e[i].cx * px;
+        inside = w > 0 || (w == 0 && e[i].take_ties);
+      }
+      if (!inside) continue;
+      const int su = std::clamp(static_cast<int>(std::floor(u_row + u[1] * px + kTexelBias)), 0, tw - 1);
+      const int sv = std::clamp(static_cast<int>(std::floor(v_row + v[1] * px + kTexelBias)), 0, th - 1);
+      put(dst[x], img.pixels[std::size_t(sv) * tw + su], trans);
+    }
+  }
+}
+
+// The image mapped onto a quad: corners for its top-left, top-right,
+// bottom-right and bottom-left, split along the top-right/bottom-left diagonal.
+void quad(const std::array<Pt, 4>& q, const Image& img, bool trans) {
+  for (const Pt& c : q) {
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
+  }
+  const double w = img.width, h = img.height;
+  const std::array<Pt, 4> t = {Pt{0, 0}, Pt{w, 0}, Pt{w, h}, Pt{0, h}};
+  triangle({q[0], q[1], q[3]}, {t[0], t[1], t[3]}, img, trans);
+  triangle({q[1], q[2], q[3]}, {t[1], t[2], t[3]}, img, trans);
+}
+
+}  // namespace
+
+std::uint32_t* frame() { return g_frame.data(); }
+
+void reset_draw_state() {
+  g_frame.fill(0);
+  image_release_all();
+}
+
+}  // namespace plat
+
+int SetDrawScreen(int screen) {
+  plat::record_call("SetDrawScreen");
+  // Front and back both name the one frame.
+  return screen == DX_SCREEN_BACK || screen == DX_SCREEN_FRONT ? 0 : -1;
+}
+
+int ClearDrawScreen() {
+  plat::record_call("ClearDrawScreen");
+  std::fill_n(plat::frame(), plat::kScreenWidth * plat::kScreenHeight, 0u);
+  return 0;
+}
+
+unsigned int GetColor(int r, int g, int b) {
+  plat::record_call("GetColor");
+  auto c = [](int v) { return static_cast<unsigned int>(std::clamp(v, 0, 255)); };
+  return c(r) << 16 | c(g) << 8 | c(b);
+}
+
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fill) {
+  plat::record_call("DrawBox");
+  plat::box(x1, y1, x2, y2, color & 0xFFFFFFu, fill != 0);
+  return 0;
+}
+
+int DrawLine(int x1, int y1, int x2, int y2, unsigned int color) {
+  plat::record_call("DrawLine");
+  plat::line(x1, y1, x2, y2, color & 0xFFFFFFu);
+  return 0;
+}
+
+int DrawPixel(int x, int y, unsigned int color) {
+  plat::record_call("DrawPixel");
+  if (plat::in_frame(x, y)) plat::frame()[std::size_t(y) * plat::kScreenWidth + x] = color & 0xFFFFFFu;
+  return 0;
+}
+
+int LoadGraphScreen(int x, int y, const char* path, int trans) {
+  plat::record_call("LoadGraphScreen");
+  const int handle = plat::image_load(path);
+  const plat::Image* img = plat::image_get(handle);
+  if (!img) return -1;
+  plat::blit(x, y, *img, trans != 0, false);
+  plat::image_release(handle);
+  return 0;
+}
+
+int DrawGraph(int x, int y, int handle, int trans) {
+  plat::record_call("DrawGraph");
+  const plat::Image* img = plat::image_get(handle);
+  if (!img) return -1;
+  plat::blit(x, y, *img, trans != 0, false);
+  return 0;
+}
+
+int DrawTurnGraph(int x, int y, int handle, int trans) {
+  plat::record_call("DrawTurnGraph");
+  const plat::Image* img = plat::image_get(handle);
+  if (!img) return -1;
+  plat::blit(x, y, *img, trans != 0, true);
+  return 0;
+}
+
+// The image centre is its pixel corner (width / 2, height / 2), so an image of
+// even size at angle 0 and scale 1 lands on whole pixels, and a half turn maps
+// each pixel exactly onto its point mirror.
+int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int trans, int turn) {
+  plat::record_call("DrawRotaGraph");
+  const plat::Image* img = plat::image_get(handle);
+  if (!img) return -1;
+  if (!(scale > 0) || !std::isfinite(scale) || !std::isfinite(angle)) return 0;
+  const double c = std::cos(angle), s = std::sin(angle);
+  const double half_w = img->width / 2, half_h = img->height / 2;
+  auto place = [&](double u, double v) {
+    double lx = (u - half_w) * scale, ly = (v - half_h) * scale;
+    if (turn) lx = -lx;
+    return plat::Pt{cx + lx * c - ly * s, cy + lx * s + ly * c};
+  };
+  const double w = img->width, h = img->height;
+  plat::quad({place(0, 0), place(w, 0), place(w, h), place(0, h)}, *img, trans != 0);
+  return 0;
+}
+
+int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle, int trans) {
+  plat::record_call("DrawModiGraph");
+  const plat::Image* img = plat::image_get(handle);
+  if (!img) return -1;
+  plat::quad({plat::Pt{double(x1), double(y1)}, plat::Pt{double(x2), double(y2)}, plat::Pt{double(x3), double(y3)},
+              plat::Pt{double(x4), double(y4)}},
+             *img, trans != 0);
+  return 0;
+}

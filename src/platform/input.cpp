@@ -1,0 +1,163 @@
+// Keyboard and mouse queries of the kit, and the one table that maps SDL
+// scancodes to the DirectInput scan codes the game uses.
+#include <SDL_scancode.h>
+#include <SDL_keyboard.h>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "platform/core.h"
+#include "platform/kit.h"
+#include "platform/system_internal.h"
+
+namespace plat {
+namespace {
+
+constexpr std::pair<SDL_Scancode, int> kKeyPairs[] = {
+    {SDL_SCANCODE_ESCAPE, KEY_INPUT_ESCAPE},
+    {SDL_SCANCODE_1, KEY_INPUT_1}, {SDL_SCANCODE_2, KEY_INPUT_2}, {SDL_SCANCODE_3, KEY_INPUT_3},
+    {SDL_SCANCODE_4, KEY_INPUT_4}, {SDL_SCANCODE_5, KEY_INPUT_5}, {SDL_SCANCODE_6, KEY_INPUT_6},
+    {SDL_SCANCODE_7, KEY_INPUT_7}, {SDL_SCANCODE_8, KEY_INPUT_8}, {SDL_SCANCODE_9, KEY_INPUT_9},
+    {SDL_SCANCODE_0, KEY_INPUT_0},
+    {SDL_SCANCODE_MINUS, KEY_INPUT_MINUS},
+    {SDL_SCANCODE_BACKSPACE, KEY_INPUT_BACK},
+    {SDL_SCANCODE_TAB, KEY_INPUT_TAB},
+    {SDL_SCANCODE_Q, KEY_INPUT_Q}, {SDL_SCANCODE_W, KEY_INPUT_W}, {SDL_SCANCODE_E, KEY_INPUT_E},
+    {SDL_SCANCODE_R, KEY_INPUT_R}, {SDL_SCANCODE_T, KEY_INPUT_T}, {SDL_SCANCODE_Y, KEY_INPUT_Y},
+    {SDL_SCANCODE_U, KEY_INPUT_U}, {SDL_SCANCODE_I, KEY_INPUT_I}, {SDL_SCANCODE_O, KEY_INPUT_O},
+    {SDL_SCANCODE_P, KEY_INPUT_P},
+    {SDL_SCANCODE_RETURN, KEY_INPUT_RETURN},
+    {SDL_SCANCODE_LCTRL, KEY_INPUT_LCONTROL},
+    {SDL_SCANCODE_A, KEY_INPUT_A}, {SDL_SCANCODE_S, KEY_INPUT_S}, {SDL_SCANCODE_D, KEY_INPUT_D},
+    {SDL_SCANCODE_F, KEY_INPUT_F}, {SDL_SCANCODE_G, KEY_INPUT_G}, {SDL_SCANCODE_H, KEY_INPUT_H},
+    {SDL_SCANCODE_J, KEY_INPUT_J}, {SDL_SCANCODE_K, KEY_INPUT_K}, {SDL_SCANCODE_L, KEY_INPUT_L},
+    {SDL_SCANCODE_LSHIFT, KEY_INPUT_LSHIFT},
+    {SDL_SCANCODE_Z, KEY_INPUT_Z}, {SDL_SCANCODE_X, KEY_INPUT_X}, {SDL_SCANCODE_C, KEY_INPUT_C},
+    {SDL_SCANCODE_V, KEY_INPUT_V}, {SDL_SCANCODE_B, KEY_INPUT_B}, {SDL_SCANCODE_N, KEY_INPUT_N},
+    {SDL_SCANCODE_M, KEY_INPUT_M},
+    {SDL_SCANCODE_RSHIFT, KEY_INPUT_RSHIFT},
+    {SDL_SCANCODE_KP_MULTIPLY, KEY_INPUT_MULTIPLY},
+    {SDL_SCANCODE_LALT, KEY_INPUT_LALT},
+    {SDL_SCANCODE_SPACE, KEY_INPUT_SPACE},
+    {SDL_SCANCODE_CAPSLOCK, KEY_INPUT_CAPSLOCK},
+    {SDL_SCANCODE_F1, 59}, {SDL_SCANCODE_F2, 60}, {SDL_SCANCODE_F3, 61}, {SDL_SCANCODE_F4, 62},
+    {SDL_SCANCODE_F5, 63}, {SDL_SCANCODE_F6, 64}, {SDL_SCANCODE_F7, 65}, {SDL_SCANCODE_F8, 66},
+    {SDL_SCANCODE_F9, 67}, {SDL_SCANCODE_F10, 68},
+    {SDL_SCANCODE_KP_7, KEY_INPUT_NUMPAD7}, {SDL_SCANCODE_KP_8, KEY_INPUT_NUMPAD8},
+    {SDL_SCANCODE_KP_9, KEY_INPUT_NUMPAD9}, {SDL_SCANCODE_KP_MINUS, KEY_INPUT_SUBTRACT},
+    {SDL_SCANCODE_KP_4, KEY_INPUT_NUMPAD4}, {SDL_SCANCODE_KP_5, KEY_INPUT_NUMPAD5},
+    {SDL_SCANCODE_KP_6, KEY_INPUT_NUMPAD6}, {SDL_SCANCODE_KP_PLUS, KEY_INPUT_ADD},
+    {SDL_SCANCODE_KP_1, KEY_INPUT_NUMPAD1}, {SDL_SCANCODE_KP_2, KEY_INPUT_NUMPAD2},
+    {SDL_SCANCODE_KP_3, KEY_INPUT_NUMPAD3}, {SDL_SCANCODE_KP_0, KEY_INPUT_NUMPAD0},
+    {SDL_SCANCODE_KP_PERIOD, KEY_INPUT_DECIMAL},
+    {SDL_SCANCODE_F11, 87}, {SDL_SCANCODE_F12, 88},
+    {SDL_SCANCODE_KP_ENTER, KEY_INPUT_NUMPADENTER},
+    {SDL_SCANCODE_RCTRL, KEY_INPUT_RCONTROL},
+    {SDL_SCANCODE_KP_DIVIDE, KEY_INPUT_DIVIDE},
+    {SDL_SCANCODE_RALT, KEY_INPUT_RALT},
+    {SDL_SCANCODE_HOME, KEY_INPUT_HOME},
+    {SDL_SCANCODE_UP, KEY_INPUT_UP},
+    {SDL_SCANCODE_PAGEUP, KEY_INPUT_PGUP},
+    {SDL_SCANCODE_LEFT, KEY_INPUT_LEFT},
+    {SDL_SCANCODE_RIGHT, KEY_INPUT_RIGHT},
+    {SDL_SCANCODE_END, KEY_INPUT_END},
+    {SDL_SCANCODE_DOWN, KEY_INPUT_DOWN},
+    {SDL_SCANCODE_PAGEDOWN, KEY_INPUT_PGDN},
+    {SDL_SCANCODE_INSERT, KEY_INPUT_INSERT},
+    {SDL_SCANCODE_DELETE, KEY_INPUT_DELETE},
+};
+
+constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> make_key_table() {
+  std::array<std::uint8_t, SDL_NUM_SCANCODES> table{};
+  for (const auto& [sdl, dinput] : kKeyPairs) table[sdl] = static_cast<std::uint8_t>(dinput);
+  return table;
+}
+
+constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> kKeyTable = make_key_table();
+
+// The any-input test never reports these lock and mode keys.
+bool ignored_by_hit_all(int scan) {
+  return scan == KEY_INPUT_CAPSLOCK || scan == KEY_INPUT_KANA || scan == KEY_INPUT_KANJI;
+}
+
+// In window mode an inactive window reports no keys and no hits.
+bool input_hidden() { return kit().window_mode && !kit().active; }
+
+}  // namespace
+
+int scan_code_from_sdl(int sdl_scancode) {
+  if (sdl_scancode < 0 || sdl_scancode >= SDL_NUM_SCANCODES) return 0;
+  return kKeyTable[static_cast<std::size_t>(sdl_scancode)];
+}
+
+int sdl_scancode_from_name(const char* name) { return SDL_GetScancodeFromName(name); }
+
+bool is_editing_key(int scan) {
+  switch (scan) {
+    case KEY_INPUT_ESCAPE:
+    case KEY_INPUT_RETURN:
+    case KEY_INPUT_NUMPADENTER:
+    case KEY_INPUT_BACK:
+    case KEY_INPUT_DELETE:
+    case KEY_INPUT_TAB:
+    case KEY_INPUT_LEFT:
+    case KEY_INPUT_RIGHT:
+    case KEY_INPUT_UP:
+    case KEY_INPUT_DOWN:
+    case KEY_INPUT_HOME:
+    case KEY_INPUT_END:
+    case KEY_INPUT_INSERT: return true;
+    default: return false;
+  }
+}
+
+}  // namespace plat
+
+using plat::input;
+using plat::kit;
+
+int CheckHitKeyAll(int check_type) {
+  plat::record_call("CheckHitKeyAll");
+  plat::note_input_query();
+  if (plat::input_hidden()) return 0;
+  const plat::InputState& in = input();
+  if ((check_type & DX_CHECKINPUT_KEY) != 0) {
+    for (int scan = 1; scan < static_cast<int>(in.keys.size()); ++scan) {
+      if (in.keys[static_cast<std::size_t>(scan)] && !plat::ignored_by_hit_all(scan)) return scan;
+    }
+  }
+  if ((check_type & DX_CHECKINPUT_PAD) != 0 && in.pad_button) return -1;
+  if ((check_type & DX_CHECKINPUT_MOUSE) != 0 && in.mouse_buttons != 0 && kit().active && in.mouse_inside) return -1;
+  return 0;
+}
+
+int CheckHitKey(int key) {
+  plat::record_call("CheckHitKey");
+  plat::note_input_query();
+  if (plat::input_hidden()) return 0;
+  const plat::InputState& in = input();
+  if (key < 0 || key >= static_cast<int>(in.keys.size())) return 0;
+  return in.keys[static_cast<std::size_t>(key)] ? 1 : 0;
+}
+
+int ClearInputCharBuf() {
+  plat::record_call("ClearInputCharBuf");
+  input().typed.clear();
+  input().typed_controls.clear();
+  return 0;
+}
+
+int GetMousePoint(int* x, int* y) {
+  plat::record_call("GetMousePoint");
+  plat::note_input_query();
+  if (x != nullptr) *x = input().mouse_x;
+  if (y != nullptr) *y = input().mouse_y;
+  return 0;
+}
+
+int GetMouseInput() {
+  plat::record_call("GetMouseInput");
+  plat::note_input_query();
+  return input().mouse_buttons;
+}

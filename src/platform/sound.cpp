@@ -1,0 +1,309 @@
+// Sounds and music: Ogg Vorbis decoded whole into S16 stereo at 44100 Hz, and
+// playback state kept here on the backend clock, so both backends answer
+// CheckSoundMem alike; the backend only does the audible output.
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core.h"
+#include "platform/kit.h"
+#include "platform/win_files.h"
+
+namespace {
+
+using Pcm = std::shared_ptr<const std::vector<std::int16_t>>;
+
+// Longest sound kept (longer files are cut): 20 minutes.
+constexpr std::int64_t kMaxFrames = std::int64_t{plat::kAudioRate} * 60 * 20;
+constexpr int kMusicVoice = 0;  // sound handles start at 1
+
+// ---- decoding --------------------------------------------------------------
+
+std::size_t read_cb(void* ptr, std::size_t size, std::size_t count, void* source) {
+  return std::fread(ptr, size, count, static_cast<std::FILE*>(source));
+}
+int seek_cb(void* source, ogg_int64_t offset, int whence) {
+  return fseeko(static_cast<std::FILE*>(source), static_cast<off_t>(offset), whence);
+}
+int close_cb(void* source) { return std::fclose(static_cast<std::FILE*>(source)); }
+long tell_cb(void* source) { return static_cast<long>(ftello(static_cast<std::FILE*>(source))); }
+
+// Index of the right front channel in Vorbis channel order.
+int right_channel(int channels) {
+  if (channels <= 1) return 0;
+  if (channels == 2 || channels == 4) return 1;
+  return 2;  // L, C, R, ...
+}
+
+std::int16_t to_s16(float v) {
+  v = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
+  return static_cast<std::int16_t>(v >= 0.0f ? v + 0.5f : v - 0.5f);
+}
+
+// Appends interleaved stereo frames `in` at `rate` to `out` at kAudioRate by
+// linear interpolation between neighbouring source frames (exact integer
+// positions, so the result never depends on rounding of floating point).
+void append_resampled(const std::vector<std::int16_t>& in, std::int64_t rate, std::vector<std::int16_t>& out) {
+  const std::int64_t frames = static_cast<std::int64_t>(in.size() / 2);
+  if (frames == 0) return;
+  if (rate == plat::kAudioRate) {
+    out.insert(out.end(), in.begin(), in.end());
+    return;
+  }
+  const std::int64_t target = plat::kAudioRate;
+  const std::int64_t out_frames = (frames * target + rate - 1) / rate;
+  out.reserve(out.size() + static_cast<std::size_t>(out_frames) * 2);
+  for (std::int64_t j = 0; j < out_frames; ++j) {
+    const std::int64_t pos = j * rate;
+    const std::int64_t i0 = std::min(pos / target, frames - 1);
+    const std::int64_t i1 = std::min(i0 + 1, frames - 1);
+    // Past the last source frame i1 == i0, so the clamped weight changes nothing.
+    const std::int64_t frac = std::min(pos - i0 * target, target);
+    for (int c = 0; c < 2; ++c) {
+      const std::int64_t a = in[static_cast<std::size_t>(i0 * 2 + c)];
+      const std::int64_t b = in[static_cast<std::size_t>(i1 * 2 + c)];
+      out.push_back(static_cast<std::int16_t>(a + (b - a) * frac / target));
+    }
+  }
+}
+
+// ---- playback state ----------------------------------------------------------
+
+struct Voice {
+  Pcm pcm;
+  bool playing = false;
+  bool loop = false;
+  int start_ms = 0;   // clock at position 0 of the current play
+  int length_ms = 0;  // of the whole decoded sound
+  int resume_ms = 0;  // where a stopped sound resumes with top_position 0
+};
+
+struct SoundState {
+  std::map<int, Voice> sounds;
+  int next_handle = 1;
+  Voice music;
+};
+
+SoundState& state() {
+  static SoundState st;
+  return st;
+}
+
+int now_ms() { return plat::backend().clock_ms(); }
+
+int elapsed_since(int start) {
+  return static_cast<int>(static_cast<unsigned>(now_ms()) - static_cast<unsigned>(start));
+}
+
+int length_ms_of(const Pcm& pcm) {
+  const std::int64_t frames = static_cast<std::int64_t>(pcm->size() / 2);
+  return static_cast<int>((frames * 1000 + plat::kAudioRate - 1) / plat::kAudioRate);
+}
+
+Voice* find_voice(int id) {
+  SoundState& st = state();
+  if (id == kMusicVoice) return st.music.pcm ? &st.music : nullptr;
+  const auto it = st.sounds.find(id);
+  return it == st.sounds.end() ? nullptr : &it->second;
+}
+
+// True while the voice plays; a sound that has run to its end stops here.
+bool still_playing(Voice& v) {
+  if (!v.playing) return false;
+  if (v.loop) return true;
+  if (elapsed_since(v.start_ms) < v.length_ms) return true;
+  v.playing = false;
+  v.resume_ms = 0;
+  return false;
+}
+
+void stop_voice(int id, Voice& v) {
+  if (still_playing(v)) {
+    const int pos = elapsed_since(v.start_ms);
+    v.resume_ms = v.loop && v.length_ms > 0 ? pos % v.length_ms : pos;
+    v.playing = false;
+    plat::backend().audio_stop(id);
+  }
+}
+
+// The PCM from `offset_ms` on; a loop is rotated so looping it plays on from
+// there and wraps to the start.
+Pcm pcm_from(const Pcm& pcm, int offset_ms, bool loop) {
+  if (offset_ms <= 0) return pcm;
+  const std::size_t frames = pcm->size() / 2;
+  const std::size_t cut = std::min(frames, static_cast<std::size_t>(std::int64_t{offset_ms} * plat::kAudioRate / 1000)) * 2;
+  auto part = std::make_shared<std::vector<std::int16_t>>(pcm->begin() + static_cast<std::ptrdiff_t>(cut), pcm->end());
+  if (loop) part->insert(part->end(), pcm->begin(), pcm->begin() + static_cast<std::ptrdiff_t>(cut));
+  return part;
+}
+
+// Waits for a normal play to end, pumping messages; stops the sound when the
+// window goes away.
+void wait_for_end(int id) {
+  for (;;) {
+    Voice* v = find_voice(id);
+    if (v == nullptr || !still_playing(*v)) return;
+    if (ProcessMessage() != 0) {
+      if ((v = find_voice(id)) != nullptr) stop_voice(id, *v);
+      return;
+    }
+    Sleep(1);
+  }
+}
+
+int start_voice(int id, Voice& v, int play_type, bool from_top) {
+  if (play_type != DX_PLAYTYPE_NORMAL && play_type != DX_PLAYTYPE_BACK && play_type != DX_PLAYTYPE_LOOP) return -1;
+  if (still_playing(v)) {
+    if (!from_top) return 0;  // already playing: carry on
+    stop_voice(id, v);
+  }
+  int offset = from_top ? 0 : v.resume_ms;
+  if (offset >= v.length_ms) offset = 0;
+  v.loop = play_type == DX_PLAYTYPE_LOOP;
+  v.playing = true;
+  v.resume_ms = 0;
+  v.start_ms = static_cast<int>(static_cast<unsigned>(now_ms()) - static_cast<unsigned>(offset));
+  plat::backend().audio_start(id, pcm_from(v.pcm, offset, v.loop), v.loop);
+  if (play_type == DX_PLAYTYPE_NORMAL) wait_for_end(id);
+  return 0;
+}
+
+}  // namespace
+
+namespace plat {
+
+Pcm decode_ogg(const char* game_path) {
+  std::FILE* file = open_file(game_path, "rb");
+  if (file == nullptr) return nullptr;
+  OggVorbis_File vf;
+  const ov_callbacks callbacks{read_cb, seek_cb, close_cb, tell_cb};
+  if (ov_open_callbacks(file, &vf, nullptr, 0, callbacks) != 0) {
+    std::fclose(file);  // not closed by a failed open
+    return nullptr;
+  }
+  auto out = std::make_shared<std::vector<std::int16_t>>();
+  std::vector<std::int16_t> segment;  // stereo frames at segment_rate, not yet resampled
+  std::int64_t segment_rate = 0;
+  bool failed = false;
+  int holes = 0;
+  for (;;) {
+    float** pcm = nullptr;
+    int section = 0;
+    const long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n == 0) break;
+    if (n < 0) {
+      if (n == OV_HOLE && ++holes < 1000) continue;  // a gap in the data: go on after it
+      failed = out->empty() && segment.empty();
+      break;
+    }
+    const vorbis_info* info = ov_info(&vf, section);
+    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
+      failed = out->empty() && segment.empty();
+      break;
+    }
+    if (info->rate != segment_rate) {
+      append_resampled(segment, segment_rate, *out);
+      segment.clear();
+      segment_rate = info->rate;
+    }
+    const float* left = pcm[0];
+    const float* right = pcm[right_channel(info->channels)];
+    for (long i = 0; i < n; ++i) {
+      segment.push_back(to_s16(left[i]));
+      segment.push_back(to_s16(right[i]));
+    }
+    const std::int64_t have = static_cast<std::int64_t>(out->size() / 2) +
+                              static_cast<std::int64_t>(segment.size() / 2) * kAudioRate / segment_rate;
+    if (have >= kMaxFrames) break;
+  }
+  append_resampled(segment, segment_rate, *out);
+  ov_clear(&vf);
+  if (failed) return nullptr;
+  if (static_cast<std::int64_t>(out->size() / 2) > kMaxFrames) out->resize(static_cast<std::size_t>(kMaxFrames) * 2);
+  return out;
+}
+
+void reset_sound_state() {
+  SoundState& st = state();
+  for (auto& [id, v] : st.sounds) {
+    if (v.playing) backend().audio_stop(id);
+  }
+  if (st.music.playing) backend().audio_stop(kMusicVoice);
+  st = SoundState{};
+}
+
+}  // namespace plat
+
+int LoadSoundMem(const char* path, int /*buffer_count*/) {
+  plat::record_call("LoadSoundMem");
+  Pcm pcm = plat::decode_ogg(path);
+  if (!pcm) return -1;
+  SoundState& st = state();
+  const int handle = st.next_handle++;
+  Voice& v = st.sounds[handle];
+  v.length_ms = length_ms_of(pcm);
+  v.pcm = std::move(pcm);
+  return handle;
+}
+
+int DeleteSoundMem(int handle) {
+  plat::record_call("DeleteSoundMem");
+  Voice* v = handle == kMusicVoice ? nullptr : find_voice(handle);
+  if (v == nullptr) return -1;
+  stop_voice(handle, *v);
+  state().sounds.erase(handle);
+  return 0;
+}
+
+int PlaySoundMem(int handle, int play_type, int top_position) {
+  plat::record_call("PlaySoundMem");
+  Voice* v = handle == kMusicVoice ? nullptr : find_voice(handle);
+  if (v == nullptr) return -1;
+  return start_voice(handle, *v, play_type, top_position != 0);
+}
+
+int StopSoundMem(int handle) {
+  plat::record_call("StopSoundMem");
+  Voice* v = handle == kMusicVoice ? nullptr : find_voice(handle);
+  if (v == nullptr) return -1;
+  stop_voice(handle, *v);
+  return 0;
+}
+
+int CheckSoundMem(int handle) {
+  plat::record_call("CheckSoundMem");
+  Voice* v = handle == kMusicVoice ? nullptr : find_voice(handle);
+  if (v == nullptr) return -1;
+  return still_playing(*v) ? 1 : 0;
+}
+
+int PlayMusic(const char* path, int play_type) {
+  plat::record_call("PlayMusic");
+  if (play_type != DX_PLAYTYPE_NORMAL && play_type != DX_PLAYTYPE_BACK && play_type != DX_PLAYTYPE_LOOP) return -1;
+  Pcm pcm = plat::decode_ogg(path);
+  if (!pcm) return -1;
+  SoundState& st = state();
+  stop_voice(kMusicVoice, st.music);
+  st.music = Voice{};
+  st.music.length_ms = length_ms_of(pcm);
+  st.music.pcm = std::move(pcm);
+  return start_voice(kMusicVoice, st.music, play_type, true);
+}
+
+int StopMusic() {
+  plat::record_call("StopMusic");
+  SoundState& st = state();
+  stop_voice(kMusicVoice, st.music);
+  st.music = Voice{};
+  return 0;
+}
+
+int CheckMusic() {
+  plat::record_call("CheckMusic");
+  return still_playing(state().music) ? 1 : 0;
+}

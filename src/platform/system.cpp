@@ -1,0 +1,230 @@
+// Window and system calls of the kit, the choice of backend, the call and
+// drawn-text records and the present hooks.
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core.h"
+#include "platform/kit.h"
+#include "platform/system_internal.h"
+
+namespace plat {
+
+volatile std::sig_atomic_t g_signalled = 0;
+
+namespace {
+
+std::unique_ptr<Backend> g_backend;
+
+// Upper bound of the drawn-text record: a long headless run would otherwise
+// grow it without end. When full, the older half is dropped.
+constexpr std::size_t kDrawnTextLimit = 200000;
+
+extern "C" void on_terminate_signal(int) { g_signalled = 1; }
+
+void install_signal_handlers() {
+  struct sigaction action {};
+  action.sa_handler = on_terminate_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool env_set(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0';
+}
+
+// Pumps the backend once: 0 while the window lives, -1 once it is gone (and
+// forever after). Before DxLib_Init there is no window to report on.
+int pump_messages() {
+  KitState& k = kit();
+  if (!k.initialised) return 0;
+  if (k.gone) return -1;
+  if (g_signalled != 0 || !backend().pump()) {
+    k.gone = true;
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+KitState& kit() {
+  static KitState state;
+  return state;
+}
+
+InputState& input() {
+  static InputState state;
+  return state;
+}
+
+SystemState& system_state() {
+  static SystemState state;
+  return state;
+}
+
+bool headless_selected() {
+  const char* h = std::getenv("SORELUND_HEADLESS");
+  if (h != nullptr && std::string(h) == "1") return true;
+  return !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !env_set("SDL_VIDEODRIVER");
+}
+
+Backend& backend() {
+  if (!g_backend) g_backend = headless_selected() ? make_headless_backend() : make_sdl_backend();
+  return *g_backend;
+}
+
+void use_headless_backend() {
+  if (g_backend && !g_backend->is_headless() && kit().initialised) g_backend->close();
+  g_backend = make_headless_backend();
+}
+
+void record_call(const char* name) {
+  SystemState& s = system_state();
+  if (s.recording) s.calls.emplace_back(name);
+}
+
+void record_text(const char* text, int x, int y, unsigned int color, int size, bool vertical) {
+  if (text == nullptr || !backend().is_headless()) return;
+  auto& drawn = system_state().drawn;
+  if (drawn.size() >= kDrawnTextLimit) drawn.erase(drawn.begin(), drawn.begin() + kDrawnTextLimit / 2);
+  drawn.push_back({text, x, y, color, size, vertical});
+}
+
+void run_present_hooks(const std::uint32_t* frame) {
+  for (const auto& hook : system_state().hooks) hook(frame);
+}
+
+}  // namespace plat
+
+using plat::kit;
+using plat::record_call;
+
+int SetUseCharCodeFormat(int code_page) {
+  record_call("SetUseCharCodeFormat");
+  kit().code_page = code_page;
+  return 0;
+}
+
+int SetGraphMode(int width, int height, int color_bits, int /*refresh_rate*/) {
+  record_call("SetGraphMode");
+  // The frame is always 640x480; 1024x768 shows it scaled up.
+  const bool ok = (width == 640 && height == 480) || (width == 1024 && height == 768);
+  if (!ok) return -1;
+  kit().graph_width = width;
+  kit().graph_height = height;
+  kit().color_bits = color_bits;
+  return 0;
+}
+
+int ChangeWindowMode(int window_flag) {
+  record_call("ChangeWindowMode");
+  kit().window_mode = window_flag != 0;
+  return 0;
+}
+
+int SetMainWindowText(const char* title) {
+  record_call("SetMainWindowText");
+  kit().title = title != nullptr ? title : "";
+  return 0;
+}
+
+int SetWindowIconID(int id) {
+  record_call("SetWindowIconID");
+  kit().icon_id = id;
+  return 0;
+}
+
+int SetWindowUserCloseEnableFlag(int flag) {
+  record_call("SetWindowUserCloseEnableFlag");
+  kit().user_close_enabled = flag != 0;
+  return 0;
+}
+
+int SetAlwaysRunFlag(int flag) {
+  record_call("SetAlwaysRunFlag");
+  kit().always_run = flag != 0;
+  return 0;
+}
+
+int SetOutApplicationLogValidFlag(int flag) {
+  record_call("SetOutApplicationLogValidFlag");
+  kit().app_log = flag != 0;
+  return 0;
+}
+
+int DxLib_Init() {
+  record_call("DxLib_Init");
+  plat::KitState& k = kit();
+  if (k.initialised) return plat::system_state().closed ? -1 : 0;
+  if (plat::system_state().init_fails || !plat::backend().open()) return -1;
+  k.initialised = true;
+  k.gone = false;
+  k.active = true;
+  plat::install_signal_handlers();
+  return 0;
+}
+
+int DxLib_End() {
+  record_call("DxLib_End");
+  plat::SystemState& s = plat::system_state();
+  if (!kit().initialised || s.closed) return 0;
+  plat::backend().close();
+  s.closed = true;
+  kit().gone = true;
+  return 0;
+}
+
+int ProcessMessage() {
+  record_call("ProcessMessage");
+  return plat::pump_messages();
+}
+
+int GetActiveFlag() {
+  record_call("GetActiveFlag");
+  return kit().active ? 1 : 0;
+}
+
+int GetWindowModeFlag() {
+  record_call("GetWindowModeFlag");
+  return kit().window_mode ? 1 : 0;
+}
+
+int SetMouseDispFlag(int flag) {
+  record_call("SetMouseDispFlag");
+  kit().mouse_visible = flag != 0;
+  return 0;
+}
+
+int ScreenFlip() {
+  record_call("ScreenFlip");
+  const std::uint32_t* f = plat::frame();
+  plat::backend().present(f);
+  plat::run_present_hooks(f);
+  ++plat::system_state().presents;
+  return 0;
+}
+
+int WaitTimer(int ms) {
+  record_call("WaitTimer");
+  plat::Backend& b = plat::backend();
+  const int start = b.clock_ms();
+  while (b.clock_ms() - start < ms) {
+    if (plat::pump_messages() != 0) return -1;
+    b.sleep_ms(1);
+  }
+  return 0;
+}
+
+int GetNowCount() {
+  record_call("GetNowCount");
+  return plat::backend().clock_ms();
+}
+
+void Sleep(unsigned int ms) {
+  record_call("Sleep");
+  plat::backend().sleep_ms(static_cast<int>(ms));
+}

@@ -1,0 +1,144 @@
+// Headless test support: scripted input, window state, the virtual clock,
+// frames and the drawn-text and call records.
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "platform/system_internal.h"
+#include "platform/test_support.h"
+
+namespace plat::test {
+
+using Kind = ScriptEvent::Kind;
+
+void reset() {
+  use_headless_backend();
+  kit() = KitState{};
+  input() = InputState{};
+  headless_state() = HeadlessState{};
+  system_state() = SystemState{};
+  g_signalled = 0;
+  reset_draw_state();
+  reset_font_state();
+  reset_sound_state();
+  reset_rand_state();
+  reset_alloc_state();
+  reset_key_input_state();
+}
+
+void set_init_fails(bool fails) { system_state().init_fails = fails; }
+
+void start() {
+  reset();
+  DxLib_Init();
+}
+
+void queue_mouse_move(int x, int y) { push_script_event({Kind::mouse_move, x, y, {}}); }
+void queue_mouse_down(int buttons) { push_script_event({Kind::mouse_down, buttons, 0, {}}); }
+void queue_mouse_up(int buttons) { push_script_event({Kind::mouse_up, buttons, 0, {}}); }
+
+void queue_click(int x, int y, int buttons) {
+  queue_mouse_move(x, y);
+  queue_mouse_down(buttons);
+  queue_mouse_up(buttons);
+}
+
+void queue_key_down(int scan_code) { push_script_event({Kind::key_down, scan_code, 0, {}}); }
+void queue_key_up(int scan_code) { push_script_event({Kind::key_up, scan_code, 0, {}}); }
+
+void queue_key_press(int scan_code) {
+  queue_key_down(scan_code);
+  queue_key_up(scan_code);
+}
+
+void queue_text(const std::string& utf8) { push_script_event({Kind::text, 0, 0, cp932_from_utf8(utf8)}); }
+void queue_text_cancel() { push_script_event({Kind::text_cancel, 0, 0, {}}); }
+void queue_wait(int ms) { push_script_event({Kind::wait, ms, 0, {}}); }
+void queue_close() { push_script_event({Kind::close, 0, 0, {}}); }
+int queued_events() { return static_cast<int>(headless_state().queue.size()); }
+void set_close_when_dry(bool on) { headless_state().close_when_dry = on; }
+
+void set_window_gone_after_polls(int polls) {
+  HeadlessState& h = headless_state();
+  h.gone_at_poll = polls < 0 ? -1 : h.polls + std::max(polls, 1);
+}
+
+void set_active(bool active) { kit().active = active; }
+int poll_count() { return headless_state().polls; }
+
+int virtual_now() { return headless_state().clock; }
+void advance_clock(int ms) {
+  if (ms > 0) headless_state().clock += ms;
+}
+
+void add_present_hook(PresentHook hook) { system_state().hooks.push_back(std::move(hook)); }
+int present_count() { return system_state().presents; }
+const std::uint32_t* current_frame() { return frame(); }
+
+std::uint32_t pixel(int x, int y) {
+  if (!in_frame(x, y)) return 0;
+  return frame()[y * kScreenWidth + x];
+}
+
+namespace {
+
+// libpng's error jump lands here; nothing with a destructor lives in this frame.
+bool write_png(std::FILE* file, png_bytep* rows) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_rows(png, info, rows);
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool save_frame_png(const std::string& path, const std::uint32_t* pixels) {
+  if (pixels == nullptr) pixels = frame();
+  constexpr std::size_t kPixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+  std::vector<png_byte> rgb(kPixels * 3);
+  for (std::size_t i = 0; i < kPixels; ++i) {
+    rgb[i * 3] = static_cast<png_byte>(pixels[i] >> 16);
+    rgb[i * 3 + 1] = static_cast<png_byte>(pixels[i] >> 8);
+    rgb[i * 3 + 2] = static_cast<png_byte>(pixels[i]);
+  }
+  std::vector<png_bytep> rows(kScreenHeight);
+  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = &rgb[y * kScreenWidth * 3];
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool ok = write_png(file, rows.data());
+  return std::fclose(file) == 0 && ok;
+}
+
+const std::vector<DrawnText>& drawn_text() { return system_state().drawn; }
+void clear_drawn_text() { system_state().drawn.clear(); }
+
+bool text_was_drawn(const std::string& utf8) {
+  for (const DrawnText& t : system_state().drawn) {
+    if (utf8_from_cp932(t.text).find(utf8) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void record_calls(bool on) { system_state().recording = on; }
+const std::vector<std::string>& calls() { return system_state().calls; }
+void clear_calls() { system_state().calls.clear(); }
+
+}  // namespace plat::test

@@ -1,0 +1,92 @@
+// Headless test support: scripted input, frame hooks, frame dumps, the drawn-
+// text record, the call record, window-gone after N polls and failing
+// allocations. Only meaningful with the headless backend.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat::test {
+
+// Resets every kit state, hook, queue, record, handle table and the virtual
+// clock to what a fresh process has (headless backend selected).
+void reset();
+// reset() then DxLib_Init(): the usual start of a test that runs a screen.
+void start();
+
+// ---- scripted input (applied one event per pump, after the game has looked
+// at the input since the previous event; see the layer's notes) -------------
+void queue_mouse_move(int x, int y);
+void queue_mouse_down(int buttons);  // MOUSE_INPUT_* bits
+void queue_mouse_up(int buttons);
+void queue_click(int x, int y, int buttons = 1);  // move, down, up
+void queue_key_down(int scan_code);
+void queue_key_up(int scan_code);
+void queue_key_press(int scan_code);  // down, up
+void queue_text(const std::string& utf8);  // typed text (converted to CP932), then Enter
+void queue_text_cancel();                  // Esc inside a text entry
+void queue_wait(int ms);                   // hold the queue until the clock advanced by ms
+void queue_close();                        // the window is gone
+int queued_events();
+// When the queue runs dry at a point where the game waits for input, the
+// window is reported gone (so a test never hangs). On by default.
+void set_close_when_dry(bool on);
+
+// ---- window state ----------------------------------------------------------
+void set_window_gone_after_polls(int polls);  // -1: never
+void set_active(bool active);
+int poll_count();
+// Makes DxLib_Init fail (return -1) until reset.
+void set_init_fails(bool fails);
+
+// ---- clock -----------------------------------------------------------------
+int virtual_now();
+void advance_clock(int ms);
+
+// ---- frames ----------------------------------------------------------------
+using PresentHook = std::function<void(const std::uint32_t* frame)>;
+void add_present_hook(PresentHook hook);
+int present_count();
+const std::uint32_t* current_frame();
+std::uint32_t pixel(int x, int y);  // 0x00RRGGBB of the back buffer
+bool save_frame_png(const std::string& path, const std::uint32_t* frame = nullptr);
+
+// ---- drawn text ------------------------------------------------------------
+struct DrawnText {
+  std::string text;  // CP932 as drawn
+  int x, y;
+  unsigned int color;
+  int size;
+  bool vertical;
+};
+const std::vector<DrawnText>& drawn_text();
+void clear_drawn_text();
+// True when some drawn text (UTF-8 compared after conversion) contains `utf8`.
+bool text_was_drawn(const std::string& utf8);
+
+// ---- call record -----------------------------------------------------------
+void record_calls(bool on);
+const std::vector<std::string>& calls();
+void clear_calls();
+
+// ---- chance ----------------------------------------------------------------
+// Seeds GetRand's generator (the same seed gives the same draws).
+void seed_rand(std::uint64_t seed);
+// GetRand returns these values in order (as given) while they last, then
+// draws from the generator again. Every bound asked for is recorded.
+void script_rand(const std::vector<int>& values);
+int scripted_left();
+const std::vector<int>& rand_bounds();  // the n of every GetRand(n) since the last clear
+void clear_rand_record();
+// Records the bounds of GetRand while on (script_rand turns it on too); off
+// after reset, so long runs do not grow the record.
+void record_rand_bounds(bool on);
+
+// ---- allocations -----------------------------------------------------------
+// Makes the allocations numbered first..first+count-1 (counting from 0 after
+// this call) of plat::alloc_zeroed fail.
+void fail_allocations(int first, int count);
+
+}  // namespace plat::test

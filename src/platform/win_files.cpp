@@ -1,0 +1,386 @@
+// The Windows file calls on std::filesystem (error_code forms only, nothing
+// throws). Game paths are CP932 with '\' separators; host paths UTF-8 with '/'.
+#include "platform/win_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/cp932.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+thread_local DWORD g_last_error = ERROR_SUCCESS;
+
+BOOL fail(DWORD error) {
+  g_last_error = error;
+  return FALSE;
+}
+
+BOOL succeed() {
+  g_last_error = ERROR_SUCCESS;
+  return TRUE;
+}
+
+// Windows error of a failed host call: a missing entry whose folder is missing
+// too is a missing path.
+DWORD error_of(const std::error_code& ec, const fs::path& path) {
+  const int e = ec.value();
+  if (e == ENOENT) {
+    std::error_code ignored;
+    const fs::path parent = path.parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ignored)) return ERROR_PATH_NOT_FOUND;
+    return ERROR_FILE_NOT_FOUND;
+  }
+  if (e == ENOTDIR) return ERROR_PATH_NOT_FOUND;
+  if (e == EEXIST) return ERROR_FILE_EXISTS;
+  if (e == ENAMETOOLONG || e == EINVAL || e == EILSEQ) return ERROR_INVALID_NAME;
+  return ERROR_ACCESS_DENIED;
+}
+
+// Characters Windows refuses in a name, which this layer refuses too when it
+// creates something, so a name accepted here is one Windows would accept.
+bool windows_name_ok(std::string_view host) {
+  if (host.empty()) return false;
+  for (unsigned char c : host) {
+    if (c < 0x20 || std::strchr("<>:\"|?*", c) != nullptr) return false;
+  }
+  return true;
+}
+
+fs::path to_path(const char* game_path) { return fs::path(plat::host_path(game_path)); }
+
+// ---- handles ---------------------------------------------------------------
+
+struct FindState {
+  std::vector<WIN32_FIND_DATAA> entries;
+  std::size_t next = 0;
+};
+
+// One id space for find and file handles, so one kind is never taken for the other.
+std::intptr_t g_next_handle = 1;
+std::map<std::intptr_t, FindState>& finds() {
+  static std::map<std::intptr_t, FindState> table;
+  return table;
+}
+std::map<std::intptr_t, int>& files() {
+  static std::map<std::intptr_t, int> table;
+  return table;
+}
+
+HANDLE new_handle_id(std::intptr_t& id) {
+  id = g_next_handle++;
+  return reinterpret_cast<HANDLE>(id);
+}
+
+std::intptr_t id_of(HANDLE h) { return reinterpret_cast<std::intptr_t>(h); }
+
+// ---- wildcard matching on CP932 names ------------------------------------
+
+unsigned char fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+
+std::size_t char_len(std::string_view s, std::size_t i) {
+  return (plat::cp932_lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+}
+
+bool same_char(std::string_view a, std::size_t i, std::size_t la, std::string_view b, std::size_t j, std::size_t lb) {
+  if (la != lb) return false;
+  if (la == 1) return fold(static_cast<unsigned char>(a[i])) == fold(static_cast<unsigned char>(b[j]));
+  return a[i] == b[j] && a[i + 1] == b[j + 1];
+}
+
+// '*' matches any run of characters, '?' one character (a double-byte
+// character counts as one); letters compare without case. Iterative with one
+// backtrack point, so it runs in O(pattern * name).
+bool wildcard_match(std::string_view pat, std::string_view name) {
+  std::size_t p = 0, n = 0;
+  std::size_t star_p = std::string_view::npos, star_n = 0;
+  while (n < name.size()) {
+    if (p < pat.size() && pat[p] == '*') {
+      star_p = ++p;
+      star_n = n;
+      continue;
+    }
+    const std::size_t ln = char_len(name, n);
+    if (p < pat.size()) {
+      const std::size_t lp = char_len(pat, p);
+      if ((lp == 1 && pat[p] == '?') || same_char(pat, p, lp, name, n, ln)) {
+        p += lp;
+        n += ln;
+        continue;
+      }
+    }
+    if (star_p == std::string_view::npos) return false;
+    p = star_p;
+    star_n += char_len(name, star_n);
+    n = star_n;
+  }
+  while (p < pat.size() && pat[p] == '*') ++p;
+  return p == pat.size();
+}
+
+// As on Windows, a trailing ".*" also matches names without a dot ("*.*" is everything).
+bool name_matches(std::string_view pat, std::string_view name) {
+  if (wildcard_match(pat, name)) return true;
+  if (pat.size() >= 2 && pat.substr(pat.size() - 2) == ".*") return wildcard_match(pat.substr(0, pat.size() - 2), name);
+  return false;
+}
+
+bool less_folded(const WIN32_FIND_DATAA& a, const WIN32_FIND_DATAA& b) {
+  const std::string_view x(a.cFileName), y(b.cFileName);
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char cx = fold(static_cast<unsigned char>(x[i])), cy = fold(static_cast<unsigned char>(y[i]));
+    if (cx != cy) return cx < cy;
+  }
+  if (x.size() != y.size()) return x.size() < y.size();
+  return x < y;
+}
+
+bool fill_entry(WIN32_FIND_DATAA& data, const std::string& cp932_name, bool directory, std::uintmax_t size) {
+  if (cp932_name.size() >= static_cast<std::size_t>(MAX_PATH)) return false;
+  data = WIN32_FIND_DATAA{};
+  data.dwFileAttributes = directory ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  data.nFileSizeHigh = static_cast<DWORD>(size >> 32);
+  data.nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFu);
+  std::memcpy(data.cFileName, cp932_name.c_str(), cp932_name.size() + 1);
+  return true;
+}
+
+}  // namespace
+
+namespace plat {
+
+std::string host_path(const char* game_path) {
+  if (game_path == nullptr) return {};
+  // Convert first: a CP932 trail byte may be 0x5C, which is not a separator.
+  std::string out = utf8_from_cp932(game_path);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+
+std::FILE* open_file(const char* game_path, const char* mode) {
+  if (game_path == nullptr || mode == nullptr) return nullptr;
+  std::FILE* f = std::fopen(host_path(game_path).c_str(), mode);
+  // A folder is not a file: Linux would open it for reading and fail later.
+  struct stat st {};
+  if (f != nullptr && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return f;
+}
+
+}  // namespace plat
+
+BOOL CopyFileA(const char* existing, const char* target, BOOL fail_if_exists) {
+  if (existing == nullptr || target == nullptr) return fail(ERROR_INVALID_NAME);
+  const fs::path from = to_path(existing), to = to_path(target);
+  if (!windows_name_ok(to.string())) return fail(ERROR_INVALID_NAME);
+  std::error_code ec;
+  if (!fs::is_regular_file(from, ec)) {
+    if (fs::exists(from, ec)) return fail(ERROR_ACCESS_DENIED);
+    return fail(error_of(std::make_error_code(std::errc::no_such_file_or_directory), from));
+  }
+  if (fs::exists(to, ec)) {
+    if (fail_if_exists) return fail(ERROR_FILE_EXISTS);
+    if (!fs::is_regular_file(to, ec)) return fail(ERROR_ACCESS_DENIED);
+    std::error_code same_ec;
+    if (fs::equivalent(from, to, same_ec)) return fail(ERROR_ACCESS_DENIED);  // Windows refuses a copy onto itself
+  }
+  const auto options = fail_if_exists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
+  if (!fs::copy_file(from, to, options, ec) || ec) return fail(ec ? error_of(ec, to) : ERROR_ACCESS_DENIED);
+  return succeed();
+}
+
+BOOL DeleteFileA(const char* path) {
+  if (path == nullptr) return fail(ERROR_INVALID_NAME);
+  const fs::path p = to_path(path);
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(p, ec);
+  if (!fs::exists(st)) return fail(error_of(std::make_error_code(std::errc::no_such_file_or_directory), p));
+  if (fs::is_directory(st)) return fail(ERROR_ACCESS_DENIED);
+  if (!fs::remove(p, ec) || ec) return fail(ec ? error_of(ec, p) : ERROR_FILE_NOT_FOUND);
+  return succeed();
+}
+
+BOOL CreateDirectoryA(const char* path, void* /*security*/) {
+  if (path == nullptr) return fail(ERROR_INVALID_NAME);
+  const fs::path p = to_path(path);
+  if (!windows_name_ok(p.string())) return fail(ERROR_INVALID_NAME);
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(p, ec))) return fail(ERROR_ALREADY_EXISTS);
+  if (!fs::create_directory(p, ec) || ec) {
+    if (ec.value() == EEXIST || !ec) return fail(ERROR_ALREADY_EXISTS);
+    return fail(error_of(ec, p));
+  }
+  return succeed();
+}
+
+DWORD GetCurrentDirectoryA(DWORD size, char* buffer) {
+  std::error_code ec;
+  const fs::path cwd = fs::current_path(ec);
+  if (ec) {
+    g_last_error = error_of(ec, {});
+    return 0;
+  }
+  const std::string text = plat::cp932_from_utf8(cwd.string());
+  g_last_error = ERROR_SUCCESS;
+  // Windows: the length without the terminator when it fits, else the size needed.
+  if (buffer == nullptr || size <= text.size()) return static_cast<DWORD>(text.size() + 1);
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<DWORD>(text.size());
+}
+
+BOOL SetCurrentDirectoryA(const char* path) {
+  if (path == nullptr) return fail(ERROR_INVALID_NAME);
+  const fs::path p = to_path(path);
+  std::error_code ec;
+  if (!fs::is_directory(p, ec)) {
+    if (fs::exists(p, ec)) return fail(ERROR_INVALID_NAME);  // Windows: the directory name is invalid
+    return fail(error_of(std::make_error_code(std::errc::no_such_file_or_directory), p));
+  }
+  fs::current_path(p, ec);
+  if (ec) return fail(error_of(ec, p));
+  return succeed();
+}
+
+HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
+  if (pattern == nullptr || data == nullptr) {
+    g_last_error = ERROR_INVALID_NAME;
+    return INVALID_HANDLE_VALUE;
+  }
+  // Split the game path (CP932) at its last separator; the name part is
+  // matched in CP932 against each entry's CP932 name.
+  const std::string_view game(pattern);
+  std::size_t cut = std::string_view::npos;
+  for (std::size_t i = 0; i < game.size(); i += char_len(game, i)) {
+    if (game[i] == '\\' || game[i] == '/') cut = i;
+  }
+  const std::string folder_game = cut == std::string_view::npos ? std::string(".") : std::string(game.substr(0, cut == 0 ? 1 : cut));
+  const std::string_view name_pattern = cut == std::string_view::npos ? game : game.substr(cut + 1);
+  const fs::path folder(plat::host_path(folder_game.c_str()));
+
+  std::error_code ec;
+  if (name_pattern.empty() || !fs::is_directory(folder, ec)) {
+    g_last_error = ERROR_FILE_NOT_FOUND;
+    return INVALID_HANDLE_VALUE;
+  }
+
+  FindState found;
+  WIN32_FIND_DATAA entry;
+  // A folder's listing starts with "." and ".." (not the root's).
+  const fs::path absolute = fs::absolute(folder, ec).lexically_normal();
+  const bool root = absolute == absolute.root_path();
+  if (!root) {
+    for (const char* dot : {".", ".."}) {
+      if (name_matches(name_pattern, dot) && fill_entry(entry, dot, true, 0)) found.entries.push_back(entry);
+    }
+  }
+  std::vector<WIN32_FIND_DATAA> listed;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string utf8 = it->path().filename().string();
+    const std::string cp932 = plat::cp932_from_utf8(utf8);
+    // A name that has no CP932 form cannot be named by the game: leave it out.
+    if (plat::utf8_from_cp932(cp932) != utf8 || !name_matches(name_pattern, cp932)) continue;
+    std::error_code entry_ec;
+    const bool directory = it->is_directory(entry_ec);
+    const std::uintmax_t size = directory ? 0 : it->file_size(entry_ec);
+    if (fill_entry(entry, cp932, directory, entry_ec ? 0 : size)) listed.push_back(entry);
+  }
+  std::sort(listed.begin(), listed.end(), less_folded);
+  found.entries.insert(found.entries.end(), listed.begin(), listed.end());
+
+  if (found.entries.empty()) {
+    g_last_error = ERROR_FILE_NOT_FOUND;
+    return INVALID_HANDLE_VALUE;
+  }
+  *data = found.entries[0];
+  found.next = 1;
+  std::intptr_t id = 0;
+  HANDLE h = new_handle_id(id);
+  finds().emplace(id, std::move(found));
+  g_last_error = ERROR_SUCCESS;
+  return h;
+}
+
+BOOL FindNextFileA(HANDLE find, WIN32_FIND_DATAA* data) {
+  const auto it = finds().find(id_of(find));
+  if (it == finds().end() || data == nullptr) return fail(ERROR_INVALID_HANDLE);
+  FindState& st = it->second;
+  if (st.next >= st.entries.size()) return fail(ERROR_NO_MORE_FILES);
+  *data = st.entries[st.next++];
+  return succeed();
+}
+
+BOOL FindClose(HANDLE find) {
+  if (finds().erase(id_of(find)) == 0) return fail(ERROR_INVALID_HANDLE);
+  return succeed();
+}
+
+DWORD GetLastError() { return g_last_error; }
+
+HANDLE CreateFileA(const char* path, DWORD access, DWORD /*share*/, void* /*security*/, DWORD creation,
+                   DWORD /*attributes*/, HANDLE /*template_file*/) {
+  if (path == nullptr) {
+    g_last_error = ERROR_INVALID_NAME;
+    return INVALID_HANDLE_VALUE;
+  }
+  const fs::path p = to_path(path);
+  if (!windows_name_ok(p.string())) {
+    g_last_error = ERROR_INVALID_NAME;
+    return INVALID_HANDLE_VALUE;
+  }
+  std::error_code ec;
+  const fs::file_status st = fs::status(p, ec);
+  const bool existed = fs::exists(st);
+  if (fs::is_directory(st)) {
+    g_last_error = ERROR_ACCESS_DENIED;
+    return INVALID_HANDLE_VALUE;
+  }
+  int flags = O_CLOEXEC;
+  const bool reading = (access & GENERIC_READ) != 0, writing = (access & GENERIC_WRITE) != 0;
+  flags |= (reading && writing) ? O_RDWR : writing ? O_WRONLY : O_RDONLY;
+  switch (creation) {
+    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
+    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
+    case OPEN_EXISTING: break;
+    case OPEN_ALWAYS: flags |= O_CREAT; break;
+    default:
+      g_last_error = ERROR_INVALID_NAME;
+      return INVALID_HANDLE_VALUE;
+  }
+  const int fd = ::open(p.c_str(), flags, 0644);
+  if (fd < 0) {
+    g_last_error = error_of(std::error_code(errno, std::generic_category()), p);
+    return INVALID_HANDLE_VALUE;
+  }
+  std::intptr_t id = 0;
+  HANDLE h = new_handle_id(id);
+  files().emplace(id, fd);
+  // Windows reports an existing file that was opened or replaced this way.
+  const bool reports_existing = existed && (creation == CREATE_ALWAYS || creation == OPEN_ALWAYS);
+  g_last_error = reports_existing ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS;
+  return h;
+}
+
+BOOL CloseHandle(HANDLE handle) {
+  const auto it = files().find(id_of(handle));
+  if (it == files().end()) return fail(ERROR_INVALID_HANDLE);
+  const int fd = it->second;
+  files().erase(it);
+  if (::close(fd) != 0) return fail(ERROR_INVALID_HANDLE);
+  return succeed();
+}

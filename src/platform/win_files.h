@@ -1,0 +1,66 @@
+// The Windows file calls the game makes, on std::filesystem. Paths are the
+// game's CP932 paths relative to the working folder, with '\' or '/' as the
+// separator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+using BOOL = int;
+using DWORD = std::uint32_t;
+using HANDLE = void*;
+
+inline constexpr BOOL TRUE = 1;
+inline constexpr BOOL FALSE = 0;
+inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));
+inline constexpr DWORD ERROR_SUCCESS = 0;
+inline constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+inline constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
+inline constexpr DWORD ERROR_ACCESS_DENIED = 5;
+inline constexpr DWORD ERROR_INVALID_HANDLE = 6;
+inline constexpr DWORD ERROR_NO_MORE_FILES = 18;
+inline constexpr DWORD ERROR_FILE_EXISTS = 80;
+inline constexpr DWORD ERROR_INVALID_NAME = 123;
+inline constexpr DWORD ERROR_ALREADY_EXISTS = 183;
+
+inline constexpr DWORD GENERIC_READ = 0x80000000u;
+inline constexpr DWORD GENERIC_WRITE = 0x40000000u;
+inline constexpr DWORD CREATE_NEW = 1;
+inline constexpr DWORD CREATE_ALWAYS = 2;
+inline constexpr DWORD OPEN_EXISTING = 3;
+inline constexpr DWORD OPEN_ALWAYS = 4;
+inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+inline constexpr int MAX_PATH = 260;
+
+struct WIN32_FIND_DATAA {
+  DWORD dwFileAttributes;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  char cFileName[MAX_PATH];  // CP932
+};
+
+BOOL CopyFileA(const char* existing, const char* target, BOOL fail_if_exists);
+BOOL DeleteFileA(const char* path);
+BOOL CreateDirectoryA(const char* path, void* security);
+DWORD GetCurrentDirectoryA(DWORD size, char* buffer);
+BOOL SetCurrentDirectoryA(const char* path);
+// Pattern: a folder plus a name with '*' and '?' wildcards ("data\\csv\\*.*").
+HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
+BOOL FindNextFileA(HANDLE find, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE find);
+DWORD GetLastError();
+HANDLE CreateFileA(const char* path, DWORD access, DWORD share, void* security, DWORD creation,
+                   DWORD attributes, HANDLE template_file);
+BOOL CloseHandle(HANDLE handle);
+
+namespace plat {
+// The host path (UTF-8, '/' separators) of a game path (CP932, '\' or '/').
+std::string host_path(const char* game_path);
+}  // namespace plat
+
+#include <cstdio>
+namespace plat {
+// fopen on a game path (the path converted as host_path does).
+std::FILE* open_file(const char* game_path, const char* mode);
+}  // namespace plat

@@ -1,0 +1,5 @@
+#include "records/kiroku_tab.h"
+
+#include "app/placeholder_page.h"
+
+void kiroku_tab_run() { placeholder_page_run("kiroku_tab_run"); }

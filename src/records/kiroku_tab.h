@@ -1,0 +1,4 @@
+// The records tab.
+#pragma once
+
+void kiroku_tab_run();

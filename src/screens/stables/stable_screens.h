@@ -1,0 +1,7 @@
+// The stables tab, the player's own-stable tab and the two lists.
+#pragma once
+
+void heya_tab_run();
+void own_heya_tab_run();
+void heya_list_run();
+void tosiyori_list_run();

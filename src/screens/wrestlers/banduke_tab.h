@@ -1,0 +1,4 @@
+// The banzuke (ranking list) tab.
+#pragma once
+
+void banduke_tab_run();

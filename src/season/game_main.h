@@ -1,0 +1,4 @@
+// The season cycle: one tournament and the two months after it per pass.
+#pragma once
+
+void game_main();

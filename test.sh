@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests with the address and
+# undefined-behaviour sanitizers, and runs the whole suite headless.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+
+"$here/tools/setup_packages.sh"
+
+build="$here/build/test"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSORELUND_SANITIZE=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+export SORELUND_HEADLESS=1
+cd "$build"
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,129 @@
+// Presenting, the input wait and the dispatcher, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include "app/dispatch.h"
+#include "app/present.h"
+#include "model/shell.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+
+namespace {
+
+class PresentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::test::reset();
+    shell_state_reset();
+    last_present_time = 0;
+    ASSERT_EQ(DxLib_Init(), 0);
+  }
+  void TearDown() override { DxLib_End(); }
+};
+
+TEST_F(PresentTest, PresentFrameStoresTheTime) {
+  plat::test::advance_clock(40);
+  const int before = plat::test::present_count();
+  present_frame();
+  EXPECT_EQ(plat::test::present_count(), before + 1);
+  EXPECT_EQ(last_present_time, 40);
+}
+
+TEST_F(PresentTest, RefreshPresentsOnlyWhenMoreThanTheIntervalPassed) {
+  present_frame();
+  const int base = plat::test::present_count();
+  plat::test::advance_clock(17);
+  refresh_if_stale();
+  EXPECT_EQ(plat::test::present_count(), base);
+  plat::test::advance_clock(1);
+  refresh_if_stale();
+  EXPECT_EQ(plat::test::present_count(), base + 1);
+}
+
+TEST_F(PresentTest, WaitNeedsAReleaseBeforeThePress) {
+  plat::test::queue_key_down(KEY_INPUT_Y);  // still held from the previous screen
+  ProcessMessage();
+  CheckHitKeyAll();  // the previous screen saw it
+  plat::test::queue_wait(50);
+  plat::test::queue_key_up(KEY_INPUT_Y);
+  plat::test::queue_key_down(KEY_INPUT_N);
+  const int got = wait_input_release_press();
+  EXPECT_EQ(got, KEY_INPUT_N);
+  EXPECT_GE(plat::test::virtual_now(), 50);
+  EXPECT_EQ(key_held(KEY_INPUT_N), 1);  // the wait consumes nothing
+}
+
+TEST_F(PresentTest, WaitRepresentsAStaleFrameAboutEvery18Ms) {
+  plat::test::queue_wait(100);
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  const int base = plat::test::present_count();
+  wait_input_release_press();
+  const int presents = plat::test::present_count() - base;
+  EXPECT_GE(presents, 5);
+  EXPECT_LE(presents, 7);
+}
+
+TEST_F(PresentTest, WaitReturnsAtOnceWhenTheWindowIsGone) {
+  plat::test::queue_close();
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  CheckHitKeyAll();
+  EXPECT_EQ(wait_input_release_press(), -1);
+  EXPECT_EQ(wait_input_release_press(), -1);
+}
+
+TEST_F(PresentTest, KeyHeldIgnoresAnInactiveWindowOnlyInWindowMode) {
+  plat::test::queue_key_down(KEY_INPUT_ESCAPE);
+  CheckHitKeyAll();
+  ProcessMessage();
+  plat::test::set_active(false);
+  EXPECT_EQ(key_held(KEY_INPUT_ESCAPE), 1);  // full screen reads the key regardless
+  DxLib_End();
+  plat::test::reset();
+  ChangeWindowMode(1);
+  ASSERT_EQ(DxLib_Init(), 0);
+  plat::test::queue_key_down(KEY_INPUT_ESCAPE);
+  CheckHitKeyAll();
+  ProcessMessage();
+  plat::test::set_active(false);
+  EXPECT_EQ(key_held(KEY_INPUT_ESCAPE), 0);
+}
+
+// The dispatcher.
+TEST_F(PresentTest, DispatcherReturnsAtOnceWhenQuitIsSet) {
+  game_state = kGameStateQuit;
+  screen_id = 1;
+  screen_dispatch();
+  EXPECT_FALSE(plat::test::text_was_drawn("system_tab_run"));
+}
+
+TEST_F(PresentTest, DispatcherCallsTheSameScreenAgainUntilTheWindowCloses) {
+  screen_id = 1;
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  screen_dispatch();  // two presses, then the dry queue closes the window
+  int pages = 0;
+  for (const auto& t : plat::test::drawn_text()) pages += t.text == "system_tab_run";
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(game_state, kGameStateQuit);
+}
+
+TEST_F(PresentTest, GameAndProceedTabsBothRunTheSeason) {
+  for (int id : {6, 7}) {
+    plat::test::reset();
+    ASSERT_EQ(DxLib_Init(), 0);
+    plat::test::clear_drawn_text();
+    game_state = kGameStateRunning;
+    screen_id = id;
+    screen_dispatch();
+    EXPECT_TRUE(plat::test::text_was_drawn("game_main")) << id;
+  }
+}
+
+TEST_F(PresentTest, ListsWithoutAWorldGoBackToTheSystemTab) {
+  game_state = kGameStateNoWorld;
+  screen_id = 11;
+  screen_dispatch();
+  EXPECT_EQ(screen_id, 1);
+  EXPECT_TRUE(plat::test::text_was_drawn("system_tab_run"));
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// Whole start-ups, headless, in a temporary working folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/memory_plan.h"
+#include "app/startup.h"
+#include "model/shell.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+
+namespace {
+
+using testing_support::WorkingFolder;
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::test::reset();
+    shell_state_reset();
+    startup_index_builder = ai_index_table_build;
+    plat::test::record_calls(true);
+    folder.write_supplied_minimum();
+  }
+  void TearDown() override { startup_index_builder = ai_index_table_build; }
+
+  int run() { return WinMain(nullptr, nullptr, nullptr, 0); }
+
+  bool called(const std::string& name) const {
+    const auto& c = plat::test::calls();
+    return std::find(c.begin(), c.end(), name) != c.end();
+  }
+  const plat::test::DrawnText* drawn(const std::string& text) const {
+    for (const auto& t : plat::test::drawn_text()) {
+      if (t.text == text) return &t;
+    }
+    return nullptr;
+  }
+
+  WorkingFolder folder;
+};
+
+// The kit calls of a normal start happen in the start-up order.
+TEST_F(StartupTest, FirstStartRunsTheStepsInOrderAndReachesTheSystemTab) {
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // the title's press
+  const int code = run();                          // the system tab's wait finds the queue dry
+
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_EQ(screen_id, 1);
+
+  const std::vector<std::string> order = {
+      "SetUseCharCodeFormat", "SetGraphMode",   "SetMainWindowText", "SetWindowIconID",
+      "SetOutApplicationLogValidFlag", "DxLib_Init", "SetDrawScreen",   "CreateFontToHandle",
+      "PlayMusic",            "LoadGraphScreen", "ChangeFont",        "StopMusic",
+      "SetFontSize",          "SetMouseDispFlag", "DxLib_End"};
+  const auto& calls = plat::test::calls();
+  auto at = calls.begin();
+  for (const std::string& name : order) {
+    at = std::find(at, calls.end(), name);
+    ASSERT_NE(at, calls.end()) << name << " missing or out of order";
+  }
+  EXPECT_FALSE(called("ChangeWindowMode"));  // full screen by default
+
+  // The opening page, the title and the page after it.
+  for (const char* t : {"E211", "E225", "E226", "E227", "E3932", "E12010", "system_tab_run"}) {
+    EXPECT_NE(drawn(t), nullptr) << t;
+  }
+  const auto* version = drawn("4.11");
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->x, 600);
+  EXPECT_EQ(version->y, 400);
+  EXPECT_EQ(version->color, GetColor(0, 0, 0));
+  EXPECT_EQ(version->size, 12);
+  const auto* build = drawn("014");
+  ASSERT_NE(build, nullptr);
+  EXPECT_EQ(build->y, 430);
+  const auto* prompt = drawn("E3932");
+  EXPECT_EQ(prompt->x, 250);
+  EXPECT_EQ(prompt->color, GetColor(0, 230, 0));
+
+  // The files a first start creates, with their defaults.
+  EXPECT_EQ(folder.read_file("data/langmode.dat"), std::string(1, '\0'));
+  EXPECT_EQ(folder.read_file("data/areamode.dat"), std::string(1, '\0'));
+  EXPECT_EQ(folder.read_file("data/memorysettei.dat"), std::string(1, '\0'));
+  EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, '\1'));
+  EXPECT_EQ(folder.read_file("data/windowsettei.dat").size(), 4u);
+  EXPECT_EQ(folder.read_file("data/deep.dat").size(), 1188072u);
+  EXPECT_EQ(folder.read_file("data/deepAIsettei.dat").size(), 16u);
+  EXPECT_TRUE(folder.exists("data/namestring_riji.dat"));
+  EXPECT_NE(folder.read_file("bug.txt").find("memoryfusokuflag=0,memorykakuchouflag=1"), std::string::npos);
+}
+
+TEST_F(StartupTest, WindowSettingOpensAWindowWithoutCloseBox) {
+  folder.write_file("data/windowsettei.dat", std::string("\1\0\0\0", 4));
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(called("ChangeWindowMode"));
+  EXPECT_EQ(GetWindowModeFlag(), 1);
+}
+
+TEST_F(StartupTest, SecondStartKeepsTheWeightsFile) {
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  ASSERT_EQ(run(), 0);
+  const std::string weights = folder.read_file("data/deep.dat");
+
+  plat::test::reset();
+  shell_state_reset();
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(folder.read_file("data/deep.dat"), weights);
+}
+
+struct Ending {
+  const char* name;
+  void (*prepare)(WorkingFolder&);
+  int exit_code;
+  std::int32_t game_state;
+  bool window_opened;
+};
+
+void remove_file(WorkingFolder& f, const char* rel) { std::filesystem::remove(f / rel); }
+
+const Ending kEndings[] = {
+    {"missing language file", [](WorkingFolder& f) { remove_file(f, "lang/lang_jpn.dat"); }, 0, 0, false},
+    {"missing English ring names", [](WorkingFolder& f) { remove_file(f, "data/sikonastring_eng.csv"); }, 0, 0,
+     false},
+    {"settings default cannot be created",
+     [](WorkingFolder& f) { std::filesystem::create_directories(f / "data/windowsettei.dat.tmp"); }, 0, 1, false},
+    {"missing ranking names", [](WorkingFolder& f) { remove_file(f, "data/bandukenamestring.dat"); }, 0, 1, false},
+    {"missing English ranking names in English mode",
+     [](WorkingFolder& f) {
+       f.write_file("data/langmode.dat", std::string(1, '\1'));
+       remove_file(f, "data/bandukenamestring_eng.dat");
+     },
+     0, 1, false},
+    {"window closed during the title", [](WorkingFolder&) {}, -1, 1, true},
+};
+
+TEST_F(StartupTest, EveryEndingGivesItsExitCodeAndState) {
+  for (const Ending& e : kEndings) {
+    SCOPED_TRACE(e.name);
+    WorkingFolder local;
+    local.write_supplied_minimum();
+    plat::test::reset();
+    shell_state_reset();
+    plat::test::record_calls(true);
+    e.prepare(local);
+    EXPECT_EQ(run(), e.exit_code);
+    EXPECT_EQ(game_state, e.game_state);
+    EXPECT_EQ(called("DxLib_Init"), e.window_opened);
+    EXPECT_FALSE(called("SetMouseDispFlag"));  // the dispatcher never started
+  }
+}
+
+TEST_F(StartupTest, EnglishInterfaceNeedsOnlyTheEnglishTextFile) {
+  folder.write_file("data/langmode.dat", std::string(1, '\1'));
+  std::filesystem::remove(folder / "lang/lang_jpn.dat");
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  EXPECT_EQ(run(), 0);
+  EXPECT_NE(drawn("E3932"), nullptr);
+}
+
+TEST_F(StartupTest, KitFailureEndsWithMinusOne) {
+  plat::test::set_init_fails(true);
+  EXPECT_EQ(run(), -1);
+  EXPECT_FALSE(called("SetDrawScreen"));
+}
+
+TEST_F(StartupTest, WrongSituationIndexShowsTheErrorAndEnds) {
+  startup_index_builder = [] { return 1000; };
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // the press after the message
+  EXPECT_EQ(run(), -1);
+  const auto* heading = drawn("E212");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->x, 250);
+  EXPECT_EQ(heading->y, 208);
+  EXPECT_EQ(heading->color, GetColor(230, 0, 0));
+  const auto* detail = drawn("E3925 386 1000");
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->y, 240);
+  EXPECT_TRUE(called("DxLib_End"));
+  EXPECT_FALSE(called("PlayMusic"));
+}
+
+TEST_F(StartupTest, MissingDirectorTitlesShowTheMessageAndEnd) {
+  // A folder where the title file should be: it can be neither read nor written.
+  std::filesystem::create_directories(folder / "data/namestring_riji.csv");
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // title
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // the message
+  EXPECT_EQ(run(), -1);
+  EXPECT_NE(drawn("E3933"), nullptr);
+  EXPECT_NE(drawn("E3934"), nullptr);
+  EXPECT_FALSE(called("SetMouseDispFlag"));
+}
+
+TEST_F(StartupTest, MemoryShortNoticeWaitsForAPress) {
+  folder.write_file("data/memorysettei.dat", std::string(1, '\1'));
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // the notice
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // the title
+  EXPECT_EQ(run(), 0);
+  EXPECT_NE(drawn("E3923"), nullptr);
+  EXPECT_NE(drawn("E204"), nullptr);
+  // Both flags 1 at start: the extension is switched off and stored.
+  EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, '\0'));
+}
+
+TEST_F(StartupTest, WindowClosedAtTheMemoryNoticeEndsAtItsPump) {
+  folder.write_file("data/memorysettei2.dat", std::string(1, '\0'));  // normal mode: a notice
+  EXPECT_EQ(run(), -1);
+  EXPECT_NE(drawn("E3924"), nullptr);
+  EXPECT_FALSE(called("PlayMusic"));
+}
+
+}  // namespace

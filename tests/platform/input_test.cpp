@@ -1,0 +1,129 @@
+// Key and mouse queries: the SDL-to-DirectInput key table, the any-input test
+// and the inactive window in window mode.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core.h"
+#include "platform/kit.h"
+#include "platform/system_internal.h"
+#include "platform/test_support.h"
+
+namespace {
+
+namespace t = plat::test;
+
+class Input : public ::testing::Test {
+ protected:
+  void SetUp() override { t::reset(); }
+  void TearDown() override { t::reset(); }
+};
+
+TEST(KeyTable, MapsTheKeysTheGameReads) {
+  struct Case {
+    const char* sdl_name;
+    int scan;
+  };
+  const Case cases[] = {
+      {"Escape", KEY_INPUT_ESCAPE}, {"1", KEY_INPUT_1},        {"0", KEY_INPUT_0},
+      {"-", KEY_INPUT_MINUS},       {"Backspace", KEY_INPUT_BACK}, {"Tab", KEY_INPUT_TAB},
+      {"Q", KEY_INPUT_Q},           {"Y", KEY_INPUT_Y},        {"P", KEY_INPUT_P},
+      {"Return", KEY_INPUT_RETURN}, {"Left Ctrl", KEY_INPUT_LCONTROL}, {"A", KEY_INPUT_A},
+      {"L", KEY_INPUT_L},           {"Left Shift", KEY_INPUT_LSHIFT}, {"Z", KEY_INPUT_Z},
+      {"N", KEY_INPUT_N},           {"M", KEY_INPUT_M},        {"Right Shift", KEY_INPUT_RSHIFT},
+      {"Keypad *", KEY_INPUT_MULTIPLY}, {"Left Alt", KEY_INPUT_LALT}, {"Space", KEY_INPUT_SPACE},
+      {"CapsLock", KEY_INPUT_CAPSLOCK}, {"F1", KEY_INPUT_F1},  {"F10", 68},
+      {"Keypad 7", KEY_INPUT_NUMPAD7}, {"Keypad -", KEY_INPUT_SUBTRACT}, {"Keypad +", KEY_INPUT_ADD},
+      {"Keypad 0", KEY_INPUT_NUMPAD0}, {"Keypad .", KEY_INPUT_DECIMAL}, {"F11", 87},
+      {"F12", 88},                  {"Keypad Enter", KEY_INPUT_NUMPADENTER}, {"Right Ctrl", KEY_INPUT_RCONTROL},
+      {"Keypad /", KEY_INPUT_DIVIDE}, {"Right Alt", KEY_INPUT_RALT}, {"Home", KEY_INPUT_HOME},
+      {"Up", KEY_INPUT_UP},         {"PageUp", KEY_INPUT_PGUP}, {"Left", KEY_INPUT_LEFT},
+      {"Right", KEY_INPUT_RIGHT},   {"End", KEY_INPUT_END},    {"Down", KEY_INPUT_DOWN},
+      {"PageDown", KEY_INPUT_PGDN}, {"Insert", KEY_INPUT_INSERT}, {"Delete", KEY_INPUT_DELETE},
+      {"F13", 0},  // not a key of the game
+  };
+  for (const Case& c : cases) {
+    const int sdl = plat::sdl_scancode_from_name(c.sdl_name);
+    ASSERT_NE(sdl, 0) << c.sdl_name;
+    EXPECT_EQ(plat::scan_code_from_sdl(sdl), c.scan) << c.sdl_name;
+  }
+  EXPECT_EQ(plat::scan_code_from_sdl(-1), 0);
+  EXPECT_EQ(plat::scan_code_from_sdl(100000), 0);
+}
+
+TEST_F(Input, AnyInputTestReportsTheFirstHeldKeyOrMinusOne) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    int mouse_buttons;
+    bool inside;
+    bool active;
+    bool pad;
+    int check_type;
+    int expected;
+  };
+  const Case cases[] = {
+      {"nothing", {}, 0, true, true, false, DX_CHECKINPUT_ALL, 0},
+      {"lowest code first", {KEY_INPUT_DOWN, KEY_INPUT_A}, 0, true, true, false, DX_CHECKINPUT_ALL, KEY_INPUT_A},
+      {"lock keys ignored", {KEY_INPUT_CAPSLOCK, KEY_INPUT_KANA, KEY_INPUT_KANJI}, 0, true, true, false,
+       DX_CHECKINPUT_ALL, 0},
+      {"key after lock keys", {KEY_INPUT_CAPSLOCK, KEY_INPUT_DELETE}, 0, true, true, false, DX_CHECKINPUT_ALL,
+       KEY_INPUT_DELETE},
+      {"key before mouse", {KEY_INPUT_RETURN}, 1, true, true, false, DX_CHECKINPUT_ALL, KEY_INPUT_RETURN},
+      {"pad", {}, 0, true, true, true, DX_CHECKINPUT_ALL, -1},
+      {"mouse inside", {}, MOUSE_INPUT_RIGHT, true, true, false, DX_CHECKINPUT_ALL, -1},
+      {"mouse outside", {}, MOUSE_INPUT_LEFT, false, true, false, DX_CHECKINPUT_ALL, 0},
+      {"mouse, window inactive", {}, MOUSE_INPUT_LEFT, true, false, false, DX_CHECKINPUT_ALL, 0},
+      {"full screen inactive key", {KEY_INPUT_Y}, 0, true, false, false, DX_CHECKINPUT_ALL, KEY_INPUT_Y},
+      {"keys only", {}, MOUSE_INPUT_LEFT, true, true, true, DX_CHECKINPUT_KEY, 0},
+      {"mouse only", {KEY_INPUT_A}, MOUSE_INPUT_LEFT, true, true, false, DX_CHECKINPUT_MOUSE, -1},
+  };
+  for (const Case& c : cases) {
+    t::reset();
+    plat::InputState& in = plat::input();
+    for (int k : c.keys) in.keys[static_cast<std::size_t>(k)] = true;
+    in.mouse_buttons = c.mouse_buttons;
+    in.mouse_inside = c.inside;
+    in.pad_button = c.pad;
+    t::set_active(c.active);
+    EXPECT_EQ(CheckHitKeyAll(c.check_type), c.expected) << c.what;
+  }
+}
+
+TEST_F(Input, InactiveWindowInWindowModeHidesKeys) {
+  plat::input().keys[KEY_INPUT_ESCAPE] = true;
+  ChangeWindowMode(1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_ESCAPE), 1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_RETURN), 0);
+  t::set_active(false);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_ESCAPE), 0);
+  EXPECT_EQ(CheckHitKeyAll(), 0);
+  ChangeWindowMode(0);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_ESCAPE), 1);
+  EXPECT_EQ(CheckHitKey(-1), 0);
+  EXPECT_EQ(CheckHitKey(256), 0);
+}
+
+TEST_F(Input, MouseQueriesReadTheScriptedState) {
+  t::start();
+  t::queue_mouse_move(639, 479);
+  t::queue_mouse_down(MOUSE_INPUT_LEFT | MOUSE_INPUT_RIGHT);
+  t::queue_mouse_up(MOUSE_INPUT_LEFT);
+  t::queue_mouse_move(640, 10);
+  int x = -1;
+  int y = -1;
+  GetMousePoint(&x, &y);
+  ProcessMessage();
+  GetMousePoint(&x, &y);
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 479);
+  ProcessMessage();
+  EXPECT_EQ(GetMouseInput(), MOUSE_INPUT_LEFT | MOUSE_INPUT_RIGHT);
+  ProcessMessage();
+  EXPECT_EQ(GetMouseInput(), MOUSE_INPUT_RIGHT);
+  ProcessMessage();
+  EXPECT_EQ(CheckHitKeyAll(), 0);  // right button held, cursor off the frame
+  EXPECT_EQ(GetMousePoint(nullptr, nullptr), 0);
+}
+
+}  // namespace

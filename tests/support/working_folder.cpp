@@ -1,0 +1,74 @@
+#include "support/working_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+WorkingFolder::WorkingFolder() {
+  previous_ = fs::current_path();
+  std::string templ = (fs::temp_directory_path() / "sorelund-test-XXXXXX").string();
+  std::vector<char> buf(templ.begin(), templ.end());
+  buf.push_back('\0');
+  root_ = mkdtemp(buf.data());
+  for (const char* d : {"data/dat", "data/csv", "data/heyabetu", "aidata/now", "kaiwadata", "lang", "graph",
+                        "sound", "rikisigraph", "input", "output"}) {
+    fs::create_directories(root_ / d);
+  }
+  for (int n = 1; n <= 5; ++n) {
+    fs::create_directories(root_ / ("save/save" + std::to_string(n) + "/dat"));
+    fs::create_directories(root_ / ("save/save" + std::to_string(n) + "/csv"));
+    fs::create_directories(root_ / ("aidata/s" + std::to_string(n)));
+  }
+  fs::current_path(root_);
+}
+
+WorkingFolder::~WorkingFolder() {
+  std::error_code ec;
+  fs::current_path(previous_, ec);
+  if (std::getenv("SORELUND_KEEP_TEST_FOLDERS") == nullptr) fs::remove_all(root_, ec);
+}
+
+void WorkingFolder::write_text_table(const std::string& rel_path) {
+  std::string table(20000 * 200, '\0');
+  for (int e = 0; e < 20000; ++e) {
+    const std::string text = "E" + std::to_string(e);
+    table.replace(static_cast<std::size_t>(e) * 200, text.size(), text);
+  }
+  // Formats echo their arguments.
+  const std::string f3925 = "E3925 %d %d";
+  table.replace(3925 * 200, f3925.size(), f3925);
+  write_file(rel_path, table);
+}
+
+void WorkingFolder::write_supplied_minimum() {
+  write_text_table("lang/lang_jpn.dat");
+  write_text_table("lang/lang_eng.dat");
+  write_file("data/sikonastring_eng.csv", "Asahi\nKotoumi\nTakayama\n");
+  std::string ranks(120, '\0');
+  for (int i = 0; i < 10; ++i) ranks.replace(static_cast<std::size_t>(i) * 12, 2, "R" + std::to_string(i));
+  write_file("data/bandukenamestring.dat", ranks);
+  write_file("data/bandukenamestring_eng.dat", ranks);
+}
+
+void WorkingFolder::write_file(const std::string& rel_path, const std::string& bytes) {
+  fs::create_directories((root_ / rel_path).parent_path());
+  std::ofstream out(root_ / rel_path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string WorkingFolder::read_file(const std::string& rel_path) const {
+  std::ifstream in(root_ / rel_path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WorkingFolder::exists(const std::string& rel_path) const { return fs::exists(root_ / rel_path); }
+
+}  // namespace testing_support

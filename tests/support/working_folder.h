@@ -1,0 +1,33 @@
+// A temporary working folder for whole-program tests: the folders supplied
+// with the game and a synthetic text table in which entry n reads "E<n>".
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+class WorkingFolder {
+ public:
+  // Creates the folder, lays out the supplied folders and makes it current.
+  WorkingFolder();
+  ~WorkingFolder();
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  const std::filesystem::path& path() const { return root_; }
+  std::filesystem::path operator/(const std::string& rel) const { return root_ / rel; }
+
+  // The files start-up needs from the game's supply, made small.
+  void write_supplied_minimum();
+  void write_text_table(const std::string& rel_path);
+  void write_file(const std::string& rel_path, const std::string& bytes);
+  std::string read_file(const std::string& rel_path) const;
+  bool exists(const std::string& rel_path) const;
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace testing_support

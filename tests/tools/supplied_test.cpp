@@ -1,0 +1,90 @@
+// Every file the game loads from its working folder exists after the build,
+// in the format its loader expects.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "tool_lib.h"
+
+namespace {
+
+const std::string supplied = std::string(SORELUND_BUILD_DIR) + "/supplied/";
+
+std::uint32_t be32(const std::string& s, std::size_t at) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at])) << 24 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 1])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 2])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + 3]));
+}
+
+// Reads a PNG's size from its header; false when the file is not a PNG.
+bool png_size(const std::string& path, std::uint32_t& w, std::uint32_t& h) {
+  std::string s;
+  if (!tool::file_read(path, s) || s.size() < 33 || s.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
+  w = be32(s, 16);
+  h = be32(s, 20);
+  return true;
+}
+
+TEST(Supplied, TablesHaveTheirSizes) {
+  const std::pair<const char*, std::size_t> files[] = {
+      {"lang/lang_jpn.dat", 4000000}, {"lang/lang_eng.dat", 4000000},
+      {"data/bandukenamestring.dat", 120}, {"data/bandukenamestring_eng.dat", 120}};
+  for (const auto& [name, size] : files) {
+    std::string s;
+    ASSERT_TRUE(tool::file_read(supplied + name, s)) << name;
+    EXPECT_EQ(s.size(), size) << name;
+  }
+  std::string csv;
+  EXPECT_TRUE(tool::file_read(supplied + "data/sikonastring_eng.csv", csv));
+}
+
+TEST(Supplied, PicturesOfEverySlot) {
+  const char* const pictures[] = {
+      "button", "button_mouse", "button_kensaku", "button_up", "button_down",
+      "rikisi_high", "rikisi_middle", "rikisi_low", "rikisi_high_nisi", "rikisi_middle_nisi", "rikisi_low_nisi",
+      "rikisi_lostbalance", "rikisi_lostbalance_nisi", "rikisi_lostbalance2", "rikisi_lostbalance2_nisi",
+      "rikisi_high_megaten", "rikisi_middle_megaten", "rikisi_low_megaten",
+      "rikisi_high_nisi_megaten", "rikisi_middle_nisi_megaten", "rikisi_low_nisi_megaten",
+      "hand", "hand_mawasi", "atama"};
+  for (const char* p : pictures) {
+    std::uint32_t w = 0, h = 0;
+    EXPECT_TRUE(png_size(supplied + "graph/" + p + ".png", w, h)) << p;
+    EXPECT_TRUE(w > 0 && w <= 640 && h > 0 && h <= 480) << p;
+  }
+  // The frame's hit rectangles: tabs 90 x 16, caption buttons 33 x 16, arrows 18 x 18.
+  const std::tuple<const char*, std::uint32_t, std::uint32_t> frame[] = {
+      {"button", 90, 16}, {"button_mouse", 90, 16}, {"button_kensaku", 33, 16}, {"button_up", 18, 18},
+      {"button_down", 18, 18}};
+  for (const auto& [p, fw, fh] : frame) {
+    std::uint32_t w = 0, h = 0;
+    ASSERT_TRUE(png_size(supplied + "graph/" + p + ".png", w, h)) << p;
+    EXPECT_EQ(w, fw) << p;
+    EXPECT_EQ(h, fh) << p;
+  }
+  std::string jpg;
+  ASSERT_TRUE(tool::file_read(supplied + "graph/title.jpg", jpg));
+  EXPECT_EQ(jpg.compare(0, 3, "\xff\xd8\xff"), 0);
+}
+
+TEST(Supplied, PortraitOfEveryWrestlerSlot) {
+  for (int i = 0; i < 708; ++i) {
+    std::uint32_t w = 0, h = 0;
+    ASSERT_TRUE(png_size(supplied + "rikisigraph/rikisi" + std::to_string(i) + ".png", w, h)) << i;
+    EXPECT_EQ(w, 80u);
+    EXPECT_EQ(h, 100u);
+  }
+}
+
+TEST(Supplied, Sounds) {
+  const char* const sounds[] = {"opening", "bgm", "kansei_low", "kansei_middle_r", "kansei_middle_l",
+                                "kansei_high_r", "kansei_high_l"};
+  for (const char* s : sounds) {
+    std::string ogg;
+    ASSERT_TRUE(tool::file_read(supplied + "sound/" + s + ".ogg", ogg)) << s;
+    EXPECT_GT(ogg.size(), 4096u) << s;
+    EXPECT_EQ(ogg.compare(0, 4, "OggS"), 0) << s;
+  }
+}
+
+}  // namespace

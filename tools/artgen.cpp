@@ -1,0 +1,534 @@
+// artgen: draws every picture the game loads — frame buttons, bout figures,
+// hand and head markers, the title picture and one portrait per wrestler slot.
+//   artgen <supplied dir>
+#include <malloc.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "tool_lib.h"
+
+namespace {
+
+using tool::Color;
+using tool::Image;
+using tool::mix;
+using tool::rgb;
+
+constexpr float pi = 3.14159265f;
+constexpr int portrait_count = 708;
+
+struct Vec {
+  float x = 0, y = 0;
+};
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
+Vec operator*(Vec a, float k) { return {a.x * k, a.y * k}; }
+float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+Vec unit(Vec a) {
+  const float l = std::hypot(a.x, a.y);
+  return l > 0 ? a * (1.0f / l) : Vec{0, -1};
+}
+
+Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+auto solid(Color c) {
+  return [c](float, float) { return c; };
+}
+
+// ---- shapes with automatic bounding boxes; `grow` widens the shape (outlines) ----
+void circle(Image& img, Vec c, float r, Color col, float grow = 0) {
+  const float R = r + grow;
+  tool::fill(img, c.x - R, c.y - R, c.x + R, c.y + R, [&](float x, float y) { return tool::sd_circle(x, y, c.x, c.y, R); },
+             solid(col));
+}
+
+// Ellipse with its `ry` axis along `up` (a unit vector).
+float sd_ellipse_rot(float x, float y, Vec c, float rx, float ry, Vec up) {
+  const Vec p{x - c.x, y - c.y};
+  const Vec side{-up.y, up.x};
+  return tool::sd_ellipse(dot(p, side), dot(p, up), 0, 0, rx, ry);
+}
+
+void ellipse(Image& img, Vec c, float rx, float ry, Vec up, Color col, float grow = 0) {
+  const float R = std::max(rx, ry) + grow;
+  tool::fill(img, c.x - R, c.y - R, c.x + R, c.y + R,
+             [&](float x, float y) { return sd_ellipse_rot(x, y, c, rx, ry, up) - grow; }, solid(col));
+}
+
+void capsule(Image& img, Vec a, Vec b, float r0, float r1, Color col, float grow = 0) {
+  const float R = std::max(r0, r1) + grow;
+  tool::fill(img, std::min(a.x, b.x) - R, std::min(a.y, b.y) - R, std::max(a.x, b.x) + R, std::max(a.y, b.y) + R,
+             [&](float x, float y) { return tool::sd_capsule(x, y, a.x, a.y, b.x, b.y, r0, r1) - grow; }, solid(col));
+}
+
+void polygon(Image& img, const std::vector<std::array<float, 2>>& pts, Color col) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& p : pts) {
+    x0 = std::min(x0, p[0]);
+    y0 = std::min(y0, p[1]);
+    x1 = std::max(x1, p[0]);
+    y1 = std::max(y1, p[1]);
+  }
+  tool::fill(img, x0, y0, x1, y1, [&](float x, float y) { return tool::sd_polygon(x, y, pts); }, solid(col));
+}
+
+// Vertical gradient through colour stops at fractions of the height.
+Color gradient(const std::vector<std::pair<float, Color>>& stops, float t) {
+  if (t <= stops.front().first) return stops.front().second;
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    if (t <= stops[i].first)
+      return mix(stops[i - 1].second, stops[i].second, (t - stops[i - 1].first) / (stops[i].first - stops[i - 1].first));
+  return stops.back().second;
+}
+
+bool save(const std::string& path, const Image& img, std::vector<std::string>& errors) {
+  if (!tool::png_write(path, img)) {
+    errors.push_back(path + ": cannot write");
+    return false;
+  }
+  return true;
+}
+
+// ---- frame buttons ----
+struct ButtonLook {
+  Color top, bottom, border;
+};
+
+// A button face: border, vertical gradient, a soft highlight line at the top.
+// `tab` squares the bottom corners so the tab sits on the frame line.
+Image button(int w, int h, ButtonLook look, bool tab) {
+  Image img(w, h);
+  const float W = static_cast<float>(w), H = static_cast<float>(h);
+  const float r = tab ? 4.0f : 3.0f;
+  const float bottom = tab ? H + r : H;
+  tool::fill(img, [&](float x, float y) { return tool::sd_round_rect(x, y, 0, 0, W, bottom, r); }, solid(look.border));
+  tool::fill(
+      img, [&](float x, float y) { return tool::sd_round_rect(x, y, 1, 1, W - 1, tab ? bottom : H - 1, r - 1); },
+      [&](float, float y) { return mix(look.top, look.bottom, y / H); });
+  tool::fill(img, 3, 1, W - 3, 3, [&](float x, float y) { return tool::sd_capsule(x, y, 4, 2.2f, W - 4, 2.2f, 0.6f, 0.6f); },
+             solid(rgb(255, 255, 255, 0.55f)));
+  return img;
+}
+
+const ButtonLook tab_look{rgb(240, 233, 216), rgb(196, 184, 160), rgb(96, 84, 66)};
+const ButtonLook tab_active_look{rgb(255, 240, 178), rgb(228, 180, 82), rgb(130, 88, 24)};
+const ButtonLook caption_look{rgb(230, 236, 244), rgb(170, 184, 204), rgb(70, 82, 104)};
+
+Image arrow_button(bool up) {
+  Image img = button(18, 18, caption_look, false);
+  const float t = up ? 5.0f : 13.0f, b = up ? 12.5f : 5.5f;
+  polygon(img, {{4.5f, b}, {13.5f, b}, {9.0f, t}}, rgb(48, 54, 72));
+  return img;
+}
+
+// ---- bout figures (80 x 120, facing right; the west files are mirrored) ----
+struct Pose {
+  Vec hip, shoulder, head;
+  Vec back_knee, back_foot, front_knee, front_foot;
+  Vec back_elbow, back_hand, front_elbow, front_hand;
+};
+
+// Joint positions of each picture.
+const Pose pose_high{{36, 76}, {44, 44}, {51, 30}, {27, 96}, {19, 116}, {50, 96}, {57, 116},
+                     {54, 58}, {65, 60}, {57, 54}, {70, 50}};
+const Pose pose_middle{{32, 80}, {49, 54}, {59, 43}, {22, 98}, {12, 116}, {49, 99}, {58, 116},
+                       {57, 68}, {68, 70}, {61, 63}, {72, 58}};
+const Pose pose_low{{30, 86}, {54, 68}, {64, 62}, {18, 101}, {8, 116}, {48, 104}, {59, 116},
+                    {60, 82}, {71, 86}, {64, 77}, {74, 72}};
+const Pose pose_lost{{40, 80}, {31, 49}, {27, 34}, {29, 99}, {23, 116}, {55, 95}, {67, 106},
+                     {19, 44}, {11, 31}, {44, 39}, {55, 28}};
+const Pose pose_lost2{{46, 86}, {27, 64}, {17, 54}, {37, 103}, {31, 117}, {61, 91}, {73, 96},
+                      {14, 61}, {6, 50}, {34, 49}, {42, 37}};
+
+const Color skin_body = rgb(234, 184, 146);
+const Color line_body = rgb(92, 56, 40);
+const Color mawashi_col = rgb(38, 44, 82);
+const Color hair_col = rgb(28, 24, 26);
+
+// A part drawn as an outline pass and a fill pass.
+template <class Draw>
+void outlined(Draw draw, Color fill, Color line) {
+  draw(line, 1.2f);
+  draw(fill, 0.0f);
+}
+
+void limb(Image& img, Vec a, Vec b, Vec c, float r0, float r1, float r2, Color col) {
+  outlined([&](Color k, float g) { capsule(img, a, b, r0, r1, k, g); }, col, line_body);
+  outlined([&](Color k, float g) { capsule(img, b, c, r1, r2, k, g); }, col, line_body);
+}
+
+Image wrestler(const Pose& p, bool dazed) {
+  Image img(80, 120);
+  const Vec d = unit(p.shoulder - p.hip);  // up the spine
+  const Vec n{-d.y, d.x};                  // towards the front
+  const Color back = shade(skin_body, 0.86f);
+
+  // Back leg and arm first, a little darker for depth.
+  limb(img, p.hip - n * 4, p.back_knee, p.back_foot, 9, 7.5f, 5.5f, back);
+  outlined([&](Color k, float g) { ellipse(img, p.back_foot + Vec{3, -1}, 3, 6.5f, {1, 0}, k, g); }, back, line_body);
+  limb(img, p.shoulder - n * 2, p.back_elbow, p.back_hand, 6, 5.5f, 4.5f, back);
+  outlined([&](Color k, float g) { circle(img, p.back_hand, 4.5f, k, g); }, back, line_body);
+
+  // Trunk: spine capsule and the belly in front of it.
+  outlined([&](Color k, float g) { capsule(img, p.hip, p.shoulder, 16, 13, k, g); }, skin_body, line_body);
+  const Vec belly = p.hip + (p.shoulder - p.hip) * 0.42f + n * 6;
+  outlined([&](Color k, float g) { ellipse(img, belly, 14, 17, d, k, g); }, skin_body, line_body);
+  ellipse(img, belly + n * 3 + d * 6, 5, 6, d, rgb(255, 235, 215, 0.35f));
+
+  // Mawashi: a band round the hips, the knot at the back, sagari in front.
+  const Vec band = p.hip + d * 2;
+  auto mawashi = [&](float x, float y) {
+    const Vec q{x - band.x, y - band.y};
+    return tool::sd_round_rect(dot(q, n), dot(q, d), -18, -7, 19, 7, 3);
+  };
+  tool::fill(img, band.x - 22, band.y - 22, band.x + 22, band.y + 22, [&](float x, float y) { return mawashi(x, y) - 1.2f; },
+             solid(shade(mawashi_col, 0.6f)));
+  tool::fill(img, band.x - 22, band.y - 22, band.x + 22, band.y + 22, mawashi, [&](float x, float y) {
+    return mix(mawashi_col, shade(mawashi_col, 0.7f), dot(Vec{x, y} - band, d * -1.0f) / 14.0f + 0.5f);
+  });
+  outlined([&](Color k, float g) { circle(img, band - n * 17 + d * 1, 4.5f, k, g); }, mawashi_col, shade(mawashi_col, 0.6f));
+  for (int i = 0; i < 4; ++i) {
+    const Vec top = band + n * (6.0f + 3.2f * static_cast<float>(i)) - d * 6;
+    capsule(img, top, top + Vec{0.6f, 12}, 0.9f, 0.9f, shade(mawashi_col, 0.75f));
+  }
+
+  // Front leg and arm.
+  limb(img, p.hip + n * 4, p.front_knee, p.front_foot, 9.5f, 8, 5.5f, skin_body);
+  outlined([&](Color k, float g) { ellipse(img, p.front_foot + Vec{3, -1}, 3, 6.5f, {1, 0}, k, g); }, skin_body, line_body);
+  limb(img, p.shoulder + n * 1, p.front_elbow, p.front_hand, 6.5f, 5.5f, 4.5f, skin_body);
+  outlined([&](Color k, float g) { circle(img, p.front_hand, 4.8f, k, g); }, skin_body, line_body);
+
+  // Head: hair at the back of the crown, the topknot, ear and eye.
+  const Vec h = p.head;
+  outlined([&](Color k, float g) { circle(img, h, 9.5f, k, g); }, skin_body, line_body);
+  const Vec hair_dir = unit(d * 0.75f - n * 0.65f);
+  tool::fill(img, h.x - 11, h.y - 11, h.x + 11, h.y + 11,
+             [&](float x, float y) {
+               return std::max(tool::sd_circle(x, y, h.x, h.y, 10.2f), 1.5f - dot(Vec{x, y} - h, hair_dir));
+             },
+             solid(hair_col));
+  capsule(img, h + d * 8.5f - n * 4.5f, h + d * 10.5f + n * 3.0f, 2.2f, 3.0f, hair_col);
+  outlined([&](Color k, float g) { circle(img, h - n * 1.5f - d * 0.5f, 2.4f, k, g); }, shade(skin_body, 0.9f), line_body);
+  if (dazed) {
+    // Eyes gone round and blank, and a drop of sweat.
+    circle(img, h + n * 5.8f + d * 1.5f, 2.6f, line_body);
+    circle(img, h + n * 5.8f + d * 1.5f, 1.9f, rgb(255, 255, 255));
+    circle(img, h + n * 6.1f + d * 1.5f, 0.8f, rgb(20, 20, 20));
+    const Vec drop = h - n * 8 + d * 4;
+    capsule(img, drop + d * 3, drop, 0.4f, 2.2f, rgb(150, 200, 245, 0.95f));
+  } else {
+    capsule(img, h + n * 4.6f + d * 1.6f, h + n * 7.4f + d * 1.0f, 0.8f, 0.8f, rgb(30, 22, 20));
+    capsule(img, h + n * 3.8f + d * 4.0f, h + n * 7.6f + d * 3.6f, 0.9f, 0.9f, hair_col);
+  }
+  return img;
+}
+
+// ---- markers ----
+Image hand_open() {
+  Image img(16, 16);
+  const Color line = line_body;
+  for (int i = 0; i < 4; ++i) {
+    const float x = 4.6f + 2.3f * static_cast<float>(i);
+    outlined([&](Color k, float g) { capsule(img, {x, 8}, {x + 0.2f * static_cast<float>(i - 1), i == 0 || i == 3 ? 3.2f : 2.2f}, 1.2f, 1.1f, k, g); },
+             skin_body, line);
+  }
+  outlined([&](Color k, float g) { capsule(img, {5, 11}, {2, 7.5f}, 1.5f, 1.2f, k, g); }, skin_body, line);
+  outlined([&](Color k, float g) { circle(img, {8.6f, 10.2f}, 4.3f, k, g); }, skin_body, line);
+  return img;
+}
+
+Image hand_on_belt() {
+  Image img(16, 16);
+  tool::fill(img, [](float x, float y) { return tool::sd_round_rect(x, y, 0, 5, 16, 12, 1); }, solid(shade(mawashi_col, 0.6f)));
+  tool::fill(img, [](float x, float y) { return tool::sd_round_rect(x, y, 0, 6, 16, 11, 1); }, solid(mawashi_col));
+  tool::fill(img, [](float x, float y) { return tool::sd_round_rect(x, y, 3, 2, 13, 14, 3.5f); }, solid(line_body));
+  tool::fill(img, [](float x, float y) { return tool::sd_round_rect(x, y, 4.2f, 3.2f, 11.8f, 12.8f, 2.6f); }, solid(skin_body));
+  for (int i = 0; i < 3; ++i) {
+    const float y = 5.6f + 2.5f * static_cast<float>(i);
+    capsule(img, {5.5f, y}, {10.5f, y}, 0.45f, 0.45f, shade(line_body, 1.2f));
+  }
+  return img;
+}
+
+Image head_marker() {
+  Image img(24, 24);
+  const Vec c{12, 13.5f};
+  outlined([&](Color k, float g) { circle(img, c + Vec{-9, 1}, 2.5f, k, g); }, skin_body, line_body);
+  outlined([&](Color k, float g) { circle(img, c + Vec{9, 1}, 2.5f, k, g); }, skin_body, line_body);
+  outlined([&](Color k, float g) { circle(img, c, 9, k, g); }, skin_body, line_body);
+  tool::fill(img, [&](float x, float y) { return std::max(tool::sd_circle(x, y, c.x, c.y, 9.6f), y - (c.y - 4.5f) - 0.05f * (x - c.x) * (x - c.x)); },
+             solid(hair_col));
+  outlined([&](Color k, float g) { ellipse(img, c + Vec{0, -10}, 3.6f, 2.2f, {0, -1}, k, g); }, hair_col, hair_col);
+  circle(img, c + Vec{-3.4f, 0.8f}, 1.1f, rgb(30, 22, 20));
+  circle(img, c + Vec{3.4f, 0.8f}, 1.1f, rgb(30, 22, 20));
+  capsule(img, c + Vec{-2.2f, 5.2f}, c + Vec{2.2f, 5.2f}, 0.6f, 0.6f, line_body);
+  return img;
+}
+
+// ---- title picture ----
+Image title_picture() {
+  Image img(640, 480);
+  tool::Rng rng(11);
+  // Evening sky over the hall.
+  tool::fill(img, [](float, float) { return -1.0f; }, [](float, float y) {
+    return gradient({{0.0f, rgb(30, 24, 64)}, {0.32f, rgb(112, 48, 96)}, {0.58f, rgb(232, 118, 72)}, {0.72f, rgb(252, 196, 128)}},
+                    y / 480.0f);
+  });
+  for (int i = 0; i < 60; ++i) {
+    const float x = static_cast<float>(rng.range(0, 640)), y = static_cast<float>(rng.range(0, 120));
+    circle(img, {x, y}, static_cast<float>(rng.range(0.4, 1.1)), rgb(255, 250, 230, static_cast<float>(rng.range(0.3, 0.8))));
+  }
+  // Low sun with a soft glow.
+  for (int i = 12; i >= 1; --i) circle(img, {320, 318}, 60.0f + 9.0f * static_cast<float>(i), rgb(255, 214, 150, 0.05f));
+  circle(img, {320, 318}, 58, rgb(255, 228, 170));
+  // The crowd in the stands, in silhouette.
+  for (int row = 0; row < 7; ++row) {
+    const float y = 298.0f + 14.0f * static_cast<float>(row);
+    const Color c = mix(rgb(96, 44, 70), rgb(36, 20, 32), static_cast<float>(row) / 6.0f);
+    tool::fill(img, 0, y + 4, 640, y + 20, [&](float, float yy) { return y + 6 - yy; }, solid(c));
+    for (float x = -4; x < 644; x += static_cast<float>(rng.range(9, 13))) {
+      const float yy = y + static_cast<float>(rng.range(-1.5, 1.5));
+      circle(img, {x, yy}, static_cast<float>(rng.range(4.2, 5.4)), c);
+    }
+  }
+  // Dohyo: the raised clay ring, its front face and the straw bales.
+  polygon(img, {{118, 352}, {522, 352}, {548, 396}, {92, 396}}, rgb(150, 104, 66));
+  tool::fill(img, 92, 352, 548, 396, [](float x, float y) { return tool::sd_polygon(x, y, {{118, 352}, {522, 352}, {548, 396}, {92, 396}}); },
+             [](float, float y) { return mix(rgb(176, 124, 80, 0.0f), rgb(96, 62, 40, 0.7f), (y - 352) / 44); });
+  for (int i = 0; i < 3; ++i) {
+    const float y = 364.0f + 11.0f * static_cast<float>(i);
+    tool::fill(img, 90, y - 2, 550, y + 2, [&](float x, float yy) { return std::max(std::fabs(yy - y) - 0.6f, std::fabs(x - 320) - (205 + (y - 352) * 0.6f)); },
+               solid(rgb(120, 84, 54, 0.6f)));
+  }
+  ellipse(img, {320, 352}, 204, 26, {0, -1}, rgb(122, 86, 56));
+  tool::fill(img, 110, 320, 530, 380, [](float x, float y) { return tool::sd_ellipse(x, y, 320, 351, 202, 24.5f); },
+             [](float, float y) { return mix(rgb(222, 188, 136), rgb(200, 162, 112), (y - 327) / 48); });
+  tool::fill(img, 160, 330, 480, 372, [](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, 320, 350, 150, 17)) - 2.6f; },
+             solid(rgb(236, 218, 160)));
+  tool::fill(img, 160, 330, 480, 372, [](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, 320, 350.8f, 150, 17)) - 0.8f; },
+             solid(rgb(176, 150, 96)));
+  for (float x : {304.0f, 336.0f}) capsule(img, {x, 346}, {x, 354}, 1.1f, 1.1f, rgb(250, 250, 246));
+  // Hall floor below the ring.
+  tool::fill(img, 0, 394, 640, 480, [](float, float y) { return 396 - y; },
+             [](float, float y) { return mix(rgb(46, 30, 26), rgb(20, 14, 12), (y - 396) / 84); });
+  // The hanging roof: wires, roof, purple curtain with its rope, and tassels.
+  for (float x : {262.0f, 378.0f}) capsule(img, {x, 0}, {x, 40}, 0.7f, 0.7f, rgb(20, 14, 24));
+  polygon(img, {{166, 98}, {222, 42}, {418, 42}, {474, 98}}, rgb(46, 30, 30));
+  tool::fill(img, 166, 42, 474, 98, [](float x, float y) { return tool::sd_polygon(x, y, {{172, 96}, {224, 46}, {416, 46}, {468, 96}}); },
+             [](float, float y) { return mix(rgb(92, 62, 52), rgb(60, 40, 36), (y - 46) / 50); });
+  capsule(img, {222, 42}, {418, 42}, 3.5f, 3.5f, rgb(36, 24, 24));
+  for (int i = 0; i < 6; ++i) {
+    const float x = 252.0f + 27.0f * static_cast<float>(i);
+    capsule(img, {x, 35}, {x + 12, 35}, 3.2f, 3.2f, rgb(70, 46, 40));
+  }
+  for (const float s : {-1.0f, 1.0f}) {
+    const float x = 320 + s * 98;
+    capsule(img, {x, 42}, {x + s * 16, 14}, 2.2f, 2.2f, rgb(40, 26, 26));
+    capsule(img, {x - s * 6, 42}, {x + s * 6, 16}, 2.2f, 2.2f, rgb(40, 26, 26));
+  }
+  // Back tassels (red, white) hang behind the curtain.
+  auto tassel = [&](float x, float top, float len, Color c) {
+    capsule(img, {x, top}, {x, top + len}, 1.6f, 1.6f, shade(c, 0.8f));
+    circle(img, {x, top + len}, 4.2f, shade(c, 0.75f));
+    capsule(img, {x, top + len}, {x, top + len + 30}, 4.0f, 11.5f, shade(c, 0.7f));
+    capsule(img, {x, top + len}, {x, top + len + 29}, 3.0f, 10.3f, c);
+    capsule(img, {x - 3, top + len + 4}, {x - 5, top + len + 25}, 0.9f, 2.2f, rgb(255, 255, 255, 0.25f));
+    capsule(img, {x - 10, top + len + 37}, {x + 10, top + len + 37}, 1.5f, 1.5f, shade(c, 0.75f));
+  };
+  tassel(214, 104, 22, rgb(196, 44, 40));
+  tassel(426, 104, 22, rgb(240, 238, 232));
+  tool::fill(img, 172, 98, 468, 122, [](float x, float y) {
+    float d = tool::sd_round_rect(x, y, 176, 98, 464, 114, 1);
+    for (int i = 0; i < 6; ++i) d = std::min(d, tool::sd_ellipse(x, y, 200.0f + 48.0f * static_cast<float>(i), 114, 24, 6));
+    return std::max(d, std::max(176 - x, x - 464));
+  }, [](float, float y) { return mix(rgb(118, 52, 150), rgb(76, 30, 104), (y - 98) / 22); });
+  // Twisted rope along the curtain with zigzag paper streamers.
+  capsule(img, {176, 101}, {464, 101}, 3.2f, 3.2f, rgb(206, 180, 112));
+  for (float x = 180; x < 462; x += 7) capsule(img, {x, 104}, {x + 4, 98.5f}, 0.7f, 0.7f, rgb(150, 120, 64));
+  for (int i = 0; i < 5; ++i) {
+    const float x = 214.0f + 53.0f * static_cast<float>(i);
+    polygon(img, {{x, 104}, {x + 5, 104}, {x + 5, 110}, {x + 9, 110}, {x + 9, 117}, {x + 4, 117}, {x + 4, 111}, {x, 111}},
+            rgb(250, 250, 244));
+  }
+  // Front tassels: blue-green on the east (left), black on the west.
+  tassel(180, 110, 44, rgb(40, 132, 118));
+  tassel(460, 110, 44, rgb(34, 32, 38));
+  // A pale plaque in the lower right corner for the version lines.
+  tool::fill(img, 586, 390, 640, 452, [](float x, float y) { return tool::sd_round_rect(x, y, 588, 393, 638, 450, 4); },
+             solid(rgb(112, 92, 64)));
+  tool::fill(img, 586, 390, 640, 452, [](float x, float y) { return tool::sd_round_rect(x, y, 589.5f, 394.5f, 636.5f, 448.5f, 3); },
+             [](float, float y) { return mix(rgb(246, 240, 224), rgb(226, 216, 192), (y - 394) / 54); });
+  return img;
+}
+
+// ---- portraits (80 x 100), varied by wrestler slot ----
+const Color skin_tones[] = {rgb(244, 206, 172), rgb(236, 190, 152), rgb(226, 176, 136), rgb(212, 160, 118),
+                            rgb(196, 142, 100), rgb(170, 118, 84)};
+const Color backgrounds[] = {rgb(156, 186, 214), rgb(186, 206, 170), rgb(222, 196, 150), rgb(206, 170, 176),
+                             rgb(176, 170, 206), rgb(160, 200, 196), rgb(214, 206, 182), rgb(190, 180, 164)};
+
+Image portrait(int slot) {
+  tool::Rng rng(static_cast<std::uint64_t>(slot) * 7919u + 17u);
+  auto r = [&](double lo, double hi) { return static_cast<float>(rng.range(lo, hi)); };
+  Image img(80, 100);
+  const Color bg = backgrounds[rng.below(8)];
+  tool::fill(img, [](float, float) { return -1.0f; }, [&](float x, float y) {
+    const float v = std::hypot(x - 40, y - 40) / 70;
+    return mix(shade(bg, 1.1f), shade(bg, 0.78f), v);
+  });
+  const Color skin = skin_tones[rng.below(6)];
+  const Color line = shade(skin, 0.45f);
+  const float build = r(0, 1);            // 0 lean .. 1 heavy
+  const float face_w = r(14.5, 18.5) + 2.5f * build;
+  const float face_h = r(18.5, 22.0);
+  const Vec c{40 + r(-1, 1), 44 + r(-1, 1.5)};
+  const Color hair = mix(rgb(22, 18, 20), rgb(52, 40, 34), r(0, 1));
+  auto part = [&](auto draw, Color fill) {
+    draw(line, 1.1f);
+    draw(fill, 0.0f);
+  };
+
+  // Shoulders and chest, then the thick neck that joins them to the head.
+  const float sw = 32 + 9 * build;
+  part([&](Color k, float g) { ellipse(img, {40, 110 - 3 * build}, sw, 40 + 4 * build, {0, -1}, k, g); }, skin);
+  ellipse(img, {40 - sw * 0.45f, 90}, sw * 0.3f, 8, {0, -1}, rgb(255, 240, 225, 0.2f));
+  ellipse(img, {40 + sw * 0.45f, 90}, sw * 0.3f, 8, {0, -1}, rgb(255, 240, 225, 0.2f));
+  const float neck = face_w * 0.78f + 2 * build;
+  tool::fill(img, 40 - neck - 6, c.y, 40 + neck + 6, 82, [&](float x, float y) {
+    return std::max(tool::sd_capsule(x, y, 40, c.y, 40, 74, neck, neck + 5), y - 78);
+  }, solid(skin));
+  for (const float s : {-1.0f, 1.0f})
+    capsule(img, {40 + s * (neck - 0.8f), c.y + face_h * 0.7f}, {40 + s * (neck + 3.5f), 74}, 0.5f, 0.5f, alpha(line, 0.4f));
+  capsule(img, {40 - sw * 0.42f, 93}, {40 - sw * 0.1f, 96}, 0.5f, 0.5f, alpha(line, 0.35f));
+  capsule(img, {40 + sw * 0.42f, 93}, {40 + sw * 0.1f, 96}, 0.5f, 0.5f, alpha(line, 0.35f));
+  // Ears behind the face.
+  for (const float s : {-1.0f, 1.0f})
+    part([&](Color k, float g) { ellipse(img, c + Vec{s * (face_w - 0.5f), 2}, 3.2f, 4.6f, {0, -1}, k, g); }, shade(skin, 0.94f));
+  // Face, with a fuller jaw for the heavy men.
+  const float jowl = 0.5f + 0.5f * build;
+  auto face_sd = [&](float x, float y) {
+    const float e = tool::sd_ellipse(x, y, c.x, c.y, face_w, face_h);
+    const float j = tool::sd_ellipse(x, y, c.x, c.y + face_h * 0.35f, face_w * (0.82f + 0.1f * jowl), face_h * 0.66f);
+    return std::min(e, j);
+  };
+  tool::fill(img, c.x - 25, c.y - 25, c.x + 25, c.y + 28, [&](float x, float y) { return face_sd(x, y) - 1.1f; }, solid(line));
+  tool::fill(img, c.x - 25, c.y - 25, c.x + 25, c.y + 28, face_sd, [&](float x, float y) {
+    return mix(shade(skin, 1.05f), shade(skin, 0.9f), (std::hypot(x - c.x + 4, y - c.y + 6)) / (face_h * 1.6f));
+  });
+  if (build > 0.6f)
+    capsule(img, c + Vec{-face_w * 0.4f, face_h * 0.92f}, c + Vec{face_w * 0.4f, face_h * 0.92f}, 0.6f, 0.6f, alpha(line, 0.45f));
+  // Hair: a cap over the crown down to the hairline, with short sideburns.
+  const float hairline = c.y - face_h * r(0.56, 0.66);
+  tool::fill(img, c.x - 25, c.y - 28, c.x + 25, c.y + 10, [&](float x, float y) {
+    const float cap = std::max(tool::sd_ellipse(x, y, c.x, c.y, face_w + 1.3f, face_h + 1.3f),
+                               y - (hairline + 0.045f * (x - c.x) * (x - c.x)));
+    return cap;
+  }, solid(hair));
+  for (const float s : {-1.0f, 1.0f})
+    capsule(img, c + Vec{s * (face_w - 1.8f), -6}, c + Vec{s * (face_w - 1.0f), r(-1, 2)}, 1.8f, 1.1f, hair);
+  // Topknot: a folded chonmage, or the ginkgo-leaf oicho of the top men.
+  const Vec crown = c + Vec{0, -face_h - 1};
+  if (rng.below(100) < 35) {
+    // Seen from the front the oicho spreads like a fan above a tied knot.
+    auto fan = [&](float x, float y) {
+      return std::max(tool::sd_ellipse(x, y, crown.x, crown.y - 1.5f, 12.5f, 7.0f), y - (crown.y - 1.5f)) - 0.3f;
+    };
+    tool::fill(img, crown.x - 14, crown.y - 12, crown.x + 14, crown.y + 2, [&](float x, float y) { return fan(x, y) - 1.1f; },
+               solid(line));
+    tool::fill(img, crown.x - 14, crown.y - 12, crown.x + 14, crown.y + 2, fan, [&](float, float y) {
+      return mix(shade(hair, 1.5f), hair, (crown.y - y) / 9);
+    });
+    for (const float s : {-1.0f, 1.0f}) capsule(img, crown + Vec{s * 2, -1.5f}, crown + Vec{s * 7.5f, -7}, 0.4f, 0.4f, shade(hair, 2.2f));
+    part([&](Color k, float g) { capsule(img, crown + Vec{-2.4f, 0.6f}, crown + Vec{2.4f, 0.6f}, 2.0f, 2.0f, k, g); }, hair);
+  } else {
+    part([&](Color k, float g) { capsule(img, crown + Vec{-3.5f, 0.6f}, crown + Vec{3.5f, 0.6f}, 3.3f, 3.3f, k, g); }, hair);
+    ellipse(img, crown + Vec{-1.2f, -0.6f}, 2.2f, 1.0f, {0, -1}, rgb(255, 255, 255, 0.18f));
+  }
+  // Brows: thick or thin, level, stern or kind.
+  const float eye_y = c.y + r(-1, 1.5);
+  const float eye_dx = face_w * r(0.36, 0.44);
+  const float brow_w = r(1.1, 2.1), tilt = r(-2.2, 2.2);
+  for (const float s : {-1.0f, 1.0f}) {
+    const Vec inner = {c.x + s * (eye_dx - 3.5f), eye_y - 5.2f + tilt * 0.5f};
+    const Vec outer = {c.x + s * (eye_dx + 3.8f), eye_y - 5.6f - tilt * 0.5f};
+    capsule(img, inner, outer, brow_w, brow_w * 0.75f, hair);
+  }
+  // Eyes: narrow or round.
+  const float eye_h = r(0.8, 1.8);
+  for (const float s : {-1.0f, 1.0f}) {
+    const Vec e{c.x + s * eye_dx, eye_y};
+    if (eye_h < 1.2f) {
+      capsule(img, e - Vec{2.2f, 0}, e + Vec{2.2f, 0}, 0.8f, 0.8f, rgb(30, 20, 18));
+    } else {
+      ellipse(img, e, 2.6f, eye_h + 0.4f, {0, -1}, rgb(250, 248, 242));
+      ellipse(img, e + Vec{0, 0.2f}, 1.4f, eye_h, {0, -1}, rgb(34, 24, 20));
+    }
+  }
+  // Nose, mouth, and a flush on the cheeks for some.
+  const float nose_y = eye_y + r(5.5, 7.0);
+  ellipse(img, {c.x, nose_y}, r(2.2, 3.2), 2.0f, {0, -1}, alpha(shade(skin, 0.78f), 0.8f));
+  circle(img, {c.x - 1.3f, nose_y + 1}, 0.6f, alpha(line, 0.7f));
+  circle(img, {c.x + 1.3f, nose_y + 1}, 0.6f, alpha(line, 0.7f));
+  const float mouth_y = nose_y + r(4.5, 6.0), mw = r(3.0, 5.0), curve = r(-1.2, 1.6);
+  capsule(img, {c.x - mw, mouth_y - curve}, {c.x, mouth_y}, 0.7f, 0.8f, shade(line, 1.2f));
+  capsule(img, {c.x, mouth_y}, {c.x + mw, mouth_y - curve}, 0.8f, 0.7f, shade(line, 1.2f));
+  if (rng.below(100) < 45)
+    for (const float s : {-1.0f, 1.0f}) circle(img, {c.x + s * (eye_dx + 1.5f), eye_y + 6}, 3.2f, rgb(230, 110, 100, 0.18f));
+  return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: artgen <supplied dir>\n");
+    return 2;
+  }
+  // Keep zlib's large work buffers on the heap between the many small files
+  // instead of mapping and unmapping them for each one.
+  mallopt(M_MMAP_THRESHOLD, 1 << 26);
+  mallopt(M_TRIM_THRESHOLD, 1 << 28);
+  const std::string out = argv[1];
+  const std::string graph = out + "/graph/", portraits = out + "/rikisigraph/";
+  std::vector<std::string> errors;
+  if (!tool::dir_make(graph) || !tool::dir_make(portraits)) {
+    std::fprintf(stderr, "artgen: cannot create the folders under %s\n", out.c_str());
+    return 1;
+  }
+
+  save(graph + "button.png", button(90, 16, tab_look, true), errors);
+  save(graph + "button_mouse.png", button(90, 16, tab_active_look, true), errors);
+  save(graph + "button_kensaku.png", button(33, 16, caption_look, false), errors);
+  save(graph + "button_up.png", arrow_button(true), errors);
+  save(graph + "button_down.png", arrow_button(false), errors);
+
+  struct Figure {
+    const char* name;
+    const Pose* pose;
+    bool has_dazed_set;
+  };
+  const Figure figures[] = {{"rikisi_high", &pose_high, true}, {"rikisi_middle", &pose_middle, true},
+                            {"rikisi_low", &pose_low, true}, {"rikisi_lostbalance", &pose_lost, false},
+                            {"rikisi_lostbalance2", &pose_lost2, false}};
+  for (const Figure& f : figures) {
+    for (const bool dazed : {false, true}) {
+      if (dazed && !f.has_dazed_set) continue;
+      Image east = wrestler(*f.pose, dazed);
+      const std::string suffix = dazed ? "_megaten" : "";
+      save(graph + f.name + suffix + ".png", east, errors);
+      tool::image_mirror(east);
+      save(graph + f.name + "_nisi" + suffix + ".png", east, errors);
+    }
+  }
+  save(graph + "hand.png", hand_open(), errors);
+  save(graph + "hand_mawasi.png", hand_on_belt(), errors);
+  save(graph + "atama.png", head_marker(), errors);
+  if (!tool::jpeg_write(graph + "title.jpg", title_picture(), 92)) errors.push_back(graph + "title.jpg: cannot write");
+
+  for (int i = 0; i < portrait_count; ++i) save(portraits + "rikisi" + std::to_string(i) + ".png", portrait(i), errors);
+
+  for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+  return errors.empty() ? 0 : 1;
+}

@@ -1,0 +1,99 @@
+// English ring names put together from syllable lists.
+#include <set>
+
+#include "tool_lib.h"
+
+namespace tool {
+
+SyllableLists syllables_parse(std::string_view content, const std::string& name,
+                              std::vector<std::string>& errors) {
+  SyllableLists lists;
+  std::vector<std::string>* section = nullptr;
+  int line_no = 0;
+  while (!content.empty()) {
+    const std::size_t nl = content.find('\n');
+    std::string_view line = content.substr(0, nl);
+    content = nl == std::string_view::npos ? std::string_view() : content.substr(nl + 1);
+    ++line_no;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::string where = name + ":" + std::to_string(line_no) + ": ";
+    if (line == "[front]") {
+      section = &lists.front;
+    } else if (line == "[middle]") {
+      section = &lists.middle;
+    } else if (line == "[back]") {
+      section = &lists.back;
+    } else if (!section) {
+      errors.push_back(where + "element before any [front]/[middle]/[back] section");
+    } else {
+      bool letters = true;
+      for (char c : line) letters = letters && c >= 'a' && c <= 'z';
+      if (!letters)
+        errors.push_back(where + "'" + std::string(line) + "' must be lower-case letters a-z");
+      else if (std::find(section->begin(), section->end(), line) != section->end())
+        errors.push_back(where + "'" + std::string(line) + "' listed twice in its section");
+      else
+        section->emplace_back(line);
+    }
+  }
+  if (errors.empty() && (lists.front.empty() || lists.back.empty()))
+    errors.push_back(name + ": the [front] and [back] sections must not be empty");
+  return lists;
+}
+
+namespace {
+
+bool vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+// Joins two elements unless the seam reads badly: three vowels in a row, a
+// doubled consonant that romanisation would not write, or the same syllable twice.
+bool seam_ok(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return true;
+  const char x = a.back(), y = b.front();
+  if (vowel(x) && vowel(y)) {
+    if (x == y) return false;
+    if (a.size() >= 2 && vowel(a[a.size() - 2])) return false;
+    if (b.size() >= 2 && vowel(b[1])) return false;
+  }
+  if (!vowel(x) && !vowel(y) && x != 'n') return false;
+  if (x == 'n' && y == 'n') return false;
+  const std::size_t k = std::min<std::size_t>(2, std::min(a.size(), b.size()));
+  return a.substr(a.size() - k) != b.substr(0, k);
+}
+
+}  // namespace
+
+std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count,
+                                               std::size_t max_bytes) {
+  // Plain names (front + back, front + "no" + back) come first, as they read
+  // most like real ring names; three-element names fill the rest.
+  std::set<std::string> seen;
+  std::vector<std::string> plain, extended;
+  auto add = [&](std::vector<std::string>& to, std::string s) {
+    if (s.size() > max_bytes || s.size() < 4) return;
+    s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    if (seen.insert(s).second) to.push_back(std::move(s));
+  };
+  for (const std::string& f : lists.front)
+    for (const std::string& b : lists.back) {
+      if (seam_ok(f, b)) add(plain, f + b);
+      if (seam_ok(f, "no") && seam_ok("no", b)) add(plain, f + "no" + b);
+    }
+  for (const std::string& f : lists.front)
+    for (const std::string& m : lists.middle)
+      for (const std::string& b : lists.back)
+        if (seam_ok(f, m) && seam_ok(m, b) && f != m) add(extended, f + m + b);
+  Rng rng(20240611);
+  for (std::size_t i = extended.size(); i > 1; --i)
+    std::swap(extended[i - 1], extended[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+  std::vector<std::string> names = std::move(plain);
+  for (std::size_t i = 0; names.size() < count && i < extended.size(); ++i) names.push_back(extended[i]);
+  if (names.size() > count) names.resize(count);
+  for (std::size_t i = names.size(); i > 1; --i)
+    std::swap(names[i - 1], names[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+  return names;
+}
+
+}  // namespace tool

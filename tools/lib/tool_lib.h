@@ -1,0 +1,160 @@
+// Shared logic of the build-time asset tools: text tables, name tables,
+// CP932 conversion, and the picture and sound writers.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tool {
+
+// ---- files ----
+// Reads a whole file; false when it cannot be opened.
+bool file_read(const std::string& path, std::string& out);
+// Writes a whole file, creating missing parent folders; false on any failure.
+bool file_write(const std::string& path, std::string_view data);
+// Creates a folder and its parents; false on failure.
+bool dir_make(const std::string& path);
+
+// ---- CP932 ----
+// Converts UTF-8 to CP932 through iconv; false when a character has no CP932
+// form or the input is not valid UTF-8.
+bool cp932_from_utf8(std::string_view utf8, std::string& out);
+
+// ---- text tables ----
+inline constexpr int text_entry_count = 20000;
+inline constexpr int text_entry_bytes = 200;
+
+struct TextSource {
+  std::string name;     // file name shown in messages
+  std::string content;  // UTF-8 text
+};
+
+struct TextEntry {
+  int number = 0;
+  std::string utf8;
+  std::string cp932;
+  std::string where;  // "file:line"
+};
+
+// Printf conversions of a format in order ("%%" excluded), each as written
+// (e.g. "%5.1f"). Returns false and sets `error` for a lone '%' or an unknown
+// conversion.
+bool printf_conversions(std::string_view fmt, std::vector<std::string>& specs, std::string& error);
+// The argument signature of a conversion list: what each conversion consumes
+// ('*' for a star width or precision, 'i' integer, 'f' floating, 's' text).
+std::string printf_signature(const std::vector<std::string>& specs);
+
+// Parses the sources of one language (lines "<number>\t<text>", '#' comments
+// and blank lines skipped), converting every entry to CP932. Refuses malformed
+// lines, numbers outside 0..19999, duplicates, unconvertible and over-long
+// entries; each refusal appends "file:line: message" to `errors`.
+std::vector<TextEntry> text_language_parse(const std::vector<TextSource>& sources,
+                                           std::vector<std::string>& errors);
+// Compares two languages: every entry must exist in both with the same printf
+// argument signature.
+void text_languages_compare(const std::vector<TextEntry>& a, const std::string& a_name,
+                            const std::vector<TextEntry>& b, const std::string& b_name,
+                            std::vector<std::string>& errors);
+// The 4,000,000-byte table file: entry n at 200 * n, NUL-padded.
+std::string text_table_image(const std::vector<TextEntry>& entries);
+
+// ---- name tables ----
+// A table of fixed-width CP932 rows from UTF-8 texts; false (with errors
+// naming the row) when a text does not convert or exceeds row_bytes - 1.
+bool fixed_rows_image(const std::vector<std::string>& texts, int row_bytes, const std::string& what,
+                      std::string& out, std::vector<std::string>& errors);
+
+struct SyllableLists {
+  std::vector<std::string> front;   // stable crests and first elements
+  std::vector<std::string> middle;  // short linking elements
+  std::vector<std::string> back;    // closing elements
+};
+// Parses "[front]" / "[middle]" / "[back]" sections, one element a line,
+// '#' comments. Errors carry file:line.
+SyllableLists syllables_parse(std::string_view content, const std::string& name,
+                              std::vector<std::string>& errors);
+// `count` distinct capitalised ring names of at most `max_bytes` bytes, in a
+// fixed pseudo-random order; fewer when the lists cannot give that many.
+std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count,
+                                               std::size_t max_bytes);
+
+// ---- deterministic random numbers (xorshift64*) ----
+struct Rng {
+  std::uint64_t s;
+  explicit Rng(std::uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+  std::uint64_t next() {
+    s ^= s >> 12;
+    s ^= s << 25;
+    s ^= s >> 27;
+    return s * 0x2545F4914F6CDD1Dull;
+  }
+  // Uniform in [0, 1).
+  double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+  double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+  int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+};
+
+// ---- pictures ----
+struct Color {
+  float r = 0, g = 0, b = 0, a = 1;  // straight alpha, 0..1
+};
+Color rgb(int r, int g, int b, float a = 1.0f);
+Color mix(Color a, Color b, float t);
+
+// Premultiplied RGBA canvas.
+struct Image {
+  int w = 0, h = 0;
+  std::vector<std::array<float, 4>> px;
+  Image(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width * height)) {}
+};
+
+void blend(Image& img, int x, int y, Color c, float coverage);
+void image_mirror(Image& img);
+bool png_write(const std::string& path, const Image& img);
+bool jpeg_write(const std::string& path, const Image& img, int quality);
+
+// Signed distances in pixels (negative inside).
+float sd_circle(float x, float y, float cx, float cy, float r);
+float sd_ellipse(float x, float y, float cx, float cy, float rx, float ry);
+// A segment with radius r0 at (ax,ay) growing linearly to r1 at (bx,by).
+float sd_capsule(float x, float y, float ax, float ay, float bx, float by, float r0, float r1);
+float sd_round_rect(float x, float y, float x0, float y0, float x1, float y1, float radius);
+float sd_polygon(float x, float y, const std::vector<std::array<float, 2>>& pts);
+
+// Fills the shape given by `sdf` (anti-aliased over one pixel) inside the box
+// x0..x1, y0..y1 with the colour `paint(x, y)`.
+template <class Sdf, class Paint>
+void fill(Image& img, float x0, float y0, float x1, float y1, Sdf sdf, Paint paint) {
+  const int ix0 = std::max(0, static_cast<int>(x0) - 1), iy0 = std::max(0, static_cast<int>(y0) - 1);
+  const int ix1 = std::min(img.w - 1, static_cast<int>(x1) + 1), iy1 = std::min(img.h - 1, static_cast<int>(y1) + 1);
+  for (int y = iy0; y <= iy1; ++y) {
+    for (int x = ix0; x <= ix1; ++x) {
+      const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+      const float d = sdf(fx, fy);
+      const float cov = d <= -0.5f ? 1.0f : (d >= 0.5f ? 0.0f : 0.5f - d);
+      if (cov > 0.0f) blend(img, x, y, paint(fx, fy), cov);
+    }
+  }
+}
+// Whole-canvas version.
+template <class Sdf, class Paint>
+void fill(Image& img, Sdf sdf, Paint paint) {
+  fill(img, 0.0f, 0.0f, static_cast<float>(img.w), static_cast<float>(img.h), sdf, paint);
+}
+
+// ---- sounds ----
+inline constexpr int sample_rate = 44100;
+struct Stereo {
+  std::vector<float> l, r;
+  explicit Stereo(std::size_t n = 0) : l(n, 0.0f), r(n, 0.0f) {}
+  std::size_t size() const { return l.size(); }
+};
+// Encodes as Ogg Vorbis (44100 Hz stereo) with a fixed stream serial, so the
+// same samples always give the same file.
+bool ogg_write(const std::string& path, const Stereo& pcm, float quality);
+
+}  // namespace tool

@@ -1,0 +1,96 @@
+// namegen: builds the name tables of data/ from the sources in assets/names.
+//   namegen <assets/names dir> <out data dir>
+#include <cstdio>
+
+#include "tool_lib.h"
+
+namespace {
+
+constexpr std::size_t sikona_eng_count = 100000;
+constexpr std::size_t sikona_eng_bytes = 10;
+constexpr int banduke_rows = 10;
+constexpr int banduke_row_bytes = 12;
+
+// English ring names, one a line with LF endings.
+void sikona_eng_build(const std::string& src, const std::string& out, std::vector<std::string>& errors) {
+  const std::string path = src + "/eng_syllables.txt";
+  std::string content;
+  if (!tool::file_read(path, content)) {
+    errors.push_back(path + ": cannot be read");
+    return;
+  }
+  const std::size_t before = errors.size();
+  const tool::SyllableLists lists = tool::syllables_parse(content, path, errors);
+  if (errors.size() != before) return;
+  const auto names = tool::sikona_names_generate(lists, sikona_eng_count, sikona_eng_bytes);
+  if (names.size() < sikona_eng_count) {
+    errors.push_back(path + ": the lists give only " + std::to_string(names.size()) + " names, " +
+                     std::to_string(sikona_eng_count) + " are needed");
+    return;
+  }
+  std::string text;
+  for (const std::string& n : names) text += n + '\n';
+  if (!tool::file_write(out + "/sikonastring_eng.csv", text)) errors.push_back(out + "/sikonastring_eng.csv: cannot write");
+}
+
+// Rank names by rank class: "<class>\t<Japanese>\t<English>".
+void banduke_build(const std::string& src, const std::string& out, std::vector<std::string>& errors) {
+  const std::string path = src + "/banduke_names.tsv";
+  std::string content;
+  if (!tool::file_read(path, content)) {
+    errors.push_back(path + ": cannot be read");
+    return;
+  }
+  const std::size_t before = errors.size();
+  std::vector<std::string> jpn(banduke_rows), eng(banduke_rows);
+  std::vector<bool> seen(banduke_rows, false);
+  std::string_view rest = content;
+  int line_no = 0;
+  while (!rest.empty()) {
+    const std::size_t nl = rest.find('\n');
+    std::string_view line = rest.substr(0, nl);
+    rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+    ++line_no;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::string where = path + ":" + std::to_string(line_no) + ": ";
+    const std::size_t t1 = line.find('\t');
+    const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+    if (t2 == std::string_view::npos || t1 != 1 || line[0] < '0' || line[0] > '9') {
+      errors.push_back(where + "expected '<class 0-9><TAB><Japanese><TAB><English>'");
+      continue;
+    }
+    const int k = line[0] - '0';
+    if (seen[static_cast<std::size_t>(k)]) {
+      errors.push_back(where + "rank class " + std::to_string(k) + " given twice");
+      continue;
+    }
+    seen[static_cast<std::size_t>(k)] = true;
+    jpn[static_cast<std::size_t>(k)] = std::string(line.substr(t1 + 1, t2 - t1 - 1));
+    eng[static_cast<std::size_t>(k)] = std::string(line.substr(t2 + 1));
+  }
+  for (int k = 0; k < banduke_rows; ++k)
+    if (!seen[static_cast<std::size_t>(k)]) errors.push_back(path + ": rank class " + std::to_string(k) + " missing");
+  if (errors.size() != before) return;
+  std::string jpn_image, eng_image;
+  const bool ok = tool::fixed_rows_image(jpn, banduke_row_bytes, path + " (Japanese)", jpn_image, errors) &
+                  tool::fixed_rows_image(eng, banduke_row_bytes, path + " (English)", eng_image, errors);
+  if (!ok) return;
+  if (!tool::file_write(out + "/bandukenamestring.dat", jpn_image) ||
+      !tool::file_write(out + "/bandukenamestring_eng.dat", eng_image))
+    errors.push_back(out + ": cannot write the rank names");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: namegen <assets/names dir> <out data dir>\n");
+    return 2;
+  }
+  std::vector<std::string> errors;
+  sikona_eng_build(argv[1], argv[2], errors);
+  banduke_build(argv[1], argv[2], errors);
+  for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+  return errors.empty() ? 0 : 1;
+}
