@@ -45,13 +45,9 @@ void banduke_build(const std::string& src, const std::string& out, std::vector<s
   std::vector<std::string> jpn(banduke_rows), eng(banduke_rows);
   std::vector<bool> seen(banduke_rows, false);
   std::string_view rest = content;
+  std::string_view line;
   int line_no = 0;
-  while (!rest.empty()) {
-    const std::size_t nl = rest.find('\n');
-    std::string_view line = rest.substr(0, nl);
-    rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
-    ++line_no;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  while (tool::next_line(rest, line, line_no)) {
     if (line.empty() || line.front() == '#') continue;
     const std::string where = path + ":" + std::to_string(line_no) + ": ";
     const std::size_t t1 = line.find('\t');

@@ -192,7 +192,7 @@ std::int32_t cache_glyph(int face, bool vertical, int size, int ascent, char32_t
   int advance = half_width(cp) ? size / 2 : size;
   FT_Face f = face_of(face);
   if (f != nullptr && FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(size)) == 0 &&
-      FT_Load_Char(f, cp, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) == 0) {
+      FT_Load_Char(f, cp, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
     const FT_GlyphSlot slot = f->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     advance = static_cast<int>((slot->advance.x + 32) >> 6);

@@ -129,6 +129,17 @@ TEST_F(Font, PlainFontSizeFaceAndVerticalDrawing) {
   EXPECT_EQ(GetDrawStringWidth(text.c_str(), -1), 48);
 }
 
+// Thin strokes such as the underscore survive hinting at every size.
+TEST_F(Font, ThinGlyphsAreNotLost) {
+  for (int size : {12, 16, 24}) {
+    SCOPED_TRACE(size);
+    clear_frame();
+    const int font = CreateFontToHandle(nullptr, size, -1, -1);
+    DrawStringToHandle(10, 10, "___", GetColor(255, 255, 255), font);
+    EXPECT_GE(ink().width(), 2 * size / 2) << "underscores drawn";
+  }
+}
+
 TEST_F(Font, CutStringDrawsOnlyWholeCharacters) {
   DrawString(20, 20, "a", GetColor(255, 255, 255));
   const std::vector<std::uint32_t> just_a = snapshot();

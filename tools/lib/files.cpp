@@ -21,6 +21,16 @@ bool file_read(const std::string& path, std::string& out) {
   return ok;
 }
 
+bool next_line(std::string_view& rest, std::string_view& line, int& line_no) {
+  if (rest.empty()) return false;
+  const std::size_t nl = rest.find('\n');
+  line = rest.substr(0, nl);
+  rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+  ++line_no;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return true;
+}
+
 bool dir_make(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

@@ -10,12 +10,9 @@ SyllableLists syllables_parse(std::string_view content, const std::string& name,
   SyllableLists lists;
   std::vector<std::string>* section = nullptr;
   int line_no = 0;
-  while (!content.empty()) {
-    const std::size_t nl = content.find('\n');
-    std::string_view line = content.substr(0, nl);
-    content = nl == std::string_view::npos ? std::string_view() : content.substr(nl + 1);
-    ++line_no;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  std::string_view line;
+  while (next_line(content, line, line_no)) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (line.empty() || line.front() == '#') continue;
     const std::string where = name + ":" + std::to_string(line_no) + ": ";

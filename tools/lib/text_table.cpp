@@ -120,13 +120,9 @@ std::vector<TextEntry> text_language_parse(const std::vector<TextSource>& source
   std::map<int, std::string> seen;
   for (const TextSource& src : sources) {
     std::string_view rest = src.content;
+    std::string_view line;
     int line_no = 0;
-    while (!rest.empty()) {
-      const std::size_t nl = rest.find('\n');
-      std::string_view line = rest.substr(0, nl);
-      rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
-      ++line_no;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (next_line(rest, line, line_no)) {
       if (line.empty() || line.front() == '#') continue;
       TextEntry e;
       e.where = src.name + ":" + std::to_string(line_no);

@@ -14,6 +14,9 @@ namespace tool {
 // ---- files ----
 // Reads a whole file; false when it cannot be opened.
 bool file_read(const std::string& path, std::string& out);
+// Takes the next line off `rest` (LF or CR LF, the last line without its end)
+// and counts it in `line_no`; false when nothing is left.
+bool next_line(std::string_view& rest, std::string_view& line, int& line_no);
 // Writes a whole file, creating missing parent folders; false on any failure.
 bool file_write(const std::string& path, std::string_view data);
 // Creates a folder and its parents; false on failure.
