@@ -88,3 +88,27 @@ TEST(Supplied, Sounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entries start-up draws take the arguments it passes: two integers for
+// the index error, none for the plain lines.
+TEST(Supplied, StartupTextsTakeTheArgumentsPassed) {
+  const std::pair<int, const char*> entries[] = {
+      {211, ""}, {212, ""}, {225, ""}, {226, ""}, {227, ""}, {3925, "ii"},
+      {3932, ""}, {3933, ""}, {3934, ""}, {12010, ""}};
+  for (const char* file : {"lang/lang_jpn.dat", "lang/lang_eng.dat"}) {
+    std::string table;
+    ASSERT_TRUE(tool::file_read(supplied + file, table)) << file;
+    for (const auto& [entry, signature] : entries) {
+      const std::string text(table.c_str() + 200 * entry);
+      EXPECT_FALSE(text.empty()) << file << " " << entry;
+      std::vector<std::string> specs;
+      std::string error;
+      ASSERT_TRUE(tool::printf_conversions(text, specs, error)) << file << " " << entry << ": " << error;
+      EXPECT_EQ(tool::printf_signature(specs), signature) << file << " " << entry;
+    }
+  }
+}
+
+}  // namespace
