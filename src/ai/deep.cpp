@@ -6,17 +6,22 @@
 #include "ai/mt.h"
 #include "model/file_io.h"
 #include "model/le.h"
+#include "model/shell.h"
 
 std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
 std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
 std::array<double, kDeepHiddenMax> deep_b_hidden{};
 std::array<double, kDeepOutputs> deep_b_out{};
-DeepAISettei deepAIsettei{0.001, 64, 1};
+// Zero until data/deepAIsettei.dat is read (its defaults go only to a new file).
+DeepAISettei deepAIsettei{0.0, 0, 0};
 
 namespace {
 constexpr const char* kDeepPath = "data\\deep.dat";
 
-double uniform_weight() { return mt_generate_real() * 0.2 - 0.1; }
+// Weights and biases alike lie strictly between -0.1 and 0.1.
+constexpr double kLower = -0.1;
+constexpr double kUpper = 0.1;
+double uniform_weight() { return kLower + mt_generate_real() * (kUpper - kLower); }
 
 // Visits every double of the file in file order.
 template <class F>
@@ -28,14 +33,14 @@ void for_each_weight(F&& f) {
 }
 }  // namespace
 
-int deep_units() {
-  if (deepAIsettei.units < 1) return 1;
-  if (deepAIsettei.units > kDeepHiddenMax) return kDeepHiddenMax;
-  return deepAIsettei.units;
+int deep_units_in_use() {
+  if (deepAIsettei.deep_units < 1) return 1;
+  if (deepAIsettei.deep_units > kDeepHiddenMax) return kDeepHiddenMax;
+  return deepAIsettei.deep_units;
 }
 
 void deep_init_weights() {
-  const int units = deep_units();
+  const int units = deep_units_in_use();
   for (auto& row : deep_w_in) for (int h = 0; h < units; ++h) row[h] = uniform_weight();
   for (int h = 0; h < units; ++h) for (double& w : deep_w_out[h]) w = uniform_weight();
   for (int h = 0; h < units; ++h) deep_b_hidden[h] = uniform_weight();
@@ -61,5 +66,7 @@ int deep_save() {
     le::put_f64(p, w);
     p += 8;
   });
-  return file_write_replace(kDeepPath, bytes.data(), bytes.size());
+  if (file_write_replace(kDeepPath, bytes.data(), bytes.size()) == 0) return 0;
+  game_state = kGameStateQuit;
+  return -1;
 }

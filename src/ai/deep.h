@@ -18,18 +18,19 @@ extern std::array<double, kDeepOutputs> deep_b_out;
 
 // The network settings (data/deepAIsettei.dat): learning rate, hidden units, on.
 struct DeepAISettei {
-  double learning_rate;
-  int units;
-  int on;
+  double deep_rate;  // learning rate of every weight update
+  int deep_units;    // hidden units in use, 1..1024
+  int deep_on;       // 1: trained after each day's bouts
 };
 extern DeepAISettei deepAIsettei;
 // The hidden-unit count in use, held within 1..1024 whatever the file says.
-int deep_units();
+int deep_units_in_use();
 
-// Fills the weights of the first deep_units() hidden units and the output
+// Fills the weights of the first deep_units_in_use() hidden units and the output
 // biases with values uniform in -0.1..0.1 from the MT generator.
 void deep_init_weights();
 // 0 when data/deep.dat was read whole; -1 when it is missing; -2 when its size is wrong.
 int deep_load();
-// Writes data/deep.dat. 0 on success, -1 on failure (the old file stays whole).
+// Writes data/deep.dat. 0 on success; on failure -1 with game_state 1 (the
+// old file stays whole).
 int deep_save();

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "model/file_io.h"
 #include "model/shell.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -81,19 +84,24 @@ int ui_text_load() {
 
 int sikona_eng_load() {
   sikona_eng = {};
-  std::FILE* f = plat::open_file("data\\sikonastring_eng.csv", "rb");
-  if (f == nullptr) return -1;
-  // One line per entry, read 11 bytes at a time: a longer line goes on into
-  // the next entry, as the table has always been read.
-  char buf[12];
-  for (int i = 0; i < kSikonaEngEntries; ++i) {
-    if (std::fgets(buf, sizeof buf, f) == nullptr) break;
-    std::size_t len = std::strlen(buf);
-    if (len > 0 && buf[len - 1] == '\n') --len;
-    if (len > 0 && buf[len - 1] == '\r') --len;
-    copy_cut(sikona_eng[i], buf, len < 10 ? len : 10);
+  std::vector<std::uint8_t> bytes;
+  if (!file_read_all("data\\sikonastring_eng.csv", bytes)) return -1;
+  // Read as a text stream (CR LF counts as one line end), one line per entry
+  // at most 11 bytes at a time: a longer line goes on into the next entry.
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    text.push_back(static_cast<char>(bytes[i]));
   }
-  std::fclose(f);
+  std::size_t at = 0;
+  for (int i = 0; i < kSikonaEngEntries && at < text.size(); ++i) {
+    std::size_t len = 0;
+    while (len < 11 && at + len < text.size() && text[at + len] != '\n') ++len;
+    const bool line_end = at + len < text.size() && text[at + len] == '\n' && len < 11;
+    copy_cut(sikona_eng[i], text.data() + at, len < 10 ? len : 10);
+    at += len + (line_end ? 1 : 0);
+  }
   return 0;
 }
 

@@ -1,12 +1,26 @@
 // The memory plan of the learning tables and the situation index.
 #pragma once
 
-// Reads the two memory flags (creating missing files), empties bug.txt and
-// writes the flag lines. Returns 0, or -1 when a file that must be written
-// cannot be.
+#include "model/learning.h"  // AI_RECORD_BYTES, the tables
+
+// Reads the two memory flags (writing a missing file with its default; a
+// missing extension flag also creates the slots' missing per-opponent files),
+// empties bug.txt and traces the flags, lowers a (1, 1) pair to (1, 0),
+// allocates the tables the mode holds, falling back to normal or memory-short
+// mode (and storing the fallback) when the heap runs out, and clears the
+// tables no file fills. Returns 0, or -1 when a memory file or a per-slot file
+// that must be written cannot be.
 int memory_plan_run();
+
+// Appends `line` (written as given) and the flag line
+// "memoryfusokuflag=%d,memorykakuchouflag=%d\n" to bug.txt, opened with
+// `mode` ("w" empties it first). Skipped when bug.txt cannot be opened.
+void bug_flags_trace(const char* mode, const char* line);
+
 // The notice page of the memory mode, held until a press (none in full mode).
 void memory_notices_show();
-// Builds ai_index_table; returns the number of situation slots.
+
+// Clears waza_bosuu and waza_kouka, then numbers the allowed situations in
+// key order into ai_index_table; returns (and stores in ai_index_count) the
+// number of situation slots.
 int ai_index_table_build();
-inline constexpr int AI_RECORD_BYTES = 386;

@@ -6,13 +6,16 @@
 #include "model/file_io.h"
 #include "platform/win_files.h"
 
+long settings_file_read(const char* path, void* out, std::size_t size) {
+  std::FILE* f = plat::open_file(path, "rb");
+  if (f == nullptr) return -1;
+  const std::size_t got = std::fread(out, 1, size, f);
+  std::fclose(f);
+  return static_cast<long>(got);
+}
+
 int settings_file_load(const char* path, void* out, std::size_t size, const void* defaults) {
-  if (std::FILE* f = plat::open_file(path, "rb")) {
-    const std::size_t got = std::fread(out, 1, size, f);
-    (void)got;
-    std::fclose(f);
-    return 0;
-  }
+  if (settings_file_read(path, out, size) >= 0) return 0;
   if (settings_file_write(path, defaults, size) != 0) return -1;
   std::memcpy(out, defaults, size);
   return 0;

@@ -9,9 +9,8 @@
 #include "app/dispatch.h"
 #include "app/memory_plan.h"
 #include "app/present.h"
-#include "app/settings_file.h"
+#include "app/settings.h"
 #include "app/ui_text.h"
-#include "model/le.h"
 #include "model/shell.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -50,16 +49,8 @@ const char* mincho_face() {
 // The network settings come first so that a missing weights file is
 // initialised with the configured number of hidden units.
 int network_weights_load() {
-  std::uint8_t bytes[16];
-  std::uint8_t defaults[16];
-  le::put_f64(defaults, 0.001);
-  le::put_i32(defaults + 8, 64);
-  le::put_i32(defaults + 12, 1);
-  le::put_f64(bytes, deepAIsettei.learning_rate);
-  le::put_i32(bytes + 8, deepAIsettei.units);
-  le::put_i32(bytes + 12, deepAIsettei.on);
-  if (settings_file_load("data\\deepAIsettei.dat", bytes, sizeof bytes, defaults) != 0) return -1;
-  deepAIsettei = {le::f64(bytes), le::i32(bytes + 8), le::i32(bytes + 12)};
+  if (settings_row_load("data\\deepAIsettei.dat") < 0) return -1;
+  // A missing file or one of the wrong size gets fresh weights.
   if (deep_load() == 0) return 0;
   deep_init_weights();
   return deep_save();
@@ -72,10 +63,9 @@ int WinMain(void*, void*, char*, int) {
   mt_seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
   // 2-4. Language, character set, screen size.
-  const std::uint8_t zero = 0;
-  if (settings_file_load("data\\langmode.dat", &langmode, 1, &zero) != 0) return quit_with(0);
+  if (settings_row_load("data\\langmode.dat") < 0) return quit_with(0);
   SetUseCharCodeFormat(DX_CHARCODEFORMAT_SHIFTJIS);
-  if (settings_file_load("data\\areamode.dat", &areamode, 1, &zero) != 0) return quit_with(0);
+  if (settings_row_load("data\\areamode.dat") < 0) return quit_with(0);
   if (areamode == 1) {
     SetGraphMode(1024, 768, 16, 60);
   } else {
@@ -93,17 +83,23 @@ int WinMain(void*, void*, char*, int) {
   // 9. Memory plan.
   if (memory_plan_run() != 0) return quit_with(0);
 
-  // 10. Settings files, with the ranking names in their place in the order.
-  std::uint8_t window_bytes[4];
-  std::uint8_t window_default[4] = {0, 0, 0, 0};
-  le::put_i32(window_bytes, windowsettei);
-  if (settings_file_load("data\\windowsettei.dat", window_bytes, 4, window_default) != 0) return quit_with(0);
-  windowsettei = le::i32(window_bytes);
-  if (banduke_name_load() != 0) return quit_with(0);
+  // 10-12. Settings files (with the ranking names in their place), the bout
+  // random ranges, the save slots' files.
+  if (settings_files_load() != 0) return quit_with(0);
+  bout_rand_range_copy();
+  if (save_slot_files_create() != 0) return quit_with(0);
 
   // 13. The pump, twice.
   for (int i = 0; i < 2; ++i) {
     if (ProcessMessage() == -1) return quit_with(-1);
+  }
+
+  // 14. The two tuning CSVs; a window gone while data/nagehandan.csv is handled
+  // ends with -1, while data/cateyouken.csv is handled with 0.
+  switch (tuning_csvs_load()) {
+    case 0: break;
+    case -2: return quit_with(-1);
+    default: return quit_with(0);
   }
 
   // 15. Kit set-up.

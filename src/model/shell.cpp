@@ -7,7 +7,7 @@ std::int32_t selected_rikisi = 0;
 std::uint8_t langmode = 0;
 std::uint8_t areamode = 0;
 std::uint8_t memoryfusokuflag = 0;
-std::uint8_t memorykakuchouflag = 0;
+std::uint8_t memorykakuchouflag = 1;
 std::int32_t windowsettei = 0;
 
 std::array<std::array<char, kUiTextBytes>, kUiTextEntries> ui_text{};
@@ -42,7 +42,8 @@ void shell_state_reset() {
   game_state = 0;
   screen_id = 0;
   selected_rikisi = 0;
-  langmode = areamode = memoryfusokuflag = memorykakuchouflag = 0;
+  langmode = areamode = memoryfusokuflag = 0;
+  memorykakuchouflag = 1;
   windowsettei = 0;
   ui_text = {};
   sikona_eng = {};

@@ -45,9 +45,12 @@ void queue_mouse_move(int x, int y) { push_script_event({Kind::mouse_move, x, y,
 void queue_mouse_down(int buttons) { push_script_event({Kind::mouse_down, buttons, 0, {}}); }
 void queue_mouse_up(int buttons) { push_script_event({Kind::mouse_up, buttons, 0, {}}); }
 
+// The button stays down for one millisecond of the clock, so a screen that
+// pumps once more after its wait still sees it held in its hit tests.
 void queue_click(int x, int y, int buttons) {
   queue_mouse_move(x, y);
   queue_mouse_down(buttons);
+  queue_wait(1);
   queue_mouse_up(buttons);
 }
 
@@ -56,6 +59,7 @@ void queue_key_up(int scan_code) { push_script_event({Kind::key_up, scan_code, 0
 
 void queue_key_press(int scan_code) {
   queue_key_down(scan_code);
+  queue_wait(1);
   queue_key_up(scan_code);
 }
 

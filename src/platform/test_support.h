@@ -21,10 +21,10 @@ void start();
 void queue_mouse_move(int x, int y);
 void queue_mouse_down(int buttons);  // MOUSE_INPUT_* bits
 void queue_mouse_up(int buttons);
-void queue_click(int x, int y, int buttons = 1);  // move, down, up
+void queue_click(int x, int y, int buttons = 1);  // move, down, held 1 ms, up
 void queue_key_down(int scan_code);
 void queue_key_up(int scan_code);
-void queue_key_press(int scan_code);  // down, up
+void queue_key_press(int scan_code);  // down, held 1 ms, up
 void queue_text(const std::string& utf8);  // typed text (converted to CP932), then Enter
 void queue_text_cancel();                  // Esc inside a text entry
 void queue_wait(int ms);                   // hold the queue until the clock advanced by ms

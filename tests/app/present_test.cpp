@@ -4,6 +4,7 @@
 #include "app/dispatch.h"
 #include "app/present.h"
 #include "model/shell.h"
+#include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 
@@ -14,6 +15,7 @@ class PresentTest : public ::testing::Test {
   void SetUp() override {
     plat::test::reset();
     shell_state_reset();
+    world_state_reset();
     last_present_time = 0;
     ASSERT_EQ(DxLib_Init(), 0);
   }

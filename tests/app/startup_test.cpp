@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "ai/deep.h"
 #include "app/memory_plan.h"
+#include "app/settings.h"
+#include "model/learning.h"
 #include "app/startup.h"
 #include "model/shell.h"
+#include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
@@ -21,6 +26,9 @@ class StartupTest : public ::testing::Test {
   void SetUp() override {
     plat::test::reset();
     shell_state_reset();
+    world_state_reset();
+    settings_state_reset();
+    learning_state_reset();
     startup_index_builder = ai_index_table_build;
     plat::test::record_calls(true);
     folder.write_supplied_minimum();
@@ -109,9 +117,35 @@ TEST_F(StartupTest, SecondStartKeepsTheWeightsFile) {
 
   plat::test::reset();
   shell_state_reset();
+    world_state_reset();
+    settings_state_reset();
+    learning_state_reset();
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   ASSERT_EQ(run(), 0);
   EXPECT_EQ(folder.read_file("data/deep.dat"), weights);
+}
+
+// The network settings come before the weights: a missing or wrongly sized
+// weights file is initialised with the configured unit count.
+TEST_F(StartupTest, WeightsFileIsInitialisedWithTheConfiguredUnits) {
+  std::string settings(16, '\0');
+  const double rate = 0.001;
+  std::memcpy(settings.data(), &rate, 8);
+  settings[8] = 2;   // two hidden units
+  settings[12] = 1;  // on
+  folder.write_file("data/deepAIsettei.dat", settings);
+  folder.write_file("data/deep.dat", std::string(1000, '\x7f'));
+  deep_w_in = {};  // as in a fresh process
+  EXPECT_EQ(run(), -1);  // ends at the title
+  const std::string weights = folder.read_file("data/deep.dat");
+  ASSERT_EQ(weights.size(), 1188072u);
+  auto w1 = [&](int i, int j) {
+    double v;
+    std::memcpy(&v, weights.data() + 8 * (1024 * i + j), 8);
+    return v;
+  };
+  EXPECT_NE(w1(0, 1), 0.0);
+  EXPECT_EQ(w1(0, 2), 0.0);
 }
 
 struct Ending {
@@ -147,6 +181,9 @@ TEST_F(StartupTest, EveryEndingGivesItsExitCodeAndState) {
     local.write_supplied_minimum();
     plat::test::reset();
     shell_state_reset();
+    world_state_reset();
+    settings_state_reset();
+    learning_state_reset();
     plat::test::record_calls(true);
     e.prepare(local);
     EXPECT_EQ(run(), e.exit_code);

@@ -2,8 +2,6 @@
 // audio) in a fresh working folder with the supplied files, waits for the
 // title, then sends SIGTERM as a desktop would on logout: the program must end
 // through its normal path with the window-closed exit code.
-#include <unistd.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +11,7 @@
 
 #include "app/startup.h"
 #include "platform/test_support.h"
+#include "support/working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,13 +22,9 @@ int main() {
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
 
-  std::string templ = (fs::temp_directory_path() / "sorelund-smoke-XXXXXX").string();
-  const fs::path dir = mkdtemp(templ.data());
-  fs::copy(fs::path(SORELUND_BUILD_DIR) / "supplied", dir, fs::copy_options::recursive);
-  for (const char* d : {"data/dat", "data/csv", "data/heyabetu", "aidata/now", "kaiwadata", "input", "output"}) {
-    fs::create_directories(dir / d);
-  }
-  fs::current_path(dir);
+  testing_support::WorkingFolder folder;
+  fs::copy(fs::path(SORELUND_BUILD_DIR) / "supplied", folder.path(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 
   static bool title_seen = false;
   plat::test::record_calls(true);
@@ -42,9 +37,6 @@ int main() {
   });
   const int code = WinMain(nullptr, nullptr, nullptr, 0);
 
-  fs::current_path(fs::temp_directory_path());
-  std::error_code ec;
-  fs::remove_all(dir, ec);
   const bool ok = title_seen && code == -1;
   std::printf("title %s, exit code %d\n", title_seen ? "shown" : "not shown", code);
   std::printf("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);

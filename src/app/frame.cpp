@@ -1,0 +1,231 @@
+#include "app/frame.h"
+
+#include <array>
+
+#include "app/ui_text.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/kit.h"
+
+std::int32_t mouse_buttons = 0;
+std::int32_t mouse_x = 0;
+std::int32_t mouse_y = 0;
+
+namespace {
+
+constexpr int kFilled = 1;       // DrawBox: a filled box
+constexpr int kTransparent = 1;  // DrawGraph: with the picture's transparency
+constexpr int kTabSlot = 18;
+constexpr int kActiveTabSlot = 19;
+constexpr int kCaptionButtonSlot = 20;
+constexpr int kTabY = 5;
+constexpr int kTabWidth = 90;
+constexpr int kTabHeight = 16;
+
+struct TabSpec {
+  int image_x;
+  int format;         // caption format, normal look
+  int active_format;  // caption format, active look (0: the tab has none)
+  int caption;        // caption_table row
+  std::int32_t screen_id;
+};
+
+constexpr std::array<TabSpec, kTabCount> kTabs = {{
+    {3, 6429, 0, 2, 1},
+    {93, 6430, 6441, 3, 2},
+    {183, 6431, 6442, 4, 3},
+    {273, 6432, 6443, 5, 4},
+    {363, 6433, 6444, 6, 5},
+    {453, 6434, 6445, 7, 6},
+    {543, 6435, 0, 8, 7},
+}};
+
+struct FixedButton {
+  int slot;
+  int x, y;    // image position and the hit rectangle's top-left corner
+  int x2, y2;  // the hit rectangle's bottom-right corner (inclusive)
+  int format;  // caption format (0: no caption)
+  int caption;
+  int text_x, text_y;
+};
+
+constexpr std::array<FixedButton, kFixedButtonCount> kFixedButtons = {{
+    {22, 148, 78, 165, 95, 0, 0, 0, 0},
+    {23, 166, 78, 183, 95, 0, 0, 0, 0},
+    {26, 601, 62, 618, 79, 0, 0, 0, 0},
+    {27, 619, 62, 636, 79, 0, 0, 0, 0},
+    {kCaptionButtonSlot, 111, 78, 143, 93, 6426, 0, 114, 80},
+    {kCaptionButtonSlot, 598, 62, 630, 77, 6427, 1, 601, 64},
+}};
+
+// Season lines of the odd months: before the tournament, during it, after it.
+struct OddMonthLines {
+  int before, during, after;
+};
+constexpr std::array<OddMonthLines, 6> kOddMonthLines = {{
+    {6399, 6400, 6401},
+    {6408, 6409, 6410},
+    {6411, 6412, 6413},
+    {6414, 6415, 6416},
+    {6417, 6418, 6419},
+    {6420, 6421, 6422},
+}};
+constexpr std::array<int, 6> kEvenMonthLines = {6402, 6403, 6404, 6405, 6406, 6407};
+
+constexpr int kFirstDay = 11;
+constexpr int kFinalDay = 25;
+
+unsigned int grey() { return GetColor(150, 150, 150); }
+unsigned int text_grey() { return GetColor(190, 190, 190); }
+unsigned int black() { return GetColor(0, 0, 0); }
+
+// Pumps the window's messages; false (and game_state 1) once the window is gone.
+bool window_alive() {
+  if (ProcessMessage() == 0) return true;
+  game_state = kGameStateQuit;
+  return false;
+}
+
+bool input_blocked() { return GetActiveFlag() != 1 && GetWindowModeFlag() != 0; }
+
+// The one hit test: reads the mouse into the globals and tests the inclusive
+// rectangle, the left button first; the right one only where it is reported.
+std::int32_t hit_test(int x1, int y1, int x2, int y2, bool right_reported) {
+  if (input_blocked()) return 0;
+  mouse_buttons = GetMouseInput();
+  GetMousePoint(&mouse_x, &mouse_y);
+  const bool inside = x1 <= mouse_x && mouse_x <= x2 && y1 <= mouse_y && mouse_y <= y2;
+  if ((mouse_buttons & MOUSE_INPUT_LEFT) != 0) return inside ? 1 : 0;
+  if (right_reported && (mouse_buttons & MOUSE_INPUT_RIGHT) != 0) return inside ? 2 : 0;
+  return 0;
+}
+
+std::int32_t table_hit(const ButtonTable& t, std::int32_t i, bool right_reported) {
+  if (i < 0 || i >= static_cast<std::int32_t>(t.left.size())) return 0;
+  const auto k = static_cast<std::size_t>(i);
+  return hit_test(t.left[k], t.top[k], t.right[k], t.bottom[k], right_reported);
+}
+
+// An image with a caption drawn over it, pumping after each: the common shape
+// of the tab and caption-button draws.
+void image_with_caption(int slot, int x, int y, int format, const char* caption, int text_x, int text_y) {
+  DrawGraph(x, y, asset_handle[slot], kTransparent);
+  if (!window_alive()) return;
+  DrawFormatStringToHandle(text_x, text_y, black(), font_small, ui(format), caption);
+  window_alive();
+}
+
+bool valid_tab(int tab) { return tab >= 0 && tab < kTabCount; }
+
+}  // namespace
+
+int ui_season_line_entry(std::int32_t month, std::int32_t day) {
+  if (month < 1 || month > 12) return 0;
+  if (month % 2 == 0) return kEvenMonthLines[static_cast<std::size_t>(month / 2 - 1)];
+  const OddMonthLines& lines = kOddMonthLines[static_cast<std::size_t>(month / 2)];
+  if (day < kFirstDay) return lines.before;
+  if (day <= kFinalDay) return lines.during;
+  return lines.after;
+}
+
+int ui_day_line_entry(std::int32_t month, std::int32_t day) {
+  if (month < 1 || month > 12 || month % 2 == 0) return 0;
+  if (day == kFirstDay) return 6423;
+  if (day > kFirstDay && day < kFinalDay) return 6424;
+  if (day == kFinalDay) return 6425;
+  return 0;
+}
+
+void ui_frame_draw() {
+  DrawBox(0, 0, 640, 480, grey(), kFilled);
+  DrawBox(3, 3, 637, 477, black(), kFilled);
+  DrawBox(0, 21, 187, 480, grey(), kFilled);  // left column
+  DrawBox(3, 24, 184, 477, black(), kFilled);
+  DrawBox(184, 21, 640, 369, grey(), kFilled);  // main area
+  DrawBox(187, 24, 637, 366, black(), kFilled);
+  DrawBox(184, 366, 640, 480, grey(), kFilled);  // message strip
+  DrawBox(187, 369, 637, 477, black(), kFilled);
+  DrawBox(3, 3, 637, 21, black(), kFilled);  // tab row
+  DrawLine(3, 55, 183, 55, grey());
+  for (int tab = 0; tab < kTabCount; ++tab) ui_tab_draw(tab, false);
+
+  const std::int32_t play_mode = game_mode[kGameModePlayMode];
+  const std::int32_t own_heya_only = game_mode[kGameModeOwnHeyaOnly];
+  int mode_entry = 0;
+  if (play_mode == 0 && own_heya_only == 0) mode_entry = 6395;
+  if (play_mode == 1) mode_entry = 6396;
+  if (play_mode == 0 && own_heya_only == 1) mode_entry = 6397;
+  if (mode_entry != 0) DrawStringToHandle(3, 24, ui(mode_entry), text_grey(), font_small);
+  DrawFormatStringToHandle(93, 24, text_grey(), font_small, ui(6398), year);
+  if (!window_alive()) return;
+
+  if (const int season = ui_season_line_entry(month, day); season != 0) DrawString(3, 36, ui(season), text_grey());
+  const int day_entry = ui_day_line_entry(month, day);
+  if (day_entry == 6424) {
+    DrawFormatString(111, 36, text_grey(), ui(day_entry), day - 10);
+  } else if (day_entry != 0) {
+    DrawString(111, 36, ui(day_entry), text_grey());
+  }
+}
+
+std::int32_t ui_rect_clicked(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  return hit_test(x1, y1, x2, y2, true);
+}
+
+std::int32_t ui_button_a_clicked(std::int32_t i) { return table_hit(button_table_a, i, false); }
+std::int32_t ui_button_b_clicked(std::int32_t i) { return table_hit(button_table_b, i, true); }
+
+void ui_tab_draw(int tab, bool active) {
+  if (!valid_tab(tab)) return;
+  const TabSpec& t = kTabs[static_cast<std::size_t>(tab)];
+  if (active && t.active_format == 0) return;
+  image_with_caption(active ? kActiveTabSlot : kTabSlot, t.image_x, kTabY, active ? t.active_format : t.format,
+                     caption_table[static_cast<std::size_t>(t.caption)].data(), t.image_x + 6, kTabY + 2);
+}
+
+std::int32_t ui_tab_clicked(int tab) {
+  if (!valid_tab(tab)) return 0;
+  const TabSpec& t = kTabs[static_cast<std::size_t>(tab)];
+  return hit_test(t.image_x, kTabY, t.image_x + kTabWidth - 1, kTabY + kTabHeight - 1, false);
+}
+
+std::int32_t ui_tab_screen_id(int tab) { return valid_tab(tab) ? kTabs[static_cast<std::size_t>(tab)].screen_id : 0; }
+
+std::int32_t ui_tab_row_clicked(int own_tab) {
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    if (tab != own_tab && ui_tab_clicked(tab) == 1) return ui_tab_screen_id(tab);
+  }
+  return 0;
+}
+
+void ui_fixed_button_draw(int button) {
+  if (button < 0 || button >= kFixedButtonCount) return;
+  const FixedButton& b = kFixedButtons[static_cast<std::size_t>(button)];
+  if (b.format == 0) {
+    DrawGraph(b.x, b.y, asset_handle[static_cast<std::size_t>(b.slot)], kTransparent);
+    return;
+  }
+  image_with_caption(b.slot, b.x, b.y, b.format, caption_table[static_cast<std::size_t>(b.caption)].data(), b.text_x,
+                     b.text_y);
+}
+
+std::int32_t ui_fixed_button_clicked(int button) {
+  if (button < 0 || button >= kFixedButtonCount) return 0;
+  const FixedButton& b = kFixedButtons[static_cast<std::size_t>(button)];
+  return hit_test(b.x, b.y, b.x2, b.y2, false);
+}
+
+void ui_caption_button_draw(const char* caption, std::int32_t x, std::int32_t y, std::int32_t /*x2*/,
+                            std::int32_t /*y2*/) {
+  image_with_caption(kCaptionButtonSlot, x, y, 6428, caption != nullptr ? caption : "", x + 5, y + 1);
+}
+
+std::int32_t ui_caption_button_clicked(const char* /*caption*/, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                       std::int32_t y2) {
+  return hit_test(x1, y1, x2, y2, true);
+}
+
+std::int32_t ui_caption_button_left_clicked(const char* /*caption*/, std::int32_t x1, std::int32_t y1,
+                                            std::int32_t x2, std::int32_t y2) {
+  return hit_test(x1, y1, x2, y2, false);
+}

@@ -1,0 +1,114 @@
+// The screen frame most screens share (grey borders, the tab row, the left
+// column's mode, year and season lines), the seven tabs, the small image
+// buttons at their fixed spots, and the mouse hit tests. Every hit test reads
+// the mouse at the moment of the call: screens call them right after
+// wait_input_release_press returned on a press, while the button is down.
+#pragma once
+
+#include <cstdint>
+
+// The button bits (1 left, 2 right) and the cursor the last hit test read.
+extern std::int32_t mouse_buttons;
+extern std::int32_t mouse_x;
+extern std::int32_t mouse_y;
+
+// Draws the whole frame with the seven tabs in their normal look. When the
+// window is gone midway, game_state becomes 1 and the picture stays incomplete.
+void ui_frame_draw();
+
+// The entries of the left column's season line and day line for a date; 0
+// when the line is not drawn.
+int ui_season_line_entry(std::int32_t month, std::int32_t day);
+int ui_day_line_entry(std::int32_t month, std::int32_t day);
+
+// ---- hit tests (bounds inclusive) ---------------------------------------------
+// 1 left button down inside, 2 right button down inside, else 0. Nothing is
+// reported while the window is inactive in window mode; with the left button
+// down the right one is not looked at.
+std::int32_t ui_rect_clicked(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// Left button inside rectangle i (0-39) of button_table_a: 1, else 0.
+std::int32_t ui_button_a_clicked(std::int32_t i);
+// Rectangle i (0-39) of button_table_b: 1 left, 2 right, else 0.
+std::int32_t ui_button_b_clicked(std::int32_t i);
+
+// ---- tabs -------------------------------------------------------------------------
+enum UiTab : int {
+  kTabSystem = 0,
+  kTabHeya = 1,
+  kTabOwnHeya = 2,
+  kTabBanduke = 3,
+  kTabKiroku = 4,
+  kTabGame = 5,
+  kTabProceed = 6,
+  kTabCount = 7,
+};
+
+// Draws tab `tab` (0-6) in its normal or its active look. The system and the
+// proceed tab have no active look and draw nothing when asked for one.
+void ui_tab_draw(int tab, bool active);
+// Left button on tab `tab`: 1, else 0.
+std::int32_t ui_tab_clicked(int tab);
+// The screen_id a screen stores when tab `tab` is chosen (1-7).
+std::int32_t ui_tab_screen_id(int tab);
+// Tests the tabs in order, leaving out `own_tab` (-1: test all seven); the
+// screen_id of the first tab hit, or 0 when none is.
+std::int32_t ui_tab_row_clicked(int own_tab);
+
+inline void ui_tab_system_draw() { ui_tab_draw(kTabSystem, false); }
+inline void ui_tab_heya_draw() { ui_tab_draw(kTabHeya, false); }
+inline void ui_tab_heya_draw_active() { ui_tab_draw(kTabHeya, true); }
+inline void ui_tab_own_heya_draw() { ui_tab_draw(kTabOwnHeya, false); }
+inline void ui_tab_own_heya_draw_active() { ui_tab_draw(kTabOwnHeya, true); }
+inline void ui_tab_banduke_draw() { ui_tab_draw(kTabBanduke, false); }
+inline void ui_tab_banduke_draw_active() { ui_tab_draw(kTabBanduke, true); }
+inline void ui_tab_kiroku_draw() { ui_tab_draw(kTabKiroku, false); }
+inline void ui_tab_kiroku_draw_active() { ui_tab_draw(kTabKiroku, true); }
+inline void ui_tab_game_draw() { ui_tab_draw(kTabGame, false); }
+inline void ui_tab_game_draw_active() { ui_tab_draw(kTabGame, true); }
+inline void ui_tab_proceed_draw() { ui_tab_draw(kTabProceed, false); }
+inline std::int32_t ui_tab_system_clicked() { return ui_tab_clicked(kTabSystem); }
+inline std::int32_t ui_tab_heya_clicked() { return ui_tab_clicked(kTabHeya); }
+inline std::int32_t ui_tab_own_heya_clicked() { return ui_tab_clicked(kTabOwnHeya); }
+inline std::int32_t ui_tab_banduke_clicked() { return ui_tab_clicked(kTabBanduke); }
+inline std::int32_t ui_tab_kiroku_clicked() { return ui_tab_clicked(kTabKiroku); }
+inline std::int32_t ui_tab_game_clicked() { return ui_tab_clicked(kTabGame); }
+inline std::int32_t ui_tab_proceed_clicked() { return ui_tab_clicked(kTabProceed); }
+
+// ---- image buttons at fixed spots -----------------------------------------------
+enum UiFixedButton : int {
+  kPanelPrevArrow = 0,
+  kPanelNextArrow = 1,
+  kCornerPrevArrow = 2,
+  kCornerNextArrow = 3,
+  kPanelCaptionButton = 4,   // caption_table 0
+  kCornerCaptionButton = 5,  // caption_table 1
+  kFixedButtonCount = 6,
+};
+
+void ui_fixed_button_draw(int button);
+// Left button on the button: 1, else 0.
+std::int32_t ui_fixed_button_clicked(int button);
+
+inline void ui_panel_prev_arrow_draw() { ui_fixed_button_draw(kPanelPrevArrow); }
+inline void ui_panel_next_arrow_draw() { ui_fixed_button_draw(kPanelNextArrow); }
+inline void ui_corner_prev_arrow_draw() { ui_fixed_button_draw(kCornerPrevArrow); }
+inline void ui_corner_next_arrow_draw() { ui_fixed_button_draw(kCornerNextArrow); }
+inline void ui_panel_caption_button_draw() { ui_fixed_button_draw(kPanelCaptionButton); }
+inline void ui_corner_caption_button_draw() { ui_fixed_button_draw(kCornerCaptionButton); }
+inline std::int32_t ui_panel_prev_arrow_clicked() { return ui_fixed_button_clicked(kPanelPrevArrow); }
+inline std::int32_t ui_panel_next_arrow_clicked() { return ui_fixed_button_clicked(kPanelNextArrow); }
+inline std::int32_t ui_corner_prev_arrow_clicked() { return ui_fixed_button_clicked(kCornerPrevArrow); }
+inline std::int32_t ui_corner_next_arrow_clicked() { return ui_fixed_button_clicked(kCornerNextArrow); }
+inline std::int32_t ui_panel_caption_button_clicked() { return ui_fixed_button_clicked(kPanelCaptionButton); }
+inline std::int32_t ui_corner_caption_button_clicked() { return ui_fixed_button_clicked(kCornerCaptionButton); }
+
+// ---- caption buttons anywhere ---------------------------------------------------
+// The caption-button image at (x, y) with `caption` at (x + 5, y + 1); x2 and
+// y2 are taken so that callers pass the same five values to the hit tests.
+void ui_caption_button_draw(const char* caption, std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y2);
+// As ui_rect_clicked (1 left, 2 right); the caption is not used.
+std::int32_t ui_caption_button_clicked(const char* caption, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                       std::int32_t y2);
+// 1 on the left button inside, else 0; the caption is not used.
+std::int32_t ui_caption_button_left_clicked(const char* caption, std::int32_t x1, std::int32_t y1,
+                                            std::int32_t x2, std::int32_t y2);

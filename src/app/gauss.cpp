@@ -1,0 +1,70 @@
+#include "app/gauss.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/present.h"
+#include "app/prompts.h"
+#include "app/ui_text.h"
+#include "model/shell.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr int kQuietTries = 1000;  // no prompt and no progress before this many tries
+
+unsigned int grey() { return GetColor(190, 190, 190); }
+
+// A uniform number strictly between 0 and 1 from one GetRand draw.
+double uniform_open() { return (GetRand(32766) + 1) / 32767.00001; }
+
+// Asks whether to give up; true on 1.
+bool player_gives_up() {
+  const std::int32_t answer = number_prompt({{0, 0, ui(9139)}, {0, 100, ui(9140)}, {0, 200, ui(9141)}}, 1, 0);
+  if (answer == 1) return true;
+  WaitTimer(200);
+  return false;
+}
+
+void show_progress(std::int32_t tries) {
+  ClearDrawScreen();
+  DrawString(0, 0, ui(9142), grey());
+  DrawFormatString(10, 446, grey(), ui(9143), tries);
+  present_frame();
+}
+
+bool window_alive() {
+  if (ProcessMessage() == 0) return true;
+  game_state = kGameStateQuit;
+  return false;
+}
+
+}  // namespace
+
+std::int32_t gauss_int_generate(std::int32_t max, std::int32_t mean, std::int32_t sigma) {
+  for (std::int32_t i = 0;;) {
+    if (i > kQuietTries && key_held(KEY_INPUT_ESCAPE) == 1 && player_gives_up()) return 0;
+
+    const double u1 = uniform_open();
+    const double u2 = uniform_open();
+    const double z = std::sqrt(-2.0 * std::log(u1)) * std::sin(2.0 * std::numbers::pi * u2);
+    // Cutting toward zero after the shift by one keeps every value below 0 out.
+    const double v = sigma * z + (mean + 1.0);
+    const double r = std::trunc(v) - 1.0;
+    if (r >= 0.0 && r <= max) return static_cast<std::int32_t>(r);
+
+    if (i > kQuietTries && i % kQuietTries == 0) {
+      show_progress(i);
+      if (!window_alive()) return 0;
+    }
+    ++i;
+    if (i > kGaussTryLimit) {
+      ClearDrawScreen();
+      DrawString(10, 200, ui(9144), grey());
+      present_frame();
+      WaitTimer(2000);
+      return 0;
+    }
+    if (!window_alive()) return 0;
+  }
+}

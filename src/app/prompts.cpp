@@ -1,0 +1,143 @@
+#include "app/prompts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "app/present.h"
+#include "app/ui_text.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "platform/win_files.h"
+
+namespace {
+
+constexpr int kPromptEntryX = 187;
+constexpr int kPromptEntryY = 400;
+// Room left in the 260-byte probe path for "temp\" and what callers add.
+constexpr std::size_t kFileNameMaxBytes = 240;
+
+// Two red lines, present, and a press: how the file-name refusals are shown.
+void refusal_notice(int first_entry, int second_entry) {
+  ClearDrawScreen();
+  const unsigned int red = GetColor(255, 0, 0);
+  DrawString(100, 300, ui(first_entry), red);
+  DrawString(100, 350, ui(second_entry), red);
+  present_frame();
+  wait_input_release_press();
+}
+
+bool cp932_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Single bytes with no character of their own in CP932.
+bool cp932_unassigned_single(unsigned char b) { return b == 0x80 || b == 0xA0 || b >= 0xFD; }
+
+}  // namespace
+
+void wait_all_released() {
+  while (ProcessMessage() == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) != 0) {
+  }
+}
+
+std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
+                           std::int32_t min_value) {
+  ClearDrawScreen();
+  const unsigned int grey = GetColor(190, 190, 190);
+  for (const PromptLine& line : lines) DrawString(line.x, line.y, line.text.c_str(), grey);
+  ScreenFlip();  // no pump: input typed from here on belongs to the entry
+  const std::int32_t result = KeyInputNumber(kPromptEntryX, kPromptEntryY, max_value, min_value, TRUE);
+  wait_all_released();
+  return result;
+}
+
+std::int32_t tournament_year_prompt() {
+  return number_prompt({{187, 329, format_checked(ui(944), {FormatArg(tournament_year_settei)})},
+                        {187, 349, ui(12009)},
+                        {187, 369, ui(2)}},
+                       5000, 1);
+}
+
+std::int32_t prompt_number() {
+  return number_prompt({{187, 349, ui(3)}, {187, 369, ui(4)}}, kPromptCancelled - 1, 0);
+}
+
+std::int32_t prompt_jump_target(std::int32_t current) {
+  const std::int32_t n = prompt_number();
+  if (n == kPromptCancelled) return current;
+  return n < 1 ? 1 : n;
+}
+
+std::int32_t file_size_get(const char* path) {
+  std::FILE* f = plat::open_file(path, "rb");
+  if (f == nullptr) {
+    if (ProcessMessage() != 0) {
+      game_state = kGameStateQuit;
+      return -1;
+    }
+    return -2;
+  }
+  long size = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  std::fclose(f);
+  if (size < 0) return -2;
+  // The archive families roll over long before 2 GB; a larger file reads as the largest size.
+  if (size > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(size);
+}
+
+bool file_name_allowed(std::string_view name) {
+  if (name.empty() || name.size() > kFileNameMaxBytes) return false;
+  if (name.front() == ' ' || name.back() == ' ') return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto b = static_cast<unsigned char>(name[i]);
+    if (plat::cp932_lead(b)) {
+      // A double-byte character is taken whole: its trail byte may be 0x5C or
+      // 0x7C, which are not separators or bars here.
+      if (i + 1 >= name.size() || !cp932_trail(static_cast<unsigned char>(name[i + 1]))) return false;
+      ++i;
+      continue;
+    }
+    if (b < 0x20 || b == 0x7F || cp932_unassigned_single(b)) return false;
+    if (std::strchr(".\\/:*?\"<>|", b) != nullptr) return false;
+  }
+  return true;
+}
+
+std::int32_t check_file_name(const char* name) {
+  const std::string_view typed = name != nullptr ? std::string_view(name) : std::string_view();
+  if (!file_name_allowed(typed)) {
+    refusal_notice(15, 3790);
+    return -3;
+  }
+  CreateDirectoryA("temp", nullptr);  // an existing folder is no failure
+  const std::string probe = "temp\\" + std::string(typed);
+  HANDLE h = CreateFileA(probe.c_str(), GENERIC_READ, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    refusal_notice(16, 3791);
+    return -1;
+  }
+  CloseHandle(h);
+  if (DeleteFileA(probe.c_str()) == FALSE) {
+    refusal_notice(17, 3792);
+    return -2;
+  }
+  return 0;
+}
+
+std::int32_t percent_calc(std::int32_t a, std::int32_t b) {
+  if (b == 0) return 0;
+  // 64-bit products: the same results as 32-bit wherever those do not overflow.
+  const std::int64_t q = static_cast<std::int64_t>(a) * 100 / b;
+  const std::int64_t tenths = static_cast<std::int64_t>(a) * 1000 / b;
+  const std::int64_t r = tenths % 10 >= 5 ? q + 1 : q;
+  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(r);
+}
+
+void strip_newline(char* s) {
+  if (s == nullptr) return;
+  if (char* lf = std::strchr(s, '\n'); lf != nullptr) *lf = '\0';
+}

@@ -1,0 +1,55 @@
+// Small shared routines: the full-screen number prompts, the size of a file,
+// the file-name test, the rounded percentage and the cut of a read line.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// One line of a prompt's picture, drawn in grey.
+struct PromptLine {
+  int x, y;
+  std::string text;  // CP932
+};
+
+// The shape every number prompt shares: clear the screen, draw the lines,
+// present, run the kit's number entry at (187,400) for min_value..max_value
+// with cancelling allowed, then wait until nothing is held. Returns the
+// entry's result: the number, max_value + 1 on Esc, min_value - 1 when the
+// window is gone. The caller draws its own picture again afterwards.
+std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
+                           std::int32_t min_value);
+
+// Busy wait (no sleep, no present) while the window lives and something is held.
+void wait_all_released();
+
+// The champions tournament's period in years: 1-5000; 5001 on cancel; 0 when
+// the window is closed during the entry.
+std::int32_t tournament_year_prompt();
+
+// A number 0-2147483646; 2147483647 on cancel; -1 when the window is closed.
+inline constexpr std::int32_t kPromptCancelled = 2147483647;
+std::int32_t prompt_number();
+// prompt_number as the page and entry jumps use it: `current` when cancelled,
+// otherwise the number raised to at least 1.
+std::int32_t prompt_jump_target(std::int32_t current);
+
+// Size in bytes of the file at the game path; -2 when it cannot be opened;
+// -1 when it cannot be opened and the window is gone (game_state is then 1).
+std::int32_t file_size_get(const char* path);
+
+// True when `name` (CP932, without an extension) may be used as a file name:
+// not empty, no control characters, no . \ / : * ? " < > |, no leading or
+// trailing space, whole double-byte characters only, at most 240 bytes.
+bool file_name_allowed(std::string_view name);
+// Tests a typed name by creating and deleting a probe file temp/<name>.
+// 0 usable; -3 the name is not allowed; -1 the probe cannot be created; -2 it
+// cannot be deleted. Every refusal has been shown and a key pressed.
+std::int32_t check_file_name(const char* name);
+
+// a as a percentage of b, rounded half up at the first decimal; b must not be 0.
+std::int32_t percent_calc(std::int32_t a, std::int32_t b);
+
+// Cuts `s` at its first line feed; unchanged when it holds none.
+void strip_newline(char* s);

@@ -1,0 +1,472 @@
+#include "app/settings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "ai/deep.h"
+#include "app/assets.h"
+#include "app/settings_file.h"
+#include "model/file_io.h"
+#include "model/le.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "platform/win_files.h"
+
+namespace {
+
+// ---- field builders ------------------------------------------------------------
+constexpr SettingsField byte(std::uint8_t& v, double d) { return {FieldWidth::Byte, &v, nullptr, d, 1}; }
+constexpr SettingsField int32(std::int32_t& v, double d) { return {FieldWidth::Int, &v, nullptr, d, 1}; }
+constexpr SettingsField real(double& v, double d) { return {FieldWidth::Double, &v, nullptr, d, 1}; }
+// Elements first..first+count-1 of an array, with the defaults at the same places.
+template <std::size_t N>
+constexpr SettingsField bytes(std::array<std::uint8_t, N>& a, const std::array<std::uint8_t, N>& d,
+                              std::size_t first = 0, std::size_t count = N) {
+  return {FieldWidth::Byte, &a[first], &d[first], 0, static_cast<int>(count)};
+}
+template <std::size_t N>
+constexpr SettingsField ints(std::array<std::int32_t, N>& a, const std::array<std::int32_t, N>& d,
+                             std::size_t first = 0, std::size_t count = N) {
+  return {FieldWidth::Int, &a[first], &d[first], 0, static_cast<int>(count)};
+}
+template <std::size_t N>
+constexpr SettingsField ints_all(std::array<std::int32_t, N>& a, double d) {
+  return {FieldWidth::Int, a.data(), nullptr, d, static_cast<int>(N)};
+}
+
+constexpr bool kDagger = true;  // default assigned only when the file is missing
+constexpr bool kPlain = false;  // the global holds its default from program start
+
+}  // namespace
+
+// The settings files in the order start-up reads them.
+const std::array<SettingsRow, kSettingsRowCount> kSettingsRows = {{
+    {"data\\langmode.dat", 2, kPlain, {byte(langmode, 0)}},
+    {"data\\areamode.dat", 4, kPlain, {byte(areamode, 0)}},
+    {"data\\memorysettei.dat", 9, kPlain, {byte(memoryfusokuflag, 0)}},
+    {"data\\memorysettei2.dat", 9, kPlain, {byte(memorykakuchouflag, 1)}},
+    {"data\\sigma.dat", 10, kDagger, {ints(sigma, kSigmaDefault)}},
+    {"data\\aiguidesettei.dat", 10, kPlain, {byte(aiguidesettei, kAiguidesetteiDefault)}},
+    {"data\\shuumeijunsettei.dat", 10, kPlain, {byte(shuumeijunsettei, 0)}},
+    {"data\\heyadokuritusettei.dat", 10, kPlain, {byte(heyadokuritusettei, 0)}},
+    {"data\\csvsettei.dat", 10, kPlain, {int32(csvsettei, 0)}},
+    {"data\\warisettei.dat", 10, kPlain, {int32(warisettei, 0)}},
+    {"data\\AIkotesukui.dat", 10, kDagger, {int32(AIkotesukui, kAIkotesukuiDefault)}},
+    {"data\\AIwazarandomritu.dat", 10, kPlain, {ints_all(AIwazarandomritu, 0)}},
+    {"data\\AIhyoka_updownkakuritu.dat", 10, kDagger,
+     {ints_all(AIhyoka_updownkakuritu[0], kAIhyokaPercentDefault),
+      ints_all(AIhyoka_updownkakuritu[1], kAIhyokaPercentDefault)}},
+    // Also read at step 8, before the network weights.
+    {"data\\deepAIsettei.dat", 10, kDagger,
+     {real(deepAIsettei.deep_rate, kDeepRateDefault), int32(deepAIsettei.deep_units, kDeepUnitsDefault),
+      int32(deepAIsettei.deep_on, kDeepOnDefault)}},
+    {"data\\randommodesettei.dat", 10, kPlain, {int32(randommodesettei, 0)}},
+    {"data\\windowsettei.dat", 10, kPlain, {int32(windowsettei, 0)}},
+    {"data\\tournament_year_settei.dat", 10, kPlain, {int32(tournament_year_settei, kTournamentYearDefault)}},
+    {"data\\kyuujousettei.dat", 10, kPlain, {byte(kyuujousettei, kKyuujousetteiDefault)}},
+    // Elements 1..20, then element 0.
+    {"data\\kyuujoushousaisettei.dat", 10, kPlain,
+     {ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 1, 20), ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 0, 1)}},
+    {"data\\sikonasettei.dat", 10, kPlain, {byte(sikonasettei, 0)}},
+    {"data\\videokirokusettei.dat", 10, kPlain, {byte(videokirokusettei, 0)}},
+    {"data\\rinnesettei.dat", 10, kPlain, {byte(rinnesettei, 0)}},
+    {"data\\retiresettei2.dat", 10, kDagger, {ints(retiresettei2, kRetiresettei2Default)}},
+    {"data\\maxmodesettei.dat", 10, kDagger, {byte(maxmodesettei, 0)}},
+    {"data\\staminaminsettei.dat", 10, kDagger, {int32(staminaminsettei, kStaminaminDefault)}},
+    {"data\\warihenshousaisettei.dat", 10, kDagger, {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
+    {"data\\gyakutensettei.dat", 10, kDagger, {ints(gyakutensettei, kGyakutenDefault)}},
+    {"data\\tatiaisettei.dat", 10, kDagger, {bytes(tatiaisettei, kTatiaiDefault)}},
+    {"data\\shousinsettei3.dat", 10, kDagger, {byte(shousinsettei3, 0)}},
+    // Elements 1, 2, then element 0.
+    {"data\\shousinsettei2.dat", 10, kDagger,
+     {bytes(shousinsettei2, kShousinsettei2Default, 1, 2), bytes(shousinsettei2, kShousinsettei2Default, 0, 1)}},
+    {"data\\shousinsettei.dat", 10, kDagger, {ints(shousinsettei, kShousinsetteiDefault)}},
+    {"data\\blsettei.dat", 10, kDagger, {ints(blsettei, kBlsetteiDefault)}},
+}};
+
+namespace {
+
+constexpr std::size_t kMaxRowBytes = 352;
+constexpr const char* kRankNamesAfter = "data\\aiguidesettei.dat";
+
+std::size_t width_of(const SettingsField& f) { return static_cast<std::size_t>(f.width); }
+
+// ---- one element of a field ------------------------------------------------------
+void element_put(const SettingsField& f, int i, std::uint8_t* p) {
+  switch (f.width) {
+    case FieldWidth::Byte: le::put_u8(p, static_cast<const std::uint8_t*>(f.value)[i]); break;
+    case FieldWidth::Int: le::put_i32(p, static_cast<const std::int32_t*>(f.value)[i]); break;
+    case FieldWidth::Double: le::put_f64(p, static_cast<const double*>(f.value)[i]); break;
+  }
+}
+
+void element_get(const SettingsField& f, int i, const std::uint8_t* p) {
+  switch (f.width) {
+    case FieldWidth::Byte: static_cast<std::uint8_t*>(f.value)[i] = le::u8(p); break;
+    case FieldWidth::Int: static_cast<std::int32_t*>(f.value)[i] = le::i32(p); break;
+    case FieldWidth::Double: static_cast<double*>(f.value)[i] = le::f64(p); break;
+  }
+}
+
+// Element i set to its default (`to_default`) or to 0.
+void element_reset(const SettingsField& f, int i, bool to_default) {
+  switch (f.width) {
+    case FieldWidth::Byte: {
+      const auto* d = static_cast<const std::uint8_t*>(f.defaults);
+      static_cast<std::uint8_t*>(f.value)[i] =
+          !to_default ? 0 : d != nullptr ? d[i] : static_cast<std::uint8_t>(f.fill);
+      break;
+    }
+    case FieldWidth::Int: {
+      const auto* d = static_cast<const std::int32_t*>(f.defaults);
+      static_cast<std::int32_t*>(f.value)[i] =
+          !to_default ? 0 : d != nullptr ? d[i] : static_cast<std::int32_t>(f.fill);
+      break;
+    }
+    case FieldWidth::Double:
+      static_cast<double*>(f.value)[i] = !to_default ? 0.0 : f.fill;
+      break;
+  }
+}
+
+template <class Fn>
+void each_element(const SettingsRow& row, Fn fn) {
+  std::size_t at = 0;
+  for (const SettingsField& f : row.fields) {
+    for (int i = 0; i < f.count; ++i) {
+      fn(f, i, at);
+      at += width_of(f);
+    }
+  }
+}
+
+std::size_t row_encode(const SettingsRow& row, std::uint8_t* out) {
+  std::size_t size = 0;
+  each_element(row, [&](const SettingsField& f, int i, std::size_t at) {
+    element_put(f, i, out + at);
+    size = at + width_of(f);
+  });
+  return size;
+}
+
+int row_save(const SettingsRow& row) {
+  std::uint8_t bytes[kMaxRowBytes];
+  const std::size_t size = row_encode(row, bytes);
+  return settings_file_write(row.file, bytes, size) == 0 ? 0 : -1;
+}
+
+int row_load(const SettingsRow& row) {
+  std::uint8_t bytes[kMaxRowBytes];
+  const long got = settings_file_read(row.file, bytes, settings_row_bytes(row));
+  if (got >= 0) {
+    // Only whole fields: a partial last element keeps its value.
+    each_element(row, [&](const SettingsField& f, int i, std::size_t at) {
+      if (at + width_of(f) <= static_cast<std::size_t>(got)) element_get(f, i, bytes + at);
+    });
+    return 0;
+  }
+  each_element(row, [](const SettingsField& f, int i, std::size_t) { element_reset(f, i, true); });
+  return row_save(row) == 0 ? 1 : -1;
+}
+
+bool same_path(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i] == '/' ? '\\' : a[i];
+    const char y = b[i] == '/' ? '\\' : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
+const SettingsRow* row_of(const char* file) {
+  if (file == nullptr) return nullptr;
+  for (const SettingsRow& r : kSettingsRows) {
+    if (same_path(r.file, file)) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::size_t settings_row_bytes(const SettingsRow& row) {
+  std::size_t size = 0;
+  for (const SettingsField& f : row.fields) size += width_of(f) * static_cast<std::size_t>(f.count);
+  return size;
+}
+
+int settings_row_load(const char* file) {
+  const SettingsRow* row = row_of(file);
+  return row == nullptr ? -2 : row_load(*row);
+}
+
+int settings_row_save(const char* file) {
+  const SettingsRow* row = row_of(file);
+  return row == nullptr ? -2 : row_save(*row);
+}
+
+void settings_state_reset() {
+  for (const SettingsRow& row : kSettingsRows) {
+    each_element(row, [&](const SettingsField& f, int i, std::size_t) { element_reset(f, i, !row.only_when_missing); });
+  }
+}
+
+int settings_files_load() {
+  for (const SettingsRow& row : kSettingsRows) {
+    if (row.step != 10) continue;
+    if (row_load(row) < 0) return -1;
+    if (same_path(row.file, kRankNamesAfter) && banduke_name_load() != 0) return -2;
+  }
+  return 0;
+}
+
+void bout_rand_range_copy() { std::copy_n(blsettei.begin() + 78, bout_rand_range.size(), bout_rand_range.begin()); }
+
+// ---- save-slot files ---------------------------------------------------------------
+namespace {
+
+struct SlotCsv {
+  const char* file;
+  const char* header;  // UTF-8
+};
+constexpr std::array<SlotCsv, 8> kSlotCsvHeaders = {{
+    {"nouryoku.csv",
+     "力士ID,年,月,年齢,身長,体重,積極性,敏捷性,突進力,蹴る力,右腕力,左腕力,バランス,立会術,突き,右脇堅,左脇堅,"
+     "あてがい,右返し,左返し,右絞り,左絞り,右抱込,左抱込,ひきつけ,右握力,左握力,スタミナ,根性,粘り,足運び,柔軟性,"
+     "頑固,右上手投,左上手投,右下手投,左下手投,右小手投,左小手投,右掬い投,左掬い投"},
+    {"banduke.csv", "力士ID,年,月,番付nameid,番付名,番付数字"},
+    {"heyadata.csv", "部屋ID,年,月,部屋名"},
+    {"prize.csv",
+     "年,月,優勝力士ID,十両優勝力士ID,幕下優勝力士ID,三段目優勝力士ID,序二段優勝力士ID,序の口優勝力士ID,"
+     "敢闘賞力士ID,殊勲賞力士ID,技能賞力士ID"},
+    {"shozoku.csv", "力士ID,年,月,所属部屋ID"},
+    {"sikona.csv", "力士ID,年,月,四股名"},
+    {"taisen_new.csv",
+     "rikisiID,year,month,day,aiteID,winflag,lostflag,kimarite,time,nowwin,nowlost,lastwin,lastlost,lastwin_aite,"
+     "lastlost_aite"},
+    {"taisen.csv", "力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間"},
+}};
+static_assert(kSlotCsvHeaders.size() == kSlotCsvFiles.size());
+
+constexpr const char* kEol = "\r\n";
+
+bool file_exists_for_reading(const char* path) {
+  std::FILE* f = plat::open_file(path, "rb");
+  if (f == nullptr) return false;
+  std::fclose(f);
+  return true;
+}
+
+int text_file_write(const char* path, const std::string& text) {
+  return file_write_replace(path, text.data(), text.size());
+}
+
+template <std::size_t N>
+void name_set(std::array<char, N>& field, const char* text) {
+  field.fill('\0');
+  std::memcpy(field.data(), text, std::min(std::strlen(text), N - 1));
+}
+
+std::string sikona_row(int id, const char* name_utf8) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%d,%d,%d,", id, year, month);
+  return line + plat::cp932_from_utf8(name_utf8) + kEol;
+}
+
+}  // namespace
+
+std::string slot_csv_default_text(const char* file) {
+  for (const SlotCsv& c : kSlotCsvHeaders) {
+    if (std::strcmp(c.file, file) != 0) continue;
+    std::string text = plat::cp932_from_utf8(c.header) + kEol;
+    if (std::strcmp(file, "sikona.csv") == 0) {
+      text += sikona_row(-999, "勝利の女神");
+      text += sikona_row(-1, "該当なし");
+    }
+    return text;
+  }
+  return {};
+}
+
+int kiroku_placeholder_file_write(const char* path) {
+  std::array<std::uint8_t, kKirokuEntryBytes * kKirokuEntries> bytes{};
+  for (int k = 0; k < kKirokuEntries; ++k) {
+    std::uint8_t* p = bytes.data() + k * kKirokuEntryBytes;
+    le::put_i32(p, k);                             // wrestler id
+    le::put_i32(p + 4, k);                         // wrestler slot
+    std::memcpy(p + 8, sikona_table[0].data(), 12);  // ring name
+    le::put_i32(p + 20, 0);                        // value
+    le::put_u8(p + 24, 0);                         // flag
+    std::memcpy(p + 25, heya_name[0].data(), 12);    // stable name
+    le::put_i32(p + 37, year);
+    le::put_i32(p + 41, month);
+  }
+  return file_write_replace(path, bytes.data(), bytes.size());
+}
+
+int save_slot_files_create() {
+  char path[128];
+  for (int n = 1; n <= kSaveSlots; ++n) {
+    for (const char* file : kSlotCsvFiles) {
+      std::snprintf(path, sizeof path, "save\\save%d\\csv\\%s", n, file);
+      if (!file_exists_for_reading(path) && text_file_write(path, slot_csv_default_text(file)) != 0) return -1;
+    }
+  }
+  name_set(sikona_table[0], "none");
+  name_set(heya_name[0], "none");
+  for (int n = 1; n <= kSaveSlots; ++n) {
+    for (const char* file : kKirokuFiles) {
+      std::snprintf(path, sizeof path, "save\\save%d\\%s", n, file);
+      if (!file_exists_for_reading(path) && kiroku_placeholder_file_write(path) != 0) return -1;
+    }
+  }
+  return 0;
+}
+
+// ---- tuning CSVs -------------------------------------------------------------------
+namespace {
+
+constexpr const char* kNagehandanPath = "data\\nagehandan.csv";
+constexpr const char* kCateyoukenPath = "data\\cateyouken.csv";
+constexpr int kLineChars = 300;      // longest line read at once; also the digit cap
+constexpr int kNagehandanPollEvery = 30;
+constexpr std::int32_t kNagehandanMax = 999;
+
+constexpr std::array<const char*, 5> kNagehandanLines = {
+    "99", "0～999で設定", "数が大きいほど投げ技が不発になりやすいです",
+    "0だとVer3.08までと同じく全て投げ技の成否の判断に入ります", "変更はゲーム再起動後に有効になります"};
+
+constexpr std::array<const char*, 20> kCateyoukenLines = {
+    "年寄名跡襲名要件を設定できます。Ａ・Ｂは各要件のいずれかを満たせばＯＫ",
+    "Ｃは各要件のいずれかを満たし、師匠からの継承指名があればＯＫ",
+    "変更はゲーム再起動後に有効となります。すべてのゲームに適用されます。",
+    "なお、襲名要件を満たしていても、株を取得またはレンタルできなければ襲名できません",
+    "Ａカテ要件　最高位(0>横綱、1>大関、2>関脇、3>小結、4>前頭、5>十両)",
+    "1",
+    "Ａカテ要件　三役以上在位数",
+    "25",
+    "Ａカテ要件　幕内在位数",
+    "60",
+    "Ｂカテ要件　最高位(0>横綱、1>大関、2>関脇、3>小結、4>前頭、5>十両)",
+    "3",
+    "Ｂカテ要件　幕内在位数",
+    "20",
+    "Ｂカテ要件　十両以上在位数",
+    "30",
+    "Ｃカテ要件　幕内在位数",
+    "12",
+    "Ｃカテ要件　十両以上在位数",
+    "20"};
+
+// Value lines of data/cateyouken.csv: 5, 7, ..., 19 give elements 0..7.
+constexpr int kCateyoukenFirstValueLine = 5;
+
+template <std::size_t N>
+std::string lines_text(const std::array<const char*, N>& lines) {
+  std::string utf8;
+  for (const char* l : lines) (utf8 += l) += kEol;
+  return plat::cp932_from_utf8(utf8);
+}
+
+bool window_gone() { return ProcessMessage() == -1; }
+
+// The next character, with CR LF read as LF (text-mode reading).
+int text_getc(std::FILE* f) {
+  int c = std::fgetc(f);
+  while (c == '\r') c = std::fgetc(f);
+  return c;
+}
+
+// Appends a digit to a decimal value that saturates at the int32 maximum.
+void digit_push(std::int64_t& value, int c) {
+  value = std::min<std::int64_t>(value * 10 + (c - '0'), std::numeric_limits<std::int32_t>::max());
+}
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+// Opens a tuning CSV, writing its default first when it is missing (the pump is
+// polled once after the write). 0 with `f` open; -1 when the default cannot be
+// written; 1 when the window is gone.
+int tuning_open(const char* path, const std::string& default_text, std::FILE*& f) {
+  f = plat::open_file(path, "rb");
+  if (f != nullptr) return 0;
+  if (text_file_write(path, default_text) != 0) return -1;
+  if (window_gone()) return 1;
+  f = plat::open_file(path, "rb");
+  return f != nullptr ? 0 : -1;
+}
+
+// 0, -1 (default not written) or -2 (window gone).
+int nagehandan_load() {
+  std::FILE* f = nullptr;
+  const int opened = tuning_open(kNagehandanPath, nagehandan_default_text(), f);
+  if (opened != 0) return opened < 0 ? -1 : -2;
+  std::int64_t value = 0;
+  int digits = 0;
+  int chars = 0;
+  for (int c = text_getc(f); c != EOF && c != '\n'; c = text_getc(f)) {
+    if (is_digit(c) && digits < kLineChars) {
+      digit_push(value, c);
+      ++digits;
+    }
+    if (++chars % kNagehandanPollEvery == 0 && window_gone()) {
+      std::fclose(f);
+      return -2;
+    }
+  }
+  const bool gone = window_gone();  // the end of the line
+  std::fclose(f);
+  if (gone) return -2;
+  nagehandan = static_cast<std::int32_t>(std::min<std::int64_t>(value, kNagehandanMax));
+  return window_gone() ? -2 : 0;  // between the two files
+}
+
+// Reads one line of at most kLineChars characters (a longer line continues as
+// the next one) and the decimal value of its digits. False at the end of the file.
+bool line_digits(std::FILE* f, std::int64_t& value) {
+  value = 0;
+  int len = 0;
+  while (len < kLineChars) {
+    const int c = text_getc(f);
+    if (c == EOF) break;
+    ++len;
+    if (c == '\n') break;
+    if (is_digit(c)) digit_push(value, c);
+  }
+  return len > 0;
+}
+
+// 0, -1 (default not written) or -3 (window gone).
+int cateyouken_load() {
+  std::FILE* f = nullptr;
+  const int opened = tuning_open(kCateyoukenPath, cateyouken_default_text(), f);
+  if (opened != 0) return opened < 0 ? -1 : -3;
+  std::int64_t value = 0;
+  for (int line = 0; line_digits(f, value); ++line) {
+    const int k = line - kCateyoukenFirstValueLine;
+    if (k >= 0 && k % 2 == 0 && k / 2 < static_cast<int>(cateyouken.size())) {
+      cateyouken[static_cast<std::size_t>(k / 2)] = static_cast<std::int32_t>(value);
+    }
+    if (window_gone()) {
+      std::fclose(f);
+      return -3;
+    }
+  }
+  std::fclose(f);
+  return 0;
+}
+
+}  // namespace
+
+std::string nagehandan_default_text() { return lines_text(kNagehandanLines); }
+std::string cateyouken_default_text() { return lines_text(kCateyoukenLines); }
+
+int tuning_csvs_load() {
+  const int r = nagehandan_load();
+  return r != 0 ? r : cateyouken_load();
+}

@@ -1,0 +1,90 @@
+// Start-up's file work before the window opens: the settings files and their
+// defaults, the bout random ranges, the files of the five save slots and the
+// two tuning CSVs.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// ---- the settings table ------------------------------------------------------
+enum class FieldWidth : std::uint8_t { Byte = 1, Int = 4, Double = 8 };
+
+// A run of `count` elements of one width, stored one after another in the file.
+struct SettingsField {
+  FieldWidth width = FieldWidth::Byte;
+  void* value = nullptr;           // the first element of the global
+  const void* defaults = nullptr;  // `count` defaults of the same type, or nullptr: all `fill`
+  double fill = 0;
+  int count = 0;
+};
+
+struct SettingsRow {
+  const char* file;
+  int step;                // the start-up step that reads it
+  bool only_when_missing;  // the default is assigned only when the file is missing
+  std::array<SettingsField, 3> fields;  // in file order; unused ones have count 0
+};
+
+inline constexpr int kSettingsRowCount = 32;
+extern const std::array<SettingsRow, kSettingsRowCount> kSettingsRows;
+
+// Bytes of the row's file.
+std::size_t settings_row_bytes(const SettingsRow& row);
+
+// Loads the row of `file` ("data\\langmode.dat"; '/' also accepted): a file that
+// opens fills the whole fields it holds, the rest keep their values; a missing
+// one gets the defaults and is written with them. Returns 0 when read, 1 when
+// it was missing and has been created, -1 when it could not be created, -2
+// when no row has that file.
+int settings_row_load(const char* file);
+// Rewrites the row's file from its global(s). 0, -1 on a failed write, -2 no such row.
+int settings_row_save(const char* file);
+// Every global of the table back to its program-start value (the default, or 0
+// where the default is only assigned for a missing file).
+void settings_state_reset();
+
+// Start-up step 10: every row of the step in table order, with the ranking
+// names read between data/aiguidesettei.dat and data/shuumeijunsettei.dat.
+// 0; -1 when a default file could not be written; -2 when a ranking-name file
+// is missing.
+int settings_files_load();
+
+// Step 11: bout_rand_range = blsettei 78..83.
+void bout_rand_range_copy();
+
+// ---- save-slot files ---------------------------------------------------------
+inline constexpr int kSaveSlots = 5;
+inline constexpr int kKirokuEntryBytes = 45;
+inline constexpr int kKirokuEntries = 100;
+inline constexpr std::array<const char*, 11> kKirokuFiles = {
+    "kiroku_yuushoukaisuu.dat", "makuutitotal.dat", "makuuti_win.dat", "kinbosisuu.dat",
+    "shukunshousuu.dat",        "kantoushousuu.dat", "ginoushousuu.dat", "totaltotal.dat",
+    "wintotal.dat",             "kiroku_renshou.dat", "kiroku_renpai.dat"};
+inline constexpr std::array<const char*, 8> kSlotCsvFiles = {"nouryoku.csv", "banduke.csv",    "heyadata.csv",
+                                                             "prize.csv",    "shozoku.csv",    "sikona.csv",
+                                                             "taisen_new.csv", "taisen.csv"};
+
+// The CP932 text a missing slot CSV is created with (its header line, and for
+// sikona.csv the two placeholder rows of the current year and month).
+std::string slot_csv_default_text(const char* file);
+// Writes a top-100 record file of 100 placeholder entries (ids 0..99, the names
+// of sikona_table[0] and heya_name[0], value 0, the current year and month).
+// 0, or -1 when it cannot be written.
+int kiroku_placeholder_file_write(const char* path);
+
+// Step 12: the missing CSV export files of slots 1..5, sikona_table[0] and
+// heya_name[0] set to "none", then the missing record files. 0, or -1 when a
+// file cannot be created.
+int save_slot_files_create();
+
+// ---- tuning CSVs -------------------------------------------------------------
+// Step 14: data/nagehandan.csv, then data/cateyouken.csv, each written with its
+// commented default when missing, then parsed, polling the pump. 0; -1 when a
+// default cannot be written; -2 when the window is gone during data/nagehandan.csv
+// or between the files; -3 when it is gone during data/cateyouken.csv.
+int tuning_csvs_load();
+// The default text (CP932, CR LF) of the two files.
+std::string nagehandan_default_text();
+std::string cateyouken_default_text();

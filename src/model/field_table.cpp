@@ -1,0 +1,112 @@
+#include "model/field_table.h"
+
+#include <cstring>
+
+#include "model/le.h"
+#include "platform/cp932.h"
+
+void text_terminate(char* text, std::size_t width) {
+  if (width == 0) return;
+  text[width - 1] = '\0';
+  const std::size_t len = std::strlen(text);
+  const std::size_t keep = plat::cp932_cut_length(std::string_view(text, len), len);
+  std::memset(text + keep, 0, len - keep);
+}
+
+void fields_read(std::span<const FieldDesc> fields, void* rec, const std::uint8_t* src) {
+  auto* base = static_cast<std::uint8_t*>(rec);
+  for (const FieldDesc& f : fields) {
+    std::uint8_t* d = base + f.offset;
+    const std::uint8_t* s = src + f.offset;
+    switch (f.kind) {
+      case FieldKind::i32:
+        for (std::uint32_t k = 0; k < f.size; k += 4) {
+          const std::int32_t v = le::i32(s + k);
+          std::memcpy(d + k, &v, 4);
+        }
+        break;
+      case FieldKind::text:
+        std::memcpy(d, s, f.size);
+        for (std::uint32_t k = 0; k < f.size; k += f.width) text_terminate(reinterpret_cast<char*>(d + k), f.width);
+        break;
+      case FieldKind::pad:
+        std::memset(d, 0, f.size);
+        break;
+      default:
+        std::memcpy(d, s, f.size);
+        break;
+    }
+  }
+}
+
+void fields_write(std::span<const FieldDesc> fields, const void* rec, std::uint8_t* dst) {
+  const auto* base = static_cast<const std::uint8_t*>(rec);
+  for (const FieldDesc& f : fields) {
+    const std::uint8_t* s = base + f.offset;
+    std::uint8_t* d = dst + f.offset;
+    switch (f.kind) {
+      case FieldKind::i32:
+        for (std::uint32_t k = 0; k < f.size; k += 4) {
+          std::int32_t v;
+          std::memcpy(&v, s + k, 4);
+          le::put_i32(d + k, v);
+        }
+        break;
+      case FieldKind::text:
+        // What is stored is always terminated, whatever a writer left in memory.
+        std::memcpy(d, s, f.size);
+        for (std::uint32_t k = 0; k < f.size; k += f.width) text_terminate(reinterpret_cast<char*>(d + k), f.width);
+        break;
+      case FieldKind::pad:
+        std::memset(d, 0, f.size);
+        break;
+      default:
+        std::memcpy(d, s, f.size);
+        break;
+    }
+  }
+}
+
+namespace {
+
+std::string element_name(std::string_view label, const FieldDesc& f, std::uint32_t index) {
+  std::string out(label);
+  out += '.';
+  out += f.name;
+  if (f.size > f.width) out += "[" + std::to_string(index) + "]";
+  return out;
+}
+
+std::string element_value(const FieldDesc& f, const std::uint8_t* p) {
+  switch (f.kind) {
+    case FieldKind::i32: {
+      std::int32_t v;
+      std::memcpy(&v, p, 4);
+      return std::to_string(v);
+    }
+    case FieldKind::i8: return std::to_string(static_cast<std::int8_t>(*p));
+    case FieldKind::text: {
+      const char* t = reinterpret_cast<const char*>(p);
+      return "\"" + plat::utf8_from_cp932(std::string_view(t, strnlen(t, f.width))) + "\"";
+    }
+    default: return std::to_string(*p);
+  }
+}
+
+}  // namespace
+
+std::string fields_compare(std::span<const FieldDesc> fields, const void* a, const void* b,
+                           std::string_view label) {
+  const auto* pa = static_cast<const std::uint8_t*>(a);
+  const auto* pb = static_cast<const std::uint8_t*>(b);
+  for (const FieldDesc& f : fields) {
+    if (f.kind == FieldKind::pad) continue;
+    for (std::uint32_t k = 0; k < f.size; k += f.width) {
+      const std::uint8_t* ea = pa + f.offset + k;
+      const std::uint8_t* eb = pb + f.offset + k;
+      if (std::memcmp(ea, eb, f.width) == 0) continue;
+      return element_name(label, f, k / f.width) + ": " + element_value(f, ea) + " != " + element_value(f, eb);
+    }
+  }
+  return {};
+}

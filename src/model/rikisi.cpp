@@ -1,0 +1,143 @@
+#include "model/rikisi.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "model/shell.h"
+#include "platform/cp932.h"
+
+namespace {
+
+#define RF(field, kind) \
+  FieldDesc { #field, offsetof(RikisiRecord, field), sizeof(RikisiRecord::field), FieldKind::kind, field_width(FieldKind::kind, 0) }
+#define RT(field) \
+  FieldDesc { #field, offsetof(RikisiRecord, field), sizeof(RikisiRecord::field), FieldKind::text, kKimariteBytes }
+#define NF(field) \
+  FieldDesc { #field, offsetof(RikisiRecord, nouryoku) + offsetof(NouryokuBlock, field), 4, FieldKind::i32, 4 }
+
+constexpr FieldDesc kRikisiFields[] = {
+    RF(rikisiID, i32), RF(sikona_no, i32), RF(hometown_no, i32), RF(heyaID, i8), RF(reserved13, raw),
+    RF(age, i32), RF(rouka_age, i32), RF(nyuumon_year, i32), RF(nyuumon_month, i8), RF(reserved29, raw),
+    RF(banduke_jun, i32), RF(touzai, i8), RF(banduke_nameid, i8), RF(banduke_suuji, i8), RF(reserved39, raw),
+    RF(ginoushousuu, i32), RF(kantoushousuu, i32), RF(shukunshousuu, i32), RF(kinbosisuu, i32),
+    RF(win_yokoduna, i32), RF(win_oozeki, i32), RF(makuuti_win, i32), RF(makuuti_lost, i32),
+    RF(saikoui_nameid, i8), RF(saikoui_suuji, i8), RF(tournament_flag, i8), RF(reserved75, raw),
+    RF(tournament_win, i32),
+    RF(hist_yuushou, i8), RF(hist_touzai, i8), RF(hist_nameid, i8), RF(hist_suuji, i8), RF(hist_win, i8),
+    RF(hist_lost, i8), RF(recent_time, i32), RT(recent_kimarite), RF(recent_winflag, i8),
+    RF(recent_lostflag, i8), RF(reserved2510, raw), RF(hist_aite, i32),
+    RF(yuushoukaisuu, i32), RF(renshou, i32), RF(renpai, i32), RF(now_renshou, i32), RF(now_renpai, i32),
+    RF(aite_win, i32), RF(aite_lost, i32),
+    RF(time, i32), RT(kimarite), RF(winflag, i8), RF(lostflag, i8), RF(sindesi_flag, i8),
+    RF(reserved19222, raw), RF(aite, i32), RF(torikumi_no, i32), RF(wintotal, i32), RF(losttotal, i32),
+    RF(oozeki_yuushou, i8), RF(sanyaku_win, i8), RF(kadoban, i8), RF(moto_oozeki, i8),
+    RF(dentatusiki_flag, i8), RF(kansenflag, i8), RF(sousaflag, i8), RF(reserved19363, raw),
+    RF(sakusen, i32), RF(k_open_style, i32), RF(reserved19372, i32), RF(k_waza, i32), RF(tatiai_kitei, i32),
+    RF(k_waza_limit, i32), RF(sainou, i8), RF(ai_keiko_count, i8), RF(reserved19446, raw),
+    NF(sinchou), NF(sinchou_senzai), NF(taijuu), NF(taijuu_senzai), NF(sekkyokusei), NF(binnshousei),
+    NF(binnshousei_na), NF(tossinnryoku), NF(tossinnryoku_senzai), NF(kerutikara), NF(kerutikara_senzai),
+    NF(migiwanryoku), NF(migiwanryoku_senzai), NF(hidariwanryoku), NF(hidariwanryoku_senzai), NF(baransu),
+    NF(baransu_senzai), NF(tatiaijutu), NF(tatiaijutu_senzai), NF(tuki), NF(tuki_senzai),
+    NF(migiwakikatasa), NF(migiwakikatasa_senzai), NF(hidariwakikatasa), NF(hidariwakikatasa_senzai),
+    NF(ategai), NF(ategai_senzai), NF(migikaesi), NF(migikaesi_senzai), NF(hidarikaesi),
+    NF(hidarikaesi_senzai), NF(migisibori), NF(migisibori_senzai), NF(hidarisibori), NF(hidarisibori_senzai),
+    NF(migikakaekomi), NF(migikakaekomi_senzai), NF(hidarikakaekomi), NF(hidarikakaekomi_senzai),
+    NF(hikituke), NF(hikituke_senzai), NF(migiakuryoku), NF(migiakuryoku_senzai), NF(hidariakuryoku),
+    NF(hidariakuryoku_senzai), NF(sutamina), NF(sutamina_na), NF(konjou), NF(nebari), NF(nebari_senzai),
+    NF(ganko_rev), NF(migiuwatenage), NF(migiuwatenage_senzai), NF(hidariuwatenage),
+    NF(hidariuwatenage_senzai), NF(migisitatenage), NF(migisitatenage_senzai), NF(hidarisitatenage),
+    NF(hidarisitatenage_senzai), NF(migikotenage), NF(migikotenage_senzai), NF(hidarikotenage),
+    NF(hidarikotenage_senzai), NF(migisukuinage), NF(migisukuinage_senzai), NF(hidarisukuinage),
+    NF(hidarisukuinage_senzai), NF(asihakobi), NF(asihakobi_senzai), NF(juunansei),
+    RF(reserved19728, raw), RF(kimarite_rate, i32), RF(kimarite_count, i32), RF(offer_today, i8),
+    RF(offer_day, i8), RF(offer_target, i8), RF(rinne, i8), RF(reserved19838, raw),
+};
+static_assert(fields_cover(kRikisiFields, kRikisiRecordBytes));
+
+#undef RF
+#undef RT
+#undef NF
+
+std::int32_t saturate32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+const std::array<NouryokuColumn, kNouryokuColumns> nouryoku_csv_columns = {{
+    {&NouryokuBlock::sinchou, &NouryokuBlock::sinchou_senzai},
+    {&NouryokuBlock::taijuu, &NouryokuBlock::taijuu_senzai},
+    {&NouryokuBlock::sekkyokusei, nullptr},
+    {&NouryokuBlock::binnshousei_na, nullptr},
+    {&NouryokuBlock::tossinnryoku, &NouryokuBlock::tossinnryoku_senzai},
+    {&NouryokuBlock::kerutikara, &NouryokuBlock::kerutikara_senzai},
+    {&NouryokuBlock::migiwanryoku, &NouryokuBlock::migiwanryoku_senzai},
+    {&NouryokuBlock::hidariwanryoku, &NouryokuBlock::hidariwanryoku_senzai},
+    {&NouryokuBlock::baransu, &NouryokuBlock::baransu_senzai},
+    {&NouryokuBlock::tatiaijutu, &NouryokuBlock::tatiaijutu_senzai},
+    {&NouryokuBlock::tuki, &NouryokuBlock::tuki_senzai},
+    {&NouryokuBlock::migiwakikatasa, &NouryokuBlock::migiwakikatasa_senzai},
+    {&NouryokuBlock::hidariwakikatasa, &NouryokuBlock::hidariwakikatasa_senzai},
+    {&NouryokuBlock::ategai, &NouryokuBlock::ategai_senzai},
+    {&NouryokuBlock::migikaesi, &NouryokuBlock::migikaesi_senzai},
+    {&NouryokuBlock::hidarikaesi, &NouryokuBlock::hidarikaesi_senzai},
+    {&NouryokuBlock::migisibori, &NouryokuBlock::migisibori_senzai},
+    {&NouryokuBlock::hidarisibori, &NouryokuBlock::hidarisibori_senzai},
+    {&NouryokuBlock::migikakaekomi, &NouryokuBlock::migikakaekomi_senzai},
+    {&NouryokuBlock::hidarikakaekomi, &NouryokuBlock::hidarikakaekomi_senzai},
+    {&NouryokuBlock::hikituke, &NouryokuBlock::hikituke_senzai},
+    {&NouryokuBlock::migiakuryoku, &NouryokuBlock::migiakuryoku_senzai},
+    {&NouryokuBlock::hidariakuryoku, &NouryokuBlock::hidariakuryoku_senzai},
+    {&NouryokuBlock::sutamina_na, nullptr},
+    {&NouryokuBlock::konjou, nullptr},
+    {&NouryokuBlock::nebari, &NouryokuBlock::nebari_senzai},
+    {&NouryokuBlock::asihakobi, &NouryokuBlock::asihakobi_senzai},
+    {&NouryokuBlock::juunansei, nullptr},
+    {&NouryokuBlock::ganko_rev, nullptr},
+    {&NouryokuBlock::migiuwatenage, &NouryokuBlock::migiuwatenage_senzai},
+    {&NouryokuBlock::hidariuwatenage, &NouryokuBlock::hidariuwatenage_senzai},
+    {&NouryokuBlock::migisitatenage, &NouryokuBlock::migisitatenage_senzai},
+    {&NouryokuBlock::hidarisitatenage, &NouryokuBlock::hidarisitatenage_senzai},
+    {&NouryokuBlock::migikotenage, &NouryokuBlock::migikotenage_senzai},
+    {&NouryokuBlock::hidarikotenage, &NouryokuBlock::hidarikotenage_senzai},
+    {&NouryokuBlock::migisukuinage, &NouryokuBlock::migisukuinage_senzai},
+    {&NouryokuBlock::hidarisukuinage, &NouryokuBlock::hidarisukuinage_senzai},
+}};
+
+std::span<const FieldDesc> rikisi_fields() { return kRikisiFields; }
+
+void rikisi_read(RikisiRecord& r, const std::uint8_t* src) { fields_read(kRikisiFields, &r, src); }
+
+void rikisi_write(const RikisiRecord& r, std::uint8_t* dst) { fields_write(kRikisiFields, &r, dst); }
+
+std::string rikisi_compare(const RikisiRecord& a, const RikisiRecord& b, int slot) {
+  return fields_compare(kRikisiFields, &a, &b, "rikisi[" + std::to_string(slot) + "]");
+}
+
+void binnshousei_derive(NouryokuBlock& n) {
+  // 64-bit so that abilities read from files cannot overflow the formula.
+  const std::int64_t sinchou = n.sinchou;
+  const std::int64_t taijuu = n.taijuu;
+  std::int64_t b = 60 - (sinchou - 159) / 2 - (taijuu - 69) / 5 + n.binnshousei_na;
+  const std::int64_t t = 140 + ((sinchou - 169) * 3) / 2;
+  if (taijuu > t) b -= 2 * (taijuu - t);
+  b = std::clamp<std::int64_t>(b, 10, 99);
+  n.binnshousei = static_cast<std::int32_t>(b);
+  n.sutamina = saturate32(std::int64_t{n.sutamina_na} + b + 80);
+}
+
+int kimarite_class(const char* kimarite, std::size_t width) {
+  const std::string_view text(kimarite, strnlen(kimarite, width));
+  for (int k = 0; k < kKimariteClasses - 1; ++k) {
+    const auto& entry = ui_text[kKimariteClassEntry + k];
+    const std::string_view name(entry.data(), strnlen(entry.data(), entry.size()));
+    // An empty class text would match every technique; it names nothing.
+    if (name.empty()) continue;
+    // Matches start on character boundaries, never on a trail byte.
+    for (std::size_t i = 0; i < text.size(); i += plat::cp932_lead(static_cast<unsigned char>(text[i])) ? 2 : 1) {
+      if (text.substr(i).starts_with(name)) return k;
+    }
+  }
+  return kKimariteClasses - 1;
+}

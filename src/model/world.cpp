@@ -1,0 +1,88 @@
+#include "model/world.h"
+
+#include <cstring>
+#include <type_traits>
+
+std::int32_t year = 0;
+std::int32_t month = 1;
+std::int32_t day = 1;
+std::int32_t basho_count = 0;
+
+std::array<RikisiRecord, kRikisiCount> rikisi_table{};
+std::array<std::array<char, 12>, kRikisiCount> sikona_table{};
+std::array<std::int32_t, kRikisiCount> banduke_order{};
+std::array<std::int32_t, kRikisiCount> sakusen_pick{};
+std::array<std::int32_t, kRikisiCount> seichou_kind{};
+std::array<std::int32_t, kRikisiCount> seichou_work{};
+std::int32_t rikisi_serial_next = 0;
+
+std::array<HeyaRecord, kHeyaCount> heya_table{};
+std::array<std::array<char, 12>, kHeyaCount> heya_name{};
+std::array<std::array<std::int32_t, kHeyaMemberMax>, kHeyaCount> heya_members{};
+std::array<std::int32_t, kHeyaCount> heya_member_count{};
+std::array<std::int32_t, kHeyaCount> heya_training_capacity{};
+std::array<std::int32_t, kHeyaCount> heya_tosiyori_count{};
+std::array<std::uint8_t, kHeyaCount> heya_control_mode{};
+std::int32_t heya_with_tosiyori_count = 0;
+std::int32_t heya_serial_next = 0;
+std::int32_t own_heya = 0;
+
+std::array<TosiyoriRecord, kTosiyoriCount> tosiyori_table{};
+std::array<ItimonRecord, kItimonCount> itimon_table{};
+std::int32_t itimon_serial_next = 0;
+std::array<KeikoItem, kKeikoItemCount> keiko_item_table{};
+
+std::array<SakusenRecord, kRikisiCount> sakusen_table{};
+std::array<std::array<std::int8_t, kSakusenLimitBytes>, kRikisiCount> sakusen_limit_table{};
+std::array<std::array<char, kSakusenNameBytes>, kRikisiCount> k_name_table{};
+
+std::array<std::int32_t, 10> game_mode{};
+
+namespace {
+
+// Zero-fills in place: assigning `{}` to the large tables would build a
+// temporary of many megabytes on the stack.
+template <typename T>
+void zero_fill(T& table) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memset(&table, 0, sizeof table);
+}
+
+}  // namespace
+
+void world_state_reset() {
+  year = 0;
+  month = 1;
+  day = 1;
+  basho_count = 0;
+
+  zero_fill(rikisi_table);
+  zero_fill(sikona_table);
+  zero_fill(banduke_order);
+  zero_fill(sakusen_pick);
+  zero_fill(seichou_kind);
+  zero_fill(seichou_work);
+  rikisi_serial_next = 0;
+
+  zero_fill(heya_table);
+  zero_fill(heya_name);
+  zero_fill(heya_members);
+  zero_fill(heya_member_count);
+  zero_fill(heya_training_capacity);
+  zero_fill(heya_tosiyori_count);
+  zero_fill(heya_control_mode);
+  heya_with_tosiyori_count = 0;
+  heya_serial_next = 0;
+  own_heya = 0;
+
+  zero_fill(tosiyori_table);
+  zero_fill(itimon_table);
+  itimon_serial_next = 0;
+  zero_fill(keiko_item_table);
+
+  zero_fill(sakusen_table);
+  zero_fill(sakusen_limit_table);
+  zero_fill(k_name_table);
+
+  zero_fill(game_mode);
+}

@@ -1,0 +1,67 @@
+// The world's global tables (the records and their parallel tables) and the
+// calendar. Every subsystem reads and writes them directly; all of them are
+// zero-filled at start-up and world_state_reset() puts them back there.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/heya.h"
+#include "model/rikisi.h"
+#include "model/sakusen.h"
+#include "model/world_sizes.h"
+
+// ---- calendar ------------------------------------------------------------------
+extern std::int32_t year;
+extern std::int32_t month;
+extern std::int32_t day;  // 11-25 during a tournament, else 1
+extern std::int32_t basho_count;
+
+// ---- wrestlers, by slot ----------------------------------------------------------
+extern std::array<RikisiRecord, kRikisiCount> rikisi_table;
+extern std::array<std::array<char, 12>, kRikisiCount> sikona_table;  // ring names, row = sikona_no
+extern std::array<std::int32_t, kRikisiCount> banduke_order;  // slot at each ranking position (inverse of banduke_jun)
+extern std::array<std::int32_t, kRikisiCount> sakusen_pick;   // style last applied by the picker; 0 = random/none
+extern std::array<std::int32_t, kRikisiCount> seichou_kind;   // growth kind last applied (1 or 3)
+extern std::array<std::int32_t, kRikisiCount> seichou_work;   // divisor of the training amounts (not saved)
+extern std::int32_t rikisi_serial_next;                        // next rikisiID
+
+// ---- stables, by heyaID ------------------------------------------------------------
+extern std::array<HeyaRecord, kHeyaCount> heya_table;
+extern std::array<std::array<char, 12>, kHeyaCount> heya_name;  // stable names; slot 0 the player's
+extern std::array<std::array<std::int32_t, kHeyaMemberMax>, kHeyaCount> heya_members;  // slots in ranking order, -1 after the last
+extern std::array<std::int32_t, kHeyaCount> heya_member_count;       // never above 20
+extern std::array<std::int32_t, kHeyaCount> heya_training_capacity;  // limit of the summed training amounts
+extern std::array<std::int32_t, kHeyaCount> heya_tosiyori_count;     // elder rows of the stable
+extern std::array<std::uint8_t, kHeyaCount> heya_control_mode;       // heya_control values
+extern std::int32_t heya_with_tosiyori_count;  // stables with at least one elder row
+extern std::int32_t heya_serial_next;          // next heya_serial
+extern std::int32_t own_heya;                  // the player's stable (always 0 in practice)
+
+// ---- elders, factions, training items ---------------------------------------------
+extern std::array<TosiyoriRecord, kTosiyoriCount> tosiyori_table;
+extern std::array<ItimonRecord, kItimonCount> itimon_table;
+extern std::int32_t itimon_serial_next;  // next itimon_serial (raised to 54 after a load when smaller)
+extern std::array<KeikoItem, kKeikoItemCount> keiko_item_table;
+
+// ---- tactics, by slot ----------------------------------------------------------------
+extern std::array<SakusenRecord, kRikisiCount> sakusen_table;
+// Per-bout use limits: bytes 0-99 list 1's slots, 100-199 list 2's; 0 = unlimited.
+extern std::array<std::array<std::int8_t, kSakusenLimitBytes>, kRikisiCount> sakusen_limit_table;
+extern std::array<std::array<char, kSakusenNameBytes>, kRikisiCount> k_name_table;  // K-set names
+
+// ---- options of the current world ---------------------------------------------------
+// Saved as one block of ten int32; all 0 at the start of a new world.
+extern std::array<std::int32_t, 10> game_mode;
+// Element indexes of game_mode.
+inline constexpr int kGameModeSet = 0;                     // game_mode_set: 1 once the founding chose the options
+inline constexpr int kGameModeBandukeView = 1;             // the banzuke tab's display choice
+inline constexpr int kGameModePlayMode = 2;                // play_mode: 1 the player runs his stable's training
+inline constexpr int kGameModeNegativePointsCount = 3;     // tournaments in a row ended below 0 points
+inline constexpr int kGameModeOwnKeikoLimit = 4;           // own_keiko_limit 250..600
+inline constexpr int kGameModePresetRikisiFlag = 5;        // preset_rikisi_flag
+inline constexpr int kGameModeOwnHeyaOnly = 6;             // own_heya_only: the player acts on his own wrestlers only
+inline constexpr int kGameModeTosiyoriKabuPriceDisplay = 7;  // 1 = elder-stock prices shown and charged
+
+// Restores every world table and the calendar to their program-start values.
+void world_state_reset();

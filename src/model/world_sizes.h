@@ -1,0 +1,9 @@
+// The fixed sizes of the world's tables, fixed in turn by the save format.
+#pragma once
+
+inline constexpr int kRikisiCount = 708;    // wrestler slots, always all filled
+inline constexpr int kHeyaCount = 54;       // stable slots
+inline constexpr int kTosiyoriCount = 400;  // elder rows
+inline constexpr int kItimonCount = 54;     // faction slots
+inline constexpr int kKeikoItemCount = 50;  // training items of the player's stable
+inline constexpr int kHeyaMemberMax = 20;   // wrestlers per stable

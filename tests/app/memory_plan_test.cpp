@@ -1,0 +1,304 @@
+// The memory plan (flags, allocations and their fallbacks, bug.txt), the
+// memory notices and the situation index.
+#include "app/memory_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/learning.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+
+namespace {
+
+using testing_support::WorkingFolder;
+
+class MemoryPlanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::test::reset();
+    shell_state_reset();
+    world_state_reset();
+    learning_state_reset();
+    // Entry n reads "E<n>".
+    for (int e = 0; e < 4000; ++e) {
+      const std::string text = "E" + std::to_string(e);
+      std::memcpy(ui_text[static_cast<std::size_t>(e)].data(), text.c_str(), text.size() + 1);
+    }
+    folder.write_file("bug.txt", "a trace of the previous run\n");
+  }
+  void TearDown() override {
+    plat::test::fail_allocations(0, 0);
+    learning_state_reset();
+  }
+
+  static std::array<bool, 6> tables_held() {
+    return {LearnedScoreTable != nullptr, TatiaiScoreTable != nullptr, rbetuw_kouka != nullptr,
+            rbetuw_bosuu != nullptr,      rbetut_kouka != nullptr,     rbetut_bosuu != nullptr};
+  }
+
+  WorkingFolder folder;
+};
+
+std::string flag_line(int fusoku, int kakuchou) {
+  return "memoryfusokuflag=" + std::to_string(fusoku) + ",memorykakuchouflag=" + std::to_string(kakuchou) + "\n";
+}
+
+constexpr std::array<bool, 6> kNone = {false, false, false, false, false, false};
+constexpr std::array<bool, 6> kNormal = {true, true, false, false, false, false};
+constexpr std::array<bool, 6> kFull = {true, true, true, true, true, true};
+
+struct PlanCase {
+  const char* name;
+  std::optional<char> fusoku_file, kakuchou_file;  // nullopt: missing
+  int fail_first, fail_count;                      // injected allocation failures (0-based, A..F)
+  std::array<bool, 6> held;
+  char fusoku_after, kakuchou_after;  // the flags and the bytes of the two files afterwards
+  std::string bug;
+};
+
+const std::vector<PlanCase>& plan_cases() {
+  static const std::vector<PlanCase> cases = {
+      {"FirstStart", std::nullopt, std::nullopt, 0, 0, kFull, 0, 1,
+       "E197\n" + flag_line(0, 1) + "E199\n" + flag_line(0, 1)},
+      {"Full", 0, 1, 0, 0, kFull, 0, 1, "E197\n" + flag_line(0, 1) + "E199\n" + flag_line(0, 1)},
+      {"Normal", 0, 0, 0, 0, kNormal, 0, 0, "E197\n" + flag_line(0, 0) + "E199\n" + flag_line(0, 0)},
+      {"MemoryShort", 1, 0, 0, 0, kNone, 1, 0, "E197\n" + flag_line(1, 0) + "E199\n" + flag_line(1, 0)},
+      {"BothFlagsLowerTheExtension", 1, 1, 0, 0, kNone, 1, 0,
+       "E197\n" + flag_line(1, 1) + "E198\n" + flag_line(1, 0) + "E199\n" + flag_line(1, 0)},
+      // After a failure no later table is tried (the next allocation would succeed).
+      {"ScoreTableFails", 0, 1, 0, 1, kNone, 1, 0, "E197\n" + flag_line(0, 1) + "E199\n" + flag_line(1, 0)},
+      {"TatiaiTableFailsAndScoresAreReleased", 0, 1, 1, 1, kNone, 1, 0,
+       "E197\n" + flag_line(0, 1) + "E199\n" + flag_line(1, 0)},
+      {"TatiaiTableFailsInNormalMode", 0, 0, 1, 1, kNone, 1, 0,
+       "E197\n" + flag_line(0, 0) + "E199\n" + flag_line(1, 0)},
+      {"FirstExtensionTableFails", 0, 1, 2, 1, kNormal, 0, 0, "E197\n" + flag_line(0, 1) + "E199\n" + flag_line(0, 0)},
+      {"SecondExtensionTableFails", 0, 1, 3, 1, kNormal, 0, 0, "E197\n" + flag_line(0, 1) + "E199\n" + flag_line(0, 0)},
+      {"ThirdExtensionTableFails", 0, 1, 4, 1, kNormal, 0, 0, "E197\n" + flag_line(0, 1) + "E199\n" + flag_line(0, 0)},
+      {"LastExtensionTableFails", 0, 1, 5, 1, kNormal, 0, 0, "E197\n" + flag_line(0, 1) + "E199\n" + flag_line(0, 0)},
+  };
+  return cases;
+}
+
+TEST_F(MemoryPlanTest, FlagsAllocationsFallbacksFilesAndTrace) {
+  for (const PlanCase& c : plan_cases()) {
+    SCOPED_TRACE(c.name);
+    learning_state_reset();
+    memoryfusokuflag = memorykakuchouflag = 0;  // their values at program start
+    std::filesystem::remove(folder / "data/memorysettei.dat");
+    std::filesystem::remove(folder / "data/memorysettei2.dat");
+    if (c.fusoku_file) folder.write_file("data/memorysettei.dat", std::string(1, *c.fusoku_file));
+    if (c.kakuchou_file) folder.write_file("data/memorysettei2.dat", std::string(1, *c.kakuchou_file));
+    plat::test::fail_allocations(c.fail_first, c.fail_count);
+
+    ASSERT_EQ(memory_plan_run(), 0);
+
+    EXPECT_EQ(tables_held(), c.held);
+    EXPECT_EQ(memoryfusokuflag, c.fusoku_after);
+    EXPECT_EQ(memorykakuchouflag, c.kakuchou_after);
+    EXPECT_EQ(folder.read_file("data/memorysettei.dat"), std::string(1, c.fusoku_after));
+    EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, c.kakuchou_after));
+    EXPECT_EQ(folder.read_file("bug.txt"), c.bug);
+  }
+}
+
+TEST_F(MemoryPlanTest, TablesAreZeroAndTheUntouchedTablesAreCleared) {
+  ai_keiko_year[5] = 2024;
+  ai_keiko_partner[707][0] = 'x';
+  waza_bosuu_run[21][707][4] = 9;
+  waza_kouka_run[0][0][0] = 9;
+  ASSERT_EQ(memory_plan_run(), 0);
+
+  ASSERT_EQ(tables_held(), kFull);
+  EXPECT_EQ(LearnedScoreTable[0], 0);
+  EXPECT_EQ(LearnedScoreTable[kLearnedScoreBytes - 1], 0);
+  EXPECT_EQ(rbetut_bosuu[kRbetutBytes / 2 - 1], 0);
+  EXPECT_EQ(ai_keiko_year[5], 0);
+  EXPECT_EQ(ai_keiko_partner[707][0], '\0');
+  EXPECT_EQ(waza_bosuu_run[21][707][4], 0);
+  EXPECT_EQ(waza_kouka_run[0][0][0], 0);
+}
+
+const std::array<const char*, 4> kSlotFiles = {"rbetuwdata_kouka.dat", "rbetuwdata_bosuu.dat", "rbetutdata_kouka.dat",
+                                               "rbetutdata_bosuu.dat"};
+
+std::string slot_file(int slot, const char* name) { return "aidata/s" + std::to_string(slot) + "/" + name; }
+
+TEST_F(MemoryPlanTest, MissingExtensionFlagCreatesOnlyTheMissingSlotFiles) {
+  folder.write_file(slot_file(2, "rbetuwdata_bosuu.dat"), "learned data");
+  ASSERT_EQ(memory_plan_run(), 0);
+  for (int slot = 1; slot <= 5; ++slot) {
+    for (const char* name : kSlotFiles) {
+      const std::string path = slot_file(slot, name);
+      ASSERT_TRUE(folder.exists(path)) << path;
+      EXPECT_EQ(folder.read_file(path), slot == 2 && std::strcmp(name, "rbetuwdata_bosuu.dat") == 0 ? "learned data" : "")
+          << path;
+    }
+  }
+}
+
+TEST_F(MemoryPlanTest, PresentExtensionFlagCreatesNoSlotFiles) {
+  folder.write_file("data/memorysettei2.dat", std::string(1, '\1'));
+  ASSERT_EQ(memory_plan_run(), 0);
+  for (int slot = 1; slot <= 5; ++slot) {
+    for (const char* name : kSlotFiles) EXPECT_FALSE(folder.exists(slot_file(slot, name)));
+  }
+}
+
+TEST_F(MemoryPlanTest, FileThatMustBeWrittenAndCannotBeEndsThePlan) {
+  struct Case {
+    const char* name;
+    void (*prepare)(WorkingFolder&);
+  };
+  const Case cases[] = {
+      {"the default of the memory-short flag",
+       [](WorkingFolder& f) { std::filesystem::create_directories(f / "data/memorysettei.dat"); }},
+      {"a per-slot file", [](WorkingFolder& f) { std::filesystem::remove_all(f / "aidata/s4"); }},
+      // The rewrite goes through a temporary file beside the target; a folder of
+      // that name blocks it.
+      {"the lowered extension flag",
+       [](WorkingFolder& f) {
+         f.write_file("data/memorysettei.dat", std::string(1, '\1'));
+         f.write_file("data/memorysettei2.dat", std::string(1, '\1'));
+         std::filesystem::create_directories(f / "data/memorysettei2.dat.tmp");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkingFolder fresh;
+    learning_state_reset();
+    memoryfusokuflag = memorykakuchouflag = 0;  // their values at program start
+    c.prepare(fresh);
+    EXPECT_EQ(memory_plan_run(), -1);
+  }
+}
+
+TEST_F(MemoryPlanTest, UnopenableTraceFileIsSkipped) {
+  std::filesystem::remove(folder / "bug.txt");
+  std::filesystem::create_directories(folder / "bug.txt");
+  EXPECT_EQ(memory_plan_run(), 0);
+  EXPECT_EQ(tables_held(), kFull);
+}
+
+// ---- notices ----------------------------------------------------------------
+
+struct Line {
+  std::string text;
+  int x, y;
+  bool red;
+};
+
+TEST_F(MemoryPlanTest, NoticeOfEachMode) {
+  struct Case {
+    const char* name;
+    std::uint8_t fusoku, kakuchou;
+    std::vector<Line> lines;
+  };
+  const std::vector<Case> cases = {
+      {"memory-short", 1, 0,
+       {{"E3923", 300, 176, false},
+        {"E200", 0, 208, true},
+        {"E201", 0, 240, false},
+        {"E202", 0, 272, true},
+        {"E203", 0, 304, true},
+        {"E204", 0, 336, true}}},
+      {"normal", 0, 0,
+       {{"E3924", 300, 176, false},
+        {"E205", 0, 208, true},
+        {"E206", 0, 240, false},
+        {"E207", 0, 272, true},
+        {"E208", 0, 304, true},
+        {"E209", 0, 336, true},
+        {"E210", 0, 464, true}}},
+      {"full", 0, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::test::start();
+    memoryfusokuflag = c.fusoku;
+    memorykakuchouflag = c.kakuchou;
+    plat::test::queue_key_press(KEY_INPUT_SPACE);
+
+    memory_notices_show();
+
+    const auto& drawn = plat::test::drawn_text();
+    ASSERT_EQ(drawn.size(), c.lines.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].text, c.lines[i].text);
+      EXPECT_EQ(drawn[i].x, c.lines[i].x) << c.lines[i].text;
+      EXPECT_EQ(drawn[i].y, c.lines[i].y) << c.lines[i].text;
+      EXPECT_EQ(drawn[i].color, c.lines[i].red ? GetColor(230, 0, 0) : GetColor(190, 190, 190)) << c.lines[i].text;
+    }
+    // A page is presented and held for the press; full mode shows nothing.
+    EXPECT_EQ(plat::test::present_count() > 0, !c.lines.empty());
+    EXPECT_EQ(plat::test::queued_events() == 3, c.lines.empty());  // down, hold, up
+  }
+}
+
+// ---- situation index ----------------------------------------------------------
+
+TEST_F(MemoryPlanTest, SituationIndexNumbersEachActionsSituationsInKeyOrder) {
+  waza_bosuu[3][100][2] = 7;
+  waza_kouka[21][707][4] = 7;
+  ASSERT_EQ(ai_index_table_build(), 1544);
+  EXPECT_EQ(ai_index_count, 1544);
+  EXPECT_EQ(waza_bosuu[3][100][2], 0);
+  EXPECT_EQ(waza_kouka[21][707][4], 0);
+
+  struct Range {
+    int keys, first;  // slots first..first+keys-1
+  };
+  const std::array<Range, 22> ranges = {{
+      {0, 0},     {4, 0},      {4, 4},      {0, 0},      {64, 8},     {64, 72},    {64, 136},   {64, 200},
+      {256, 264}, {0, 0},      {128, 520},  {128, 648},  {128, 776},  {128, 904},  {64, 1032},  {64, 1096},
+      {64, 1160}, {64, 1224},  {64, 1288},  {64, 1352},  {64, 1416},  {64, 1480},
+  }};
+  for (int action = 0; action < 22; ++action) {
+    SCOPED_TRACE(action);
+    int next = ranges[static_cast<std::size_t>(action)].first;
+    int keys = 0;
+    for (int key = action * 320; key < (action + 1) * 320; ++key) {
+      const int slot = ai_index_table[static_cast<std::size_t>(key)];
+      if (slot == -1) continue;
+      EXPECT_EQ(slot, next++) << "key " << key;
+      ++keys;
+    }
+    EXPECT_EQ(keys, ranges[static_cast<std::size_t>(action)].keys);
+  }
+
+  struct Spot {
+    int key, slot;
+  };
+  const Spot spots[] = {
+      {situation_key(1, 0, 0, 0, 0, 0, 0), 0},       // osi, no belt
+      {situation_key(1, 0, 0, 0, 0, 1, 0), -1},      // the opponent's left on the belt
+      {situation_key(1, 1, 0, 0, 0, 0, 0), -1},      // engaged
+      {situation_key(2, 0, 0, 0, 0, 0, 3), 7},       // kumi, JoutaiClass 3
+      {situation_key(4, 2, 0, 0, 0, 0, 0), 8},       // migiuwate in hidariyotsu
+      {situation_key(4, 2, 0, 1, 0, 0, 0), 24},      // the own left arm is free
+      {situation_key(4, 2, 1, 0, 0, 0, 0), -1},      // the own right already holds
+      {situation_key(4, 1, 0, 0, 0, 0, 0), -1},      // migiyotsu: the right arm is inside
+      {situation_key(4, 3, 0, 0, 0, 0, 0), 40},      // ryouuwate
+      {situation_key(5, 1, 1, 0, 0, 0, 0), 88},      // hidariuwate: the own right is free
+      {situation_key(5, 1, 0, 1, 0, 0, 0), -1},      // the own left already holds
+      {situation_key(8, 0, 0, 0, 0, 0, 0), -1},      // seme needs an engagement
+      {situation_key(8, 4, 1, 1, 1, 1, 3), 519},     // seme ignores the belts
+      {situation_key(14, 2, 1, 0, 0, 0, 0), 1032},   // migiuwatenage with the right on the belt
+      {situation_key(14, 2, 0, 1, 1, 1, 0), -1},     // ... and without it
+      {situation_key(21, 4, 0, 1, 0, 0, 0), -1},     // hidarisukuinage with the left on the belt
+      {situation_key(21, 4, 1, 0, 1, 1, 3), 1543},   // the highest allowed key
+  };
+  EXPECT_EQ(situation_key(21, 4, 1, 0, 1, 1, 3), 7023);
+  for (const Spot& s : spots) EXPECT_EQ(ai_index_table[static_cast<std::size_t>(s.key)], s.slot) << "key " << s.key;
+}
+
+}  // namespace
