@@ -8,7 +8,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/setup_packages.sh"
 
 build="$here/build/release"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF -DSORELUND_BENCH=OFF >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 home="${1:-${SORELUND_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/sorelund-sumo}}"

@@ -73,7 +73,11 @@ std::string element_name(std::string_view label, const FieldDesc& f, std::uint32
   std::string out(label);
   out += '.';
   out += f.name;
-  if (f.size > f.width) out += "[" + std::to_string(index) + "]";
+  if (f.size > f.width) {
+    out += '[';
+    out += std::to_string(index);
+    out += ']';
+  }
   return out;
 }
 
@@ -87,7 +91,10 @@ std::string element_value(const FieldDesc& f, const std::uint8_t* p) {
     case FieldKind::i8: return std::to_string(static_cast<std::int8_t>(*p));
     case FieldKind::text: {
       const char* t = reinterpret_cast<const char*>(p);
-      return "\"" + plat::utf8_from_cp932(std::string_view(t, strnlen(t, f.width))) + "\"";
+      std::string quoted(1, '"');
+      quoted += plat::utf8_from_cp932(std::string_view(t, strnlen(t, f.width)));
+      quoted += '"';
+      return quoted;
     }
     default: return std::to_string(*p);
   }
