@@ -112,3 +112,26 @@ TEST(Supplied, StartupTextsTakeTheArgumentsPassed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The technique-class names are searched for inside technique tags in order,
+// so none may occur inside another and each must fit a tag (8 bytes).
+TEST(Supplied, TechniqueClassNamesAreDistinctSubstrings) {
+  for (const char* file : {"lang/lang_jpn.dat", "lang/lang_eng.dat"}) {
+    std::string table;
+    ASSERT_TRUE(tool::file_read(supplied + file, table)) << file;
+    std::vector<std::string> names;
+    for (int e = 3354; e <= 3363; ++e) names.emplace_back(table.c_str() + 200 * e);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_FALSE(names[i].empty()) << file << " " << 3354 + i;
+      EXPECT_LE(names[i].size(), 8u) << file << " " << 3354 + i;
+      for (std::size_t j = 0; j < names.size(); ++j) {
+        if (i == j) continue;
+        EXPECT_EQ(names[j].find(names[i]), std::string::npos) << file << ": " << i << " in " << j;
+      }
+    }
+  }
+}
+
+}  // namespace
