@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/present.h"
-#include "app/settings_file.h"
+#include "app/settings.h"
 #include "app/ui_text.h"
 #include "model/file_io.h"
 #include "model/shell.h"
@@ -18,9 +18,6 @@ namespace {
 
 constexpr const char* kFusokuFile = "data\\memorysettei.dat";
 constexpr const char* kKakuchouFile = "data\\memorysettei2.dat";
-constexpr int kSaveSlots = 5;
-
-int flag_write(const char* path, const std::uint8_t& flag) { return settings_file_write(path, &flag, 1); }
 
 // The slots' copies of the per-opponent tables start out as empty files.
 // Files that already exist are kept as they are.
@@ -159,18 +156,16 @@ void bug_flags_trace(const char* mode, const char* line) {
 int memory_plan_run() {
   learning_tables_release();  // a plan starts from no tables (only tests run it twice)
 
-  const std::uint8_t zero = 0;
-  const std::uint8_t one = 1;
-  if (settings_file_load(kFusokuFile, &memoryfusokuflag, 1, &zero) != 0) return -1;
-  const bool extension_file_missing = file_size_of(kKakuchouFile) < 0;
-  if (settings_file_load(kKakuchouFile, &memorykakuchouflag, 1, &one) != 0) return -1;
-  if (extension_file_missing && slot_learning_files_create() != 0) return -1;
+  if (settings_row_load(kFusokuFile) < 0) return -1;
+  const int extension_row = settings_row_load(kKakuchouFile);  // 1: the file was missing
+  if (extension_row < 0) return -1;
+  if (extension_row == 1 && slot_learning_files_create() != 0) return -1;
 
   bug_flags_trace("w", bug_entry_line(197).c_str());
 
   if (memoryfusokuflag == 1 && memorykakuchouflag == 1) {
     memorykakuchouflag = 0;
-    if (flag_write(kKakuchouFile, memorykakuchouflag) != 0) return -1;
+    if (settings_row_save(kKakuchouFile) != 0) return -1;
     bug_flags_trace("a", bug_entry_line(198).c_str());
   }
 
@@ -178,13 +173,13 @@ int memory_plan_run() {
   if (memoryfusokuflag == 0 && !take_in_order(kScoreTables)) {
     memoryfusokuflag = 1;
     memorykakuchouflag = 0;
-    if (flag_write(kFusokuFile, memoryfusokuflag) != 0) return -1;
-    if (flag_write(kKakuchouFile, memorykakuchouflag) != 0) return -1;
+    if (settings_row_save(kFusokuFile) != 0) return -1;
+    if (settings_row_save(kKakuchouFile) != 0) return -1;
   }
   // Out of memory for the extension: normal mode, stored in its file.
   if (memoryfusokuflag == 0 && memorykakuchouflag == 1 && !take_in_order(kExtensionTables)) {
     memorykakuchouflag = 0;
-    if (flag_write(kKakuchouFile, memorykakuchouflag) != 0) return -1;
+    if (settings_row_save(kKakuchouFile) != 0) return -1;
   }
 
   bug_flags_trace("a", bug_entry_line(199).c_str());

@@ -29,10 +29,16 @@ void refresh_if_stale() {
   if (present_is_stale()) present_frame();
 }
 
+std::int32_t wait_input_release() {
+  int pump = 0;
+  while ((pump = ProcessMessage()) == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) != 0) wait_turn();
+  return pump;
+}
+
 std::int32_t wait_input_release_press() {
+  wait_input_release();
   int pump = 0;
   int held = 0;
-  while ((pump = ProcessMessage()) == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) != 0) wait_turn();
   while ((pump = ProcessMessage()) == 0 && (held = CheckHitKeyAll(DX_CHECKINPUT_ALL)) == 0) wait_turn();
   return pump != 0 ? pump : held;
 }

@@ -13,5 +13,8 @@ void refresh_if_stale();
 // Waits until nothing is held, then until something is pressed. -1 when the
 // window is gone, else the any-input value (scan code, or -1 for a button).
 std::int32_t wait_input_release_press();
+// The release half of the wait: returns once nothing is held or the window is
+// gone (the last ProcessMessage value), presenting again while it waits.
+std::int32_t wait_input_release();
 std::int32_t key_held(std::int32_t key);
 void idle_hook();

@@ -36,11 +36,6 @@ bool cp932_unassigned_single(unsigned char b) { return b == 0x80 || b == 0xA0 ||
 
 }  // namespace
 
-void wait_all_released() {
-  while (ProcessMessage() == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) != 0) {
-  }
-}
-
 std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
                            std::int32_t min_value) {
   ClearDrawScreen();
@@ -48,7 +43,7 @@ std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t
   for (const PromptLine& line : lines) DrawString(line.x, line.y, line.text.c_str(), grey);
   ScreenFlip();  // no pump: input typed from here on belongs to the entry
   const std::int32_t result = KeyInputNumber(kPromptEntryX, kPromptEntryY, max_value, min_value, TRUE);
-  wait_all_released();
+  wait_input_release();
   return result;
 }
 

@@ -21,9 +21,6 @@ struct PromptLine {
 std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
                            std::int32_t min_value);
 
-// Busy wait (no sleep, no present) while the window lives and something is held.
-void wait_all_released();
-
 // The champions tournament's period in years: 1-5000; 5001 on cancel; 0 when
 // the window is closed during the entry.
 std::int32_t tournament_year_prompt();

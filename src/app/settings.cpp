@@ -156,12 +156,14 @@ std::size_t row_encode(const SettingsRow& row, std::uint8_t* out) {
 }
 
 int row_save(const SettingsRow& row) {
+  if (settings_row_bytes(row) > kMaxRowBytes) return -1;  // a row wider than the buffer
   std::uint8_t bytes[kMaxRowBytes];
   const std::size_t size = row_encode(row, bytes);
   return settings_file_write(row.file, bytes, size) == 0 ? 0 : -1;
 }
 
 int row_load(const SettingsRow& row) {
+  if (settings_row_bytes(row) > kMaxRowBytes) return -1;  // a row wider than the buffer
   std::uint8_t bytes[kMaxRowBytes];
   const long got = settings_file_read(row.file, bytes, settings_row_bytes(row));
   if (got >= 0) {

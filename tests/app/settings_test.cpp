@@ -357,3 +357,14 @@ TEST_F(TuningCsvTest, AClosedWindowEndsWithTheCodeOfTheFileBeingRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The widest file is data/blsettei.dat (352 bytes); the row buffer is that size.
+TEST(SettingsRows, EveryRowFitsTheRowBuffer) {
+  std::size_t widest = 0;
+  for (const SettingsRow& row : kSettingsRows) widest = std::max(widest, settings_row_bytes(row));
+  EXPECT_EQ(widest, 352u);
+}
+
+}  // namespace
