@@ -13,19 +13,29 @@ void text_terminate(char* text, std::size_t width) {
   std::memset(text + keep, 0, len - keep);
 }
 
-void fields_read(std::span<const FieldDesc> fields, void* rec, const std::uint8_t* src) {
-  auto* base = static_cast<std::uint8_t*>(rec);
+namespace {
+
+// Copies every field between a record in memory and its stored image; the
+// two directions differ only in which side holds little-endian integers.
+void fields_copy(std::span<const FieldDesc> fields, const std::uint8_t* src, std::uint8_t* dst, bool to_file) {
   for (const FieldDesc& f : fields) {
-    std::uint8_t* d = base + f.offset;
     const std::uint8_t* s = src + f.offset;
+    std::uint8_t* d = dst + f.offset;
     switch (f.kind) {
       case FieldKind::i32:
         for (std::uint32_t k = 0; k < f.size; k += 4) {
-          const std::int32_t v = le::i32(s + k);
-          std::memcpy(d + k, &v, 4);
+          std::int32_t v;
+          if (to_file) {
+            std::memcpy(&v, s + k, 4);
+            le::put_i32(d + k, v);
+          } else {
+            v = le::i32(s + k);
+            std::memcpy(d + k, &v, 4);
+          }
         }
         break;
       case FieldKind::text:
+        // Texts are always terminated, whatever the other side held.
         std::memcpy(d, s, f.size);
         for (std::uint32_t k = 0; k < f.size; k += f.width) text_terminate(reinterpret_cast<char*>(d + k), f.width);
         break;
@@ -39,32 +49,14 @@ void fields_read(std::span<const FieldDesc> fields, void* rec, const std::uint8_
   }
 }
 
+}  // namespace
+
+void fields_read(std::span<const FieldDesc> fields, void* rec, const std::uint8_t* src) {
+  fields_copy(fields, src, static_cast<std::uint8_t*>(rec), false);
+}
+
 void fields_write(std::span<const FieldDesc> fields, const void* rec, std::uint8_t* dst) {
-  const auto* base = static_cast<const std::uint8_t*>(rec);
-  for (const FieldDesc& f : fields) {
-    const std::uint8_t* s = base + f.offset;
-    std::uint8_t* d = dst + f.offset;
-    switch (f.kind) {
-      case FieldKind::i32:
-        for (std::uint32_t k = 0; k < f.size; k += 4) {
-          std::int32_t v;
-          std::memcpy(&v, s + k, 4);
-          le::put_i32(d + k, v);
-        }
-        break;
-      case FieldKind::text:
-        // What is stored is always terminated, whatever a writer left in memory.
-        std::memcpy(d, s, f.size);
-        for (std::uint32_t k = 0; k < f.size; k += f.width) text_terminate(reinterpret_cast<char*>(d + k), f.width);
-        break;
-      case FieldKind::pad:
-        std::memset(d, 0, f.size);
-        break;
-      default:
-        std::memcpy(d, s, f.size);
-        break;
-    }
-  }
+  fields_copy(fields, static_cast<const std::uint8_t*>(rec), dst, true);
 }
 
 namespace {
