@@ -1,0 +1,207 @@
+#include "world/growth.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "model/world.h"
+#include "platform/kit.h"
+
+std::array<std::int32_t, kRikisiCount> keiko_sum_a{};
+std::array<std::int32_t, kRikisiCount> keiko_sum_b{};
+
+namespace {
+
+using N = NouryokuBlock;
+using Field = std::int32_t N::*;
+
+std::int32_t saturate(std::int64_t v) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+void add_to(std::int32_t& v, std::int64_t d) { v = saturate(std::int64_t{v} + d); }
+
+// Gain bounds per step: columns ordinary, gifted, exceptional, age 29 or more;
+// kNoGain means no draw for that column.
+inline constexpr int kNoGain = -1;
+struct GainRow {
+  Field field;
+  std::array<int, 4> bound;
+};
+inline constexpr int kGainAlwaysRows = 25;  // then a 66-in-100 draw gates the rest
+inline constexpr std::array<GainRow, 29> kGainTable = {{
+    {&N::tossinnryoku, {3, 8, 15, kNoGain}},
+    {&N::kerutikara, {3, 8, 15, kNoGain}},
+    {&N::migiwanryoku, {4, 8, 15, kNoGain}},
+    {&N::hidariwanryoku, {4, 8, 15, kNoGain}},
+    {&N::baransu, {4, 8, 15, kNoGain}},
+    {&N::tatiaijutu, {2, 3, 3, 2}},
+    {&N::tuki, {3, 8, 15, kNoGain}},
+    {&N::migiwakikatasa, {2, 3, 3, 2}},
+    {&N::hidariwakikatasa, {2, 3, 3, 2}},
+    {&N::ategai, {2, 7, 10, 2}},
+    {&N::migikaesi, {3, 7, 10, kNoGain}},
+    {&N::hidarikaesi, {3, 7, 10, kNoGain}},
+    {&N::migisibori, {2, 3, 3, 2}},
+    {&N::hidarisibori, {2, 3, 3, 2}},
+    {&N::migikakaekomi, {4, 8, 15, kNoGain}},
+    {&N::hidarikakaekomi, {4, 8, 15, kNoGain}},
+    {&N::hikituke, {4, 8, 15, kNoGain}},
+    {&N::migiakuryoku, {4, 8, 15, kNoGain}},
+    {&N::hidariakuryoku, {4, 8, 15, kNoGain}},
+    {&N::migiuwatenage, {4, 5, 5, kNoGain}},
+    {&N::hidariuwatenage, {4, 5, 5, kNoGain}},
+    {&N::migikotenage, {4, 5, 5, kNoGain}},
+    {&N::hidarikotenage, {4, 5, 5, kNoGain}},
+    {&N::asihakobi, {10, 15, 20, kNoGain}},
+    {&N::nebari, {10, 15, 20, kNoGain}},
+    {&N::migisitatenage, {3, 5, 5, 3}},
+    {&N::hidarisitatenage, {3, 5, 5, 3}},
+    {&N::migisukuinage, {3, 5, 5, 3}},
+    {&N::hidarisukuinage, {3, 5, 5, 3}},
+}};
+inline constexpr int kGainGateBound = 99;
+inline constexpr int kGainGateBelow = 66;
+inline constexpr int kVeteranAge = 29;  // from this age the last gain column applies
+
+// Abilities cut back to their potential after the gains, in this order.
+struct Paired {
+  Field value;
+  Field senzai;
+};
+inline constexpr std::array<Paired, 30> kBoundedByPotential = {{
+    {&N::sinchou, &N::sinchou_senzai},
+    {&N::tossinnryoku, &N::tossinnryoku_senzai},
+    {&N::kerutikara, &N::kerutikara_senzai},
+    {&N::migiwanryoku, &N::migiwanryoku_senzai},
+    {&N::hidariwanryoku, &N::hidariwanryoku_senzai},
+    {&N::baransu, &N::baransu_senzai},
+    {&N::tatiaijutu, &N::tatiaijutu_senzai},
+    {&N::tuki, &N::tuki_senzai},
+    {&N::migiwakikatasa, &N::migiwakikatasa_senzai},
+    {&N::hidariwakikatasa, &N::hidariwakikatasa_senzai},
+    {&N::ategai, &N::ategai_senzai},
+    {&N::migikaesi, &N::migikaesi_senzai},
+    {&N::hidarikaesi, &N::hidarikaesi_senzai},
+    {&N::migisibori, &N::migisibori_senzai},
+    {&N::hidarisibori, &N::hidarisibori_senzai},
+    {&N::migikakaekomi, &N::migikakaekomi_senzai},
+    {&N::hidarikakaekomi, &N::hidarikakaekomi_senzai},
+    {&N::hikituke, &N::hikituke_senzai},
+    {&N::migiakuryoku, &N::migiakuryoku_senzai},
+    {&N::hidariakuryoku, &N::hidariakuryoku_senzai},
+    {&N::migiuwatenage, &N::migiuwatenage_senzai},
+    {&N::hidariuwatenage, &N::hidariuwatenage_senzai},
+    {&N::migisitatenage, &N::migisitatenage_senzai},
+    {&N::hidarisitatenage, &N::hidarisitatenage_senzai},
+    {&N::migikotenage, &N::migikotenage_senzai},
+    {&N::hidarikotenage, &N::hidarikotenage_senzai},
+    {&N::migisukuinage, &N::migisukuinage_senzai},
+    {&N::hidarisukuinage, &N::hidarisukuinage_senzai},
+    {&N::asihakobi, &N::asihakobi_senzai},
+    {&N::nebari, &N::nebari_senzai},
+}};
+// The totals count every pair above except height, plus these five singles.
+inline constexpr std::array<Field, 5> kSumSingles = {&N::sekkyokusei, &N::sutamina, &N::konjou, &N::binnshousei,
+                                                     &N::juunansei};
+inline constexpr std::array<Field, 4> kBonusFields = {&N::sekkyokusei, &N::nebari, &N::sutamina, &N::konjou};
+
+// Ageing: a value above `above` loses `loss` (first matching rule per field).
+struct DeclineRule {
+  Field field;
+  int above;
+  int loss;
+};
+inline constexpr std::array<DeclineRule, 4> kDecline = {{
+    {&N::binnshousei_na, 40, 5},
+    {&N::binnshousei_na, 2, 2},
+    {&N::tossinnryoku, 2, 2},
+    {&N::kerutikara, 2, 2},
+}};
+inline constexpr int kStaminaDeclineAbove = 20;
+inline constexpr int kStaminaDeclineBound = 4;
+
+void apply_bonus(N& n, std::int64_t b) {
+  for (Field f : kBonusFields) add_to(n.*f, b);
+}
+
+}  // namespace
+
+void rikisi_growth_apply(int rikisi) {
+  if (rikisi < 0 || rikisi >= kRikisiCount) return;
+  RikisiRecord& r = rikisi_table[rikisi];
+  N& n = r.nouryoku;
+
+  // 1. The stable bonus is taken off for the step (a new world has none on).
+  const int heya = r.heyaID;
+  const std::int64_t bonus =
+      (heya >= 0 && heya < kHeyaCount) ? std::int64_t{heya_table[heya].member_bonus} * kHeyaBonusFactor : 0;
+  if (!(year == 1 && month == 1)) apply_bonus(n, -bonus);
+
+  // 2. Weight.
+  if (r.age < 28 && std::int64_t{n.taijuu} < std::int64_t{n.taijuu_senzai} - 4) add_to(n.taijuu, GetRand(4));
+  add_to(n.taijuu, GetRand(10) - 5);
+  if (n.taijuu > n.taijuu_senzai) n.taijuu = n.taijuu_senzai;
+  if (n.taijuu < 70) n.taijuu = 70;
+
+  // 3-4. Agility and stamina from the new weight, the old height and bases.
+  binnshousei_derive(n);
+
+  // 5. Height.
+  if (r.age < 20 && n.sinchou < n.sinchou_senzai) add_to(n.sinchou, GetRand(6));
+
+  // 6. Ageing.
+  if (r.age > r.rouka_age) {
+    Field done = nullptr;
+    for (const DeclineRule& d : kDecline) {
+      if (d.field == done || n.*d.field <= d.above) continue;
+      n.*d.field -= d.loss;
+      done = d.field;
+    }
+    if (n.sutamina > kStaminaDeclineAbove) add_to(n.sutamina_na, -GetRand(kStaminaDeclineBound));
+  }
+
+  // 7. Gains by talent, or the veteran column.
+  const int column = r.age >= kVeteranAge ? 3 : (r.sainou == 1 || r.sainou == 2) ? r.sainou : 0;
+  auto gain = [&](const GainRow& row) {
+    if (row.bound[column] != kNoGain) add_to(n.*row.field, GetRand(row.bound[column]));
+  };
+  for (int i = 0; i < kGainAlwaysRows; ++i) gain(kGainTable[i]);
+  if (GetRand(kGainGateBound) < kGainGateBelow) {
+    for (int i = kGainAlwaysRows; i < static_cast<int>(kGainTable.size()); ++i) gain(kGainTable[i]);
+  }
+
+  // 8. Potentials bound the current values.
+  for (const Paired& p : kBoundedByPotential) {
+    if (n.*p.value > n.*p.senzai) n.*p.value = n.*p.senzai;
+  }
+
+  // 9. The stable bonus goes back on.
+  apply_bonus(n, bonus);
+}
+
+void keiko_sums_compute(int rikisi) {
+  if (rikisi < 0 || rikisi >= kRikisiCount) return;
+  const N& n = rikisi_table[rikisi].nouryoku;
+  std::int64_t a = 0;
+  std::int64_t b = 0;
+  for (Field f : kSumSingles) {
+    a += n.*f;
+    b += n.*f;
+  }
+  // Height (row 0) is not counted.
+  for (std::size_t i = 1; i < kBoundedByPotential.size(); ++i) {
+    a += n.*kBoundedByPotential[i].value;
+    b += n.*kBoundedByPotential[i].senzai;
+  }
+  keiko_sum_a[rikisi] = saturate(a);
+  keiko_sum_b[rikisi] = saturate(b);
+}
+
+void com_keiko_run() {
+  const bool own_trains_self = game_mode[kGameModePlayMode] != 0;
+  for (int s = 0; s < kRikisiCount; ++s) {
+    if (!own_trains_self || rikisi_table[s].heyaID != own_heya) rikisi_growth_apply(s);
+  }
+  for (int s = 0; s < kRikisiCount; ++s) keiko_sums_compute(s);
+}
