@@ -14,6 +14,8 @@ std::array<std::int32_t, kRikisiCount> banduke_order{};
 std::array<std::int32_t, kRikisiCount> sakusen_pick{};
 std::array<std::int32_t, kRikisiCount> seichou_kind{};
 std::array<std::int32_t, kRikisiCount> seichou_work{};
+std::array<std::int32_t, kRikisiCount> keiko_sum_a{};
+std::array<std::int32_t, kRikisiCount> keiko_sum_b{};
 std::int32_t rikisi_serial_next = 0;
 
 std::array<HeyaRecord, kHeyaCount> heya_table{};
@@ -62,6 +64,8 @@ void world_state_reset() {
   zero_fill(sakusen_pick);
   zero_fill(seichou_kind);
   zero_fill(seichou_work);
+  zero_fill(keiko_sum_a);
+  zero_fill(keiko_sum_b);
   rikisi_serial_next = 0;
 
   zero_fill(heya_table);

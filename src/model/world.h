@@ -24,6 +24,9 @@ extern std::array<std::int32_t, kRikisiCount> banduke_order;  // slot at each ra
 extern std::array<std::int32_t, kRikisiCount> sakusen_pick;   // style last applied by the picker; 0 = random/none
 extern std::array<std::int32_t, kRikisiCount> seichou_kind;   // growth kind last applied (1 or 3)
 extern std::array<std::int32_t, kRikisiCount> seichou_work;   // divisor of the training amounts (not saved)
+// Strength totals: 34 current abilities, and the same with potentials (saved).
+extern std::array<std::int32_t, kRikisiCount> keiko_sum_a;
+extern std::array<std::int32_t, kRikisiCount> keiko_sum_b;
 extern std::int32_t rikisi_serial_next;                        // next rikisiID
 
 // ---- stables, by heyaID ------------------------------------------------------------

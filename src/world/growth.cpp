@@ -6,8 +6,6 @@
 #include "model/world.h"
 #include "platform/kit.h"
 
-std::array<std::int32_t, kRikisiCount> keiko_sum_a{};
-std::array<std::int32_t, kRikisiCount> keiko_sum_b{};
 
 namespace {
 

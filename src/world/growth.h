@@ -6,16 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "model/world_sizes.h"
+#include "model/world_sizes.h"  // keiko_sum_a / keiko_sum_b live in model/world.h
 
 // Each stable's member_bonus counts this many points in four abilities.
 inline constexpr int kHeyaBonusFactor = 5;
-
-// Total of the current abilities (34 terms) and the same total with every
-// paired ability taken at its potential; rewritten whole by com_keiko_run and
-// saved with the world.
-extern std::array<std::int32_t, kRikisiCount> keiko_sum_a;
-extern std::array<std::int32_t, kRikisiCount> keiko_sum_b;
 
 // One step of growth and ageing for slot `rikisi` (talent- and age-driven).
 // A slot outside 0..707 is ignored.
