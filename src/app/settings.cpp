@@ -380,9 +380,12 @@ bool window_gone() { return ProcessMessage() == -1; }
 
 // The next character, with CR LF read as LF (text-mode reading).
 int text_getc(std::FILE* f) {
-  int c = std::fgetc(f);
-  while (c == '\r') c = std::fgetc(f);
-  return c;
+  const int c = std::fgetc(f);
+  if (c != '\r') return c;
+  const int next = std::fgetc(f);
+  if (next == '\n') return next;
+  if (next != EOF) std::ungetc(next, f);
+  return c;  // a lone CR is an ordinary character
 }
 
 // Appends a digit to a decimal value that saturates at the int32 maximum.
