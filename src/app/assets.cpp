@@ -159,9 +159,3 @@ void click_tables_fill() {
   copy_entries(basho_name_table, 213, 6);
   copy_entries(basho_short_name_table, 219, 2);
 }
-
-const char* asset_slot_file(int slot) {
-  for (const SlotFile& s : kImageSlots) if (s.slot == slot) return s.path;
-  for (const SlotFile& s : kSoundSlots) if (s.slot == slot) return s.path;
-  return nullptr;
-}

@@ -11,6 +11,3 @@ int banduke_name_load();      // data/bandukenamestring.dat (+ _eng in English m
 void fonts_create();          // font_large and font_small
 void assets_load();           // images and sounds into asset_handle
 void click_tables_fill();     // win_money_by_class, the button tables, the tournament names
-
-// The files of the asset slots, for tools and tests: slot -> path (nullptr when unused).
-const char* asset_slot_file(int slot);

@@ -8,7 +8,6 @@
 #include "app/present.h"
 #include "app/settings.h"
 #include "app/ui_text.h"
-#include "model/file_io.h"
 #include "model/shell.h"
 #include "platform/format.h"
 #include "platform/kit.h"

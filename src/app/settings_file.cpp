@@ -14,13 +14,6 @@ long settings_file_read(const char* path, void* out, std::size_t size) {
   return static_cast<long>(got);
 }
 
-int settings_file_load(const char* path, void* out, std::size_t size, const void* defaults) {
-  if (settings_file_read(path, out, size) >= 0) return 0;
-  if (settings_file_write(path, defaults, size) != 0) return -1;
-  std::memcpy(out, defaults, size);
-  return 0;
-}
-
 int settings_file_write(const char* path, const void* data, std::size_t size) {
   return file_write_replace(path, data, size);
 }

@@ -7,9 +7,5 @@
 // Reads up to `size` bytes of the file into `out`. Returns the number of bytes
 // read (a short file gives fewer), or -1 when the file cannot be opened.
 long settings_file_read(const char* path, void* out, std::size_t size);
-// Reads up to `size` bytes of the file into `out` (a short file fills only the
-// bytes it holds). A missing file is created holding `defaults`, which are then
-// copied into `out`. Returns 0, or -1 when a missing file cannot be created.
-int settings_file_load(const char* path, void* out, std::size_t size, const void* defaults);
 // Rewrites the file with `size` bytes. Returns 0, or -1 on failure.
 int settings_file_write(const char* path, const void* data, std::size_t size);

@@ -38,9 +38,3 @@ int file_write_replace(const char* path, const void* data, std::size_t size) {
   }
   return 0;
 }
-
-long long file_size_of(const char* path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(plat::host_path(path), ec);
-  return ec ? -1 : static_cast<long long>(size);
-}

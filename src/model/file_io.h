@@ -11,5 +11,3 @@ bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 // and the close, then renames it over `path`: a failure leaves the old file
 // whole. Returns 0 on success, -1 on failure.
 int file_write_replace(const char* path, const void* data, std::size_t size);
-// Size of the file in bytes, or -1 when it cannot be opened.
-long long file_size_of(const char* path);
