@@ -1,5 +1,7 @@
 #include "app/present.h"
 
+#include "app/ui_text.h"
+#include "model/shell.h"
 #include "platform/kit.h"
 
 std::int32_t last_present_time = 0;
@@ -50,3 +52,18 @@ std::int32_t key_held(std::int32_t key) {
 }
 
 void idle_hook() {}
+
+std::int32_t message_pair(int first, int second) {
+  ClearDrawScreen();
+  const unsigned white = GetColor(255, 255, 255);
+  DrawString(250, 208, ui(first), white);
+  DrawString(250, 240, ui(second), white);
+  present_frame();
+  return wait_input_release_press();
+}
+
+bool window_gone_check() {
+  if (ProcessMessage() != -1) return false;
+  game_state = kGameStateQuit;
+  return true;
+}

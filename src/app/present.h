@@ -18,3 +18,12 @@ std::int32_t wait_input_release_press();
 std::int32_t wait_input_release();
 std::int32_t key_held(std::int32_t key);
 void idle_hook();
+
+// The standard message: clears the screen, draws text entries `first` and
+// `second` in white at (250,208) and (250,240), presents them and waits for a
+// press. Returns what wait_input_release_press returned.
+std::int32_t message_pair(int first, int second);
+
+// Pumps the window's messages; when the window is gone sets game_state to 1
+// and returns true, so the caller can return at once.
+bool window_gone_check();

@@ -17,6 +17,14 @@ std::array<std::int32_t, kRikisiCount> seichou_work{};
 std::array<std::int32_t, kRikisiCount> keiko_sum_a{};
 std::array<std::int32_t, kRikisiCount> keiko_sum_b{};
 std::int32_t rikisi_serial_next = 0;
+std::array<std::array<std::int32_t, kKeikoryouCols>, kRikisiCount> keikoryou{};
+std::array<std::int32_t, kRikisiCount> sanyaku_basho{};
+std::array<std::int32_t, kRikisiCount> makuuti_basho{};
+std::array<std::int32_t, kRikisiCount> sekitori_basho{};
+
+std::array<std::array<char, kHometownBytes>, kHometownCount> hometown_table{};
+std::array<std::int32_t, kHometownGroups + 1> hometown_group_start{};
+std::array<std::int32_t, kHometownCount> hometown_use_count{};
 
 std::array<HeyaRecord, kHeyaCount> heya_table{};
 std::array<std::array<char, 12>, kHeyaCount> heya_name{};
@@ -67,6 +75,14 @@ void world_state_reset() {
   zero_fill(keiko_sum_a);
   zero_fill(keiko_sum_b);
   rikisi_serial_next = 0;
+  zero_fill(keikoryou);
+  zero_fill(sanyaku_basho);
+  zero_fill(makuuti_basho);
+  zero_fill(sekitori_basho);
+
+  zero_fill(hometown_table);
+  zero_fill(hometown_group_start);
+  zero_fill(hometown_use_count);
 
   zero_fill(heya_table);
   zero_fill(heya_name);

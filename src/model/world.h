@@ -28,6 +28,18 @@ extern std::array<std::int32_t, kRikisiCount> seichou_work;   // divisor of the 
 extern std::array<std::int32_t, kRikisiCount> keiko_sum_a;
 extern std::array<std::int32_t, kRikisiCount> keiko_sum_b;
 extern std::int32_t rikisi_serial_next;                        // next rikisiID
+// Training amounts per wrestler: 0-36 one per ability, 49 the training load.
+extern std::array<std::array<std::int32_t, kKeikoryouCols>, kRikisiCount> keikoryou;
+// Career counters: tournaments at komusubi or above, in the top division, as a sekitori.
+extern std::array<std::int32_t, kRikisiCount> sanyaku_basho;
+extern std::array<std::int32_t, kRikisiCount> makuuti_basho;
+extern std::array<std::int32_t, kRikisiCount> sekitori_basho;
+
+// ---- hometowns -------------------------------------------------------------------
+extern std::array<std::array<char, kHometownBytes>, kHometownCount> hometown_table;  // NUL-terminated names
+// First row of each group of rows sharing their first four bytes; entry 53 = 2724.
+extern std::array<std::int32_t, kHometownGroups + 1> hometown_group_start;
+extern std::array<std::int32_t, kHometownCount> hometown_use_count;  // wrestlers given each row
 
 // ---- stables, by heyaID ------------------------------------------------------------
 extern std::array<HeyaRecord, kHeyaCount> heya_table;

@@ -7,3 +7,7 @@ inline constexpr int kTosiyoriCount = 400;  // elder rows
 inline constexpr int kItimonCount = 54;     // faction slots
 inline constexpr int kKeikoItemCount = 50;  // training items of the player's stable
 inline constexpr int kHeyaMemberMax = 20;   // wrestlers per stable
+inline constexpr int kHometownCount = 2724;  // rows of the hometown table
+inline constexpr int kHometownBytes = 28;    // bytes of one hometown name
+inline constexpr int kHometownGroups = 53;   // home regions, one per computer stable
+inline constexpr int kKeikoryouCols = 63;    // training amounts per wrestler

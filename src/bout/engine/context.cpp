@@ -1,0 +1,44 @@
+#include "bout/engine/bout.h"
+
+BoutContext bout_context{};
+std::int32_t acting_side = 1;
+std::int32_t acting_rikisi = 0;
+std::int32_t other_rikisi = 0;
+std::array<char, kBoutLineBytes> bout_line{};
+std::array<char, kKimariteTagBytes> kimarite_tag{};
+
+void bout_context_swap_sides() {
+  BoutContext& c = bout_context;
+  c.hold_balance = c.balance_self;
+  c.hold_joutai = c.joutai_self;
+  c.hold_kuzure = c.kuzure_self;
+  c.hold_muki = c.muki_self;
+  c.hold_migite = c.migite_self;
+  c.hold_hidarite = c.hidarite_self;
+  c.hold_pose_migi = c.pose_migi_self;
+  c.hold_pose_hidari = c.pose_hidari_self;
+  c.hold_nerai = c.nerai_self;
+  c.hold_stamina = c.stamina_self;
+
+  c.balance_self = c.balance_opp;
+  c.joutai_self = c.joutai_opp;
+  c.kuzure_self = c.kuzure_opp;
+  c.muki_self = c.muki_opp;
+  c.migite_self = c.migite_opp;
+  c.hidarite_self = c.hidarite_opp;
+  c.pose_migi_self = c.pose_migi_opp;
+  c.pose_hidari_self = c.pose_hidari_opp;
+  c.nerai_self = c.nerai_opp;
+  c.stamina_self = c.stamina_opp;
+
+  c.balance_opp = c.hold_balance;
+  c.joutai_opp = c.hold_joutai;
+  c.kuzure_opp = c.hold_kuzure;
+  c.muki_opp = c.hold_muki;
+  c.migite_opp = c.hold_migite;
+  c.hidarite_opp = c.hold_hidarite;
+  c.pose_migi_opp = c.hold_pose_migi;
+  c.pose_hidari_opp = c.hold_pose_hidari;
+  c.nerai_opp = c.hold_nerai;
+  c.stamina_opp = c.hold_stamina;
+}
