@@ -1,7 +1,9 @@
 // namegen: builds the name tables of data/ from the sources in assets/names.
 //   namegen <assets/names dir> <out data dir>
 #include <cstdio>
+#include <filesystem>
 
+#include "places.h"
 #include "tool_lib.h"
 
 namespace {
@@ -77,6 +79,56 @@ void banduke_build(const std::string& src, const std::string& out, std::vector<s
     errors.push_back(out + ": cannot write the rank names");
 }
 
+// Reads a source of assets/names; false (with an error) when it cannot be read.
+bool source_read(const std::string& path, std::string& content, std::vector<std::string>& errors) {
+  if (tool::file_read(path, content)) return true;
+  errors.push_back(path + ": cannot be read");
+  return false;
+}
+
+void file_out(const std::string& path, const std::string& data, std::vector<std::string>& errors) {
+  if (!tool::file_write(path, data)) errors.push_back(path + ": cannot write");
+}
+
+// The elder names of a new world and the ring names of their first holders.
+void elders_build(const std::string& src, const std::string& out, std::vector<std::string>& errors) {
+  const std::string path = src + "/tosiyori.tsv";
+  std::string content;
+  tool::ElderFiles files;
+  if (!source_read(path, content, errors) || !tool::elder_files_build(content, path, 400, files, errors)) return;
+  file_out(out + "/namestring_tosiyori.csv", files.tosiyori_jpn, errors);
+  file_out(out + "/namestring_tosiyori_eng.csv", files.tosiyori_eng, errors);
+  file_out(out + "/namestring_tosiyori_genekisikona.csv", files.sikona_jpn, errors);
+  file_out(out + "/namestring_tosiyori_genekisikona_eng.csv", files.sikona_eng, errors);
+}
+
+// The six dialogue files of kaiwadata/.
+void kaiwa_build(const std::string& src, const std::string& out, std::vector<std::string>& errors) {
+  const std::pair<const char*, int> labels[] = {{"hyoujou", 11}, {"jflag", 16}, {"type", 10}, {"human", 10}};
+  std::string content, text;
+  for (const auto& [name, count] : labels) {
+    const std::string path = src + "/kaiwa/" + name + ".txt";
+    if (source_read(path, content, errors) && tool::kaiwa_labels_build(content, path, count, text, errors))
+      file_out(out + "/str_" + name + ".csv", text, errors);
+  }
+  std::string path = src + "/kaiwa/aikaiwadata.csv";
+  if (source_read(path, content, errors) && tool::kaiwa_records_build(content, path, text, errors))
+    file_out(out + "/aikaiwadata.csv", text, errors);
+  path = src + "/kaiwa/humankaiwadata.csv";
+  if (source_read(path, content, errors) && tool::kaiwa_numbers_build(content, path, 10, text, errors))
+    file_out(out + "/humankaiwadata.csv", text, errors);
+}
+
+// The stable fragment list, from the ring-name kanji.
+void heyabetu_build(const std::string& src, const std::string& out, std::vector<std::string>& errors) {
+  const std::string path = src + "/fragments.txt";
+  std::string content;
+  if (!source_read(path, content, errors)) return;
+  const std::size_t before = errors.size();
+  const auto fragments = tool::fragments_parse(content, path, 100, errors);
+  if (errors.size() == before) file_out(out + "/heyabetu/namestring_heyabetu.csv", tool::heyabetu_text(fragments), errors);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +139,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> errors;
   sikona_eng_build(argv[1], argv[2], errors);
   banduke_build(argv[1], argv[2], errors);
+  elders_build(argv[1], argv[2], errors);
+  heyabetu_build(argv[1], argv[2], errors);
+  kaiwa_build(argv[1], (std::filesystem::path(argv[2]).parent_path() / "kaiwadata").string(), errors);
   for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   return errors.empty() ? 0 : 1;
 }

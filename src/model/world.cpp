@@ -3,6 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "model/saved.h"
+
 std::int32_t year = 0;
 std::int32_t month = 1;
 std::int32_t day = 1;
@@ -47,6 +49,18 @@ std::array<std::array<std::int8_t, kSakusenLimitBytes>, kRikisiCount> sakusen_li
 std::array<std::array<char, kSakusenNameBytes>, kRikisiCount> k_name_table{};
 
 std::array<std::int32_t, 10> game_mode{};
+
+std::array<std::array<std::int32_t, kBashoDays>, kRikisiCount> torikumi_genan{};
+std::array<std::int32_t, kRikisiCount> torikumi_work_a{};
+std::array<std::int32_t, kRikisiCount> torikumi_work_b{};
+std::array<std::int32_t, 40> torikumi_top_count{};
+std::array<std::uint8_t, kRikisiCount> kyuujou_flag{};
+std::array<std::int32_t, kRikisiCount> kyuujou_list{};
+std::int32_t kyuujou_count = 0;
+std::array<std::array<char, 7>, kRikisiCount> hometown_label{};
+BandukeLayout banduke_layout{};
+std::int32_t banduke_last_page = 0;
+std::array<std::int32_t, 5> banduke_division_page{};
 
 namespace {
 
@@ -105,4 +119,17 @@ void world_state_reset() {
   zero_fill(k_name_table);
 
   zero_fill(game_mode);
+
+  zero_fill(torikumi_genan);
+  zero_fill(torikumi_work_a);
+  zero_fill(torikumi_work_b);
+  zero_fill(torikumi_top_count);
+  zero_fill(kyuujou_flag);
+  zero_fill(kyuujou_list);
+  kyuujou_count = 0;
+  zero_fill(hometown_label);
+  zero_fill(banduke_layout);
+  banduke_last_page = 0;
+  zero_fill(banduke_division_page);
+  saved_state_reset();
 }

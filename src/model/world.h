@@ -78,5 +78,33 @@ inline constexpr int kGameModePresetRikisiFlag = 5;        // preset_rikisi_flag
 inline constexpr int kGameModeOwnHeyaOnly = 6;             // own_heya_only: the player acts on his own wrestlers only
 inline constexpr int kGameModeTosiyoriKabuPriceDisplay = 7;  // 1 = elder-stock prices shown and charged
 
+// ---- scheduling, withdrawals and the ranking-list layout ------------------------
+// The draft's working tables by ranking position (saved with the world):
+// cells hold the opponent's position, -1 none, 999 present but unpaired.
+extern std::array<std::array<std::int32_t, kBashoDays>, kRikisiCount> torikumi_genan;
+extern std::array<std::int32_t, kRikisiCount> torikumi_work_a;  // bouts against a higher division
+extern std::array<std::int32_t, kRikisiCount> torikumi_work_b;  // days drafted, positions 68-707 (at most 7)
+extern std::array<std::int32_t, 40> torikumi_top_count;         // challengers given to positions 0-8
+// Withdrawals of the coming or running tournament: kyuujou_flag 1 per slot
+// (saved); kyuujou_list the flagged slots in ranking order with their count
+// (not saved; rebuilt from the flags).
+extern std::array<std::uint8_t, kRikisiCount> kyuujou_flag;
+extern std::array<std::int32_t, kRikisiCount> kyuujou_list;
+extern std::int32_t kyuujou_count;
+// The first six bytes of each slot's hometown name and a NUL.
+extern std::array<std::array<char, 7>, kRikisiCount> hometown_label;
+// The current ranking list laid out as screen pages, by slot.
+struct BandukeLayout {
+  std::array<std::int32_t, kRikisiCount> page;  // page of the entry, from 0
+  std::array<std::int32_t, kRikisiCount> x;     // 187 east, 411 west
+  std::array<std::int32_t, kRikisiCount> y;     // top of the entry, from 72
+  std::array<std::int32_t, kRikisiCount> size;  // font size; the entry is 2 * size high
+};
+extern BandukeLayout banduke_layout;
+extern std::int32_t banduke_last_page;                    // pages are 0 .. banduke_last_page
+extern std::array<std::int32_t, 5> banduke_division_page;  // first page of jyuuryou .. jonokuti
+// Size at which a numbered archive goes on to its next file.
+inline constexpr std::int32_t rolling_file_limit = 524288000;
+
 // Restores every world table and the calendar to their program-start values.
 void world_state_reset();

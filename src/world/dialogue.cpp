@@ -1,4 +1,130 @@
 #include "world/dialogue.h"
 
-// The dialogue tables arrive with the world generation; nothing to load yet.
-void kaiwadata_load() {}
+#include <limits>
+#include <span>
+
+#include "app/present.h"
+#include "model/file_io.h"
+#include "model/shell.h"
+#include "world/name_tables.h"
+
+std::array<KaiwaLabel, 11> kaiwa_label_hyoujou{};
+std::array<KaiwaLabel, 16> kaiwa_label_jflag{};
+std::array<KaiwaLabel, 10> kaiwa_label_type{};
+std::array<KaiwaLabel, 10> kaiwa_label_human{};
+std::array<AiKaiwaRecord, kAiKaiwaRows> aikaiwa_table{};
+std::array<std::int8_t, 10> humankaiwa_table{};
+
+namespace {
+
+constexpr std::size_t kFieldMaxBytes = 100;
+constexpr std::size_t kAiHeaderFields = 28;  // two header lines of 14 fields
+constexpr std::size_t kAiColumns = 14;
+
+struct LabelFile {
+  const char* text_path;
+  const char* table_path;
+  std::span<KaiwaLabel> labels;
+  int first_entry;  // text missing; +2 table not written; +4 table not readable
+};
+
+// Reports a failure and ends the program through the dispatcher.
+int fail(int first) {
+  message_pair(first, first + 1);
+  game_state = kGameStateQuit;
+  return -1;
+}
+
+std::int8_t low_byte(std::int32_t v) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(v & 0xFF)); }
+
+int labels_load(const LabelFile& f) {
+  const int max_bytes = static_cast<int>(f.labels.size()) * kKaiwaLabelBytes;
+  const int r = fixed_row_convert(f.text_path, f.table_path, kKaiwaLabelBytes - 1, kKaiwaLabelBytes, max_bytes,
+                                  {f.first_entry, f.first_entry + 2});
+  if (r == kConvertWindowGone) return -1;
+  if (r != kConvertDone) {
+    game_state = kGameStateQuit;
+    return -1;
+  }
+  std::vector<std::uint8_t> table;
+  if (!file_read_all(f.table_path, table)) return fail(f.first_entry + 4);
+  for (std::size_t i = 0; i < f.labels.size(); ++i) fixed_row_text(table, i, kKaiwaLabelBytes, f.labels[i].data());
+  return 0;
+}
+
+void aikaiwa_store(const std::vector<std::int32_t>& fields) {
+  aikaiwa_table = {};
+  AiKaiwaRecord* row = nullptr;
+  for (std::size_t k = kAiHeaderFields; k < fields.size(); ++k) {
+    const std::size_t col = (k - kAiHeaderFields) % kAiColumns;
+    const std::int32_t v = fields[k];
+    if (col == 0) {
+      // A record whose number is out of range is skipped whole.
+      row = v >= 0 && v < kAiKaiwaRows ? &aikaiwa_table[static_cast<std::size_t>(v)] : nullptr;
+    } else if (row == nullptr) {
+      continue;
+    } else if (col == 1) {
+      row->csv_col1 = low_byte(v);
+    } else if (col <= 12) {
+      const std::int8_t b = low_byte(v);
+      row->csv_col2_12[col - 2] = b <= 0 ? 1 : b;
+    } else {
+      const std::int8_t b = low_byte(v);
+      row->csv_col13 = b < 0 || b >= 10 ? 0 : b;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::int32_t> kaiwa_fields_parse(const std::vector<std::uint8_t>& text) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  std::vector<std::int32_t> fields;
+  std::int32_t value = 0;
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t b = text[i];
+    if (b == 0xFF) break;
+    if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one line end
+    if (b == ',' || b == '\n') {
+      fields.push_back(value);
+      value = 0;
+      length = 0;
+      continue;
+    }
+    if (b >= '0' && b <= '9') {
+      const int d = b - '0';
+      value = value > (kMax - d) / 10 ? kMax : value * 10 + d;
+    }
+    if (++length == kFieldMaxBytes) {
+      fields.push_back(value);
+      value = 0;
+      length = 0;
+    }
+  }
+  return fields;
+}
+
+int kaiwadata_load() {
+  const LabelFile labels[] = {
+      {"kaiwadata\\str_hyoujou.csv", "kaiwadata\\str_hyoujou.dat", kaiwa_label_hyoujou, 9691},
+      {"kaiwadata\\str_jflag.csv", "kaiwadata\\str_jflag.dat", kaiwa_label_jflag, 9697},
+      {"kaiwadata\\str_type.csv", "kaiwadata\\str_type.dat", kaiwa_label_type, 9703},
+      {"kaiwadata\\str_human.csv", "kaiwadata\\str_human.dat", kaiwa_label_human, 9709},
+  };
+  for (const LabelFile& f : labels) {
+    if (window_gone_check() || labels_load(f) != 0) return -1;
+  }
+
+  std::vector<std::uint8_t> text;
+  if (window_gone_check()) return -1;
+  if (!file_read_all("kaiwadata\\aikaiwadata.csv", text)) return fail(9715);
+  aikaiwa_store(kaiwa_fields_parse(text));
+
+  if (window_gone_check()) return -1;
+  if (!file_read_all("kaiwadata\\humankaiwadata.csv", text)) return fail(9717);
+  const std::vector<std::int32_t> fields = kaiwa_fields_parse(text);
+  humankaiwa_table = {};
+  for (std::size_t i = 0; i < humankaiwa_table.size() && i < fields.size(); ++i) humankaiwa_table[i] = low_byte(fields[i]);
+  return 0;
+}

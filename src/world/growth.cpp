@@ -12,13 +12,6 @@ namespace {
 using N = NouryokuBlock;
 using Field = std::int32_t N::*;
 
-std::int32_t saturate(std::int64_t v) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-void add_to(std::int32_t& v, std::int64_t d) { v = saturate(std::int64_t{v} + d); }
-
 // Gain bounds per step: columns ordinary, gifted, exceptional, age 29 or more;
 // kNoGain means no draw for that column.
 inline constexpr int kNoGain = -1;
@@ -120,10 +113,33 @@ inline constexpr int kStaminaDeclineAbove = 20;
 inline constexpr int kStaminaDeclineBound = 4;
 
 void apply_bonus(N& n, std::int64_t b) {
-  for (Field f : kBonusFields) add_to(n.*f, b);
+  for (Field f : kBonusFields) ability_add(n.*f, b);
 }
 
 }  // namespace
+
+void taijuu_drift_apply(RikisiRecord& r) {
+  NouryokuBlock& n = r.nouryoku;
+  if (r.age < 28 && std::int64_t{n.taijuu} < std::int64_t{n.taijuu_senzai} - 4) ability_add(n.taijuu, GetRand(4));
+  ability_add(n.taijuu, GetRand(10) - 5);
+}
+
+void sinchou_growth_apply(RikisiRecord& r) {
+  NouryokuBlock& n = r.nouryoku;
+  if (r.age < 20 && n.sinchou < n.sinchou_senzai) ability_add(n.sinchou, GetRand(6));
+}
+
+void rikisi_decline_apply(RikisiRecord& r) {
+  if (r.age <= r.rouka_age) return;
+  NouryokuBlock& n = r.nouryoku;
+  Field done = nullptr;
+  for (const DeclineRule& d : kDecline) {
+    if (d.field == done || n.*d.field <= d.above) continue;
+    n.*d.field -= d.loss;
+    done = d.field;
+  }
+  if (n.sutamina > kStaminaDeclineAbove) ability_add(n.sutamina_na, -GetRand(kStaminaDeclineBound));
+}
 
 void rikisi_growth_apply(int rikisi) {
   if (rikisi < 0 || rikisi >= kRikisiCount) return;
@@ -137,8 +153,7 @@ void rikisi_growth_apply(int rikisi) {
   if (!(year == 1 && month == 1)) apply_bonus(n, -bonus);
 
   // 2. Weight.
-  if (r.age < 28 && std::int64_t{n.taijuu} < std::int64_t{n.taijuu_senzai} - 4) add_to(n.taijuu, GetRand(4));
-  add_to(n.taijuu, GetRand(10) - 5);
+  taijuu_drift_apply(r);
   if (n.taijuu > n.taijuu_senzai) n.taijuu = n.taijuu_senzai;
   if (n.taijuu < 70) n.taijuu = 70;
 
@@ -146,23 +161,15 @@ void rikisi_growth_apply(int rikisi) {
   binnshousei_derive(n);
 
   // 5. Height.
-  if (r.age < 20 && n.sinchou < n.sinchou_senzai) add_to(n.sinchou, GetRand(6));
+  sinchou_growth_apply(r);
 
   // 6. Ageing.
-  if (r.age > r.rouka_age) {
-    Field done = nullptr;
-    for (const DeclineRule& d : kDecline) {
-      if (d.field == done || n.*d.field <= d.above) continue;
-      n.*d.field -= d.loss;
-      done = d.field;
-    }
-    if (n.sutamina > kStaminaDeclineAbove) add_to(n.sutamina_na, -GetRand(kStaminaDeclineBound));
-  }
+  rikisi_decline_apply(r);
 
   // 7. Gains by talent, or the veteran column.
   const int column = r.age >= kVeteranAge ? 3 : (r.sainou == 1 || r.sainou == 2) ? r.sainou : 0;
   auto gain = [&](const GainRow& row) {
-    if (row.bound[column] != kNoGain) add_to(n.*row.field, GetRand(row.bound[column]));
+    if (row.bound[column] != kNoGain) ability_add(n.*row.field, GetRand(row.bound[column]));
   };
   for (int i = 0; i < kGainAlwaysRows; ++i) gain(kGainTable[i]);
   if (GetRand(kGainGateBound) < kGainGateBelow) {
@@ -192,8 +199,8 @@ void keiko_sums_compute(int rikisi) {
     a += n.*kBoundedByPotential[i].value;
     b += n.*kBoundedByPotential[i].senzai;
   }
-  keiko_sum_a[rikisi] = saturate(a);
-  keiko_sum_b[rikisi] = saturate(b);
+  keiko_sum_a[rikisi] = saturate_i32(a);
+  keiko_sum_b[rikisi] = saturate_i32(b);
 }
 
 void com_keiko_run() {

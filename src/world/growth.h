@@ -6,10 +6,31 @@
 #include <array>
 #include <cstdint>
 
+#include <algorithm>
+#include <limits>
+
+#include "model/rikisi.h"
 #include "model/world_sizes.h"  // keiko_sum_a / keiko_sum_b live in model/world.h
 
 // Each stable's member_bonus counts this many points in four abilities.
 inline constexpr int kHeyaBonusFactor = 5;
+
+// Abilities move in 64 bits and are stored saturated to int32, so values read
+// from files can never overflow a step.
+inline std::int32_t saturate_i32(std::int64_t v) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+inline void ability_add(std::int32_t& v, std::int64_t d) { v = saturate_i32(std::int64_t{v} + d); }
+
+// The pieces of a step that the player's own training shares (same draws):
+// weight drift (up to +4 kg while young and light, then -5..+5; no bounds),
+void taijuu_drift_apply(RikisiRecord& r);
+// height growth (up to +6 cm below age 20 while under the potential),
+void sinchou_growth_apply(RikisiRecord& r);
+// and ageing past rouka_age (agility base, charge and leg drive decline; the
+// stamina base loses 0..4 while the current stamina is above 20).
+void rikisi_decline_apply(RikisiRecord& r);
 
 // One step of growth and ageing for slot `rikisi` (talent- and age-driven).
 // A slot outside 0..707 is ignored.

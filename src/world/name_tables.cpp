@@ -1,73 +1,234 @@
 #include "world/name_tables.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 
+#include "app/present.h"
+#include "model/file_io.h"
 #include "model/shell.h"
 #include "platform/cp932.h"
-#include "platform/win_files.h"
-
-// The fragment and stable tables are converted by the world generation; until
-// then these builders leave the supplied files as they are.
-void namestring_heyabetu_build() {}
-void namestring_csv_defaults_write() {}
-void namestring_dat_build() {}
+#include "world/name_defaults.h"
 
 namespace {
-constexpr int kRijiRows = 10;
-constexpr int kRijiRowBytes = 21;
-constexpr const char* kRijiDefaultsJpn[kRijiRows] = {
-    "理事長", "事業部長", "審判部長", "巡業部長", "広報部長",
-    "指導普及部長", "地方場所部長", "生活指導部長", "相撲教習所長", "監事"};
-constexpr const char* kRijiDefaultsEng[kRijiRows] = {
-    "Chairman", "Business", "Judging", "Tours", "Publicity",
-    "Training", "Regional", "Conduct", "School", "Auditor"};
-}  // namespace
 
-// Writes the director-title file with its defaults when it is missing, then
-// converts it into data/namestring_riji.dat (ten rows of 21 bytes).
-void namestring_riji_build() {
-  const char* csv = langmode == 0 ? "data\\namestring_riji.csv" : "data\\namestring_riji_eng.csv";
-  std::FILE* in = plat::open_file(csv, "rb");
-  if (in == nullptr) {
-    std::FILE* out = plat::open_file(csv, "wb");
-    if (out == nullptr) return;
-    for (int i = 0; i < kRijiRows; ++i) {
-      const std::string line =
-          plat::cp932_from_utf8(langmode == 0 ? kRijiDefaultsJpn[i] : kRijiDefaultsEng[i]) + "\r\n";
-      std::fwrite(line.data(), 1, line.size(), out);
-    }
-    if (std::fclose(out) != 0) return;
-    in = plat::open_file(csv, "rb");
-    if (in == nullptr) return;
-  }
-  char rows[kRijiRows * kRijiRowBytes] = {};
-  char line[256];
-  for (int i = 0; i < kRijiRows && std::fgets(line, sizeof line, in) != nullptr; ++i) {
-    std::size_t len = std::strcspn(line, "\r\n");
-    len = plat::cp932_cut_length(std::string_view(line, len), kRijiRowBytes - 1);
-    std::memcpy(rows + i * kRijiRowBytes, line, len);
-  }
-  std::fclose(in);
-  if (std::FILE* out = plat::open_file("data\\namestring_riji.dat", "wb")) {
-    std::fwrite(rows, 1, sizeof rows, out);
-    std::fclose(out);
+using Lines = std::vector<std::string>;
+
+// The window is pumped this often while a long table is converted.
+constexpr int kRowsPerPoll = 256;
+
+void report(int first) {
+  if (first >= 0) message_pair(first, first + 1);
+}
+
+Lines lines_from_utf8(std::initializer_list<const char*> utf8) {
+  Lines out;
+  for (const char* s : utf8) out.push_back(plat::cp932_from_utf8(s));
+  return out;
+}
+
+template <std::size_t N>
+Lines lines_of(const std::array<const char*, N>& cp932) {
+  return Lines(cp932.begin(), cp932.end());
+}
+
+const Lines& fragment_defaults() {
+  static const Lines lines = lines_of(kFragmentDefaults);
+  return lines;
+}
+
+const Lines& mid_defaults() {
+  static const Lines lines = lines_of(kMidDefaults);
+  return lines;
+}
+
+// Two fragments per stable: the player's stable, stable 1, the 100 fragments
+// in pairs for stables 2-51, then stables 52 and 53.
+const Lines& heyabetu_defaults() {
+  static const Lines lines = [] {
+    Lines l = lines_from_utf8({"凪坂", "凪", "山", "王"});
+    l.insert(l.end(), fragment_defaults().begin(), fragment_defaults().end());
+    const Lines tail = lines_from_utf8({"鷲", "馬", "鳥", "楽"});
+    l.insert(l.end(), tail.begin(), tail.end());
+    return l;
+  }();
+  return lines;
+}
+
+const Lines& riji_defaults() {
+  static const Lines jpn = lines_from_utf8({"理事長", "第壱部長", "第弐部長", "第参部長", "第四部長", "第五部長",
+                                            "第六部長", "第七部長", "第八部長", "第九部長"});
+  static const Lines eng = lines_from_utf8({"Chairman", "1st director", "2nd director", "3rd director",
+                                            "4th director", "5th director", "6th director", "7th director",
+                                            "8th director", "9th director"});
+  return langmode == 0 ? jpn : eng;
+}
+
+// Appends lines first..count-1 of `defaults`, each with CR LF.
+void append_lines(std::vector<std::uint8_t>& text, const Lines& defaults, std::size_t first, std::size_t count) {
+  for (std::size_t i = first; i < count && i < defaults.size(); ++i) {
+    text.insert(text.end(), defaults[i].begin(), defaults[i].end());
+    text.push_back('\r');
+    text.push_back('\n');
   }
 }
 
-int riji_title_load() {
-  std::FILE* f = plat::open_file("data\\namestring_riji.dat", "rb");
-  if (f == nullptr) return -1;
-  char block[kRijiRows * kRijiRowBytes] = {};
-  const std::size_t got = std::fread(block, 1, sizeof block, f);
-  (void)got;
-  std::fclose(f);
-  for (int i = 0; i < kRijiRows; ++i) {
-    const char* row = block + i * kRijiRowBytes;
-    const std::size_t len =
-        plat::cp932_cut_length(std::string_view(row, strnlen(row, kRijiRowBytes)), kRijiRowBytes - 1);
-    riji_title[i].fill(0);
-    std::memcpy(riji_title[i].data(), row, len);
+// The LF bytes of a text file, counted up to `limit`; 0xFF ends the count as
+// the end of the file does.
+std::size_t line_ends_count(const std::vector<std::uint8_t>& text, std::size_t limit) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size() && n < limit && text[i] != 0xFF; ++i) {
+    if (text[i] == '\n') ++n;
   }
+  return n;
+}
+
+void defaults_file_write(const char* path, const Lines& defaults) {
+  std::vector<std::uint8_t> text;
+  append_lines(text, defaults, 0, defaults.size());
+  file_write_replace(path, text.data(), text.size());
+}
+
+// Tops a text file up to as many line ends as `defaults` has lines: a file
+// with n line ends receives the first N - n defaults. A missing file is
+// created with all of them when `create` is set; otherwise -1.
+int text_top_up(const char* path, const Lines& defaults, bool create) {
+  std::vector<std::uint8_t> text;
+  if (!file_read_all(path, text)) {
+    if (!create) return -1;
+    defaults_file_write(path, defaults);
+    return 0;
+  }
+  const std::size_t n = line_ends_count(text, defaults.size());
+  if (n < defaults.size()) {
+    append_lines(text, defaults, 0, defaults.size() - n);
+    file_write_replace(path, text.data(), text.size());
+  }
+  return 0;
+}
+
+struct TableSource {
+  const char* text_path;
+  const char* table_path;
+  int text_bytes, row_bytes, max_bytes;
+  ConvertMessages messages;
+};
+
+constexpr TableSource kFragmentTables[] = {
+    {"data\\namestring_mae.csv", "data\\namestring_mae.dat", 4, 5, 13620, {3774, 3776}},
+    {"data\\namestring_ato.csv", "data\\namestring_ato.dat", 4, 5, 13620, {3778, 3780}},
+    {"data\\namestring_mid.csv", "data\\namestring_mid.dat", 8, 9, 24516, {3782, 3784}},
+};
+
+int table_convert(const TableSource& t) {
+  return fixed_row_convert(t.text_path, t.table_path, t.text_bytes, t.row_bytes, t.max_bytes, t.messages);
+}
+
+constexpr const char* kHeyabetuText = "data\\heyabetu\\namestring_heyabetu.csv";
+constexpr const char* kRijiTable = "data\\namestring_riji.dat";
+
+}  // namespace
+
+int fixed_row_convert(const char* text_path, const char* table_path, int text_bytes, int row_bytes,
+                      int max_bytes, ConvertMessages messages) {
+  std::vector<std::uint8_t> text;
+  if (!file_read_all(text_path, text)) {
+    report(messages.text_missing);
+    return kConvertNoText;
+  }
+  const std::size_t width = static_cast<std::size_t>(row_bytes);
+  const std::size_t cut = static_cast<std::size_t>(text_bytes < row_bytes ? text_bytes : row_bytes - 1);
+  const std::size_t max_rows = row_bytes > 0 && max_bytes > 0 ? static_cast<std::size_t>(max_bytes / row_bytes) : 0;
+  std::vector<std::uint8_t> table;
+  std::size_t pos = 0;
+  for (std::size_t row = 0; pos < text.size() && row < max_rows; ++row) {
+    if (row % kRowsPerPoll == kRowsPerPoll - 1 && window_gone_check()) return kConvertWindowGone;
+    const std::size_t lf = std::string_view(reinterpret_cast<const char*>(text.data()), text.size()).find('\n', pos);
+    const std::size_t end = lf == std::string_view::npos ? text.size() : lf;
+    std::size_t len = end - pos;
+    if (len > 0 && text[end - 1] == '\r') --len;
+    len = plat::cp932_cut_length(std::string_view(reinterpret_cast<const char*>(text.data() + pos), len), cut);
+    table.insert(table.end(), text.begin() + static_cast<std::ptrdiff_t>(pos),
+                 text.begin() + static_cast<std::ptrdiff_t>(pos + len));
+    table.resize(table.size() + width - len, 0);
+    pos = end + 1;
+  }
+  if (window_gone_check()) return kConvertWindowGone;
+  if (file_write_replace(table_path, table.data(), table.size()) != 0) {
+    report(messages.table_failed);
+    return kConvertNoTable;
+  }
+  return kConvertDone;
+}
+
+void fixed_row_text(const std::vector<std::uint8_t>& table, std::size_t row, std::size_t row_bytes, char* dst) {
+  std::memset(dst, 0, row_bytes);
+  if (row_bytes == 0) return;
+  const std::size_t at = row * row_bytes;
+  if (at >= table.size()) return;
+  const std::size_t avail = table.size() - at < row_bytes ? table.size() - at : row_bytes;
+  const char* src = reinterpret_cast<const char*>(table.data() + at);
+  const std::size_t len = plat::cp932_cut_length(std::string_view(src, strnlen(src, avail)), row_bytes - 1);
+  std::memcpy(dst, src, len);
+}
+
+int namestring_heyabetu_build() {
+  if (window_gone_check()) return -1;
+  if (langmode == 0 && text_top_up(kHeyabetuText, heyabetu_defaults(), false) != 0) {
+    report(11923);
+    return -1;
+  }
+  if (window_gone_check()) return -1;
+  return fixed_row_convert(kHeyabetuText, "data\\heyabetu\\namestring_heyabetu.dat", 4, 5, 540, {11928, 11930}) ==
+                 kConvertDone
+             ? 0
+             : -1;
+}
+
+int namestring_csv_defaults_write() {
+  const std::pair<const char*, const Lines*> files[] = {
+      {kFragmentTables[0].text_path, &fragment_defaults()},
+      {kFragmentTables[1].text_path, &fragment_defaults()},
+      {kFragmentTables[2].text_path, &mid_defaults()},
+  };
+  for (const auto& [path, defaults] : files) {
+    if (window_gone_check()) return -1;
+    text_top_up(path, *defaults, true);
+  }
+  return 0;
+}
+
+int namestring_dat_build() {
+  for (const TableSource& t : kFragmentTables) {
+    if (window_gone_check() || table_convert(t) != kConvertDone) return -1;
+  }
+  return 0;
+}
+
+int namestring_riji_build() {
+  const bool jpn = langmode == 0;
+  const TableSource tables[] = {
+      {jpn ? "data\\namestring_riji.csv" : "data\\namestring_riji_eng.csv", kRijiTable, 20, 21, 8400, {}},
+      {jpn ? "data\\namestring_tosiyori_genekisikona.csv" : "data\\namestring_tosiyori_genekisikona_eng.csv",
+       "data\\namestring_tosiyori_genekisikona.dat", 10, 12, 4800, {11919, 11921}},
+      {jpn ? "data\\namestring_tosiyori.csv" : "data\\namestring_tosiyori_eng.csv", "data\\namestring_tosiyori.dat",
+       10, 12, 4800, {11923, 11925}},
+  };
+  if (window_gone_check()) return -1;
+  // The director titles are written when missing; their failures stay silent
+  // (start-up finds a missing table when it reads the titles).
+  std::vector<std::uint8_t> existing;
+  if (!file_read_all(tables[0].text_path, existing)) defaults_file_write(tables[0].text_path, riji_defaults());
+  if (table_convert(tables[0]) == kConvertWindowGone) return -1;
+  for (std::size_t i = 1; i < std::size(tables); ++i) {
+    if (window_gone_check() || table_convert(tables[i]) != kConvertDone) return -1;
+  }
+  return 0;
+}
+
+int riji_title_load() {
+  std::vector<std::uint8_t> table;
+  if (!file_read_all(kRijiTable, table)) return -1;
+  fixed_rows_unpack(table, riji_title);  // the first ten rows; the rest are not read
   return 0;
 }

@@ -56,6 +56,15 @@ void WorkingFolder::write_supplied_minimum() {
   for (int i = 0; i < 10; ++i) ranks.replace(static_cast<std::size_t>(i) * 12, 2, "R" + std::to_string(i));
   write_file("data/bandukenamestring.dat", ranks);
   write_file("data/bandukenamestring_eng.dat", ranks);
+  // Elder names, stable fragments and the dialogue files, one row each.
+  for (const char* f : {"namestring_tosiyori", "namestring_tosiyori_eng", "namestring_tosiyori_genekisikona",
+                        "namestring_tosiyori_genekisikona_eng"})
+    write_file(std::string("data/") + f + ".csv", "Dewanoumi\r\n");
+  write_file("data/heyabetu/namestring_heyabetu.csv", "N\r\nM\r\n");
+  for (const char* f : {"str_hyoujou", "str_jflag", "str_type", "str_human"})
+    write_file(std::string("kaiwadata/") + f + ".csv", "L\r\n");
+  write_file("kaiwadata/aikaiwadata.csv", "h,h,h,h,h,h,h,h,h,h,h,h,h,h\r\nh,h,h,h,h,h,h,h,h,h,h,h,h,h\r\n");
+  write_file("kaiwadata/humankaiwadata.csv", "1,2,3,4,5,6,7,8,9,10\r\n");
 }
 
 void WorkingFolder::write_file(const std::string& rel_path, const std::string& bytes) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tool_lib.h"
 
@@ -68,6 +70,78 @@ TEST(Names, FixedRowsRefuseTextThatDoesNotFit) {
   EXPECT_FALSE(tool::fixed_rows_image({"Maegashira12", "\xF0\x9F\x98\x80"}, 12, "t", out, errors));
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0], "t: row 0 'Maegashira12' is 12 bytes (at most 11)");
+}
+
+// Lines of a supplied CR LF text file; every line must end in CR LF.
+std::vector<std::string> crlf_file_lines(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(tool::file_read(path, text)) << path;
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = text.find("\r\n", start)) != std::string::npos; start = nl + 2)
+    out.push_back(text.substr(start, nl - start));
+  EXPECT_EQ(start, text.size()) << path << ": the last line has no CR LF";
+  return out;
+}
+
+TEST(Names, ElderListsFitTheirRows) {
+  const std::string jpn_first = "\x8f\x6f\x89\x48\x8a\x43";  // 出羽海
+  for (const char* f : {"namestring_tosiyori", "namestring_tosiyori_eng", "namestring_tosiyori_genekisikona",
+                        "namestring_tosiyori_genekisikona_eng"}) {
+    const auto lines = crlf_file_lines(data_dir + f + ".csv");
+    ASSERT_EQ(lines.size(), 400u) << f;
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 400u) << f;
+    for (const std::string& l : lines) {
+      EXPECT_FALSE(l.empty()) << f;
+      EXPECT_LE(l.size(), 10u) << f << ": " << l;
+    }
+  }
+  EXPECT_EQ(crlf_file_lines(data_dir + "namestring_tosiyori.csv")[0], jpn_first);
+  EXPECT_EQ(crlf_file_lines(data_dir + "namestring_tosiyori_eng.csv")[0], "Dewanoumi");
+}
+
+TEST(Names, DialogueFilesAndStableFragments) {
+  const std::string kaiwa = std::string(SORELUND_BUILD_DIR) + "/supplied/kaiwadata/";
+  const std::pair<const char*, std::size_t> labels[] = {
+      {"str_hyoujou", 11}, {"str_jflag", 16}, {"str_type", 10}, {"str_human", 10}};
+  for (const auto& [f, count] : labels) {
+    const auto lines = crlf_file_lines(kaiwa + f + ".csv");
+    EXPECT_EQ(lines.size(), count) << f;
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 20u) << f;
+  }
+  EXPECT_GE(crlf_file_lines(kaiwa + "aikaiwadata.csv").size(), 2u + 30u);
+  EXPECT_EQ(crlf_file_lines(kaiwa + "humankaiwadata.csv").size(), 1u);
+  const auto heyabetu = crlf_file_lines(data_dir + "heyabetu/namestring_heyabetu.csv");
+  ASSERT_EQ(heyabetu.size(), 108u);
+  EXPECT_EQ(heyabetu[0], "\x93\xe2\x8d\xe2");  // 凪坂
+  EXPECT_EQ(heyabetu[107], "\x8a\x79");         // 楽
+}
+
+TEST(Names, ElderAndDialogueSourcesAreChecked) {
+  std::vector<std::string> errors;
+  tool::ElderFiles files;
+  EXPECT_FALSE(tool::elder_files_build("# c\n出羽海\tDewanoumi\t朝鵬\tAsaho\n"
+                                       "出羽海\tDewa umi\t若ノ富士山海\tWakanofujiyama\n"
+                                       "春日野\tKasugano\n",
+                                       "e.tsv", 2, files, errors));
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "e.tsv:3: '出羽海' occurs twice in its column",
+                        "e.tsv:3: 'Dewa umi' must be 1 to 10 letters a-z",
+                        "e.tsv:3: '若ノ富士山海' is 12 bytes (at most 10)",
+                        "e.tsv:3: 'Wakanofujiyama' must be 1 to 10 letters a-z",
+                        "e.tsv:4: expected '<elder name><TAB><English><TAB><ring name><TAB><English>'",
+                        "e.tsv: 3 rows, exactly 2 are needed"}));
+
+  errors.clear();
+  std::string out;
+  const std::string head = "a,b,c,d,e,f,g,h,i,j,k,l,m,n\na,b,c,d,e,f,g,h,i,j,k,l,m,n\n";
+  EXPECT_TRUE(tool::kaiwa_records_build(head + "5,15,1,1,1,1,1,1,1,1,1,1,100,9\n", "a.csv", out, errors));
+  EXPECT_EQ(out.substr(out.size() - 2), "\r\n");
+  EXPECT_FALSE(tool::kaiwa_records_build(head + "1000,0,0,1,1,1,1,1,1,1,1,1,1,10\n5,0,1,1\n", "a.csv", out, errors));
+  EXPECT_EQ(errors, (std::vector<std::string>{"a.csv:3: column 0 '1000' must be a number 0-999",
+                                              "a.csv:3: column 2 '0' must be a number 1-100",
+                                              "a.csv:3: column 13 '10' must be a number 0-9",
+                                              "a.csv:4: 4 fields, 14 are needed"}));
 }
 
 }  // namespace

@@ -85,6 +85,36 @@ SyllableLists syllables_parse(std::string_view content, const std::string& name,
 std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count,
                                                std::size_t max_bytes);
 
+// ---- elder names, dialogue files, stable fragments ----
+inline constexpr std::size_t elder_name_bytes = 10;
+inline constexpr std::size_t kaiwa_label_bytes = 20;
+// Lines joined, each ending in CR LF.
+std::string crlf_lines(const std::vector<std::string>& lines);
+// The four elder text files (CP932, CR LF): elder names and the ring names of
+// their first holders, in Japanese and English.
+struct ElderFiles {
+  std::string tosiyori_jpn, tosiyori_eng, sikona_jpn, sikona_eng;
+};
+// Parses "<elder>\t<English>\t<ring name>\t<English>" rows ('#' comments and
+// blank lines skipped): exactly `rows` rows, Japanese at most 10 CP932 bytes,
+// English 1-10 letters, every column free of repeats.
+bool elder_files_build(std::string_view content, const std::string& name, int rows, ElderFiles& out,
+                       std::vector<std::string>& errors);
+// A dialogue label list: exactly `count` labels of at most 20 CP932 bytes.
+bool kaiwa_labels_build(std::string_view content, const std::string& name, int count, std::string& out,
+                        std::vector<std::string>& errors);
+// The dialogue records: two header lines of 14 fields (at most 100 bytes
+// each), then records of 14 numbers: number 0-999 (each once), situation 0-15,
+// eleven weights 1-100, kind 0-9.
+bool kaiwa_records_build(std::string_view content, const std::string& name, std::string& out,
+                         std::vector<std::string>& errors);
+// Exactly `count` comma-separated numbers 0-127, written as one line.
+bool kaiwa_numbers_build(std::string_view content, const std::string& name, int count, std::string& out,
+                         std::vector<std::string>& errors);
+// The 108-line stable fragment list: the player's stable, stable 1, the
+// CP932 fragments in pairs, then stables 52 and 53.
+std::string heyabetu_text(const std::vector<std::string>& fragments);
+
 // ---- deterministic random numbers (xorshift64*) ----
 struct Rng {
   std::uint64_t s;

@@ -20,6 +20,9 @@ int rr(int slot);
 
 // Copies entry n of the text table into bout_line.
 void line(int n);
+// Copies a NUL-terminated CP932 text into bout_line (for the one line that is
+// not a text-table entry).
+void line_text(const char* cp932);
 // Copies at most the first 8 bytes of entry m into kimarite_tag, never
 // ending on a lead byte; bytes 0..8 are zeroed first.
 void tag(int m);

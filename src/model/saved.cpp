@@ -1,0 +1,206 @@
+#include "model/saved.h"
+
+#include <cstring>
+#include <type_traits>
+
+// Every global starts zero-filled; the static initialiser at the end sets the
+// program-start values, so they are written once, in saved_state_reset().
+WazaPatternTable waza_pattern_table{};
+TatiaiPatternTable tatiai_pattern_table{};
+std::array<std::array<char, 12>, kRikisiCount> sikona_copy{};
+std::array<std::int32_t, kRikisiCount> binnshousei_na_max{};
+std::array<std::int32_t, kRikisiCount> sutamina_na_max{};
+std::array<std::array<std::int32_t, kNouryokuPrevCols>, kRikisiCount> nouryoku_prev{};
+std::array<std::array<char, 5>, kRikisiCount> banduke_label{};
+std::int32_t yokoduna_number = 0;
+std::array<std::array<char, kKyuujouRiyuuBytes>, kRikisiCount> kyuujou_riyuu{};
+std::array<std::array<std::int32_t, kBashoDays>, kRikisiCount> kyuujou_day{};
+std::array<std::int32_t, 6> yuushou_rikisi{};
+std::int32_t yuushou_total = 0;
+std::int32_t bashomaesinbun_page = 0;
+std::array<std::int32_t, kRikisiCount> tournament_keep_sutamina{};
+std::array<std::int32_t, kRikisiCount> tournament_keep_sekkyokusei{};
+std::array<std::int32_t, kRikisiCount> tournament_keep_nebari{};
+std::array<std::int32_t, kRikisiCount> tournament_keep_konjou{};
+std::int32_t tournament_winner = 0;
+std::int32_t tournament_stage = 0;
+std::array<std::int32_t, kTournamentBracketSize> tournament_bracket_score{};
+std::array<std::int32_t, 2> tournament_finalists{};
+std::int32_t tournament_cursor = 0;
+std::array<std::int32_t, kTournamentBracketSize> tournament_bracket{};
+std::int32_t tournament_count = 0;
+std::int32_t tukedasi_rikisi = 0;
+std::int32_t retire_count = 0;
+std::int32_t player_choice_timeout_ms = 0;
+std::int32_t day_bout_index = 0;
+std::int32_t bout_steps = 0;
+std::int32_t sakusen_a = 0;
+std::int32_t sakusen_b = 0;
+std::int32_t chosen_waza = 0;
+std::int32_t tatiai_pattern_a = 0;
+std::int32_t tatiai_pattern_b = 0;
+std::array<StyleBlock, kStylePhases> waza_pattern_used{};
+std::int32_t portrait_on = 0;
+std::int32_t bgm_on = 0;
+std::int32_t auto_advance_wait_ms = 0;
+std::array<std::int32_t, 7> bout_filters{};
+std::int32_t show_other_heya_details = 0;
+std::int32_t rikisi_page_no = 0;
+std::int32_t rikisi_page_row = 0;
+std::int32_t rikisi_list_mode = 0;
+std::int32_t heya_page_no = 0;
+std::int32_t heya_page_row = 0;
+std::int32_t selected_heya = 0;
+std::int32_t own_list_row = 0;
+std::int32_t kansen_count = 0;
+std::int32_t kansen_page_no = 0;
+std::int32_t kansen_page_row = 0;
+std::int32_t rikisi_page_tab = 0;
+std::array<std::int32_t, kRikisiCount> kansen_list{};
+std::int32_t rinne_count = 0;
+std::int32_t rinne_page_no = 0;
+std::int32_t rinne_page_row = 0;
+std::array<std::int32_t, kRikisiCount> rinne_list{};
+std::int32_t banduke_scroll = 0;
+std::int32_t banduke_archive_pick = 0;
+std::int32_t banduke_view_archived = 0;
+std::int32_t banduke_archive_row_count = 0;
+std::array<std::int32_t, 5> banduke_archive_division_row{};
+std::int32_t banduke_archive_scroll = 0;
+std::array<std::int32_t, kRikisiCount> history_page{};
+std::int32_t history_pick = 0;
+std::array<std::array<std::int32_t, kRikisiCount>, kRikisiCount> aite_list{};
+std::array<std::int32_t, kRikisiCount> aite_list_count{};
+std::array<std::int32_t, kRikisiCount> aite_select{};
+std::array<RecordHolder, kRecordKindCount> record_holders{};
+std::array<std::int32_t, kRikisiCount> history_last_page{};
+std::int32_t kiroku_category = 0;
+std::array<std::int32_t, 5> kiroku_page{};
+std::int32_t tournament_kiroku_page = 0;
+std::array<std::int32_t, kRikisiCount> houshoukin{};
+std::array<std::array<std::int32_t, 20>, kRikisiCount> tatiai_kouka{};
+std::array<std::array<std::int32_t, 20>, kRikisiCount> tatiai_bosuu{};
+std::array<std::uint8_t, kRikisiCount> ai_keiko_done{};
+std::uint8_t ai_keiko_count_default = 0;
+std::array<std::array<std::int32_t, kRikisiCount>, kRikisiCount> meet_count{};
+std::array<std::int32_t, kRikisiCount> learn_threshold{};
+std::int32_t learn_threshold_default = 0;
+std::uint8_t memoryfusokuflag_saved = 0;
+std::uint8_t memorykakuchouflag_saved = 0;
+std::int32_t reserved_calendar = 0;
+std::array<std::int32_t, kHeyaCount> reserved_heya{};
+std::array<std::uint8_t, 1200> reserved_bytes_a{};
+std::array<std::uint8_t, 300> reserved_bytes_b{};
+std::array<std::uint8_t, 300> reserved_bytes_c{};
+std::int32_t reserved_word_a = 0;
+std::int32_t reserved_word_b = 0;
+StyleBlock reserved_style_table{};
+
+namespace {
+
+// In place: assigning `{}` to the large tables would build a temporary of
+// megabytes on the stack.
+template <typename T>
+void zero_fill(T& table) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memset(&table, 0, sizeof table);
+}
+
+}  // namespace
+
+void saved_state_reset() {
+  zero_fill(waza_pattern_table);
+  zero_fill(tatiai_pattern_table);
+  zero_fill(sikona_copy);
+  zero_fill(binnshousei_na_max);
+  zero_fill(sutamina_na_max);
+  zero_fill(nouryoku_prev);
+  zero_fill(banduke_label);
+  yokoduna_number = 0;
+  zero_fill(kyuujou_riyuu);
+  zero_fill(kyuujou_day);
+  zero_fill(yuushou_rikisi);
+  yuushou_total = 0;
+  bashomaesinbun_page = 0;
+  zero_fill(tournament_keep_sutamina);
+  zero_fill(tournament_keep_sekkyokusei);
+  zero_fill(tournament_keep_nebari);
+  zero_fill(tournament_keep_konjou);
+  tournament_winner = -1;
+  tournament_stage = 0;
+  zero_fill(tournament_bracket_score);
+  tournament_finalists.fill(-1);
+  tournament_cursor = 0;
+  tournament_bracket.fill(-1);
+  tournament_count = 0;
+  tukedasi_rikisi = -1;
+  retire_count = 0;
+  player_choice_timeout_ms = 5000;
+  day_bout_index = 0;
+  bout_steps = 0;
+  sakusen_a = 0;
+  sakusen_b = 0;
+  chosen_waza = 0;
+  tatiai_pattern_a = 0;
+  tatiai_pattern_b = 0;
+  zero_fill(waza_pattern_used);
+  portrait_on = 1;
+  bgm_on = 1;
+  auto_advance_wait_ms = 2000;
+  zero_fill(bout_filters);
+  show_other_heya_details = 1;
+  rikisi_page_no = 0;
+  rikisi_page_row = 0;
+  rikisi_list_mode = 0;
+  heya_page_no = 0;
+  heya_page_row = 0;
+  selected_heya = 0;
+  own_list_row = 0;
+  kansen_count = 0;
+  kansen_page_no = 0;
+  kansen_page_row = 0;
+  rikisi_page_tab = 0;
+  zero_fill(kansen_list);
+  rinne_count = 0;
+  rinne_page_no = 0;
+  rinne_page_row = 0;
+  zero_fill(rinne_list);
+  banduke_scroll = 0;
+  banduke_archive_pick = 1;
+  banduke_view_archived = 0;
+  banduke_archive_row_count = 0;
+  zero_fill(banduke_archive_division_row);
+  banduke_archive_scroll = 0;
+  zero_fill(history_page);
+  history_pick = 0;
+  zero_fill(aite_list);
+  zero_fill(aite_list_count);
+  zero_fill(aite_select);
+  zero_fill(record_holders);
+  zero_fill(history_last_page);
+  kiroku_category = 0;
+  zero_fill(kiroku_page);
+  tournament_kiroku_page = 0;
+  zero_fill(houshoukin);
+  zero_fill(tatiai_kouka);
+  zero_fill(tatiai_bosuu);
+  zero_fill(ai_keiko_done);
+  ai_keiko_count_default = 0;
+  zero_fill(meet_count);
+  zero_fill(learn_threshold);
+  learn_threshold_default = 10;
+  memoryfusokuflag_saved = 0;
+  memorykakuchouflag_saved = 0;
+  reserved_calendar = 0;
+  zero_fill(reserved_heya);
+  zero_fill(reserved_bytes_a);
+  zero_fill(reserved_bytes_b);
+  zero_fill(reserved_bytes_c);
+  reserved_word_a = 0;
+  reserved_word_b = 0;
+  for (auto& row : reserved_style_table) row.fill(kReservedStyleFill);
+}
+
+namespace {
+[[maybe_unused]] const bool program_start_values = (saved_state_reset(), true);
+}  // namespace

@@ -1,0 +1,55 @@
+// The working save format: the version word and then every world table and
+// state global as one block each, little-endian, unaligned, back to back,
+// 21,545,739 bytes in all. One block table drives the writer, the checks and
+// the loader; data/save.dat and the five slot saves use the same format.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+inline constexpr std::int32_t save_format_version = 401019;
+inline constexpr std::size_t kSaveFileBytes = 21'545'739;
+
+enum class SaveBlockKind : std::uint8_t {
+  i32,     // signed 32-bit integers, little-endian
+  bytes,   // single bytes, kept as they are
+  text,    // fixed-width CP932 texts of `width` bytes, terminated when loaded
+  record,  // records through their owner's field writer and reader
+};
+
+struct SaveBlock {
+  const char* name;
+  SaveBlockKind kind;
+  const void* src;  // the global written
+  void* dst;        // the global loaded; nullptr: the block is only checked
+  std::uint32_t count;
+  std::uint32_t width;  // bytes per element
+  void (*write)(const void* rec, std::uint8_t* out) = nullptr;   // records only
+  void (*read)(void* rec, const std::uint8_t* in) = nullptr;     // records only
+  constexpr std::size_t bytes_total() const { return std::size_t{count} * width; }
+};
+
+// Every block in file order, the version word first.
+std::span<const SaveBlock> save_block_table();
+// The block holding byte `offset` of an image ("" past the end): names the
+// first difference when two images are compared.
+const char* save_block_name_at(std::size_t offset);
+
+// The whole image of the running world.
+void save_image_write(std::vector<std::uint8_t>& out);
+// 0 when `size` is the format's, the version matches and the wrestler table
+// is consistent (every banduke_jun a permutation of 0-707, every heyaID a
+// stable 0-53); -1 otherwise. Reads only the image.
+int save_image_check(const std::uint8_t* data, std::size_t size);
+// Loads every block of a checked image into the globals; the memory-mode
+// bytes go to memoryfusokuflag_saved and memorykakuchouflag_saved.
+void save_image_apply(const std::uint8_t* data);
+
+// Writes the image through a temporary file beside `path` and a rename;
+// 0 done, -1 when it cannot be written (the old file stays whole).
+int save_file_write(const char* path);
+// 0 loaded; -1 the file is missing; -2 refused (wrong size, version or
+// contents). A file that is missing or refused changes nothing.
+int save_file_read(const char* path);

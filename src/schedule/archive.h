@@ -1,0 +1,68 @@
+// The ranking-list archive: the current list laid out as screen pages, and
+// the moment's list, memberships, elder-stock history rows and elder, faction
+// and stable tables appended under data/dat/.
+//
+// Files (headerless, little-endian, appended):
+//   bandukekiroku.dat, bandukekiroku2.dat, ...  one block per list (40,380
+//       bytes), each later followed by its tournament's result trailer (5,680);
+//   shozoku.dat                                 one membership snapshot per list;
+//   tosiyori.dat, tosiyori2.dat ... tosiyori1000.dat  one elder snapshot per list;
+//   hyoji_tosiyori<row>.dat (rows 0-105)        the history rows of each named stock.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/world.h"
+
+inline constexpr int kBandukeBlockBytes = 40380;
+inline constexpr int kBandukeTrailerBytes = 5680;
+inline constexpr int kShozokuSnapshotBytes = 3548;
+inline constexpr int kTosiyoriSnapshotBytes = 41376;
+inline constexpr int kHyojiTosiyoriRowBytes = 83;
+inline constexpr int kTosiyoriArchiveFiles = 1000;
+// Snapshots in every elder-archive file: the rollover rule appends to a file
+// while it is at most the limit, so each file takes this many.
+inline constexpr int kTosiyoriSnapshotsPerFile = rolling_file_limit / kTosiyoriSnapshotBytes + 1;
+
+// Font size of each rank class in the uniform style.
+inline constexpr std::array<int, 10> kBandukeUniformSizes = {16, 16, 16, 16, 16, 16, 16, 16, 16, 16};
+
+// Lays the current list (banduke_order, banduke_nameid, touzai) out into
+// banduke_layout, banduke_last_page and banduke_division_page with the given
+// font size per rank class. Pumps the window after the maegasira group and
+// after each of the jyuuryou to jonidan groups; false when it is gone
+// (game_state is then 1 and the layout is partly written).
+bool banduke_layout_build(const std::array<int, 10>& sizes = kBandukeUniformSizes);
+
+// Lays the new list out (uniform style) and appends it to the archives: its
+// block, the membership and elder snapshots and, on a new world (game_state
+// 0), the first history row of every named stock. 1 when everything was
+// written; 0 when the window went or a file failed (game_state is then 1;
+// what was appended before stays).
+std::int32_t banduke_archive_write();
+
+// Number of the newest ranking-list file (1 stands for bandukekiroku.dat):
+// the probe of bandukekiroku2.dat, 3, ... up to the first missing number.
+// -1 when the window is gone during the probe (game_state is then 1).
+std::int32_t banduke_archive_newest();
+// The game path of ranking-list file number n (1 = bandukekiroku.dat).
+std::array<char, 48> banduke_archive_path(std::int32_t n);
+
+// Appends the result trailer of the tournament just ended to the newest
+// ranking-list file, with no size test: every slot's days won and lost, then
+// the makuuti champion and the three prize winners (-1 none). 1 appended;
+// 0 the window is gone (game_state 1); -1 the file cannot be written.
+std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t shukunshou,
+                                           std::int32_t kantoushou, std::int32_t ginoushou);
+
+// The history row of named elder stock `row` (0-105) as it stands, dated with
+// the current calendar; appended by every routine that changes a stock.
+void hyoji_tosiyori_row_build(int row, std::array<std::uint8_t, kHyojiTosiyoriRowBytes>& out);
+// Appends that row to data/dat/hyoji_tosiyori<row>.dat; false when the row is
+// out of range or the file cannot be written.
+bool hyoji_tosiyori_row_append(int row);
+
+// The date the membership and elder snapshots carry: the tournament the new
+// list is for (year 1, month 1 while game_state is 0).
+void banduke_snapshot_date(std::int32_t& out_year, std::int32_t& out_month);

@@ -1,0 +1,9 @@
+// The association of a new world: the 400 elder rows with their names and
+// holders, read from two user-editable CSV files (written with defaults when
+// missing), and the factions whose heads those files name.
+#pragma once
+
+// Builds the elders and factions of a new world; also clears the career
+// counters of every wrestler. Returns 0 when done; -1 when the window is gone
+// or an elder-name table is missing (game_state is then 1).
+int tosiyori_init();

@@ -1,0 +1,747 @@
+#include "world/generation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/gauss.h"
+#include "app/present.h"
+#include "model/file_io.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "world/growth.h"
+#include "world/quick_bout.h"
+
+namespace {
+
+using N = NouryokuBlock;
+using Field = std::int32_t N::*;
+
+constexpr int kStyleCount = 24;
+constexpr int kYouthStartAge = 15;
+constexpr int kGrowthStepsPerYear = 6;
+
+// ---- current values of a new wrestler ------------------------------------------------
+// The two 100-scale abilities, then every other ability with a potential on
+// the 1-99 scale, in draw order.
+constexpr std::array<Field, 2> kHundredScale = {&N::kerutikara, &N::hikituke};
+constexpr std::array<Field, 27> kSmallCurrents = {
+    &N::tossinnryoku,    &N::migiwanryoku,     &N::hidariwanryoku,   &N::baransu,          &N::tatiaijutu,
+    &N::tuki,            &N::migiwakikatasa,   &N::hidariwakikatasa, &N::ategai,           &N::migikaesi,
+    &N::hidarikaesi,     &N::migisibori,       &N::hidarisibori,     &N::migikakaekomi,    &N::hidarikakaekomi,
+    &N::migiakuryoku,    &N::hidariakuryoku,   &N::migiuwatenage,    &N::hidariuwatenage,  &N::migisitatenage,
+    &N::hidarisitatenage, &N::migikotenage,    &N::hidarikotenage,   &N::migisukuinage,    &N::hidarisukuinage,
+    &N::asihakobi,       &N::nebari,
+};
+
+// ---- style table of potentials ----------------------------------------------------------
+// Each letter is a uniform range; the 24 letters of a row are styles 0..23.
+struct LetterRange {
+  char letter;
+  int lo, hi;
+};
+constexpr std::array<LetterRange, 8> kLetterRanges = {{
+    {'A', 10, 79}, {'B', 40, 79}, {'C', 40, 59}, {'D', 10, 39},
+    {'K', 110, 179}, {'P', 110, 139}, {'Q', 140, 179}, {'R', 140, 159},
+}};
+
+struct StyleRow {
+  Field senzai;
+  std::string_view styles;  // "X X X ..." : the letter of style s at 2 * s
+};
+constexpr std::array<StyleRow, 27> kStyleTable = {{
+    {&N::tossinnryoku_senzai,     "A A A A A A A A A A A A A A A A A A A A A A A A"},
+    {&N::kerutikara_senzai,       "K K K K K K K K K K K K K K K K K K K K K K K K"},
+    {&N::migiwanryoku_senzai,     "B B C C A A B A B A B A B A A B A B A A A A A A"},
+    {&N::hidariwanryoku_senzai,   "B C B C A B A B A A A B A B A A B A B A A A A A"},
+    {&N::baransu_senzai,          "D D D D D B B B B D B B B B D B B B B D D D D D"},
+    {&N::tatiaijutu_senzai,       "A A A A A A A A A A A A A A A A A A A A A A A A"},
+    {&N::tuki_senzai,             "B B B B D D D D D D D D D D D D D D D D D D D D"},
+    {&N::migiwakikatasa_senzai,   "A A A A B B B B B D D D D D D D D D D B B B C C"},
+    {&N::hidariwakikatasa_senzai, "A A A A D D D D D B B B B B D D D D D B C C B B"},
+    {&N::ategai_senzai,           "A A A A B B B B B B B B B B B B B B B B B B B B"},
+    {&N::migikaesi_senzai,        "D D D D B C C C B D D D D D D D D D D B B B C C"},
+    {&N::hidarikaesi_senzai,      "D D D D D D D D D B C C C B D D D D D B C C B B"},
+    {&N::migisibori_senzai,       "D D D D D D D D D B B B B B D D D D D D D D D D"},
+    {&N::hidarisibori_senzai,     "D D D D B B B B B D D D D D D D D D D D D D D D"},
+    {&N::migikakaekomi_senzai,    "D D D D D D D D D C C C B C C B C B C D D D D D"},
+    {&N::hidarikakaekomi_senzai,  "D D D D C C C B C D D D D D C C B C B D D D D D"},
+    {&N::hikituke_senzai,         "P P P P Q P P P P Q P P P P Q R R R R P P P P P"},
+    {&N::migiakuryoku_senzai,     "D D D D C D B D D C B D D D C B C D D D D D D D"},
+    {&N::hidariakuryoku_senzai,   "D D D D C B D D D C D B D D C C B D D D D D D D"},
+    {&N::migiuwatenage_senzai,    "D D D D D D D D D D B D D D D B D D D D D D D D"},
+    {&N::hidariuwatenage_senzai,  "D D D D D B D D D D D D D D D D B D D D D D D D"},
+    {&N::migisitatenage_senzai,   "D D D D D D B D D D D D D D D D D D D D D D D D"},
+    {&N::hidarisitatenage_senzai, "D D D D D D D D D D D B D D D D D D D D D D D D"},
+    {&N::migikotenage_senzai,     "D D D D D D D D D D D D B D D D D B D D D D D D"},
+    {&N::hidarikotenage_senzai,   "D D D D D D D B D D D D D D D D D D B D D D D D"},
+    {&N::migisukuinage_senzai,    "D D D D D D D D B D D D D D D D D D D D D D D D"},
+    {&N::hidarisukuinage_senzai,  "D D D D D D D D D D D D D B D D D D D D D D D D"},
+}};
+
+constexpr const LetterRange* letter_range(char c) {
+  for (const LetterRange& l : kLetterRanges) {
+    if (l.letter == c) return &l;
+  }
+  return nullptr;
+}
+
+constexpr bool style_table_well_formed() {
+  for (const StyleRow& row : kStyleTable) {
+    if (row.styles.size() != 2 * kStyleCount - 1) return false;
+    for (int s = 0; s < kStyleCount; ++s) {
+      if (letter_range(row.styles[2 * s]) == nullptr) return false;
+      if (s > 0 && row.styles[2 * s - 1] != ' ') return false;
+    }
+  }
+  return true;
+}
+static_assert(style_table_well_formed());
+
+constexpr bool hundred_scale(Field f) { return f == &N::kerutikara_senzai || f == &N::hikituke_senzai; }
+
+// The potentials a gift can raise, in draw order: the style table's, then two more.
+constexpr std::array<Field, 29> kGiftOrder = [] {
+  std::array<Field, 29> a{};
+  for (std::size_t i = 0; i < kStyleTable.size(); ++i) a[i] = kStyleTable[i].senzai;
+  a[27] = &N::asihakobi_senzai;
+  a[28] = &N::nebari_senzai;
+  return a;
+}();
+constexpr int kGiftBound = 19;  // a gift when GetRand(19) is 0
+constexpr int kGiftAmount = 20;
+
+// ---- preset wrestlers (slots 0..5) ------------------------------------------------------
+constexpr int kPresetCount = 6;
+struct Range {
+  int lo, hi;
+};
+constexpr std::array<int, kPresetCount> kPresetSakusen = {19, 5, 3, 10, 6, 19};
+constexpr std::array<Range, kPresetCount> kPresetSinchouSenzai = {{{177, 183}, {187, 193}, {177, 183},
+                                                                   {180, 186}, {177, 183}, {202, 208}}};
+constexpr std::array<Range, kPresetCount> kPresetTaijuuSenzai = {{{140, 146}, {150, 156}, {147, 153},
+                                                                  {167, 173}, {147, 153}, {150, 156}}};
+constexpr int kPresetSinchou = 170;
+constexpr int kPresetTaijuu = 100;
+
+struct PresetRow {
+  Field field;
+  std::array<int, kPresetCount> slot;
+};
+constexpr std::array<PresetRow, 6> kPresetFixed = {{
+    {&N::ganko_rev,      {65, 65, 1, 35, 65, 60}},
+    {&N::sekkyokusei,    {95, 85, 99, 85, 50, 65}},
+    {&N::konjou,         {90, 90, 95, 80, 60, 50}},
+    {&N::juunansei,      {60, 90, 55, 80, 70, 50}},
+    {&N::binnshousei_na, {60, 55, 55, 25, 55, 50}},
+    {&N::sutamina_na,    {25, 30, 20, 10, 25, 30}},
+}};
+constexpr std::array<PresetRow, 29> kPresetPotentials = {{
+    {&N::tossinnryoku_senzai,     {90, 80, 90, 70, 90, 60}},
+    {&N::kerutikara_senzai,       {175, 180, 175, 160, 180, 145}},
+    {&N::migiwanryoku_senzai,     {85, 80, 85, 99, 85, 85}},
+    {&N::hidariwanryoku_senzai,   {85, 90, 85, 50, 70, 85}},
+    {&N::baransu_senzai,          {90, 85, 40, 80, 85, 55}},
+    {&N::tatiaijutu_senzai,       {85, 85, 70, 75, 90, 40}},
+    {&N::tuki_senzai,             {80, 80, 95, 30, 60, 45}},
+    {&N::migiwakikatasa_senzai,   {85, 90, 40, 40, 90, 45}},
+    {&N::hidariwakikatasa_senzai, {90, 80, 40, 99, 80, 45}},
+    {&N::ategai_senzai,           {90, 95, 40, 80, 85, 50}},
+    {&N::migikaesi_senzai,        {85, 95, 40, 40, 90, 55}},
+    {&N::hidarikaesi_senzai,      {90, 75, 40, 55, 80, 55}},
+    {&N::migisibori_senzai,       {85, 85, 40, 90, 75, 40}},
+    {&N::hidarisibori_senzai,     {75, 90, 40, 40, 80, 40}},
+    {&N::migikakaekomi_senzai,    {85, 85, 40, 99, 60, 50}},
+    {&N::hidarikakaekomi_senzai,  {70, 85, 40, 45, 60, 50}},
+    {&N::hikituke_senzai,         {180, 190, 135, 190, 170, 180}},
+    {&N::migiakuryoku_senzai,     {85, 70, 30, 99, 80, 85}},
+    {&N::hidariakuryoku_senzai,   {85, 95, 30, 40, 70, 85}},
+    {&N::migiuwatenage_senzai,    {85, 75, 30, 99, 70, 75}},
+    {&N::hidariuwatenage_senzai,  {85, 95, 30, 40, 70, 85}},
+    {&N::migisitatenage_senzai,   {85, 65, 30, 40, 85, 75}},
+    {&N::hidarisitatenage_senzai, {85, 65, 30, 40, 70, 75}},
+    {&N::migikotenage_senzai,     {85, 65, 30, 99, 50, 35}},
+    {&N::hidarikotenage_senzai,   {85, 65, 30, 40, 50, 35}},
+    {&N::migisukuinage_senzai,    {85, 65, 30, 40, 75, 35}},
+    {&N::hidarisukuinage_senzai,  {85, 65, 30, 40, 55, 35}},
+    {&N::asihakobi_senzai,        {99, 70, 95, 90, 60, 30}},
+    {&N::nebari_senzai,           {99, 90, 50, 10, 20, 15}},
+}};
+constexpr std::array<int, kPresetCount> kPresetRoukaAge = {28, 28, 32, 35, 32, 30};
+constexpr std::array<Range, kPresetCount> kPresetTargetAge = {{{25, 28}, {21, 24}, {29, 32},
+                                                               {32, 35}, {29, 32}, {22, 25}}};
+
+// ---- style draw by height potential ------------------------------------------------------
+// A draw o = GetRand(99) picks the first row whose bound o is below.
+struct StyleOdds {
+  int below;
+  int sakusen;
+};
+constexpr std::array<StyleOdds, 5> kTallStyles = {{{45, 14}, {85, 15}, {90, 16}, {95, 17}, {100, 18}}};
+constexpr std::array<StyleOdds, 5> kShortStyles = {{{45, 19}, {85, 20}, {90, 21}, {95, 22}, {100, 23}}};
+constexpr std::array<StyleOdds, 14> kOrdinaryStyles = {{{5, 0}, {10, 1}, {15, 2}, {20, 3}, {38, 4},
+                                                         {54, 5}, {56, 6}, {58, 7}, {60, 8}, {78, 9},
+                                                         {94, 10}, {96, 11}, {98, 12}, {100, 13}}};
+constexpr int kTallAbove = 199;
+constexpr int kShortBelow = 176;
+
+template <std::size_t Rows>
+int style_pick(const std::array<StyleOdds, Rows>& odds) {
+  const int o = GetRand(99);
+  for (const StyleOdds& row : odds) {
+    if (o < row.below) return row.sakusen;
+  }
+  return odds.back().sakusen;
+}
+
+int range_draw(int lo, int hi) { return lo + GetRand(hi - lo); }
+
+// ---- the steps of one wrestler -----------------------------------------------------------
+void body_and_currents_draw(RikisiRecord& r) {
+  N& n = r.nouryoku;
+  if (GetRand(99) < 10) {
+    n.sinchou_senzai = range_draw(195, 220);
+  } else if (GetRand(99) < 10) {
+    n.sinchou_senzai = range_draw(170, 178);
+  } else {
+    n.sinchou_senzai = range_draw(179, 194);
+  }
+  n.sinchou = range_draw(160, 170);
+  n.taijuu_senzai = GetRand(99) < 2 ? range_draw(180, 250) : range_draw(110, 179);
+
+  n.ganko_rev = range_draw(10, 99);
+  n.taijuu = range_draw(70, 100);
+  n.sekkyokusei = range_draw(10, 99);
+  n.konjou = range_draw(10, 99);
+  n.juunansei = range_draw(10, 99);
+  n.binnshousei_na = range_draw(10, 40);
+  n.sutamina_na = GetRand(30);
+  binnshousei_derive(n);
+
+  for (Field f : kHundredScale) n.*f = range_draw(100, 110);
+  for (Field f : kSmallCurrents) n.*f = range_draw(1, 10);
+}
+
+int style_by_height(int sinchou_senzai) {
+  if (sinchou_senzai > kTallAbove && GetRand(9) < 5) return style_pick(kTallStyles);
+  if (sinchou_senzai < kShortBelow && GetRand(9) < 5) return style_pick(kShortStyles);
+  return style_pick(kOrdinaryStyles);
+}
+
+// Returns the target age of the simulated youth.
+int preset_apply(RikisiRecord& r, int p) {
+  N& n = r.nouryoku;
+  r.sakusen = kPresetSakusen[p];
+  r.rinne = 1;
+  n.sinchou_senzai = range_draw(kPresetSinchouSenzai[p].lo, kPresetSinchouSenzai[p].hi);
+  n.taijuu_senzai = range_draw(kPresetTaijuuSenzai[p].lo, kPresetTaijuuSenzai[p].hi);
+  n.sinchou = kPresetSinchou;
+  n.taijuu = kPresetTaijuu;
+  for (const PresetRow& row : kPresetFixed) n.*row.field = row.slot[p];
+  binnshousei_derive(n);
+  for (const PresetRow& row : kPresetPotentials) n.*row.field = row.slot[p];
+  r.rouka_age = kPresetRoukaAge[p];
+  const int target = range_draw(kPresetTargetAge[p].lo, kPresetTargetAge[p].hi);
+  r.age = kYouthStartAge;
+  return target;
+}
+
+// Potentials from the style table, the two extra ones and the target age.
+int potentials_by_style(RikisiRecord& r) {
+  N& n = r.nouryoku;
+  const int style = std::clamp(r.sakusen, 0, kStyleCount - 1);
+  for (const StyleRow& row : kStyleTable) {
+    const LetterRange* range = letter_range(row.styles[2 * style]);
+    n.*row.senzai = range_draw(range->lo, range->hi);
+  }
+  n.asihakobi_senzai = range_draw(10, 79);
+  n.nebari_senzai = range_draw(10, 79);
+  const int target = range_draw(15, 33);
+  r.age = kYouthStartAge;
+  return target;
+}
+
+void gifts_draw(N& n) {
+  for (Field f : kGiftOrder) {
+    if (GetRand(kGiftBound) == 0) n.*f += kGiftAmount;
+  }
+}
+
+// The random modes: a style of any kind and abilities drawn uniformly (mode 1)
+// or, for the ability values, from the six normal distributions (mode 2).
+void random_mode_apply(RikisiRecord& r, int slot, int mode) {
+  N& n = r.nouryoku;
+  r.sakusen = GetRand(kStyleCount - 1);
+  static constexpr char kUndefinedName[] = "undefine";
+  std::memcpy(k_name_table[slot].data(), kUndefinedName, sizeof kUndefinedName);
+  rikisi_tactic_defaults(r);
+
+  // A draw over 0..max: uniform, or normal with sigma pair `pair` in mode 2.
+  auto vary = [mode](int max, int pair) {
+    if (mode != 2) return GetRand(max);
+    return gauss_int_generate(max, sigma[2 * pair],
+                              sigma[2 * pair + 1]);
+  };
+  constexpr int kHeightPair = 0, kWeightPair = 1, kAgilityPair = 2, kStaminaPair = 3, kGankoPair = 4,
+                kAbilityPair = 5;
+
+  n.sinchou_senzai = 170 + vary(50, kHeightPair);
+  n.sinchou = range_draw(160, 170);
+  n.taijuu_senzai = 110 + vary(140, kWeightPair);
+  n.taijuu = range_draw(70, 100);
+  n.ganko_rev = 1 + vary(98, kGankoPair);
+  n.sekkyokusei = 1 + vary(98, kAbilityPair);
+  n.konjou = 1 + vary(98, kAbilityPair);
+  n.juunansei = 1 + vary(98, kAbilityPair);
+  n.binnshousei_na = 1 + vary(39, kAgilityPair);
+  n.sutamina_na = vary(30, kStaminaPair);
+  n.asihakobi_senzai = 1 + vary(98, kAbilityPair);
+  n.nebari_senzai = 1 + vary(98, kAbilityPair);
+  binnshousei_derive(n);
+
+  for (Field f : kHundredScale) n.*f = range_draw(100, 109);
+  for (Field f : kSmallCurrents) n.*f = range_draw(1, 10);
+  n.kerutikara_senzai = 101 + vary(98, kAbilityPair);
+  n.hikituke_senzai = 101 + vary(98, kAbilityPair);
+  for (const StyleRow& row : kStyleTable) {
+    if (!hundred_scale(row.senzai)) n.*row.senzai = 1 + vary(98, kAbilityPair);
+  }
+}
+
+// ---- first ranking list -------------------------------------------------------------------
+std::array<std::int32_t, kRikisiCount> first_order{};
+
+// With max mode a win counts by the winner's age: the first row whose age bound he is under.
+struct AgeWeight {
+  int under;
+  int weight;
+};
+constexpr std::array<AgeWeight, 6> kAgeWeights = {{{18, 1}, {20, 10}, {23, 20}, {25, 40}, {28, 80}, {1 << 30, 100}}};
+
+int win_weight(int age) {
+  for (const AgeWeight& w : kAgeWeights) {
+    if (age < w.under) return w.weight;
+  }
+  return kAgeWeights.back().weight;
+}
+
+bool max_mode() { return maxmodesettei == 1 && game_mode[kGameModePlayMode] == 0; }
+
+// Rank class and number by place: from `first` on, number (place - offset) / 2.
+constexpr int kUnnumbered = -1;
+struct PlaceRow {
+  int first;
+  int nameid;
+  int offset;
+};
+constexpr std::array<PlaceRow, 9> kPlaceTable = {{
+    {0, banduke_class::oozeki, kUnnumbered},
+    {2, banduke_class::sekiwake, kUnnumbered},
+    {4, banduke_class::komusubi, kUnnumbered},
+    {6, banduke_class::maegasira, 4},
+    {40, banduke_class::jyuuryou, 38},
+    {68, banduke_class::makusita, 66},
+    {188, banduke_class::sandanme, 186},
+    {388, banduke_class::jonidan, 386},
+    {628, banduke_class::jonokuti, 626},
+}};
+
+void place_set(RikisiRecord& r, int m) {
+  const PlaceRow* row = &kPlaceTable.front();
+  for (const PlaceRow& p : kPlaceTable) {
+    if (m >= p.first) row = &p;
+  }
+  r.banduke_jun = m;
+  r.touzai = static_cast<std::int8_t>(m % 2 + 1);
+  r.banduke_nameid = static_cast<std::int8_t>(row->nameid);
+  r.banduke_suuji = static_cast<std::int8_t>(row->offset == kUnnumbered ? 0 : (m - row->offset) / 2);
+}
+
+// ---- hometowns ------------------------------------------------------------------------------
+constexpr const char* kHometownPath = "data\\hometownstring.dat";
+constexpr const char* kHometownEngPath = "data\\hometownstring_eng.csv";
+constexpr int kHometownNameMax = kHometownBytes - 1;
+constexpr int kGroupMinRows = kHeyaMemberMax;  // a stable's members each take a row of its group
+
+int hometown_load_fail(int first, int second) {
+  message_pair(first, second);
+  game_state = kGameStateQuit;
+  return 0;
+}
+
+// Stores up to 27 bytes of `text`, cut on a character boundary, NUL-padded.
+void hometown_row_set(std::array<char, kHometownBytes>& row, std::string_view text) {
+  const std::size_t len = plat::cp932_cut_length(text, kHometownNameMax);
+  row.fill('\0');
+  std::memcpy(row.data(), text.data(), len);
+}
+
+void hometown_lines_read(const std::vector<std::uint8_t>& bytes) {
+  const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::size_t pos = 0;
+  for (std::size_t row = 0; row < hometown_table.size() && pos < all.size(); ++row) {
+    std::size_t end = all.find('\n', pos);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view line = all.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    hometown_row_set(hometown_table[row], line);
+    pos = end + 1;
+  }
+}
+
+// Groups of adjacent rows with equal first four bytes; true when there are
+// exactly 53, each large enough for a full stable.
+bool hometown_groups_build() {
+  int groups = 1;
+  hometown_group_start[0] = 0;
+  for (int row = 1; row < kHometownCount; ++row) {
+    if (std::memcmp(hometown_table[row].data(), hometown_table[row - 1].data(), 4) == 0) continue;
+    if (groups == kHometownGroups) return false;
+    hometown_group_start[groups++] = row;
+  }
+  if (groups != kHometownGroups) return false;
+  hometown_group_start[kHometownGroups] = kHometownCount;
+  for (int g = 0; g < kHometownGroups; ++g) {
+    if (hometown_group_start[g + 1] - hometown_group_start[g] < kGroupMinRows) return false;
+  }
+  return true;
+}
+
+// First and one-past-last row of group g, kept inside the table.
+struct GroupRows {
+  int s0, s1;
+};
+GroupRows group_rows(int g) {
+  const int s0 = std::clamp(hometown_group_start[g], 0, kHometownCount - 1);
+  const int s1 = std::clamp(hometown_group_start[g + 1], s0 + 1, kHometownCount);
+  return {s0, s1};
+}
+
+// A row of group g: the last row is never drawn and the first counts twice.
+int group_row_draw(int g) {
+  const GroupRows gr = group_rows(g);
+  const int r = gr.s0 + GetRand(gr.s1 - gr.s0 - 1);
+  return r >= gr.s1 - 1 ? gr.s0 : r;
+}
+
+// From row r, the first free row of group g going forward and wrapping; -1
+// after one lap without one.
+int group_free_row(int g, int r) {
+  const GroupRows gr = group_rows(g);
+  const int rows = gr.s1 - gr.s0;
+  const int from = std::clamp(r, gr.s0, gr.s1 - 1) - gr.s0;
+  for (int k = 0; k < rows; ++k) {
+    const int row = gr.s0 + (from + k) % rows;
+    if (hometown_use_count[row] == 0) return row;
+  }
+  return -1;
+}
+
+constexpr int kFirstComHeya = 1;
+constexpr int kLastComHeya = kHeyaCount - 1;
+constexpr int kRedrawLimit = 100000;
+
+int heya_draw() { return kFirstComHeya + GetRand(kLastComHeya - kFirstComHeya); }
+bool heya_has_room(int s) { return heya_member_count[s] < kHeyaMemberMax; }
+
+// The fallback after too many redraws: the first computer stable with room
+// (the least full one should every stable be full, which 708 wrestlers in
+// 53 stables of 20 cannot reach).
+int heya_first_with_room() {
+  int least = kFirstComHeya;
+  for (int s = kFirstComHeya; s <= kLastComHeya; ++s) {
+    if (heya_has_room(s)) return s;
+    if (heya_member_count[s] < heya_member_count[least]) least = s;
+  }
+  return least;
+}
+
+void join(int slot, int heya, int row, bool counted) {
+  RikisiRecord& r = rikisi_table[slot];
+  r.heyaID = static_cast<std::int8_t>(heya);
+  r.hometown_no = row;
+  ++heya_member_count[heya];
+  if (counted) ++hometown_use_count[row];
+}
+
+constexpr int kSecondMemberOffset = 52;  // wrestler s - 1 and s + 52 found stable s
+constexpr int kFirstDrawnSlot = 106;
+
+// Hometowns from each stable's own region, every member on a row of his own.
+bool scheme_regional() {
+  for (int s = kFirstComHeya; s <= kLastComHeya; ++s) {
+    const int r = group_row_draw(s - 1);
+    join(s - 1, s, r, true);
+    join(s + kSecondMemberOffset, s, std::min(r + 1, kHometownCount - 1), true);
+  }
+  for (int j = kFirstDrawnSlot; j < kRikisiCount; ++j) {
+    int heya = -1;
+    int row = -1;
+    for (int tries = 0; tries < kRedrawLimit && row < 0; ++tries) {
+      if (tries > 0 && window_gone_check()) return false;
+      const int s = heya_draw();
+      const int r = group_row_draw(s - 1);
+      if (!heya_has_room(s)) continue;
+      row = group_free_row(s - 1, r);
+      heya = s;
+    }
+    if (row < 0) {
+      heya = heya_first_with_room();
+      row = group_free_row(heya - 1, group_rows(heya - 1).s0);
+      if (row < 0) row = group_rows(heya - 1).s0;
+    }
+    join(j, heya, row, true);
+  }
+  return true;
+}
+
+// A stable with room drawn again and again; the first one with room after the limit.
+// The row drawn with each try is returned through `row` (schemes 1 and 2).
+bool heya_with_room_draw(int& heya, int& row, bool row_each_try) {
+  for (int tries = 0; tries < kRedrawLimit; ++tries) {
+    if (tries > 0 && window_gone_check()) return false;
+    const int s = heya_draw();
+    if (row_each_try) row = GetRand(kHometownCount - 1);
+    if (heya_has_room(s)) {
+      heya = s;
+      return true;
+    }
+  }
+  heya = heya_first_with_room();
+  return true;
+}
+
+// Hometowns anywhere; a stable's two founding members share one.
+bool scheme_random() {
+  for (int s = kFirstComHeya; s <= kLastComHeya; ++s) {
+    const int r = GetRand(kHometownCount - 1);
+    join(s - 1, s, r, false);
+    join(s + kSecondMemberOffset, s, r, false);
+  }
+  for (int j = kFirstDrawnSlot; j < kRikisiCount; ++j) {
+    int heya = 0;
+    int row = 0;
+    if (!heya_with_room_draw(heya, row, true)) return false;
+    join(j, heya, row, true);
+  }
+  return true;
+}
+
+// Three members for every stable first, then the rest drawn; no use counts.
+constexpr int kThreeRounds = 3 * kHeyaCount;  // slots 0..161
+bool scheme_three_each() {
+  for (int j = 0; j < kThreeRounds; ++j) {
+    const int s = j % kHeyaCount != 0 ? j % kHeyaCount : heya_draw();
+    join(j, s, GetRand(kHometownCount - 1), false);
+  }
+  for (int j = kThreeRounds; j < kRikisiCount; ++j) {
+    int heya = 0;
+    int unused = 0;
+    if (!heya_with_room_draw(heya, unused, false)) return false;
+    join(j, heya, GetRand(kHometownCount - 1), false);
+  }
+  return true;
+}
+
+constexpr int kJonokutiFirstPlace = kDivisionStart[5];
+constexpr int kOwnPickAgeBelow = 19;
+constexpr int kOwnFirstSekkyokusei = 70;
+
+}  // namespace
+
+void rikisi_tactic_defaults(RikisiRecord& r) {
+  r.k_open_style = 0;
+  r.reserved19372 = {2, 3, 4};
+  r.k_waza.fill(8);  // seme
+  r.k_waza_limit.fill(1);
+  // Styles fall into five groups (0-3, 4-8, 9-13, 14-18, 19-23), each with
+  // four charge patterns of its own and pattern 4 as the fifth.
+  const int group = (std::clamp(r.sakusen, 0, kStyleCount - 1) + 1) / 5;
+  for (int i = 0; i < 4; ++i) r.tatiai_kitei[i] = 4 * group + i;
+  r.tatiai_kitei[4] = 4;
+}
+
+void rikisi_generate(int slot) {
+  if (slot < 0 || slot >= kRikisiCount) return;
+  RikisiRecord& r = rikisi_table[slot];
+  N& n = r.nouryoku;
+
+  r.rikisiID = slot;
+  ++rikisi_serial_next;
+  r.rouka_age = range_draw(28, 35);
+  r.dentatusiki_flag = 0;
+
+  if (GetRand(99) < 10) {
+    r.sainou = 1;
+  } else {
+    r.sainou = static_cast<std::int8_t>(GetRand(99) == 0 ? 2 : 0);
+  }
+  r.nyuumon_year = year;
+  r.nyuumon_month = static_cast<std::int8_t>(month);
+
+  body_and_currents_draw(r);
+  r.sakusen = style_by_height(n.sinchou_senzai);
+
+  // Preset wrestlers keep the table's values: no style potentials, gifts or random mode.
+  int target_age = kYouthStartAge;
+  const bool preset = game_mode[kGameModePresetRikisiFlag] == 1 && slot < kPresetCount;
+  r.rinne = 0;
+  if (preset) target_age = preset_apply(r, slot);
+  rikisi_tactic_defaults(r);
+
+  if (!preset) {
+    target_age = potentials_by_style(r);
+    gifts_draw(n);
+    if (randommodesettei == 1 || randommodesettei == 2) random_mode_apply(r, slot, randommodesettei);
+  }
+
+  for (int steps = 0; r.age < target_age;) {
+    rikisi_growth_apply(slot);
+    if (++steps == kGrowthStepsPerYear) {
+      ++r.age;
+      steps = 0;
+    }
+  }
+}
+
+void rikisi_maxmode_apply() {
+  if (!max_mode()) return;
+  static constexpr std::array<std::pair<Field, Field>, 31> kRaised = {{
+      {&N::sinchou, &N::sinchou_senzai},
+      {&N::taijuu, &N::taijuu_senzai},
+      {&N::tossinnryoku, &N::tossinnryoku_senzai},
+      {&N::kerutikara, &N::kerutikara_senzai},
+      {&N::migiwanryoku, &N::migiwanryoku_senzai},
+      {&N::hidariwanryoku, &N::hidariwanryoku_senzai},
+      {&N::baransu, &N::baransu_senzai},
+      {&N::tatiaijutu, &N::tatiaijutu_senzai},
+      {&N::tuki, &N::tuki_senzai},
+      {&N::migiwakikatasa, &N::migiwakikatasa_senzai},
+      {&N::hidariwakikatasa, &N::hidariwakikatasa_senzai},
+      {&N::ategai, &N::ategai_senzai},
+      {&N::migikaesi, &N::migikaesi_senzai},
+      {&N::hidarikaesi, &N::hidarikaesi_senzai},
+      {&N::migisibori, &N::migisibori_senzai},
+      {&N::hidarisibori, &N::hidarisibori_senzai},
+      {&N::migikakaekomi, &N::migikakaekomi_senzai},
+      {&N::hidarikakaekomi, &N::hidarikakaekomi_senzai},
+      {&N::hikituke, &N::hikituke_senzai},
+      {&N::migiakuryoku, &N::migiakuryoku_senzai},
+      {&N::hidariakuryoku, &N::hidariakuryoku_senzai},
+      {&N::nebari, &N::nebari_senzai},
+      {&N::asihakobi, &N::asihakobi_senzai},
+      {&N::migiuwatenage, &N::migiuwatenage_senzai},
+      {&N::hidariuwatenage, &N::hidariuwatenage_senzai},
+      {&N::migisitatenage, &N::migisitatenage_senzai},
+      {&N::hidarisitatenage, &N::hidarisitatenage_senzai},
+      {&N::migikotenage, &N::migikotenage_senzai},
+      {&N::hidarikotenage, &N::hidarikotenage_senzai},
+      {&N::migisukuinage, &N::migisukuinage_senzai},
+      {&N::hidarisukuinage, &N::hidarisukuinage_senzai},
+  }};
+  for (RikisiRecord& r : rikisi_table) {
+    N& n = r.nouryoku;
+    for (const auto& [value, senzai] : kRaised) n.*value = n.*senzai;
+    binnshousei_derive(n);
+  }
+}
+
+void banduke_first_make() {
+  const bool weighted = max_mode();
+  std::array<std::int64_t, kRikisiCount> score{};
+  for (int a = 0; a < kRikisiCount; ++a) {
+    std::int64_t wins = 0;
+    for (int b = 0; b < kRikisiCount; ++b) {
+      if (bout_quick_decide(a, b) == 1) ++wins;
+    }
+    const RikisiRecord& r = rikisi_table[a];
+    score[a] = wins * (weighted ? win_weight(r.age) : 1);
+  }
+
+  for (int s = 0; s < kRikisiCount; ++s) first_order[s] = s;
+  std::stable_sort(first_order.begin(), first_order.end(), [&score](std::int32_t x, std::int32_t y) {
+    return score[x] > score[y];
+  });
+  for (int m = 0; m < kRikisiCount; ++m) {
+    place_set(rikisi_table[first_order[m]], m);
+  }
+}
+
+const std::array<std::int32_t, kRikisiCount>& banduke_first_order() { return first_order; }
+
+int hometown_table_load() {
+  std::vector<std::uint8_t> bytes;
+  // A table shorter than its 2724 rows is as unusable as a missing one.
+  if (!file_read_all(kHometownPath, bytes) || bytes.size() < sizeof hometown_table) {
+    return hometown_load_fail(6291, 6292);
+  }
+  for (std::size_t row = 0; row < hometown_table.size(); ++row) {
+    const char* src = reinterpret_cast<const char*>(bytes.data()) + row * kHometownBytes;
+    hometown_row_set(hometown_table[row], std::string_view(src, strnlen(src, kHometownBytes)));
+  }
+  const bool english = langmode == 1;
+  if (english) {
+    for (auto& row : hometown_table) row.fill('\0');
+    if (!file_read_all(kHometownEngPath, bytes)) return hometown_load_fail(6293, 6294);
+    hometown_lines_read(bytes);
+  }
+  if (!hometown_groups_build()) return english ? hometown_load_fail(6293, 6294) : hometown_load_fail(6291, 6292);
+  hometown_use_count.fill(0);
+  heya_member_count.fill(0);
+  return 1;
+}
+
+void heya_hometown_assign() {
+  for (int j = 0; j < kRikisiCount; ++j) rikisi_table[j].sikona_no = j;
+  if (sikonasettei == 0) {
+    scheme_regional();
+  } else if (sikonasettei == 1) {
+    scheme_random();
+  } else {
+    scheme_three_each();
+  }
+}
+
+void own_first_rikisi_pick() {
+  int pick = first_order[kJonokutiFirstPlace];
+  for (int m = kJonokutiFirstPlace; m < kRikisiCount; ++m) {
+    const int slot = first_order[m];
+    if (rikisi_table[slot].age < kOwnPickAgeBelow) {
+      pick = slot;
+      break;
+    }
+  }
+  if (pick < 0 || pick >= kRikisiCount || own_heya < 0 || own_heya >= kHeyaCount) return;
+  RikisiRecord& r = rikisi_table[pick];
+  if (r.heyaID >= 0 && r.heyaID < kHeyaCount && heya_member_count[r.heyaID] > 0) {
+    --heya_member_count[r.heyaID];
+  }
+  ++heya_member_count[own_heya];
+  r.heyaID = static_cast<std::int8_t>(own_heya);
+  r.nouryoku.sekkyokusei = kOwnFirstSekkyokusei;
+  r.kansenflag = 1;
+}
+
+int rikisi_world_generate() {
+  for (int j = 0; j < kRikisiCount; ++j) {
+    rikisi_generate(j);
+    // The normal draws of the random mode pump the window themselves.
+    if (game_state == kGameStateQuit) return -1;
+  }
+  if (window_gone_check()) return -1;
+  rikisi_maxmode_apply();
+  if (window_gone_check()) return -1;
+  banduke_first_make();
+  if (window_gone_check()) return -1;
+  if (hometown_table_load() == 0) return -1;
+  if (window_gone_check()) return -1;
+  heya_hometown_assign();
+  if (game_state == kGameStateQuit || window_gone_check()) return -1;
+  own_first_rikisi_pick();
+  return 0;
+}

@@ -1,0 +1,154 @@
+// What the grip-fight and throw tests share: a grapple between two wrestlers
+// of chosen abilities, scripted draws, and the right/left mirror that turns a
+// right-arm case into its left-arm twin, so every case checks both actions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/assets.h"
+#include "bout/engine/bout.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+
+namespace arm_fight {
+
+using N = NouryokuBlock;
+using Abilities = std::initializer_list<std::pair<std::int32_t N::*, std::int32_t>>;
+
+inline constexpr int kActor = 5;
+inline constexpr int kOpponent = 9;
+
+inline N abilities(Abilities values) {
+  N n{};
+  for (const auto& [field, v] : values) n.*field = v;
+  return n;
+}
+
+// The right and left abilities that the mirror exchanges.
+inline constexpr std::array<std::pair<std::int32_t N::*, std::int32_t N::*>, 10> kHandPairs = {{
+    {&N::migiwanryoku, &N::hidariwanryoku},
+    {&N::migiwakikatasa, &N::hidariwakikatasa},
+    {&N::migikaesi, &N::hidarikaesi},
+    {&N::migisibori, &N::hidarisibori},
+    {&N::migikakaekomi, &N::hidarikakaekomi},
+    {&N::migiakuryoku, &N::hidariakuryoku},
+    {&N::migiuwatenage, &N::hidariuwatenage},
+    {&N::migisitatenage, &N::hidarisitatenage},
+    {&N::migikotenage, &N::hidarikotenage},
+    {&N::migisukuinage, &N::hidarisukuinage},
+}};
+
+inline void mirror(N& n) {
+  for (const auto& [right, left] : kHandPairs) std::swap(n.*right, n.*left);
+}
+
+inline void mirror(BoutContext& c) {
+  std::swap(c.migite_self, c.hidarite_self);
+  std::swap(c.migite_opp, c.hidarite_opp);
+  std::swap(c.pose_migi_self, c.pose_hidari_self);
+  std::swap(c.pose_migi_opp, c.pose_hidari_opp);
+}
+
+// All 44 fields, so a comparison shows every field that differs.
+inline std::array<std::int32_t, 44> fields(const BoutContext& c) {
+  std::array<std::int32_t, 44> v{};
+  std::memcpy(v.data(), &c, sizeof c);
+  return v;
+}
+
+// A grapple in which every field holds a value of its own, so that a field
+// written by mistake shows: both wrestlers upright (posture 2), steady and
+// turned aside, balances 6 and 5, four free arms for the test to set.
+inline BoutContext grapple() {
+  BoutContext c{};
+  std::array<std::int32_t, 44> v{};
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = 100 + static_cast<std::int32_t>(i);
+  std::memcpy(&c, v.data(), sizeof c);
+  c.phase = kKumiai;
+  c.ring_pos = 2;
+  c.balance_self = 6;
+  c.balance_opp = 5;
+  c.joutai_self = 2;
+  c.joutai_opp = 2;
+  c.kuzure_self = 0;
+  c.kuzure_opp = 0;
+  c.muki_self = 0;
+  c.muki_opp = 0;
+  c.migite_self = kNasi;
+  c.hidarite_self = kNasi;
+  c.migite_opp = kNasi;
+  c.hidarite_opp = kNasi;
+  return c;
+}
+
+struct Played {
+  int result;
+  BoutContext after;  // mirrored back for a left-arm run
+  std::string line;
+  std::string tag;
+  std::vector<int> bounds;
+  int unused_draws;
+};
+
+class ArmFight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::test::reset();
+    shell_state_reset();
+    world_state_reset();
+    folder_.write_text_table("lang/lang_jpn.dat");
+    folder_.write_text_table("lang/lang_eng.dat");
+    ASSERT_EQ(ui_text_load(), 0);
+    bout_rand_range = {3, 20, 80, 40, 3, 3};
+    nagehandan = 99;
+    acting_side = 1;
+    acting_rikisi = kActor;
+    other_rikisi = kOpponent;
+  }
+
+  // Plays the right-arm `action` from `before`; with `left`, plays its twin
+  // (action + 1) on the mirrored state and abilities and mirrors the state
+  // back, so the same expectations hold. The line and tag start as "OLD"/"TAG".
+  static Played play(int action, bool left, BoutContext before, N actor, N opponent, const std::vector<int>& draws) {
+    if (left) {
+      mirror(before);
+      mirror(actor);
+      mirror(opponent);
+    }
+    bout_context = before;
+    rikisi_table[kActor].nouryoku = actor;
+    rikisi_table[kOpponent].nouryoku = opponent;
+    bout_line.fill('\0');
+    kimarite_tag.fill('\0');
+    std::memcpy(bout_line.data(), "OLD", 3);
+    std::memcpy(kimarite_tag.data(), "TAG", 3);
+    plat::test::clear_rand_record();
+    plat::test::script_rand(draws);
+    Played p{};
+    p.result = bout_step(action + (left ? 1 : 0), 0, 0);
+    p.after = bout_context;
+    if (left) mirror(p.after);
+    p.line = bout_line.data();
+    p.tag = kimarite_tag.data();
+    p.bounds = plat::test::rand_bounds();
+    p.unused_draws = plat::test::scripted_left();
+    return p;
+  }
+
+  static std::string entry(int n) { return "E" + std::to_string(n); }
+
+  testing_support::WorkingFolder folder_;
+};
+
+}  // namespace arm_fight

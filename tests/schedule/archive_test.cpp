@@ -1,0 +1,368 @@
+// The ranking-list archive: the page layout, the four archives' records and
+// sizes on a new world and after a tournament, the rollover of the numbered
+// files, the result trailer and the failures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/le.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "schedule/archive.h"
+#include "support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::WorkingFolder;
+
+// Rank-class counts of a complete list: the sanyaku are given, maegasira fill
+// makuuti, the lower divisions have their fixed sizes.
+struct ListShape {
+  int yokoduna, oozeki, sekiwake, komusubi;
+};
+
+class Archive : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::test::reset();
+    shell_state_reset();
+    world_state_reset();
+    game_state = kGameStateNoWorld;
+    year = 1;
+    month = 1;
+    list_make({2, 2, 2, 2});
+    for (int s = 0; s < kRikisiCount; ++s) {
+      RikisiRecord& r = rikisi_table[s];
+      r.rikisiID = 1000 + s;
+      r.sikona_no = s;
+      r.heyaID = static_cast<std::int8_t>(s % kHeyaCount);
+      r.age = 18 + s % 20;
+      text_set(sikona_table[s].data(), "R" + std::to_string(s));
+      text_set(hometown_label[s].data(), "T" + std::to_string(s % 100));
+    }
+    for (int h = 0; h < kHeyaCount; ++h) {
+      text_set(heya_name[h].data(), "H" + std::to_string(h));
+      heya_table[h].points = 100 + h;
+    }
+    for (int i = 0; i < kItimonCount; ++i) text_set(itimon_table[i].itimon_name.data(), "I" + std::to_string(i));
+    for (int t = 0; t < kTosiyoriCount; ++t) {
+      TosiyoriRecord& e = tosiyori_table[t];
+      text_set(e.tosiyori_name.data(), "N" + std::to_string(t));
+      text_set(e.geneki_sikona.data(), "G" + std::to_string(t));
+      e.geneki_rikisiID = -(t + 1);
+      e.heyaID = static_cast<std::int8_t>(t % kHeyaCount);
+      e.itimonID = static_cast<std::int8_t>(t % 5);
+      e.keishousha_rikisi = -1;
+      e.keishousha_tosiyoriID = -1;
+    }
+    // A new world's data/dat: the two archives created empty.
+    fs::remove_all(folder / "data/dat");
+    fs::create_directories(folder / "data/dat");
+    for (const char* f : {"data/dat/bandukekiroku.dat", "data/dat/tosiyori.dat"}) folder.write_file(f, "");
+  }
+
+  static void text_set(char* cell, const std::string& text) { std::memcpy(cell, text.c_str(), text.size() + 1); }
+
+  // Positions carry their class in list order, east and west in turn within
+  // each class; slots run against positions.
+  static void list_make(const ListShape& shape) {
+    std::vector<int> classes;
+    const int top[] = {shape.yokoduna, shape.oozeki, shape.sekiwake, shape.komusubi};
+    for (int c = 0; c < 4; ++c) classes.insert(classes.end(), top[c], c);
+    classes.insert(classes.end(), 40 - classes.size(), 4);
+    for (int div = 1; div < 6; ++div) classes.insert(classes.end(), kDivisionStart[div + 1] - kDivisionStart[div], 4 + div);
+    int in_class = 0;
+    for (int p = 0; p < kRikisiCount; ++p) {
+      in_class = (p > 0 && classes[p] == classes[p - 1]) ? in_class + 1 : 0;
+      const int s = kRikisiCount - 1 - p;
+      banduke_order[p] = s;
+      RikisiRecord& r = rikisi_table[s];
+      r.banduke_jun = p;
+      r.banduke_nameid = static_cast<std::int8_t>(classes[p]);
+      r.touzai = static_cast<std::int8_t>(in_class % 2 == 0 ? 1 : 2);
+      r.banduke_suuji = static_cast<std::int8_t>(classes[p] < 4 ? 0 : in_class / 2 + 1);
+    }
+  }
+
+  static int slot(int pos) { return banduke_order[pos]; }
+  std::vector<std::uint8_t> bytes(const std::string& rel) const {
+    const std::string s = folder.read_file(rel);
+    return std::vector<std::uint8_t>(s.begin(), s.end());
+  }
+  std::uintmax_t size_of(const std::string& rel) const {
+    std::error_code ec;
+    const auto n = fs::file_size(folder / rel, ec);
+    return ec ? 0 : n;
+  }
+  // A file of the given size without writing its bytes (sparse); kAbsent
+  // removes it.
+  static constexpr std::uintmax_t kAbsent = ~std::uintmax_t{0};
+  void sized(const std::string& rel, std::uintmax_t size) {
+    if (size == kAbsent) {
+      fs::remove(folder / rel);
+      return;
+    }
+    folder.write_file(rel, "");
+    fs::resize_file(folder / rel, size);
+  }
+  static std::string text_at(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return std::string(reinterpret_cast<const char*>(&b[at]));
+  }
+
+  WorkingFolder folder;
+};
+
+TEST_F(Archive, LayoutPlacesRowsAndPages) {
+  struct Where {
+    int pos, page, x, y;
+  };
+  struct Case {
+    const char* what;
+    ListShape shape;
+    std::vector<Where> where;
+  };
+  const std::vector<Case> cases = {
+      {"one pair per sanyaku class",
+       {2, 2, 2, 2},
+       {{0, 0, 187, 72}, {1, 0, 411, 72}, {2, 0, 187, 106}, {5, 0, 411, 140}, {7, 0, 411, 174}, {8, 1, 187, 72}}},
+      {"three yokoduna: the third alone, oozeki on the third row",
+       {3, 2, 2, 2},
+       {{2, 0, 187, 106}, {3, 0, 187, 140}, {4, 0, 411, 140}}},
+      // Eight full sanyaku rows reach the foot of page 0; the page test at the
+      // maegasira positions of the komusubi scan turns a page before the
+      // maegasira group turns its own.
+      {"a full first page", {4, 4, 4, 4}, {{15, 0, 411, 310}, {16, 2, 187, 72}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list_make(c.shape);
+    ASSERT_TRUE(banduke_layout_build());
+    for (const Where& w : c.where) {
+      const int s = slot(w.pos);
+      EXPECT_EQ(banduke_layout.page[s], w.page) << "position " << w.pos;
+      EXPECT_EQ(banduke_layout.x[s], w.x) << "position " << w.pos;
+      EXPECT_EQ(banduke_layout.y[s], w.y) << "position " << w.pos;
+      EXPECT_EQ(banduke_layout.size[s], 16);
+    }
+  }
+
+  // The lower divisions: 28 jyuuryou on pages 3-4 after two maegasira pages;
+  // makusita's 60 rows fill pages 5-11 and four rows of page 12.
+  list_make({2, 2, 2, 2});
+  ASSERT_TRUE(banduke_layout_build());
+  EXPECT_EQ(banduke_division_page, (std::array<std::int32_t, 5>{3, 5, 13, 26, 41}));
+  EXPECT_EQ(banduke_last_page, 45);
+  EXPECT_EQ(banduke_layout.page[slot(187)], 12);
+  EXPECT_EQ(banduke_layout.y[slot(187)], 174);
+  EXPECT_EQ(banduke_layout.page[slot(707)], 45);
+}
+
+TEST_F(Archive, NewWorldWritesEveryArchiveOnce) {
+  tosiyori_table[7].heyaID = -1;  // a vacant stock
+  tosiyori_table[8].keishousha_rikisi = 30;
+  tosiyori_table[8].keishousha_tosiyoriID = 250;
+  ASSERT_EQ(banduke_archive_write(), 1);
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+
+  const auto block = bytes("data/dat/bandukekiroku.dat");
+  ASSERT_EQ(block.size(), 40380u);
+  const int s = slot(8);  // the first maegasira
+  EXPECT_EQ(le::i32(&block[4 * s]), 1);              // page
+  EXPECT_EQ(le::i32(&block[2832 + 4 * s]), 187);     // x
+  EXPECT_EQ(le::i32(&block[5664 + 4 * s]), 72);      // y
+  EXPECT_EQ(le::i32(&block[8496 + 4 * s]), 16);      // size
+  EXPECT_EQ(block[11328 + s], 4);                    // rank class
+  EXPECT_EQ(block[12036 + s], 1);                    // rank number
+  EXPECT_EQ(le::i32(&block[12744 + 4 * s]), 8);      // position
+  EXPECT_EQ(le::i32(&block[15576 + 4 * s]), rikisi_table[s].age);
+  EXPECT_EQ(text_at(block, 18408 + 12 * s), "R" + std::to_string(s));
+  EXPECT_EQ(text_at(block, 26904 + 7 * s), "T" + std::to_string(s % 100));
+  EXPECT_EQ(text_at(block, 31860 + 12 * s), "H" + std::to_string(s % kHeyaCount));
+  EXPECT_EQ(le::i32(&block[40356]), 45);
+  EXPECT_EQ(le::i32(&block[40360 + 4 * 4]), 41);
+
+  const auto shozoku = bytes("data/dat/shozoku.dat");
+  ASSERT_EQ(shozoku.size(), 3548u);
+  EXPECT_EQ(le::i32(&shozoku[0]), 1);
+  EXPECT_EQ(le::i32(&shozoku[4]), 1);
+  EXPECT_EQ(le::i32(&shozoku[8 + 5 * 707]), 1707);
+  EXPECT_EQ(le::i8(&shozoku[12 + 5 * 707]), 707 % kHeyaCount);
+
+  const auto elder = bytes("data/dat/tosiyori.dat");
+  ASSERT_EQ(elder.size(), 41376u);
+  EXPECT_EQ(le::i32(&elder[0]), 1);
+  EXPECT_EQ(text_at(elder, 8 + 64 * 399 + 33), "N399");
+  EXPECT_EQ(text_at(elder, 25608 + 28 * 53), "I53");
+  EXPECT_EQ(le::i32(&elder[27120 + 252 * 53]), 153);
+  EXPECT_EQ(text_at(elder, 40728 + 12 * 53), "H53");
+
+  for (int row = 0; row < 106; ++row) {
+    ASSERT_EQ(size_of("data/dat/hyoji_tosiyori" + std::to_string(row) + ".dat"), 83u) << row;
+  }
+  EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori106.dat"));
+  const auto vacant = bytes("data/dat/hyoji_tosiyori7.dat");
+  EXPECT_EQ(le::i32(&vacant[8]), -8);
+  EXPECT_EQ(text_at(vacant, 12), "G7");
+  EXPECT_EQ(le::i8(&vacant[53]), -1);
+  EXPECT_EQ(text_at(vacant, 54), "H0");  // a negative id names entry 0
+  EXPECT_EQ(text_at(vacant, 28), "R0");
+  EXPECT_EQ(text_at(vacant, 71), "N0");
+  const auto named = bytes("data/dat/hyoji_tosiyori8.dat");
+  EXPECT_EQ(le::i32(&named[24]), 30);
+  EXPECT_EQ(text_at(named, 28), "R30");
+  EXPECT_EQ(le::i8(&named[40]), 3);
+  EXPECT_EQ(text_at(named, 41), "I3");
+  EXPECT_EQ(text_at(named, 54), "H8");
+  EXPECT_EQ(le::i32(&named[67]), 250);
+  EXPECT_EQ(text_at(named, 71), "N250");
+}
+
+TEST_F(Archive, LaterListsAreStampedWithTheNextTournament) {
+  struct Case {
+    std::int32_t year, month, stamp_year, stamp_month;
+  };
+  const Case cases[] = {{7, 11, 8, 1}, {7, 5, 7, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month));
+    SetUp();
+    ASSERT_EQ(banduke_archive_write(), 1);  // the new world's call
+    game_state = kGameStateRunning;
+    year = c.year;
+    month = c.month;
+    ASSERT_EQ(banduke_archive_write(), 1);
+    EXPECT_EQ(size_of("data/dat/bandukekiroku.dat"), 2u * 40380);
+    const auto shozoku = bytes("data/dat/shozoku.dat");
+    ASSERT_EQ(shozoku.size(), 2u * 3548);
+    EXPECT_EQ(le::i32(&shozoku[3548]), c.stamp_year);
+    EXPECT_EQ(le::i32(&shozoku[3548 + 4]), c.stamp_month);
+    const auto elder = bytes("data/dat/tosiyori.dat");
+    ASSERT_EQ(elder.size(), 2u * 41376);
+    EXPECT_EQ(le::i32(&elder[41376]), c.stamp_year);
+    EXPECT_EQ(le::i32(&elder[41376 + 4]), c.stamp_month);
+    EXPECT_EQ(size_of("data/dat/hyoji_tosiyori0.dat"), 83u);  // only on a new world
+  }
+}
+
+TEST_F(Archive, NumberedFilesRollOverAtTheLimit) {
+  constexpr std::uintmax_t limit = 524288000;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::uintmax_t>> files;
+    std::string block_file, elder_file;
+  };
+  const std::vector<Case> cases = {
+      {"ranking list just below the limit",
+       {{"bandukekiroku.dat", limit - 1}},
+       "bandukekiroku.dat",
+       "tosiyori.dat"},
+      {"ranking list at the limit", {{"bandukekiroku.dat", limit}}, "bandukekiroku2.dat", "tosiyori.dat"},
+      {"a gap at 2 hides 3",
+       {{"bandukekiroku.dat", 0}, {"bandukekiroku3.dat", 5}},
+       "bandukekiroku.dat",
+       "tosiyori.dat"},
+      {"numbered ranking-list file at the limit",
+       {{"bandukekiroku.dat", limit}, {"bandukekiroku2.dat", limit}},
+       "bandukekiroku3.dat",
+       "tosiyori.dat"},
+      {"elder file at the limit still takes it", {{"tosiyori.dat", limit}}, "bandukekiroku.dat", "tosiyori.dat"},
+      {"elder file above the limit", {{"tosiyori.dat", limit + 1}}, "bandukekiroku.dat", "tosiyori2.dat"},
+      {"first elder file missing", {{"tosiyori.dat", kAbsent}}, "bandukekiroku.dat", "tosiyori.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    game_state = kGameStateRunning;  // no history rows
+    month = 3;
+    for (const auto& [name, size] : c.files) sized("data/dat/" + name, size);
+    std::vector<std::uintmax_t> before;
+    for (const auto& f : c.files) before.push_back(size_of("data/dat/" + f.first));
+    const std::uintmax_t block_before = size_of("data/dat/" + c.block_file);
+    const std::uintmax_t elder_before = size_of("data/dat/" + c.elder_file);
+
+    ASSERT_EQ(banduke_archive_write(), 1);
+    EXPECT_EQ(size_of("data/dat/" + c.block_file), block_before + 40380);
+    EXPECT_EQ(size_of("data/dat/" + c.elder_file), elder_before + 41376);
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      const std::string& name = c.files[i].first;
+      if (name != c.block_file && name != c.elder_file) {
+        EXPECT_EQ(size_of("data/dat/" + name), before[i]) << name;
+      }
+    }
+  }
+}
+
+TEST_F(Archive, ResultTrailerGoesBesideTheNewestBlock) {
+  constexpr std::uintmax_t limit = 524288000;
+  sized("data/dat/bandukekiroku2.dat", limit + 10);  // no size test for the trailer
+  RikisiRecord& r = rikisi_table[5];
+  r.winflag[0] = r.winflag[3] = r.winflag[14] = 1;
+  r.lostflag[1] = r.lostflag[2] = 1;
+  r.winflag[4] = 2;  // only 1 marks a day won
+  ASSERT_EQ(banduke_result_trailer_append(5, -1, 6, 7), 1);
+  ASSERT_EQ(size_of("data/dat/bandukekiroku2.dat"), limit + 10 + 5680);
+  EXPECT_EQ(size_of("data/dat/bandukekiroku.dat"), 0u);
+  std::FILE* f = std::fopen((folder / "data/dat/bandukekiroku2.dat").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<std::uint8_t> t(5680);
+  std::fseek(f, static_cast<long>(limit + 10), SEEK_SET);
+  ASSERT_EQ(std::fread(t.data(), 1, t.size(), f), t.size());
+  std::fclose(f);
+  EXPECT_EQ(le::i32(&t[4 * 5]), 3);
+  EXPECT_EQ(le::i32(&t[2832 + 4 * 5]), 2);
+  EXPECT_EQ(le::i32(&t[5664]), 5);
+  EXPECT_EQ(le::i32(&t[5668]), -1);
+  EXPECT_EQ(le::i32(&t[5672]), 6);
+  EXPECT_EQ(le::i32(&t[5676]), 7);
+}
+
+TEST_F(Archive, FailuresStopBeforeTheOtherArchives) {
+  constexpr std::uintmax_t limit = 524288000;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::uintmax_t>> files;
+    std::string folder_in_the_way;  // a folder where the chosen file would be
+    int first_entry;                // 0: no message
+  };
+  const std::vector<Case> cases = {
+      {"no ranking-list file at all", {}, "", 0},
+      {"the second file cannot be written", {{"bandukekiroku.dat", limit}}, "bandukekiroku2.dat", 7786},
+      {"a later numbered file cannot be written",
+       {{"bandukekiroku.dat", limit}, {"bandukekiroku2.dat", limit}},
+       "bandukekiroku3.dat",
+       7788},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    fs::remove(folder / "data/dat/bandukekiroku.dat");
+    for (const auto& [name, size] : c.files) sized("data/dat/" + name, size);
+    if (!c.folder_in_the_way.empty()) fs::create_directories(folder / ("data/dat/" + c.folder_in_the_way));
+    plat::test::start();
+    for (int e : {7786, 7787, 7788, 7789}) text_set(ui_text[e].data(), "E" + std::to_string(e));
+
+    EXPECT_EQ(banduke_archive_write(), 0);
+    EXPECT_EQ(game_state, kGameStateQuit);
+    EXPECT_FALSE(folder.exists("data/dat/shozoku.dat"));
+    EXPECT_EQ(size_of("data/dat/tosiyori.dat"), 0u);
+    EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori0.dat"));
+    EXPECT_EQ(banduke_layout.page[slot(8)], 1);  // the layout is made first
+    bool first = false, second = false;
+    for (const auto& t : plat::test::drawn_text()) {
+      first = first || (t.text == "E" + std::to_string(c.first_entry) && t.x == 250 && t.y == 208 &&
+                        t.color == GetColor(255, 255, 255));
+      second = second || (t.text == "E" + std::to_string(c.first_entry + 1) && t.x == 250 && t.y == 240);
+    }
+    EXPECT_EQ(first, c.first_entry != 0);
+    EXPECT_EQ(second, c.first_entry != 0);
+    DxLib_End();
+  }
+}
+
+}  // namespace

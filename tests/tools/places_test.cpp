@@ -1,0 +1,154 @@
+// The hometown table as built, and the checks the place list must pass.
+#include <gtest/gtest.h>
+
+#include "places.h"
+#include "tool_lib.h"
+
+namespace {
+
+const std::string data_dir = std::string(SORELUND_BUILD_DIR) + "/supplied/data/";
+
+std::string cp932(std::string_view utf8) {
+  std::string out;
+  EXPECT_TRUE(tool::cp932_from_utf8(utf8, out)) << utf8;
+  return out;
+}
+
+TEST(Hometowns, BuiltTablesFormTheSameFiftyThreeGroupsInBothLanguages) {
+  std::string dat, csv;
+  ASSERT_TRUE(tool::file_read(data_dir + "hometownstring.dat", dat));
+  ASSERT_TRUE(tool::file_read(data_dir + "hometownstring_eng.csv", csv));
+  ASSERT_EQ(dat.size(), 76272u);
+
+  std::vector<std::string> jpn;
+  for (std::size_t i = 0; i < 2724; ++i) {
+    const std::string row = dat.substr(i * 28, 28);
+    ASSERT_NE(row[0], '\0') << "row " << i;
+    ASSERT_EQ(row[27], '\0') << "row " << i;
+    jpn.push_back(row);
+  }
+  std::vector<std::string> eng;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = csv.find('\n', start)) != std::string::npos; start = nl + 1) {
+    ASSERT_GT(nl, start);
+    ASSERT_EQ(csv[nl - 1], '\r') << "line " << eng.size() + 1;
+    const std::string line = csv.substr(start, nl - 1 - start);
+    ASSERT_FALSE(line.empty());
+    ASSERT_LE(line.size(), 27u) << line;
+    for (char c : line) ASSERT_TRUE(c >= 0x20 && c <= 0x7E) << line;
+    eng.push_back(line);
+  }
+  EXPECT_EQ(start, csv.size()) << "text after the last line end";
+  ASSERT_EQ(eng.size(), 2724u);
+
+  const std::vector<int> starts = tool::group_starts(jpn);
+  ASSERT_EQ(starts.size(), 54u);
+  EXPECT_EQ(tool::group_starts(eng), starts);
+  for (std::size_t g = 0; g < 53; ++g) EXPECT_GE(starts[g + 1] - starts[g], 20) << "group " << g;
+
+  EXPECT_EQ(std::string(jpn[0].c_str()), cp932("北海道札幌市"));
+  EXPECT_EQ(eng[0], "Hokkaido Sapporo");
+  EXPECT_EQ(jpn[static_cast<std::size_t>(starts[46])].compare(0, 4, cp932("沖縄")), 0);
+  EXPECT_EQ(eng[static_cast<std::size_t>(starts[46])].compare(0, 8, "Okinawa "), 0);
+}
+
+TEST(Hometowns, MiddleFragmentOfAPlace) {
+  const struct {
+    const char *group, *name, *fragment;
+  } cases[] = {
+      {"北海道", "札幌市", "札幌"},           {"三重県", "津市", "津"},
+      {"東京都", "北区", "北"},               {"千葉県", "市川市", "市川"},
+      {"新潟県", "十日町市", "十日町"},       {"茨城県", "かすみがうら市", "かすみが"},
+      {"長野県", "栄村", "栄"},               {"北米", "ワシントン", "ワシント"},
+      {"アジア", "米国", "米国"},             {"アジア", "天津市", "天津市"},  // only prefectures lose a suffix
+      {"大阪府", "市", "市"},                 {"神奈川県", "横浜市保土ケ谷区", "保土ケ谷"},
+      {"北海道", "札幌市北区", "北"},
+  };
+  for (const auto& c : cases) {
+    std::string out, error;
+    EXPECT_TRUE(tool::mid_fragment({c.group, "G", c.name, "N", "x"}, out, error)) << c.name << ": " << error;
+    EXPECT_EQ(out, cp932(c.fragment)) << c.name;
+  }
+  for (const char* bad : {"札幌1", "ｻｯﾎﾟﾛ", "\xF0\x9F\x98\x80"}) {
+    std::string out, error;
+    EXPECT_FALSE(tool::mid_fragment({"北海道", "G", bad, "N", "x"}, out, error)) << bad;
+  }
+}
+
+TEST(Hometowns, GroupsAreAdjacentRowsWithEqualFirstFourBytes) {
+  // Equal prefixes merge only when adjacent; a row shorter than four bytes
+  // compares with its NUL padding.
+  EXPECT_EQ(tool::group_starts({"Fukushima A", "Fukui B", "Mie C", "Fukuoka D", "Mie", "Mie E"}),
+            (std::vector<int>{0, 2, 3, 4, 5, 6}));
+  std::vector<std::string> errors;
+  tool::groups_check({"AAAA1", "AAAA2", "BBBB1"}, 2, 2, "t", errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "t: group 1 (from row 2) has 1 rows, at least 2 are needed");
+}
+
+// A four-row list of two groups of two, with one fault each.
+TEST(Hometowns, PlaceListIsRefused) {
+  const tool::PlaceShape shape{4, 2, 2};
+  const std::vector<tool::Place> good = {{"北海道", "Hokkaido", "札幌市", "Sapporo", "p:1"},
+                                         {"北海道", "Hokkaido", "函館市", "Hakodate", "p:2"},
+                                         {"モンゴル", "Mongolia", "ダルハン", "Darkhan", "p:3"},
+                                         {"モンゴル", "Mongolia", "ウランバートル", "Ulaanbaatar", "p:4"}};
+  tool::PlaceTables tables;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(tool::place_tables_build(good, shape, tables, errors)) << errors.front();
+  EXPECT_EQ(tables.mid, (std::vector<std::string>{cp932("札幌"), cp932("函館"), cp932("ダルハン"), cp932("ウランバ")}));
+  EXPECT_EQ(tables.hometown_dat.size(), 4u * 28u);
+  EXPECT_EQ(std::string(tables.hometown_dat.c_str() + 3 * 28), cp932("モンゴル ウランバートル"));
+  EXPECT_EQ(tables.hometown_eng_csv,
+            "Hokkaido Sapporo\r\nHokkaido Hakodate\r\nMongolia Darkhan\r\nMongolia Ulaanbaatar\r\n");
+
+  const struct {
+    const char* what;
+    int row;
+    tool::Place place;
+  } faults[] = {
+      {"single-byte character", 1, {"北海道", "Hokkaido", "函館1", "Hakodate", "p:2"}},
+      {"no CP932 form", 1, {"北海道", "Hokkaido", "\xF0\x9F\x98\x80", "Hakodate", "p:2"}},
+      {"English not ASCII", 1, {"北海道", "Hokkaido", "函館市", "Hakodaté", "p:2"}},
+      {"hometown over 27 bytes", 3, {"モンゴル", "Mongolia", "ウランバートルウランバ", "Ulaanbaatar", "p:4"}},
+      {"English over 27 bytes", 3, {"モンゴル", "Mongolia", "ダルハン", "Ulaanbaatar Ulaanbaatar", "p:4"}},
+      {"three Japanese groups", 1, {"青森県", "Hokkaido", "青森市", "Aomori", "p:2"}},
+      {"three English groups", 1, {"北海道", "Aomori", "函館市", "Hakodate", "p:2"}},
+  };
+  for (const auto& f : faults) {
+    std::vector<tool::Place> places = good;
+    places[static_cast<std::size_t>(f.row)] = f.place;
+    errors.clear();
+    EXPECT_FALSE(tool::place_tables_build(places, shape, tables, errors)) << f.what;
+    EXPECT_FALSE(errors.empty()) << f.what;
+  }
+  errors.clear();
+  EXPECT_FALSE(tool::place_tables_build(good, {5, 2, 2}, tables, errors));
+  EXPECT_EQ(errors.front(), "the place list has 4 rows, 5 are needed");
+}
+
+TEST(Hometowns, SourceLinesNeedFourFilledColumns) {
+  std::vector<std::string> errors;
+  const auto places = tool::places_parse(
+      "# comment\n\n北海道\tHokkaido\t札幌市\tSapporo\r\n北海道\tHokkaido\t\tHakodate\n北海道\tHokkaido\t函館市\n",
+      "p.tsv", errors);
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_EQ(places[0].name_eng, "Sapporo");
+  EXPECT_EQ(places[0].where, "p.tsv:3");
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("p.tsv:4: ", 0), 0u);
+  EXPECT_EQ(errors[1].rfind("p.tsv:5: ", 0), 0u);
+}
+
+TEST(Hometowns, FragmentListIsDistinctSingleKanji) {
+  std::vector<std::string> errors;
+  EXPECT_EQ(tool::fragments_parse("# c\n山\n王\n", "f.txt", 2, errors), (std::vector<std::string>{cp932("山"), cp932("王")}));
+  EXPECT_TRUE(errors.empty());
+  tool::fragments_parse("山\n山\n王川\nA\n", "f.txt", 3, errors);
+  EXPECT_EQ(errors, (std::vector<std::string>{"f.txt:2: '山' listed twice",
+                                              "f.txt:3: '王川' is not a single double-byte CP932 character",
+                                              "f.txt:4: 'A' is not a single double-byte CP932 character",
+                                              "f.txt: 1 fragments, 3 are needed"}));
+}
+
+}  // namespace

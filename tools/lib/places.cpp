@@ -1,0 +1,229 @@
+// The place list and the ring-name kanji list, and the tables built from them.
+#include "places.h"
+
+#include <map>
+#include <set>
+
+#include "tool_lib.h"
+
+namespace tool {
+
+namespace {
+
+bool ends_with(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+bool cp932_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Number of characters of a CP932 text made only of double-byte characters;
+// -1 when it holds a single-byte character or ends inside one.
+int double_byte_chars(std::string_view s) {
+  if (s.size() % 2 != 0) return -1;
+  for (std::size_t i = 0; i < s.size(); i += 2)
+    if (!cp932_lead(static_cast<unsigned char>(s[i]))) return -1;
+  return static_cast<int>(s.size() / 2);
+}
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+}  // namespace
+
+std::vector<Place> places_parse(std::string_view content, const std::string& name,
+                                std::vector<std::string>& errors) {
+  std::vector<Place> places;
+  std::string_view line;
+  int line_no = 0;
+  while (next_line(content, line, line_no)) {
+    if (line.empty() || line.front() == '#') continue;
+    const std::string where = name + ":" + std::to_string(line_no);
+    std::vector<std::string_view> cols;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      cols.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+      if (tab == std::string_view::npos) break;
+      start = tab + 1;
+    }
+    bool filled = cols.size() == 4;
+    for (std::string_view c : cols) filled = filled && !c.empty();
+    if (!filled) {
+      errors.push_back(where + ": expected '<group><TAB><group in English><TAB><place><TAB><place in English>'");
+      continue;
+    }
+    places.push_back({std::string(cols[0]), std::string(cols[1]), std::string(cols[2]), std::string(cols[3]), where});
+  }
+  return places;
+}
+
+bool is_prefecture(const Place& p) {
+  for (std::string_view tail : {"都", "道", "府", "県"})
+    if (ends_with(p.group_jpn, tail)) return true;
+  return false;
+}
+
+std::string hometown_jpn(const Place& p) {
+  return is_prefecture(p) ? p.group_jpn + p.name_jpn : p.group_jpn + " " + p.name_jpn;
+}
+
+std::string hometown_eng(const Place& p) { return p.group_eng + " " + p.name_eng; }
+
+bool mid_fragment(const Place& p, std::string& out, std::string& error) {
+  std::string_view name = p.name_jpn;
+  if (is_prefecture(p)) {
+    // A ward of a city ("札幌市北区") is named by the ward alone.
+    const std::size_t city = name.rfind("市");
+    if (ends_with(name, "区") && city != std::string_view::npos && city + 2 * 3 <= name.size())
+      name.remove_prefix(city + 3);
+    for (std::string_view tail : {"市", "町", "村", "区"})
+      if (ends_with(name, tail) && name.size() > tail.size()) {
+        name.remove_suffix(tail.size());
+        break;
+      }
+  }
+  std::string cp;
+  if (!cp932_from_utf8(name, cp)) {
+    error = quoted(p.name_jpn) + " does not convert to CP932";
+    return false;
+  }
+  const int chars = double_byte_chars(cp);
+  if (chars <= 0) {
+    error = quoted(p.name_jpn) + (chars == 0 ? " gives an empty name" : " holds a single-byte character");
+    return false;
+  }
+  out = cp.substr(0, std::min<std::size_t>(cp.size(), 2 * mid_max_chars));
+  return true;
+}
+
+std::vector<int> group_starts(const std::vector<std::string>& rows) {
+  std::vector<int> starts;
+  std::string prev;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string key = rows[i].substr(0, std::min<std::size_t>(rows[i].size(), 4));
+    key.resize(4, '\0');
+    if (i == 0 || key != prev) starts.push_back(static_cast<int>(i));
+    prev = std::move(key);
+  }
+  starts.push_back(static_cast<int>(rows.size()));
+  return starts;
+}
+
+void groups_check(const std::vector<std::string>& rows, int groups, int min_rows, const std::string& what,
+                  std::vector<std::string>& errors) {
+  const std::vector<int> starts = group_starts(rows);
+  const int found = static_cast<int>(starts.size()) - 1;
+  if (found != groups)
+    errors.push_back(what + ": " + std::to_string(found) + " groups of equal first four bytes, " +
+                     std::to_string(groups) + " are needed");
+  for (int g = 0; g < found; ++g) {
+    const int n = starts[static_cast<std::size_t>(g) + 1] - starts[static_cast<std::size_t>(g)];
+    if (n < min_rows)
+      errors.push_back(what + ": group " + std::to_string(g) + " (from row " +
+                       std::to_string(starts[static_cast<std::size_t>(g)]) + ") has " + std::to_string(n) +
+                       " rows, at least " + std::to_string(min_rows) + " are needed");
+  }
+}
+
+bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shape, PlaceTables& out,
+                        std::vector<std::string>& errors) {
+  const std::size_t before = errors.size();
+  if (static_cast<int>(places.size()) != shape.rows)
+    errors.push_back("the place list has " + std::to_string(places.size()) + " rows, " +
+                     std::to_string(shape.rows) + " are needed");
+  out = PlaceTables{};
+  std::vector<std::string> jpn, eng;
+  for (const Place& p : places) {
+    std::string mid, error;
+    if (mid_fragment(p, mid, error))
+      out.mid.push_back(mid);
+    else
+      errors.push_back(p.where + ": " + error);
+    jpn.push_back(hometown_jpn(p));
+    eng.push_back(hometown_eng(p));
+    for (char c : eng.back())
+      if (c < 0x20 || c > 0x7E) {
+        errors.push_back(p.where + ": " + quoted(eng.back()) + " is not plain ASCII");
+        break;
+      }
+  }
+  fixed_rows_image(jpn, hometown_row_bytes, "hometowns (Japanese)", out.hometown_dat, errors);
+  std::string eng_image;
+  fixed_rows_image(eng, hometown_row_bytes, "hometowns (English)", eng_image, errors);
+  if (errors.size() != before) return false;
+  std::vector<std::string> jpn_rows;
+  for (std::size_t i = 0; i < jpn.size(); ++i)
+    jpn_rows.push_back(out.hometown_dat.substr(i * hometown_row_bytes, hometown_row_bytes));
+  groups_check(jpn_rows, shape.groups, shape.min_rows, "hometowns (Japanese)", errors);
+  groups_check(eng, shape.groups, shape.min_rows, "hometowns (English)", errors);
+  for (const std::string& e : eng) out.hometown_eng_csv += e + "\r\n";
+  return errors.size() == before;
+}
+
+std::string mid_summary(const std::vector<std::string>& mid) {
+  int by_length[mid_max_chars + 1] = {};
+  std::map<std::string, int> seen;
+  for (const std::string& m : mid) {
+    const int chars = static_cast<int>(m.size() / 2);
+    if (chars >= 1 && chars <= mid_max_chars) ++by_length[chars];
+    ++seen[m];
+  }
+  int repeated = 0;
+  for (const auto& [name, n] : seen) repeated += n > 1;
+  std::string s = std::to_string(mid.size()) + " middle fragments of 1/2/3/4 characters:";
+  for (int k = 1; k <= mid_max_chars; ++k) s += (k == 1 ? " " : " / ") + std::to_string(by_length[k]);
+  return s + "; " + std::to_string(repeated) + " names occur more than once";
+}
+
+std::vector<std::string> fragments_parse(std::string_view content, const std::string& name, int count,
+                                         std::vector<std::string>& errors) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  std::string_view line;
+  int line_no = 0;
+  while (next_line(content, line, line_no)) {
+    if (line.empty() || line.front() == '#') continue;
+    const std::string where = name + ":" + std::to_string(line_no) + ": ";
+    std::string cp;
+    if (!cp932_from_utf8(line, cp) || double_byte_chars(cp) != 1)
+      errors.push_back(where + quoted(line) + " is not a single double-byte CP932 character");
+    else if (!seen.insert(cp).second)
+      errors.push_back(where + quoted(line) + " listed twice");
+    else
+      out.push_back(cp);
+  }
+  if (static_cast<int>(out.size()) != count)
+    errors.push_back(name + ": " + std::to_string(out.size()) + " fragments, " + std::to_string(count) +
+                     " are needed");
+  return out;
+}
+
+namespace {
+
+// Writes `name` as a brace list of escaped string literals, eight a line.
+void array_source(std::string& s, const char* name, const std::vector<std::string>& texts) {
+  static const char hex[] = "0123456789abcdef";
+  s += "const std::array<const char*, " + std::to_string(texts.size()) + "> " + name + " = {";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    s += i % 8 == 0 ? "\n    \"" : " \"";
+    for (unsigned char c : texts[i]) {
+      s += "\\x";
+      s += hex[c >> 4];
+      s += hex[c & 15];
+    }
+    s += "\",";
+  }
+  s += "\n};\n";
+}
+
+}  // namespace
+
+std::string name_defaults_source(const std::vector<std::string>& fragments, const std::vector<std::string>& mid) {
+  std::string s =
+      "// Generated by placegen from assets/names at build time.\n"
+      "#include \"world/name_defaults.h\"\n\n";
+  array_source(s, "kFragmentDefaults", fragments);
+  s += "\n";
+  array_source(s, "kMidDefaults", mid);
+  return s;
+}
+
+}  // namespace tool

@@ -1,0 +1,84 @@
+// The place list and the ring-name kanji list: the sources of the hometown
+// table (data/hometownstring.dat, data/hometownstring_eng.csv) and of the
+// built-in ring-name fragment defaults compiled into the game.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tool {
+
+inline constexpr int place_rows = 2724;
+inline constexpr int hometown_row_bytes = 28;
+inline constexpr int hometown_groups = 53;
+inline constexpr int hometown_group_min_rows = 20;
+inline constexpr int fragment_count = 100;
+inline constexpr int mid_max_chars = 4;
+
+struct Place {
+  std::string group_jpn, group_eng;  // prefecture or foreign region
+  std::string name_jpn, name_eng;    // the place itself
+  std::string where;                 // "file:line"
+};
+
+// Parses "<group>\t<group in English>\t<place>\t<place in English>" lines;
+// '#' comments and blank lines are skipped. Errors carry file:line.
+std::vector<Place> places_parse(std::string_view content, const std::string& name,
+                                std::vector<std::string>& errors);
+
+// A prefecture's label ends in 都, 道, 府 or 県; every other group is foreign.
+bool is_prefecture(const Place& p);
+// Hometown texts (UTF-8): a prefecture row reads as an address ("北海道札幌市"),
+// a foreign row as region and place ("モンゴル ウランバートル"); in English
+// always region and place joined by a space.
+std::string hometown_jpn(const Place& p);
+std::string hometown_eng(const Place& p);
+
+// The middle fragment of a place in CP932: a prefecture row's name without its
+// closing 市, 町, 村 or 区 (a city's ward by the ward's own name), cut to four
+// double-byte characters. False with
+// `error` set when the name is empty, does not convert, or holds a
+// single-byte character.
+bool mid_fragment(const Place& p, std::string& out, std::string& error);
+
+// Group starts of a fixed-row table as the game computes them: adjacent rows
+// whose first four bytes (NUL-padded) are equal form a group. The result holds
+// the first row of each group, then rows.size().
+std::vector<int> group_starts(const std::vector<std::string>& rows);
+// Requires exactly `groups` groups of at least `min_rows` rows each.
+void groups_check(const std::vector<std::string>& rows, int groups, int min_rows, const std::string& what,
+                  std::vector<std::string>& errors);
+
+struct PlaceShape {
+  int rows = place_rows;
+  int groups = hometown_groups;
+  int min_rows = hometown_group_min_rows;
+};
+
+struct PlaceTables {
+  std::vector<std::string> mid;  // CP932 middle fragments in row order
+  std::string hometown_dat;      // rows x 28 bytes, NUL-padded CP932
+  std::string hometown_eng_csv;  // one ASCII line per row, CR LF
+};
+// Builds the tables and checks them all: the row count, every fragment, the
+// hometown widths (27 bytes, English ASCII only) and the grouping of both
+// languages. False when anything is refused.
+bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shape, PlaceTables& out,
+                        std::vector<std::string>& errors);
+
+// Counts of fragments by length (index 1..4 characters) and how many distinct
+// fragments occur more than once, as one line of text.
+std::string mid_summary(const std::vector<std::string>& mid);
+
+// Parses the ring-name kanji list, one kanji a line ('#' comments and blank
+// lines skipped): exactly `count` distinct single double-byte characters.
+// Returns them in CP932.
+std::vector<std::string> fragments_parse(std::string_view content, const std::string& name, int count,
+                                         std::vector<std::string>& errors);
+
+// The C++ source defining kFragmentDefaults and kMidDefaults from CP932 texts,
+// every byte written as an escape.
+std::string name_defaults_source(const std::vector<std::string>& fragments, const std::vector<std::string>& mid);
+
+}  // namespace tool
