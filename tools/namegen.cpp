@@ -126,7 +126,8 @@ void heyabetu_build(const std::string& src, const std::string& out, std::vector<
   if (!source_read(path, content, errors)) return;
   const std::size_t before = errors.size();
   const auto fragments = tool::fragments_parse(content, path, 100, errors);
-  if (errors.size() == before) file_out(out + "/heyabetu/namestring_heyabetu.csv", tool::heyabetu_text(fragments), errors);
+  if (errors.size() == before)
+    file_out(out + "/heyabetu/namestring_heyabetu.csv", tool::heyabetu_text(fragments), errors);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "ai/deep.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "ai/deep_log.h"
 #include "ai/mt.h"
 #include "model/file_io.h"
 #include "model/le.h"
 #include "model/shell.h"
+#include "model/world.h"
 
 std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
 std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
@@ -69,4 +73,187 @@ int deep_save() {
   if (file_write_replace(kDeepPath, bytes.data(), bytes.size()) == 0) return 0;
   game_state = kGameStateQuit;
   return -1;
+}
+
+std::array<double, kDeepInputs> deep_x{};
+std::array<double, kDeepHiddenMax> deep_h{};
+std::array<double, kDeepOutputs> deep_y{};
+std::array<double, kDeepOutputs> deep_t{};
+std::array<double, kDeepOutputs> deep_e{};
+std::array<double, kDeepHiddenMax> deep_d{};
+DeepStats deep_stats{};
+
+void deep_stats_day_reset() {
+  DeepStats& s = deep_stats;
+  s.gosa_tatiai_sum = 0.0;
+  s.gosa_waza_sum = 0.0;
+  s.hit_nerai = s.hit_power = s.hit_far = s.hit_near = 0;
+  s.deep_log_total = s.bout_total = s.far_total = s.near_total = 0;
+}
+
+namespace {
+constexpr int kWrestlerInputs = 37;
+
+void wrestler_inputs(int slot, int o) {
+  double* x = deep_x.data() + o;
+  if (slot < 0 || slot >= kRikisiCount) {
+    std::fill_n(x, kWrestlerInputs, 0.0);
+    return;
+  }
+  const NouryokuBlock& n = rikisi_table[static_cast<std::size_t>(slot)].nouryoku;
+  x[0] = (n.sinchou - 170) * 0.02;
+  x[1] = (n.taijuu - 70) / 180.0;
+  x[2] = n.sekkyokusei / 99.0;
+  x[3] = n.binnshousei / 99.0;
+  x[4] = n.tossinnryoku / 99.0;
+  x[5] = (n.kerutikara - 100) / 99.0;
+  const std::int32_t NouryokuBlock::* const arms[] = {
+      &NouryokuBlock::migiwanryoku,  &NouryokuBlock::hidariwanryoku,   &NouryokuBlock::baransu,
+      &NouryokuBlock::tatiaijutu,    &NouryokuBlock::tuki,             &NouryokuBlock::migiwakikatasa,
+      &NouryokuBlock::hidariwakikatasa, &NouryokuBlock::ategai,        &NouryokuBlock::migikaesi,
+      &NouryokuBlock::hidarikaesi,   &NouryokuBlock::migisibori,       &NouryokuBlock::hidarisibori,
+      &NouryokuBlock::migikakaekomi, &NouryokuBlock::hidarikakaekomi};
+  for (int i = 0; i < 14; ++i) x[6 + i] = n.*arms[i] / 99.0;
+  x[20] = (n.hikituke - 100) / 99.0;
+  const std::int32_t NouryokuBlock::* const body[] = {
+      &NouryokuBlock::migiakuryoku, &NouryokuBlock::hidariakuryoku, &NouryokuBlock::sutamina, &NouryokuBlock::konjou,
+      &NouryokuBlock::nebari,       &NouryokuBlock::asihakobi,      &NouryokuBlock::juunansei};
+  for (int i = 0; i < 7; ++i) x[21 + i] = n.*body[i] / 99.0;
+  x[28] = 0.0;
+  const std::int32_t NouryokuBlock::* const throws[] = {
+      &NouryokuBlock::migiuwatenage, &NouryokuBlock::hidariuwatenage, &NouryokuBlock::migisitatenage,
+      &NouryokuBlock::hidarisitatenage, &NouryokuBlock::migikotenage, &NouryokuBlock::hidarikotenage,
+      &NouryokuBlock::migisukuinage, &NouryokuBlock::hidarisukuinage};
+  for (int i = 0; i < 8; ++i) x[29 + i] = n.*throws[i] / 99.0;
+}
+
+// Inputs first..first+m-1: 1 at value - low, 0 elsewhere (all 0 when out of range).
+void one_hot(int first, int m, int value, int low) {
+  for (int i = 0; i < m; ++i) deep_x[static_cast<std::size_t>(first + i)] = (value - low == i) ? 1.0 : 0.0;
+}
+
+double act(double s) {
+  if (s < -500.0) return 0.0;
+  if (s > 500.0) return 1.0;
+  return sigmoid(s);
+}
+}  // namespace
+
+void deep_input_pair(int first, int second) {
+  wrestler_inputs(first, 0);
+  wrestler_inputs(second, kWrestlerInputs);
+}
+
+void deep_input_charge() {
+  deep_x[kDeepInCharge] = 1.0;
+  std::fill(deep_x.begin() + kDeepInCharge + 1, deep_x.end(), 0.0);
+}
+
+void deep_input_step(const DeepSituation& s) {
+  deep_x[kDeepInCharge] = 0.0;
+  one_hot(75, 3, s.joutai_self, 0);
+  one_hot(78, 3, s.joutai_opp, 0);
+  deep_x[81] = s.balance_self * 0.1;
+  deep_x[82] = s.balance_opp * 0.1;
+  one_hot(83, 5, s.migite_self, 0);
+  one_hot(88, 5, s.hidarite_self, 0);
+  one_hot(93, 5, s.migite_opp, 0);
+  one_hot(98, 5, s.hidarite_opp, 0);
+  one_hot(103, 7, s.ring, -3);
+  one_hot(110, 3, s.phase, 0);
+  deep_x[113] = s.kuzure_opp == 0 ? 1.0 : 0.0;
+  deep_x[114] = s.step / 99.0;
+}
+
+double sigmoid(double s) { return 1.0 / (1.0 + std::exp(-s)); }
+
+// Each sum starts at its bias and adds its terms in input (or hidden) order;
+// the loops run over the layer's units innermost so each weight row is read
+// contiguously, which leaves every unit's order of additions unchanged.
+void deep_forward_run() {
+  const int n = deep_units_in_use();
+  double* h = deep_h.data();
+  std::copy_n(deep_b_hidden.data(), n, h);
+  for (int i = 0; i < kDeepInputs; ++i) {
+    const double xi = deep_x[static_cast<std::size_t>(i)];
+    const double* w = deep_w_in[static_cast<std::size_t>(i)].data();
+    for (int j = 0; j < n; ++j) h[j] += xi * w[j];
+  }
+  for (int j = 0; j < n; ++j) h[j] = act(h[j]);
+
+  std::array<double, kDeepOutputs> sum = deep_b_out;
+  for (int j = 0; j < n; ++j) {
+    const double hj = h[j];
+    const double* w = deep_w_out[static_cast<std::size_t>(j)].data();
+    for (int k = 0; k < kDeepOutputs; ++k) sum[static_cast<std::size_t>(k)] += hj * w[k];
+  }
+  for (int k = 0; k < kDeepOutputs; ++k) deep_y[static_cast<std::size_t>(k)] = act(sum[static_cast<std::size_t>(k)]);
+}
+
+int deep_group_best(const double* v, int first, int m, int start, double floor) {
+  int best_index = -1;
+  double best = floor;
+  for (int visited = 0; visited < m; ++visited) {
+    const int i = first + (start + visited) % m;
+    if (v[i] > best) {
+      best = v[i];
+      best_index = i;
+    }
+  }
+  return best_index;
+}
+
+namespace {
+constexpr double kHitFloor = -1000000.0;
+// The group's largest output is the target's largest (ties to the lowest index).
+bool group_hit(int first, int m) {
+  const int best = deep_group_best(deep_y.data(), first, m, 0, kHitFloor);
+  return best != -1 && best == deep_group_best(deep_t.data(), first, m, 0, kHitFloor);
+}
+}  // namespace
+
+void deep_backprop_run(bool charge_example, bool far_example) {
+  const int n = deep_units_in_use();
+  const double rate = deepAIsettei.deep_rate;
+  DeepStats& st = deep_stats;
+
+  const double* t = deep_t.data();
+  const double* y = deep_y.data();
+  double gosa = 0.0;
+  for (int k = 0; k < kDeepOutputs; ++k) gosa += std::fabs(t[k] - y[k]);
+  (charge_example ? st.gosa_tatiai_sum : st.gosa_waza_sum) += gosa;
+
+  if (charge_example) {
+    if (group_hit(kDeepOutNerai, 5)) ++st.hit_nerai;
+    if (group_hit(kDeepOutPower, 4)) ++st.hit_power;
+  } else if (far_example) {
+    if (group_hit(kDeepOutFar, 2)) ++st.hit_far;
+    ++deep_log.far_count;
+  } else {
+    if (group_hit(kDeepOutNear, 18)) ++st.hit_near;
+    ++deep_log.near_count;
+  }
+
+  double* e = deep_e.data();
+  for (int k = 0; k < kDeepOutputs; ++k) e[k] = t[k] - y[k];
+
+  // Hidden unit j's delta reads row j of W2 before that row is updated; no
+  // other delta reads row j, so each row is finished in one pass.
+  const double* h = deep_h.data();
+  double* d = deep_d.data();
+  for (int j = 0; j < n; ++j) {
+    double* w = deep_w_out[static_cast<std::size_t>(j)].data();
+    double back = 0.0;
+    for (int k = 0; k < kDeepOutputs; ++k) back += e[k] * w[k];
+    d[j] = (1.0 - h[j]) * h[j] * back;
+    const double step = rate * h[j];
+    for (int k = 0; k < kDeepOutputs; ++k) w[k] += step * e[k];
+  }
+  for (int i = 0; i < kDeepInputs; ++i) {
+    const double step = rate * deep_x[static_cast<std::size_t>(i)];
+    double* w = deep_w_in[static_cast<std::size_t>(i)].data();
+    for (int j = 0; j < n; ++j) w[j] += step * d[j];
+  }
+  for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * e[k];
+  for (int j = 0; j < n; ++j) deep_b_hidden[static_cast<std::size_t>(j)] += rate * d[j];
 }

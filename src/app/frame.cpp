@@ -136,7 +136,7 @@ int ui_day_line_entry(std::int32_t month, std::int32_t day) {
   return 0;
 }
 
-void ui_frame_draw() {
+void ui_frame_boxes_draw() {
   DrawBox(0, 0, 640, 480, grey(), kFilled);
   DrawBox(3, 3, 637, 477, black(), kFilled);
   DrawBox(0, 21, 187, 480, grey(), kFilled);  // left column
@@ -146,6 +146,10 @@ void ui_frame_draw() {
   DrawBox(184, 366, 640, 480, grey(), kFilled);  // message strip
   DrawBox(187, 369, 637, 477, black(), kFilled);
   DrawBox(3, 3, 637, 21, black(), kFilled);  // tab row
+}
+
+void ui_frame_draw() {
+  ui_frame_boxes_draw();
   DrawLine(3, 55, 183, 55, grey());
   for (int tab = 0; tab < kTabCount; ++tab) ui_tab_draw(tab, false);
 

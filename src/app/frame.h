@@ -15,6 +15,9 @@ extern std::int32_t mouse_y;
 // Draws the whole frame with the seven tabs in their normal look. When the
 // window is gone midway, game_state becomes 1 and the picture stays incomplete.
 void ui_frame_draw();
+// Only the frame's nine boxes: the grey borders and the black left column,
+// main area, message strip and tab row.
+void ui_frame_boxes_draw();
 
 // The entries of the left column's season line and day line for a date; 0
 // when the line is not drawn.

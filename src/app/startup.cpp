@@ -137,6 +137,7 @@ int WinMain(void*, void*, char*, int) {
 
   // 19-21. Dialogue tables, images and sounds, click tables.
   kaiwadata_load();
+  if (game_state == kGameStateQuit) return -1;  // a dialogue file is missing: its message was shown
   assets_load();
   click_tables_fill();
 

@@ -5,19 +5,29 @@
 
 // Every global starts zero-filled; the static initialiser at the end sets the
 // program-start values, so they are written once, in saved_state_reset().
+
+// ---- world creation: the supplied style and charge tables
 WazaPatternTable waza_pattern_table{};
 TatiaiPatternTable tatiai_pattern_table{};
+
+// ---- world creation and wrestler editing, by slot
 std::array<std::array<char, 12>, kRikisiCount> sikona_copy{};
 std::array<std::int32_t, kRikisiCount> binnshousei_na_max{};
 std::array<std::int32_t, kRikisiCount> sutamina_na_max{};
 std::array<std::array<std::int32_t, kNouryokuPrevCols>, kRikisiCount> nouryoku_prev{};
+
+// ---- ranking lists
 std::array<std::array<char, 5>, kRikisiCount> banduke_label{};
 std::int32_t yokoduna_number = 0;
+
+// ---- season and tournaments
 std::array<std::array<char, kKyuujouRiyuuBytes>, kRikisiCount> kyuujou_riyuu{};
 std::array<std::array<std::int32_t, kBashoDays>, kRikisiCount> kyuujou_day{};
 std::array<std::int32_t, 6> yuushou_rikisi{};
 std::int32_t yuushou_total = 0;
 std::int32_t bashomaesinbun_page = 0;
+
+// ---- champions tournament
 std::array<std::int32_t, kRikisiCount> tournament_keep_sutamina{};
 std::array<std::int32_t, kRikisiCount> tournament_keep_sekkyokusei{};
 std::array<std::int32_t, kRikisiCount> tournament_keep_nebari{};
@@ -29,8 +39,12 @@ std::array<std::int32_t, 2> tournament_finalists{};
 std::int32_t tournament_cursor = 0;
 std::array<std::int32_t, kTournamentBracketSize> tournament_bracket{};
 std::int32_t tournament_count = 0;
+
+// ---- people
 std::int32_t tukedasi_rikisi = 0;
 std::int32_t retire_count = 0;
+
+// ---- bouts
 std::int32_t player_choice_timeout_ms = 0;
 std::int32_t day_bout_index = 0;
 std::int32_t bout_steps = 0;
@@ -40,11 +54,15 @@ std::int32_t chosen_waza = 0;
 std::int32_t tatiai_pattern_a = 0;
 std::int32_t tatiai_pattern_b = 0;
 std::array<StyleBlock, kStylePhases> waza_pattern_used{};
+
+// ---- options that travel with the world
 std::int32_t portrait_on = 0;
 std::int32_t bgm_on = 0;
 std::int32_t auto_advance_wait_ms = 0;
 std::array<std::int32_t, 7> bout_filters{};
 std::int32_t show_other_heya_details = 0;
+
+// ---- wrestler browser, stables tab and banzuke tab
 std::int32_t rikisi_page_no = 0;
 std::int32_t rikisi_page_row = 0;
 std::int32_t rikisi_list_mode = 0;
@@ -72,12 +90,18 @@ std::int32_t history_pick = 0;
 std::array<std::array<std::int32_t, kRikisiCount>, kRikisiCount> aite_list{};
 std::array<std::int32_t, kRikisiCount> aite_list_count{};
 std::array<std::int32_t, kRikisiCount> aite_select{};
+
+// ---- records
 std::array<RecordHolder, kRecordKindCount> record_holders{};
 std::array<std::int32_t, kRikisiCount> history_last_page{};
 std::int32_t kiroku_category = 0;
 std::array<std::int32_t, 5> kiroku_page{};
 std::int32_t tournament_kiroku_page = 0;
+
+// ---- money
 std::array<std::int32_t, kRikisiCount> houshoukin{};
+
+// ---- learning
 std::array<std::array<std::int32_t, 20>, kRikisiCount> tatiai_kouka{};
 std::array<std::array<std::int32_t, 20>, kRikisiCount> tatiai_bosuu{};
 std::array<std::uint8_t, kRikisiCount> ai_keiko_done{};
@@ -85,6 +109,8 @@ std::uint8_t ai_keiko_count_default = 0;
 std::array<std::array<std::int32_t, kRikisiCount>, kRikisiCount> meet_count{};
 std::array<std::int32_t, kRikisiCount> learn_threshold{};
 std::int32_t learn_threshold_default = 0;
+
+// ---- the save format
 std::uint8_t memoryfusokuflag_saved = 0;
 std::uint8_t memorykakuchouflag_saved = 0;
 std::int32_t reserved_calendar = 0;

@@ -125,6 +125,8 @@ int kaiwadata_load() {
   if (!file_read_all("kaiwadata\\humankaiwadata.csv", text)) return fail(9717);
   const std::vector<std::int32_t> fields = kaiwa_fields_parse(text);
   humankaiwa_table = {};
-  for (std::size_t i = 0; i < humankaiwa_table.size() && i < fields.size(); ++i) humankaiwa_table[i] = low_byte(fields[i]);
+  for (std::size_t i = 0; i < humankaiwa_table.size() && i < fields.size(); ++i) {
+    humankaiwa_table[i] = low_byte(fields[i]);
+  }
   return 0;
 }

@@ -234,6 +234,15 @@ TEST_F(StartupTest, MissingDirectorTitlesShowTheMessageAndEnd) {
   EXPECT_FALSE(called("SetMouseDispFlag"));
 }
 
+TEST_F(StartupTest, MissingDialogueFileShowsItsMessageAndEndsBeforeTheOpening) {
+  std::filesystem::remove(folder / "kaiwadata/humankaiwadata.csv");
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // the message
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_NE(drawn("E9717"), nullptr);
+  EXPECT_FALSE(called("PlayMusic"));
+}
+
 TEST_F(StartupTest, MemoryShortNoticeWaitsForAPress) {
   folder.write_file("data/memorysettei.dat", std::string(1, '\1'));
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // the notice

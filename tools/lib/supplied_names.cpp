@@ -24,7 +24,8 @@ std::vector<std::pair<std::string, std::string>> content_lines(std::string_view 
 std::vector<std::string> split(const std::string& s, char sep) {
   std::vector<std::string> parts;
   std::size_t start = 0;
-  for (std::size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1) parts.push_back(s.substr(start, at - start));
+  for (std::size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1)
+    parts.push_back(s.substr(start, at - start));
   parts.push_back(s.substr(start));
   return parts;
 }
@@ -104,7 +105,8 @@ bool elder_files_build(std::string_view content, const std::string& name, int ro
     }
   }
   if (static_cast<int>(lines.size()) != rows)
-    errors.push_back(name + ": " + std::to_string(lines.size()) + " rows, exactly " + std::to_string(rows) + " are needed");
+    errors.push_back(name + ": " + std::to_string(lines.size()) + " rows, exactly " + std::to_string(rows) +
+                     " are needed");
   if (errors.size() != before) return false;
   out.tosiyori_jpn = crlf_lines(columns[0]);
   out.tosiyori_eng = crlf_lines(columns[1]);

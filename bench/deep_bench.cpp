@@ -1,0 +1,69 @@
+// The network at its full 1024 hidden units: one forward pass, one forward
+// pass with its training step, and a whole bout's training.
+#include <benchmark/benchmark.h>
+
+#include "ai/deep.h"
+#include "ai/deep_log.h"
+#include "ai/mt.h"
+#include "bout/engine/bout.h"
+#include "model/world.h"
+
+namespace {
+
+void network_make() {
+  world_state_reset();
+  deepAIsettei = {0.001, kDeepHiddenMax, 1};
+  mt_seed(7u);
+  deep_init_weights();
+  for (int i = 0; i < kDeepInputs; ++i) deep_x[static_cast<std::size_t>(i)] = (i % 5) * 0.2;
+  deep_t = {};
+  deep_t[12] = 1.0;
+}
+
+void BM_DeepForward(benchmark::State& state) {
+  network_make();
+  for (auto _ : state) {
+    deep_forward_run();
+    benchmark::DoNotOptimize(deep_y.data());
+  }
+}
+BENCHMARK(BM_DeepForward)->Unit(benchmark::kMicrosecond);
+
+void BM_DeepForwardAndTrain(benchmark::State& state) {
+  network_make();
+  for (auto _ : state) {
+    deep_forward_run();
+    deep_backprop_run(false, false);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DeepForwardAndTrain)->Unit(benchmark::kMicrosecond);
+
+// A bout of 60 steps, half of them the winner's: the charge and up to 30 examples.
+void BM_DeepTrainBout(benchmark::State& state) {
+  network_make();
+  for (auto _ : state) {
+    state.PauseTiming();
+    deep_log_reset();
+    for (int s = 1; s <= 60; ++s) {
+      deep_log_advance();
+      acting_rikisi = s % 2 == 0 ? 3 : 4;
+      other_rikisi = s % 2 == 0 ? 4 : 3;
+      bout_context.phase = kKumiai;
+      bout_context.ring_pos = s % 7 - 3;
+      bout_context.balance_self = s % 10;
+      deep_log_step_state();
+      deep_log_step_action(4 + s % 18);
+    }
+    deep_log.win_side = 1;
+    deep_log.train_rikisi = 3;
+    deep_log.lose_rikisi = 4;
+    state.ResumeTiming();
+    deep_train_bout();
+  }
+}
+BENCHMARK(BM_DeepTrainBout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,219 @@
+#include "persist/csv_snapshot.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "app/present.h"
+#include "app/ui_text.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/cp932.h"
+#include "platform/win_files.h"
+
+const char* const kCsvItimonHeader = "一門ID,一門名,年,月,一門の主部屋ID";
+const char* const kCsvTosiyoriHeader =
+    "年寄ID,年寄名,年,月,年齢,カテ,就任年,部屋ID,部屋名,一門ID,一門名,現役時通算力士ID,現役時四股名,師匠フラグ,"
+    "人望,理事フラグ,継承者通算力士ID,継承予定力士,継承者年寄ID,継承予定年寄";
+const char* const kCsvNouryokuTempHeader =
+    "所属部屋,四股名,力士ID,年,月,年齢,身長,体重,積極性,敏捷性,突進力,蹴る力,右腕力,左腕力,バランス,立会術,突き,"
+    "右脇堅,左脇堅,あてがい,右返し,左返し,右絞り,左絞り,右抱込,左抱込,ひきつけ,右握力,左握力,スタミナ,根性,粘り,"
+    "足運び,柔軟性,頑固,右上手投,左上手投,右下手投,左下手投,右小手投,左小手投,右掬い投,左掬い投";
+const char* const kCsvMaxNouryokuTempHeader =
+    "heyaID,rikisiID,year,month,age,sinchou,taijuu,sekkyokusei,binnshousei_na,tossinnryoku,kerutikara,"
+    "migiwanryoku,hidariwanryoku,baransu,tatiaijutu,tuki,migiwakikatasa,hidariwakikatasa,ategai,migikaesi,"
+    "hidarikaesi,migisibori,hidarisibori,migikakaekomi,hidarikakaekomi,hikituke,migiakuryoku,hidariakuryoku,"
+    "sutamina_na,konjou,nebari,asihakobi,juunansei,ganko,migiuwatenage,hidariuwatenage,migisitatenage,"
+    "hidarisitatenage,migikotenage,hidarikotenage,migisukuinage,hidarisukuinage";
+
+namespace {
+
+// Each field is appended with a trailing comma; the line end replaces the last one.
+void field(std::string& line, std::int64_t value) {
+  line += std::to_string(value);
+  line += ',';
+}
+template <std::size_t N>
+void field(std::string& line, const std::array<char, N>& text) {
+  line.append(text.data(), strnlen(text.data(), N));
+  line += ',';
+}
+void empty_field(std::string& line) { line += ','; }
+void line_end(std::string& line) {
+  if (!line.empty() && line.back() == ',') line.pop_back();
+  line += "\r\n";
+}
+
+bool slot_ok(std::int32_t s) { return s >= 0 && s < kRikisiCount; }
+bool heya_ok(std::int32_t id) { return id >= 0 && id < kHeyaCount; }
+bool itimon_ok(std::int32_t id) { return id >= 0 && id < kItimonCount; }
+bool tosiyori_ok(std::int32_t row) { return row >= 0 && row < kTosiyoriCount; }
+
+void heya_name_field(std::string& line, std::int32_t id) {
+  if (heya_ok(id)) {
+    field(line, heya_name[id]);
+  } else {
+    empty_field(line);
+  }
+}
+
+// The elder's category mark: the first two bytes of its entry.
+void mark_field(std::string& line, const TosiyoriRecord& t, int mark_entry) {
+  int offset = -1;
+  if (t.keishousha_rikisi != -1 && t.sisyou_flag == 1) {
+    offset = 0;
+  } else if (t.keishousha_rikisi != -1) {
+    offset = 1;
+  } else if (t.cate >= 1 && t.cate <= 4) {
+    offset = 1 + t.cate;
+  } else if (t.cate >= 5) {
+    offset = 6;
+  }
+  if (offset >= 0) {
+    const char* text = ui(mark_entry + offset);
+    line.append(text, strnlen(text, 2));
+  }
+  line += ',';
+}
+
+std::int64_t ability_value(const NouryokuBlock& n, const NouryokuColumn& c, bool potentials) {
+  if (c.value == &NouryokuBlock::ganko_rev) return 100 - static_cast<std::int64_t>(n.ganko_rev);
+  if (potentials) return c.senzai != nullptr ? n.*c.senzai : n.*c.value;
+  if (c.value == &NouryokuBlock::binnshousei_na) return n.binnshousei;
+  if (c.value == &NouryokuBlock::sutamina_na) return n.sutamina;
+  return n.*c.value;
+}
+
+std::string nouryoku_temp_row(int slot) {
+  const RikisiRecord& r = rikisi_table[slot];
+  std::string line;
+  heya_name_field(line, r.heyaID);
+  field(line, sikona_table[slot]);
+  for (std::int64_t v : {std::int64_t{r.rikisiID}, std::int64_t{year}, std::int64_t{month}, std::int64_t{r.age}})
+    field(line, v);
+  line.pop_back();
+  csv_ability_columns_append(line, r.nouryoku, false);
+  line_end(line);
+  return line;
+}
+
+std::string maxnouryoku_temp_row(int slot) {
+  const RikisiRecord& r = rikisi_table[slot];
+  std::string line;
+  for (std::int64_t v : {std::int64_t{r.heyaID}, std::int64_t{r.rikisiID}, std::int64_t{year}, std::int64_t{month},
+                         std::int64_t{r.age}})
+    field(line, v);
+  line.pop_back();
+  csv_ability_columns_append(line, r.nouryoku, true);
+  line_end(line);
+  return line;
+}
+
+// One snapshot file: where it goes, its header, its rows and its message pair.
+struct Snapshot {
+  const char* path;
+  const char* const* header;
+  int rows;
+  std::string (*row)(int);
+  int message;
+};
+std::string tosiyori_temp_row(int row) { return csv_tosiyori_row(row, kCsvTempTosiyoriMarks); }
+const std::array<Snapshot, 4> kSnapshots = {{
+    {"data/csv/itimon_temp.csv", &kCsvItimonHeader, kItimonCount, csv_itimon_row, 4691},
+    {"data/csv/tosiyori_temp.csv", &kCsvTosiyoriHeader, kTosiyoriCount, tosiyori_temp_row, 4693},
+    {"data/csv/nouryoku_temp.csv", &kCsvNouryokuTempHeader, kRikisiCount, nouryoku_temp_row, 4702},
+    {"data/csv/maxnouryoku_temp.csv", &kCsvMaxNouryokuTempHeader, kRikisiCount, maxnouryoku_temp_row, 4704},
+}};
+
+// Streams one file; false when it cannot be opened (the message is shown
+// and game_state set to 1).
+bool snapshot_write(const Snapshot& s) {
+  std::FILE* f = plat::open_file(s.path, "wb");
+  if (f == nullptr) {
+    message_pair(s.message, s.message + 1);
+    game_state = kGameStateQuit;
+    return false;
+  }
+  const std::string header = plat::cp932_from_utf8(*s.header) + "\r\n";
+  std::fwrite(header.data(), 1, header.size(), f);
+  for (int i = 0; i < s.rows; ++i) {
+    const std::string line = s.row(i);
+    std::fwrite(line.data(), 1, line.size(), f);
+  }
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+std::string csv_itimon_row(int id) {
+  std::string line;
+  if (!itimon_ok(id)) return line;
+  const ItimonRecord& i = itimon_table[id];
+  field(line, id);
+  field(line, i.itimon_name);
+  field(line, year);
+  field(line, month);
+  field(line, i.omo_heyaID);
+  line_end(line);
+  return line;
+}
+
+std::string csv_tosiyori_row(int row, int mark_entry) {
+  std::string line;
+  if (!tosiyori_ok(row)) return line;
+  const TosiyoriRecord& t = tosiyori_table[row];
+  field(line, row);
+  field(line, t.tosiyori_name);
+  field(line, year);
+  field(line, month);
+  field(line, t.age);
+  mark_field(line, t, mark_entry);
+  field(line, t.shuuninnen);
+  field(line, t.heyaID);
+  heya_name_field(line, t.heyaID);
+  field(line, t.itimonID);
+  if (itimon_ok(t.itimonID)) {
+    field(line, itimon_table[t.itimonID].itimon_name);
+  } else {
+    empty_field(line);
+  }
+  field(line, t.geneki_rikisiID);
+  field(line, t.geneki_sikona);
+  field(line, static_cast<std::int8_t>(t.sisyou_flag));
+  field(line, t.jinbou);
+  field(line, static_cast<std::int8_t>(t.riji_flag));
+  if (slot_ok(t.keishousha_rikisi)) {
+    field(line, rikisi_table[t.keishousha_rikisi].rikisiID);
+    field(line, sikona_table[t.keishousha_rikisi]);
+  } else {
+    field(line, t.keishousha_rikisi);
+    empty_field(line);
+  }
+  field(line, t.keishousha_tosiyoriID);
+  if (tosiyori_ok(t.keishousha_tosiyoriID)) {
+    field(line, tosiyori_table[t.keishousha_tosiyoriID].tosiyori_name);
+  } else {
+    empty_field(line);
+  }
+  line_end(line);
+  return line;
+}
+
+void csv_ability_columns_append(std::string& line, const NouryokuBlock& n, bool potentials) {
+  for (const NouryokuColumn& c : nouryoku_csv_columns) {
+    line += ',';
+    line += std::to_string(ability_value(n, c, potentials));
+  }
+}
+
+std::int32_t csv_temp_write() {
+  if (csvsettei != 1) return 1;
+  if (window_gone_check()) return 0;
+  for (const Snapshot& s : kSnapshots) {
+    if (!snapshot_write(s)) return 0;
+    if (window_gone_check()) return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,42 @@
+// The CSV snapshot files under data/csv/ (written only while csvsettei is 1,
+// for the player to open in other tools; nothing reads them back), and the
+// row writers they share with the per-tournament history files.
+//
+// Every line is CP932, fields joined by commas without quoting, ended by
+// "\r\n"; numbers in decimal, byte fields as signed values; the calendar
+// columns are the current `year` and `month`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/rikisi.h"
+
+// First of the seven category-mark entries of the elder rows (master with a
+// successor wrestler, successor wrestler, categories 1, 2, 3, 4, 5 and more).
+inline constexpr int kCsvTempTosiyoriMarks = 4695;
+
+// Header lines (UTF-8; converted to CP932 when written).
+extern const char* const kCsvItimonHeader;
+extern const char* const kCsvTosiyoriHeader;
+extern const char* const kCsvNouryokuTempHeader;
+extern const char* const kCsvMaxNouryokuTempHeader;
+
+// ---- row writers (each returns the whole line with its line end) ------------------
+// Faction `id` (0-53): id, name, year, month, head stable.
+std::string csv_itimon_row(int id);
+// Elder row `row` (0-399), its category mark taken from the entries starting
+// at `mark_entry`: the twenty columns from the row number to the successor
+// elder's name; names of ids out of range are empty.
+std::string csv_tosiyori_row(int row, int mark_entry);
+// The 37 ability columns in CSV order, each preceded by a comma: current
+// values (derived agility and stamina) or potentials (the bases for agility
+// and stamina, single values as stored); ganko as 100 minus the stored value.
+void csv_ability_columns_append(std::string& line, const NouryokuBlock& n, bool potentials);
+
+// Rewrites data/csv/itimon_temp.csv, tosiyori_temp.csv, nouryoku_temp.csv and
+// maxnouryoku_temp.csv, in this order, each header first. Does nothing while
+// csvsettei is not 1. Returns 1 when done (or switched off); 0 when the game
+// must stop: the window is gone, or a file could not be opened (its message
+// is shown first); game_state is then 1 and the files after it are not touched.
+std::int32_t csv_temp_write();

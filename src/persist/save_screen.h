@@ -1,0 +1,11 @@
+// The system tab's save-and-end entry: after a confirmation it writes the
+// working save and the learning tables the memory mode holds, then ends the
+// program. Without a running game the same entry ends the program at once.
+#pragma once
+
+// The confirmation, then the save. Leaves screen_id 6 (back to the season),
+// a plain return (back to the system tab), screen_id 1 after a file that
+// cannot be written, or game_state 1 (the program ends).
+void save_dat_write();
+// Draws and presents the confirmation; game_state 1 when the window is gone.
+void save_dat_confirm_draw();

@@ -1,0 +1,49 @@
+// Withdrawals (kyuujou): wrestlers who sit out a tournament, some decided
+// before it starts, some after each of its days from a run of losses. Both
+// decisions set kyuujou_flag and the slot's kyuujou_riyuu (reason text) and
+// keep each division's number of withdrawn wrestlers below the pool limit.
+// The callers test kyuujousettei and rebuild kyuujou_list afterwards.
+//
+// Pools: rank classes 0-4 (yokoduna to maegasira) share one pool; each of the
+// classes 5-9 is a pool of its own. A wrestler whose rank class is outside
+// 0-9 belongs to no pool and never withdraws.
+#pragma once
+
+#include <cstdint>
+
+// ---- the fast forward (shell state; move to model/shell.h) ------------------------
+// fast_forward_mode 1 normal, 2 fast-forwarding towards the target year and
+// month (and fast_forward_day, 99 = no target day).
+extern std::int32_t fast_forward_mode;
+extern std::int32_t fast_forward_year;
+extern std::int32_t fast_forward_month;
+extern std::int32_t fast_forward_day;
+
+// True when a season screen is drawn and waited on: not fast-forwarding, or
+// the fast-forward target (year and month) has been reached.
+bool season_screen_shown();
+
+// ---- the withdrawal decisions ----------------------------------------------------
+inline constexpr int kKyuujouPools = 6;
+// Pool of a rank class: 0 for classes 0-4, 1-5 for classes 5-9, -1 for none.
+int kyuujou_pool_of(int rank_class);
+
+// Setting `index` (0-20) of kyuujoushousaisettei, clamped to the range the
+// settings screen keeps: 0 to 0-200, 1 and 20 to 0-1000, 2-11 to 0-15,
+// 12-19 to 0-100. 0 for an index outside 0-20.
+std::int32_t kyuujou_setting(int index);
+
+// Before a tournament: clears every kyuujou_flag, then walks the slots in
+// order; a wrestler whose pool is open withdraws with the per-mille chance
+// of setting 1 and takes a reason (rarely one of the two personal reasons,
+// else one of the eighteen injuries). Shows nothing.
+void kyuujou_before_basho_decide();
+
+// After a tournament day, `day` being the coming day (12-25): tries the
+// yokoduna, oozeki, upper-rank and general rules on every wrestler not yet
+// withdrawn whose pool is open; a withdrawal takes an injury reason and is
+// announced unless the season is fast-forwarding past this point. Returns 1
+// when done (nothing happens before the third day or after the last), 0 when
+// the window went during an announcement (game_state is then 1 and the
+// remaining wrestlers are not examined).
+std::int32_t kyuujou_during_basho_decide();

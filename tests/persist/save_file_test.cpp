@@ -1,0 +1,257 @@
+// The working save format: where the blocks lie, a full round trip through
+// the file, the two blocks that load elsewhere or only in part, refused
+// images that must change nothing, and writes that fail.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bout/engine/bout.h"
+#include "model/le.h"
+#include "model/learning.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "persist/save_file.h"
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::WorkingFolder;
+using Image = std::vector<std::uint8_t>;
+
+constexpr std::size_t kRikisiBlock = 2'350'294;
+constexpr std::size_t kRikisiBytes = 19'840;
+
+// Every slot ranked and in a stable, so that the checks pass.
+void consistent_world() {
+  for (int s = 0; s < kRikisiCount; ++s) {
+    rikisi_table[s].banduke_jun = kRikisiCount - 1 - s;
+    rikisi_table[s].heyaID = static_cast<std::int8_t>(s % kHeyaCount);
+  }
+}
+
+Image current_image() {
+  Image out;
+  save_image_write(out);
+  return out;
+}
+
+// "" when equal, else the block of the first byte that differs.
+std::string first_difference(const Image& a, const Image& b) {
+  if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " != " + std::to_string(b.size());
+  const auto [pa, pb] = std::mismatch(a.begin(), a.end(), b.begin());
+  if (pa == a.end()) return "";
+  const auto at = static_cast<std::size_t>(pa - a.begin());
+  return "byte " + std::to_string(at) + " in " + save_block_name_at(at);
+}
+
+Image read_bytes(const fs::path& p) {
+  Image bytes(fs::file_size(p));
+  std::ifstream in(p, std::ios::binary);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+void write_bytes(const fs::path& p, const Image& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SaveFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::test::reset();
+    shell_state_reset();
+    world_state_reset();
+    learning_state_reset();
+  }
+  void TearDown() override {
+    world_state_reset();
+    learning_state_reset();
+  }
+  WorkingFolder folder;
+};
+
+TEST_F(SaveFile, BlocksLieAtTheirOffsetsLittleEndian) {
+  tosiyori_table[0].age = 0x11223344;
+  itimon_serial_next = 22;
+  bgm_on = 24;
+  game_state = 39;
+  yuushou_rikisi = {43, 1, 2, 3, 4, 5};
+  rikisi_serial_next = 44;
+  record_holders[0].value = 600;
+  record_holders[1].value = 601;
+  record_holders[0].year = 620;
+  record_holders[2].value = 700;
+  record_holders[2].heya = {'H', '2'};
+  aite_list[0][0] = 154;
+  reserved_style_table[0][0] = 197;
+  rikisi_table[1].banduke_jun = 198;
+  bout_filters[6] = 206;
+  meet_count[0][1] = 0x01020304;
+  learn_threshold_default = 232;
+  memorykakuchouflag = 1;
+
+  const Image img = current_image();
+  ASSERT_EQ(img.size(), kSaveFileBytes);
+  struct Int {
+    std::size_t offset;
+    std::int32_t value;
+  };
+  const Int ints[] = {
+      {0, 401019},          {83'936, 0x11223344},  {159'196, 22},   {159'204, 24},          {174'880, 39},
+      {174'932, 43},        {174'936, 44},  // only the makuuti champion precedes the serial
+      {175'000, 600},       {175'004, 601},        {175'008, 620},  {175'072, 700},         {201'004, 154},
+      {2'348'294, 197},     {kRikisiBlock + kRikisiBytes + 32, 198}, {16'410'646, 206},
+      {19'537'850, 0x01020304}, {21'545'734, 232},
+  };
+  for (const Int& c : ints) EXPECT_EQ(le::i32(&img[c.offset]), c.value) << "offset " << c.offset;
+  EXPECT_EQ(img[175'072 + 24], 'H');  // entry 2's stable name after value, year, month and ring name
+  // meet_count starts at an odd offset: the bytes are unaligned and little-endian.
+  EXPECT_EQ(img[19'537'850], 0x04);
+  EXPECT_EQ(img[19'537'853], 0x01);
+  EXPECT_EQ(img[kSaveFileBytes - 1], 1);
+  EXPECT_STREQ(save_block_name_at(19'537'846), "meet_count");
+  EXPECT_STREQ(save_block_name_at(kSaveFileBytes - 1), "memorykakuchouflag");
+}
+
+TEST_F(SaveFile, RoundTripThroughTheFileRestoresEveryBlock) {
+  // A world made of noise: every block gets bytes no reset leaves behind.
+  Image noise(kSaveFileBytes);
+  std::uint32_t x = 2463534242u;
+  for (auto& b : noise) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    b = static_cast<std::uint8_t>(x);
+  }
+  save_image_apply(noise.data());
+  consistent_world();
+  memoryfusokuflag = 1;
+  memorykakuchouflag = 0;
+
+  ASSERT_EQ(save_file_write("data\\save.dat"), 0);
+  const Image written = read_bytes(folder / "data/save.dat");
+  ASSERT_EQ(first_difference(written, current_image()), "");
+  // The integer tables went through untouched.
+  const std::size_t meet = 19'537'846;
+  EXPECT_TRUE(std::equal(noise.begin() + meet, noise.begin() + meet + 2'005'056, written.begin() + meet));
+
+  const RikisiRecord slot5 = rikisi_table[5];
+  const std::vector<std::int32_t> meet_before(&meet_count[0][0], &meet_count[0][0] + kRikisiCount * kRikisiCount);
+  const auto names_before = waza_pattern_table.names;
+  const RecordHolder holder3 = record_holders[3];
+  const std::int32_t state_before = game_state;
+  world_state_reset();
+  shell_state_reset();
+  ASSERT_NE(first_difference(written, current_image()), "");
+
+  ASSERT_EQ(save_file_read("data\\save.dat"), 0);
+  // The load leaves the running memory flags alone; the saved ones go aside.
+  EXPECT_EQ(memoryfusokuflag_saved, 1);
+  EXPECT_EQ(memorykakuchouflag_saved, 0);
+  memoryfusokuflag = 1;
+  memorykakuchouflag = 0;
+  EXPECT_EQ(first_difference(written, current_image()), "");
+  EXPECT_EQ(rikisi_compare(slot5, rikisi_table[5], 5), "");
+  EXPECT_TRUE(std::equal(meet_before.begin(), meet_before.end(), &meet_count[0][0]));
+  EXPECT_TRUE(names_before == waza_pattern_table.names);
+  EXPECT_EQ(holder3.value, record_holders[3].value);
+  EXPECT_TRUE(holder3.sikona == record_holders[3].sikona);
+  EXPECT_EQ(game_state, state_before);
+}
+
+TEST_F(SaveFile, MemoryFlagsLoadAsideAndOnlyTheTopChampionIsKept) {
+  consistent_world();
+  memoryfusokuflag = 1;
+  memorykakuchouflag = 0;
+  yuushou_rikisi = {10, 11, 12, 13, 14, 15};
+  const Image img = current_image();
+
+  memoryfusokuflag = 0;
+  memorykakuchouflag = 1;
+  yuushou_rikisi = {90, 91, 92, 93, 94, 95};
+  save_image_apply(img.data());
+  EXPECT_EQ(memoryfusokuflag_saved, 1);
+  EXPECT_EQ(memorykakuchouflag_saved, 0);
+  EXPECT_EQ(memoryfusokuflag, 0);
+  EXPECT_EQ(memorykakuchouflag, 1);
+  EXPECT_EQ(yuushou_rikisi, (std::array<std::int32_t, 6>{10, 91, 92, 93, 94, 95}));
+}
+
+TEST_F(SaveFile, TextFieldsComeBackTerminated) {
+  consistent_world();
+  Image img = current_image();
+  // An over-full ring name and a bout line that ends in half a double-byte character.
+  std::fill_n(img.begin() + 2'221'924, 12, 'A');   // sikona_table[0]
+  std::fill_n(img.begin() + 2'320'412, 202, 'B');  // bout_line
+  img[2'320'412 + 200] = static_cast<std::uint8_t>(0x82);
+  save_image_apply(img.data());
+  EXPECT_EQ(std::string(sikona_table[0].data()), std::string(11, 'A'));
+  EXPECT_EQ(std::string(bout_line.data()), std::string(200, 'B'));
+}
+
+TEST_F(SaveFile, RefusedFilesChangeNothing) {
+  consistent_world();
+  const Image good = current_image();
+  ASSERT_EQ(save_image_check(good.data(), good.size()), 0);
+
+  struct Case {
+    const char* what;
+    void (*spoil)(Image&);
+  };
+  const Case cases[] = {
+      {"truncated", [](Image& i) { i.pop_back(); }},
+      {"oversized", [](Image& i) { i.push_back(0); }},
+      {"empty", [](Image& i) { i.clear(); }},
+      {"wrong version", [](Image& i) { le::put_i32(i.data(), 401018); }},
+      {"two wrestlers at one position",
+       [](Image& i) { le::put_i32(&i[kRikisiBlock + 32], le::i32(&i[kRikisiBlock + kRikisiBytes + 32])); }},
+      {"position past the list", [](Image& i) { le::put_i32(&i[kRikisiBlock + 32], 708); }},
+      {"negative position", [](Image& i) { le::put_i32(&i[kRikisiBlock + 5 * kRikisiBytes + 32], -1); }},
+      {"stable 54", [](Image& i) { i[kRikisiBlock + 707 * kRikisiBytes + 12] = 54; }},
+      {"stable -1", [](Image& i) { i[kRikisiBlock + 12] = 0xFF; }},
+  };
+  // The running world differs from the file in every case.
+  year = 7;
+  heya_name[3] = {'K', 'e', 'p', 't'};
+  const Image before = current_image();
+  for (const Case& c : cases) {
+    Image bad = good;
+    c.spoil(bad);
+    EXPECT_NE(save_image_check(bad.data(), bad.size()), 0) << c.what;
+    write_bytes(folder / "data/save.dat", bad);
+    EXPECT_EQ(save_file_read("data\\save.dat"), -2) << c.what;
+    EXPECT_EQ(year, 7) << c.what;
+  }
+  fs::remove(folder / "data/save.dat");
+  EXPECT_EQ(save_file_read("data\\save.dat"), -1);
+  // A refused load that had changed any table would still show here.
+  EXPECT_EQ(first_difference(before, current_image()), "");
+}
+
+TEST_F(SaveFile, FailedWritesLeaveTheOldFileWhole) {
+  consistent_world();
+  // The target is a folder: nothing replaces it and no temporary file stays behind.
+  fs::create_directories(folder / "data/save.dat/inside");
+  EXPECT_EQ(save_file_write("data\\save.dat"), -1);
+  EXPECT_TRUE(fs::is_directory(folder / "data/save.dat/inside"));
+  EXPECT_FALSE(fs::exists(folder / "data/save.dat.tmp"));
+  fs::remove_all(folder / "data/save.dat");
+
+  // The temporary file beside the old save cannot be made: the old save stays as it was.
+  folder.write_file("data/save.dat", "old world");
+  fs::create_directories(folder / "data/save.dat.tmp");
+  EXPECT_EQ(save_file_write("data\\save.dat"), -1);
+  EXPECT_EQ(folder.read_file("data/save.dat"), "old world");
+
+  EXPECT_EQ(save_file_write("missing\\save.dat"), -1);
+}
+
+}  // namespace
