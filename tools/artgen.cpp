@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "founding_art.h"
 #include "tool_lib.h"
 
 namespace {
@@ -526,6 +527,12 @@ int main(int argc, char** argv) {
   save(graph + "hand_mawasi.png", hand_on_belt(), errors);
   save(graph + "atama.png", head_marker(), errors);
   if (!tool::jpeg_write(graph + "title.jpg", title_picture(), 92)) errors.push_back(graph + "title.jpg: cannot write");
+  if (!tool::jpeg_write(graph + "heyaseturitu.jpg", tool::founding_picture(), 90)) {
+    errors.push_back(graph + "heyaseturitu.jpg: cannot write");
+  }
+  if (!tool::jpeg_write(graph + "heyakyokajou.jpg", tool::certificate_picture(), 90)) {
+    errors.push_back(graph + "heyakyokajou.jpg: cannot write");
+  }
 
   for (int i = 0; i < portrait_count; ++i) save(portraits + "rikisi" + std::to_string(i) + ".png", portrait(i), errors);
 

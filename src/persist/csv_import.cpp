@@ -1,0 +1,26 @@
+#include "persist/csv_import.h"
+
+#include "app/frame.h"
+#include "app/present.h"
+#include "app/ui_text.h"
+#include "model/shell.h"
+#include "platform/kit.h"
+
+std::uint8_t csv_import_on_founding = 0;
+
+namespace {
+constexpr int kNothingReadFirst = 6257;  // the report when neither file was read
+constexpr int kNothingReadSecond = 6258;
+}  // namespace
+
+int rikisi_csv_import() {
+  ClearDrawScreen();
+  DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
+  ui_frame_draw();
+  const unsigned grey = GetColor(190, 190, 190);
+  DrawString(187, 401, ui(kNothingReadFirst), grey);
+  DrawString(187, 433, ui(kNothingReadSecond), grey);
+  present_frame();
+  wait_input_release_press();
+  return window_gone_check() ? -1 : 0;
+}

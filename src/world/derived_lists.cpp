@@ -1,0 +1,190 @@
+#include "world/derived_lists.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <cstring>
+#include <algorithm>
+
+#include "app/ui_text.h"
+#include "model/rikisi.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "world/growth.h"
+
+namespace {
+
+constexpr int kHistPageRows = 18;      // tournaments on one history page
+constexpr std::int8_t kNoBasho = -1;   // hist_touzai of an empty history entry (0xFF)
+constexpr int kBandukeLabelBytes = 2;
+constexpr int kHometownLabelBytes = 6;
+constexpr int kJonidanLabelEntry = 6394;  // jonidan's own short label
+
+constexpr int kNouryokuPrevAgility = 3;   // columns that show the derived value or the shown ganko
+constexpr int kNouryokuPrevStamina = 22;
+constexpr int kNouryokuPrevGanko = 28;
+
+bool valid_slot(std::int32_t s) { return s >= 0 && s < kRikisiCount; }
+bool valid_heya(int h) { return h >= 0 && h < kHeyaCount; }
+
+// Copies at most `max` bytes of NUL-terminated `src` into `dst`, cut on a
+// character boundary, and terminates it.
+template <std::size_t W>
+void label_copy(std::array<char, W>& dst, const char* src, std::size_t src_bytes, std::size_t max) {
+  const std::string_view text(src, ::strnlen(src, src_bytes));
+  const std::size_t n = plat::cp932_cut_length(text, std::min(max, W - 1));
+  dst.fill('\0');
+  text.copy(dst.data(), n);
+}
+
+// Calls f(slot) for every slot in ranking order (positions holding a valid slot).
+template <class F>
+void for_each_ranked(F f) {
+  for (std::int32_t s : banduke_order) {
+    if (valid_slot(s)) f(s);
+  }
+}
+
+}  // namespace
+
+void heya_member_count_rebuild() {
+  heya_member_count.fill(0);
+  for (const RikisiRecord& r : rikisi_table) {
+    if (valid_heya(r.heyaID) && heya_member_count[static_cast<std::size_t>(r.heyaID)] < kHeyaMemberMax) {
+      ++heya_member_count[static_cast<std::size_t>(r.heyaID)];
+    }
+  }
+}
+
+void banduke_order_rebuild() {
+  for (int s = kRikisiCount - 1; s >= 0; --s) {
+    const std::int32_t p = rikisi_table[static_cast<std::size_t>(s)].banduke_jun;
+    if (valid_slot(p)) banduke_order[static_cast<std::size_t>(p)] = s;
+  }
+}
+
+void heya_members_rebuild() {
+  for (auto& row : heya_members) row.fill(-1);
+  std::array<int, kHeyaCount> n{};
+  for_each_ranked([&](std::int32_t s) {
+    const int h = rikisi_table[static_cast<std::size_t>(s)].heyaID;
+    if (!valid_heya(h) || n[static_cast<std::size_t>(h)] >= kHeyaMemberMax) return;
+    heya_members[static_cast<std::size_t>(h)][static_cast<std::size_t>(n[static_cast<std::size_t>(h)]++)] = s;
+  });
+}
+
+void ranking_lists_rebuild() {
+  kansen_count = 0;
+  rinne_count = 0;
+  kyuujou_count = 0;
+  for_each_ranked([](std::int32_t s) {
+    const auto i = static_cast<std::size_t>(s);
+    if (rikisi_table[i].kansenflag == 1) kansen_list[static_cast<std::size_t>(kansen_count++)] = s;
+    if (rikisi_table[i].rinne == 1) rinne_list[static_cast<std::size_t>(rinne_count++)] = s;
+    if (kyuujou_flag[i] == 1) kyuujou_list[static_cast<std::size_t>(kyuujou_count++)] = s;
+  });
+}
+
+void nouryoku_prev_fill(int rikisi) {
+  if (!valid_slot(rikisi)) return;
+  const NouryokuBlock& n = rikisi_table[static_cast<std::size_t>(rikisi)].nouryoku;
+  auto& row = nouryoku_prev[static_cast<std::size_t>(rikisi)];
+  for (int c = 0; c < kNouryokuColumns; ++c) row[static_cast<std::size_t>(c)] = n.*nouryoku_csv_columns[static_cast<std::size_t>(c)].value;
+  row[kNouryokuPrevAgility] = n.binnshousei;
+  row[kNouryokuPrevStamina] = n.sutamina;
+  row[kNouryokuPrevGanko] = 100 - n.ganko_rev;
+}
+
+void derived_lists_rebuild(bool stop_music) {
+  // 1. The abilities as last shown.
+  for (int s = 0; s < kRikisiCount; ++s) nouryoku_prev_fill(s);
+  if (stop_music) StopMusic();
+
+  // 2-3. Best rank so far, the champions-tournament marks, the history pages
+  // and the draft's per-slot work values.
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
+    RikisiRecord& r = rikisi_table[s];
+    r.saikoui_nameid = r.banduke_nameid;
+    r.saikoui_suuji = r.banduke_suuji;
+    r.tournament_flag = 0;
+    r.tournament_win = 0;
+    history_page[s] = 0;
+    torikumi_work_a[s] = 0;
+    torikumi_work_b[s] = 0;
+    for (int i = 0; i < kHistBasho; ++i) {
+      if (r.hist_touzai[static_cast<std::size_t>(i)] == kNoBasho) {
+        history_last_page[s] = (i - 1) / kHistPageRows;
+        break;
+      }
+    }
+  }
+
+  // 4-5. Short rank and hometown labels.
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
+    const RikisiRecord& r = rikisi_table[s];
+    const int rank = r.banduke_nameid;
+    if (rank == banduke_class::jonidan) {
+      label_copy(banduke_label[s], ui(kJonidanLabelEntry), kUiTextBytes, kBandukeLabelBytes);
+    } else if (rank >= 0 && rank < static_cast<int>(banduke_name.size())) {
+      label_copy(banduke_label[s], banduke_name[static_cast<std::size_t>(rank)].data(), banduke_name[0].size(),
+                 kBandukeLabelBytes);
+    } else {
+      banduke_label[s].fill('\0');
+    }
+    if (r.hometown_no >= 0 && r.hometown_no < kHometownCount) {
+      label_copy(hometown_label[s], hometown_table[static_cast<std::size_t>(r.hometown_no)].data(), kHometownBytes,
+                 kHometownLabelBytes);
+    } else {
+      hometown_label[s].fill('\0');
+    }
+  }
+
+  // 6. Ranking order.
+  banduke_order_rebuild();
+
+  // 7. Everyone each wrestler has met, in ranking order.
+  for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
+    const RikisiRecord& r = rikisi_table[w];
+    std::int32_t n = 0;
+    for_each_ranked([&](std::int32_t s) {
+      const auto i = static_cast<std::size_t>(s);
+      if (r.aite_win[i] > 0 || r.aite_lost[i] > 0) aite_list[w][static_cast<std::size_t>(n++)] = s;
+    });
+    aite_list_count[w] = n;
+    aite_select[w] = aite_list[w][0];
+  }
+
+  // 8-9. The three lists and the stables' members.
+  ranking_lists_rebuild();
+  heya_members_rebuild();
+  heya_member_count_rebuild();
+
+  // 10. The wrestler pages browse the own stable.
+  rikisi_list_mode = 1;
+  if (valid_heya(own_heya)) {
+    const auto& members = heya_members[static_cast<std::size_t>(own_heya)];
+    const std::int32_t row = own_list_row / 2;
+    std::int32_t pick = row >= 0 && row < kHeyaMemberMax ? members[static_cast<std::size_t>(row)] : -1;
+    if (!valid_slot(pick)) pick = members[0];
+    if (valid_slot(pick)) selected_rikisi = pick;
+  }
+
+  // 11. Stable honours start again; best rank = the first member's rank.
+  for (std::size_t h = 0; h < heya_table.size(); ++h) {
+    HeyaRecord& rec = heya_table[h];
+    rec.yuushou_count = 0;
+    rec.yokoduna_count = 0;
+    const std::int32_t first = heya_members[h][0];
+    if (!valid_slot(first)) continue;
+    const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(first)];
+    rec.best_rank_class = static_cast<std::uint8_t>(r.banduke_nameid);
+    rec.best_rank_number = static_cast<std::uint8_t>(r.banduke_suuji);
+  }
+
+  // 12. Strength totals.
+  for (int s = 0; s < kRikisiCount; ++s) keiko_sums_compute(s);
+}

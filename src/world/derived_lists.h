@@ -1,0 +1,28 @@
+// The lists derived from the wrestler records that the screens read: ranking
+// order, stable member lists, the watched / reincarnated / withdrawn lists,
+// labels, opponent lists, the last shown abilities and the strength totals.
+// A new world rebuilds all of them at its end; continuing a save and loading
+// a slot rebuild the record-derived indexes with the same routines.
+#pragma once
+
+// Every stable's member count from the records' heyaID (at most 20 counted).
+void heya_member_count_rebuild();
+// banduke_order: for each position p the lowest slot whose banduke_jun is p;
+// a position no record claims keeps its entry.
+void banduke_order_rebuild();
+// heya_members: every entry -1, then each stable's wrestlers in ranking order
+// (at most 20 each).
+void heya_members_rebuild();
+// kansen_list, rinne_list and kyuujou_list with their counts, in ranking order.
+void ranking_lists_rebuild();
+// The 37 current abilities of slot `rikisi` into his nouryoku_prev row (CSV
+// order, current agility and stamina, ganko as shown); the rest of the row
+// is kept.
+void nouryoku_prev_fill(int rikisi);
+
+// Everything above and the rest of the founding's list rebuild, in order:
+// abilities shown, best ranks, history pages, labels, ranking order,
+// opponent lists, the three lists, member lists, the wrestler pages' browsing
+// state, the stables' best ranks and the strength totals.
+// With `stop_music` the music stops once the abilities are filled.
+void derived_lists_rebuild(bool stop_music = false);

@@ -1,0 +1,494 @@
+#include "world/founding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/assets.h"
+#include "app/frame.h"
+#include "app/kanji_keyboard.h"
+#include "app/present.h"
+#include "app/ui_text.h"
+#include "model/file_io.h"
+#include "model/le.h"
+#include "model/saved.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "persist/csv_import.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "world/derived_lists.h"
+#include "world/generation.h"
+#include "world/hometown_picker.h"
+#include "world/styles.h"
+
+namespace {
+
+// ---- the supplied tables -------------------------------------------------------------
+constexpr std::size_t kTatiaiFileBytes = 780;
+constexpr std::size_t kWazaFileBytes = 15200;
+constexpr int kActionCount = 22;     // BoutAction 0..21
+constexpr int kNoAction = 9;         // miai, valid in every phase; stands in for a bad action
+
+// Copies a fixed-width text field and terminates it, cut on a character boundary.
+template <std::size_t W>
+void name_field_copy(std::array<char, W>& dst, const std::uint8_t* src, std::size_t src_bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(src), ::strnlen(reinterpret_cast<const char*>(src), src_bytes));
+  dst.fill('\0');
+  text.copy(dst.data(), plat::cp932_cut_length(text, W - 1));
+}
+
+// ---- screens ----------------------------------------------------------------------------
+constexpr const char* kPicturePath = "graph\\heyaseturitu.jpg";
+constexpr const char* kCertificatePath = "graph\\heyakyokajou.jpg";
+constexpr const char* kMusicPath = "sound\\bgm.ogg";
+constexpr int kNameBytes = 10;       // stable and ring names typed here
+constexpr int kEntryX = 307, kEntryY = 417;
+constexpr int kOwnTrainingCapacity = 12;
+constexpr int kKeikoLimitMin = 250, kKeikoLimitMax = 600;
+
+unsigned grey() { return GetColor(190, 190, 190); }
+unsigned green() { return GetColor(0, 230, 0); }
+unsigned red() { return GetColor(230, 0, 0); }
+unsigned black() { return GetColor(0, 0, 0); }
+
+const char* cp932(const char* utf8, std::string& keep) {
+  keep = plat::cp932_from_utf8(utf8);
+  return keep.c_str();
+}
+
+void frame_screen() {
+  ClearDrawScreen();
+  DrawBox(0, 0, 640, 480, black(), 1);
+  ui_frame_draw();
+}
+void picture() { LoadGraphScreen(187, 24, kPicturePath, 0); }
+
+// Entries first, first + 1, ... at (x, y0 + step * i).
+void lines(int first, int count, int x, int y0, int step, unsigned colour, int font = -1) {
+  for (int i = 0; i < count; ++i) {
+    if (font < 0) {
+      DrawString(x, y0 + step * i, ui(first + i), colour);
+    } else {
+      DrawStringToHandle(x, y0 + step * i, ui(first + i), colour, font);
+    }
+  }
+}
+
+struct Rect {
+  int x1, y1, x2, y2;
+};
+constexpr Rect kYes{187, 449, 331, 465};
+constexpr Rect kNo{347, 449, 475, 465};
+
+// Waits for presses until one of `rects` is hit (either button): its index,
+// or -1 when the window is gone.
+int choose(std::initializer_list<Rect> rects) {
+  for (;;) {
+    wait_input_release_press();
+    if (window_gone_check()) return -1;
+    int i = 0;
+    for (const Rect& r : rects) {
+      if (ui_rect_clicked(r.x1, r.y1, r.x2, r.y2) != 0) return i;
+      ++i;
+    }
+  }
+}
+
+// The kit's text entry, asked again until it gives a non-empty text. False
+// when the window is gone.
+bool text_entry(std::array<char, 12>& out) {
+  std::array<char, 12> buffer{};
+  for (;;) {
+    buffer.fill('\0');
+    KeyInputString(kEntryX, kEntryY, kNameBytes, buffer.data(), 0);
+    if (window_gone_check()) return false;
+    if (buffer[0] != '\0') break;
+    refresh_if_stale();
+    Sleep(1);
+  }
+  out = buffer;
+  return true;
+}
+
+// A name for the stable or the wrestler: typed in Japanese; in English the
+// player chooses between the kanji keyboard and typing after `prompt`.
+bool name_enter(std::array<char, 12>& out, const char* prompt) {
+  if (langmode == 0) return text_entry(out);
+  DrawBox(187, 417, 637, 477, black(), 1);
+  DrawString(187, 417, "Do you want to enter it in KANJI?", grey());
+  DrawString(200, 460, "I love KANJI", green());
+  DrawString(400, 460, "No I don't", green());
+  present_frame();
+  const int pick = choose({{200, 460, 300, 480}, {400, 460, 500, 480}});
+  if (pick < 0) return false;
+  if (pick == 0) {
+    kanji_cancel_enabled = 0;
+    kanji_keyboard_input();
+    if (window_gone_check() || game_state == kGameStateQuit) return false;
+    out.fill('\0');
+    const std::string_view name(kanji_name_buffer, ::strnlen(kanji_name_buffer, sizeof kanji_name_buffer));
+    name.copy(out.data(), plat::cp932_cut_length(name, kNameBytes));
+    return true;
+  }
+  ClearDrawScreen();
+  DrawString(187, 417, prompt, grey());
+  present_frame();
+  return text_entry(out);
+}
+
+void all_control_modes(std::uint8_t even, std::uint8_t odd) {
+  for (std::size_t h = 0; h < heya_control_mode.size(); ++h) heya_control_mode[h] = h % 2 == 0 ? even : odd;
+}
+
+int first_own_slot() {
+  for (int s = 0; s < kRikisiCount; ++s) {
+    if (rikisi_table[static_cast<std::size_t>(s)].heyaID == own_heya) return s;
+  }
+  return -1;
+}
+
+// ---- the steps (each false when the founding ends there) --------------------------------
+
+bool preset_choice() {
+  if (langmode != 0) {
+    game_mode[kGameModePresetRikisiFlag] = 0;
+    return true;
+  }
+  frame_screen();
+  picture();
+  lines(6285, 2, 187, 369, 16, grey());
+  DrawString(187, 449, ui(6287), green());
+  present_frame();
+  const int pick = choose({kYes, kNo});
+  if (pick < 0) return false;
+  game_mode[kGameModePresetRikisiFlag] = pick == 0 ? 1 : 0;
+  return true;
+}
+
+bool tables_load() {
+  if (!tatiai_pattern_load()) {
+    message_pair(6295, 6296);
+    game_state = kGameStateQuit;
+    return false;
+  }
+  if (!waza_pattern_load()) {
+    message_pair(6297, 6298);
+    game_state = kGameStateQuit;
+    return false;
+  }
+  if (banduke_name_load() != 0) {
+    message_pair(6301, 6302);
+    game_state = kGameStateQuit;
+    return false;
+  }
+  return true;
+}
+
+bool control_mode_choice() {
+  if (langmode != 0 || memoryfusokuflag != 0) {
+    all_control_modes(heya_control::as_set, heya_control::as_set);
+  } else {
+    ClearDrawScreen();
+    DrawString(10, 5, ui(6303), grey());
+    lines(6304, 3, 10, 45, 40, green());
+    DrawStringToHandle(10, 145, ui(6307), red(), font_small);
+    DrawString(10, 165, ui(6308), green());
+    DrawString(10, 205, ui(6309), green());
+    DrawStringToHandle(10, 223, ui(6310), red(), font_small);
+    constexpr std::array<int, 10> ys = {240, 270, 300, 345, 360, 390, 405, 420, 450, 465};
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+      DrawStringToHandle(10, ys[i], ui(6311 + static_cast<int>(i)), grey(), font_small);
+    }
+    present_frame();
+    using namespace heya_control;
+    switch (choose({{10, 45, 170, 61}, {10, 85, 170, 101}, {10, 125, 170, 141}, {10, 165, 350, 181},
+                    {10, 205, 350, 221}})) {
+      case 0: all_control_modes(gakushuu, gakushuu); break;
+      case 1: all_control_modes(as_set, as_set); break;
+      case 2: all_control_modes(deep, deep); break;
+      case 3: all_control_modes(gakushuu, as_set); break;
+      case 4: all_control_modes(deep, as_set); break;
+      default: return false;
+    }
+  }
+  game_mode[kGameModeSet] = 1;
+  return true;
+}
+
+bool trainer_choice() {
+  if (langmode != 0) {
+    game_mode[kGameModePlayMode] = 0;
+    return true;
+  }
+  ClearDrawScreen();
+  lines(6321, 2, 10, 5, 20, grey());
+  lines(6323, 3, 10, 65, 40, green());
+  lines(6326, 3, 10, 250, 50, grey(), font_small);
+  present_frame();
+  switch (choose({{10, 145, 170, 161}, {10, 65, 170, 81}, {10, 105, 170, 121}})) {
+    case 0:
+      game_mode[kGameModeOwnHeyaOnly] = 1;
+      game_mode[kGameModePlayMode] = 0;
+      return true;
+    case 1: game_mode[kGameModePlayMode] = 0; return true;
+    case 2: game_mode[kGameModePlayMode] = 1; return true;
+    default: return false;
+  }
+}
+
+void keiko_limit_entry() {
+  if (game_mode[kGameModePlayMode] != 1) return;
+  heya_training_capacity[static_cast<std::size_t>(own_heya)] = kOwnTrainingCapacity;
+  frame_screen();
+  lines(6329, 7, 187, 50, 24, grey());
+  lines(6336, 5, 187, 369, 16, grey());
+  present_frame();
+  const int typed = KeyInputNumber(339, 433, kKeikoLimitMax, kKeikoLimitMin, 0);
+  game_mode[kGameModeOwnKeikoLimit] = std::clamp(typed, kKeikoLimitMin, kKeikoLimitMax);
+}
+
+bool explanation() {
+  ClearDrawScreen();
+  DrawString(187, 369, ui(6341), grey());
+  present_frame();
+  if (bgm_on == 1) PlayMusic(kMusicPath, DX_PLAYTYPE_LOOP);
+  if (window_gone_check()) return false;
+  frame_screen();
+  picture();
+  lines(6342, 6, 187, 369, 16, grey());
+  present_frame();
+  wait_input_release_press();
+  return true;
+}
+
+bool csv_import_offer() {
+  if (langmode != 0) return true;
+  frame_screen();
+  DrawString(187, 40, ui(6354), grey());
+  DrawString(187, 100, ui(6355), red());
+  DrawString(187, 120, ui(6356), red());
+  constexpr std::array<int, 4> ys = {140, 157, 180, 200};
+  for (std::size_t i = 0; i < ys.size(); ++i) DrawString(187, ys[i], ui(6357 + static_cast<int>(i)), grey());
+  lines(6361, 5, 187, 369, 16, grey());
+  DrawString(187, 449, ui(6366), green());
+  present_frame();
+  csv_import_on_founding = 0;
+  const int pick = choose({{187, 449, 299, 465}, {347, 449, 523, 465}});
+  if (pick < 0) return false;
+  if (pick == 0) {
+    csv_import_on_founding = 1;
+    if (rikisi_csv_import() < 0) return false;
+  }
+  return true;
+}
+
+// An offer question: its three lines and the choice; 0 yes, 1 no, -1 gone.
+int offer_question(int first) {
+  frame_screen();
+  picture();
+  lines(first, 3, 187, 369, 16, grey());
+  DrawString(187, 449, ui(first + 3), green());
+  present_frame();
+  return choose({kYes, kNo});
+}
+
+bool offers_choice() {
+  const int world = offer_question(6367);
+  if (world < 0) return false;
+  if (world == 0) {
+    for (HeyaRecord& h : heya_table) h.offer_flag = 0;
+    return true;
+  }
+  if (window_gone_check()) return false;
+  const int own = offer_question(6371);
+  if (own < 0) return false;
+  heya_table[static_cast<std::size_t>(own_heya)].offer_flag = own == 0 ? 0 : 1;
+  return true;
+}
+
+bool stable_name() {
+  frame_screen();
+  picture();
+  lines(6375, 4, 187, 369, 16, grey());
+  present_frame();
+  return name_enter(heya_name[static_cast<std::size_t>(own_heya)], "Your name>");
+}
+
+bool hometown_choice(int slot) {
+  RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
+  if (langmode != 0) {
+    r.hometown_no = GetRand(kHometownCount - 1);
+    return true;
+  }
+  const int row = hometown_pick(false);
+  if (row < 0) return false;
+  r.hometown_no = row;
+  return true;
+}
+
+bool growth_type_apply(int slot) {
+  if (game_mode[kGameModePlayMode] != 1) return true;
+  growth_type_pick();
+  if (game_state == kGameStateQuit || window_gone_check()) return false;
+  rikisi_init_from_type(slot);
+  RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
+  NouryokuBlock& n = r.nouryoku;
+  if (randommodesettei == 0) {
+    if (growth_pick_type >= 14 && growth_pick_type <= 18) {
+      n.sinchou_senzai = 195 + GetRand(15);
+      n.sinchou = n.sinchou_senzai - GetRand(5);
+    } else if (growth_pick_type == 19) {
+      n.sinchou_senzai = 170 + GetRand(5);
+      n.sinchou = n.sinchou_senzai - GetRand(5);
+    }
+  }
+  r.sousaflag = 1;
+  sakusen_table[static_cast<std::size_t>(slot)].mode = sakusen_mode::kitei;
+  return true;
+}
+
+bool ring_name(int slot) {
+  RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
+  frame_screen();
+  picture();
+  DrawString(187, 369, ui(6386), grey());
+  lines(6388, 3, 187, 385, 16, grey());
+  present_frame();
+  std::array<char, 12> name{};
+  if (!name_enter(name, "     name>")) return false;
+  const std::size_t row = r.sikona_no >= 0 && r.sikona_no < kRikisiCount ? static_cast<std::size_t>(r.sikona_no)
+                                                                         : static_cast<std::size_t>(slot);
+  sikona_table[row] = name;
+  sikona_copy[static_cast<std::size_t>(slot)] = sikona_table[row];
+  if (game_mode[kGameModePlayMode] == 1) {
+    NouryokuBlock& n = r.nouryoku;
+    n.binnshousei_na = 10;
+    n.sutamina_na = 0;
+    n.konjou = 100 - n.sekkyokusei;
+    binnshousei_derive(n);
+  }
+  return true;
+}
+
+bool certificate() {
+  std::string face, format, plain;
+  frame_screen();
+  DrawString(187, 369, ui(6391), grey());
+  DrawString(187, 433, ui(6392), grey());
+  LoadGraphScreen(187, 24, kCertificatePath, 0);
+  ChangeFont(cp932("@HG行書体", face));
+  SetFontSize(36);
+  DrawFormatVString(570, 120, black(), cp932("%s部屋", format), heya_name[static_cast<std::size_t>(own_heya)].data());
+  present_frame();
+  wait_input_release_press();
+  if (window_gone_check()) return false;
+  ChangeFont(langmode == 0 ? cp932("MS 明朝", plain) : "MS Gothic");
+  SetFontSize(16);
+  frame_screen();
+  DrawString(187, 369, ui(6393), grey());
+  present_frame();
+  return true;
+}
+
+}  // namespace
+
+bool tatiai_pattern_load() {
+  std::vector<std::uint8_t> bytes;
+  const char* path = langmode == 1 ? "data\\tatiaipattern_eng.dat" : "data\\tatiaipattern.dat";
+  if (!file_read_all(path, bytes) || bytes.size() < kTatiaiFileBytes) return false;
+  TatiaiPatternTable t{};
+  for (int p = 0; p < kTatiaiPatternCount; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    const std::int32_t nerai = le::i32(&bytes[4 * i]);
+    const std::int32_t power = le::i32(&bytes[80 + 4 * i]);
+    t.nerai[i] = nerai >= 0 && nerai <= 4 ? nerai : p / 4;
+    t.power[i] = power >= 0 && power <= 3 ? power : p % 4;
+    name_field_copy(t.names[i], &bytes[160 + kTatiaiPatternNameBytes * i], kTatiaiPatternNameBytes);
+  }
+  tatiai_pattern_table = t;
+  return true;
+}
+
+bool waza_pattern_load() {
+  std::vector<std::uint8_t> bytes;
+  const char* path = langmode == 1 ? "data\\wazapattern_eng.dat" : "data\\wazapattern.dat";
+  if (!file_read_all(path, bytes) || bytes.size() < kWazaFileBytes) return false;
+  WazaPatternTable t{};
+  constexpr std::size_t kBlockBytes = sizeof(std::int32_t) * kStyleRows * kStyleSlots;
+  for (std::size_t b = 0; b < t.blocks.size(); ++b) {
+    for (std::size_t row = 0; row < kStyleRows; ++row) {
+      for (std::size_t k = 0; k < kStyleSlots; ++k) {
+        t.blocks[b][row][k] = le::i32(&bytes[b * kBlockBytes + 4 * (row * kStyleSlots + k)]);
+      }
+    }
+  }
+  for (std::size_t g = 0; g < kStylePhases; ++g) {
+    auto& actions = t.blocks[2 * g];
+    auto& limits = t.blocks[2 * g + 1];
+    for (std::size_t row = 0; row < kStyleRows; ++row) {
+      for (std::size_t k = 0; k < kStyleSlots; ++k) {
+        if (actions[row][k] < 0 || actions[row][k] >= kActionCount || limits[row][k] < 0) {
+          actions[row][k] = kNoAction;
+          limits[row][k] = 0;
+        }
+      }
+    }
+  }
+  const std::size_t names_at = t.blocks.size() * kBlockBytes;
+  for (std::size_t row = 0; row < kStyleRows; ++row) {
+    name_field_copy(t.names[row], &bytes[names_at + kStyleNameBytes * row], kStyleNameBytes);
+  }
+  waza_pattern_table = t;
+  for (StyleBlock& used : waza_pattern_used) {
+    for (auto& row : used) row.fill(0);
+  }
+  return true;
+}
+
+int own_heya_establish() {
+  if (own_heya < 0 || own_heya >= kHeyaCount) own_heya = 0;
+  // 1-2. Preset wrestlers, then the notice while the population is made.
+  if (!preset_choice() || window_gone_check()) return -1;
+  ClearDrawScreen();
+  DrawString(187, 369, ui(6288), grey());
+  present_frame();
+  if (window_gone_check()) return -1;
+  // 3. The population.
+  if (rikisi_world_generate() != 0) return -1;
+  if (window_gone_check()) return -1;
+  // 4-6. Charge patterns, styles, rank names.
+  if (!tables_load() || window_gone_check()) return -1;
+  // 7-9. The options of the new world.
+  if (!control_mode_choice() || window_gone_check()) return -1;
+  if (!trainer_choice() || window_gone_check()) return -1;
+  keiko_limit_entry();
+  if (window_gone_check()) return -1;
+  // 10-11. Music and the explanation.
+  if (!explanation() || window_gone_check()) return -1;
+  // 12-13. The CSV import, the bout offers.
+  if (!csv_import_offer() || window_gone_check()) return -1;
+  if (!offers_choice() || window_gone_check()) return -1;
+  // 14. The stable's name.
+  if (!stable_name() || window_gone_check()) return -1;
+  // 15-17. The first wrestler: hometown, growth type, ring name.
+  const int slot = first_own_slot();
+  if (slot >= 0) {
+    if (!hometown_choice(slot) || window_gone_check()) return -1;
+    if (!growth_type_apply(slot) || window_gone_check()) return -1;
+    if (!ring_name(slot) || window_gone_check()) return -1;
+  }
+  // 18. The certificate.
+  if (!certificate() || window_gone_check()) return -1;
+  // 19. The derived lists; the music ends with the abilities.
+  derived_lists_rebuild(bgm_on == 1);
+  if (window_gone_check()) return -1;
+  return 0;
+}

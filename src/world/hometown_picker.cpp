@@ -1,0 +1,157 @@
+#include "world/hometown_picker.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "app/frame.h"
+#include "app/present.h"
+#include "app/ui_text.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+
+std::int32_t hometown_page = 0;
+
+namespace {
+
+constexpr int kPauseMs = 200;
+constexpr int kKeyBytes = 8;
+constexpr int kOwnKeyButton = 25;  // its prefecture name also occurs inside another's
+constexpr int kOwnKeyEntry = 6379;
+
+constexpr int kConfirmFirst = 6381;
+constexpr int kConfirmRow = 6382;  // %s: the hometown
+constexpr int kConfirmLine3 = 6383;
+constexpr int kConfirmLine4 = 6384;
+constexpr int kConfirmButtons = 6385;
+
+// The texts of one kind of picker page.
+struct PageTexts {
+  int help_first;  // five help lines from this entry
+  int row_format;  // %s: a hometown
+  int prefecture_format;  // %s: a prefecture
+};
+constexpr PageTexts kFoundingTexts{5, 3786, 3787};
+constexpr PageTexts kEditTexts{10, 3788, 3789};
+
+unsigned grey() { return GetColor(190, 190, 190); }
+unsigned green() { return GetColor(0, 230, 0); }
+
+void frame_screen() {
+  ClearDrawScreen();
+  DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
+  ui_frame_draw();
+}
+
+int page_draw(const PageTexts& t) {
+  frame_screen();
+  for (int i = 0; i < 5; ++i) DrawString(187, 369 + 16 * i, ui(t.help_first + i), grey());
+  for (int y = 0; y < kHometownPageRows; ++y) {
+    const int r = hometown_page * kHometownPageRows + y;
+    if (r < 0 || r >= kHometownCount) continue;
+    DrawFormatStringToHandle(187, 24 + 16 * y, green(), font_small, ui(t.row_format),
+                             hometown_table[static_cast<std::size_t>(r)].data());
+  }
+  for (int i = 0; i < kPrefectureButtons; ++i) {
+    DrawFormatStringToHandle(prefecture_button_x(i), prefecture_button_y(i), green(), font_small,
+                             ui(t.prefecture_format), prefecture_name_table[static_cast<std::size_t>(i)].data());
+  }
+  present_frame();
+  return window_gone_check() ? 0 : 1;
+}
+
+// True when `key` occurs in `row` starting on a character boundary.
+bool row_contains(std::string_view row, std::string_view key) {
+  for (std::size_t at = 0; at + key.size() <= row.size();) {
+    if (row.compare(at, key.size(), key) == 0) return true;
+    at += plat::cp932_lead(static_cast<unsigned char>(row[at])) ? 2 : 1;
+  }
+  return false;
+}
+
+// The picked row's confirmation: true for yes, false for no; -1 via `gone`.
+bool row_confirmed(int r, bool& gone) {
+  frame_screen();
+  DrawString(187, 369, ui(kConfirmFirst), grey());
+  DrawFormatString(187, 385, grey(), ui(kConfirmRow), hometown_table[static_cast<std::size_t>(r)].data());
+  DrawString(187, 401, ui(kConfirmLine3), grey());
+  DrawString(187, 417, ui(kConfirmLine4), grey());
+  DrawString(187, 449, ui(kConfirmButtons), green());
+  present_frame();
+  for (;;) {
+    wait_input_release_press();
+    if (window_gone_check()) {
+      gone = true;
+      return false;
+    }
+    if (ui_rect_clicked(187, 449, 287, 465) != 0) return true;
+    if (ui_rect_clicked(319, 449, 431, 465) != 0) return false;
+  }
+}
+
+}  // namespace
+
+int hometown_page_draw() { return page_draw(kFoundingTexts); }
+int hometown_page_draw_edit() { return page_draw(kEditTexts); }
+
+int prefecture_button_x(int i) { return button_table_a.left[static_cast<std::size_t>(i % 2)]; }
+int prefecture_button_y(int i) { return button_table_a.top[0] + (i / 2) * 16 - 40; }
+
+int prefecture_first_row(int i) {
+  if (i < 0 || i >= kPrefectureButtons) return -1;
+  const char* source = i == kOwnKeyButton ? ui(kOwnKeyEntry) : prefecture_name_table[static_cast<std::size_t>(i)].data();
+  const std::string_view whole(source, ::strnlen(source, kKeyBytes));
+  const std::string_view key = whole.substr(0, plat::cp932_cut_length(whole, kKeyBytes));
+  if (key.empty()) return -1;
+  for (int r = 0; r < kHometownCount; ++r) {
+    const auto& row = hometown_table[static_cast<std::size_t>(r)];
+    if (row_contains(std::string_view(row.data(), ::strnlen(row.data(), row.size())), key)) return r;
+  }
+  return -1;
+}
+
+int hometown_pick(bool edit) {
+  const PageTexts& texts = edit ? kEditTexts : kFoundingTexts;
+  auto redraw = [&] {
+    page_draw(texts);
+    WaitTimer(kPauseMs);
+  };
+  redraw();
+  for (;;) {
+    wait_input_release_press();
+    if (window_gone_check()) return -1;
+    for (int i = 0; i < kPrefectureButtons; ++i) {
+      const int x = prefecture_button_x(i);
+      const int y = prefecture_button_y(i);
+      if (ui_rect_clicked(x, y, x + 70, y + 12) != 1) continue;
+      const int row = prefecture_first_row(i);
+      if (row < 0) continue;
+      hometown_page = row / kHometownPageRows;
+      redraw();
+    }
+    if (key_held(KEY_INPUT_UP) == 1 && hometown_page > 0) {
+      --hometown_page;
+      redraw();
+    }
+    if (key_held(KEY_INPUT_DOWN) == 1 && hometown_page < kHometownLastPage) {
+      ++hometown_page;
+      redraw();
+    }
+    for (int y = 0; y < kHometownPageRows; ++y) {
+      const int r = hometown_page * kHometownPageRows + y;
+      if (r < 0 || r >= kHometownCount || ui_rect_clicked(187, 24 + 16 * y, 637, 39 + 16 * y) == 0) continue;
+      bool gone = false;
+      const bool yes = row_confirmed(r, gone);
+      if (gone) return -1;
+      if (yes) {
+        WaitTimer(kPauseMs);
+        return r;
+      }
+      redraw();
+      break;
+    }
+    if (game_state == kGameStateQuit) return -1;
+  }
+}

@@ -1,0 +1,671 @@
+#include "world/new_world.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ai/learned_scores.h"
+#include "app/frame.h"
+#include "app/present.h"
+#include "app/settings.h"
+#include "app/ui_text.h"
+#include "model/file_io.h"
+#include "model/le.h"
+#include "model/saved.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "persist/csv_import.h"
+#include "persist/csv_snapshot.h"
+#include "persist/folders.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "platform/win_files.h"
+#include "schedule/archive.h"
+#include "schedule/draft.h"
+#include "season/withdrawals.h"
+#include "world/elders.h"
+#include "world/founding.h"
+#include "world/generation.h"
+#include "world/derived_lists.h"
+#include "world/ring_names.h"
+
+std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan{};
+std::array<std::int32_t, kRikisiCount> shoushin_list{};
+std::int32_t shoushin_count = 0;
+std::array<std::int32_t, kRikisiCount> ozeki_list{};
+std::int32_t ozeki_count = 0;
+
+namespace {
+
+unsigned grey() { return GetColor(190, 190, 190); }
+unsigned green() { return GetColor(0, 230, 0); }
+
+constexpr int kNoticeX = 187;
+constexpr int kNoticeY = 369;
+constexpr int kLineHeight = 16;
+
+// ---- the built-in training items --------------------------------------------------------
+// Items 0-10 raise the player's training capacity, 20-30 his members'
+// abilities. The text lines come from `lines` consecutive entries.
+struct ItemDefault {
+  int item;
+  int first_entry;
+  int lines;
+  std::int32_t gain, price, upkeep;
+};
+constexpr std::array<ItemDefault, 22> kItemDefaults = {{
+    // item  entries    gain  price  upkeep
+    {0,  1154, 4,  1,    10,    1},
+    {1,  1158, 4,  2,    50,    0},
+    {2,  1162, 4,  1,    30,    0},
+    {3,  1166, 4,  1,    20,    2},
+    {4,  1170, 4,  2,   100,   10},
+    {5,  1174, 4,  2,     3,    0},
+    {6,  1178, 4,  6,  2000,  150},
+    {7,  1182, 4,  3, 10000,  200},
+    {8,  1186, 4,  5,  3000,  100},
+    {9,  1190, 4,  3,    50,   50},
+    {10, 1194, 4,  4,  5000,  300},
+    {20, 1198, 4, 10,    50,    0},
+    {21, 1202, 4, 10,   100,    0},
+    {22, 1206, 4, 10,    50,    0},
+    {23, 1210, 4, 10,    50,    0},
+    {24, 1214, 4, 10,    50,    0},
+    {25, 1218, 4, 10,   100,    0},
+    {26, 1222, 3, 10,   100,    0},
+    {27, 1225, 4, 10,   100,    0},
+    {28, 1229, 4, 10,   100,    0},
+    {29, 1233, 4, 10,    50,    0},
+    {30, 1237, 4, 10,   400,    0},
+}};
+
+// ---- the files a new world writes ------------------------------------------------------
+constexpr const char* kTrainingPath = "data\\dat\\training.dat";
+constexpr std::size_t kKeikoPlanBytes = sizeof keiko_plan;
+static_assert(kKeikoPlanBytes == 566'400);
+
+// A file of the step that writes the histories: its content is the slot CSV
+// default of the same name, the given header line, or nothing; `message`
+// is the first of the two entries shown when it cannot be written.
+struct WorldFile {
+  const char* path;
+  const char* slot_csv;       // content as the slot folders' file of this name
+  const char* const* header;  // its UTF-8 header line, or nullptr
+  int message;
+};
+constexpr std::array<WorldFile, 14> kFilesBeforeLog = {{
+    {"data\\csv\\taisen_new.csv", "taisen_new.csv", nullptr, 4524},
+    {"data\\csv\\taisen.csv", "taisen.csv", nullptr, 4526},
+    {"data\\csv\\nouryoku.csv", "nouryoku.csv", nullptr, 4528},
+    {"data\\csv\\banduke.csv", "banduke.csv", nullptr, 4530},
+    {"data\\csv\\sikona.csv", "sikona.csv", nullptr, 4532},
+    {"data\\csv\\shozoku.csv", "shozoku.csv", nullptr, 4534},
+    {"data\\csv\\prize.csv", "prize.csv", nullptr, 4536},
+    {"data\\csv\\heyadata.csv", "heyadata.csv", nullptr, 4538},
+    {"data\\rekidai_saitashourikisi.dat", nullptr, nullptr, 4540},
+    {"data\\rekidai100_saitashourikisi.dat", nullptr, nullptr, 4542},
+    {"data\\temp_saitashourikisi.dat", nullptr, nullptr, 4544},
+    {"data\\rekidai_yuushourikisi.dat", nullptr, nullptr, 4546},
+    {"data\\csv\\tosiyori.csv", nullptr, &kCsvTosiyoriHeader, 4548},
+    {"data\\csv\\itimon.csv", nullptr, &kCsvItimonHeader, 4550},
+}};
+constexpr const char* kEventlogPath = "data\\eventlog.txt";
+constexpr int kEventlogMessage = 4552;
+constexpr std::array<WorldFile, 12> kFilesAfterLog = {{
+    {"data\\rekidai_yuushourikisi_tournament.dat", nullptr, nullptr, 4554},
+    {"data\\rekidai_ginoushourikisi.dat", nullptr, nullptr, 4556},
+    {"data\\rekidai_kantoushourikisi.dat", nullptr, nullptr, 4558},
+    {"data\\rekidai_shukunshourikisi.dat", nullptr, nullptr, 4560},
+    {"data\\rekidai_yokoduna.dat", nullptr, nullptr, 4562},
+    {"data\\temp_rikisibetukiroku.dat", nullptr, nullptr, 4564},
+    {"data\\rikisibetukiroku.dat", nullptr, nullptr, 4566},
+    {"data\\dat\\retirerikisi.dat", nullptr, nullptr, 4568},
+    {"data\\dat\\r_kiroku.dat", nullptr, nullptr, 4570},
+    {"data\\dat\\tosiyori.dat", nullptr, nullptr, 4572},
+    {"data\\dat\\r_rikisibetu.dat", nullptr, nullptr, 4574},
+    {"data\\dat\\bandukekiroku.dat", nullptr, nullptr, 4576},
+}};
+
+// ---- the inputs checked before anything changes ------------------------------------
+// A file the sequence reads later, the size below which it is unusable, and
+// the message pair the step that reads it would show.
+struct Input {
+  const char* path;
+  std::size_t min_bytes;
+  int message;
+};
+
+// The inputs in the order the sequence reads them; English mode reads the
+// English pattern tables and the English hometown and rank-name files too.
+std::vector<Input> inputs_needed() {
+  const bool english = langmode == 1;
+  std::vector<Input> in = {
+      {"data\\hometownstring.dat", sizeof hometown_table, 6291},
+  };
+  if (english) in.push_back({"data\\hometownstring_eng.csv", 1, 6293});
+  in.push_back({english ? "data\\tatiaipattern_eng.dat" : "data\\tatiaipattern.dat", 780, 6295});
+  in.push_back({english ? "data\\wazapattern_eng.dat" : "data\\wazapattern.dat", 15'200, 6297});
+  in.push_back({"data\\bandukenamestring.dat", sizeof banduke_name, 6301});
+  if (english) in.push_back({"data\\bandukenamestring_eng.dat", sizeof banduke_name, 6301});
+  // The name tables hold rows of their own width; one row is usable.
+  in.push_back({"data\\namestring_tosiyori.dat", 12, 6279});
+  in.push_back({"data\\namestring_tosiyori_genekisikona.dat", 12, 6281});
+  in.push_back({"data\\namestring_mid.dat", 9, kNewWorldFragmentMessages});
+  in.push_back({"data\\namestring_mae.dat", 5, kNewWorldFragmentMessages + 2});
+  in.push_back({"data\\namestring_ato.dat", 5, kNewWorldFragmentMessages + 4});
+  in.push_back({"data\\heyabetu\\namestring_heyabetu.dat", 5, kNewWorldFragmentMessages + 6});
+  return in;
+}
+
+bool file_has_bytes(const char* path, std::size_t min_bytes) {
+  std::FILE* f = plat::open_file(path, "rb");
+  if (f == nullptr) return false;
+  const bool sized = std::fseek(f, 0, SEEK_END) == 0;
+  const long size = sized ? std::ftell(f) : -1;
+  std::fclose(f);
+  return size >= 0 && static_cast<std::size_t>(size) >= min_bytes;
+}
+
+// False (after the message, game_state 1) when an input is missing or short.
+bool inputs_check() {
+  for (const Input& in : inputs_needed()) {
+    if (file_has_bytes(in.path, in.min_bytes)) continue;
+    message_pair(in.message, in.message + 1);
+    game_state = kGameStateQuit;
+    return false;
+  }
+  return true;
+}
+
+// ---- small helpers ---------------------------------------------------------------------
+template <std::size_t N>
+void text_set(std::array<char, N>& field, std::string_view text) {
+  field.fill('\0');
+  std::memcpy(field.data(), text.data(), plat::cp932_cut_length(text, N - 1));
+}
+
+void notice_draw(std::initializer_list<int> entries) {
+  ClearDrawScreen();
+  int y = kNoticeY;
+  for (int e : entries) {
+    DrawString(kNoticeX, y, ui(e), grey());
+    y += kLineHeight;
+  }
+  present_frame();
+}
+
+// A file of text whose lines end in a line feed alone.
+std::string lf_lines(std::string text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+std::string world_file_content(const WorldFile& f) {
+  if (f.slot_csv != nullptr) return lf_lines(slot_csv_default_text(f.slot_csv));
+  if (f.header != nullptr) return plat::cp932_from_utf8(*f.header) + "\n";
+  return {};
+}
+
+// Writes the file; on failure shows its message pair and ends the program.
+bool world_file_write(const char* path, const std::string& content, int message) {
+  if (file_write_replace(path, content.data(), content.size()) == 0) return true;
+  message_pair(message, message + 1);
+  game_state = kGameStateQuit;
+  return false;
+}
+
+template <std::size_t N>
+bool world_files_write(const std::array<WorldFile, N>& files) {
+  for (const WorldFile& f : files) {
+    if (!world_file_write(f.path, world_file_content(f), f.message)) return false;
+  }
+  return true;
+}
+
+// Creates `count` empty files named by `format` with the numbers 0..count-1
+// (one that cannot be created is skipped), checking the window after each.
+bool empty_files_create(const char* format, int count) {
+  char path[64];
+  for (int n = 0; n < count; ++n) {
+    std::snprintf(path, sizeof path, format, n);
+    file_write_replace(path, "", 0);
+    if (window_gone_check()) return false;
+  }
+  return true;
+}
+
+// ---- steps ------------------------------------------------------------------------------
+// True when the player confirmed; false when he declined, went back
+// to the running game or the window is gone.
+bool confirmation_run() {
+  world_create_progress_draw();
+  if (game_state == kGameStateQuit) return false;
+  for (;;) {
+    wait_input_release_press();
+    if (window_gone_check()) return false;
+    if (game_state != kGameStateNoWorld && (ui_button_a_clicked(0) != 0 || ui_button_a_clicked(1) != 0)) {
+      screen_id = 6;
+      return false;
+    }
+    if (ui_rect_clicked(187, 50, 637, 66) != 0) return false;
+    if (ui_rect_clicked(187, 74, 637, 90) != 0) break;
+    if (window_gone_check()) return false;
+    Sleep(1);
+  }
+  screen_id = 6;
+  ClearDrawScreen();
+  DrawString(kNoticeX, kNoticeY, ui(1151), grey());
+  present_frame();
+  return !window_gone_check();
+}
+
+// The training plan, the AI training memo, the action statistics and
+// the learning tables.
+bool learning_reset() {
+  for (auto& row : keiko_plan) row.fill(0);
+  waza_stats_clear();
+  waza_run_stats_and_ai_keiko_clear();
+  if (memoryfusokuflag != 1) {
+    notice_draw({1152});
+    if (window_gone_check()) return false;
+    learning_tables_new_world_fill();
+  }
+  for (auto& row : meet_count) row.fill(0);
+  learn_threshold.fill(learn_threshold_default);
+  return true;
+}
+
+// The two data folders, then the zeroed training plan.
+void folders_clear() {
+  if (data_csv_folder_clear() != 1) {
+    notice_draw({4522});
+    wait_input_release_press();
+  }
+  if (data_dat_folder_clear() != 1) {
+    notice_draw({4523});
+    wait_input_release_press();
+  }
+  std::vector<std::uint8_t> plan(kKeikoPlanBytes);
+  for (int w = 0; w < kRikisiCount; ++w) {
+    for (int c = 0; c < kKeikoPlanCols; ++c) {
+      le::put_i32(plan.data() + (static_cast<std::size_t>(w) * kKeikoPlanCols + c) * 4, keiko_plan[w][c]);
+    }
+  }
+  file_write_replace(kTrainingPath, plan.data(), plan.size());  // a failure is skipped
+}
+
+// The eleven top-100 record files, 100 placeholder rows each.
+void record_files_write() {
+  text_set(sikona_table[0], "none");
+  text_set(heya_name[0], "none");
+  char path[64];
+  for (const char* file : kKirokuFiles) {
+    std::snprintf(path, sizeof path, "data\\%s", file);
+    kiroku_placeholder_file_write(path);  // a failure is skipped
+  }
+}
+
+// Economy and the saved scalars of the other screens.
+void economy_and_scalars_reset() {
+  for (auto& item : keiko_item_table) item.item_count = 0;
+  keiko_item_catalogue_set();
+  heya_training_capacity.fill(18);
+  for (int w = 0; w < kRikisiCount; ++w) {
+    houshoukin[w] = 0;
+    seichou_kind[w] = 1;
+    seichou_work[w] = 1;
+    keikoryou_row_defaults(w);
+    nouryoku_prev[w].fill(0);
+  }
+  for (auto& row : reserved_style_table) row.fill(kReservedStyleFill);
+
+  fast_forward_mode = 1;
+  fast_forward_day = 99;
+  day_bout_index = 0;
+  yuushou_rikisi[0] = 0;
+  shoushin_count = 0;
+  ozeki_count = 0;
+  rikisi_serial_next = 0;
+  heya_serial_next = 0;
+  itimon_serial_next = 0;
+  tournament_count = 0;
+  day = 1;
+  month = 1;
+  year = 1;
+  // The saved positions of the wrestler, stable, banzuke, records and archive screens.
+  for (std::int32_t* v : {&selected_rikisi, &rikisi_page_no, &rikisi_page_row, &rikisi_list_mode, &heya_page_no,
+                          &heya_page_row, &selected_heya, &own_list_row, &kansen_page_no, &kansen_page_row,
+                          &rikisi_page_tab, &rinne_page_no, &rinne_page_row, &banduke_scroll,
+                          &banduke_view_archived, &banduke_archive_scroll, &history_pick, &kiroku_category,
+                          &tournament_kiroku_page}) {
+    *v = 0;
+  }
+  kiroku_page.fill(0);
+  history_page.fill(0);
+  yuushou_total = 0;
+  yokoduna_number = 0;
+  for (RecordHolder& r : record_holders) {
+    r.value = 0;
+    r.year = 0;
+    r.month = 0;
+    text_set(r.sikona, "none");
+    text_set(r.heya, "none");
+  }
+  banduke_archive_pick = 1;
+  basho_count = 0;
+  game_mode.fill(0);
+  hometown_use_count.fill(0);
+  reserved_heya.fill(0);
+}
+
+// Every wrestler slot's flags, tactics, career counters and histories.
+void wrestlers_reset() {
+  sakusen_table_defaults();
+  for (int w = 0; w < kRikisiCount; ++w) {
+    kyuujou_flag[w] = 0;
+    binnshousei_na_max[w] = 0;
+    sutamina_na_max[w] = 0;
+
+    RikisiRecord& r = rikisi_table[w];
+    r.sakusen = 0;
+    rikisi_tactic_defaults(r);  // with style 0 the charge candidates are 0-4
+    r.kimarite_rate.fill(0);
+    r.kimarite_count.fill(0);
+    r.renshou = r.renpai = r.now_renshou = r.now_renpai = 0;
+    r.ai_keiko_count = 0;
+    r.kansenflag = r.sousaflag = 0;
+    r.wintotal = r.losttotal = r.makuuti_win = r.makuuti_lost = 0;
+    r.ginoushousuu = r.kantoushousuu = r.shukunshousuu = r.kinbosisuu = r.yuushoukaisuu = 0;
+    r.win_yokoduna = r.win_oozeki = 0;
+    r.offer_today = r.offer_target = r.rinne = r.kadoban = r.moto_oozeki = 0;
+    r.oozeki_yuushou.fill(0);
+    r.sanyaku_win.fill(0);
+    r.sindesi_flag = 0;
+    r.aite_win.fill(0);
+    r.aite_lost.fill(0);
+
+    kyuujou_day[w].fill(0);
+    r.offer_day.fill(0);
+    r.winflag.fill(0);
+    r.lostflag.fill(0);
+    for (auto& k : r.kimarite) k.fill('\0');
+
+    r.hist_yuushou.fill(0);
+    r.hist_touzai.fill(-1);
+    r.hist_nameid.fill(-1);
+    r.hist_suuji.fill(-1);
+    r.hist_win.fill(0);
+    r.hist_lost.fill(0);
+    for (auto& b : r.recent_time) b.fill(-1);
+    for (auto& b : r.recent_winflag) b.fill(0);
+    for (auto& b : r.recent_lostflag) b.fill(0);
+    for (auto& b : r.recent_kimarite) {
+      for (auto& k : b) k.fill('\0');
+    }
+    for (auto& b : r.hist_aite) b.fill(-1);
+  }
+}
+
+// Every stable's money and its part in bout-arrangement offers.
+void offers_reset() {
+  for (HeyaRecord& h : heya_table) {
+    h.points = 0;
+    h.member_bonus = 0;
+  }
+  for (HeyaRecord& h : heya_table) {
+    h.offer_flag = GetRand(99) < kOfferHeyaPercent ? 1 : 0;
+    h.points = 1000 + GetRand(2000);
+    h.offer_balance.fill(0);
+  }
+  const int p = GetRand(kHeyaCount - 2) + 1;
+  heya_table[p].offer_flag = 1;
+  for (int h = 0; h < kHeyaCount; ++h) {
+    const std::int32_t d = GetRand(4) - 2;
+    if (heya_table[h].offer_flag == 1 && h != own_heya) {
+      heya_table[p].offer_balance[h] = d;
+      heya_table[h].offer_balance[p] = -d;
+    }
+  }
+  if (own_heya >= 0 && own_heya < kHeyaCount) {
+    heya_table[own_heya].offer_flag = 1;
+    heya_table[own_heya].points = 1000;
+  }
+}
+
+// The history files, the per-stock and per-wrestler files and the archives.
+bool history_files_write() {
+  if (!world_files_write(kFilesBeforeLog)) return false;
+  char log[32];
+  std::snprintf(log, sizeof log, "%d年%d月\n", year, month);
+  if (!world_file_write(kEventlogPath, plat::cp932_from_utf8(log), kEventlogMessage)) return false;
+  if (!empty_files_create("data\\dat\\hyoji_tosiyori%d.dat", kTosiyoriStockEnd)) return false;
+  if (!empty_files_create("data\\dat\\kyuujou%d.dat", kRikisiCount)) return false;
+  for (const char* path : {"data\\dat\\r_kyuujou_index.dat", "data\\dat\\r_kyuujou.dat"}) {
+    file_write_replace(path, "", 0);
+    if (window_gone_check()) return false;
+  }
+  return world_files_write(kFilesAfterLog);
+}
+
+bool stable_ok(int h) { return h >= 0 && h < kHeyaCount; }
+
+// Computer stables take their masters' names; elder row 0 and
+// faction 0 carry the player's stable name.
+void stable_names_set() {
+  for (int t = 1; t < kTosiyoriCount; ++t) {
+    const TosiyoriRecord& row = tosiyori_table[t];
+    if (row.sisyou_flag == 1 && stable_ok(row.heyaID)) heya_name[row.heyaID] = row.tosiyori_name;
+  }
+  tosiyori_table[0].tosiyori_name = heya_name[0];
+  itimon_table[0].itimon_name = heya_name[0];
+}
+
+// Stables without an elder hand their wrestlers to stables with one
+// (each taking them while it has fewer than 20).
+void memberships_settle() {
+  heya_member_count_rebuild();
+  heya_members_rebuild();
+  std::array<bool, kHeyaCount> has_elder{};
+  for (const TosiyoriRecord& t : tosiyori_table) {
+    if (stable_ok(t.heyaID)) has_elder[t.heyaID] = true;
+  }
+  for (int h = 0; h < kHeyaCount; ++h) {
+    if (has_elder[h]) continue;
+    int next = 0;
+    for (int i = 1; i < kHeyaCount && heya_member_count[h] > 0; ++i) {
+      if (!has_elder[i]) continue;
+      while (heya_member_count[i] < kHeyaMemberMax && heya_member_count[h] > 0 && next < kHeyaMemberMax) {
+        const std::int32_t slot = heya_members[h][next++];
+        if (slot < 0 || slot >= kRikisiCount) break;
+        rikisi_table[slot].heyaID = static_cast<std::int8_t>(i);
+        ++heya_member_count[i];
+        --heya_member_count[h];
+      }
+    }
+  }
+  heya_member_count_rebuild();
+}
+
+// The pre-tournament withdrawals and their list in ranking order.
+void withdrawals_decide() {
+  if (kyuujousettei != 1) return;
+  kyuujou_before_basho_decide();
+  ranking_lists_rebuild();
+}
+
+// Serials of the stables with members and of every faction slot.
+void serials_set() {
+  heya_member_count_rebuild();
+  heya_serial_next = 0;
+  for (int h = 0; h < kHeyaCount; ++h) {
+    HeyaRecord& r = heya_table[h];
+    if (heya_member_count[h] > 0) {
+      r.heya_serial = heya_serial_next++;
+      r.founded_year = 1;
+      r.founded_month = 1;
+    } else {
+      r.heya_serial = -1;
+    }
+  }
+  itimon_serial_next = 0;
+  for (ItimonRecord& i : itimon_table) {
+    i.itimon_serial = itimon_serial_next++;
+    i.founded_year = 1;
+    i.founded_month = 1;
+  }
+}
+
+// The computer's tactic mode of every wrestler by his stable's control mode.
+void computer_tactics_set() {
+  const bool player_trains = game_mode[kGameModePlayMode] == 1;
+  for (int w = 0; w < kRikisiCount; ++w) {
+    const int h = rikisi_table[w].heyaID;
+    if (!stable_ok(h)) continue;
+    std::int8_t& mode = sakusen_table[w].mode;
+    const std::uint8_t control = heya_control_mode[h];
+    if (control == heya_control::gakushuu) {
+      if (memoryfusokuflag == 0) mode = sakusen_mode::gakushuu;
+    } else if (control == heya_control::deep) {
+      mode = sakusen_mode::deep;
+    } else {
+      continue;
+    }
+    if (h == own_heya && player_trains) mode = sakusen_mode::kitei;
+  }
+}
+
+}  // namespace
+
+// ---- shared pieces ---------------------------------------------------------------------
+void keiko_item_catalogue_set() {
+  for (KeikoItem& k : keiko_item_table) {
+    k.item_gain = k.item_price = k.item_upkeep = 0;
+    for (auto& line : k.item_text) line.fill('\0');
+  }
+  for (const ItemDefault& d : kItemDefaults) {
+    KeikoItem& k = keiko_item_table[d.item];
+    k.item_gain = d.gain;
+    k.item_price = d.price;
+    k.item_upkeep = d.upkeep;
+    for (int l = 0; l < d.lines; ++l) text_set(k.item_text[l], ui(d.first_entry + l));  // cut to 50 bytes
+  }
+}
+
+void keikoryou_row_defaults(int slot) {
+  if (slot < 0 || slot >= kRikisiCount) return;
+  auto& row = keikoryou[slot];
+  std::array<std::uint8_t, kKeikoryouCols * 4> bytes{};
+  for (int c = 0; c < kKeikoryouCols; ++c) le::put_i32(bytes.data() + 4 * c, row[c]);
+  for (int c = 0; c < 50; ++c) le::put_i32(bytes.data() + 4 * c, 1);
+  std::fill(bytes.begin() + 200, bytes.begin() + 250, std::uint8_t{5});
+  for (int c = 0; c < kKeikoryouCols; ++c) row[c] = le::i32(bytes.data() + 4 * c);
+}
+
+void learning_tables_new_world_fill() {
+  if (learned_scores_present()) {
+    const auto rec = learned_record_new();
+    // One wrestler's row of records, then that row copied to every wrestler.
+    const std::size_t row_bytes = std::size_t{kRikisiCount} * AI_RECORD_BYTES;
+    for (int b = 0; b < kRikisiCount; ++b) {
+      std::memcpy(LearnedScoreTable + static_cast<std::size_t>(b) * AI_RECORD_BYTES, rec.data(),
+                  AI_RECORD_BYTES);
+    }
+    for (int a = 1; a < kRikisiCount; ++a) {
+      std::memcpy(LearnedScoreTable + static_cast<std::size_t>(a) * row_bytes, LearnedScoreTable, row_bytes);
+    }
+    std::memset(TatiaiScoreTable, 0xAA, kTatiaiScoreTableBytes);
+  }
+  if (learning_extension_present()) {
+    for (const auto& ref : kExtensionTables) std::memset(*ref.table, 0, ref.bytes);
+  }
+}
+
+// ---- the screens -------------------------------------------------------------------------
+void world_create_progress_draw() {
+  ClearDrawScreen();
+  ui_frame_boxes_draw();
+  DrawStringToHandle(250, 5, ui(1146), grey(), font_small);
+  DrawString(200, 50, ui(1147), green());
+  DrawString(200, 74, ui(1148), green());
+  if (game_state != kGameStateNoWorld) DrawString(button_table_a.left[0], button_table_a.top[0], ui(1149), green());
+  DrawString(kNoticeX, kNoticeY, ui(1150), grey());
+  present_frame();
+  window_gone_check();
+}
+
+void new_game_start() {
+  if (!confirmation_run()) return;
+  if (!inputs_check()) return;
+
+  // No world while it is built.
+  game_state = kGameStateNoWorld;
+  year = 0;
+  month = 0;
+  game_mode[kGameModeOwnHeyaOnly] = 0;
+
+  if (!learning_reset()) return;
+  refresh_if_stale();
+  folders_clear();
+  if (game_state == kGameStateQuit) return;
+  refresh_if_stale();
+  record_files_write();
+  economy_and_scalars_reset();
+  wrestlers_reset();
+  offers_reset();
+  refresh_if_stale();
+
+  // The history files.
+  notice_draw({1241, 1242});
+  if (!history_files_write()) return;
+
+  // The founding (with the generation of the wrestlers), then the elders.
+  if (window_gone_check()) return;
+  if (own_heya_establish() != 0 || game_state == kGameStateQuit) return;
+  if (window_gone_check()) return;
+  if (tosiyori_init() != 0) return;
+  refresh_if_stale();
+
+  stable_names_set();
+  memberships_settle();
+  refresh_if_stale();
+
+  // Ring names of the computer stables' wrestlers, unless they came
+  // from a wrestler CSV file during the founding.
+  if (name_fragments_load() != 0) return;
+  const bool imported = csv_import_on_founding == 1;
+  csv_import_on_founding = 0;
+  if (!imported && ring_names_generate_all() != 0) return;
+
+  heya_members_rebuild();
+  notice_draw({1243, 1244});
+  if (window_gone_check()) return;
+
+  withdrawals_decide();
+  serials_set();
+  refresh_if_stale();
+
+  // The first archive entries, the first draft schedule, the snapshots.
+  if (banduke_archive_write() != 1) return;
+  if (kyuujousettei == 1) {
+    torikumi_plan_next_kyuujou();
+  } else {
+    torikumi_plan_next();
+  }
+  if (game_state == kGameStateQuit) return;
+  csv_temp_write();
+
+  if (window_gone_check() || game_state == kGameStateQuit) return;
+  computer_tactics_set();
+  day = 11;
+  game_state = kGameStateRunning;
+}

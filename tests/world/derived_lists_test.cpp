@@ -1,0 +1,177 @@
+// The lists derived from the records, rebuilt on a small synthetic world:
+// ranking order, labels, opponent lists, the three lists, member lists, the
+// history pages, the abilities shown and the browsing state.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/cp932.h"
+#include "platform/test_support.h"
+#include "world/derived_lists.h"
+#include "world/growth.h"
+
+namespace {
+
+std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
+template <std::size_t W>
+std::string text(const std::array<char, W>& a) {
+  return std::string(a.data(), strnlen(a.data(), W));
+}
+template <std::size_t W>
+void put(std::array<char, W>& a, const std::string& s) {
+  a.fill('\0');
+  s.copy(a.data(), W - 1);
+}
+
+class DerivedLists : public ::testing::Test {
+ protected:
+  // Slot s stands at position 707 - s; stables 1..53 hold slots by s % 53 + 1,
+  // the player's stable 0 holds slots 700 and 705.
+  void SetUp() override {
+    plat::test::reset();
+    shell_state_reset();
+    world_state_reset();
+    put(banduke_name[0], sjis("横綱"));
+    put(banduke_name[8], sjis("序二段"));
+    put(banduke_name[9], sjis("序ノ口"));
+    put(ui_text[6394], sjis("二"));
+    for (int s = 0; s < kRikisiCount; ++s) {
+      RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+      r.banduke_jun = 707 - s;
+      r.heyaID = static_cast<std::int8_t>(s % 53 + 1);
+      r.banduke_nameid = 9;
+      r.banduke_suuji = static_cast<std::int8_t>(s % 40 + 1);
+      r.hometown_no = s;
+      r.hist_touzai.fill(1);
+    }
+    rikisi_table[700].heyaID = 0;
+    rikisi_table[705].heyaID = 0;
+    put(hometown_table[3], sjis("あいうえお"));    // 10 bytes: the label keeps three characters
+    put(hometown_table[4], "abcde" + sjis("か"));  // the cut falls inside the last character
+  }
+};
+
+TEST_F(DerivedLists, OrderMembersAndLists) {
+  rikisi_table[3].kansenflag = 1;
+  rikisi_table[10].kansenflag = 1;
+  rikisi_table[10].rinne = 1;
+  kyuujou_flag[500] = 1;
+  kyuujou_flag[2] = 1;
+  // Wrestler 0 met 5 (a win), 600 (a loss) and 7 (both); 8 only drew level at 0.
+  rikisi_table[0].aite_win[5] = 1;
+  rikisi_table[0].aite_lost[600] = 2;
+  rikisi_table[0].aite_win[7] = 1;
+  rikisi_table[0].aite_lost[7] = 1;
+  own_list_row = 2;  // the second row of the own stable's list
+
+  derived_lists_rebuild();
+
+  EXPECT_EQ(banduke_order[0], 707);
+  EXPECT_EQ(banduke_order[707], 0);
+  // Members in ranking order (higher slot = higher place), -1 after the last.
+  EXPECT_EQ(heya_members[0][0], 705);
+  EXPECT_EQ(heya_members[0][1], 700);
+  EXPECT_EQ(heya_members[0][2], -1);
+  EXPECT_EQ(heya_member_count[0], 2);
+  EXPECT_EQ(heya_member_count[1], 14);  // slots 0, 53, ..., 689
+  EXPECT_EQ(heya_members[1][0], 689);
+  // Opponents in ranking order; the first is selected.
+  EXPECT_EQ(aite_list_count[0], 3);
+  EXPECT_EQ(aite_list[0][0], 600);
+  EXPECT_EQ(aite_list[0][1], 7);
+  EXPECT_EQ(aite_list[0][2], 5);
+  EXPECT_EQ(aite_select[0], 600);
+  EXPECT_EQ(aite_list_count[1], 0);
+  // The three lists in ranking order.
+  EXPECT_EQ(kansen_count, 2);
+  EXPECT_EQ(kansen_list[0], 10);
+  EXPECT_EQ(kansen_list[1], 3);
+  EXPECT_EQ(rinne_count, 1);
+  EXPECT_EQ(rinne_list[0], 10);
+  EXPECT_EQ(kyuujou_count, 2);
+  EXPECT_EQ(kyuujou_list[0], 500);
+  EXPECT_EQ(kyuujou_list[1], 2);
+  // The wrestler pages browse the own stable at its second row.
+  EXPECT_EQ(rikisi_list_mode, 1);
+  EXPECT_EQ(selected_rikisi, 700);
+  // Stables start their honours again from their first member's rank.
+  EXPECT_EQ(heya_table[0].best_rank_class, 9);
+  EXPECT_EQ(heya_table[0].best_rank_number, 705 % 40 + 1);
+  EXPECT_EQ(heya_table[0].yuushou_count, 0);
+}
+
+TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
+  rikisi_table[1].banduke_nameid = 0;
+  rikisi_table[2].banduke_nameid = 8;
+  rikisi_table[1].hist_touzai[0] = -1;   // no tournament yet: page 0
+  rikisi_table[2].hist_touzai[19] = -1;  // 19 tournaments: pages 0 and 1
+  rikisi_table[2].hist_touzai[40] = -1;  // only the first empty entry counts
+  history_last_page[3] = 9;              // a full history keeps its value
+  history_page[2] = 4;
+  rikisi_table[5].tournament_flag = 1;
+  rikisi_table[5].tournament_win = 3;
+  NouryokuBlock& n = rikisi_table[4].nouryoku;
+  n.sinchou = 181;
+  n.binnshousei = 55;
+  n.binnshousei_na = 20;
+  n.sutamina = 140;
+  n.sutamina_na = 5;
+  n.ganko_rev = 30;
+  n.hidarisukuinage = 44;
+  nouryoku_prev[4][37] = 123;
+  keiko_sum_a.fill(-1);
+
+  derived_lists_rebuild();
+
+  EXPECT_EQ(text(banduke_label[1]), sjis("横"));
+  EXPECT_EQ(text(banduke_label[2]), sjis("二"));
+  EXPECT_EQ(text(banduke_label[0]), sjis("序"));
+  EXPECT_EQ(text(hometown_label[3]), sjis("あいう"));
+  EXPECT_EQ(text(hometown_label[4]), "abcde");
+  EXPECT_EQ(history_last_page[1], 0);
+  EXPECT_EQ(history_last_page[2], 1);
+  EXPECT_EQ(history_last_page[3], 9);
+  EXPECT_EQ(history_page[2], 0);
+  EXPECT_EQ(rikisi_table[5].tournament_flag, 0);
+  EXPECT_EQ(rikisi_table[5].tournament_win, 0);
+  EXPECT_EQ(rikisi_table[5].saikoui_nameid, 9);
+  EXPECT_EQ(rikisi_table[5].saikoui_suuji, 6);
+  // Current agility and stamina, ganko as shown, the throws last; the rest of the row kept.
+  EXPECT_EQ(nouryoku_prev[4][0], 181);
+  EXPECT_EQ(nouryoku_prev[4][3], 55);
+  EXPECT_EQ(nouryoku_prev[4][22], 140);
+  EXPECT_EQ(nouryoku_prev[4][28], 70);
+  EXPECT_EQ(nouryoku_prev[4][36], 44);
+  EXPECT_EQ(nouryoku_prev[4][37], 123);
+  // The strength totals are those of the growth step.
+  const int a = keiko_sum_a[4];
+  keiko_sums_compute(4);
+  EXPECT_EQ(keiko_sum_a[4], a);
+  EXPECT_NE(a, -1);
+}
+
+TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndCapStables) {
+  // Two records claim position 0 (the lower slot wins); nobody claims 707.
+  rikisi_table[0].banduke_jun = 1;
+  banduke_order[707] = 42;
+  for (RikisiRecord& r : rikisi_table) r.heyaID = 7;
+  rikisi_table[30].heyaID = -1;
+  banduke_order_rebuild();
+  heya_members_rebuild();
+  heya_member_count_rebuild();
+  EXPECT_EQ(banduke_order[1], 0);
+  EXPECT_EQ(banduke_order[707], 42);
+  EXPECT_EQ(heya_member_count[7], 20);
+  EXPECT_EQ(heya_member_count[0], 0);
+  EXPECT_EQ(heya_members[7][0], 707);
+  EXPECT_EQ(heya_members[7][1], 0);
+  EXPECT_EQ(heya_members[7][19], 688);
+}
+
+}  // namespace
