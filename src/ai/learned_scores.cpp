@@ -184,9 +184,13 @@ void pair_scores_new(int w, int o, const std::array<std::uint8_t, AI_RECORD_BYTE
 
 void learning_new_world_fill() {
   if (learned_scores_present()) {
+    // One wrestler's row of records, then that row copied to every wrestler.
     const auto fresh = learned_record_new();
-    for (std::size_t p = 0; p < kPairs; ++p)
-      std::memcpy(LearnedScoreTable + p * AI_RECORD_BYTES, fresh.data(), AI_RECORD_BYTES);
+    const std::size_t row_bytes = std::size_t{kRikisiCount} * AI_RECORD_BYTES;
+    for (std::size_t o = 0; o < kRikisiCount; ++o)
+      std::memcpy(LearnedScoreTable + o * AI_RECORD_BYTES, fresh.data(), AI_RECORD_BYTES);
+    for (std::size_t w = 1; w < kRikisiCount; ++w)
+      std::memcpy(LearnedScoreTable + w * row_bytes, LearnedScoreTable, row_bytes);
     std::memset(TatiaiScoreTable, 0xAA, kTatiaiScoreTableBytes);
   }
   if (learning_extension_present()) {
@@ -195,16 +199,6 @@ void learning_new_world_fill() {
     std::memset(rbetut_kouka, 0, kRbetutBytes);
     std::memset(rbetut_bosuu, 0, kRbetutBytes);
   }
-  learn_threshold.fill(learn_threshold_default);
-  for (auto& row : meet_count) row.fill(0);
-  waza_stats_clear();
-  for (auto& row : tatiai_kouka) row.fill(0);
-  for (auto& row : tatiai_bosuu) row.fill(0);
-  for (auto& by_wrestler : waza_kouka_run)
-    for (auto& row : by_wrestler) row.fill(0);
-  for (auto& by_wrestler : waza_bosuu_run)
-    for (auto& row : by_wrestler) row.fill(0);
-  tatiai_run_stats_clear();
 }
 
 void learning_slot_reset(int w, bool reincarnation) {

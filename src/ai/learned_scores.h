@@ -76,8 +76,10 @@ std::uint16_t& rbetut_bosuu_at(int w, int o, int pattern);
 // The action-score record of a new world: every score 2, and with AIkotesukui
 // 1 every slot of actions 18..21 at 0. Needs ai_index_table built.
 std::array<std::uint8_t, AI_RECORD_BYTES> learned_record_new();
-// Every score record to the new-world values, the per-opponent counters,
-// meetings and statistics to 0, every threshold to learn_threshold_default.
+// The learning tables of a new world: every score record to the new-world
+// values, the charge scores 2, the per-opponent counters 0. Tables that were
+// not allocated are left alone; meetings, thresholds and statistics are the
+// new world's own steps.
 void learning_new_world_fill();
 // A recruit takes slot w: threshold, meetings both ways and w's statistics
 // reset; the per-opponent counters of w against everyone and of everyone

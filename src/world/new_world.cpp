@@ -278,7 +278,7 @@ bool learning_reset() {
   if (memoryfusokuflag != 1) {
     notice_draw({1152});
     if (window_gone_check()) return false;
-    learning_tables_new_world_fill();
+    learning_new_world_fill();
   }
   for (auto& row : meet_count) row.fill(0);
   learn_threshold.fill(learn_threshold_default);
@@ -569,25 +569,6 @@ void keikoryou_row_defaults(int slot) {
   for (int c = 0; c < 50; ++c) le::put_i32(bytes.data() + 4 * c, 1);
   std::fill(bytes.begin() + 200, bytes.begin() + 250, std::uint8_t{5});
   for (int c = 0; c < kKeikoryouCols; ++c) row[c] = le::i32(bytes.data() + 4 * c);
-}
-
-void learning_tables_new_world_fill() {
-  if (learned_scores_present()) {
-    const auto rec = learned_record_new();
-    // One wrestler's row of records, then that row copied to every wrestler.
-    const std::size_t row_bytes = std::size_t{kRikisiCount} * AI_RECORD_BYTES;
-    for (int b = 0; b < kRikisiCount; ++b) {
-      std::memcpy(LearnedScoreTable + static_cast<std::size_t>(b) * AI_RECORD_BYTES, rec.data(),
-                  AI_RECORD_BYTES);
-    }
-    for (int a = 1; a < kRikisiCount; ++a) {
-      std::memcpy(LearnedScoreTable + static_cast<std::size_t>(a) * row_bytes, LearnedScoreTable, row_bytes);
-    }
-    std::memset(TatiaiScoreTable, 0xAA, kTatiaiScoreTableBytes);
-  }
-  if (learning_extension_present()) {
-    for (const auto& ref : kExtensionTables) std::memset(*ref.table, 0, ref.bytes);
-  }
 }
 
 // ---- the screens -------------------------------------------------------------------------

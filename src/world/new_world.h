@@ -52,8 +52,3 @@ void keiko_item_catalogue_set();
 // the fifty amounts 1 and the fifty bytes after them 5.
 void keikoryou_row_defaults(int slot);
 
-// The learning tables of a new world: every pair's score record copied from
-// the one new-world record (learned_record_new), every tachiai score 2, the
-// per-opponent tables 0. Tables that were not allocated are left alone; the
-// statistics and meeting counts are not this routine's.
-void learning_tables_new_world_fill();

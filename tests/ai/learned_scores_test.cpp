@@ -122,11 +122,9 @@ TEST_F(ScoreStore, NewWorldValues) {
       EXPECT_EQ(score(w, o, last_slot), kote == 1 ? 0 : 2);
       EXPECT_EQ(charge_score(w, o, 19), 2);
     }
-    EXPECT_EQ(meet_count[3][4], 0);
-    EXPECT_EQ(waza_bosuu[8][3][1], 0);
-    EXPECT_EQ(tatiai_kouka[3][2], 0);
-    EXPECT_EQ(tatiai_bosuu_run[3][2], 0);
-    EXPECT_EQ(learn_threshold[600], 12);
+    // Meetings, thresholds and statistics are left to the new world's own steps.
+    EXPECT_EQ(meet_count[3][4], 9);
+    EXPECT_EQ(tatiai_kouka[3][2], 5);
   }
 }
 
@@ -174,7 +172,7 @@ TEST_F(ScoreStore, MemoryShortModeHasNoRecords) {
   meet_count[5][9] = 3;
   learning_slot_reset(5, false);
   learning_new_world_fill();
-  EXPECT_EQ(meet_count[5][9], 0);
+  EXPECT_EQ(meet_count[5][9], 0);  // the slot reset still clears the meetings
 }
 
 }  // namespace

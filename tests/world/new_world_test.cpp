@@ -284,7 +284,7 @@ TEST_F(NewWorld, LearnedScoresStartFromTheNewWorldRecord) {
     SCOPED_TRACE(low);
     AIkotesukui = low;
     LearnedScoreTable[12345] = 0x55;  // a byte of record (0, 31)
-    learning_tables_new_world_fill();
+    learning_new_world_fill();
     const std::vector<int> want = expected_scores(low == 1);
     int lowered = 0;
     for (const auto& [a, b] : {std::pair{0, 0}, {3, 700}, {700, 3}, {707, 707}}) {
