@@ -115,6 +115,10 @@ extern std::array<char, kKimariteTagBytes> kimarite_tag;  // technique of the la
 // changes) or is not an action at all. a and b are not used.
 int bout_step(int action, int a, int b);
 
+// The technique of entry `entry` into kimarite_tag, as a step writes it (the
+// drivers' charge and finishes that decide a technique use it too).
+void kimarite_tag_set(int entry);
+
 // Exchanges the actor's and the opponent's fields (the drivers call it when
 // the acting side changes, before they set acting_side and the slots).
 void bout_context_swap_sides();

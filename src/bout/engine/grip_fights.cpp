@@ -15,17 +15,7 @@ using C = BoutContext;
 using Ability = std::int32_t N::*;
 using Field = std::int32_t C::*;
 
-// The abilities of one arm that the grip fights use.
-struct Arm {
-  Ability wanryoku;
-  Ability kaesi;
-  Ability wakikatasa;
-  Ability sibori;
-  Ability kakaekomi;
-};
-constexpr Arm kRightArm{&N::migiwanryoku, &N::migikaesi, &N::migiwakikatasa, &N::migisibori, &N::migikakaekomi};
-constexpr Arm kLeftArm{&N::hidariwanryoku, &N::hidarikaesi, &N::hidariwakikatasa, &N::hidarisibori,
-                       &N::hidarikakaekomi};
+using Arm = ArmAbilities;
 
 // The actor's working arm and the opponent's arm that meets it.
 struct Side {
@@ -36,10 +26,10 @@ struct Side {
   Arm actor;     // the working arm's abilities
   Arm opponent;  // the opposing arm's abilities
 };
-constexpr Side kRightSide{&C::migite_self, &C::pose_migi_self, &C::hidarite_opp, &C::pose_hidari_opp, kRightArm,
-                          kLeftArm};
-constexpr Side kLeftSide{&C::hidarite_self, &C::pose_hidari_self, &C::migite_opp, &C::pose_migi_opp, kLeftArm,
-                         kRightArm};
+constexpr Side kRightSide{&C::migite_self,      &C::pose_migi_self,   &C::hidarite_opp,
+                          &C::pose_hidari_opp,  kRightArmAbilities, kLeftArmAbilities};
+constexpr Side kLeftSide{&C::hidarite_self,    &C::pose_hidari_self, &C::migite_opp,
+                         &C::pose_migi_opp,    kLeftArmAbilities,   kRightArmAbilities};
 
 // A fight's working-arm states (g = 0, 1) and opposing-arm states (h = 0, 1).
 struct Situations {
@@ -47,19 +37,13 @@ struct Situations {
   std::array<int, 2> opposing;
 };
 
-int index_of(const std::array<int, 2>& states, int grip) {
-  for (std::size_t i = 0; i < states.size(); ++i)
-    if (states[i] == grip) return static_cast<int>(i);
-  return -1;
-}
-
 // The situation number 18g + 6*joutai_self + 2*joutai_opp + h, or -1 when the
 // fight does not apply: not engaged, an arm in neither of its states, or a
 // posture level outside 0..2.
 int situation(const Side& side, const Situations& s) {
   const C& c = bout_context;
   if (c.phase != kKumiai) return -1;
-  if (c.joutai_self < 0 || c.joutai_self > 2 || c.joutai_opp < 0 || c.joutai_opp > 2) return -1;
+  if (!posture_ok(c.joutai_self) || !posture_ok(c.joutai_opp)) return -1;
   const int g = index_of(s.work, c.*side.work);
   const int h = index_of(s.opposing, c.*side.opposing);
   if (g < 0 || h < 0) return -1;

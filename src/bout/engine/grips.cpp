@@ -36,8 +36,6 @@ constexpr std::array<GripAction, 4> kGripActions = {{
      &N::migiwakikatasa, &N::migisibori, 8, 1599},
 }};
 
-bool level_ok(int v) { return v >= 0 && v <= 2; }
-
 }  // namespace
 
 int action_grip(int action) {
@@ -47,8 +45,8 @@ int action_grip(int action) {
   const int opposing = c.*g.opposing;
   const int need = g.inner ? kSasi : kSoto;
   const bool opposing_ok = g.inner ? grip_outside(opposing) : grip_inside(opposing);
-  if (c.phase != kKumiai || c.*g.arm != need || !opposing_ok || !level_ok(c.joutai_self) ||
-      !level_ok(c.joutai_opp))
+  if (c.phase != kKumiai || c.*g.arm != need || !opposing_ok || !posture_ok(c.joutai_self) ||
+      !posture_ok(c.joutai_opp))
     return -1;
 
   const N& a = actor().nouryoku;

@@ -38,8 +38,6 @@ struct Situation {
   int kuzure_opp;
   int joutai_self;
   int joutai_opp;
-  int leg_self;  // the actor's kerutikara is divided by this
-  int leg_opp;   // the same for the opponent; 0: his legs do not count
   Form soto;     // how the actor's soto arm works
   Form resist;   // how the opponent resists an inside arm
   int soto_pose;
@@ -50,24 +48,24 @@ struct Situation {
 
 // Situation s (1..18) = 9 kuzure_opp + 3 joutai_self + joutai_opp + 1, in order.
 constexpr std::array<Situation, 18> kSituations = {{
-    {0, 0, 0, 4, 4, kWaki, kWaki, 10, 10, kHeld, 1635},
-    {0, 0, 1, 4, 2, kKakae, kWaki, 11, 10, kHeld, 1683},
-    {0, 0, 2, 4, 1, kKakae, kWaki, 11, 10, kHeld, 1731},
-    {0, 1, 0, 2, 4, kWaki, kKakae, 10, 11, kHeld, 1779},
-    {0, 1, 1, 2, 2, kWaki, kWaki, 10, 10, kHeld, 1827},
-    {0, 1, 2, 2, 1, kKakae, kWaki, 11, 10, kHeld, 1875},
-    {0, 2, 0, 1, 4, kWaki, kKakae, 10, 11, kHeld, 1923},
-    {0, 2, 1, 1, 2, kWaki, kKakae, 10, 11, kHeld, 1971},
-    {0, 2, 2, 1, 1, kWaki, kWaki, 10, 10, kHeld, 2019},
-    {1, 0, 0, 4, 0, kWaki, kWaki, 10, 10, kEdged, 2067},
-    {1, 0, 1, 4, 0, kKakae, kWaki, 10, 10, kEdged, 2131},
-    {1, 0, 2, 4, 0, kKakae, kWaki, 10, 10, kEdged, 2195},
-    {1, 1, 0, 2, 0, kWaki, kKakae, 10, 11, kEdged, 2259},
-    {1, 1, 1, 2, 0, kWaki, kWaki, 10, 10, kEdged, 2323},
-    {1, 1, 2, 2, 0, kKakae, kWaki, 10, 10, kEdged, 2387},
-    {1, 2, 0, 1, 0, kWaki, kKakae, 10, 11, kEdged, 2451},
-    {1, 2, 1, 1, 0, kWaki, kKakae, 10, 11, kEdged, 2515},
-    {1, 2, 2, 1, 0, kWaki, kWaki, 10, 10, kEdged, 2579},
+    {0, 0, 0, kWaki, kWaki, 10, 10, kHeld, 1635},
+    {0, 0, 1, kKakae, kWaki, 11, 10, kHeld, 1683},
+    {0, 0, 2, kKakae, kWaki, 11, 10, kHeld, 1731},
+    {0, 1, 0, kWaki, kKakae, 10, 11, kHeld, 1779},
+    {0, 1, 1, kWaki, kWaki, 10, 10, kHeld, 1827},
+    {0, 1, 2, kKakae, kWaki, 11, 10, kHeld, 1875},
+    {0, 2, 0, kWaki, kKakae, 10, 11, kHeld, 1923},
+    {0, 2, 1, kWaki, kKakae, 10, 11, kHeld, 1971},
+    {0, 2, 2, kWaki, kWaki, 10, 10, kHeld, 2019},
+    {1, 0, 0, kWaki, kWaki, 10, 10, kEdged, 2067},
+    {1, 0, 1, kKakae, kWaki, 10, 10, kEdged, 2131},
+    {1, 0, 2, kKakae, kWaki, 10, 10, kEdged, 2195},
+    {1, 1, 0, kWaki, kKakae, 10, 11, kEdged, 2259},
+    {1, 1, 1, kWaki, kWaki, 10, 10, kEdged, 2323},
+    {1, 1, 2, kKakae, kWaki, 10, 10, kEdged, 2387},
+    {1, 2, 0, kWaki, kKakae, 10, 11, kEdged, 2451},
+    {1, 2, 1, kWaki, kKakae, 10, 11, kEdged, 2515},
+    {1, 2, 2, kWaki, kWaki, 10, 10, kEdged, 2579},
 }};
 
 constexpr bool situations_in_key_order() {
@@ -170,7 +168,6 @@ void set_pose(std::int32_t& pose, int code, const Situation& s) {
   pose = code == kSotoPose ? s.soto_pose : code == kFacingPose ? s.facing_pose : code;
 }
 
-bool level_ok(int v) { return v >= 0 && v <= 2; }
 bool grip_ok(int g) { return g >= kSoto && g <= kSitate; }
 
 }  // namespace
@@ -178,8 +175,8 @@ bool grip_ok(int g) { return g >= kSoto && g <= kSitate; }
 // Action 8: one contest; equal sums succeed.
 int action_seme() {
   BoutContext& c = bout_context;
-  if (c.phase != kKumiai || !level_ok(c.joutai_self) || !level_ok(c.joutai_opp) ||
-      (c.kuzure_opp != 0 && c.kuzure_opp != 1) || !grip_ok(c.migite_self) || !grip_ok(c.hidarite_self))
+  if (c.phase != kKumiai || !posture_ok(c.joutai_self) || !posture_ok(c.joutai_opp) ||
+      !flag_ok(c.kuzure_opp) || !grip_ok(c.migite_self) || !grip_ok(c.hidarite_self))
     return -1;
   const Situation& s = kSituations[static_cast<std::size_t>(9 * c.kuzure_opp + 3 * c.joutai_self + c.joutai_opp)];
   std::size_t b = 0;
@@ -193,10 +190,11 @@ int action_seme() {
   const N& o = opponent().nouryoku;
 
   const I64 mine = draw(rr(0)) + term(a, kArmTerms[right.work[s.soto]].right) +
-                   term(a, kArmTerms[left.work[s.soto]].left) + a.kerutikara / s.leg_self;
+                   term(a, kArmTerms[left.work[s.soto]].left) + leg_term(a, c.joutai_self);
+  // An off-balance opponent's legs do not count.
   const I64 his = draw(rr(0)) + I64{o.taijuu} + term(o, kResistance[right.resist[s.resist]].right) +
                   term(o, kResistance[left.resist[s.resist]].left) +
-                  (s.leg_opp != 0 ? o.kerutikara / s.leg_opp : 0);
+                  (c.kuzure_opp == 0 ? leg_term(o, c.joutai_opp) : 0);
 
   c.kuzure_self = 0;
   c.muki_self = 1;

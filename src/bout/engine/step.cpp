@@ -54,43 +54,6 @@ void tag(int m) {
 
 void advance(int k) { bout_context.ring_pos += acting_side == 1 ? k : -k; }
 
-namespace {
-
-// What each throw (actions 14-21, in order) needs: the ability that beats the
-// failure draw, the throwing arm and the grip state that arm must be in.
-struct ThrowNeed {
-  std::int32_t NouryokuBlock::*ability;
-  std::int32_t BoutContext::*arm;
-  int grip;
-};
-using N = NouryokuBlock;
-using C = BoutContext;
-constexpr std::array<ThrowNeed, 8> kThrowNeeds = {{
-    {&N::migiuwatenage, &C::migite_self, kUwate},
-    {&N::hidariuwatenage, &C::hidarite_self, kUwate},
-    {&N::migisitatenage, &C::migite_self, kSitate},
-    {&N::hidarisitatenage, &C::hidarite_self, kSitate},
-    {&N::migikotenage, &C::migite_self, kSoto},
-    {&N::hidarikotenage, &C::hidarite_self, kSoto},
-    {&N::migisukuinage, &C::migite_self, kSasi},
-    {&N::hidarisukuinage, &C::hidarite_self, kSasi},
-}};
-constexpr int kFirstThrow = kMigiUwatenage;
-constexpr int kThrowFailureLine = 11999;
-
-}  // namespace
-
-bool throw_failure_gate(int action) {
-  if (action < kFirstThrow || action >= kFirstThrow + static_cast<int>(kThrowNeeds.size())) return false;
-  const ThrowNeed& need = kThrowNeeds[static_cast<std::size_t>(action - kFirstThrow)];
-  const int d = draw(nagehandan);
-  BoutContext& c = bout_context;
-  if (d < actor().nouryoku.*need.ability || c.phase != kKumiai || c.*need.arm != need.grip) return false;
-  c.kuzure_self = 1;
-  line(kThrowFailureLine + (action - kFirstThrow));
-  return true;
-}
-
 // Action 0: the line-only step played when the turn passes; the tag stays.
 int action_special() {
   BoutContext& c = bout_context;
@@ -114,6 +77,8 @@ int action_miai() {
 }
 
 }  // namespace bout
+
+void kimarite_tag_set(int entry) { bout::tag(entry); }
 
 int bout_step(int action, int /*a*/, int /*b*/) {
   if (action < 0 || action >= kBoutActionCount) return -1;

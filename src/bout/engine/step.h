@@ -2,12 +2,57 @@
 // the line and tag writers and the ring movement. Only the engine includes it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "bout/engine/bout.h"
 #include "model/rikisi.h"
 
 namespace bout {
+
+// The abilities of one arm; a left-arm action is its right-arm twin with
+// these exchanged.
+struct ArmAbilities {
+  std::int32_t NouryokuBlock::*wanryoku;
+  std::int32_t NouryokuBlock::*akuryoku;
+  std::int32_t NouryokuBlock::*kaesi;
+  std::int32_t NouryokuBlock::*wakikatasa;
+  std::int32_t NouryokuBlock::*sibori;
+  std::int32_t NouryokuBlock::*kakaekomi;
+  std::int32_t NouryokuBlock::*uwatenage;
+  std::int32_t NouryokuBlock::*sitatenage;
+  std::int32_t NouryokuBlock::*kotenage;
+  std::int32_t NouryokuBlock::*sukuinage;
+};
+inline constexpr ArmAbilities kRightArmAbilities{
+    &NouryokuBlock::migiwanryoku,   &NouryokuBlock::migiakuryoku,   &NouryokuBlock::migikaesi,
+    &NouryokuBlock::migiwakikatasa, &NouryokuBlock::migisibori,     &NouryokuBlock::migikakaekomi,
+    &NouryokuBlock::migiuwatenage,  &NouryokuBlock::migisitatenage, &NouryokuBlock::migikotenage,
+    &NouryokuBlock::migisukuinage};
+inline constexpr ArmAbilities kLeftArmAbilities{
+    &NouryokuBlock::hidariwanryoku,   &NouryokuBlock::hidariakuryoku,   &NouryokuBlock::hidarikaesi,
+    &NouryokuBlock::hidariwakikatasa, &NouryokuBlock::hidarisibori,     &NouryokuBlock::hidarikakaekomi,
+    &NouryokuBlock::hidariuwatenage,  &NouryokuBlock::hidarisitatenage, &NouryokuBlock::hidarikotenage,
+    &NouryokuBlock::hidarisukuinage};
+
+// The posture levels and off-balance flags a contest accepts.
+inline bool posture_ok(int level) { return level >= 0 && level <= 2; }
+inline bool flag_ok(int flag) { return flag == 0 || flag == 1; }
+
+// Leg drive counts a quarter, a half or whole at posture level 0, 1, 2.
+inline std::int64_t leg_term(const NouryokuBlock& n, int level) {
+  constexpr std::array<int, 3> kDivisor = {4, 2, 1};
+  return n.kerutikara / kDivisor[static_cast<std::size_t>(level)];
+}
+
+// The place of `grip` among an action's allowed arm states, or -1.
+template <std::size_t S>
+int index_of(const std::array<int, S>& states, int grip) {
+  for (std::size_t i = 0; i < S; ++i)
+    if (states[i] == grip) return static_cast<int>(i);
+  return -1;
+}
 
 // The actor's and the opponent's records (slots range-checked by bout_step).
 const RikisiRecord& actor();
@@ -32,7 +77,8 @@ void no_tag();
 void advance(int k);
 
 // The throw-failure gate of actions 14-21: draws GetRand(nagehandan) and,
-// when the throw fails at once, writes its outcome and returns true.
+// when the throw fails at once, writes its outcome and returns true
+// (defined with the throws, whose parameters it reads).
 bool throw_failure_gate(int action);
 
 // The handlers, one per action family. Each returns 0 after writing an

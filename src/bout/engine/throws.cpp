@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "bout/engine/step.h"
+#include "model/settings.h"
 
 namespace bout {
 namespace {
@@ -19,21 +20,7 @@ using C = BoutContext;
 using Ability = std::int32_t N::*;
 using Field = std::int32_t C::*;
 
-// The abilities of one arm that the throws use.
-struct Arm {
-  Ability wanryoku;
-  Ability akuryoku;
-  Ability uwatenage;
-  Ability sitatenage;
-  Ability kotenage;
-  Ability sukuinage;
-  Ability kakaekomi;
-  Ability kaesi;
-};
-constexpr Arm kRightArm{&N::migiwanryoku,  &N::migiakuryoku,  &N::migiuwatenage,  &N::migisitatenage,
-                        &N::migikotenage,  &N::migisukuinage, &N::migikakaekomi,  &N::migikaesi};
-constexpr Arm kLeftArm{&N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage, &N::hidarisitatenage,
-                       &N::hidarikotenage, &N::hidarisukuinage, &N::hidarikakaekomi, &N::hidarikaesi};
+using Arm = ArmAbilities;
 
 // The four arms of a throw and their poses.
 struct Side {
@@ -47,9 +34,9 @@ struct Side {
 enum Hand { kRight, kLeft };
 constexpr std::array<Side, 2> kSides = {{
     {&C::migite_self, &C::pose_migi_self, &C::hidarite_self, &C::pose_hidari_self, &C::hidarite_opp,
-     &C::pose_hidari_opp, &C::migite_opp, &C::pose_migi_opp, kRightArm, kLeftArm},
+     &C::pose_hidari_opp, &C::migite_opp, &C::pose_migi_opp, kRightArmAbilities, kLeftArmAbilities},
     {&C::hidarite_self, &C::pose_hidari_self, &C::migite_self, &C::pose_migi_self, &C::migite_opp,
-     &C::pose_migi_opp, &C::hidarite_opp, &C::pose_hidari_opp, kLeftArm, kRightArm},
+     &C::pose_migi_opp, &C::hidarite_opp, &C::pose_hidari_opp, kLeftArmAbilities, kRightArmAbilities},
 }};
 
 // One throw. `extra` bounds the random draw that the throws without a belt
@@ -104,13 +91,6 @@ constexpr Outcome kCountered{0, true, true, true, false, 13};
 constexpr Outcome kResisted{4, true, false, false, false, 0};
 constexpr Outcome kLands{2, false, false, true, true, 0};
 
-template <std::size_t S>
-int index_of(const std::array<int, S>& states, int grip) {
-  for (std::size_t i = 0; i < S; ++i)
-    if (states[i] == grip) return static_cast<int>(i);
-  return -1;
-}
-
 // The facing arm is in one of the four states once the throw applies.
 const Counter& counter_of(int facing) {
   for (const Counter& counter : kCounters)
@@ -149,6 +129,8 @@ void finish(const Side& s, const Outcome& o, std::int64_t self_loss, std::int64_
   line(line_entry);
   tag(line_entry + 1);
 }
+
+constexpr int kThrowFailureLine = 11999;
 
 int throw_procedure(int action) {
   const ThrowRow& row = kThrows[static_cast<std::size_t>(action - kFirstThrow)];
@@ -201,6 +183,18 @@ int throw_procedure(int action) {
 bool in_range(int action, int first, int last) { return action >= first && action <= last; }
 
 }  // namespace
+
+bool throw_failure_gate(int action) {
+  if (!in_range(action, kMigiUwatenage, kHidariSukuinage)) return false;
+  const ThrowRow& row = kThrows[static_cast<std::size_t>(action - kFirstThrow)];
+  const Side& s = kSides[row.hand];
+  const int d = draw(nagehandan);
+  C& c = bout_context;
+  if (d < actor().nouryoku.*(s.actor.*row.ability) || c.phase != kKumiai || c.*s.throwing != row.grip) return false;
+  c.kuzure_self = 1;
+  line(kThrowFailureLine + (action - kFirstThrow));
+  return true;
+}
 
 // Actions 14-17.
 int action_belt_throw(int action) {

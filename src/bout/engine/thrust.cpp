@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "bout/engine/step.h"
-#include "model/shell.h"
 
 namespace bout {
 
@@ -13,15 +12,6 @@ namespace {
 using I64 = std::int64_t;
 using N = NouryokuBlock;
 using Field = std::int32_t N::*;
-
-bool level_ok(int v) { return v >= 0 && v <= 2; }
-bool flag_ok(int v) { return v == 0 || v == 1; }
-
-// Leg drive counts a quarter, a half or whole at posture level 0, 1, 2.
-I64 leg_term(const N& n, int level) {
-  constexpr std::array<int, 3> kDivisor = {4, 2, 1};
-  return n.kerutikara / kDivisor[static_cast<std::size_t>(level)];
-}
 
 // Both arms pushing together: the two strengths added, then halved.
 I64 arms_term(const N& n) { return (I64{n.migiwanryoku} + n.hidariwanryoku) / 2; }
@@ -48,7 +38,7 @@ void free_arms(int pose) {
 // counted less (3, 2, 1); the first that lands advances 3, 2 or 1.
 int action_osi() {
   BoutContext& c = bout_context;
-  if (c.phase != kHanare || !level_ok(c.joutai_self) || !level_ok(c.joutai_opp) || !flag_ok(c.kuzure_opp))
+  if (c.phase != kHanare || !posture_ok(c.joutai_self) || !posture_ok(c.joutai_opp) || !flag_ok(c.kuzure_opp))
     return -1;
   const N& a = actor().nouryoku;
   const N& o = opponent().nouryoku;
@@ -91,7 +81,7 @@ int action_kumi() {
   } else if (c.pose_migi_opp == 2 && c.pose_hidari_opp == 2) {
     n = 1412;
   } else {
-    if (!level_ok(c.joutai_self) || !level_ok(c.joutai_opp) || !flag_ok(c.kuzure_opp)) return -1;
+    if (!posture_ok(c.joutai_self) || !posture_ok(c.joutai_opp) || !flag_ok(c.kuzure_opp)) return -1;
     const N& a = actor().nouryoku;
     const N& o = opponent().nouryoku;
     const bool steady = c.kuzure_opp == 0;
@@ -255,10 +245,10 @@ void play_series(const Series& s) {
 
 // The formation that two aimless wrestlers fall into, by GetRand(3).
 constexpr std::array<int, 4> kChanceFormations = {kMigiyotsu, kHidariyotsu, kInside11, kOutside11};
-// Its line, the same words in each language (CP932).
-constexpr const char* kChanceLineJpn =
+// Its line is not a text-table entry: the same Japanese words (CP932) in
+// every interface language.
+constexpr const char* kChanceLine =
     "\x82\xa8\x82\xc1\x82\xc6\x8e\x6c\x82\xc2\x82\xc9\x91\x67\x82\xf1\x82\xbe\x82\xbc";  // おっと四つに組んだぞ
-constexpr const char* kChanceLineEng = "Whoa, they lock up chest to chest!";
 
 }  // namespace
 
@@ -274,7 +264,7 @@ int action_yotsu() {
     switch (row.kind) {
       case kChance:
         form(kChanceFormations[static_cast<std::size_t>(draw(3) & 3)]);
-        line_text(langmode == 1 ? kChanceLineEng : kChanceLineJpn);
+        line_text(kChanceLine);
         break;
       case kSeries:
         play_series(row.self == kNeraiRyouuwate ? kBothOutside : kBothInside);

@@ -1,33 +1,25 @@
-// What the grip-fight and throw tests share: a grapple between two wrestlers
-// of chosen abilities, scripted draws, and the right/left mirror that turns a
-// right-arm case into its left-arm twin, so every case checks both actions.
+// What the grip-fight and throw tests add to the step fixture: a grapple
+// between two wrestlers of chosen abilities, scripted draws, and the
+// right/left mirror that turns a right-arm case into its left-arm twin, so
+// every case checks both actions.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/assets.h"
-#include "bout/engine/bout.h"
-#include "model/settings.h"
-#include "model/shell.h"
-#include "model/world.h"
-#include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "step_fixture.h"
 
 namespace arm_fight {
 
-using N = NouryokuBlock;
-using Abilities = std::initializer_list<std::pair<std::int32_t N::*, std::int32_t>>;
-
-inline constexpr int kActor = 5;
-inline constexpr int kOpponent = 9;
+using engine_test::Abilities;
+using engine_test::entry;
+using engine_test::kActor;
+using engine_test::kOpponent;
+using engine_test::N;
 
 inline N abilities(Abilities values) {
   N n{};
@@ -101,22 +93,8 @@ struct Played {
   int unused_draws;
 };
 
-class ArmFight : public ::testing::Test {
+class ArmFight : public engine_test::StepTest {
  protected:
-  void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    folder_.write_text_table("lang/lang_jpn.dat");
-    folder_.write_text_table("lang/lang_eng.dat");
-    ASSERT_EQ(ui_text_load(), 0);
-    bout_rand_range = {3, 20, 80, 40, 3, 3};
-    nagehandan = 99;
-    acting_side = 1;
-    acting_rikisi = kActor;
-    other_rikisi = kOpponent;
-  }
-
   // Plays the right-arm `action` from `before`; with `left`, plays its twin
   // (action + 1) on the mirrored state and abilities and mirrors the state
   // back, so the same expectations hold. The line and tag start as "OLD"/"TAG".
@@ -145,10 +123,6 @@ class ArmFight : public ::testing::Test {
     p.unused_draws = plat::test::scripted_left();
     return p;
   }
-
-  static std::string entry(int n) { return "E" + std::to_string(n); }
-
-  testing_support::WorkingFolder folder_;
 };
 
 }  // namespace arm_fight

@@ -297,8 +297,7 @@ TEST_F(YotsuTest, AimlessWrestlersFallIntoAFormationByChance) {
       script({pick});
       bout_context.nerai_self = 0;
       bout_context.nerai_opp = 0;
-      const std::string english = "Whoa, they lock up chest to chest!";
-      expect_formed(0, 0, *formed[pick], lang == 0 ? fixed_jpn : english);
+      expect_formed(0, 0, *formed[pick], fixed_jpn);  // the English interface too
       EXPECT_EQ(bounds(), std::vector<int>{3});
     }
   }
