@@ -23,7 +23,7 @@ extern std::array<std::array<char, 12>, kRikisiCount> sikona_table;  // ring nam
 extern std::array<std::int32_t, kRikisiCount> banduke_order;  // slot at each ranking position (inverse of banduke_jun)
 extern std::array<std::int32_t, kRikisiCount> sakusen_pick;   // style last applied by the picker; 0 = random/none
 extern std::array<std::int32_t, kRikisiCount> seichou_kind;   // growth kind last applied (1 or 3)
-extern std::array<std::int32_t, kRikisiCount> seichou_work;   // divisor of the training amounts (not saved)
+extern std::array<std::int32_t, kRikisiCount> seichou_work;   // divisor of the training amounts (always 1)
 // Strength totals: 34 current abilities, and the same with potentials (saved).
 extern std::array<std::int32_t, kRikisiCount> keiko_sum_a;
 extern std::array<std::int32_t, kRikisiCount> keiko_sum_b;

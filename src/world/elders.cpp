@@ -17,6 +17,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "world/name_tables.h"
 
 namespace {
 
@@ -230,18 +231,6 @@ bool jinbou_read(const std::vector<std::uint8_t>& data) {
   return true;
 }
 
-// Copies row r of a name table into a 12-byte field: up to its first NUL, cut
-// on a character boundary so that a terminator always fits.
-void name_copy(std::array<char, kNameBytes>& field, const std::vector<std::uint8_t>& table, int r) {
-  field.fill('\0');
-  const std::size_t start = static_cast<std::size_t>(r) * kNameBytes;
-  if (start >= table.size()) return;
-  const std::size_t avail = std::min<std::size_t>(kNameBytes, table.size() - start);
-  const char* p = reinterpret_cast<const char*>(table.data() + start);
-  const std::string_view text(p, strnlen(p, avail));
-  std::memcpy(field.data(), text.data(), plat::cp932_cut_length(text, kNameBytes - 1));
-}
-
 void name_set(std::array<char, kNameBytes>& field, const std::array<char, kNameBytes>& from) {
   field = from;
   field.back() = '\0';
@@ -289,8 +278,9 @@ int tosiyori_init() {
   if (window_gone_check()) return -1;
   for (int r = 0; r < kTosiyoriCount; ++r) {
     TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(r)];
-    name_copy(t.tosiyori_name, names, r);
-    name_copy(t.geneki_sikona, sikona, r);
+    // Up to the row's first NUL, cut on a character boundary so a terminator fits.
+    fixed_row_text(names, static_cast<std::size_t>(r), kNameBytes, t.tosiyori_name.data());
+    fixed_row_text(sikona, static_cast<std::size_t>(r), kNameBytes, t.geneki_sikona.data());
   }
   if (window_gone_check()) return -1;
 

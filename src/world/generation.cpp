@@ -12,9 +12,9 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "world/growth.h"
+#include "world/name_tables.h"
 #include "world/quick_bout.h"
 
 namespace {
@@ -28,16 +28,18 @@ constexpr int kGrowthStepsPerYear = 6;
 
 // ---- current values of a new wrestler ------------------------------------------------
 // The two 100-scale abilities, then every other ability with a potential on
-// the 1-99 scale, in draw order.
+// the 1-99 scale (the growing pairs after height, in their order), in draw order.
+constexpr bool hundred_scale_value(Field f) { return f == &N::kerutikara || f == &N::hikituke; }
 constexpr std::array<Field, 2> kHundredScale = {&N::kerutikara, &N::hikituke};
-constexpr std::array<Field, 27> kSmallCurrents = {
-    &N::tossinnryoku,    &N::migiwanryoku,     &N::hidariwanryoku,   &N::baransu,          &N::tatiaijutu,
-    &N::tuki,            &N::migiwakikatasa,   &N::hidariwakikatasa, &N::ategai,           &N::migikaesi,
-    &N::hidarikaesi,     &N::migisibori,       &N::hidarisibori,     &N::migikakaekomi,    &N::hidarikakaekomi,
-    &N::migiakuryoku,    &N::hidariakuryoku,   &N::migiuwatenage,    &N::hidariuwatenage,  &N::migisitatenage,
-    &N::hidarisitatenage, &N::migikotenage,    &N::hidarikotenage,   &N::migisukuinage,    &N::hidarisukuinage,
-    &N::asihakobi,       &N::nebari,
-};
+constexpr std::array<Field, 27> kSmallCurrents = [] {
+  std::array<Field, 27> a{};
+  std::size_t k = 0;
+  for (std::size_t i = 1; i < kPotentialPairs.size(); ++i) {
+    if (!hundred_scale_value(kPotentialPairs[i].value)) a[k++] = kPotentialPairs[i].value;
+  }
+  return a;
+}();
+static_assert(kSmallCurrents.back() != nullptr);
 
 // ---- style table of potentials ----------------------------------------------------------
 // Each letter is a uniform range; the 24 letters of a row are styles 0..23.
@@ -374,24 +376,15 @@ int hometown_load_fail(int first, int second) {
   return 0;
 }
 
-// Stores up to 27 bytes of `text`, cut on a character boundary, NUL-padded.
-void hometown_row_set(std::array<char, kHometownBytes>& row, std::string_view text) {
-  const std::size_t len = plat::cp932_cut_length(text, kHometownNameMax);
-  row.fill('\0');
-  std::memcpy(row.data(), text.data(), len);
-}
-
+// English mode: one line a row (LF or CR LF), at most 27 bytes cut on a
+// character boundary, the rest of a longer line dropped; rows after the last
+// line stay empty.
 void hometown_lines_read(const std::vector<std::uint8_t>& bytes) {
-  const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::size_t pos = 0;
-  for (std::size_t row = 0; row < hometown_table.size() && pos < all.size(); ++row) {
-    std::size_t end = all.find('\n', pos);
-    if (end == std::string_view::npos) end = all.size();
-    std::string_view line = all.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    hometown_row_set(hometown_table[row], line);
-    pos = end + 1;
+  std::vector<std::uint8_t> rows;
+  for (std::size_t pos = 0, row = 0; pos < bytes.size() && row < hometown_table.size(); ++row) {
+    pos = fixed_row_append(rows, bytes, pos, kHometownNameMax, kHometownBytes);
   }
+  fixed_rows_unpack(rows, hometown_table);
 }
 
 // Groups of adjacent rows with equal first four bytes; true when there are
@@ -611,42 +604,11 @@ void rikisi_generate(int slot) {
 
 void rikisi_maxmode_apply() {
   if (!max_mode()) return;
-  static constexpr std::array<std::pair<Field, Field>, 31> kRaised = {{
-      {&N::sinchou, &N::sinchou_senzai},
-      {&N::taijuu, &N::taijuu_senzai},
-      {&N::tossinnryoku, &N::tossinnryoku_senzai},
-      {&N::kerutikara, &N::kerutikara_senzai},
-      {&N::migiwanryoku, &N::migiwanryoku_senzai},
-      {&N::hidariwanryoku, &N::hidariwanryoku_senzai},
-      {&N::baransu, &N::baransu_senzai},
-      {&N::tatiaijutu, &N::tatiaijutu_senzai},
-      {&N::tuki, &N::tuki_senzai},
-      {&N::migiwakikatasa, &N::migiwakikatasa_senzai},
-      {&N::hidariwakikatasa, &N::hidariwakikatasa_senzai},
-      {&N::ategai, &N::ategai_senzai},
-      {&N::migikaesi, &N::migikaesi_senzai},
-      {&N::hidarikaesi, &N::hidarikaesi_senzai},
-      {&N::migisibori, &N::migisibori_senzai},
-      {&N::hidarisibori, &N::hidarisibori_senzai},
-      {&N::migikakaekomi, &N::migikakaekomi_senzai},
-      {&N::hidarikakaekomi, &N::hidarikakaekomi_senzai},
-      {&N::hikituke, &N::hikituke_senzai},
-      {&N::migiakuryoku, &N::migiakuryoku_senzai},
-      {&N::hidariakuryoku, &N::hidariakuryoku_senzai},
-      {&N::nebari, &N::nebari_senzai},
-      {&N::asihakobi, &N::asihakobi_senzai},
-      {&N::migiuwatenage, &N::migiuwatenage_senzai},
-      {&N::hidariuwatenage, &N::hidariuwatenage_senzai},
-      {&N::migisitatenage, &N::migisitatenage_senzai},
-      {&N::hidarisitatenage, &N::hidarisitatenage_senzai},
-      {&N::migikotenage, &N::migikotenage_senzai},
-      {&N::hidarikotenage, &N::hidarikotenage_senzai},
-      {&N::migisukuinage, &N::migisukuinage_senzai},
-      {&N::hidarisukuinage, &N::hidarisukuinage_senzai},
-  }};
+  // Weight and every growing pair (height and the 29 abilities).
   for (RikisiRecord& r : rikisi_table) {
     N& n = r.nouryoku;
-    for (const auto& [value, senzai] : kRaised) n.*value = n.*senzai;
+    n.taijuu = n.taijuu_senzai;
+    for (const PotentialPair& p : kPotentialPairs) n.*p.value = n.*p.senzai;
     binnshousei_derive(n);
   }
 }
@@ -680,13 +642,10 @@ int hometown_table_load() {
   if (!file_read_all(kHometownPath, bytes) || bytes.size() < sizeof hometown_table) {
     return hometown_load_fail(6291, 6292);
   }
-  for (std::size_t row = 0; row < hometown_table.size(); ++row) {
-    const char* src = reinterpret_cast<const char*>(bytes.data()) + row * kHometownBytes;
-    hometown_row_set(hometown_table[row], std::string_view(src, strnlen(src, kHometownBytes)));
-  }
+  // Each row up to its first NUL, terminated on a character boundary.
+  fixed_rows_unpack(bytes, hometown_table);
   const bool english = langmode == 1;
   if (english) {
-    for (auto& row : hometown_table) row.fill('\0');
     if (!file_read_all(kHometownEngPath, bytes)) return hometown_load_fail(6293, 6294);
     hometown_lines_read(bytes);
   }

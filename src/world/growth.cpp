@@ -55,44 +55,7 @@ inline constexpr int kGainGateBound = 99;
 inline constexpr int kGainGateBelow = 66;
 inline constexpr int kVeteranAge = 29;  // from this age the last gain column applies
 
-// Abilities cut back to their potential after the gains, in this order.
-struct Paired {
-  Field value;
-  Field senzai;
-};
-inline constexpr std::array<Paired, 30> kBoundedByPotential = {{
-    {&N::sinchou, &N::sinchou_senzai},
-    {&N::tossinnryoku, &N::tossinnryoku_senzai},
-    {&N::kerutikara, &N::kerutikara_senzai},
-    {&N::migiwanryoku, &N::migiwanryoku_senzai},
-    {&N::hidariwanryoku, &N::hidariwanryoku_senzai},
-    {&N::baransu, &N::baransu_senzai},
-    {&N::tatiaijutu, &N::tatiaijutu_senzai},
-    {&N::tuki, &N::tuki_senzai},
-    {&N::migiwakikatasa, &N::migiwakikatasa_senzai},
-    {&N::hidariwakikatasa, &N::hidariwakikatasa_senzai},
-    {&N::ategai, &N::ategai_senzai},
-    {&N::migikaesi, &N::migikaesi_senzai},
-    {&N::hidarikaesi, &N::hidarikaesi_senzai},
-    {&N::migisibori, &N::migisibori_senzai},
-    {&N::hidarisibori, &N::hidarisibori_senzai},
-    {&N::migikakaekomi, &N::migikakaekomi_senzai},
-    {&N::hidarikakaekomi, &N::hidarikakaekomi_senzai},
-    {&N::hikituke, &N::hikituke_senzai},
-    {&N::migiakuryoku, &N::migiakuryoku_senzai},
-    {&N::hidariakuryoku, &N::hidariakuryoku_senzai},
-    {&N::migiuwatenage, &N::migiuwatenage_senzai},
-    {&N::hidariuwatenage, &N::hidariuwatenage_senzai},
-    {&N::migisitatenage, &N::migisitatenage_senzai},
-    {&N::hidarisitatenage, &N::hidarisitatenage_senzai},
-    {&N::migikotenage, &N::migikotenage_senzai},
-    {&N::hidarikotenage, &N::hidarikotenage_senzai},
-    {&N::migisukuinage, &N::migisukuinage_senzai},
-    {&N::hidarisukuinage, &N::hidarisukuinage_senzai},
-    {&N::asihakobi, &N::asihakobi_senzai},
-    {&N::nebari, &N::nebari_senzai},
-}};
-// The totals count every pair above except height, plus these five singles.
+// The totals count every potential pair except height, plus these five singles.
 inline constexpr std::array<Field, 5> kSumSingles = {&N::sekkyokusei, &N::sutamina, &N::konjou, &N::binnshousei,
                                                      &N::juunansei};
 inline constexpr std::array<Field, 4> kBonusFields = {&N::sekkyokusei, &N::nebari, &N::sutamina, &N::konjou};
@@ -177,7 +140,7 @@ void rikisi_growth_apply(int rikisi) {
   }
 
   // 8. Potentials bound the current values.
-  for (const Paired& p : kBoundedByPotential) {
+  for (const PotentialPair& p : kPotentialPairs) {
     if (n.*p.value > n.*p.senzai) n.*p.value = n.*p.senzai;
   }
 
@@ -195,9 +158,9 @@ void keiko_sums_compute(int rikisi) {
     b += n.*f;
   }
   // Height (row 0) is not counted.
-  for (std::size_t i = 1; i < kBoundedByPotential.size(); ++i) {
-    a += n.*kBoundedByPotential[i].value;
-    b += n.*kBoundedByPotential[i].senzai;
+  for (std::size_t i = 1; i < kPotentialPairs.size(); ++i) {
+    a += n.*kPotentialPairs[i].value;
+    b += n.*kPotentialPairs[i].senzai;
   }
   keiko_sum_a[rikisi] = saturate_i32(a);
   keiko_sum_b[rikisi] = saturate_i32(b);

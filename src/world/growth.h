@@ -23,6 +23,47 @@ inline std::int32_t saturate_i32(std::int64_t v) {
 }
 inline void ability_add(std::int32_t& v, std::int64_t d) { v = saturate_i32(std::int64_t{v} + d); }
 
+// The current values that grow toward a potential, each with that potential,
+// in the order the growth step cuts them back: height, then the 29 abilities
+// (tossinnryoku .. hidariakuryoku, the eight throws, asihakobi, nebari).
+// Weight is bounded by its potential on its own; agility and stamina are derived.
+struct PotentialPair {
+  std::int32_t NouryokuBlock::*value;
+  std::int32_t NouryokuBlock::*senzai;
+};
+inline constexpr std::array<PotentialPair, 30> kPotentialPairs = {{
+    {&NouryokuBlock::sinchou, &NouryokuBlock::sinchou_senzai},
+    {&NouryokuBlock::tossinnryoku, &NouryokuBlock::tossinnryoku_senzai},
+    {&NouryokuBlock::kerutikara, &NouryokuBlock::kerutikara_senzai},
+    {&NouryokuBlock::migiwanryoku, &NouryokuBlock::migiwanryoku_senzai},
+    {&NouryokuBlock::hidariwanryoku, &NouryokuBlock::hidariwanryoku_senzai},
+    {&NouryokuBlock::baransu, &NouryokuBlock::baransu_senzai},
+    {&NouryokuBlock::tatiaijutu, &NouryokuBlock::tatiaijutu_senzai},
+    {&NouryokuBlock::tuki, &NouryokuBlock::tuki_senzai},
+    {&NouryokuBlock::migiwakikatasa, &NouryokuBlock::migiwakikatasa_senzai},
+    {&NouryokuBlock::hidariwakikatasa, &NouryokuBlock::hidariwakikatasa_senzai},
+    {&NouryokuBlock::ategai, &NouryokuBlock::ategai_senzai},
+    {&NouryokuBlock::migikaesi, &NouryokuBlock::migikaesi_senzai},
+    {&NouryokuBlock::hidarikaesi, &NouryokuBlock::hidarikaesi_senzai},
+    {&NouryokuBlock::migisibori, &NouryokuBlock::migisibori_senzai},
+    {&NouryokuBlock::hidarisibori, &NouryokuBlock::hidarisibori_senzai},
+    {&NouryokuBlock::migikakaekomi, &NouryokuBlock::migikakaekomi_senzai},
+    {&NouryokuBlock::hidarikakaekomi, &NouryokuBlock::hidarikakaekomi_senzai},
+    {&NouryokuBlock::hikituke, &NouryokuBlock::hikituke_senzai},
+    {&NouryokuBlock::migiakuryoku, &NouryokuBlock::migiakuryoku_senzai},
+    {&NouryokuBlock::hidariakuryoku, &NouryokuBlock::hidariakuryoku_senzai},
+    {&NouryokuBlock::migiuwatenage, &NouryokuBlock::migiuwatenage_senzai},
+    {&NouryokuBlock::hidariuwatenage, &NouryokuBlock::hidariuwatenage_senzai},
+    {&NouryokuBlock::migisitatenage, &NouryokuBlock::migisitatenage_senzai},
+    {&NouryokuBlock::hidarisitatenage, &NouryokuBlock::hidarisitatenage_senzai},
+    {&NouryokuBlock::migikotenage, &NouryokuBlock::migikotenage_senzai},
+    {&NouryokuBlock::hidarikotenage, &NouryokuBlock::hidarikotenage_senzai},
+    {&NouryokuBlock::migisukuinage, &NouryokuBlock::migisukuinage_senzai},
+    {&NouryokuBlock::hidarisukuinage, &NouryokuBlock::hidarisukuinage_senzai},
+    {&NouryokuBlock::asihakobi, &NouryokuBlock::asihakobi_senzai},
+    {&NouryokuBlock::nebari, &NouryokuBlock::nebari_senzai},
+}};
+
 // The pieces of a step that the player's own training shares (same draws):
 // weight drift (up to +4 kg while young and light, then -5..+5; no bounds),
 void taijuu_drift_apply(RikisiRecord& r);

@@ -137,21 +137,13 @@ int fixed_row_convert(const char* text_path, const char* table_path, int text_by
     return kConvertNoText;
   }
   const std::size_t width = static_cast<std::size_t>(row_bytes);
-  const std::size_t cut = static_cast<std::size_t>(text_bytes < row_bytes ? text_bytes : row_bytes - 1);
+  const std::size_t cut = static_cast<std::size_t>(text_bytes > 0 ? text_bytes : 0);
   const std::size_t max_rows = row_bytes > 0 && max_bytes > 0 ? static_cast<std::size_t>(max_bytes / row_bytes) : 0;
   std::vector<std::uint8_t> table;
   std::size_t pos = 0;
   for (std::size_t row = 0; pos < text.size() && row < max_rows; ++row) {
     if (row % kRowsPerPoll == kRowsPerPoll - 1 && window_gone_check()) return kConvertWindowGone;
-    const std::size_t lf = std::string_view(reinterpret_cast<const char*>(text.data()), text.size()).find('\n', pos);
-    const std::size_t end = lf == std::string_view::npos ? text.size() : lf;
-    std::size_t len = end - pos;
-    if (len > 0 && text[end - 1] == '\r') --len;
-    len = plat::cp932_cut_length(std::string_view(reinterpret_cast<const char*>(text.data() + pos), len), cut);
-    table.insert(table.end(), text.begin() + static_cast<std::ptrdiff_t>(pos),
-                 text.begin() + static_cast<std::ptrdiff_t>(pos + len));
-    table.resize(table.size() + width - len, 0);
-    pos = end + 1;
+    pos = fixed_row_append(table, text, pos, cut, width);
   }
   if (window_gone_check()) return kConvertWindowGone;
   if (file_write_replace(table_path, table.data(), table.size()) != 0) {
@@ -159,6 +151,22 @@ int fixed_row_convert(const char* text_path, const char* table_path, int text_by
     return kConvertNoTable;
   }
   return kConvertDone;
+}
+
+std::size_t fixed_row_append(std::vector<std::uint8_t>& table, const std::vector<std::uint8_t>& text,
+                             std::size_t pos, std::size_t text_bytes, std::size_t row_bytes) {
+  const std::string_view all(reinterpret_cast<const char*>(text.data()), text.size());
+  const std::size_t from = pos < all.size() ? pos : all.size();
+  const std::size_t lf = all.find('\n', from);
+  const std::size_t end = lf == std::string_view::npos ? all.size() : lf;
+  std::string_view line = all.substr(from, end - from);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // Every row keeps at least one NUL.
+  const std::size_t cut = row_bytes == 0 ? 0 : (text_bytes < row_bytes ? text_bytes : row_bytes - 1);
+  const std::size_t len = plat::cp932_cut_length(line, cut);
+  table.insert(table.end(), line.begin(), line.begin() + static_cast<std::ptrdiff_t>(len));
+  table.resize(table.size() + row_bytes - len, 0);
+  return end + 1;
 }
 
 void fixed_row_text(const std::vector<std::uint8_t>& table, std::size_t row, std::size_t row_bytes, char* dst) {
