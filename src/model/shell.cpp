@@ -1,8 +1,19 @@
 #include "model/shell.h"
 
+#include "model/world.h"
+
 std::int32_t game_state = 0;
 std::int32_t screen_id = 0;
 std::int32_t selected_rikisi = 0;
+
+std::int32_t fast_forward_mode = kFastForwardOff;
+std::int32_t fast_forward_year = 1;
+std::int32_t fast_forward_month = 1;
+std::int32_t fast_forward_day = kFastForwardNoDay;
+
+bool fast_forward_target_reached() {
+  return fast_forward_year < year || (fast_forward_year == year && fast_forward_month <= month);
+}
 
 std::uint8_t langmode = 0;
 std::uint8_t areamode = 0;
@@ -42,6 +53,10 @@ void shell_state_reset() {
   game_state = 0;
   screen_id = 0;
   selected_rikisi = 0;
+  fast_forward_mode = kFastForwardOff;
+  fast_forward_year = 1;
+  fast_forward_month = 1;
+  fast_forward_day = kFastForwardNoDay;
   langmode = areamode = memoryfusokuflag = 0;
   memorykakuchouflag = 1;
   windowsettei = 0;

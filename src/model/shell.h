@@ -15,6 +15,20 @@ inline constexpr std::int32_t kGameStateNoWorld = 0;
 inline constexpr std::int32_t kGameStateQuit = 1;
 inline constexpr std::int32_t kGameStateRunning = 2;
 
+// ---- fast forward ------------------------------------------------------------
+// fast_forward_mode 1 normal, 2 fast-forwarding towards the target year and
+// month, or towards fast_forward_day (a tournament day index 0-14; 99 none).
+extern std::int32_t fast_forward_mode;
+extern std::int32_t fast_forward_year;
+extern std::int32_t fast_forward_month;
+extern std::int32_t fast_forward_day;
+inline constexpr std::int32_t kFastForwardOff = 1;
+inline constexpr std::int32_t kFastForwardOn = 2;
+inline constexpr std::int32_t kFastForwardNoDay = 99;
+// True when the calendar has reached the target: fast_forward_year below
+// year, or equal to it with fast_forward_month at most month.
+bool fast_forward_target_reached();
+
 // ---- settings (the members of the settings files start-up reads so far) ------
 extern std::uint8_t langmode;            // 0 Japanese, 1 English
 extern std::uint8_t areamode;            // 0 640x480, 1 1024x768

@@ -14,15 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 
-std::int32_t fast_forward_mode = 1;
-std::int32_t fast_forward_year = 0;
-std::int32_t fast_forward_month = 0;
-std::int32_t fast_forward_day = 99;
-
-bool season_screen_shown() {
-  if (fast_forward_mode != 2) return true;
-  return fast_forward_year < year || (fast_forward_year == year && fast_forward_month <= month);
-}
+bool season_screen_shown() { return fast_forward_mode != kFastForwardOn || fast_forward_target_reached(); }
 
 namespace {
 

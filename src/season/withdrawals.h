@@ -11,13 +11,7 @@
 
 #include <cstdint>
 
-// ---- the fast forward (shell state; move to model/shell.h) ------------------------
-// fast_forward_mode 1 normal, 2 fast-forwarding towards the target year and
-// month (and fast_forward_day, 99 = no target day).
-extern std::int32_t fast_forward_mode;
-extern std::int32_t fast_forward_year;
-extern std::int32_t fast_forward_month;
-extern std::int32_t fast_forward_day;
+#include "model/shell.h"  // the fast-forward state
 
 // True when a season screen is drawn and waited on: not fast-forwarding, or
 // the fast-forward target (year and month) has been reached.

@@ -93,17 +93,19 @@ TEST_F(PresentTest, KeyHeldIgnoresAnInactiveWindowOnlyInWindowMode) {
 TEST_F(PresentTest, DispatcherReturnsAtOnceWhenQuitIsSet) {
   game_state = kGameStateQuit;
   screen_id = 1;
+  const int before = plat::test::present_count();
   screen_dispatch();
-  EXPECT_FALSE(plat::test::text_was_drawn("system_tab_run"));
+  EXPECT_EQ(plat::test::present_count(), before);
 }
 
 TEST_F(PresentTest, DispatcherCallsTheSameScreenAgainUntilTheWindowCloses) {
-  screen_id = 1;
+  game_state = kGameStateRunning;
+  screen_id = 6;  // the season's page returns on a press
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   screen_dispatch();  // two presses, then the dry queue closes the window
   int pages = 0;
-  for (const auto& t : plat::test::drawn_text()) pages += t.text == "system_tab_run";
+  for (const auto& t : plat::test::drawn_text()) pages += t.text == "game_main";
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(game_state, kGameStateQuit);
 }
@@ -123,9 +125,10 @@ TEST_F(PresentTest, GameAndProceedTabsBothRunTheSeason) {
 TEST_F(PresentTest, ListsWithoutAWorldGoBackToTheSystemTab) {
   game_state = kGameStateNoWorld;
   screen_id = 11;
+  const int before = plat::test::present_count();
   screen_dispatch();
   EXPECT_EQ(screen_id, 1);
-  EXPECT_TRUE(plat::test::text_was_drawn("system_tab_run"));
+  EXPECT_GT(plat::test::present_count(), before);  // the system tab was shown
 }
 
 }  // namespace

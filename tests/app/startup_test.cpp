@@ -74,7 +74,7 @@ TEST_F(StartupTest, FirstStartRunsTheStepsInOrderAndReachesTheSystemTab) {
   EXPECT_FALSE(called("ChangeWindowMode"));  // full screen by default
 
   // The opening page, the title and the page after it.
-  for (const char* t : {"E211", "E225", "E226", "E227", "E3932", "E12010", "system_tab_run"}) {
+  for (const char* t : {"E211", "E225", "E226", "E227", "E3932", "E12010", "E7247"}) {
     EXPECT_NE(drawn(t), nullptr) << t;
   }
   const auto* version = drawn("4.11");

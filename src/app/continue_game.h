@@ -1,0 +1,17 @@
+// Continuing the saved world from the system tab when no game is running:
+// the training plan, the working save and the learning tables of this run's
+// memory mode are read, the memory mode the world was saved with is
+// reconciled with this run's, the indexes derived from the wrestler records
+// are rebuilt, and the dispatcher is sent into the season.
+#pragma once
+
+// Leaves screen_id 6 (with fast_forward_mode 1 and fast_forward_day 99) after
+// a successful load; screen_id 1 after a file that is missing or refused
+// (the world tables unchanged); game_state 1 when the window is gone. The
+// loaded game_state decides where the season resumes.
+void saved_game_continue();
+
+// The notices of the memory-mode reconciliation, from this run's flags and
+// the saved ones (memoryfusokuflag_saved, memorykakuchouflag_saved, which it
+// adjusts); in memory-short mode every learned tactic becomes the default one.
+void memory_modes_reconcile();

@@ -1,0 +1,187 @@
+#include "app/formation_guide.h"
+
+#include <array>
+#include <numbers>
+
+#include "app/frame.h"
+#include "app/present.h"
+#include "app/ui_text.h"
+#include "bout/engine/bout.h"
+#include "model/shell.h"
+#include "platform/kit.h"
+
+std::int32_t yotsu_guide_page = 0;
+
+namespace {
+
+constexpr int kFilled = 1;
+constexpr int kTransparent = 1;
+constexpr int kArmSlot = 49;      // an arm without a belt grip
+constexpr int kBeltArmSlot = 50;  // an arm holding the belt
+constexpr int kBodySlot = 51;
+
+constexpr int kTitle = 7176;
+constexpr int kBackCaption = 7239;
+constexpr int kFirstPageCaption = 7240;  // one per page
+constexpr int kStripLine = 7246;
+
+// The grips a page shows, in the frame of the left wrestler a and the right
+// wrestler b. Pages without a diagram write nothing.
+struct PageGrips {
+  bool diagram;
+  int a_right, a_left, b_right, b_left;
+};
+constexpr std::array<PageGrips, kYotsuGuidePages> kPageGrips = {{
+    {false, 0, 0, 0, 0},
+    {true, kSasi, kSoto, kSasi, kSoto},  // both migiyotsu
+    {true, kSoto, kSasi, kSoto, kSasi},  // both hidariyotsu
+    {true, kSoto, kSoto, kSasi, kSasi},  // a ryouuwate, b morozasi
+    {true, kSasi, kSasi, kSoto, kSoto},  // a morozasi, b ryouuwate
+    {false, 0, 0, 0, 0},
+}};
+
+// Runs of text lines: `count` entries from `first`, at y0, y0 + step, ...
+struct TextRun {
+  int first_offset;  // from the page's first entry
+  int count;
+  int y0, step;
+};
+// Pages 1-4 share one layout of twelve lines.
+constexpr std::array<TextRun, 4> kFormationLayout = {{{0, 3, 150, 20}, {3, 1, 205, 0}, {4, 3, 225, 15}, {7, 5, 275, 15}}};
+constexpr std::array<int, kYotsuGuidePages> kPageFirstEntry = {7177, 7182, 7194, 7206, 7218, 7230};
+constexpr int kTextX = 200;
+
+// Where an arm is drawn: outside for soto and uwate, inside for sasi and sitate.
+enum class ArmDraw { kPlain, kTurned, kRotated, kRotatedTurned };
+struct ArmSpot {
+  std::int32_t BoutContext::*grip;
+  ArmDraw how;
+  int outside_x, outside_y, inside_x, inside_y;  // top-left corner, or centre when rotated
+};
+constexpr std::array<ArmSpot, 4> kArmSpots = {{
+    {&BoutContext::disp_hidarite_left, ArmDraw::kPlain, 386, 23, 386, 47},
+    {&BoutContext::disp_migite_left, ArmDraw::kRotatedTurned, 402, 121, 402, 97},
+    {&BoutContext::disp_migite_right, ArmDraw::kTurned, 405, 23, 405, 47},
+    {&BoutContext::disp_hidarite_right, ArmDraw::kRotated, 421, 121, 421, 97},
+}};
+
+unsigned grey() { return GetColor(190, 190, 190); }
+unsigned panel_fill() { return GetColor(104, 126, 82); }
+
+const PageGrips& page_grips(int page) { return kPageGrips[static_cast<std::size_t>(page)]; }
+
+void grips_write(int page) {
+  const PageGrips& g = page_grips(page);
+  if (!g.diagram) return;
+  bout_context.disp_migite_left = g.a_right;
+  bout_context.disp_hidarite_left = g.a_left;
+  bout_context.disp_migite_right = g.b_right;
+  bout_context.disp_hidarite_right = g.b_left;
+}
+
+void page_text_draw(int page) {
+  const int first = kPageFirstEntry[static_cast<std::size_t>(page)];
+  if (page == 0 || page == 5) {
+    const int count = page == 0 ? 5 : 9;
+    for (int k = 0; k < count; ++k) DrawString(kTextX, 30 + 20 * k, ui(first + k), grey());
+    return;
+  }
+  for (const TextRun& run : kFormationLayout) {
+    for (int k = 0; k < run.count; ++k) {
+      DrawString(kTextX, run.y0 + run.step * k, ui(first + run.first_offset + k), grey());
+    }
+  }
+}
+
+void arm_draw(const ArmSpot& spot) {
+  const std::int32_t g = bout_context.*spot.grip;
+  if (g < kSoto || g > kSitate) return;
+  const int handle = asset_handle[g == kSoto || g == kSasi ? kArmSlot : kBeltArmSlot];
+  const bool outside = grip_outside(g);
+  const int x = outside ? spot.outside_x : spot.inside_x;
+  const int y = outside ? spot.outside_y : spot.inside_y;
+  switch (spot.how) {
+    case ArmDraw::kPlain: DrawGraph(x, y, handle, kTransparent); break;
+    case ArmDraw::kTurned: DrawTurnGraph(x, y, handle, kTransparent); break;
+    case ArmDraw::kRotated: DrawRotaGraph(x, y, 1.0, std::numbers::pi, handle, kTransparent, 0); break;
+    case ArmDraw::kRotatedTurned: DrawRotaGraph(x, y, 1.0, std::numbers::pi, handle, kTransparent, 1); break;
+  }
+}
+
+// The body sits level when both arms are on the same side and leans toward
+// the inside arm otherwise: +1 when the left arm is outside and the right
+// inside, -1 the other way round, 0 level.
+int body_lean(std::int32_t left, std::int32_t right) {
+  if (grip_outside(left) && grip_inside(right)) return 1;
+  if (grip_inside(left) && grip_outside(right)) return -1;
+  return 0;
+}
+
+void bodies_draw() {
+  const BoutContext& c = bout_context;
+  const int body = asset_handle[kBodySlot];
+  if (c.disp_migite_left != kNasi && c.disp_hidarite_left != kNasi) {
+    DrawGraph(354, 64 - 8 * body_lean(c.disp_hidarite_left, c.disp_migite_left), body, kTransparent);
+  }
+  if (c.disp_migite_right != kNasi && c.disp_hidarite_right != kNasi) {
+    DrawTurnGraph(437, 64 + 8 * body_lean(c.disp_hidarite_right, c.disp_migite_right), body, kTransparent);
+  }
+}
+
+int button_x(int i) { return button_table_a.left[static_cast<std::size_t>(i)]; }
+int button_y(int i) { return button_table_a.top[static_cast<std::size_t>(i)]; }
+
+}  // namespace
+
+int yotsu_guide_draw() {
+  const int page = yotsu_guide_page;
+  ClearDrawScreen();
+  ui_frame_boxes_draw();
+  DrawBox(3, 76, 183, 475, panel_fill(), kFilled);
+  if (window_gone_check()) return 0;
+  if (page_grips(page).diagram) DrawBox(311, 24, 511, 140, panel_fill(), kFilled);
+
+  SetFontSize(12);
+  DrawString(250, 5, ui(kTitle), grey());
+  page_text_draw(page);
+  if (window_gone_check()) return 0;
+
+  SetFontSize(16);
+  const int first = 8 + 4 * page;
+  DrawBox(button_x(first), button_y(first), button_table_a.right[static_cast<std::size_t>(first + 1)],
+          button_table_a.bottom[static_cast<std::size_t>(first + 1)], GetColor(70, 184, 109), kFilled);
+  DrawString(button_x(0), button_y(0), ui(kBackCaption), GetColor(0, 230, 0));
+  for (int p = 0; p < kYotsuGuidePages; ++p) {
+    DrawString(button_x(8 + 4 * p), button_y(8 + 4 * p), ui(kFirstPageCaption + p), GetColor(0, 0, 0));
+  }
+  DrawString(187, 369, ui(kStripLine), grey());
+
+  if (page_grips(page).diagram) {
+    for (const ArmSpot& spot : kArmSpots) arm_draw(spot);
+    bodies_draw();
+  }
+  present_frame();
+  return window_gone_check() ? 0 : 1;
+}
+
+void yotsu_guide_run() {
+  if (yotsu_guide_page < 0 || yotsu_guide_page >= kYotsuGuidePages) yotsu_guide_page = 0;
+  grips_write(yotsu_guide_page);
+  yotsu_guide_draw();
+  for (;;) {
+    if (window_gone_check()) return;
+    wait_input_release_press();
+    if (ui_button_a_clicked(0) == 1 || ui_button_a_clicked(1) == 1) {
+      WaitTimer(200);
+      return;
+    }
+    for (int p = 0; p < kYotsuGuidePages; ++p) {
+      if (ui_button_a_clicked(8 + 4 * p) != 1 && ui_button_a_clicked(9 + 4 * p) != 1) continue;
+      yotsu_guide_page = p;
+      grips_write(p);
+      yotsu_guide_draw();
+      WaitTimer(200);
+      break;
+    }
+  }
+}

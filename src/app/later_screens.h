@@ -1,0 +1,48 @@
+// Screens the system tab opens whose real routines belong to other parts of
+// the game and are not written yet. Each one shows a plain page naming the
+// screen and returns on a press; the real routine replaces it under the same
+// name.
+#pragma once
+
+#include <cstdint>
+
+// Bytes of one tournament's block of the per-wrestler archive (708 records of
+// 597 bytes); the system tab sets it before opening the retired-wrestler
+// archive (move to the archive's module when it lands).
+inline constexpr std::int32_t kRikisibetuBlockBytes = 422'676;
+extern std::int32_t r_rikisibetu_block_size;
+
+// ---- save slots and data exchange ---------------------------------------------------
+void slot_save_run();
+void slot_load_run();
+void rikisi_csv_export();
+
+// ---- settings screens ------------------------------------------------------------------
+void bgm_option_edit();
+void memorysettei_edit();
+void aiguidesettei_edit();
+void csvsettei_edit();
+void windowsettei_edit();
+void shuumeijunsettei_edit();
+void langmode_edit();
+void deepaisettei_edit();
+void randommodesettei_edit();
+void areamode_edit();
+void videokirokusettei_edit();
+void rinnesettei_edit();
+void heyadokuritusettei_edit();
+void staminaminsettei_edit();
+void shousinsettei_edit();
+void gyakutensettei_edit();
+void retiresettei2_edit();
+void tatiaisettei_edit();
+void warisettei_edit();
+void blsettei_edit();
+void kyuujoushousaisettei_edit();
+
+// ---- history, archive and the elder stock --------------------------------------------
+void tosiyori_history_browse();
+void tosiyori_history_browse_b();
+void tosiyori_kabu_price_option_edit();
+// `heya` -1: the retired wrestlers of every stable.
+void retirerikisi_list_browse(std::int32_t heya);

@@ -1,0 +1,136 @@
+#include "bout/driver/viewing_filters.h"
+
+#include <array>
+
+#include "app/frame.h"
+#include "app/present.h"
+#include "app/ui_text.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr int kFilled = 1;
+constexpr int kRows = 7;
+constexpr int kBackButton = 16;  // 17 answers too
+constexpr int kLastTenBouts = 10;
+
+// The texts of a variant: title, the first of the fourteen captions, the back
+// label, the first of the three strip lines, and the wait field (0: none).
+struct VariantTexts {
+  int title, first_caption, back, first_line, wait_field;
+};
+constexpr VariantTexts kSystemTab = {737, 738, 752, 753, 0};
+constexpr VariantTexts kInBout = {756, 758, 772, 773, 757};
+
+// Groups 2-6 match a wrestler of rank class group + 3.
+constexpr int kFirstDivisionGroup = kFilterJyuuryou;
+constexpr int kFirstDivisionClass = 5;
+constexpr int kMakuutiLastClass = 4;
+
+bool slot_valid(int s) { return s >= 0 && s < static_cast<int>(rikisi_table.size()); }
+
+std::int32_t rank_class(int s) { return rikisi_table[static_cast<std::size_t>(s)].banduke_nameid; }
+
+bool either_in(int a, int b, std::int32_t low, std::int32_t high) {
+  const auto in = [&](std::int32_t c) { return c >= low && c <= high; };
+  return in(rank_class(a)) || in(rank_class(b));
+}
+
+bool group_matches(int group, int a, int b, std::int32_t left) {
+  switch (group) {
+    case kFilterLastTen: return left <= kLastTenBouts;
+    case kFilterMakuuti: return left > kLastTenBouts && either_in(a, b, 0, kMakuutiLastClass);
+    default: {
+      const std::int32_t c = kFirstDivisionClass + (group - kFirstDivisionGroup);
+      return either_in(a, b, c, c);
+    }
+  }
+}
+
+unsigned grey() { return GetColor(190, 190, 190); }
+unsigned green() { return GetColor(0, 230, 0); }
+
+std::size_t at(int button) { return static_cast<std::size_t>(button); }
+
+void filter_screen_draw(const VariantTexts& t) {
+  ClearDrawScreen();
+  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
+  ui_frame_boxes_draw();
+  DrawBox(3, 76, 183, 475, GetColor(104, 126, 82), kFilled);
+  SetFontSize(12);
+  DrawString(260, 6, ui(t.title), grey());
+  SetFontSize(16);
+  const ButtonTable& b = button_table_a;
+  for (int r = 0; r < kRows; ++r) {
+    const int lit = bout_filter_on(kRows - 1 - r) ? 2 * r : 2 * r + 1;
+    DrawBox(b.left[at(lit)], b.top[at(lit)], b.right[at(lit)], b.bottom[at(lit)], GetColor(70, 184, 109), kFilled);
+  }
+  if (t.wait_field != 0) DrawFormatString(3, 77, green(), ui(t.wait_field), auto_advance_wait_ms / 1000);
+  for (int i = 0; i < 2 * kRows; ++i) DrawString(b.left[at(i)], b.top[at(i)], ui(t.first_caption + i), GetColor(0, 0, 0));
+  DrawString(b.left[at(kBackButton)], b.top[at(kBackButton)], ui(t.back), green());
+  for (int k = 0; k < 3; ++k) DrawString(187, 369 + 16 * k, ui(t.first_line + k), grey());
+  present_frame();
+  window_gone_check();
+}
+
+std::int32_t filter_screen_edit(const VariantTexts& t) {
+  filter_screen_draw(t);
+  for (;;) {
+    if (game_state == kGameStateQuit) return 0;
+    wait_input_release_press();
+    if (window_gone_check()) return 0;
+    if (t.wait_field != 0 && ui_rect_clicked(3, 77, 183, 96) == 1) {
+      auto_advance_wait_prompt();
+      filter_screen_draw(t);
+    }
+    for (int i = 0; i < 2 * kRows; ++i) {
+      if (ui_button_a_clicked(i) != 1) continue;
+      bout_filters[at(kRows - 1 - i / 2)] = i % 2 == 0 ? 1 : 0;
+      filter_screen_draw(t);
+    }
+    if (ui_button_a_clicked(kBackButton) == 1 || ui_button_a_clicked(kBackButton + 1) == 1) return 0;
+  }
+}
+
+}  // namespace
+
+bool bout_filter_on(int group) {
+  return group >= 0 && group < kFilterGroupCount && bout_filters[static_cast<std::size_t>(group)] == 1;
+}
+
+bool bout_passes_filters(int a, int b, std::int32_t count, std::int32_t index) {
+  if (!slot_valid(a) || !slot_valid(b)) return false;
+  if (rikisi_table[at(a)].kansenflag == 1 || rikisi_table[at(b)].kansenflag == 1) return true;
+  const std::int32_t left = count - index;
+  for (int g = 0; g < kFilterGroupCount; ++g) {
+    if (bout_filter_on(g) && group_matches(g, a, b, left)) return true;
+  }
+  return false;
+}
+
+void bout_filter_draw() { filter_screen_draw(kSystemTab); }
+std::int32_t bout_filter_edit() { return filter_screen_edit(kSystemTab); }
+void bout_filter_draw_in_bout() { filter_screen_draw(kInBout); }
+std::int32_t bout_filter_edit_in_bout() { return filter_screen_edit(kInBout); }
+
+void auto_advance_wait_prompt() {
+  ClearDrawScreen();
+  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
+  const unsigned g = green();
+  DrawString(0, 0, ui(8505), g);
+  DrawString(0, 16, ui(8506), g);
+  DrawString(0, 32, ui(8507), g);
+  DrawFormatString(0, 48, g, ui(8508), auto_advance_wait_ms / 1000);
+  DrawString(0, 64, ui(8509), g);
+  DrawString(130, 64, ui(8510), g);
+  ScreenFlip();  // no pump: input typed from here on belongs to the entry
+  const std::int32_t seconds = KeyInputNumber(110, 64, 60, 0, 0);
+  if (seconds < 0) {  // the entry's minimum - 1: the window is gone
+    game_state = kGameStateQuit;
+    return;
+  }
+  auto_advance_wait_ms = seconds * 1000 + 1;
+}

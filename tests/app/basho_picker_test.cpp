@@ -1,0 +1,159 @@
+// The past-tournament pickers: the year and number bounds, the refusals and
+// the results, driven by typed numbers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/basho_picker.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+
+namespace {
+
+namespace t = plat::test;
+
+constexpr std::int32_t kIndexBefore = 7;
+const std::string kPress = "<press>";
+
+class BashoPickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t::start();
+    shell_state_reset();
+    world_state_reset();
+    game_state = kGameStateRunning;
+    banduke_archive_pick = kIndexBefore;
+    for (int e : {641, 643, 644, 645, 646, 650, 651, 652, 4330, 4331, 228, 230, 231, 233, 11476, 11478, 11482}) {
+      set_entry(e, "E" + std::to_string(e));
+    }
+    for (int e : {642, 647, 229, 234, 11477, 11483}) set_entry(e, "E" + std::to_string(e) + " %d %d");
+    for (int e : {648, 235, 11484}) set_entry(e, "E" + std::to_string(e) + " %d");
+    for (int e : {649, 236, 11485}) set_entry(e, "E" + std::to_string(e) + " %d %s");
+    for (int k = 0; k < 6; ++k) basho_name_table[static_cast<std::size_t>(k)] = {'B', static_cast<char>('1' + k)};
+  }
+  void TearDown() override { DxLib_End(); }
+
+  static void set_entry(int n, const std::string& text) {
+    ui_text[n] = {};
+    text.copy(ui_text[n].data(), text.size());
+  }
+  // Typed numbers, and presses for the waits.
+  static void queue(const std::vector<std::string>& steps) {
+    for (const std::string& s : steps) {
+      if (s == kPress) {
+        t::queue_wait(5);  // pressed once the screen is up, not held from before
+        t::queue_key_press(KEY_INPUT_SPACE);
+      } else {
+        t::queue_text(s);
+      }
+    }
+  }
+  static bool drawn_at(const std::string& text, int x, int y) {
+    for (const auto& d : t::drawn_text()) {
+      if (d.text == text && d.x == x && d.y == y) return true;
+    }
+    return false;
+  }
+  static bool anything_at(int x, int y) {
+    for (const auto& d : t::drawn_text()) {
+      if (d.x == x && d.y == y) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(BashoPickerTest, ArchiveCountsTournamentsBackAndRefusesWhatIsNotHeld) {
+  struct Case {
+    int month;
+    std::vector<std::string> steps;  // after the opening press
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {3, {"5", "1"}, 1},               // the January tournament, in March
+      {3, {"4", "6"}, 2},               // last November
+      {3, {"5", "2"}, kIndexBefore},    // March is running: refused
+      {3, {"5", "6"}, kIndexBefore},    // November lies ahead
+      {4, {"5", "2"}, 0},
+      {4, {"5", "1"}, 1},
+      {1, {"5", kPress, kPress, "4", "6"}, 1},  // nothing of year 5 has ended: asked again
+      {2, {"5", kPress, kPress, "4", "5"}, 2},
+      {3, {"9", "4", "6"}, 2},          // above the current year the entry itself asks again
+      {3, {"0"}, kIndexBefore},
+      {3, {"5", "0"}, kIndexBefore},
+      {3, {"1", "1"}, 25},              // year 1's first tournament
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "month " << c.month << " " << testing::PrintToString(c.steps));
+    t::reset();
+    DxLib_Init();
+    game_state = kGameStateRunning;
+    year = 5;
+    month = c.month;
+    queue({kPress});
+    queue(c.steps);
+    queue({kPress});  // for a refusal's wait
+    EXPECT_EQ(past_basho_pick_archive(), c.expected);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    DxLib_End();
+  }
+}
+
+TEST_F(BashoPickerTest, ArchiveScreensShowTheDateAndTheSixTournaments) {
+  year = 5;
+  month = 3;
+  queue({kPress, "4", "6"});
+  ASSERT_EQ(past_basho_pick_archive(), 2);
+  EXPECT_TRUE(drawn_at("E641", 210, 0));
+  EXPECT_TRUE(drawn_at("E642 5 3", 0, 64));
+  EXPECT_TRUE(drawn_at("E643", 0, 443));
+  EXPECT_TRUE(drawn_at("E648 4", 0, 80));
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_TRUE(drawn_at("E649 " + std::to_string(k + 1) + " B" + std::to_string(k + 1), 0, 112 + 32 * k)) << k;
+  }
+}
+
+TEST_F(BashoPickerTest, OtherPickersReturnTheTournamentsMonthNumberAndZeroForNoChoice) {
+  struct Case {
+    bool retire;
+    std::vector<std::string> steps;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {false, {"4", "6"}, 4 * 12 + 11},
+      {false, {"5", "1"}, 5 * 12 + 1},
+      {false, {"5", "2"}, 0},
+      {false, {"0"}, 0},
+      {true, {"3", "4"}, 3 * 12 + 7},
+      {true, {"5", "3"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.retire << " " << testing::PrintToString(c.steps));
+    t::reset();
+    DxLib_Init();
+    year = 5;
+    month = 3;
+    queue(c.steps);  // no opening press: the year screen comes at once
+    queue({kPress});
+    EXPECT_EQ(c.retire ? past_basho_pick_retire() : past_basho_pick(), c.expected);
+    // Only the retired-wrestler picker leaves out the date line.
+    EXPECT_EQ(anything_at(0, 64), !c.retire);
+    DxLib_End();
+  }
+}
+
+TEST_F(BashoPickerTest, AGoneWindowIsNoChoice) {
+  year = 5;
+  month = 3;
+  queue({kPress});
+  EXPECT_EQ(past_basho_pick_archive(), kIndexBefore);
+  EXPECT_EQ(game_state, kGameStateQuit);
+  game_state = kGameStateRunning;
+  EXPECT_EQ(past_basho_pick(), 0);
+  EXPECT_EQ(game_state, kGameStateQuit);
+}
+
+}  // namespace

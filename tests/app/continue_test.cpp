@@ -1,0 +1,326 @@
+// Continuing the saved world: a good save restored with its indexes rebuilt,
+// saves and files that are refused without changing anything, the learning
+// tables of this run's memory mode, and the memory-mode notices.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/continue_game.h"
+#include "model/le.h"
+#include "model/learning.h"
+#include "model/sakusen.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "persist/save_file.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+#include "world/new_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::WorkingFolder;
+using Image = std::vector<std::uint8_t>;
+
+void set_entry(int e, const std::string& text) {
+  ui_text[e] = {};
+  text.copy(ui_text[e].data(), text.size());
+}
+
+// Every slot ranked (slot s at position 707 - s) and in stable s mod 54.
+void consistent_world() {
+  for (int s = 0; s < kRikisiCount; ++s) {
+    rikisi_table[s].banduke_jun = kRikisiCount - 1 - s;
+    rikisi_table[s].heyaID = static_cast<std::int8_t>(s % kHeyaCount);
+  }
+}
+
+// The first-line entries of the memory-mode notices, in the order drawn.
+std::vector<int> mode_notices_drawn() {
+  std::vector<int> out;
+  for (const auto& t : plat::test::drawn_text()) {
+    for (int e : {7298, 7301, 7304, 7307, 7310, 7315}) {
+      if (t.text == "E" + std::to_string(e)) out.push_back(e);
+    }
+  }
+  return out;
+}
+
+bool drawn(int entry) { return plat::test::text_was_drawn("E" + std::to_string(entry)); }
+
+class Continue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world_state_reset();
+    learning_state_reset();
+    fresh_run();
+  }
+  void TearDown() override {
+    learning_state_reset();
+    world_state_reset();
+    DxLib_End();
+  }
+  static void fresh_run() {
+    plat::test::start();
+    shell_state_reset();
+    for (int e = 7290; e <= 7321; ++e) set_entry(e, "E" + std::to_string(e));
+    screen_id = 1;
+  }
+
+  // data/dat/training.dat with cell (w, c) = 1000 w + c.
+  void training_write() {
+    std::string raw(std::size_t{kRikisiCount} * kKeikoPlanCols * 4, '\0');
+    for (int w = 0; w < kRikisiCount; ++w) {
+      for (int c = 0; c < kKeikoPlanCols; ++c) {
+        le::put_i32(reinterpret_cast<std::uint8_t*>(raw.data()) + (std::size_t{1} * w * kKeikoPlanCols + c) * 4,
+                    1000 * w + c);
+      }
+    }
+    folder.write_file("data/dat/training.dat", raw);
+  }
+  // The running world saved with the memory flags (sf, sk), then a fresh
+  // shell with this run's flags (f, k) and no game running.
+  void save_with_flags(int sf, int sk) {
+    memoryfusokuflag = static_cast<std::uint8_t>(sf);
+    memorykakuchouflag = static_cast<std::uint8_t>(sk);
+    ASSERT_EQ(save_file_write("data\\save.dat"), 0);
+  }
+  void run_with_flags(int f, int k) {
+    fresh_run();
+    memoryfusokuflag = static_cast<std::uint8_t>(f);
+    memorykakuchouflag = static_cast<std::uint8_t>(k);
+    game_state = kGameStateNoWorld;
+    for (int i = 0; i < 4; ++i) plat::test::queue_key_press(KEY_INPUT_SPACE);
+  }
+  // A learning file of the table's size whose first and last bytes are marked.
+  template <class T>
+  void learning_file_write(const LearningTableRef<T>& ref, char mark) {
+    std::string raw(ref.bytes, '\0');
+    raw.front() = mark;
+    raw.back() = mark;
+    folder.write_file(std::string("aidata/now/") + ref.file, raw);
+  }
+
+  WorkingFolder folder;
+};
+
+TEST_F(Continue, GoodSaveRestoresTheWorldAndRebuildsTheIndexes) {
+  consistent_world();
+  game_state = 13;  // saved on a tournament day's hub screen
+  screen_id = 4;
+  own_heya = 7;
+  year = 5;
+  itimon_serial_next = 30;
+  kyuujou_flag[3] = 1;    // position 704
+  kyuujou_flag[700] = 1;  // position 7
+  rikisi_table[10].kansenflag = 1;
+  rikisi_table[600].kansenflag = 1;
+  rikisi_table[20].rinne = 1;
+  sakusen_table[5].mode = sakusen_mode::gakushuu;
+  save_with_flags(0, 0);
+  training_write();
+
+  world_state_reset();
+  run_with_flags(0, 0);
+  fast_forward_mode = kFastForwardOn;
+  fast_forward_day = 3;
+  saved_game_continue();
+
+  EXPECT_EQ(game_state, 13);
+  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(fast_forward_mode, kFastForwardOff);
+  EXPECT_EQ(fast_forward_day, kFastForwardNoDay);
+  EXPECT_EQ(own_heya, 7);
+  EXPECT_EQ(year, 5);
+  EXPECT_EQ(itimon_serial_next, 54);
+  EXPECT_EQ(keiko_plan[3][7], 3007);
+  EXPECT_EQ(keiko_plan[707][199], 707199);
+  EXPECT_EQ(sakusen_table[5].mode, sakusen_mode::gakushuu);  // this run holds the learning tables
+
+  EXPECT_EQ(banduke_order[0], 707);
+  EXPECT_EQ(banduke_order[707], 0);
+  ASSERT_EQ(kyuujou_count, 2);
+  EXPECT_EQ(kyuujou_list[0], 700);  // by ranking position, not slot
+  EXPECT_EQ(kyuujou_list[1], 3);
+  ASSERT_EQ(kansen_count, 2);
+  EXPECT_EQ(kansen_list[0], 600);
+  EXPECT_EQ(kansen_list[1], 10);
+  ASSERT_EQ(rinne_count, 1);
+  EXPECT_EQ(rinne_list[0], 20);
+  EXPECT_EQ(heya_member_count[52], 13);  // slots 52, 106, ..., 700
+  EXPECT_EQ(heya_members[52][0], 700);
+  EXPECT_EQ(heya_members[52][12], 52);
+  EXPECT_EQ(heya_members[52][13], -1);
+
+  EXPECT_TRUE(drawn(7290));
+  EXPECT_TRUE(drawn(7320));
+  EXPECT_TRUE(mode_notices_drawn().empty());
+  const std::string bug = folder.read_file("bug.txt");
+  const std::string trace = plat::cp932_from_utf8("前回の続きロード後\n") + "memoryfusokuflag=0,memorykakuchouflag=0\n";
+  EXPECT_NE(bug.find(trace), std::string::npos);
+}
+
+TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
+  consistent_world();
+  Image good;
+  save_image_write(good);
+  const auto with_version = [&](std::int32_t v) {
+    Image img = good;
+    le::put_i32(img.data(), v);
+    return img;
+  };
+  Image short_by_one(good.begin(), good.end() - 1);
+  Image long_by_one = good;
+  long_by_one.push_back(0);
+  rikisi_table[1].banduke_jun = rikisi_table[0].banduke_jun;  // two wrestlers at one position
+  Image not_a_permutation;
+  save_image_write(not_a_permutation);
+  consistent_world();
+
+  struct Case {
+    const char* what;
+    const Image* save;  // nullptr: no save file
+    bool training;
+  };
+  const Image newer = with_version(save_format_version + 1);
+  const Image older = with_version(save_format_version - 1);
+  const Case cases[] = {
+      {"no save", nullptr, true},
+      {"one byte short", &short_by_one, true},
+      {"one byte long", &long_by_one, true},
+      {"newer version", &newer, true},
+      {"older version", &older, true},
+      {"positions not a permutation", &not_a_permutation, true},
+      {"no training plan", &good, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(folder / "data/save.dat");
+    fs::remove(folder / "data/dat/training.dat");
+    if (c.save != nullptr) {
+      folder.write_file("data/save.dat", std::string(c.save->begin(), c.save->end()));
+    }
+    if (c.training) training_write();
+    run_with_flags(0, 0);
+    own_heya = 3;
+    rikisi_table[0].banduke_jun = 9;
+    keiko_plan[0][0] = -5;
+    saved_game_continue();
+    EXPECT_EQ(screen_id, 1);
+    EXPECT_EQ(game_state, kGameStateNoWorld);
+    EXPECT_EQ(own_heya, 3);
+    EXPECT_EQ(rikisi_table[0].banduke_jun, 9);
+    EXPECT_EQ(keiko_plan[0][0], -5);
+    EXPECT_TRUE(drawn(7293));
+    EXPECT_TRUE(drawn(7295));
+    EXPECT_FALSE(drawn(7320));
+  }
+}
+
+TEST_F(Continue, LearningTablesOfThisRunsModeAreRead) {
+  // The tables this test can afford: the charge scores and the two
+  // per-opponent charge tables; the others stay unallocated and untouched.
+  const auto& tatiai = kScoreTables[1];
+  const auto& kouka = kExtensionTables[2];
+  const auto& bosuu = kExtensionTables[3];
+  ASSERT_TRUE(learning_table_take(tatiai));
+  ASSERT_TRUE(learning_table_take(kouka));
+  ASSERT_TRUE(learning_table_take(bosuu));
+  learning_file_write(tatiai, 'a');
+  learning_file_write(kouka, 'b');
+  learning_file_write(bosuu, 'c');
+  consistent_world();
+  save_with_flags(0, 1);
+  training_write();
+
+  run_with_flags(0, 1);
+  saved_game_continue();
+  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(TatiaiScoreTable[0], 'a');
+  EXPECT_EQ(TatiaiScoreTable[tatiai.bytes - 1], 'a');
+  const auto* k = reinterpret_cast<const std::uint8_t*>(rbetut_kouka);
+  const auto* b = reinterpret_cast<const std::uint8_t*>(rbetut_bosuu);
+  EXPECT_EQ(k[0], 'b');
+  EXPECT_EQ(k[kouka.bytes - 1], 'b');
+  EXPECT_EQ(b[bosuu.bytes - 1], 'c');
+  EXPECT_TRUE(mode_notices_drawn().empty());
+
+  // A needed learning file that is missing is found before the world changes.
+  fs::remove(folder / (std::string("aidata/now/") + bosuu.file));
+  run_with_flags(0, 1);
+  own_heya = 3;
+  saved_game_continue();
+  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(own_heya, 3);
+  EXPECT_TRUE(drawn(7293));
+}
+
+TEST_F(Continue, MemoryShortRunOfANormalSaveReadsNoLearningFile) {
+  consistent_world();
+  sakusen_table[5].mode = sakusen_mode::gakushuu;
+  sakusen_table[6].mode = 2;
+  save_with_flags(0, 0);
+  training_write();
+
+  world_state_reset();
+  run_with_flags(1, 0);
+  saved_game_continue();  // aidata/now holds nothing
+  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(mode_notices_drawn(), std::vector<int>{7304});
+  EXPECT_EQ(sakusen_table[5].mode, sakusen_mode::kitei);
+  EXPECT_EQ(sakusen_table[6].mode, 2);
+  EXPECT_EQ(memoryfusokuflag, 1);  // the run's own flags never change
+  EXPECT_EQ(memorykakuchouflag, 0);
+}
+
+TEST_F(Continue, MemoryModeNotices) {
+  struct Case {
+    int f, k, sf, sk;
+    std::vector<int> notices;
+    bool learned_tactics_dropped;
+  };
+  const Case cases[] = {
+      {1, 0, 1, 1, {7298}, true},
+      {1, 0, 0, 1, {7301}, true},
+      {1, 0, 0, 0, {7304}, true},
+      {1, 0, 1, 0, {}, true},
+      {0, 0, 0, 1, {7307}, false},
+      {0, 0, 1, 0, {7310}, false},
+      {0, 1, 0, 0, {7315}, false},
+      {0, 1, 1, 0, {7310, 7315}, false},
+      {0, 1, 1, 1, {7310}, false},
+      {0, 1, 0, 1, {}, false},
+      {0, 0, 0, 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "run " << c.f << c.k << " saved " << c.sf << c.sk);
+    run_with_flags(c.f, c.k);
+    memoryfusokuflag_saved = static_cast<std::uint8_t>(c.sf);
+    memorykakuchouflag_saved = static_cast<std::uint8_t>(c.sk);
+    sakusen_table[4].mode = sakusen_mode::gakushuu;
+    memory_modes_reconcile();
+    EXPECT_EQ(mode_notices_drawn(), c.notices);
+    EXPECT_EQ(sakusen_table[4].mode, c.learned_tactics_dropped ? sakusen_mode::kitei : sakusen_mode::gakushuu);
+    // Where the notice lines lie: three lines from the left edge, five at x 250.
+    const std::vector<std::tuple<std::string, int, int>> places = {
+        {"E7298", 10, 240}, {"E7304", 10, 240}, {"E7300", 250, 336},
+        {"E7310", 250, 208}, {"E7315", 250, 208}, {"E7314", 250, 336}, {"E7319", 250, 336}};
+    for (const auto& t : plat::test::drawn_text()) {
+      for (const auto& [text, x, y] : places) {
+        if (t.text == text) {
+          EXPECT_EQ(std::make_pair(t.x, t.y), std::make_pair(x, y)) << text;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

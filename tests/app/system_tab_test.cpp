@@ -1,0 +1,380 @@
+// The system tab: its picture in both languages, where each press leads, the
+// continue caption, the champions tournament's period, the music around the
+// slot screens and the fast-forward row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/assets.h"
+#include "app/later_screens.h"
+#include "app/settings.h"
+#include "app/system_tab.h"
+#include "model/le.h"
+#include "model/saved.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::WorkingFolder;
+
+const fs::path kSupplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
+
+void set_entry(int e, const std::string& text) {
+  ui_text[e] = {};
+  text.copy(ui_text[e].data(), text.size());
+}
+std::string entry_name(int e) { return "E" + std::to_string(e); }
+
+// The text drawn last at (x, y), or "".
+std::string text_at(int x, int y) {
+  std::string found;
+  for (const auto& t : plat::test::drawn_text()) {
+    if (t.x == x && t.y == y) found = t.text;
+  }
+  return found;
+}
+const plat::test::DrawnText* drawn(const std::string& text) {
+  for (const auto& t : plat::test::drawn_text()) {
+    if (t.text == text) return &t;
+  }
+  return nullptr;
+}
+int times_drawn(const std::string& text) {
+  int n = 0;
+  for (const auto& t : plat::test::drawn_text()) n += t.text == text ? 1 : 0;
+  return n;
+}
+
+// A point inside left-panel row k (left column) and menu row r.
+int panel_y(int k) { return 105 + 19 * k; }
+int menu_y(int r) { return 58 + 24 * r; }
+
+constexpr int kJapanese = 0;
+constexpr int kEnglish = 1;
+
+class SystemTab : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world_state_reset();
+    settings_state_reset();
+    fresh_run();
+  }
+  // A new kit and shell state, as after start-up: each run that ends with
+  // the window gone needs one before the next.
+  static void fresh_run() {
+    plat::test::start();
+    shell_state_reset();
+    click_tables_fill();
+    fonts_create();
+    // Every entry names itself, so the screens the tab opens can be told apart.
+    for (int e = 0; e < kUiTextEntries; ++e) set_entry(e, entry_name(e));
+    set_entry(944, "Y%d");
+    screen_id = 1;
+  }
+  void TearDown() override { DxLib_End(); }
+
+  WorkingFolder folder;
+};
+
+TEST_F(SystemTab, PictureInBothLanguages) {
+  struct Place {
+    int entry, x, y;
+    bool japanese_only;
+  };
+  std::vector<Place> places;
+  // The menu rows (entry 7261 is not used) and the four strip lines.
+  const int menu_entries[] = {7249, 7250, 7251, 7252, 7253, 7254, 7255, 7256, 7257, 7258, 7259, 7260, 7262};
+  for (int r = 0; r < 13; ++r) places.push_back({menu_entries[r], 350, 50 + 24 * r, r >= 6 && r <= 8});
+  for (int k = 0; k < 4; ++k) places.push_back({7263 + k, 350, 376 + 24 * k, false});
+  // The left panel: caption entries by row; rows 4 and 7 are empty.
+  struct PanelRow {
+    int row, entry;
+    bool japanese_only;
+  };
+  const PanelRow panel[] = {{0, 7287, false}, {1, 7286, false}, {2, 7285, true},  {3, 7284, false},
+                            {5, 7282, true},  {6, 7281, true},  {8, 7280, false}, {9, 7279, true},
+                            {10, 7278, true}, {11, 7277, true}, {12, 7276, true}, {13, 7275, true},
+                            {14, 7274, true}, {15, 7273, true}, {16, 7272, true}, {17, 7271, true},
+                            {18, 7270, false}, {19, 7269, false}};
+  for (const PanelRow& p : panel) places.push_back({p.entry, 3, 97 + 19 * p.row, p.japanese_only});
+
+  const unsigned grey = GetColor(190, 190, 190);
+  const unsigned green = GetColor(0, 230, 0);
+  for (int lang : {kJapanese, kEnglish}) {
+    SCOPED_TRACE(lang == kJapanese ? "Japanese" : "English");
+    plat::test::clear_drawn_text();
+    langmode = static_cast<std::uint8_t>(lang);
+    EXPECT_EQ(system_tab_draw(), 1);
+
+    const auto* title = drawn("E7247");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::make_tuple(title->x, title->y, title->color, title->size), std::make_tuple(100, 5, grey, 12));
+    EXPECT_EQ(text_at(370, 24), "E7248");
+    EXPECT_EQ(text_at(3, 49), "E7268");  // no game running
+    int shown = 0;
+    for (const Place& p : places) {
+      const auto* t = drawn(entry_name(p.entry));
+      if (p.japanese_only && lang == kEnglish) {
+        EXPECT_EQ(t, nullptr) << p.entry;
+        continue;
+      }
+      ++shown;
+      ASSERT_NE(t, nullptr) << p.entry;
+      EXPECT_EQ(std::make_tuple(t->x, t->y, t->color), std::make_tuple(p.x, p.y, green)) << p.entry;
+    }
+    EXPECT_EQ(shown, lang == kJapanese ? 13 + 4 + 18 : 10 + 4 + 6);
+    for (int unused : {7261, 7283}) EXPECT_EQ(drawn(entry_name(unused)), nullptr);
+  }
+  // The frame's borders and the black top strip: no tabs.
+  EXPECT_EQ(plat::test::pixel(1, 1), 0x969696u);
+  EXPECT_EQ(plat::test::pixel(185, 200), 0x969696u);
+  EXPECT_EQ(plat::test::pixel(300, 10), 0x000000u);
+}
+
+TEST_F(SystemTab, ContinueCaptionFollowsTheGameState) {
+  for (const auto& [state, entry] : {std::pair{0, 7268}, std::pair{2, 7267}, std::pair{13, 7267}}) {
+    plat::test::clear_drawn_text();
+    game_state = state;
+    system_tab_draw();
+    EXPECT_EQ(text_at(3, 49), entry_name(entry)) << state;
+  }
+}
+
+// Each press carried out by one pass of the tab. `screen` is the name a
+// later screen's page shows at (187,24), or "" when no such page opens;
+// `waits` says whether the tab was still waiting when the input ran out
+// (nothing was hit, or the opened screen waited).
+TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
+  struct Case {
+    int lang, x, y, buttons;
+    const char* screen;
+    bool waits;
+  };
+  const Case cases[] = {
+      // Left panel: the caption's button and its right-hand neighbour, left button only.
+      {kJapanese, 10, panel_y(0), 1, "langmode_edit", true},
+      {kJapanese, 150, panel_y(0), 1, "langmode_edit", true},
+      {kJapanese, 10, panel_y(0), 2, "", true},
+      {kJapanese, 10, panel_y(1), 1, "deepaisettei_edit", true},
+      {kJapanese, 10, panel_y(2), 1, "randommodesettei_edit", true},
+      {kEnglish, 10, panel_y(2), 1, "", true},
+      {kJapanese, 150, panel_y(3), 1, "areamode_edit", true},
+      {kJapanese, 10, panel_y(4), 1, "", true},  // an empty row
+      {kJapanese, 10, panel_y(6), 1, "rikisi_csv_export", true},
+      {kEnglish, 10, panel_y(6), 1, "", true},
+      {kJapanese, 10, panel_y(7), 1, "", true},  // an empty row
+      {kEnglish, 10, panel_y(8), 1, "videokirokusettei_edit", true},
+      {kJapanese, 10, panel_y(9), 1, "rinnesettei_edit", true},
+      {kJapanese, 10, panel_y(10), 1, "heyadokuritusettei_edit", true},
+      {kJapanese, 10, panel_y(11), 1, "kyuujoushousaisettei_edit", true},
+      {kJapanese, 10, panel_y(12), 1, "staminaminsettei_edit", true},
+      {kJapanese, 10, panel_y(13), 1, "shousinsettei_edit", true},
+      {kJapanese, 10, panel_y(14), 1, "gyakutensettei_edit", true},
+      {kJapanese, 10, panel_y(15), 1, "retiresettei2_edit", true},
+      {kJapanese, 10, panel_y(16), 1, "tatiaisettei_edit", true},
+      {kJapanese, 150, panel_y(17), 1, "warisettei_edit", true},
+      {kEnglish, 10, panel_y(17), 1, "", true},
+      {kEnglish, 10, panel_y(19), 1, "blsettei_edit", true},
+      // The strip, either button.
+      {kJapanese, 400, 384, 1, "shuumeijunsettei_edit", true},
+      {kEnglish, 400, 408, 2, "tosiyori_history_browse_b", true},
+      {kJapanese, 549, 432, 1, "tosiyori_history_browse", true},
+      {kJapanese, 300, 456, 2, "tosiyori_kabu_price_option_edit", true},
+      {kJapanese, 299, 456, 1, "", true},  // just left of the strip line
+      // The menu, either button; rows 6-8 answer in English but open nothing.
+      {kJapanese, 400, menu_y(1), 1, "slot_save_run", true},
+      {kJapanese, 190, menu_y(2), 2, "slot_load_run", true},
+      {kJapanese, 400, menu_y(4), 2, "bgm_option_edit", true},
+      {kEnglish, 400, menu_y(5), 1, "memorysettei_edit", true},
+      {kJapanese, 400, menu_y(7), 1, "aiguidesettei_edit", true},
+      {kJapanese, 630, menu_y(8), 1, "csvsettei_edit", true},
+      {kEnglish, 400, menu_y(6), 1, "", false},
+      {kEnglish, 400, menu_y(7), 2, "", false},
+      {kEnglish, 400, menu_y(8), 1, "", false},
+      {kJapanese, 400, menu_y(9), 1, "windowsettei_edit", true},
+      {kJapanese, 400, menu_y(12), 1, "retirerikisi_list_browse", true},
+      {kJapanese, 400, 67 + 24 * 12, 1, "", true},  // below the last row
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "lang " << c.lang << " at " << c.x << "," << c.y << " buttons " << c.buttons);
+    fresh_run();
+    langmode = static_cast<std::uint8_t>(c.lang);
+    plat::test::queue_click(c.x, c.y, c.buttons);
+    system_tab_run();
+    EXPECT_EQ(text_at(187, 24), c.screen);
+    EXPECT_EQ(game_state, c.waits ? kGameStateQuit : kGameStateNoWorld);
+    EXPECT_EQ(screen_id, 1);
+  }
+}
+
+TEST_F(SystemTab, RowsOfTheGamesOwnScreens) {
+  struct Case {
+    int x, y, buttons;
+    int title_x, title_y;
+    std::string title;  // "" : any text
+  };
+  const Case cases[] = {
+      {400, menu_y(0), 1, 250, 5, "E1146"},  // the new world's confirmation
+      {400, menu_y(3), 2, 350, 5, "E3333"},  // save and quit
+      {400, menu_y(6), 1, 260, 6, ""},       // the bout viewing options
+      {400, menu_y(11), 1, 250, 5, "E7176"}, // the arm-formation guide
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row at y " << c.y);
+    fresh_run();
+    plat::test::queue_click(c.x, c.y, c.buttons);
+    system_tab_run();
+    const std::string title = text_at(c.title_x, c.title_y);
+    if (c.title.empty()) {
+      EXPECT_FALSE(title.empty());
+    } else {
+      EXPECT_EQ(title, c.title);
+    }
+  }
+
+  // The CSV import answers to its row's right-hand button too.
+  fresh_run();
+  plat::test::queue_click(150, panel_y(5), 1);
+  system_tab_run();
+  EXPECT_FALSE(text_at(187, 401).empty());
+}
+
+TEST_F(SystemTab, RetiredArchiveGetsItsBlockSize) {
+  r_rikisibetu_block_size = 0;
+  plat::test::queue_click(400, menu_y(12), 2);
+  system_tab_run();
+  EXPECT_EQ(r_rikisibetu_block_size, 422'676);
+}
+
+TEST_F(SystemTab, ContinueCaptionWithAGameRunningReturnsToTheSeason) {
+  game_state = kGameStateRunning;
+  plat::test::queue_click(3, 49, 2);  // the right button does nothing
+  plat::test::queue_click(179, 65, 1);
+  system_tab_run();
+  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(game_state, kGameStateRunning);
+  EXPECT_EQ(drawn("E7290"), nullptr);  // nothing was loaded
+
+  // Without a game the same caption tries the saved world (none here).
+  plat::test::clear_drawn_text();
+  game_state = kGameStateNoWorld;
+  screen_id = 1;
+  plat::test::queue_click(100, 55, 1);
+  plat::test::queue_key_press(KEY_INPUT_SPACE);
+  system_tab_run();
+  EXPECT_NE(drawn("E7290"), nullptr);
+  EXPECT_NE(drawn("E7293"), nullptr);
+  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+}
+
+TEST_F(SystemTab, TournamentPeriodPromptAndItsFile) {
+  constexpr int kPeriodRow = 18;
+  struct Case {
+    const char* what;
+    int input;  // 0 typed "12", 1 cancelled, 2 window closed
+    bool file_blocked;
+    std::int32_t period_after;
+    bool written;
+    std::int32_t state_after;
+  };
+  const Case cases[] = {
+      {"typed", 0, false, 12, true, kGameStateNoWorld},
+      {"cancelled", 1, false, 7, false, kGameStateNoWorld},
+      {"file cannot be written", 0, true, 12, false, kGameStateQuit},
+      {"window closed", 2, false, 7, false, kGameStateNoWorld},  // the dispatcher ends it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh_run();
+    fs::remove_all(folder / "data/tournament_year_settei.dat");
+    if (c.file_blocked) fs::create_directories(folder / "data/tournament_year_settei.dat/x");
+    tournament_year_settei = 7;
+    plat::test::queue_click(10, panel_y(kPeriodRow), 1);
+    if (c.input == 0) plat::test::queue_text("12");
+    if (c.input == 1) plat::test::queue_text_cancel();
+    if (c.input == 2) plat::test::queue_close();
+    system_tab_run();
+    EXPECT_EQ(tournament_year_settei, c.period_after);
+    EXPECT_EQ(game_state, c.state_after);
+    if (c.input == 2) {
+      EXPECT_EQ(ProcessMessage(), -1);
+    }
+    if (c.written) {
+      const std::string bytes = folder.read_file("data/tournament_year_settei.dat");
+      ASSERT_EQ(bytes.size(), 4u);
+      EXPECT_EQ(le::i32(reinterpret_cast<const std::uint8_t*>(bytes.data())), 12);
+    } else if (!c.file_blocked) {
+      EXPECT_FALSE(folder.exists("data/tournament_year_settei.dat"));
+    }
+  }
+}
+
+TEST_F(SystemTab, MusicStopsForTheSlotScreensAndFollowsTheSettingAfter) {
+  ASSERT_TRUE(fs::exists(kSupplied / "sound/bgm.ogg")) << "build the 'supplied' target first";
+  fs::copy_file(kSupplied / "sound/bgm.ogg", folder / "sound/bgm.ogg");
+  asset_handle[55] = LoadSoundMem("sound\\bgm.ogg");
+  ASSERT_GE(asset_handle[55], 0);
+  struct Case {
+    int row;
+    std::int32_t bgm;
+    bool playing_after;
+  };
+  for (const Case c : {Case{1, 1, true}, Case{2, 0, false}, Case{1, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " bgm_on " << c.bgm);
+    PlaySoundMem(asset_handle[55], DX_PLAYTYPE_LOOP, 1);
+    bgm_on = c.bgm;
+    game_state = kGameStateNoWorld;
+    plat::test::record_calls(true);
+    plat::test::clear_calls();
+    plat::test::queue_click(400, menu_y(c.row), 1);
+    plat::test::queue_key_press(KEY_INPUT_SPACE);  // leaves the slot screen
+    system_tab_run();
+    plat::test::record_calls(false);
+    EXPECT_EQ(CheckSoundMem(asset_handle[55]), c.playing_after ? 1 : 0);
+    // Stopped before the slot screen drew its page.
+    const auto& calls = plat::test::calls();
+    const auto stop = std::find(calls.begin(), calls.end(), "StopSoundMem");
+    ASSERT_NE(stop, calls.end());
+    const auto page = std::find(stop, calls.end(), "ClearDrawScreen");
+    EXPECT_NE(page, calls.end());
+  }
+}
+
+TEST_F(SystemTab, FastForwardRow) {
+  // No game: the menu does nothing and the tab stays, drawn again.
+  plat::test::queue_click(400, menu_y(10), 1);
+  system_tab_run();
+  EXPECT_EQ(times_drawn("E7247"), 2);
+  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(game_state, kGameStateQuit);  // the input ran out while it waited
+
+  // A fast forward already running goes straight back to the season.
+  fresh_run();
+  game_state = kGameStateRunning;
+  year = 3;
+  month = 5;
+  fast_forward_mode = kFastForwardOn;
+  fast_forward_year = 10;
+  fast_forward_month = 1;
+  screen_id = 1;
+  plat::test::queue_click(400, menu_y(10), 2);
+  system_tab_run();
+  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(fast_forward_mode, kFastForwardOn);
+  EXPECT_EQ(game_state, kGameStateRunning);
+}
+
+}  // namespace
