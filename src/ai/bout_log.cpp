@@ -27,22 +27,17 @@ int start_balance(int slot) {
 }
 
 namespace {
-int yotsu_class(const StepSnapshot& snap) {
+// While apart the arms hold no formation, whatever their states say.
+int snapshot_yotsu(const StepSnapshot& snap) {
   if (snap.snap_phase == kHanare) return 0;
-  const int right = snap.snap_migite_self;
-  const int left = snap.snap_hidarite_self;
-  if (grip_inside(right) && grip_outside(left)) return 1;   // migiyotsu
-  if (grip_outside(right) && grip_inside(left)) return 2;   // hidariyotsu
-  if (grip_outside(right) && grip_outside(left)) return 3;  // ryouuwate
-  if (grip_inside(right) && grip_inside(left)) return 4;    // morozasi
-  return 0;
+  return yotsu_class(snap.snap_migite_self, snap.snap_hidarite_self);
 }
 int on_belt(int grip) { return grip == kUwate || grip == kSitate ? 1 : 0; }
 }  // namespace
 
 LogSituation situation_from_snapshot(const StepSnapshot& snap, int other) {
   LogSituation s{};
-  s.yotsu = yotsu_class(snap);
+  s.yotsu = snapshot_yotsu(snap);
   s.belt_mr = on_belt(snap.snap_migite_self);
   s.belt_hr = on_belt(snap.snap_hidarite_self);
   s.belt_mo = on_belt(snap.snap_migite_opp);

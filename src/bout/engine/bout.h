@@ -90,6 +90,17 @@ inline constexpr int kUwate = 3;   // outer belt grip
 inline constexpr int kSitate = 4;  // inner belt grip
 inline bool grip_outside(int g) { return g == kSoto || g == kUwate; }
 inline bool grip_inside(int g) { return g == kSasi || g == kSitate; }
+// YotsuClass, the formation of one wrestler's arms from their GripStates:
+// 1 migiyotsu (right inside, left outside), 2 hidariyotsu (left inside, right
+// outside), 3 ryouuwate (both outside), 4 morozasi (both inside), 0 while an
+// arm is free or holds no GripState.
+inline int yotsu_class(int migite, int hidarite) {
+  if (grip_inside(migite) && grip_outside(hidarite)) return 1;
+  if (grip_inside(hidarite) && grip_outside(migite)) return 2;
+  if (grip_outside(migite) && grip_outside(hidarite)) return 3;
+  if (grip_inside(migite) && grip_inside(hidarite)) return 4;
+  return 0;
+}
 
 // TatiaiNerai: the formation a charge plan aims at.
 inline constexpr int kNeraiNone = 0;

@@ -97,14 +97,6 @@ bool action_belongs(int list, int waza) {
 
 }  // namespace
 
-int yotsu_class(int migite, int hidarite) {
-  if (grip_inside(migite) && grip_outside(hidarite)) return 1;
-  if (grip_inside(hidarite) && grip_outside(migite)) return 2;
-  if (grip_outside(migite) && grip_outside(hidarite)) return 3;
-  if (grip_inside(migite) && grip_inside(hidarite)) return 4;
-  return 0;
-}
-
 bool sakusen_rule_matches(int side, int actor, int list, int slot) {
   if (!args_valid(side, actor) || (list != kHanareList && list != kKumiaiList)) return false;
   if (slot < 0 || slot >= kSakusenSlots) return false;

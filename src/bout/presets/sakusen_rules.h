@@ -29,11 +29,6 @@ struct SakusenChoice {
   std::int32_t slot;
 };
 
-// The formation of one wrestler's arms from their GripStates: 1 migiyotsu
-// (right inside, left outside), 2 hidariyotsu, 3 ryouuwate (both outside),
-// 4 morozasi (both inside), 0 while an arm is free or not a GripState.
-int yotsu_class(int migite, int hidarite);
-
 // True when all eleven conditions of `slot` of `list` of wrestler `actor` hold
 // in bout_context, with the acting frame describing actor and his opponent and
 // `side` (1 or 2) the actor's side of the bout. Condition byte 0 holds; a code

@@ -338,6 +338,29 @@ TEST_F(PresetsTest, DrawReachesOnlyTheOpeningOpponentGripCells) {
   }
 }
 
+TEST_F(PresetsTest, GripAttemptsRepeatOnePatternPerAction) {
+  // Each grip action with its two formations and the own-grip cell it needs
+  // free: the opening attempts (slots 0..15: ring 4 then 3, actions in turn)
+  // and the later attempts (slots 21..36: by action, ring 4 then 3).
+  const struct {
+    int action, yotsu[2], own_cell;
+  } kActions[] = {{kMigiUwate, {2, 3}, sakusen_cond::c_uwate_migi},
+                  {kHidariUwate, {1, 3}, sakusen_cond::c_uwate_hidari},
+                  {kMigiSitate, {1, 4}, sakusen_cond::c_sitate_migi},
+                  {kHidariSitate, {2, 4}, sakusen_cond::c_sitate_hidari}};
+  apply(14, 1, kAllTrue);
+  for (int a = 0; a < 4; ++a)
+    for (int r = 0; r < 2; ++r)
+      for (int y = 0; y < 2; ++y) {
+        const int ring = r == 0 ? 4 : 3;
+        Row opening{kActions[a].action, {ring, 0, kActions[a].yotsu[y], 0, 0, 0, 0, 1, 1, 1, 1}, 100, 1};
+        opening.cond[kActions[a].own_cell] = 1;
+        EXPECT_EQ(row(8 * r + 2 * a + y), opening) << "action " << kActions[a].action;
+        const Row later{kActions[a].action, {ring, 0, kActions[a].yotsu[y], 1, 1, 1, 1, 1, 1, 1, 1}, 70, 1};
+        EXPECT_EQ(row(21 + 4 * a + 2 * r + y), later) << "action " << kActions[a].action;
+      }
+}
+
 TEST_F(PresetsTest, VariantRowsMatchTheirTablesUnderEveryComparison) {
   constexpr int D = 1;  // the draw of these applications
   // Preset 5: the changed opening rows and the two hidariuwatenage rows.

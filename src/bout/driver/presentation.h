@@ -1,0 +1,54 @@
+// What a bout shows: the show test and the screens, messages and recording
+// steps that bout_run calls at fixed points of its stages. Presentation never
+// changes a bout: no draw, no field of the bout state and no result depends on
+// what these routines do. Every routine that can wait returns false when the
+// window went during it (game_state is then 1) and true otherwise.
+//
+// For now the screens and messages draw nothing and return at once; they are
+// the points where the bout view, its messages and the replay capture attach.
+#pragma once
+
+#include <cstdint>
+
+#include "bout/driver/choice.h"
+
+// The number of the day's pairings (absent wrestlers' included), kept by the
+// day of bouts; with day_bout_index it places a bout in the day's order.
+extern std::int32_t day_bout_count;
+
+// True when the bout of a and b is shown: never while fast-forwarding; else
+// when either wrestler's kansenflag is 1 or a switched-on viewing group
+// matches the bout at its place in the day.
+bool bout_shown(int a, int b);
+
+// The intro screen of a shown bout, before the computer's adaptation.
+bool bout_intro_screen(int a, int b);
+// The player's charge menus of a hand-operated a, then b (not while
+// fast-forwarding); a choice replaces that side's charge plan.
+bool player_charge_menus(int a, int b);
+// The charge result of a shown bout (both sides' charge events, powers, aims).
+bool charge_result_display(int a, int b);
+// The message after the charge: the bout decided at the charge, or the first actor.
+bool charge_outcome_message(int a, int b, bool decided);
+// The Esc test at the head of every exchange (the quit prompt, or while
+// fast-forwarding the status screen). False when the program is to end.
+bool bout_esc_check(int a, int b);
+
+// The applied step of an exchange: the crowd reaction (ring_pos against
+// `ring_pos_before`), the bout view, the actor's name and bout_line.
+bool exchange_step_message(int a, int b, ChoiceBranch branch, int ring_pos_before);
+// An exchange without an applied action: the branch's notice; `scan_count` is
+// the rule branch's scan count (100 after a full scan).
+bool exchange_notice(int a, int b, ChoiceBranch branch, int scan_count);
+// The hand prompt for the actor in the present phase, with the suggested
+// action (-1 none); drawn and presented.
+bool hand_prompt_show(int a, int b, int suggestion);
+
+// One message of the end of an exchange: `first` with the ring name of wrestler
+// `name_slot`, and `second` (0 none) drawn with bout_line as its argument when
+// `second_with_line`, else as plain text.
+bool bout_message(int a, int b, int first, int name_slot, int second, bool second_with_line);
+
+// One step of the running bout for the replay: the event code, or for 0 the
+// applied action (chosen_waza).
+void bout_video_step_record(int event);

@@ -1,0 +1,120 @@
+// What the bout-run, choice and exchange tests share: two wrestlers (slots
+// 1 = a, 2 = b) with plain abilities, a bout state in the middle of a bout
+// with a acting, a text table in which entry n reads "E<n>", the default
+// random ranges and settings, scripted draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ai/bout_log.h"
+#include "ai/deep_log.h"
+#include "ai/learned_scores.h"
+#include "app/memory_plan.h"
+#include "bout/driver/bout_run.h"
+#include "bout/driver/choice.h"
+#include "bout/driver/day_lists.h"
+#include "bout/engine/bout.h"
+#include "model/learning.h"
+#include "model/saved.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/test_support.h"
+#include "season/withdrawals.h"
+
+namespace driver_test {
+
+using N = NouryokuBlock;
+using Abilities = std::initializer_list<std::pair<std::int32_t N::*, std::int32_t>>;
+
+inline constexpr int kA = 1;
+inline constexpr int kB = 2;
+inline constexpr int kEntry = 4;  // day_record_count of the bout
+
+inline RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
+inline SakusenRecord& tactic(int slot) { return sakusen_table[static_cast<std::size_t>(slot)]; }
+inline void set_abilities(int slot, Abilities values) {
+  for (const auto& [field, v] : values) rec(slot).nouryoku.*field = v;
+}
+inline std::string tag_now() { return std::string(kimarite_tag.data()); }
+inline DaySideLists& lists(int slot) { return day_side_lists[slot == kA ? 0 : 1]; }
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::test::reset();
+    shell_state_reset();
+    world_state_reset();
+    learning_state_reset();
+    for (int n = 0; n < kUiTextEntries; ++n)
+      std::snprintf(ui_text[static_cast<std::size_t>(n)].data(), kUiTextBytes, "E%d", n);
+    bout_rand_range = {3, 20, 80, 40, 3, 3};
+    gyakutensettei = {10, 10, 100};
+    tatiaisettei = {7, 79, 7};
+    AIwazarandomritu.fill(0);
+    nagehandan = 99;
+    fast_forward_mode = 1;
+    memoryfusokuflag = 1;  // no learned scores unless a test takes them
+    for (int slot : {kA, kB}) {
+      RikisiRecord& r = rec(slot);
+      r.banduke_nameid = banduke_class::maegasira;
+      r.nouryoku.baransu = 90;  // full balance 10
+      r.nouryoku.taijuu = 150;
+      r.nouryoku.sekkyokusei = 100;
+      r.nouryoku.binnshousei = 50;
+      r.nouryoku.konjou = 50;
+      r.nouryoku.nebari = 50;
+      r.nouryoku.asihakobi = 50;
+      r.nouryoku.sutamina = 150;
+      r.nouryoku.kerutikara = 40;
+      r.sakusen = 3;
+      tactic(slot).mode = sakusen_mode::kitei;
+    }
+    day_record_count = kEntry;
+    day_side_lists = {};
+    mid_bout();
+  }
+  void TearDown() override { learning_state_reset(); }
+
+  // a acting against b in the centre, both upright, steady and fit.
+  static void mid_bout() {
+    BoutContext& c = bout_context;
+    c = BoutContext{};
+    c.phase = kHanare;
+    c.joutai_self = c.joutai_opp = 2;
+    c.muki_self = c.muki_opp = 1;
+    c.balance_self = c.balance_opp = 10;
+    c.stamina_self = c.stamina_opp = 100;
+    acting_side = 1;
+    acting_rikisi = kA;
+    other_rikisi = kB;
+    bout_steps = 0;
+    chosen_waza = -1;
+    edge_saves = {};
+    exhaustion_shown = {};
+    kimarite_tag.fill('\0');
+    bout_log_reset();
+    deep_log_reset();
+  }
+  // Normal memory mode: both score tables held and the situation index built.
+  static void take_scores() {
+    memoryfusokuflag = 0;
+    ASSERT_TRUE(learning_table_take(kScoreTables[0]));
+    ASSERT_TRUE(learning_table_take(kScoreTables[1]));
+    ASSERT_EQ(ai_index_table_build(), kSituationSlots);
+  }
+
+  static void script(const std::vector<int>& values) {
+    plat::test::script_rand(values);
+    plat::test::clear_rand_record();
+  }
+  static std::vector<int> bounds() { return plat::test::rand_bounds(); }
+};
+
+}  // namespace driver_test
