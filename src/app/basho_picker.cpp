@@ -49,8 +49,11 @@ void entry_screen_show() {
   last_present_time = GetNowCount();
 }
 
-// A refusal replaces the prompt lines, is presented and waits for a press.
+// A refusal is a screen of its own: its two lines on black, presented, then
+// a press.
 void refusal_show(int first, int second) {
+  ClearDrawScreen();
+  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
   two_lines(first, second, grey());
   present_frame();
   wait_input_release_press();

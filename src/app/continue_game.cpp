@@ -25,9 +25,7 @@
 
 namespace {
 
-constexpr const char* kTrainingPath = "data\\dat\\training.dat";
 constexpr const char* kSavePath = "data\\save.dat";
-constexpr std::size_t kKeikoPlanBytes = std::size_t{kRikisiCount} * kKeikoPlanCols * 4;
 constexpr std::int32_t kScreenSystemTab = 1;
 constexpr std::int32_t kScreenSeason = 6;
 constexpr std::int32_t kItimonSerialFirst = 54;
@@ -88,7 +86,7 @@ bool file_read_exact(const char* path, void* dst, std::size_t bytes) {
 // `raw` and put into keiko_plan only once the save has been accepted.
 bool keiko_plan_stage(std::vector<std::uint8_t>& raw) {
   raw.resize(kKeikoPlanBytes);
-  return file_read_exact(kTrainingPath, raw.data(), raw.size());
+  return file_read_exact(kKeikoPlanPath, raw.data(), raw.size());
 }
 void keiko_plan_commit(const std::vector<std::uint8_t>& raw) {
   const std::uint8_t* at = raw.data();

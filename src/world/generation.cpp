@@ -16,13 +16,13 @@
 #include "world/growth.h"
 #include "world/name_tables.h"
 #include "world/quick_bout.h"
+#include "world/styles.h"
 
 namespace {
 
 using N = NouryokuBlock;
 using Field = std::int32_t N::*;
 
-constexpr int kStyleCount = 24;
 constexpr int kYouthStartAge = 15;
 constexpr int kGrowthStepsPerYear = 6;
 
@@ -552,11 +552,7 @@ void rikisi_tactic_defaults(RikisiRecord& r) {
   r.reserved19372 = {2, 3, 4};
   r.k_waza.fill(8);  // seme
   r.k_waza_limit.fill(1);
-  // Styles fall into five groups (0-3, 4-8, 9-13, 14-18, 19-23), each with
-  // four charge patterns of its own and pattern 4 as the fifth.
-  const int group = (std::clamp(r.sakusen, 0, kStyleCount - 1) + 1) / 5;
-  for (int i = 0; i < 4; ++i) r.tatiai_kitei[i] = 4 * group + i;
-  r.tatiai_kitei[4] = 4;
+  tatiai_kitei_of_style(r);
 }
 
 void rikisi_generate(int slot) {

@@ -85,9 +85,7 @@ constexpr std::array<ItemDefault, 22> kItemDefaults = {{
 }};
 
 // ---- the files a new world writes ------------------------------------------------------
-constexpr const char* kTrainingPath = "data\\dat\\training.dat";
-constexpr std::size_t kKeikoPlanBytes = sizeof keiko_plan;
-static_assert(kKeikoPlanBytes == 566'400);
+static_assert(kKeikoPlanBytes == sizeof keiko_plan && kKeikoPlanBytes == 566'400);
 
 // A file of the step that writes the histories: its content is the slot CSV
 // default of the same name, the given header line, or nothing; `message`
@@ -301,7 +299,7 @@ void folders_clear() {
       le::put_i32(plan.data() + (static_cast<std::size_t>(w) * kKeikoPlanCols + c) * 4, keiko_plan[w][c]);
     }
   }
-  file_write_replace(kTrainingPath, plan.data(), plan.size());  // a failure is skipped
+  file_write_replace(kKeikoPlanPath, plan.data(), plan.size());  // a failure is skipped
 }
 
 // The eleven top-100 record files, 100 placeholder rows each.

@@ -172,6 +172,12 @@ int style_group(std::int32_t style) {
   return 4;
 }
 
+void tatiai_kitei_of_style(RikisiRecord& r) {
+  const int group = style_group(r.sakusen);
+  for (int i = 0; i < 4; ++i) r.tatiai_kitei[static_cast<std::size_t>(i)] = 4 * group + i;
+  r.tatiai_kitei[4] = 4;
+}
+
 const char* style_name(std::int32_t style) {
   if (style < 0 || style >= kStyleRows) return "";
   return waza_pattern_table.names[static_cast<std::size_t>(style)].data();
@@ -277,9 +283,7 @@ void rikisi_init_from_type(int rikisi) {
   for (int i = 0; i < 5; ++i) w.tatiai_kitei[static_cast<std::size_t>(i)] = std::min(4 * picked_group + i, kTatiaiPatternCount - 1);
   w.rouka_age = seichou_kind[slot] == 1 ? 28 + GetRand(7) : 22 - GetRand(2);
   if (growth_pick_random != 0) return;
-  const int own_group = style_group(w.sakusen);
-  for (int i = 0; i < 4; ++i) w.tatiai_kitei[static_cast<std::size_t>(i)] = 4 * own_group + i;
-  w.tatiai_kitei[4] = 4;
+  tatiai_kitei_of_style(w);
   if (randommodesettei != 0) return;
   if (w.sakusen < 0 || w.sakusen >= kStyleCount) return;
   const StyleRanges& ranges = kStyleRanges[static_cast<std::size_t>(w.sakusen)];

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct RikisiRecord;
+
 // The picker's choice (zero at program start, not saved).
 extern std::int32_t growth_pick_random;  // 1: the random row was chosen
 extern std::int32_t growth_pick_kind;    // growth kind, 1 or 3 (0 before any pick)
@@ -15,6 +17,9 @@ inline constexpr int kStyleCount = 24;  // styles 0..23 in use
 // Charge-candidate group of a style: 0 up to 3, 1 for 4-8, 2 for 9-13, 3 for
 // 14-18, 4 from 19 on. The group's patterns are 4g .. 4g + 3.
 int style_group(std::int32_t style);
+// The charge candidates of the wrestler's own style: his group's four
+// patterns, then pattern 4.
+void tatiai_kitei_of_style(RikisiRecord& r);
 // The style's name from the style table ("" outside its rows).
 const char* style_name(std::int32_t style);
 

@@ -116,6 +116,21 @@ TEST_F(BashoPickerTest, ArchiveScreensShowTheDateAndTheSixTournaments) {
   }
 }
 
+// A refusal is a screen of its own: nothing of the green prompt it answers
+// stays under its grey lines.
+TEST_F(BashoPickerTest, ARefusalClearsThePromptScreen) {
+  year = 5;
+  month = 3;
+  queue({kPress, "5", "2", kPress});
+  ASSERT_EQ(past_basho_pick_archive(), kIndexBefore);
+  EXPECT_TRUE(drawn_at("E652", 0, 443));
+  int green = 0;
+  for (int y = 440; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) green += t::pixel(x, y) == 0x00E600 ? 1 : 0;
+  }
+  EXPECT_EQ(green, 0);
+}
+
 TEST_F(BashoPickerTest, OtherPickersReturnTheTournamentsMonthNumberAndZeroForNoChoice) {
   struct Case {
     bool retire;

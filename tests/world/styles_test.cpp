@@ -113,6 +113,18 @@ TEST_F(StyleInit, ChoiceDecidesStyleCandidatesAgeAndPotentials) {
   }
 }
 
+// The one charge-candidate rule that both a new wrestler and the picker use:
+// the group changes after styles 3, 8, 13 and 18.
+TEST_F(StyleInit, ChargeCandidatesFollowTheStyleGroupAtItsEdges) {
+  const std::array<std::pair<int, int>, 10> style_first = {
+      {{0, 0}, {3, 0}, {4, 4}, {8, 4}, {9, 8}, {13, 8}, {14, 12}, {18, 12}, {19, 16}, {23, 16}}};
+  for (auto [style, first] : style_first) {
+    w().sakusen = style;
+    tatiai_kitei_of_style(w());
+    EXPECT_EQ(w().tatiai_kitei, (std::array<std::int32_t, 5>{first, first + 1, first + 2, first + 3, 4})) << style;
+  }
+}
+
 TEST_F(StyleInit, TopOfTheRangesAndTwinStyles) {
   // Every draw at its top: the upper ends of style 5's ranges.
   growth_pick_kind = 1;

@@ -1,0 +1,277 @@
+// Whole games, headless: the program's own start-up and dispatcher in a
+// temporary working folder laid out with the supplied files, a fixed seed and
+// the input a player would give. English mode (the founding asks less) and
+// memory-short mode (no learning tables) keep a run to seconds.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/assets.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "model/learning.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "persist/save_file.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+#include "support/world_digest.h"
+#include "support/world_invariants.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::WorkingFolder;
+using testing_support::WorldImage;
+
+constexpr std::uint64_t kSeed = 20240611;
+constexpr const char* kGolden = "new_world_english";
+constexpr std::int32_t kScreenSystemTab = 1;
+
+struct Point {
+  int x, y;
+};
+// System tab: menu row r answers inside (187, 50 + 24r)-(637, 66 + 24r).
+constexpr Point kNewWorldRow{300, 58};     // row 0
+constexpr Point kSaveAndEndRow{300, 130};  // row 3
+// Row 1 of the new world's and of the save's confirmation: go ahead.
+constexpr Point kConfirmRow{300, 82};
+// The continue caption, 48 pixels above left-panel button 0 at (3, 97).
+constexpr Point kContinueCaption{50, 57};
+// The founding: the offer choices, the name entries and the certificate.
+constexpr Point kFoundingYes{400, 457};
+constexpr Point kFoundingEntry{450, 470};
+constexpr Point kCertificate{300, 300};
+
+void click(Point p) { plat::test::queue_click(p.x, p.y); }
+void press() { plat::test::queue_key_press(KEY_INPUT_RETURN); }
+
+// Every global back to program start, as in a new process, with the fixed seed.
+void process_reset() {
+  plat::test::reset();
+  shell_state_reset();
+  world_state_reset();
+  settings_state_reset();
+  learning_state_reset();
+  plat::test::seed_rand(kSeed);
+}
+
+// The working folder as run.sh lays it out, in English and memory-short mode.
+void folder_prepare(WorkingFolder& folder) {
+  const fs::path supplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
+  for (const fs::directory_entry& entry : fs::directory_iterator(supplied)) {
+    fs::copy(entry.path(), folder / entry.path().filename().string(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  folder.write_file("data/langmode.dat", std::string(1, '\1'));
+  folder.write_file("data/memorysettei.dat", std::string(1, '\1'));
+}
+
+// The last texts drawn, for a run that went astray.
+std::string drawn_tail() {
+  const auto& drawn = plat::test::drawn_text();
+  std::string out;
+  for (std::size_t i = drawn.size() > 40 ? drawn.size() - 40 : 0; i < drawn.size(); ++i) {
+    out += plat::utf8_from_cp932(drawn[i].text) + '\n';
+  }
+  return out;
+}
+
+// Calls `at_season` each time the season's page is presented. The season
+// cycle is still a placeholder page naming its routine.
+void on_season_page(std::function<void()> at_season) {
+  plat::test::add_present_hook([at_season = std::move(at_season)](const std::uint32_t*) {
+    const auto& drawn = plat::test::drawn_text();
+    if (!drawn.empty() && drawn.back().text == "game_main") at_season();
+  });
+}
+
+// First start: a new world through the founding, from the season back to the
+// system tab (the placeholder has no tabs, so the hook takes the tab's
+// place), then save and end. Returns WinMain's exit code.
+int new_world_and_save() {
+  process_reset();
+  on_season_page([] { screen_id = kScreenSystemTab; });
+  press();  // the memory-short notice
+  press();  // the title
+  click(kNewWorldRow);
+  click(kConfirmRow);
+  press();              // the founding's explanation
+  click(kFoundingYes);  // offers stay on in the world
+  click(kFoundingYes);  // ... and for the player's stable
+  click(kFoundingEntry);
+  plat::test::queue_text("Sorelund");
+  click(kFoundingEntry);
+  plat::test::queue_text("Hoshiumi");
+  click(kCertificate);
+  press();  // the season's page
+  click(kSaveAndEndRow);
+  click(kConfirmRow);
+  return WinMain(nullptr, nullptr, nullptr, 0);
+}
+
+// Second start: continue the saved world. The season's page then finds the
+// input used up and the window is reported gone. `season_state` receives the
+// game_state shown on the season's page (0 when it was never reached).
+int continue_saved(std::int32_t& season_state) {
+  process_reset();
+  season_state = 0;
+  on_season_page([&season_state] { season_state = game_state; });
+  press();  // the memory-short notice
+  press();  // the title
+  click(kContinueCaption);
+  press();  // the notice that the world was continued
+  return WinMain(nullptr, nullptr, nullptr, 0);
+}
+
+// One new world and save, made once for the suite in its own working folder.
+class WholeGame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<WorkingFolder>();
+    folder_prepare(*folder_);
+    const int code = new_world_and_save();
+    saved_ = testing_support::world_image();
+    // The last click's release may still be queued when the program ends.
+    built_ = code == 0 && game_state == kGameStateQuit && plat::test::queued_events() <= 2 &&
+             folder_->exists("data/save.dat") && fs::file_size(*folder_ / "data/save.dat") == kSaveFileBytes;
+    if (!built_) {
+      ADD_FAILURE() << "the first start did not save a world (exit " << code << ", " << plat::test::queued_events()
+                    << " events left); last texts:\n"
+                    << drawn_tail();
+    }
+  }
+  static void TearDownTestSuite() {
+    learning_state_reset();
+    folder_.reset();
+  }
+
+  static std::unique_ptr<WorkingFolder> folder_;
+  static WorldImage saved_;
+  static bool built_;
+};
+
+std::unique_ptr<WorkingFolder> WholeGame::folder_;
+WorldImage WholeGame::saved_;
+bool WholeGame::built_ = false;
+
+TEST_F(WholeGame, ContinuedWorldIsTheSavedWorld) {
+  ASSERT_TRUE(built_);
+  fs::current_path(folder_->path());
+  std::int32_t season_state = 0;
+  EXPECT_EQ(continue_saved(season_state), 0);
+  ASSERT_EQ(season_state, kGameStateRunning) << drawn_tail();
+
+  const WorldImage continued = testing_support::world_image();
+  const std::string difference = testing_support::world_image_difference(saved_, continued);
+  EXPECT_TRUE(difference.empty()) << difference;
+  EXPECT_EQ(testing_support::digest_hex(testing_support::world_digest(continued)),
+            testing_support::digest_hex(testing_support::world_digest(saved_)));
+  EXPECT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});
+  const std::string golden = testing_support::world_golden_check(kGolden);
+  EXPECT_TRUE(golden.empty()) << golden;
+}
+
+TEST_F(WholeGame, SameSeedAndInputGiveTheSameWorld) {
+  ASSERT_TRUE(built_);
+  WorkingFolder again;
+  folder_prepare(again);
+  ASSERT_EQ(new_world_and_save(), 0) << drawn_tail();
+  const std::string difference = testing_support::world_image_difference(saved_, testing_support::world_image());
+  EXPECT_TRUE(difference.empty()) << difference;
+  EXPECT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});
+  EXPECT_TRUE(again.read_file("data/save.dat") == folder_->read_file("data/save.dat"));
+}
+
+// Negative controls: one altered value is found and named by the image
+// comparison and by the golden comparison.
+TEST_F(WholeGame, AnAlteredWorldIsNamedDownToItsRecordAndField) {
+  ASSERT_TRUE(built_);
+  struct Case {
+    const char* what;
+    void (*alter)();
+    const char* difference;
+    const char* golden_block;
+    const char* golden_field;  // "" for a block that holds no records
+  };
+  const Case cases[] = {
+      {"a wrestler's stamina", [] { rikisi_table[37].nouryoku.sutamina += 1; }, "rikisi_table: rikisi[37].sutamina: ",
+       "first differing block 198 rikisi_table", "first differing field rikisi_table.sutamina"},
+      {"a stable's money", [] { heya_table[5].points -= 7; }, "heya_table: heya[5].points: ",
+       "first differing block 199 heya_table", "first differing field heya_table.points"},
+      {"the calendar", [] { day += 1; }, "day: 11 != 12", "first differing block 045 day", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    save_image_apply(saved_.data());
+    const std::string good = testing_support::world_golden_text();
+    c.alter();
+    const std::string difference = testing_support::world_image_difference(saved_, testing_support::world_image());
+    EXPECT_NE(difference.find(c.difference), std::string::npos) << difference;
+    const std::string report = testing_support::world_golden_difference(good, testing_support::world_golden_text());
+    EXPECT_NE(report.find(c.golden_block), std::string::npos) << report;
+    if (*c.golden_field != '\0') {
+      EXPECT_NE(report.find(c.golden_field), std::string::npos) << report;
+    } else {
+      EXPECT_EQ(report.find("first differing field"), std::string::npos) << report;
+    }
+  }
+  // A changed rank is a summary line too.
+  save_image_apply(saved_.data());
+  const std::string good = testing_support::world_golden_text();
+  std::swap(rikisi_table[banduke_order[0]].sikona_no, rikisi_table[banduke_order[1]].sikona_no);
+  const std::string report = testing_support::world_golden_difference(good, testing_support::world_golden_text());
+  EXPECT_NE(report.find("+ summary rank 1:"), std::string::npos) << report;
+}
+
+TEST_F(WholeGame, InvariantCheckNamesEachBrokenRule) {
+  ASSERT_TRUE(built_);
+  struct Case {
+    const char* what;
+    void (*alter)();
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"two wrestlers share an id", [] { rikisi_table[5].rikisiID = rikisi_table[6].rikisiID; }, "repeated"},
+      {"an id not yet given out", [] { rikisi_table[5].rikisiID = rikisi_serial_next; }, "outside"},
+      {"the order no longer the inverse", [] { std::swap(banduke_order[0], banduke_order[1]); }, "banduke_order[0]"},
+      {"two wrestlers on one position", [] { rikisi_table[banduke_order[1]].banduke_jun = 0; },
+       "banduke_jun 0 repeated"},
+      {"a member of another stable",
+       [] {
+         rikisi_table[heya_members[3][0]].heyaID =
+             static_cast<std::int8_t>(rikisi_table[heya_members[3][0]].heyaID + 1);
+       },
+       "of stable"},
+      {"a member list past its end", [] { heya_member_count[3] = kHeyaMemberMax + 1; }, "member count 21"},
+      {"a member left off", [] { heya_members[3][--heya_member_count[3]] = -1; }, "listed 0 times"},
+      {"a forty-first top-division wrestler", [] { rikisi_table[banduke_order[40]].banduke_nameid = 4; },
+       "division 0 holds 41"},
+      {"a wrestler with two stocks",
+       [] {
+         tosiyori_table[1].geneki_rikisiID = rikisi_table[0].rikisiID;
+         tosiyori_table[2].geneki_rikisiID = rikisi_table[0].rikisiID;
+       },
+       "holds a second stock"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    save_image_apply(saved_.data());
+    ASSERT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});
+    c.alter();
+    const std::vector<std::string> failures = testing_support::world_invariant_failures();
+    bool named = false;
+    for (const std::string& f : failures) named = named || f.find(c.failure) != std::string::npos;
+    EXPECT_TRUE(named) << testing::PrintToString(failures);
+  }
+}
+
+}  // namespace

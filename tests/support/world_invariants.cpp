@@ -1,0 +1,147 @@
+#include "support/world_invariants.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+
+#include "model/heya.h"
+#include "model/rikisi.h"
+#include "model/world.h"
+
+namespace testing_support {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+bool slot_valid(std::int32_t s) { return s >= 0 && s < kRikisiCount; }
+
+// The division (0 makuuti .. 5 jonokuti) of a rank class; -1 for none.
+int division_of_class(int rank_class) {
+  if (rank_class < 0 || rank_class > banduke_class::jonokuti) return -1;
+  return rank_class <= banduke_class::maegasira ? 0 : rank_class - banduke_class::maegasira;
+}
+
+int division_of_position(int p) {
+  for (int d = 0; d + 1 < static_cast<int>(kDivisionStart.size()); ++d) {
+    if (p < kDivisionStart[at(d + 1)]) return d;
+  }
+  return -1;
+}
+
+void wrestlers_check(std::vector<std::string>& out) {
+  std::set<std::int32_t> ids;
+  for (int s = 0; s < kRikisiCount; ++s) {
+    const RikisiRecord& r = rikisi_table[at(s)];
+    const std::string who = "wrestler " + std::to_string(s);
+    if (r.rikisiID < 0 || r.rikisiID >= rikisi_serial_next) {
+      out.push_back(who + ": rikisiID " + std::to_string(r.rikisiID) + " outside 0.." +
+                    std::to_string(rikisi_serial_next - 1));
+    }
+    if (!ids.insert(r.rikisiID).second) out.push_back(who + ": rikisiID " + std::to_string(r.rikisiID) + " repeated");
+    if (r.heyaID < 0 || r.heyaID >= kHeyaCount) out.push_back(who + ": heyaID " + std::to_string(r.heyaID));
+  }
+}
+
+void ranking_check(std::vector<std::string>& out) {
+  std::array<bool, kRikisiCount> seen{};
+  for (int s = 0; s < kRikisiCount; ++s) {
+    const std::int32_t jun = rikisi_table[at(s)].banduke_jun;
+    const std::string who = "wrestler " + std::to_string(s);
+    if (!slot_valid(jun)) {
+      out.push_back(who + ": banduke_jun " + std::to_string(jun) + " outside 0..707");
+      continue;
+    }
+    if (seen[at(jun)]) out.push_back(who + ": banduke_jun " + std::to_string(jun) + " repeated");
+    seen[at(jun)] = true;
+    if (banduke_order[at(jun)] != s) {
+      out.push_back("banduke_order[" + std::to_string(jun) + "] is " + std::to_string(banduke_order[at(jun)]) +
+                    ", not wrestler " + std::to_string(s));
+    }
+  }
+
+  // Division sizes, and each position holding a rank of its own division.
+  std::array<int, 6> sizes{};
+  for (const RikisiRecord& r : rikisi_table) {
+    const int d = division_of_class(r.banduke_nameid);
+    if (d >= 0) ++sizes[at(d)];
+  }
+  for (int d = 0; d < 6; ++d) {
+    const int want = kDivisionStart[at(d + 1)] - kDivisionStart[at(d)];
+    if (sizes[at(d)] != want) {
+      out.push_back("division " + std::to_string(d) + " holds " + std::to_string(sizes[at(d)]) + ", not " +
+                    std::to_string(want));
+    }
+  }
+  for (int p = 0; p < kRikisiCount; ++p) {
+    const std::int32_t s = banduke_order[at(p)];
+    if (!slot_valid(s)) continue;  // named above
+    const int rank_class = rikisi_table[at(s)].banduke_nameid;
+    if (division_of_class(rank_class) != division_of_position(p)) {
+      out.push_back("position " + std::to_string(p) + " holds rank class " + std::to_string(rank_class) +
+                    " of another division");
+      break;
+    }
+  }
+}
+
+void members_check(std::vector<std::string>& out) {
+  std::array<int, kRikisiCount> listed{};
+  for (int h = 0; h < kHeyaCount; ++h) {
+    const std::string stable = "stable " + std::to_string(h);
+    const std::int32_t count = heya_member_count[at(h)];
+    if (count < 0 || count > kHeyaMemberMax) {
+      out.push_back(stable + ": member count " + std::to_string(count));
+      continue;
+    }
+    std::int32_t previous_jun = -1;
+    for (int k = 0; k < kHeyaMemberMax; ++k) {
+      const std::int32_t s = heya_members[at(h)][at(k)];
+      const std::string entry = stable + " member " + std::to_string(k);
+      if (k >= count) {
+        if (s != -1) out.push_back(entry + ": " + std::to_string(s) + " after the last");
+        continue;
+      }
+      if (!slot_valid(s)) {
+        out.push_back(entry + ": slot " + std::to_string(s));
+        continue;
+      }
+      ++listed[at(s)];
+      const RikisiRecord& r = rikisi_table[at(s)];
+      if (r.heyaID != h)
+        out.push_back(entry + ": wrestler " + std::to_string(s) + " of stable " + std::to_string(r.heyaID));
+      if (r.banduke_jun <= previous_jun) out.push_back(entry + ": not in ranking order");
+      previous_jun = r.banduke_jun;
+    }
+  }
+  for (int s = 0; s < kRikisiCount; ++s) {
+    if (listed[at(s)] != 1) {
+      out.push_back("wrestler " + std::to_string(s) + " listed " + std::to_string(listed[at(s)]) + " times");
+    }
+  }
+}
+
+// A stock row whose holder is still active names him by rikisiID.
+void elders_check(std::vector<std::string>& out) {
+  std::set<std::int32_t> holders;
+  for (int t = 0; t < kTosiyoriStockEnd; ++t) {
+    const std::int32_t id = tosiyori_table[at(t)].geneki_rikisiID;
+    if (id >= 0 && !holders.insert(id).second) {
+      out.push_back("elder row " + std::to_string(t) + ": rikisiID " + std::to_string(id) + " holds a second stock");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> world_invariant_failures() {
+  std::vector<std::string> out;
+  wrestlers_check(out);
+  ranking_check(out);
+  members_check(out);
+  elders_check(out);
+  return out;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,16 @@
+// The world's invariants, checked after every step of a whole-game run: 708
+// wrestlers with unique ids, the ranking positions a permutation with
+// banduke_order its inverse, member lists that agree with heyaID and hold at
+// most 20 in ranking order, the fixed division sizes, and at most one elder
+// stock held by any active wrestler.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// One line per broken invariant; empty when the world is sound.
+std::vector<std::string> world_invariant_failures();
+
+}  // namespace testing_support
