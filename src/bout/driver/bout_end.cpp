@@ -124,7 +124,6 @@ bool edge_save(const EndRun& run) {
   if (draw64(heavier + extra) >= ab(w).nebari) return true;
   if (edge_saves[s] < INT32_MAX) ++edge_saves[s];
   run.count(day_side_lists[s].edge_save);
-  run.record(kEvEdgeSave);
   if (n < 2) {
     c.ring_pos = a_at_edge ? -3 : 3;
   } else {
@@ -132,6 +131,7 @@ bool edge_save(const EndRun& run) {
     c.balance_opp = start_balance(other_rikisi);
     c.joutai_opp = 2;
   }
+  run.record(kEvEdgeSave);  // the replay step shows the position after the save
   return run.say(kMsgEdgeSave[s][static_cast<std::size_t>(std::min(n, 2))], w);
 }
 

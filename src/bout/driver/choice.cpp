@@ -25,6 +25,10 @@ constexpr int kStyleUsed = 24;  // style rows 0..23 are styles
 // Blocks of waza_pattern_table and waza_pattern_used by phase.
 constexpr int kHanareActions = 0, kHanareLimits = 1, kKumiaiActions = 4, kKumiaiLimits = 5;
 
+// The learning scan's start while engaged: at most this many draws, then action 10.
+constexpr int kGripStartDraws = 32;
+constexpr int kGripStartFallback = 10;
+
 bool is_action(int n) { return n >= 0 && n < kBoutActionCount; }
 bool is_grip_fight(int n) { return n >= kMigiKaesi && n <= kHidariMakikae; }
 
@@ -115,14 +119,14 @@ int plan_next_action(int side, PlanCursor& cursor) {
 
 // ---- branch --------------------------------------------------------------------------
 
-ChoiceBranch choice_branch(int actor, BoutKind kind, bool shown) {
+ChoiceBranch choice_branch(int actor, BoutKind kind) {
   const bool live = kind == kBoutLive;
   switch (charge_tactic_mode(actor)) {
     case sakusen_mode::gakushuu: return kBranchLearning;
     case sakusen_mode::deep: return live ? kBranchNetwork : kBranchNone;
     case sakusen_mode::kitei:
     case sakusen_mode::kset:
-      if (live && shown && record(actor).sousaflag == 1 && fast_forward_mode != 2) return kBranchHand;
+      if (live && record(actor).sousaflag == 1 && fast_forward_mode != 2) return kBranchHand;
       return kBranchPlan;
     case sakusen_mode::sset: return kBranchRule;
     default: return live ? kBranchRule : kBranchNone;
@@ -183,8 +187,14 @@ int scan(int side, bool kumi_bar, const LogSituation& s) {
   if (s.yotsu == 0) {
     start = GetRand(1) + 1;
   } else {
-    do start = GetRand(17) + 4;
-    while (start == 9);
+    // 9 is drawn again; the bound only stops a source that keeps giving it.
+    start = kGripStartFallback;
+    for (int draw = 0; draw < kGripStartDraws; ++draw) {
+      if (const int d = GetRand(17) + 4; d != 9) {
+        start = d;
+        break;
+      }
+    }
   }
   const int g = plan_group(side);
   const std::uint8_t* rec = learned_record(acting_rikisi, learn_record_opponent(acting_rikisi, other_rikisi));

@@ -64,9 +64,9 @@ int plan_next_action(int side, PlanCursor& cursor);
 // ---- branches --------------------------------------------------------------------
 // The branch for the acting wrestler `actor`: by his tactic mode (the learning
 // mode plays as kitei while the learned scores are not held); the hand branch
-// only in a live, shown bout, not fast-forwarding, for a hand-operated kitei
-// or kset wrestler.
-ChoiceBranch choice_branch(int actor, BoutKind kind, bool shown);
+// only in a live bout, not fast-forwarding, for a hand-operated kitei or kset
+// wrestler, whether the bout is shown or not (the prompt draws itself).
+ChoiceBranch choice_branch(int actor, BoutKind kind);
 
 // The learning branch's scan over the 22 actions from a drawn start: the best
 // learned score of the actor against the other in the present situation

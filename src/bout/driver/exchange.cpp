@@ -72,6 +72,8 @@ void day_lists_count(int a, int action) {
   if (action >= kMigiKaesi && action <= kHidariMakikae) day_count(mine.gripfight);
   if (bout_steps == 2) {
     // The formation after the second exchange, from the actor's arms alone.
+    // Not yotsu_class(): a belt grip counts as no formation here, and the
+    // other's value mirrors the actor's (3 against 4) instead of his own arms.
     int own = 0;
     int theirs = 0;
     const int r = c.migite_self;
@@ -148,7 +150,7 @@ int exchange_play(int a, int b, BoutKind kind) {
   if (bout_steps < INT32_MAX) ++bout_steps;
   chosen_waza = -1;
   const int side = acting_side == 2 ? 2 : 1;
-  const ChoiceBranch branch = choice_branch(acting_rikisi, kind, live && bout_shown(a, b));
+  const ChoiceBranch branch = choice_branch(acting_rikisi, kind);
 
   bool applied = false;
   int scan_count = kSakusenSlots;

@@ -2,7 +2,10 @@
 // steps that bout_run calls at fixed points of its stages. Presentation never
 // changes a bout: no draw, no field of the bout state and no result depends on
 // what these routines do. Every routine that can wait returns false when the
-// window went during it (game_state is then 1) and true otherwise.
+// window went during it (game_state is then 1) and true otherwise. For a bout
+// that is not shown every screen and message routine does nothing and returns
+// true; only the hand prompt is drawn whether the bout is shown or not, and
+// the replay step is recorded in any case.
 //
 // For now the screens and messages draw nothing and return at once; they are
 // the points where the bout view, its messages and the replay capture attach.

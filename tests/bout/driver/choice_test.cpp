@@ -18,26 +18,27 @@ struct BranchCase {
   int mode;
   int sousaflag;
   int ff;
-  bool shown;
   BoutKind kind;
   bool scores;  // learned scores held
   ChoiceBranch expected;
 };
 
+// The hand branch does not depend on whether anybody watches the bout: its
+// prompt is drawn in any case.
 TEST_F(ChoiceTest, BranchFollowsModeHandFlagAndBoutKind) {
   const std::vector<BranchCase> cases = {
-      {sakusen_mode::gakushuu, 0, 1, false, kBoutLive, true, kBranchLearning},
-      {sakusen_mode::gakushuu, 0, 1, false, kBoutLive, false, kBranchPlan},  // memory-short: plays as kitei
-      {sakusen_mode::deep, 1, 1, true, kBoutLive, false, kBranchNetwork},
-      {sakusen_mode::deep, 0, 1, false, kBoutPractice, false, kBranchNone},
-      {sakusen_mode::kitei, 0, 1, true, kBoutLive, false, kBranchPlan},
-      {sakusen_mode::kset, 1, 1, true, kBoutLive, false, kBranchHand},
-      {sakusen_mode::kitei, 1, 1, false, kBoutLive, false, kBranchPlan},   // not shown
-      {sakusen_mode::kitei, 1, 2, true, kBoutLive, false, kBranchPlan},    // fast-forwarding
-      {sakusen_mode::kitei, 1, 1, true, kBoutPractice, false, kBranchPlan},
-      {sakusen_mode::sset, 1, 1, true, kBoutLive, false, kBranchRule},     // hand flag only for kitei/kset
-      {7, 0, 1, false, kBoutLive, false, kBranchRule},                     // unknown mode
-      {-3, 0, 1, false, kBoutPractice, false, kBranchNone},
+      {sakusen_mode::gakushuu, 0, 1, kBoutLive, true, kBranchLearning},
+      {sakusen_mode::gakushuu, 0, 1, kBoutLive, false, kBranchPlan},  // memory-short: plays as kitei
+      {sakusen_mode::deep, 1, 1, kBoutLive, false, kBranchNetwork},
+      {sakusen_mode::deep, 0, 1, kBoutPractice, false, kBranchNone},
+      {sakusen_mode::kitei, 0, 1, kBoutLive, false, kBranchPlan},
+      {sakusen_mode::kset, 1, 1, kBoutLive, false, kBranchHand},
+      {sakusen_mode::kitei, 1, 1, kBoutLive, false, kBranchHand},
+      {sakusen_mode::kitei, 1, 2, kBoutLive, false, kBranchPlan},    // fast-forwarding
+      {sakusen_mode::kitei, 1, 1, kBoutPractice, false, kBranchPlan},
+      {sakusen_mode::sset, 1, 1, kBoutLive, false, kBranchRule},     // hand flag only for kitei/kset
+      {7, 0, 1, kBoutLive, false, kBranchRule},                      // unknown mode
+      {-3, 0, 1, kBoutPractice, false, kBranchNone},
   };
   for (const BranchCase& c : cases) {
     learning_state_reset();
@@ -46,8 +47,7 @@ TEST_F(ChoiceTest, BranchFollowsModeHandFlagAndBoutKind) {
     tactic(kA).mode = static_cast<std::int8_t>(c.mode);
     rec(kA).sousaflag = static_cast<std::int8_t>(c.sousaflag);
     fast_forward_mode = c.ff;
-    EXPECT_EQ(choice_branch(kA, c.kind, c.shown), c.expected) << "mode " << c.mode << " hand " << c.sousaflag
-                                                              << " ff " << c.ff << " shown " << c.shown;
+    EXPECT_EQ(choice_branch(kA, c.kind), c.expected) << "mode " << c.mode << " hand " << c.sousaflag << " ff " << c.ff;
   }
 }
 
@@ -192,6 +192,12 @@ TEST_F(LearningChoiceTest, GripStartRedrawsNineAndAimBarsGripFights) {
   script({5, 5, 0});  // start 9 twice, then 4
   EXPECT_EQ(learning_scan(1, true), kSeme);
   EXPECT_EQ(bounds(), (std::vector<int>{17, 17, 17}));
+
+  // A source that only ever gives 9 does not hang the scan: after 32 draws it
+  // starts at 10 (barred by the aim), so the next scored action is seme.
+  script(std::vector<int>(40, 5));
+  EXPECT_EQ(learning_scan(1, true), kSeme);
+  EXPECT_EQ(bounds().size(), 32u);
 }
 
 TEST_F(LearningChoiceTest, RandomActionRateIsChosenByLossMargin) {

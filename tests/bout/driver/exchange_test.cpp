@@ -59,6 +59,19 @@ TEST_F(ExchangeTest, PlanTriesSlotsUntilOneApplies) {
   EXPECT_EQ(bout_steps, 3);
 }
 
+// Nobody watches this bout (no watch flag, no viewing group), yet the
+// hand-operated actor is asked and his key decides the exchange.
+TEST_F(ExchangeTest, HandOperatedActorIsAskedInAnUnshownBout) {
+  plat::test::start();
+  rec(kA).sousaflag = 1;
+  default_plans[0].hanare_waza = {kKumi, kKumi, kKumi, kKumi, kKumi};
+  default_plans[0].hanare_limit = {9, 9, 9, 9, 9};
+  plat::test::queue_key_press(72);  // keypad 8: osi
+  ASSERT_EQ(exchange_play(kA, kB, kBoutLive), kBoutGoesOn);
+  EXPECT_EQ(chosen_waza, kOsi);
+  EXPECT_EQ(lists(kA).osi[kEntry], 1);
+}
+
 TEST_F(ExchangeTest, PracticeBoutCreditsNothing) {
   take_scores();  // the action log keeps entries only with the scores held
   bout_context.phase = kSekkin;
