@@ -233,3 +233,9 @@ std::int32_t ui_caption_button_left_clicked(const char* /*caption*/, std::int32_
                                             std::int32_t x2, std::int32_t y2) {
   return hit_test(x1, y1, x2, y2, false);
 }
+
+void ui_frame_screen() {
+  ClearDrawScreen();
+  DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
+  ui_frame_draw();
+}

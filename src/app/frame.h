@@ -15,6 +15,8 @@ extern std::int32_t mouse_y;
 // Draws the whole frame with the seven tabs in their normal look. When the
 // window is gone midway, game_state becomes 1 and the picture stays incomplete.
 void ui_frame_draw();
+// A cleared screen filled black, then the whole frame: the page most screens start from.
+void ui_frame_screen();
 // Only the frame's nine boxes: the grey borders and the black left column,
 // main area, message strip and tab row.
 void ui_frame_boxes_draw();

@@ -14,9 +14,7 @@ constexpr int kNothingReadSecond = 6258;
 }  // namespace
 
 int rikisi_csv_import() {
-  ClearDrawScreen();
-  DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
-  ui_frame_draw();
+  ui_frame_screen();
   const unsigned grey = GetColor(190, 190, 190);
   DrawString(187, 401, ui(kNothingReadFirst), grey);
   DrawString(187, 433, ui(kNothingReadSecond), grey);

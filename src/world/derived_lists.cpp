@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/ui_text.h"
+#include "model/text_field.h"
 #include "model/rikisi.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -35,10 +36,7 @@ bool valid_heya(int h) { return h >= 0 && h < kHeyaCount; }
 // character boundary, and terminates it.
 template <std::size_t W>
 void label_copy(std::array<char, W>& dst, const char* src, std::size_t src_bytes, std::size_t max) {
-  const std::string_view text(src, ::strnlen(src, src_bytes));
-  const std::size_t n = plat::cp932_cut_length(text, std::min(max, W - 1));
-  dst.fill('\0');
-  text.copy(dst.data(), n);
+  text_field_set(dst, text_field_view(src, src_bytes), max);
 }
 
 // Calls f(slot) for every slot in ranking order (positions holding a valid slot).

@@ -15,6 +15,7 @@
 #include "app/kanji_keyboard.h"
 #include "app/present.h"
 #include "app/ui_text.h"
+#include "model/text_field.h"
 #include "model/file_io.h"
 #include "model/le.h"
 #include "model/saved.h"
@@ -40,9 +41,7 @@ constexpr int kNoAction = 9;         // miai, valid in every phase; stands in fo
 // Copies a fixed-width text field and terminates it, cut on a character boundary.
 template <std::size_t W>
 void name_field_copy(std::array<char, W>& dst, const std::uint8_t* src, std::size_t src_bytes) {
-  const std::string_view text(reinterpret_cast<const char*>(src), ::strnlen(reinterpret_cast<const char*>(src), src_bytes));
-  dst.fill('\0');
-  text.copy(dst.data(), plat::cp932_cut_length(text, W - 1));
+  text_field_set(dst, text_field_view(reinterpret_cast<const char*>(src), src_bytes));
 }
 
 // ---- screens ----------------------------------------------------------------------------
@@ -64,11 +63,6 @@ const char* cp932(const char* utf8, std::string& keep) {
   return keep.c_str();
 }
 
-void frame_screen() {
-  ClearDrawScreen();
-  DrawBox(0, 0, 640, 480, black(), 1);
-  ui_frame_draw();
-}
 void picture() { LoadGraphScreen(187, 24, kPicturePath, 0); }
 
 // Entries first, first + 1, ... at (x, y0 + step * i).
@@ -162,7 +156,7 @@ bool preset_choice() {
     game_mode[kGameModePresetRikisiFlag] = 0;
     return true;
   }
-  frame_screen();
+  ui_frame_screen();
   picture();
   lines(6285, 2, 187, 369, 16, grey());
   DrawString(187, 449, ui(6287), green());
@@ -247,7 +241,7 @@ bool trainer_choice() {
 void keiko_limit_entry() {
   if (game_mode[kGameModePlayMode] != 1) return;
   heya_training_capacity[static_cast<std::size_t>(own_heya)] = kOwnTrainingCapacity;
-  frame_screen();
+  ui_frame_screen();
   lines(6329, 7, 187, 50, 24, grey());
   lines(6336, 5, 187, 369, 16, grey());
   present_frame();
@@ -261,7 +255,7 @@ bool explanation() {
   present_frame();
   if (bgm_on == 1) PlayMusic(kMusicPath, DX_PLAYTYPE_LOOP);
   if (window_gone_check()) return false;
-  frame_screen();
+  ui_frame_screen();
   picture();
   lines(6342, 6, 187, 369, 16, grey());
   present_frame();
@@ -271,7 +265,7 @@ bool explanation() {
 
 bool csv_import_offer() {
   if (langmode != 0) return true;
-  frame_screen();
+  ui_frame_screen();
   DrawString(187, 40, ui(6354), grey());
   DrawString(187, 100, ui(6355), red());
   DrawString(187, 120, ui(6356), red());
@@ -292,7 +286,7 @@ bool csv_import_offer() {
 
 // An offer question: its three lines and the choice; 0 yes, 1 no, -1 gone.
 int offer_question(int first) {
-  frame_screen();
+  ui_frame_screen();
   picture();
   lines(first, 3, 187, 369, 16, grey());
   DrawString(187, 449, ui(first + 3), green());
@@ -315,7 +309,7 @@ bool offers_choice() {
 }
 
 bool stable_name() {
-  frame_screen();
+  ui_frame_screen();
   picture();
   lines(6375, 4, 187, 369, 16, grey());
   present_frame();
@@ -357,7 +351,7 @@ bool growth_type_apply(int slot) {
 
 bool ring_name(int slot) {
   RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
-  frame_screen();
+  ui_frame_screen();
   picture();
   DrawString(187, 369, ui(6386), grey());
   lines(6388, 3, 187, 385, 16, grey());
@@ -380,7 +374,7 @@ bool ring_name(int slot) {
 
 bool certificate() {
   std::string face, format, plain;
-  frame_screen();
+  ui_frame_screen();
   DrawString(187, 369, ui(6391), grey());
   DrawString(187, 433, ui(6392), grey());
   LoadGraphScreen(187, 24, kCertificatePath, 0);
@@ -392,7 +386,7 @@ bool certificate() {
   if (window_gone_check()) return false;
   ChangeFont(langmode == 0 ? cp932("MS 明朝", plain) : "MS Gothic");
   SetFontSize(16);
-  frame_screen();
+  ui_frame_screen();
   DrawString(187, 369, ui(6393), grey());
   present_frame();
   return true;

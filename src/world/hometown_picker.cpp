@@ -39,14 +39,9 @@ constexpr PageTexts kEditTexts{10, 3788, 3789};
 unsigned grey() { return GetColor(190, 190, 190); }
 unsigned green() { return GetColor(0, 230, 0); }
 
-void frame_screen() {
-  ClearDrawScreen();
-  DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
-  ui_frame_draw();
-}
 
 int page_draw(const PageTexts& t) {
-  frame_screen();
+  ui_frame_screen();
   for (int i = 0; i < 5; ++i) DrawString(187, 369 + 16 * i, ui(t.help_first + i), grey());
   for (int y = 0; y < kHometownPageRows; ++y) {
     const int r = hometown_page * kHometownPageRows + y;
@@ -73,7 +68,7 @@ bool row_contains(std::string_view row, std::string_view key) {
 
 // The picked row's confirmation: true for yes, false for no; -1 via `gone`.
 bool row_confirmed(int r, bool& gone) {
-  frame_screen();
+  ui_frame_screen();
   DrawString(187, 369, ui(kConfirmFirst), grey());
   DrawFormatString(187, 385, grey(), ui(kConfirmRow), hometown_table[static_cast<std::size_t>(r)].data());
   DrawString(187, 401, ui(kConfirmLine3), grey());

@@ -18,6 +18,7 @@
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "persist/csv_import.h"
 #include "persist/csv_snapshot.h"
@@ -181,11 +182,6 @@ bool inputs_check() {
 }
 
 // ---- small helpers ---------------------------------------------------------------------
-template <std::size_t N>
-void text_set(std::array<char, N>& field, std::string_view text) {
-  field.fill('\0');
-  std::memcpy(field.data(), text.data(), plat::cp932_cut_length(text, N - 1));
-}
 
 void notice_draw(std::initializer_list<int> entries) {
   ClearDrawScreen();
@@ -304,8 +300,8 @@ void folders_clear() {
 
 // The eleven top-100 record files, 100 placeholder rows each.
 void record_files_write() {
-  text_set(sikona_table[0], "none");
-  text_set(heya_name[0], "none");
+  text_field_set(sikona_table[0], "none");
+  text_field_set(heya_name[0], "none");
   char path[64];
   for (const char* file : kKirokuFiles) {
     std::snprintf(path, sizeof path, "data\\%s", file);
@@ -356,8 +352,8 @@ void economy_and_scalars_reset() {
     r.value = 0;
     r.year = 0;
     r.month = 0;
-    text_set(r.sikona, "none");
-    text_set(r.heya, "none");
+    text_field_set(r.sikona, "none");
+    text_field_set(r.heya, "none");
   }
   banduke_archive_pick = 1;
   basho_count = 0;
@@ -555,7 +551,7 @@ void keiko_item_catalogue_set() {
     k.item_gain = d.gain;
     k.item_price = d.price;
     k.item_upkeep = d.upkeep;
-    for (int l = 0; l < d.lines; ++l) text_set(k.item_text[l], ui(d.first_entry + l));  // cut to 50 bytes
+    for (int l = 0; l < d.lines; ++l) text_field_set(k.item_text[l], ui(d.first_entry + l));  // cut to 50 bytes
   }
 }
 

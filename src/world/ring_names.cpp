@@ -9,6 +9,7 @@
 
 #include "app/present.h"
 #include "app/ui_text.h"
+#include "model/text_field.h"
 #include "model/file_io.h"
 #include "model/saved.h"
 #include "model/settings.h"
@@ -48,11 +49,7 @@ std::string_view row_text(const std::array<std::array<char, Width>, Rows>& table
 // The first `bytes` bytes of `s`, never ending inside a double-byte character.
 std::string_view head(std::string_view s, std::size_t bytes) { return s.substr(0, plat::cp932_cut_length(s, bytes)); }
 
-void name_store(std::array<char, 12>& dst, std::string_view text) {
-  dst = {};
-  const std::string_view cut = head(text, kNameBytes);
-  std::memcpy(dst.data(), cut.data(), cut.size());
-}
+void name_store(std::array<char, 12>& dst, std::string_view text) { text_field_set(dst, text, kNameBytes); }
 
 template <std::size_t Rows, std::size_t Width>
 bool table_read(const char* path, std::array<std::array<char, Width>, Rows>& table, int& rows) {
