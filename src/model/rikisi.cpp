@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/saturate.h"
 #include "model/shell.h"
 #include "platform/cp932.h"
 
@@ -58,10 +59,6 @@ static_assert(fields_cover(kRikisiFields, kRikisiRecordBytes));
 #undef RF
 #undef RT
 #undef NF
-
-std::int32_t saturate32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 }  // namespace
 
@@ -124,7 +121,7 @@ void binnshousei_derive(NouryokuBlock& n) {
   if (taijuu > t) b -= 2 * (taijuu - t);
   b = std::clamp<std::int64_t>(b, 10, 99);
   n.binnshousei = static_cast<std::int32_t>(b);
-  n.sutamina = saturate32(std::int64_t{n.sutamina_na} + b + 80);
+  n.sutamina = saturate_i32(std::int64_t{n.sutamina_na} + b + 80);
 }
 
 int kimarite_class(const char* kimarite, std::size_t width) {

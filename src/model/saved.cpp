@@ -1,7 +1,5 @@
 #include "model/saved.h"
-
-#include <cstring>
-#include <type_traits>
+#include "model/zero_fill.h"
 
 // Every global starts zero-filled; the static initialiser at the end sets the
 // program-start values, so they are written once, in saved_state_reset().
@@ -121,18 +119,6 @@ std::array<std::uint8_t, 300> reserved_bytes_c{};
 std::int32_t reserved_word_a = 0;
 std::int32_t reserved_word_b = 0;
 StyleBlock reserved_style_table{};
-
-namespace {
-
-// In place: assigning `{}` to the large tables would build a temporary of
-// megabytes on the stack.
-template <typename T>
-void zero_fill(T& table) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  std::memset(&table, 0, sizeof table);
-}
-
-}  // namespace
 
 void saved_state_reset() {
   zero_fill(waza_pattern_table);

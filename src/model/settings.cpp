@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/saturate.h"
+
 std::array<std::int32_t, 12> sigma{};
 std::uint8_t aiguidesettei = kAiguidesetteiDefault;
 std::uint8_t shuumeijunsettei = 0;
@@ -43,6 +45,5 @@ std::int32_t blsettei_ratio_apply(std::int32_t ability, int pair) {
   const std::int64_t den = blsettei[static_cast<std::size_t>(2 * pair + 1)];
   if (den <= 0) return ability;
   const std::int64_t v = static_cast<std::int64_t>(ability) * num / den;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return saturate_i32(v);
 }

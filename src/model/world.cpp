@@ -1,9 +1,7 @@
 #include "model/world.h"
 
-#include <cstring>
-#include <type_traits>
-
 #include "model/saved.h"
+#include "model/zero_fill.h"
 
 std::int32_t year = 0;
 std::int32_t month = 1;
@@ -61,18 +59,6 @@ std::array<std::array<char, 7>, kRikisiCount> hometown_label{};
 BandukeLayout banduke_layout{};
 std::int32_t banduke_last_page = 0;
 std::array<std::int32_t, 5> banduke_division_page{};
-
-namespace {
-
-// Zero-fills in place: assigning `{}` to the large tables would build a
-// temporary of many megabytes on the stack.
-template <typename T>
-void zero_fill(T& table) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  std::memset(&table, 0, sizeof table);
-}
-
-}  // namespace
 
 void world_state_reset() {
   year = 0;

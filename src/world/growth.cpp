@@ -76,20 +76,20 @@ inline constexpr int kStaminaDeclineAbove = 20;
 inline constexpr int kStaminaDeclineBound = 4;
 
 void apply_bonus(N& n, std::int64_t b) {
-  for (Field f : kBonusFields) ability_add(n.*f, b);
+  for (Field f : kBonusFields) saturating_add(n.*f, b);
 }
 
 }  // namespace
 
 void taijuu_drift_apply(RikisiRecord& r) {
   NouryokuBlock& n = r.nouryoku;
-  if (r.age < 28 && std::int64_t{n.taijuu} < std::int64_t{n.taijuu_senzai} - 4) ability_add(n.taijuu, GetRand(4));
-  ability_add(n.taijuu, GetRand(10) - 5);
+  if (r.age < 28 && std::int64_t{n.taijuu} < std::int64_t{n.taijuu_senzai} - 4) saturating_add(n.taijuu, GetRand(4));
+  saturating_add(n.taijuu, GetRand(10) - 5);
 }
 
 void sinchou_growth_apply(RikisiRecord& r) {
   NouryokuBlock& n = r.nouryoku;
-  if (r.age < 20 && n.sinchou < n.sinchou_senzai) ability_add(n.sinchou, GetRand(6));
+  if (r.age < 20 && n.sinchou < n.sinchou_senzai) saturating_add(n.sinchou, GetRand(6));
 }
 
 void rikisi_decline_apply(RikisiRecord& r) {
@@ -101,7 +101,7 @@ void rikisi_decline_apply(RikisiRecord& r) {
     n.*d.field -= d.loss;
     done = d.field;
   }
-  if (n.sutamina > kStaminaDeclineAbove) ability_add(n.sutamina_na, -GetRand(kStaminaDeclineBound));
+  if (n.sutamina > kStaminaDeclineAbove) saturating_add(n.sutamina_na, -GetRand(kStaminaDeclineBound));
 }
 
 void rikisi_growth_apply(int rikisi) {
@@ -132,7 +132,7 @@ void rikisi_growth_apply(int rikisi) {
   // 7. Gains by talent, or the veteran column.
   const int column = r.age >= kVeteranAge ? 3 : (r.sainou == 1 || r.sainou == 2) ? r.sainou : 0;
   auto gain = [&](const GainRow& row) {
-    if (row.bound[column] != kNoGain) ability_add(n.*row.field, GetRand(row.bound[column]));
+    if (row.bound[column] != kNoGain) saturating_add(n.*row.field, GetRand(row.bound[column]));
   };
   for (int i = 0; i < kGainAlwaysRows; ++i) gain(kGainTable[i]);
   if (GetRand(kGainGateBound) < kGainGateBelow) {

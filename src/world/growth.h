@@ -6,22 +6,13 @@
 #include <array>
 #include <cstdint>
 
-#include <algorithm>
-#include <limits>
-
 #include "model/rikisi.h"
+#include "model/saturate.h"
 #include "model/world_sizes.h"  // keiko_sum_a / keiko_sum_b live in model/world.h
 
 // Each stable's member_bonus counts this many points in four abilities.
 inline constexpr int kHeyaBonusFactor = 5;
 
-// Abilities move in 64 bits and are stored saturated to int32, so values read
-// from files can never overflow a step.
-inline std::int32_t saturate_i32(std::int64_t v) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-inline void ability_add(std::int32_t& v, std::int64_t d) { v = saturate_i32(std::int64_t{v} + d); }
 
 // The current values that grow toward a potential, each with that potential,
 // in the order the growth step cuts them back: height, then the 29 abilities

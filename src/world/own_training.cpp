@@ -218,16 +218,16 @@ void row_apply(const Row& row, RikisiRecord& r, std::int64_t a, int kind, std::i
       for (Field f : kBasicFive) sum += n.*f;
     }
     if (row.sum_check && sum >= limit) {
-      if (GetRand(kSumCheckBound) == 0) ability_add(v, 1);
+      if (GetRand(kSumCheckBound) == 0) saturating_add(v, 1);
     } else {
-      ability_add(v, rule_gain(v < row.split_at ? row.low : row.high, a, kind));
+      saturating_add(v, rule_gain(v < row.split_at ? row.low : row.high, a, kind));
     }
   }
-  if (row.idle_loss && a <= 0) ability_add(v, -GetRand(kIdleLossBound));
+  if (row.idle_loss && a <= 0) saturating_add(v, -GetRand(kIdleLossBound));
 
   if (row.upkeep.measured != nullptr) {
     const std::int64_t m = (std::int64_t{n.*row.upkeep.measured} - row.upkeep.offset) / kUpkeepDivisor;
-    if (m > a) ability_add(v, -(GetRand(kUpkeepBound) + kUpkeepPerPoint * (m - a)));
+    if (m > a) saturating_add(v, -(GetRand(kUpkeepBound) + kUpkeepPerPoint * (m - a)));
   }
 
   const Bounds& b = row.bounds;
@@ -263,8 +263,8 @@ void own_keiko_apply(int slot, std::int32_t capacity, std::int64_t limit) {
   taijuu_drift_apply(r);
   const std::int64_t w = std::int64_t{kLoadWeightFactor} * row[kLoadEntry];
   const std::int64_t stamina = n.sutamina;
-  if (w > stamina) ability_add(n.taijuu, -((w - stamina) / kLoadWeightFactor + kLoadWeightStep));
-  if (w < stamina) ability_add(n.taijuu, (stamina - w) / kLoadWeightFactor + kLoadWeightStep);
+  if (w > stamina) saturating_add(n.taijuu, -((w - stamina) / kLoadWeightFactor + kLoadWeightStep));
+  if (w < stamina) saturating_add(n.taijuu, (stamina - w) / kLoadWeightFactor + kLoadWeightStep);
   if (n.sinchou > n.sinchou_senzai) n.sinchou = n.sinchou_senzai;
   if (n.taijuu > n.taijuu_senzai) n.taijuu = n.taijuu_senzai;
   if (n.taijuu < kMinTaijuu) n.taijuu = kMinTaijuu;

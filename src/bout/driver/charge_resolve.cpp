@@ -12,6 +12,7 @@
 #include "bout/driver/day_lists.h"
 #include "bout/driver/presentation.h"
 #include "bout/engine/bout.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/world.h"
@@ -58,10 +59,7 @@ void stamina_rule(int x, std::int32_t& power) {
   if (r.sousaflag != 1 && power == 0 && (r.nouryoku.sutamina < 100 || r.offer_today == 1)) power = 1;
 }
 
-void credit_add(std::int32_t& amount, int k) {
-  amount = amount > std::numeric_limits<std::int32_t>::max() - k ? std::numeric_limits<std::int32_t>::max()
-                                                                  : amount + k;
-}
+void credit_add(std::int32_t& amount, int k) { saturating_add(amount, k); }
 
 // Training amounts of the charge by aim, then by power; lower divisions
 // learn twice as much from it.

@@ -11,6 +11,7 @@
 #include "bout/driver/presentation.h"
 #include "bout/engine/bout.h"
 #include "bout/presets/sakusen_rules.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -49,8 +50,7 @@ void day_count(DayList& list) {
 void ring_clamp() { bout_context.ring_pos = std::clamp(bout_context.ring_pos, -4, 4); }
 
 void credit(int slot, int column, int n) {
-  std::int32_t& v = keikoryou[static_cast<std::size_t>(slot)][static_cast<std::size_t>(column)];
-  v = v > INT32_MAX - n ? INT32_MAX : v + n;
+  saturating_add(keikoryou[static_cast<std::size_t>(slot)][static_cast<std::size_t>(column)], n);
 }
 
 // The day lists of an applied step for the side that acted.

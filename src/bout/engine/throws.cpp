@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "bout/engine/step.h"
+#include "model/saturate.h"
 #include "model/settings.h"
 
 namespace bout {
@@ -102,11 +103,7 @@ bool holds_belt(int g) { return g == kUwate || g == kSitate; }
 int released(int g) { return g == kUwate ? kSoto : g == kSitate ? kSasi : g; }
 
 // Balances are not limited below; the sum only saturates instead of wrapping.
-void lower(std::int32_t& balance, std::int64_t by) {
-  const std::int64_t v = std::int64_t{balance} - by;
-  balance = static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
-}
+void lower(std::int32_t& balance, std::int64_t by) { saturating_add(balance, -by); }
 
 void finish(const Side& s, const Outcome& o, std::int64_t self_loss, std::int64_t opp_loss, int line_entry) {
   C& c = bout_context;

@@ -1,0 +1,14 @@
+// Sums of abilities, settings and counters are formed in 64 bits and brought
+// back into 32 bits here, so they saturate instead of wrapping.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+inline std::int32_t saturate_i32(std::int64_t v) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+inline void saturating_add(std::int32_t& v, std::int64_t d) { v = saturate_i32(std::int64_t{v} + d); }
