@@ -34,10 +34,6 @@ Vec unit(Vec a) {
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
-auto solid(Color c) {
-  return [c](float, float) { return c; };
-}
-
 // ---- shapes with automatic bounding boxes; `grow` widens the shape (outlines) ----
 void circle(Image& img, Vec c, float r, Color col, float grow = 0) {
   const float R = r + grow;
@@ -64,16 +60,6 @@ void capsule(Image& img, Vec a, Vec b, float r0, float r1, Color col, float grow
              [&](float x, float y) { return tool::sd_capsule(x, y, a.x, a.y, b.x, b.y, r0, r1) - grow; }, solid(col));
 }
 
-void polygon(Image& img, const std::vector<std::array<float, 2>>& pts, Color col) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto& p : pts) {
-    x0 = std::min(x0, p[0]);
-    y0 = std::min(y0, p[1]);
-    x1 = std::max(x1, p[0]);
-    y1 = std::max(y1, p[1]);
-  }
-  tool::fill(img, x0, y0, x1, y1, [&](float x, float y) { return tool::sd_polygon(x, y, pts); }, solid(col));
-}
 
 // Vertical gradient through colour stops at fractions of the height.
 Color gradient(const std::vector<std::pair<float, Color>>& stops, float t) {
@@ -120,7 +106,7 @@ const ButtonLook caption_look{rgb(230, 236, 244), rgb(170, 184, 204), rgb(70, 82
 Image arrow_button(bool up) {
   Image img = button(18, 18, caption_look, false);
   const float t = up ? 5.0f : 13.0f, b = up ? 12.5f : 5.5f;
-  polygon(img, {{4.5f, b}, {13.5f, b}, {9.0f, t}}, rgb(48, 54, 72));
+  tool::fill_polygon(img, {{4.5f, b}, {13.5f, b}, {9.0f, t}}, rgb(48, 54, 72));
   return img;
 }
 
@@ -295,7 +281,7 @@ Image title_picture() {
     }
   }
   // Dohyo: the raised clay ring, its front face and the straw bales.
-  polygon(img, {{118, 352}, {522, 352}, {548, 396}, {92, 396}}, rgb(150, 104, 66));
+  tool::fill_polygon(img, {{118, 352}, {522, 352}, {548, 396}, {92, 396}}, rgb(150, 104, 66));
   tool::fill(img, 92, 352, 548, 396, [](float x, float y) { return tool::sd_polygon(x, y, {{118, 352}, {522, 352}, {548, 396}, {92, 396}}); },
              [](float, float y) { return mix(rgb(176, 124, 80, 0.0f), rgb(96, 62, 40, 0.7f), (y - 352) / 44); });
   for (int i = 0; i < 3; ++i) {
@@ -316,7 +302,7 @@ Image title_picture() {
              [](float, float y) { return mix(rgb(46, 30, 26), rgb(20, 14, 12), (y - 396) / 84); });
   // The hanging roof: wires, roof, purple curtain with its rope, and tassels.
   for (float x : {262.0f, 378.0f}) capsule(img, {x, 0}, {x, 40}, 0.7f, 0.7f, rgb(20, 14, 24));
-  polygon(img, {{166, 98}, {222, 42}, {418, 42}, {474, 98}}, rgb(46, 30, 30));
+  tool::fill_polygon(img, {{166, 98}, {222, 42}, {418, 42}, {474, 98}}, rgb(46, 30, 30));
   tool::fill(img, 166, 42, 474, 98, [](float x, float y) { return tool::sd_polygon(x, y, {{172, 96}, {224, 46}, {416, 46}, {468, 96}}); },
              [](float, float y) { return mix(rgb(92, 62, 52), rgb(60, 40, 36), (y - 46) / 50); });
   capsule(img, {222, 42}, {418, 42}, 3.5f, 3.5f, rgb(36, 24, 24));
@@ -350,7 +336,7 @@ Image title_picture() {
   for (float x = 180; x < 462; x += 7) capsule(img, {x, 104}, {x + 4, 98.5f}, 0.7f, 0.7f, rgb(150, 120, 64));
   for (int i = 0; i < 5; ++i) {
     const float x = 214.0f + 53.0f * static_cast<float>(i);
-    polygon(img, {{x, 104}, {x + 5, 104}, {x + 5, 110}, {x + 9, 110}, {x + 9, 117}, {x + 4, 117}, {x + 4, 111}, {x, 111}},
+    tool::fill_polygon(img, {{x, 104}, {x + 5, 104}, {x + 5, 110}, {x + 9, 110}, {x + 9, 117}, {x + 4, 117}, {x + 4, 111}, {x, 111}},
             rgb(250, 250, 244));
   }
   // Front tassels: blue-green on the east (left), black on the west.

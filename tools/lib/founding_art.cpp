@@ -7,21 +7,8 @@ namespace tool {
 
 namespace {
 
-auto solid(Color c) {
-  return [c](float, float) { return c; };
-}
 void rect(Image& img, float x0, float y0, float x1, float y1, Color c) {
   fill(img, x0, y0, x1, y1, [=](float x, float y) { return sd_round_rect(x, y, x0, y0, x1, y1, 0); }, solid(c));
-}
-void poly(Image& img, const std::vector<std::array<float, 2>>& pts, Color c) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto& p : pts) {
-    x0 = std::min(x0, p[0]);
-    y0 = std::min(y0, p[1]);
-    x1 = std::max(x1, p[0]);
-    y1 = std::max(y1, p[1]);
-  }
-  fill(img, x0, y0, x1, y1, [&](float x, float y) { return sd_polygon(x, y, pts); }, solid(c));
 }
 void line(Image& img, float ax, float ay, float bx, float by, float r, Color c) {
   fill(img, std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
@@ -61,8 +48,8 @@ Image founding_picture() {
   rect(img, 70, 120, 380, 266, rgb(238, 232, 218));
   for (float x : {70.0f, 150.0f, 300.0f, 376.0f}) rect(img, x, 120, x + 5, 266, rgb(84, 56, 38));
   rect(img, 70, 186, 380, 191, rgb(84, 56, 38));
-  poly(img, {{40, 126}, {225, 52}, {410, 126}, {396, 134}, {225, 66}, {54, 134}}, rgb(58, 62, 72));
-  poly(img, {{54, 126}, {225, 60}, {396, 126}}, rgb(78, 84, 96));
+  fill_polygon(img, {{40, 126}, {225, 52}, {410, 126}, {396, 134}, {225, 66}, {54, 134}}, rgb(58, 62, 72));
+  fill_polygon(img, {{54, 126}, {225, 60}, {396, 126}}, rgb(78, 84, 96));
   for (int i = 1; i < 12; ++i) {
     const float t = static_cast<float>(i) / 12.0f;
     line(img, 225, 62, 54 + 342 * t, 126, 0.8f, rgb(54, 58, 66, 0.8f));

@@ -138,4 +138,15 @@ float sd_polygon(float x, float y, const std::vector<std::array<float, 2>>& v) {
   return s * std::sqrt(d);
 }
 
+void fill_polygon(Image& img, const std::vector<std::array<float, 2>>& pts, Color c) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& p : pts) {
+    x0 = std::min(x0, p[0]);
+    y0 = std::min(y0, p[1]);
+    x1 = std::max(x1, p[0]);
+    y1 = std::max(y1, p[1]);
+  }
+  fill(img, x0, y0, x1, y1, [&](float x, float y) { return sd_polygon(x, y, pts); }, solid(c));
+}
+
 }  // namespace tool

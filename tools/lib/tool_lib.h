@@ -178,6 +178,12 @@ template <class Sdf, class Paint>
 void fill(Image& img, Sdf sdf, Paint paint) {
   fill(img, 0.0f, 0.0f, static_cast<float>(img.w), static_cast<float>(img.h), sdf, paint);
 }
+// A paint of one colour.
+inline auto solid(Color c) {
+  return [c](float, float) { return c; };
+}
+// A filled polygon, over its own bounding box.
+void fill_polygon(Image& img, const std::vector<std::array<float, 2>>& pts, Color c);
 
 // ---- sounds ----
 inline constexpr int sample_rate = 44100;
