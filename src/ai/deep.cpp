@@ -96,7 +96,7 @@ constexpr int kWrestlerInputs = 37;
 
 void wrestler_inputs(int slot, int o) {
   double* x = deep_x.data() + o;
-  if (slot < 0 || slot >= kRikisiCount) {
+  if (!rikisi_slot_valid(slot)) {
     std::fill_n(x, kWrestlerInputs, 0.0);
     return;
   }

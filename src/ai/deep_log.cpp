@@ -108,7 +108,7 @@ void deep_train_bout() {
   const int winner = g.train_rikisi;
   const int loser = g.lose_rikisi;
   if (winner == kDeepNoTrain) return;
-  if (winner < 0 || winner >= kRikisiCount || loser < 0 || loser >= kRikisiCount) return;
+  if (!rikisi_slot_valid(winner) || !rikisi_slot_valid(loser)) return;
   if (rikisi_table[static_cast<std::size_t>(winner)].offer_today == 1 ||
       rikisi_table[static_cast<std::size_t>(loser)].offer_today == 1)
     return;

@@ -38,7 +38,6 @@ bool learning_extension_present() {
          rbetut_kouka != nullptr && rbetut_bosuu != nullptr;
 }
 
-bool rikisi_slot_valid(int slot) { return slot >= 0 && slot < kRikisiCount; }
 
 namespace {
 std::size_t pair_index(int w, int o) {

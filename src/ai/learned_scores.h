@@ -30,7 +30,6 @@ bool learned_scores_present();
 bool learning_extension_present();
 
 // ---- score records ------------------------------------------------------------------
-bool rikisi_slot_valid(int slot);
 // Record (w, o) of the action scores (386 bytes) or of the charge scores
 // (5 bytes); nullptr when the table is absent or a slot is out of range.
 std::uint8_t* learned_record(int w, int o);

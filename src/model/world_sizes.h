@@ -11,3 +11,7 @@ inline constexpr int kHometownCount = 2724;  // rows of the hometown table
 inline constexpr int kHometownBytes = 28;    // bytes of one hometown name
 inline constexpr int kHometownGroups = 53;   // home regions, one per computer stable
 inline constexpr int kKeikoryouCols = 63;    // training amounts per wrestler
+
+// Range checks of slots and ids read from tables and files.
+inline bool rikisi_slot_valid(int slot) { return slot >= 0 && slot < kRikisiCount; }
+inline bool heya_id_valid(int heya) { return heya >= 0 && heya < kHeyaCount; }

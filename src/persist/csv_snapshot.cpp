@@ -45,13 +45,11 @@ void line_end(std::string& line) {
   line += "\r\n";
 }
 
-bool slot_ok(std::int32_t s) { return s >= 0 && s < kRikisiCount; }
-bool heya_ok(std::int32_t id) { return id >= 0 && id < kHeyaCount; }
 bool itimon_ok(std::int32_t id) { return id >= 0 && id < kItimonCount; }
 bool tosiyori_ok(std::int32_t row) { return row >= 0 && row < kTosiyoriCount; }
 
 void heya_name_field(std::string& line, std::int32_t id) {
-  if (heya_ok(id)) {
+  if (heya_id_valid(id)) {
     field(line, heya_name[id]);
   } else {
     empty_field(line);
@@ -184,7 +182,7 @@ std::string csv_tosiyori_row(int row, int mark_entry) {
   field(line, static_cast<std::int8_t>(t.sisyou_flag));
   field(line, t.jinbou);
   field(line, static_cast<std::int8_t>(t.riji_flag));
-  if (slot_ok(t.keishousha_rikisi)) {
+  if (rikisi_slot_valid(t.keishousha_rikisi)) {
     field(line, rikisi_table[t.keishousha_rikisi].rikisiID);
     field(line, sikona_table[t.keishousha_rikisi]);
   } else {

@@ -369,9 +369,9 @@ int save_image_check(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t* r = data + kRikisiBlockOffset + slot * kRikisiRecordBytes;
     const std::int32_t jun = le::i32(r + offsetof(RikisiRecord, banduke_jun));
     const int heya = le::i8(r + offsetof(RikisiRecord, heyaID));
-    if (jun < 0 || jun >= kRikisiCount || placed[static_cast<std::size_t>(jun)]) return -1;
+    if (!rikisi_slot_valid(jun) || placed[static_cast<std::size_t>(jun)]) return -1;
     placed[static_cast<std::size_t>(jun)] = true;
-    if (heya < 0 || heya >= kHeyaCount) return -1;
+    if (!heya_id_valid(heya)) return -1;
   }
   return 0;
 }

@@ -53,7 +53,6 @@ inline constexpr std::array<LayoutGroup, 10> kLayoutGroups = {{
     {9, 628, 708, true, 4, false, false},
 }};
 
-bool slot_ok(std::int32_t s) { return s >= 0 && s < kRikisiCount; }
 
 // Copies a fixed-width text cell, terminated on a character boundary.
 void put_text(std::uint8_t* dst, const char* src, std::size_t width) {
@@ -63,10 +62,10 @@ void put_text(std::uint8_t* dst, const char* src, std::size_t width) {
 
 // The ring name of a wrestler slot; slot 0's for a slot out of range.
 const char* ring_name_of(std::int32_t slot) {
-  const RikisiRecord& r = rikisi_table[slot_ok(slot) ? slot : 0];
-  return sikona_table[slot_ok(r.sikona_no) ? r.sikona_no : 0].data();
+  const RikisiRecord& r = rikisi_table[rikisi_slot_valid(slot) ? slot : 0];
+  return sikona_table[rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0].data();
 }
-const char* heya_name_of(std::int32_t id) { return heya_name[id >= 0 && id < kHeyaCount ? id : 0].data(); }
+const char* heya_name_of(std::int32_t id) { return heya_name[heya_id_valid(id) ? id : 0].data(); }
 
 bool append_file(const char* path, const std::uint8_t* data, std::size_t size) {
   std::FILE* f = plat::open_file(path, "ab");
@@ -203,7 +202,7 @@ bool banduke_layout_build(const std::array<int, 10>& sizes) {
         y = kLayoutTop;
       }
       const std::int32_t s = banduke_order[pos];
-      if (!slot_ok(s) || rikisi_table[s].banduke_nameid != g.rank_class) continue;
+      if (!rikisi_slot_valid(s) || rikisi_table[s].banduke_nameid != g.rank_class) continue;
       const int side = rikisi_table[s].touzai;
       if (side != 1 && side != 2) continue;
       banduke_layout.page[s] = page;

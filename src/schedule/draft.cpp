@@ -31,7 +31,7 @@ int division_of(int pos) {
 }
 
 // A position whose slot is out of range is treated as absent, never paired.
-bool slot_ok(int pos) { return banduke_order[pos] >= 0 && banduke_order[pos] < kRikisiCount; }
+bool slot_ok(int pos) { return rikisi_slot_valid(banduke_order[pos]); }
 
 bool takes_part(int pos, Path path) {
   if (!slot_ok(pos)) return false;
@@ -143,7 +143,7 @@ void aite_write() {
       const std::int32_t cell = torikumi_genan[p][d];
       if (cell == kUnpaired) {
         r.aite[d] = kUnpaired;
-      } else if (cell >= 0 && cell < kRikisiCount && slot_ok(cell)) {
+      } else if (rikisi_slot_valid(cell) && slot_ok(cell)) {
         r.aite[d] = banduke_order[cell];
       } else {
         r.aite[d] = kNoEntry;

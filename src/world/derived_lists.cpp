@@ -29,8 +29,6 @@ constexpr int kNouryokuPrevAgility = 3;   // columns that show the derived value
 constexpr int kNouryokuPrevStamina = 22;
 constexpr int kNouryokuPrevGanko = 28;
 
-bool valid_slot(std::int32_t s) { return s >= 0 && s < kRikisiCount; }
-bool valid_heya(int h) { return h >= 0 && h < kHeyaCount; }
 
 // Copies at most `max` bytes of NUL-terminated `src` into `dst`, cut on a
 // character boundary, and terminates it.
@@ -43,7 +41,7 @@ void label_copy(std::array<char, W>& dst, const char* src, std::size_t src_bytes
 template <class F>
 void for_each_ranked(F f) {
   for (std::int32_t s : banduke_order) {
-    if (valid_slot(s)) f(s);
+    if (rikisi_slot_valid(s)) f(s);
   }
 }
 
@@ -52,7 +50,7 @@ void for_each_ranked(F f) {
 void heya_member_count_rebuild() {
   heya_member_count.fill(0);
   for (const RikisiRecord& r : rikisi_table) {
-    if (valid_heya(r.heyaID) && heya_member_count[static_cast<std::size_t>(r.heyaID)] < kHeyaMemberMax) {
+    if (heya_id_valid(r.heyaID) && heya_member_count[static_cast<std::size_t>(r.heyaID)] < kHeyaMemberMax) {
       ++heya_member_count[static_cast<std::size_t>(r.heyaID)];
     }
   }
@@ -61,7 +59,7 @@ void heya_member_count_rebuild() {
 void banduke_order_rebuild() {
   for (int s = kRikisiCount - 1; s >= 0; --s) {
     const std::int32_t p = rikisi_table[static_cast<std::size_t>(s)].banduke_jun;
-    if (valid_slot(p)) banduke_order[static_cast<std::size_t>(p)] = s;
+    if (rikisi_slot_valid(p)) banduke_order[static_cast<std::size_t>(p)] = s;
   }
 }
 
@@ -70,7 +68,7 @@ void heya_members_rebuild() {
   std::array<int, kHeyaCount> n{};
   for_each_ranked([&](std::int32_t s) {
     const int h = rikisi_table[static_cast<std::size_t>(s)].heyaID;
-    if (!valid_heya(h) || n[static_cast<std::size_t>(h)] >= kHeyaMemberMax) return;
+    if (!heya_id_valid(h) || n[static_cast<std::size_t>(h)] >= kHeyaMemberMax) return;
     heya_members[static_cast<std::size_t>(h)][static_cast<std::size_t>(n[static_cast<std::size_t>(h)]++)] = s;
   });
 }
@@ -88,7 +86,7 @@ void ranking_lists_rebuild() {
 }
 
 void nouryoku_prev_fill(int rikisi) {
-  if (!valid_slot(rikisi)) return;
+  if (!rikisi_slot_valid(rikisi)) return;
   const NouryokuBlock& n = rikisi_table[static_cast<std::size_t>(rikisi)].nouryoku;
   auto& row = nouryoku_prev[static_cast<std::size_t>(rikisi)];
   for (int c = 0; c < kNouryokuColumns; ++c) row[static_cast<std::size_t>(c)] = n.*nouryoku_csv_columns[static_cast<std::size_t>(c)].value;
@@ -163,12 +161,12 @@ void derived_lists_rebuild(bool stop_music) {
 
   // 10. The wrestler pages browse the own stable.
   rikisi_list_mode = 1;
-  if (valid_heya(own_heya)) {
+  if (heya_id_valid(own_heya)) {
     const auto& members = heya_members[static_cast<std::size_t>(own_heya)];
     const std::int32_t row = own_list_row / 2;
     std::int32_t pick = row >= 0 && row < kHeyaMemberMax ? members[static_cast<std::size_t>(row)] : -1;
-    if (!valid_slot(pick)) pick = members[0];
-    if (valid_slot(pick)) selected_rikisi = pick;
+    if (!rikisi_slot_valid(pick)) pick = members[0];
+    if (rikisi_slot_valid(pick)) selected_rikisi = pick;
   }
 
   // 11. Stable honours start again; best rank = the first member's rank.
@@ -177,7 +175,7 @@ void derived_lists_rebuild(bool stop_music) {
     rec.yuushou_count = 0;
     rec.yokoduna_count = 0;
     const std::int32_t first = heya_members[h][0];
-    if (!valid_slot(first)) continue;
+    if (!rikisi_slot_valid(first)) continue;
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(first)];
     rec.best_rank_class = static_cast<std::uint8_t>(r.banduke_nameid);
     rec.best_rank_number = static_cast<std::uint8_t>(r.banduke_suuji);

@@ -358,7 +358,7 @@ bool ring_name(int slot) {
   present_frame();
   std::array<char, 12> name{};
   if (!name_enter(name, "     name>")) return false;
-  const std::size_t row = r.sikona_no >= 0 && r.sikona_no < kRikisiCount ? static_cast<std::size_t>(r.sikona_no)
+  const std::size_t row = rikisi_slot_valid(r.sikona_no) ? static_cast<std::size_t>(r.sikona_no)
                                                                          : static_cast<std::size_t>(slot);
   sikona_table[row] = name;
   sikona_copy[static_cast<std::size_t>(slot)] = sikona_table[row];
@@ -448,7 +448,7 @@ bool waza_pattern_load() {
 }
 
 int own_heya_establish() {
-  if (own_heya < 0 || own_heya >= kHeyaCount) own_heya = 0;
+  if (!heya_id_valid(own_heya)) own_heya = 0;
   // 1-2. Preset wrestlers, then the notice while the population is made.
   if (!preset_choice() || window_gone_check()) return -1;
   ClearDrawScreen();

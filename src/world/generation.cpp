@@ -556,7 +556,7 @@ void rikisi_tactic_defaults(RikisiRecord& r) {
 }
 
 void rikisi_generate(int slot) {
-  if (slot < 0 || slot >= kRikisiCount) return;
+  if (!rikisi_slot_valid(slot)) return;
   RikisiRecord& r = rikisi_table[slot];
   N& n = r.nouryoku;
 
@@ -671,7 +671,7 @@ void own_first_rikisi_pick() {
       break;
     }
   }
-  if (pick < 0 || pick >= kRikisiCount || own_heya < 0 || own_heya >= kHeyaCount) return;
+  if (!rikisi_slot_valid(pick) || !heya_id_valid(own_heya)) return;
   RikisiRecord& r = rikisi_table[pick];
   if (r.heyaID >= 0 && r.heyaID < kHeyaCount && heya_member_count[r.heyaID] > 0) {
     --heya_member_count[r.heyaID];

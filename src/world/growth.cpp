@@ -105,14 +105,14 @@ void rikisi_decline_apply(RikisiRecord& r) {
 }
 
 void rikisi_growth_apply(int rikisi) {
-  if (rikisi < 0 || rikisi >= kRikisiCount) return;
+  if (!rikisi_slot_valid(rikisi)) return;
   RikisiRecord& r = rikisi_table[rikisi];
   N& n = r.nouryoku;
 
   // 1. The stable bonus is taken off for the step (a new world has none on).
   const int heya = r.heyaID;
   const std::int64_t bonus =
-      (heya >= 0 && heya < kHeyaCount) ? std::int64_t{heya_table[heya].member_bonus} * kHeyaBonusFactor : 0;
+      (heya_id_valid(heya)) ? std::int64_t{heya_table[heya].member_bonus} * kHeyaBonusFactor : 0;
   if (!(year == 1 && month == 1)) apply_bonus(n, -bonus);
 
   // 2. Weight.
@@ -149,7 +149,7 @@ void rikisi_growth_apply(int rikisi) {
 }
 
 void keiko_sums_compute(int rikisi) {
-  if (rikisi < 0 || rikisi >= kRikisiCount) return;
+  if (!rikisi_slot_valid(rikisi)) return;
   const N& n = rikisi_table[rikisi].nouryoku;
   std::int64_t a = 0;
   std::int64_t b = 0;

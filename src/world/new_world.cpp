@@ -430,7 +430,7 @@ void offers_reset() {
       heya_table[h].offer_balance[p] = -d;
     }
   }
-  if (own_heya >= 0 && own_heya < kHeyaCount) {
+  if (heya_id_valid(own_heya)) {
     heya_table[own_heya].offer_flag = 1;
     heya_table[own_heya].points = 1000;
   }
@@ -451,14 +451,13 @@ bool history_files_write() {
   return world_files_write(kFilesAfterLog);
 }
 
-bool stable_ok(int h) { return h >= 0 && h < kHeyaCount; }
 
 // Computer stables take their masters' names; elder row 0 and
 // faction 0 carry the player's stable name.
 void stable_names_set() {
   for (int t = 1; t < kTosiyoriCount; ++t) {
     const TosiyoriRecord& row = tosiyori_table[t];
-    if (row.sisyou_flag == 1 && stable_ok(row.heyaID)) heya_name[row.heyaID] = row.tosiyori_name;
+    if (row.sisyou_flag == 1 && heya_id_valid(row.heyaID)) heya_name[row.heyaID] = row.tosiyori_name;
   }
   tosiyori_table[0].tosiyori_name = heya_name[0];
   itimon_table[0].itimon_name = heya_name[0];
@@ -471,7 +470,7 @@ void memberships_settle() {
   heya_members_rebuild();
   std::array<bool, kHeyaCount> has_elder{};
   for (const TosiyoriRecord& t : tosiyori_table) {
-    if (stable_ok(t.heyaID)) has_elder[t.heyaID] = true;
+    if (heya_id_valid(t.heyaID)) has_elder[t.heyaID] = true;
   }
   for (int h = 0; h < kHeyaCount; ++h) {
     if (has_elder[h]) continue;
@@ -480,7 +479,7 @@ void memberships_settle() {
       if (!has_elder[i]) continue;
       while (heya_member_count[i] < kHeyaMemberMax && heya_member_count[h] > 0 && next < kHeyaMemberMax) {
         const std::int32_t slot = heya_members[h][next++];
-        if (slot < 0 || slot >= kRikisiCount) break;
+        if (!rikisi_slot_valid(slot)) break;
         rikisi_table[slot].heyaID = static_cast<std::int8_t>(i);
         ++heya_member_count[i];
         --heya_member_count[h];
@@ -524,7 +523,7 @@ void computer_tactics_set() {
   const bool player_trains = game_mode[kGameModePlayMode] == 1;
   for (int w = 0; w < kRikisiCount; ++w) {
     const int h = rikisi_table[w].heyaID;
-    if (!stable_ok(h)) continue;
+    if (!heya_id_valid(h)) continue;
     std::int8_t& mode = sakusen_table[w].mode;
     const std::uint8_t control = heya_control_mode[h];
     if (control == heya_control::gakushuu) {
@@ -556,7 +555,7 @@ void keiko_item_catalogue_set() {
 }
 
 void keikoryou_row_defaults(int slot) {
-  if (slot < 0 || slot >= kRikisiCount) return;
+  if (!rikisi_slot_valid(slot)) return;
   auto& row = keikoryou[slot];
   std::array<std::uint8_t, kKeikoryouCols * 4> bytes{};
   for (int c = 0; c < kKeikoryouCols; ++c) le::put_i32(bytes.data() + 4 * c, row[c]);

@@ -112,7 +112,7 @@ I64 bout_quick_score(const NouryokuBlock& x, const NouryokuBlock& y) {
 }
 
 std::int32_t bout_quick_decide(std::int32_t a, std::int32_t b) {
-  if (a < 0 || a >= kRikisiCount || b < 0 || b >= kRikisiCount) return 0;
+  if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b)) return 0;
   const NouryokuBlock& na = rikisi_table[static_cast<std::size_t>(a)].nouryoku;
   const NouryokuBlock& nb = rikisi_table[static_cast<std::size_t>(b)].nouryoku;
   const I64 sa = bout_quick_score(na, nb);

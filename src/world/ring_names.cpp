@@ -233,7 +233,7 @@ int ring_name_weights_load(int heya, RingNameWeights& weights) {
 }
 
 int ring_name_make(int slot, int heya, const RingNameWeights& weights, const RingNameKeys& taken) {
-  if (slot < 0 || slot >= kRikisiCount) return 0;
+  if (!rikisi_slot_valid(slot)) return 0;
   for (int attempt = 1;; ++attempt) {
     if (window_gone_check()) return -1;
     Drawn d;
@@ -254,7 +254,7 @@ void ring_name_simple(int slot, int mid_row, int ato_row) {
   const std::string_view mid = row_text(name_fragments.mid, mid_row);
   const std::string_view ato = row_text(name_fragments.ato, ato_row);
   const std::string name = GetRand(1) == 0 ? std::string(mid).append(ato) : std::string(ato).append(mid);
-  if (slot >= 0 && slot < kRikisiCount) name_store(sikona_table[static_cast<std::size_t>(slot)], name);
+  if (rikisi_slot_valid(slot)) name_store(sikona_table[static_cast<std::size_t>(slot)], name);
 }
 
 int ring_names_generate_all() {

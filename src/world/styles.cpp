@@ -271,7 +271,7 @@ void growth_type_pick() {
 }
 
 void rikisi_init_from_type(int rikisi) {
-  if (rikisi < 0 || rikisi >= kRikisiCount) return;
+  if (!rikisi_slot_valid(rikisi)) return;
   const auto slot = static_cast<std::size_t>(rikisi);
   RikisiRecord& w = rikisi_table[slot];
   sakusen_pick[slot] = growth_pick_type;

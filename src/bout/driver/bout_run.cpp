@@ -29,7 +29,6 @@ std::array<std::array<std::int8_t, kSakusenLimitBytes>, 2> limit_copy{};
 constexpr int kRecordChargeGoesOn = 114;
 constexpr int kRecordChargeDecided = 115;
 
-bool slot_ok(int slot) { return slot >= 0 && slot < kRikisiCount; }
 std::size_t at(int slot) { return static_cast<std::size_t>(slot); }
 
 // Every stage in order; any way out returns to bout_run, which puts the
@@ -120,7 +119,7 @@ void exchanges_prepare() {
 }
 
 int bout_run(int a, int b) {
-  if (!slot_ok(a) || !slot_ok(b)) return 0;
+  if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b)) return 0;
   bout_tactics_keep(a, b);
   const int result = bout_stages(a, b);
   bout_tactics_restore(a, b);

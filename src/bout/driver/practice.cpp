@@ -43,7 +43,6 @@ constexpr int kFfEndLine3 = 9486;
 constexpr int kFfStopNotice = 9487;   // practice stops after the fast forward ended
 
 RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
-bool slot_ok(int slot) { return slot >= 0 && slot < kRikisiCount; }
 
 // The 37 scaled abilities in the order they are scaled, each with its pair
 // of blsettei (slots 2 * pair and 2 * pair + 1).
@@ -147,7 +146,7 @@ bool keiko_prompt_check() {
 }
 
 void keiko_bout_run(int a, int b) {
-  if (!slot_ok(a) || !slot_ok(b) || a == b) return;  // no bout against oneself
+  if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b) || a == b) return;  // no bout against oneself
   rikisi_bout_copy[0] = rec(a);
   rikisi_bout_copy[1] = rec(b);
   keiko_abilities_scale(rec(a));
@@ -233,11 +232,11 @@ int keiko_bout_simulate(int a, int b) {
 }
 
 int keiko_day_count(int w) {
-  if (!slot_ok(w)) return 0;
+  if (!rikisi_slot_valid(w)) return 0;
   const RikisiRecord& r = rec(w);
   const int d = day - 11;
   if (r.ai_keiko_count <= 0 || d < 0 || d >= kBashoDays) return 0;
-  if (!slot_ok(r.aite[static_cast<std::size_t>(d)])) return 0;
+  if (!rikisi_slot_valid(r.aite[static_cast<std::size_t>(d)])) return 0;
   return r.ai_keiko_count == kKeikoCountMany ? kKeikoBoutsMany : r.ai_keiko_count;
 }
 
@@ -259,7 +258,7 @@ void keiko_day_run() {
 }
 
 void keiko_maegasira_run(int d) {
-  if (memoryfusokuflag == 1 || !slot_ok(d)) return;
+  if (memoryfusokuflag == 1 || !rikisi_slot_valid(d)) return;
   for (int x = 0; x < kRikisiCount; ++x) {
     if (x == d || rec(x).banduke_nameid != banduke_class::maegasira) continue;
     for (int i = 0; i < kMaegasiraBouts; ++i) keiko_bout_run(d, x);

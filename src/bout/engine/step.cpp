@@ -82,7 +82,7 @@ void kimarite_tag_set(int entry) { bout::tag(entry); }
 
 int bout_step(int action, int /*a*/, int /*b*/) {
   if (action < 0 || action >= kBoutActionCount) return -1;
-  if (acting_rikisi < 0 || acting_rikisi >= kRikisiCount || other_rikisi < 0 || other_rikisi >= kRikisiCount)
+  if (!rikisi_slot_valid(acting_rikisi) || !rikisi_slot_valid(other_rikisi))
     return -1;
   using namespace bout;
   switch (action) {

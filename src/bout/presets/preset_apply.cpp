@@ -59,7 +59,7 @@ void preset_apply(const BoutDecision& decision, int self, int opp) {
   const std::int8_t draw = static_cast<std::int8_t>(GetRand(1));
   const PresetRecipe* recipe = preset_recipe(decision.preset_type);
   if (recipe == nullptr) return;
-  if (self < 0 || self >= kRikisiCount || opp < 0 || opp >= kRikisiCount) return;
+  if (!rikisi_slot_valid(self) || !rikisi_slot_valid(opp)) return;
 
   const Resolved v{preset_comparisons(rikisi_table[self], rikisi_table[opp]), draw};
   SakusenRecord& s = sakusen_table[self];

@@ -86,7 +86,7 @@ bool matches(const ListRows& rows, int side, int slot) {
          test(c_sitate_hidari_opp, grip_holds(cond(c_sitate_hidari_opp), c.hidarite_opp, kSitate));
 }
 
-bool args_valid(int side, int actor) { return (side == 1 || side == 2) && actor >= 0 && actor < kRikisiCount; }
+bool args_valid(int side, int actor) { return (side == 1 || side == 2) && rikisi_slot_valid(actor); }
 
 // The actions a list may fire: pushing and closing in while apart, the grips,
 // attacks, grip fights and throws once engaged. Anything else is passed over.
