@@ -11,6 +11,7 @@
 #include "app/settings_file.h"
 #include "model/file_io.h"
 #include "model/le.h"
+#include "model/saturate.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -388,10 +389,6 @@ int text_getc(std::FILE* f) {
   return c;  // a lone CR is an ordinary character
 }
 
-// Appends a digit to a decimal value that saturates at the int32 maximum.
-void digit_push(std::int64_t& value, int c) {
-  value = std::min<std::int64_t>(value * 10 + (c - '0'), std::numeric_limits<std::int32_t>::max());
-}
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 // Opens a tuning CSV, writing its default first when it is missing (the pump is
@@ -416,7 +413,7 @@ int nagehandan_load() {
   int chars = 0;
   for (int c = text_getc(f); c != EOF && c != '\n'; c = text_getc(f)) {
     if (is_digit(c) && digits < kLineChars) {
-      digit_push(value, c);
+      digit_push(value, c - '0');
       ++digits;
     }
     if (++chars % kNagehandanPollEvery == 0 && window_gone()) {
@@ -441,7 +438,7 @@ bool line_digits(std::FILE* f, std::int64_t& value) {
     if (c == EOF) break;
     ++len;
     if (c == '\n') break;
-    if (is_digit(c)) digit_push(value, c);
+    if (is_digit(c)) digit_push(value, c - '0');
   }
   return len > 0;
 }

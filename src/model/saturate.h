@@ -12,3 +12,9 @@ inline std::int32_t saturate_i32(std::int64_t v) {
 }
 
 inline void saturating_add(std::int32_t& v, std::int64_t d) { v = saturate_i32(std::int64_t{v} + d); }
+
+// Appends decimal digit `digit` (0-9) to a digit run that saturates at the
+// int32 maximum instead of overflowing.
+inline void digit_push(std::int64_t& value, int digit) {
+  value = std::min<std::int64_t>(value * 10 + digit, std::numeric_limits<std::int32_t>::max());
+}

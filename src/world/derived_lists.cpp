@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "app/ui_text.h"
-#include "model/text_field.h"
 #include "model/rikisi.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"

@@ -5,6 +5,7 @@
 
 #include "app/present.h"
 #include "model/file_io.h"
+#include "model/saturate.h"
 #include "model/shell.h"
 #include "world/name_tables.h"
 
@@ -78,26 +79,22 @@ void aikaiwa_store(const std::vector<std::int32_t>& fields) {
 }  // namespace
 
 std::vector<std::int32_t> kaiwa_fields_parse(const std::vector<std::uint8_t>& text) {
-  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   std::vector<std::int32_t> fields;
-  std::int32_t value = 0;
+  std::int64_t value = 0;
   std::size_t length = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t b = text[i];
     if (b == 0xFF) break;
     if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one line end
     if (b == ',' || b == '\n') {
-      fields.push_back(value);
+      fields.push_back(static_cast<std::int32_t>(value));
       value = 0;
       length = 0;
       continue;
     }
-    if (b >= '0' && b <= '9') {
-      const int d = b - '0';
-      value = value > (kMax - d) / 10 ? kMax : value * 10 + d;
-    }
+    if (b >= '0' && b <= '9') digit_push(value, b - '0');
     if (++length == kFieldMaxBytes) {
-      fields.push_back(value);
+      fields.push_back(static_cast<std::int32_t>(value));
       value = 0;
       length = 0;
     }

@@ -9,11 +9,12 @@
 
 #include "app/present.h"
 #include "app/ui_text.h"
-#include "model/text_field.h"
 #include "model/file_io.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -81,8 +82,7 @@ RingNameWeights weights_parse(const std::vector<std::uint8_t>& text) {
     if (line % 2 == 1) {
       std::int64_t v = 0;
       for (std::size_t i = pos; i < end && i < pos + kWeightLineBytes; ++i) {
-        if (text[i] >= '0' && text[i] <= '9')
-          v = std::min<std::int64_t>(v * 10 + (text[i] - '0'), std::numeric_limits<std::int32_t>::max());
+        if (text[i] >= '0' && text[i] <= '9') digit_push(v, text[i] - '0');
       }
       w[static_cast<std::size_t>(line / 2)] = static_cast<std::int32_t>(v);
     }
