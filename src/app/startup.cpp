@@ -180,10 +180,7 @@ int WinMain(void*, void*, char*, int) {
   namestring_dat_build();
   namestring_riji_build();
   if (riji_title_load() != 0) {
-    ClearDrawScreen();
-    DrawString(250, 208, ui(3933), GetColor(255, 255, 255));
-    DrawString(250, 240, ui(3934), GetColor(255, 255, 255));
-    fatal_page_wait();
+    message_pair(3933, 3934);
     DxLib_End();
     return -1;
   }
