@@ -7,17 +7,16 @@
 #include <cstdint>
 
 #include "ai/learned_scores.h"
-#include "app/memory_plan.h"
 #include "bout/driver/bout_run.h"
 #include "bout/engine/bout.h"
 #include "model/learning.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/situation_index.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "season/withdrawals.h"
 
 namespace {
 

@@ -8,14 +8,15 @@
 #include <filesystem>
 #include <string>
 
-#include "app/assets.h"
-#include "app/memory_plan.h"
-#include "app/settings.h"
 #include "model/learning.h"
 #include "model/settings.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
+#include "model/situation_index.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/test_support.h"
+#include "ui/assets.h"
 #include "world/name_tables.h"
 #include "world/new_world.h"
 

@@ -16,8 +16,6 @@ std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
 std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
 std::array<double, kDeepHiddenMax> deep_b_hidden{};
 std::array<double, kDeepOutputs> deep_b_out{};
-// Zero until data/deepAIsettei.dat is read (its defaults go only to a new file).
-DeepAISettei deepAIsettei{0.0, 0, 0};
 
 namespace {
 constexpr const char* kDeepPath = "data\\deep.dat";
@@ -36,12 +34,6 @@ void for_each_weight(F&& f) {
   for (double& w : deep_b_out) f(w);
 }
 }  // namespace
-
-int deep_units_in_use() {
-  if (deepAIsettei.deep_units < 1) return 1;
-  if (deepAIsettei.deep_units > kDeepHiddenMax) return kDeepHiddenMax;
-  return deepAIsettei.deep_units;
-}
 
 void deep_init_weights() {
   const int units = deep_units_in_use();

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "app/memory_plan.h"
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/le.h"
 #include "model/learning.h"
 #include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "persist/save_file.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/present.h"
 #include "world/derived_lists.h"
 #include "world/new_world.h"
 

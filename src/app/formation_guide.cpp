@@ -3,12 +3,12 @@
 #include <array>
 #include <numbers>
 
-#include "app/frame.h"
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "bout/engine/bout.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
+#include "ui/present.h"
 
 std::int32_t yotsu_guide_page = 0;
 

@@ -1,6 +1,6 @@
 #include "app/later_screens.h"
 
-#include "app/placeholder_page.h"
+#include "ui/placeholder_page.h"
 
 std::int32_t r_rikisibetu_block_size = kRikisibetuBlockBytes;
 

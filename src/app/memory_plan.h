@@ -1,4 +1,4 @@
-// The memory plan of the learning tables and the situation index.
+// The memory plan of the learning tables.
 #pragma once
 
 #include "model/learning.h"  // AI_RECORD_BYTES, the tables
@@ -19,8 +19,3 @@ void bug_flags_trace(const char* mode, const char* line);
 
 // The notice page of the memory mode, held until a press (none in full mode).
 void memory_notices_show();
-
-// Clears waza_bosuu and waza_kouka, then numbers the allowed situations in
-// key order into ai_index_table; returns (and stores in ai_index_count) the
-// number of situation slots.
-int ai_index_table_build();

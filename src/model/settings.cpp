@@ -31,11 +31,19 @@ std::uint8_t shousinsettei3 = 0;
 std::array<std::uint8_t, 3> shousinsettei2{};
 std::array<std::int32_t, 21> shousinsettei{};
 std::array<std::int32_t, 88> blsettei{};
+// Zero until data/deepAIsettei.dat is read (its defaults go only to a new file).
+DeepAISettei deepAIsettei{0.0, 0, 0};
 
 std::array<std::int32_t, 6> bout_rand_range{};
 
 std::int32_t nagehandan = 0;
 std::array<std::int32_t, 8> cateyouken{};
+
+int deep_units_in_use() {
+  if (deepAIsettei.deep_units < 1) return 1;
+  if (deepAIsettei.deep_units > kDeepHiddenMax) return kDeepHiddenMax;
+  return deepAIsettei.deep_units;
+}
 
 int tournament_year_period() { return std::max(1, tournament_year_settei); }
 

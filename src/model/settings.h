@@ -2,7 +2,7 @@
 // loaded at start-up and rewritten by the settings screens. Settings whose
 // default is only written when the file is missing hold 0 from program start;
 // the others start at their default. langmode, areamode, the two memory flags
-// and windowsettei live in model/shell.h, the network settings in ai/deep.h.
+// and windowsettei live in model/shell.h.
 #pragma once
 
 #include <array>
@@ -67,6 +67,15 @@ extern std::array<std::uint8_t, 3> shousinsettei2;
 extern std::array<std::int32_t, 21> shousinsettei;    // the 21 promotion integers in file order
 extern std::array<std::int32_t, 88> blsettei;         // 0..73 ability ratio pairs, 78..83 bout ranges
 
+inline constexpr int kDeepHiddenMax = 1024;  // the network's hidden units at most
+// The network settings (data/deepAIsettei.dat): learning rate, hidden units, on.
+struct DeepAISettei {
+  double deep_rate;  // learning rate of every weight update
+  int deep_units;    // hidden units in use, 1..1024
+  int deep_on;       // 1: trained after each day's bouts
+};
+extern DeepAISettei deepAIsettei;
+
 // The bout contests' random ranges, copied from blsettei 78..83 once at start-up.
 extern std::array<std::int32_t, 6> bout_rand_range;
 
@@ -75,6 +84,8 @@ extern std::int32_t nagehandan;
 extern std::array<std::int32_t, 8> cateyouken;  // elder-name requirements of categories A, B and C
 
 // ---- guarded reads -------------------------------------------------------------
+// The hidden-unit count in use, held within 1..kDeepHiddenMax whatever the file says.
+int deep_units_in_use();
 // The champions-tournament period in years, at least 1 whatever the file says.
 int tournament_year_period();
 // An ability scaled by blsettei pair `pair` (0..36): ability * numerator /

@@ -1,10 +1,10 @@
 #include "persist/csv_import.h"
 
-#include "app/frame.h"
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
+#include "ui/present.h"
 
 std::uint8_t csv_import_on_founding = 0;
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/win_files.h"
+#include "ui/present.h"
 
 const char* const kCsvItimonHeader = "一門ID,一門名,年,月,一門の主部屋ID";
 const char* const kCsvTosiyoriHeader =

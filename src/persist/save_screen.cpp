@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/frame.h"
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/file_io.h"
 #include "model/learning.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "persist/save_file.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
+#include "ui/present.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "records/kiroku_tab.h"
 
-#include "app/placeholder_page.h"
+#include "ui/placeholder_page.h"
 
 void kiroku_tab_run() { placeholder_page_run("kiroku_tab_run"); }

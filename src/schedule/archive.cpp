@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "app/present.h"
-#include "app/prompts.h"
 #include "model/field_table.h"
 #include "model/heya.h"
 #include "model/le.h"
 #include "model/shell.h"
 #include "platform/win_files.h"
+#include "ui/present.h"
+#include "ui/prompts.h"
 
 namespace {
 

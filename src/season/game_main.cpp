@@ -1,7 +1,7 @@
 #include "season/game_main.h"
 
-#include "app/placeholder_page.h"
 #include "model/shell.h"
+#include "ui/placeholder_page.h"
 
 void game_main() {
   if (game_state == kGameStateNoWorld || game_state == kGameStateQuit) return;

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
+#include "ui/present.h"
 
 bool season_screen_shown() { return fast_forward_mode != kFastForwardOn || fast_forward_target_reached(); }
 

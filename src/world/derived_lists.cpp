@@ -7,11 +7,11 @@
 #include <cstring>
 #include <algorithm>
 
-#include "app/ui_text.h"
 #include "model/rikisi.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"

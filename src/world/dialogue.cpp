@@ -3,10 +3,10 @@
 #include <limits>
 #include <span>
 
-#include "app/present.h"
 #include "model/file_io.h"
 #include "model/saturate.h"
 #include "model/shell.h"
+#include "ui/present.h"
 #include "world/name_tables.h"
 
 std::array<KaiwaLabel, 11> kaiwa_label_hyoujou{};

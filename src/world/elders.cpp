@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/present.h"
 #include "model/file_io.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/present.h"
 #include "world/name_tables.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/gauss.h"
-#include "app/present.h"
 #include "model/file_io.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/present.h"
+#include "world/gauss.h"
 #include "world/growth.h"
 #include "world/name_tables.h"
 #include "world/quick_bout.h"

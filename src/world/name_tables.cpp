@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/present.h"
 #include "model/file_io.h"
 #include "model/shell.h"
 #include "platform/cp932.h"
+#include "ui/present.h"
 #include "world/name_defaults.h"
 
 namespace {

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "ai/learned_scores.h"
-#include "app/frame.h"
-#include "app/present.h"
-#include "app/settings.h"
-#include "app/ui_text.h"
 #include "model/file_io.h"
 #include "model/le.h"
 #include "model/saved.h"
 #include "model/settings.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "persist/csv_import.h"
 #include "persist/csv_snapshot.h"
@@ -29,10 +27,12 @@
 #include "schedule/archive.h"
 #include "schedule/draft.h"
 #include "season/withdrawals.h"
+#include "ui/frame.h"
+#include "ui/present.h"
+#include "world/derived_lists.h"
 #include "world/elders.h"
 #include "world/founding.h"
 #include "world/generation.h"
-#include "world/derived_lists.h"
 #include "world/ring_names.h"
 
 std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan{};

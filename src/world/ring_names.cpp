@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/file_io.h"
 #include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
+#include "ui/present.h"
 #include "world/name_tables.h"
 
 NameFragments name_fragments{};

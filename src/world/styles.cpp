@@ -4,14 +4,14 @@
 #include <array>
 #include <cstddef>
 
-#include "app/frame.h"
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
+#include "ui/present.h"
 
 std::int32_t growth_pick_random = 0;
 std::int32_t growth_pick_kind = 0;

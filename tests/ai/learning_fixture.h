@@ -8,11 +8,11 @@
 
 #include "ai/bout_log.h"
 #include "ai/learned_scores.h"
-#include "app/memory_plan.h"
 #include "bout/engine/bout.h"
 #include "model/learning.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/situation_index.h"
 #include "model/world.h"
 #include "platform/test_support.h"
 

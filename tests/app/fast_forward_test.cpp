@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
 #include "app/fast_forward.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/assets.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
 #include "app/formation_guide.h"
 #include "bout/engine/bout.h"
 #include "model/shell.h"
@@ -15,6 +14,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ai/deep.h"
-#include "app/memory_plan.h"
-#include "app/settings.h"
-#include "model/learning.h"
 #include "app/startup.h"
+#include "model/learning.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
+#include "model/situation_index.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"

@@ -11,18 +11,18 @@
 #include <utility>
 #include <vector>
 
-#include "app/assets.h"
 #include "app/later_screens.h"
-#include "app/settings.h"
 #include "app/system_tab.h"
 #include "model/le.h"
 #include "model/saved.h"
 #include "model/settings.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
 
 namespace {
 

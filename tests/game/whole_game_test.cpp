@@ -12,10 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/assets.h"
-#include "app/settings.h"
 #include "app/startup.h"
 #include "model/learning.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "persist/save_file.h"
@@ -25,6 +24,7 @@
 #include "support/working_folder.h"
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
+#include "ui/assets.h"
 
 namespace {
 

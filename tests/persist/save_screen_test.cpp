@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
 #include "model/learning.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -18,6 +17,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
 
 namespace {
 

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
 #include "world/dialogue.h"
 
 namespace {

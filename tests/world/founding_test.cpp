@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
-#include "app/kanji_keyboard.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -20,6 +18,8 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
+#include "ui/kanji_keyboard.h"
 #include "world/founding.h"
 #include "world/hometown_picker.h"
 #include "world/styles.h"

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "ai/learned_scores.h"
-#include "app/assets.h"
-#include "app/memory_plan.h"
-#include "app/settings.h"
-#include "app/ui_text.h"
 #include "model/learning.h"
 #include "model/saved.h"
 #include "model/settings.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
+#include "model/situation_index.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
 #include "world/name_tables.h"
 #include "world/new_world.h"
 

@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
 #include "world/ring_names.h"
 
 namespace {

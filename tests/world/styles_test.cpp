@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/assets.h"
 #include "world/styles.h"
 
 namespace {

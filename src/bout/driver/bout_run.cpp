@@ -12,7 +12,6 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
-#include "season/withdrawals.h"
 
 std::int32_t disp_side = 0;
 std::array<std::int32_t, 2> edge_saves{};

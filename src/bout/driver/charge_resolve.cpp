@@ -15,9 +15,9 @@
 #include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
+#include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
-#include "season/withdrawals.h"
 
 namespace {
 

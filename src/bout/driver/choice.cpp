@@ -4,8 +4,6 @@
 
 #include "ai/bout_log.h"
 #include "ai/learned_scores.h"
-#include "app/frame.h"
-#include "app/present.h"
 #include "bout/driver/charge.h"
 #include "bout/driver/presentation.h"
 #include "bout/engine/bout.h"
@@ -15,7 +13,8 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
-#include "season/withdrawals.h"
+#include "ui/frame.h"
+#include "ui/present.h"
 
 std::array<DefaultPlan, 2> default_plans{};
 

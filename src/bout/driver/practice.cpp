@@ -5,17 +5,16 @@
 
 #include "ai/bout_learn.h"
 #include "ai/bout_log.h"
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "bout/driver/bout_run.h"
 #include "bout/driver/charge.h"
 #include "bout/driver/choice.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
-#include "season/withdrawals.h"
+#include "ui/present.h"
 
 std::int32_t keiko_win_count = 0;
 std::uint8_t ai_keiko_stop = 0;

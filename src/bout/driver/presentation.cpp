@@ -2,7 +2,6 @@
 
 #include "bout/driver/viewing_filters.h"
 #include "model/saved.h"
-#include "season/withdrawals.h"
 
 // The day's pairing count that the day of bouts keeps; until that routine
 // exists every bout counts as the day's last (only group 0 can match then).

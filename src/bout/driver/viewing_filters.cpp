@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "app/frame.h"
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
+#include "ui/present.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "bout/engine/step.h"
 #include "model/settings.h"
+#include "model/ui_text.h"
 #include "model/world.h"
-#include "app/ui_text.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 

@@ -1,7 +1,7 @@
 #include "screens/stables/stable_screens.h"
 
-#include "app/placeholder_page.h"
 #include "model/shell.h"
+#include "ui/placeholder_page.h"
 
 namespace {
 // The two lists need a world; without one they go back to the system tab.

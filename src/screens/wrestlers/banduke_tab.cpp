@@ -1,5 +1,5 @@
 #include "screens/wrestlers/banduke_tab.h"
 
-#include "app/placeholder_page.h"
+#include "ui/placeholder_page.h"
 
 void banduke_tab_run() { placeholder_page_run("banduke_tab_run"); }

@@ -21,7 +21,6 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/test_support.h"
-#include "season/withdrawals.h"
 
 namespace charge_test {
 

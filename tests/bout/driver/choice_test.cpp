@@ -2,9 +2,9 @@
 // counts, the learned-score scan and its random action, and the hand prompt.
 #include <vector>
 
-#include "app/memory_plan.h"
 #include "bout/driver/presentation.h"
 #include "driver_fixture.h"
+#include "model/situation_index.h"
 #include "platform/kit.h"
 
 namespace driver_test {

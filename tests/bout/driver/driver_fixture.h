@@ -15,7 +15,6 @@
 #include "ai/bout_log.h"
 #include "ai/deep_log.h"
 #include "ai/learned_scores.h"
-#include "app/memory_plan.h"
 #include "bout/driver/bout_run.h"
 #include "bout/driver/choice.h"
 #include "bout/driver/day_lists.h"
@@ -24,9 +23,9 @@
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/situation_index.h"
 #include "model/world.h"
 #include "platform/test_support.h"
-#include "season/withdrawals.h"
 
 namespace driver_test {
 

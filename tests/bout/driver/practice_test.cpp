@@ -18,7 +18,6 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "season/withdrawals.h"
 
 namespace {
 

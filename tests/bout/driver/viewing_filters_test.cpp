@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
 #include "bout/driver/viewing_filters.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/assets.h"
 
 namespace {
 

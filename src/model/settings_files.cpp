@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "model/settings_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,14 +6,12 @@
 #include <limits>
 #include <string_view>
 
-#include "ai/deep.h"
-#include "app/assets.h"
-#include "app/settings_file.h"
 #include "model/file_io.h"
 #include "model/le.h"
 #include "model/saturate.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -41,54 +39,64 @@ constexpr SettingsField ints_all(std::array<std::int32_t, N>& a, double d) {
   return {FieldWidth::Int, a.data(), nullptr, d, static_cast<int>(N)};
 }
 
-constexpr bool kDagger = true;  // default assigned only when the file is missing
-constexpr bool kPlain = false;  // the global holds its default from program start
+constexpr bool kDefaultWhenMissing = true;  // default assigned only when the file is missing
+constexpr bool kDefaultAtStart = false;     // the global holds its default from program start
+
+// Reads up to `size` bytes of the file into `out`: the number read (a short
+// file gives fewer), or -1 when the file cannot be opened.
+long settings_file_read(const char* path, void* out, std::size_t size) {
+  std::FILE* f = plat::open_file(path, "rb");
+  if (f == nullptr) return -1;
+  const std::size_t got = std::fread(out, 1, size, f);
+  std::fclose(f);
+  return static_cast<long>(got);
+}
 
 }  // namespace
 
 // The settings files in the order start-up reads them.
 const std::array<SettingsRow, kSettingsRowCount> kSettingsRows = {{
-    {"data\\langmode.dat", 2, kPlain, {byte(langmode, 0)}},
-    {"data\\areamode.dat", 4, kPlain, {byte(areamode, 0)}},
-    {"data\\memorysettei.dat", 9, kPlain, {byte(memoryfusokuflag, 0)}},
-    {"data\\memorysettei2.dat", 9, kPlain, {byte(memorykakuchouflag, 1)}},
-    {"data\\sigma.dat", 10, kDagger, {ints(sigma, kSigmaDefault)}},
-    {"data\\aiguidesettei.dat", 10, kPlain, {byte(aiguidesettei, kAiguidesetteiDefault)}},
-    {"data\\shuumeijunsettei.dat", 10, kPlain, {byte(shuumeijunsettei, 0)}},
-    {"data\\heyadokuritusettei.dat", 10, kPlain, {byte(heyadokuritusettei, 0)}},
-    {"data\\csvsettei.dat", 10, kPlain, {int32(csvsettei, 0)}},
-    {"data\\warisettei.dat", 10, kPlain, {int32(warisettei, 0)}},
-    {"data\\AIkotesukui.dat", 10, kDagger, {int32(AIkotesukui, kAIkotesukuiDefault)}},
-    {"data\\AIwazarandomritu.dat", 10, kPlain, {ints_all(AIwazarandomritu, 0)}},
-    {"data\\AIhyoka_updownkakuritu.dat", 10, kDagger,
+    {"data\\langmode.dat", 2, kDefaultAtStart, {byte(langmode, 0)}},
+    {"data\\areamode.dat", 4, kDefaultAtStart, {byte(areamode, 0)}},
+    {"data\\memorysettei.dat", 9, kDefaultAtStart, {byte(memoryfusokuflag, 0)}},
+    {"data\\memorysettei2.dat", 9, kDefaultAtStart, {byte(memorykakuchouflag, 1)}},
+    {"data\\sigma.dat", 10, kDefaultWhenMissing, {ints(sigma, kSigmaDefault)}},
+    {"data\\aiguidesettei.dat", 10, kDefaultAtStart, {byte(aiguidesettei, kAiguidesetteiDefault)}},
+    {"data\\shuumeijunsettei.dat", 10, kDefaultAtStart, {byte(shuumeijunsettei, 0)}},
+    {"data\\heyadokuritusettei.dat", 10, kDefaultAtStart, {byte(heyadokuritusettei, 0)}},
+    {"data\\csvsettei.dat", 10, kDefaultAtStart, {int32(csvsettei, 0)}},
+    {"data\\warisettei.dat", 10, kDefaultAtStart, {int32(warisettei, 0)}},
+    {"data\\AIkotesukui.dat", 10, kDefaultWhenMissing, {int32(AIkotesukui, kAIkotesukuiDefault)}},
+    {"data\\AIwazarandomritu.dat", 10, kDefaultAtStart, {ints_all(AIwazarandomritu, 0)}},
+    {"data\\AIhyoka_updownkakuritu.dat", 10, kDefaultWhenMissing,
      {ints_all(AIhyoka_updownkakuritu[0], kAIhyokaPercentDefault),
       ints_all(AIhyoka_updownkakuritu[1], kAIhyokaPercentDefault)}},
     // Also read at step 8, before the network weights.
-    {"data\\deepAIsettei.dat", 10, kDagger,
+    {"data\\deepAIsettei.dat", 10, kDefaultWhenMissing,
      {real(deepAIsettei.deep_rate, kDeepRateDefault), int32(deepAIsettei.deep_units, kDeepUnitsDefault),
       int32(deepAIsettei.deep_on, kDeepOnDefault)}},
-    {"data\\randommodesettei.dat", 10, kPlain, {int32(randommodesettei, 0)}},
-    {"data\\windowsettei.dat", 10, kPlain, {int32(windowsettei, 0)}},
-    {"data\\tournament_year_settei.dat", 10, kPlain, {int32(tournament_year_settei, kTournamentYearDefault)}},
-    {"data\\kyuujousettei.dat", 10, kPlain, {byte(kyuujousettei, kKyuujousetteiDefault)}},
+    {"data\\randommodesettei.dat", 10, kDefaultAtStart, {int32(randommodesettei, 0)}},
+    {"data\\windowsettei.dat", 10, kDefaultAtStart, {int32(windowsettei, 0)}},
+    {"data\\tournament_year_settei.dat", 10, kDefaultAtStart, {int32(tournament_year_settei, kTournamentYearDefault)}},
+    {"data\\kyuujousettei.dat", 10, kDefaultAtStart, {byte(kyuujousettei, kKyuujousetteiDefault)}},
     // Elements 1..20, then element 0.
-    {"data\\kyuujoushousaisettei.dat", 10, kPlain,
+    {"data\\kyuujoushousaisettei.dat", 10, kDefaultAtStart,
      {ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 1, 20), ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 0, 1)}},
-    {"data\\sikonasettei.dat", 10, kPlain, {byte(sikonasettei, 0)}},
-    {"data\\videokirokusettei.dat", 10, kPlain, {byte(videokirokusettei, 0)}},
-    {"data\\rinnesettei.dat", 10, kPlain, {byte(rinnesettei, 0)}},
-    {"data\\retiresettei2.dat", 10, kDagger, {ints(retiresettei2, kRetiresettei2Default)}},
-    {"data\\maxmodesettei.dat", 10, kDagger, {byte(maxmodesettei, 0)}},
-    {"data\\staminaminsettei.dat", 10, kDagger, {int32(staminaminsettei, kStaminaminDefault)}},
-    {"data\\warihenshousaisettei.dat", 10, kDagger, {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
-    {"data\\gyakutensettei.dat", 10, kDagger, {ints(gyakutensettei, kGyakutenDefault)}},
-    {"data\\tatiaisettei.dat", 10, kDagger, {bytes(tatiaisettei, kTatiaiDefault)}},
-    {"data\\shousinsettei3.dat", 10, kDagger, {byte(shousinsettei3, 0)}},
+    {"data\\sikonasettei.dat", 10, kDefaultAtStart, {byte(sikonasettei, 0)}},
+    {"data\\videokirokusettei.dat", 10, kDefaultAtStart, {byte(videokirokusettei, 0)}},
+    {"data\\rinnesettei.dat", 10, kDefaultAtStart, {byte(rinnesettei, 0)}},
+    {"data\\retiresettei2.dat", 10, kDefaultWhenMissing, {ints(retiresettei2, kRetiresettei2Default)}},
+    {"data\\maxmodesettei.dat", 10, kDefaultWhenMissing, {byte(maxmodesettei, 0)}},
+    {"data\\staminaminsettei.dat", 10, kDefaultWhenMissing, {int32(staminaminsettei, kStaminaminDefault)}},
+    {"data\\warihenshousaisettei.dat", 10, kDefaultWhenMissing, {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
+    {"data\\gyakutensettei.dat", 10, kDefaultWhenMissing, {ints(gyakutensettei, kGyakutenDefault)}},
+    {"data\\tatiaisettei.dat", 10, kDefaultWhenMissing, {bytes(tatiaisettei, kTatiaiDefault)}},
+    {"data\\shousinsettei3.dat", 10, kDefaultWhenMissing, {byte(shousinsettei3, 0)}},
     // Elements 1, 2, then element 0.
-    {"data\\shousinsettei2.dat", 10, kDagger,
+    {"data\\shousinsettei2.dat", 10, kDefaultWhenMissing,
      {bytes(shousinsettei2, kShousinsettei2Default, 1, 2), bytes(shousinsettei2, kShousinsettei2Default, 0, 1)}},
-    {"data\\shousinsettei.dat", 10, kDagger, {ints(shousinsettei, kShousinsetteiDefault)}},
-    {"data\\blsettei.dat", 10, kDagger, {ints(blsettei, kBlsetteiDefault)}},
+    {"data\\shousinsettei.dat", 10, kDefaultWhenMissing, {ints(shousinsettei, kShousinsetteiDefault)}},
+    {"data\\blsettei.dat", 10, kDefaultWhenMissing, {ints(blsettei, kBlsetteiDefault)}},
 }};
 
 namespace {
@@ -160,7 +168,7 @@ int row_save(const SettingsRow& row) {
   if (settings_row_bytes(row) > kMaxRowBytes) return -1;  // a row wider than the buffer
   std::uint8_t bytes[kMaxRowBytes];
   const std::size_t size = row_encode(row, bytes);
-  return settings_file_write(row.file, bytes, size) == 0 ? 0 : -1;
+  return file_write_replace(row.file, bytes, size) == 0 ? 0 : -1;
 }
 
 int row_load(const SettingsRow& row) {

@@ -6,12 +6,12 @@
 #include <vector>
 #include <string>
 
-#include "app/kanji_keyboard.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/kanji_keyboard.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/frame.h"
+#include "ui/frame.h"
 
 #include <array>
 
-#include "app/ui_text.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/basho_picker.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/basho_picker.h"
 
 namespace {
 

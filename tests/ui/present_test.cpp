@@ -1,12 +1,11 @@
-// Presenting, the input wait and the dispatcher, on the virtual clock.
+// Presenting and the input wait, on the virtual clock.
 #include <gtest/gtest.h>
 
-#include "app/dispatch.h"
-#include "app/present.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -87,48 +86,6 @@ TEST_F(PresentTest, KeyHeldIgnoresAnInactiveWindowOnlyInWindowMode) {
   ProcessMessage();
   plat::test::set_active(false);
   EXPECT_EQ(key_held(KEY_INPUT_ESCAPE), 0);
-}
-
-// The dispatcher.
-TEST_F(PresentTest, DispatcherReturnsAtOnceWhenQuitIsSet) {
-  game_state = kGameStateQuit;
-  screen_id = 1;
-  const int before = plat::test::present_count();
-  screen_dispatch();
-  EXPECT_EQ(plat::test::present_count(), before);
-}
-
-TEST_F(PresentTest, DispatcherCallsTheSameScreenAgainUntilTheWindowCloses) {
-  game_state = kGameStateRunning;
-  screen_id = 6;  // the season's page returns on a press
-  plat::test::queue_key_press(KEY_INPUT_RETURN);
-  plat::test::queue_key_press(KEY_INPUT_RETURN);
-  screen_dispatch();  // two presses, then the dry queue closes the window
-  int pages = 0;
-  for (const auto& t : plat::test::drawn_text()) pages += t.text == "game_main";
-  EXPECT_EQ(pages, 3);
-  EXPECT_EQ(game_state, kGameStateQuit);
-}
-
-TEST_F(PresentTest, GameAndProceedTabsBothRunTheSeason) {
-  for (int id : {6, 7}) {
-    plat::test::reset();
-    ASSERT_EQ(DxLib_Init(), 0);
-    plat::test::clear_drawn_text();
-    game_state = kGameStateRunning;
-    screen_id = id;
-    screen_dispatch();
-    EXPECT_TRUE(plat::test::text_was_drawn("game_main")) << id;
-  }
-}
-
-TEST_F(PresentTest, ListsWithoutAWorldGoBackToTheSystemTab) {
-  game_state = kGameStateNoWorld;
-  screen_id = 11;
-  const int before = plat::test::present_count();
-  screen_dispatch();
-  EXPECT_EQ(screen_id, 1);
-  EXPECT_GT(plat::test::present_count(), before);  // the system tab was shown
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
-#include "app/frame.h"
-#include "app/ui_text.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
+#include "ui/frame.h"
 
 namespace {
 

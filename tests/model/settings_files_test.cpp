@@ -1,5 +1,5 @@
 // The settings files, the save-slot files and the tuning CSVs of start-up.
-#include "app/settings.h"
+#include "model/settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,7 @@ TEST_F(SettingsTest, FirstStartWritesEveryFileWithItsDefaultAndTheGlobals) {
 
 TEST_F(SettingsTest, SecondLoadReadsTheFilesBackUnchanged) {
   first_start();
-  settings_state_reset();  // the dagger settings back to 0
+  settings_state_reset();  // the settings defaulted only for a missing file back to 0
   ASSERT_EQ(staminaminsettei, 0);
   for (const SettingsRow& r : kSettingsRows) EXPECT_EQ(settings_row_load(r.file), 0) << r.file;
   for (const auto& e : first_start_files()) EXPECT_EQ(folder.read_file(e.file), e.bytes) << e.file;

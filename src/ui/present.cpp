@@ -1,7 +1,7 @@
-#include "app/present.h"
+#include "ui/present.h"
 
-#include "app/ui_text.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
 
 std::int32_t last_present_time = 0;

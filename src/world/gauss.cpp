@@ -1,13 +1,13 @@
-#include "app/gauss.h"
+#include "world/gauss.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "app/present.h"
-#include "app/prompts.h"
-#include "app/ui_text.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/present.h"
+#include "ui/prompts.h"
 
 namespace {
 

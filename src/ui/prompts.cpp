@@ -1,16 +1,16 @@
-#include "app/prompts.h"
+#include "ui/prompts.h"
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/present.h"
 
 namespace {
 

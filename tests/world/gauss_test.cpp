@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/gauss.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "world/gauss.h"
 
 namespace {
 

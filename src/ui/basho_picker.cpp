@@ -1,11 +1,11 @@
-#include "app/basho_picker.h"
+#include "ui/basho_picker.h"
 
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/present.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "app/kanji_keyboard.h"
+#include "ui/kanji_keyboard.h"
 
 #include <array>
 
-#include "app/frame.h"
-#include "app/present.h"
-#include "app/ui_text.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
+#include "ui/present.h"
 
 char kanji_name_buffer[11] = {};
 std::int32_t kanji_cancel_enabled = 0;

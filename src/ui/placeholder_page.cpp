@@ -1,8 +1,8 @@
-#include "app/placeholder_page.h"
+#include "ui/placeholder_page.h"
 
-#include "app/present.h"
 #include "model/shell.h"
 #include "platform/kit.h"
+#include "ui/present.h"
 
 void placeholder_page_run(const char* screen_name) {
   ClearDrawScreen();

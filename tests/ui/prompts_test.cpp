@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/prompts.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -13,6 +12,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/working_folder.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -1,0 +1,44 @@
+# The game's libraries from the bottom up: name, source folder under src/,
+# and the libraries it uses directly (comma-separated; "-" for none). A
+# library includes headers only of the libraries it uses and of theirs, all of
+# which stand before it here; tools/check_layers.cmake checks this.
+set(SORELUND_LAYERS
+  platform           platform           -
+  model              model              platform
+  ui                 ui                 model
+  bout_engine        bout/engine        model
+  bout_presets       bout/presets       bout_engine
+  ai                 ai                 bout_engine
+  bout_driver        bout/driver        ai,bout_presets,ui
+  schedule           schedule           ui
+  season             season             ui
+  persist            persist            bout_engine,ui
+  world              world              ai,persist,schedule,season
+  records            records            ui
+  screens_wrestlers  screens/wrestlers  ui
+  screens_stables    screens/stables    ui
+  app                app                bout_driver,records,screens_stables,screens_wrestlers,world)
+
+# Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each
+# library L, SORELUND_FOLDER_<L> and the list SORELUND_USES_<L>.
+macro(sorelund_layers_read)
+  set(SORELUND_LIBRARIES "")
+  set(_layer_fields ${SORELUND_LAYERS})
+  list(LENGTH _layer_fields _layer_count)
+  set(_at 0)
+  while(_at LESS _layer_count)
+    list(GET _layer_fields ${_at} _name)
+    math(EXPR _at "${_at} + 1")
+    list(GET _layer_fields ${_at} _folder)
+    math(EXPR _at "${_at} + 1")
+    list(GET _layer_fields ${_at} _uses)
+    math(EXPR _at "${_at} + 1")
+    list(APPEND SORELUND_LIBRARIES ${_name})
+    set(SORELUND_FOLDER_${_name} ${_folder})
+    if(_uses STREQUAL "-")
+      set(SORELUND_USES_${_name} "")
+    else()
+      string(REPLACE "," ";" SORELUND_USES_${_name} "${_uses}")
+    endif()
+  endwhile()
+endmacro()

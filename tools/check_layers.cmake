@@ -1,0 +1,71 @@
+# Checks the include graph of the game's sources against cmake/layers.cmake:
+# a file includes headers only of its own library and of the libraries its
+# library uses, directly or through them, and a library uses only libraries
+# that stand before it. Any other include is reported and the check fails.
+#
+#   cmake -DSRC=<folder of the sources> -P tools/check_layers.cmake
+cmake_minimum_required(VERSION 3.20)
+
+get_filename_component(_here "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
+if(NOT DEFINED SRC)
+  set(SRC "${_here}/src")
+endif()
+get_filename_component(SRC "${SRC}" ABSOLUTE)
+include("${_here}/cmake/layers.cmake")
+sorelund_layers_read()
+
+# Rank and reachable libraries of each library, bottom up.
+set(_faults "")
+set(_rank 0)
+foreach(lib ${SORELUND_LIBRARIES})
+  set(RANK_${lib} ${_rank})
+  math(EXPR _rank "${_rank} + 1")
+  set(REACH_${lib} ${lib})
+  foreach(used ${SORELUND_USES_${lib}})
+    if(NOT DEFINED RANK_${used})
+      string(APPEND _faults "library ${lib} uses ${used}, which does not stand before it\n")
+      continue()
+    endif()
+    list(APPEND REACH_${lib} ${REACH_${used}})
+  endforeach()
+  list(REMOVE_DUPLICATES REACH_${lib})
+  set(LIB_OF_${SORELUND_FOLDER_${lib}} ${lib})
+endforeach()
+
+file(GLOB_RECURSE _files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
+list(SORT _files)
+foreach(file ${_files})
+  get_filename_component(folder "${file}" DIRECTORY)
+  if(folder STREQUAL "")
+    continue()  # the program's entry point may include any library
+  endif()
+  if(NOT DEFINED LIB_OF_${folder})
+    string(APPEND _faults "src/${file}: folder ${folder} belongs to no library\n")
+    continue()
+  endif()
+  set(lib ${LIB_OF_${folder}})
+  file(STRINGS "${SRC}/${file}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${_includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" header "${line}")
+    get_filename_component(header_folder "${header}" DIRECTORY)
+    if(NOT DEFINED LIB_OF_${header_folder})
+      continue()  # not a header of the game's libraries
+    endif()
+    set(target ${LIB_OF_${header_folder}})
+    list(FIND REACH_${lib} ${target} _found)
+    if(_found GREATER -1)
+      continue()
+    endif()
+    if(RANK_${target} GREATER RANK_${lib})
+      string(APPEND _faults "src/${file} includes ${header}: ${target} stands above ${lib}\n")
+    else()
+      string(APPEND _faults "src/${file} includes ${header}: ${lib} does not use ${target}\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(NOT _faults STREQUAL "")
+  message(STATUS "${_faults}")
+  message(FATAL_ERROR "Include order broken: see cmake/layers.cmake")
+endif()
+message(STATUS "Include order holds for ${SRC}")
