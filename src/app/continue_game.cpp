@@ -26,8 +26,6 @@
 namespace {
 
 constexpr const char* kSavePath = "data\\save.dat";
-constexpr std::int32_t kScreenSystemTab = 1;
-constexpr std::int32_t kScreenSeason = 6;
 constexpr std::int32_t kItimonSerialFirst = 54;
 
 struct NoticeLine {
@@ -49,7 +47,7 @@ void notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
 // missing, refused by its checks or of the wrong size.
 void not_loaded_report() {
   notice_show({{7293, 250, 208}, {7294, 250, 240}, {7295, 250, 272}}, true);
-  screen_id = kScreenSystemTab;
+  screen_id = ScreenId::system_tab;
 }
 
 // The file at the game path opened for reading at its start when it holds
@@ -219,6 +217,6 @@ void saved_game_continue() {
 
   fast_forward_mode = kFastForwardOff;
   fast_forward_day = kFastForwardNoDay;
-  screen_id = kScreenSeason;
+  screen_id = ScreenId::season;
   notice_show({{7320, 250, 208}, {7321, 250, 240}}, true);
 }

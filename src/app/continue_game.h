@@ -5,8 +5,8 @@
 // are rebuilt, and the dispatcher is sent into the season.
 #pragma once
 
-// Leaves screen_id 6 (with fast_forward_mode 1 and fast_forward_day 99) after
-// a successful load; screen_id 1 after a file that is missing or refused
+// Leaves screen_id at the season (with fast_forward_mode 1 and
+// fast_forward_day 99) after a successful load; at the system tab after a file that is missing or refused
 // (the world tables unchanged); game_state 1 when the window is gone. The
 // loaded game_state decides where the season resumes.
 void saved_game_continue();

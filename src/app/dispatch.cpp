@@ -12,15 +12,17 @@ namespace {
 using ScreenRoutine = void (*)();
 
 struct ScreenRow {
-  std::int32_t id;
+  ScreenId id;
   ScreenRoutine routine;
 };
 
-// 6 (the game tab) and 7 (proceed, Enter) run the same season routine.
+// The game tab and proceed (and Enter) run the same season routine.
 constexpr ScreenRow kScreens[] = {
-    {1, system_tab_run},   {2, heya_tab_run},      {3, own_heya_tab_run},
-    {4, banduke_tab_run},  {5, kiroku_tab_run},    {6, game_main},
-    {7, game_main},        {11, heya_list_run},    {12, tosiyori_list_run},
+    {ScreenId::system_tab, system_tab_run},   {ScreenId::heya_tab, heya_tab_run},
+    {ScreenId::own_heya_tab, own_heya_tab_run}, {ScreenId::banduke_tab, banduke_tab_run},
+    {ScreenId::kiroku_tab, kiroku_tab_run},   {ScreenId::season, game_main},
+    {ScreenId::proceed, game_main},           {ScreenId::heya_list, heya_list_run},
+    {ScreenId::tosiyori_list, tosiyori_list_run},
 };
 }  // namespace
 

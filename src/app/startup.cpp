@@ -175,7 +175,7 @@ int WinMain(void*, void*, char*, int) {
   WaitTimer(1);
 
   // 26-27. The system tab comes first; the name tables.
-  screen_id = 1;
+  screen_id = ScreenId::system_tab;
   namestring_heyabetu_build();
   namestring_csv_defaults_write();
   namestring_dat_build();

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr std::int32_t kScreenSeason = 6;
 constexpr int kMusicSlot = 55;
 constexpr std::int32_t kPeriodCancelled = 5001;
 constexpr std::int32_t kPeriodWindowGone = 0;
@@ -151,7 +150,7 @@ const PanelOption* panel_hit(std::span<const PanelOption> options) {
 // The continue caption: back into a running season, else the saved world.
 void continue_choice() {
   if (game_state != kGameStateNoWorld) {
-    screen_id = kScreenSeason;
+    screen_id = ScreenId::season;
     return;
   }
   saved_game_continue();
@@ -162,7 +161,7 @@ void continue_choice() {
 bool fast_forward_choice() {
   fast_forward_run();
   if (fast_forward_mode == kFastForwardOn) {
-    screen_id = kScreenSeason;
+    screen_id = ScreenId::season;
     return true;
   }
   return system_tab_draw() == 0;

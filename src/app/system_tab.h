@@ -8,7 +8,7 @@
 // is gone (game_state is then 1), else 1.
 std::int32_t system_tab_draw();
 // Draws the tab once and waits for one choice, carries it out and returns
-// to the dispatcher (which runs the tab again while screen_id stays 1).
+// to the dispatcher (which runs the tab again while screen_id stays at the system tab).
 void system_tab_run();
 
 // The champions tournament's period: the prompt, then the new value into

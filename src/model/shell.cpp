@@ -3,7 +3,7 @@
 #include "model/world.h"
 
 std::int32_t game_state = 0;
-std::int32_t screen_id = 0;
+ScreenId screen_id = ScreenId::none;
 std::int32_t selected_rikisi = 0;
 
 std::int32_t fast_forward_mode = kFastForwardOff;
@@ -51,7 +51,7 @@ std::array<int, 10> win_money_by_class{};
 
 void shell_state_reset() {
   game_state = 0;
-  screen_id = 0;
+  screen_id = ScreenId::none;
   selected_rikisi = 0;
   fast_forward_mode = kFastForwardOff;
   fast_forward_year = 1;

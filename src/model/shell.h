@@ -8,8 +8,22 @@
 // ---- run state ---------------------------------------------------------------
 // 0 no world, 1 quit, 2 a world is running, 10/12/13/15/21/29-38 season re-entry marks.
 extern std::int32_t game_state;
-extern std::int32_t screen_id;        // the top-level screen the dispatcher runs next
 extern std::int32_t selected_rikisi;  // the wrestler slot the wrestler pages act on
+
+// The top-level screens the dispatcher runs: the seven tabs and the two lists.
+enum class ScreenId : std::int32_t {
+  none = 0,
+  system_tab = 1,
+  heya_tab = 2,
+  own_heya_tab = 3,
+  banduke_tab = 4,
+  kiroku_tab = 5,
+  season = 6,   // the game tab
+  proceed = 7,  // the proceed tab (and Enter): the season too
+  heya_list = 11,
+  tosiyori_list = 12,
+};
+extern ScreenId screen_id;  // the top-level screen the dispatcher runs next
 
 inline constexpr std::int32_t kGameStateNoWorld = 0;
 inline constexpr std::int32_t kGameStateQuit = 1;

@@ -34,10 +34,20 @@ struct leaf<std::array<T, N>> {
 template <class T>
 using leaf_t = typename leaf<T>::type;
 
+// True for int32 and for enums stored as int32.
+template <class T>
+constexpr bool int32_like() {
+  if constexpr (std::is_enum_v<T>) {
+    return std::is_same_v<std::underlying_type_t<T>, std::int32_t>;
+  } else {
+    return std::is_same_v<T, std::int32_t>;
+  }
+}
+
 // A global (or a table of any nesting) of int32 values.
 template <class T>
 constexpr SaveBlock ints(const char* name, T& v) {
-  static_assert(std::is_same_v<leaf_t<T>, std::int32_t> && sizeof(T) % 4 == 0);
+  static_assert(int32_like<leaf_t<T>>() && sizeof(T) % 4 == 0);
   return {name, SaveBlockKind::i32, &v, &v, sizeof(T) / 4, 4};
 }
 // Only the first element of an int32 table.

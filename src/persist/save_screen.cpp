@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int kFilled = 1;
-constexpr std::int32_t kScreenSystemTab = 1;
-constexpr std::int32_t kScreenSeason = 6;
 constexpr int kRowBack = 0;
 constexpr int kRowSave = 1;
 
@@ -40,7 +38,7 @@ void notice_draw(int first, int second, int second_y) {
 void write_failed() {
   notice_draw(4689, 4690, 240);
   wait_input_release_press();
-  screen_id = kScreenSystemTab;
+  screen_id = ScreenId::system_tab;
 }
 
 // One learning table as the raw image of its memory; a table the memory
@@ -88,11 +86,11 @@ void save_dat_write() {
   for (;;) {
     wait_input_release_press();
     if (game_running() && (ui_button_a_clicked(0) == 1 || ui_button_a_clicked(1) == 1)) {
-      screen_id = kScreenSeason;
+      screen_id = ScreenId::season;
       return;
     }
     if (row_clicked(kRowBack)) {
-      if (game_running()) screen_id = kScreenSeason;
+      if (game_running()) screen_id = ScreenId::season;
       return;
     }
     if (row_clicked(kRowSave)) {

@@ -3,9 +3,9 @@
 // program. Without a running game the same entry ends the program at once.
 #pragma once
 
-// The confirmation, then the save. Leaves screen_id 6 (back to the season),
-// a plain return (back to the system tab), screen_id 1 after a file that
-// cannot be written, or game_state 1 (the program ends).
+// The confirmation, then the save. Ends with screen_id at the season (back
+// to it), a plain return (back to the system tab), screen_id at the system
+// tab after a file that cannot be written, or game_state 1 (the program ends).
 void save_dat_write();
 // Draws and presents the confirmation; game_state 1 when the window is gone.
 void save_dat_confirm_draw();

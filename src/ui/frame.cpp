@@ -27,17 +27,17 @@ struct TabSpec {
   int format;         // caption format, normal look
   int active_format;  // caption format, active look (0: the tab has none)
   int caption;        // caption_table row
-  std::int32_t screen_id;
+  ScreenId screen_id;
 };
 
 constexpr std::array<TabSpec, kTabCount> kTabs = {{
-    {3, 6429, 0, 2, 1},
-    {93, 6430, 6441, 3, 2},
-    {183, 6431, 6442, 4, 3},
-    {273, 6432, 6443, 5, 4},
-    {363, 6433, 6444, 6, 5},
-    {453, 6434, 6445, 7, 6},
-    {543, 6435, 0, 8, 7},
+    {3, 6429, 0, 2, ScreenId::system_tab},
+    {93, 6430, 6441, 3, ScreenId::heya_tab},
+    {183, 6431, 6442, 4, ScreenId::own_heya_tab},
+    {273, 6432, 6443, 5, ScreenId::banduke_tab},
+    {363, 6433, 6444, 6, ScreenId::kiroku_tab},
+    {453, 6434, 6445, 7, ScreenId::season},
+    {543, 6435, 0, 8, ScreenId::proceed},
 }};
 
 struct FixedButton {
@@ -193,13 +193,15 @@ std::int32_t ui_tab_clicked(int tab) {
   return hit_test(t.image_x, kTabY, t.image_x + kTabWidth - 1, kTabY + kTabHeight - 1, false);
 }
 
-std::int32_t ui_tab_screen_id(int tab) { return valid_tab(tab) ? kTabs[static_cast<std::size_t>(tab)].screen_id : 0; }
+ScreenId ui_tab_screen_id(int tab) {
+  return valid_tab(tab) ? kTabs[static_cast<std::size_t>(tab)].screen_id : ScreenId::none;
+}
 
-std::int32_t ui_tab_row_clicked(int own_tab) {
+ScreenId ui_tab_row_clicked(int own_tab) {
   for (int tab = 0; tab < kTabCount; ++tab) {
     if (tab != own_tab && ui_tab_clicked(tab) == 1) return ui_tab_screen_id(tab);
   }
-  return 0;
+  return ScreenId::none;
 }
 
 void ui_fixed_button_draw(int button) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/shell.h"  // ScreenId
+
 // The button bits (1 left, 2 right) and the cursor the last hit test read.
 extern std::int32_t mouse_buttons;
 extern std::int32_t mouse_x;
@@ -53,11 +55,11 @@ enum UiTab : int {
 void ui_tab_draw(int tab, bool active);
 // Left button on tab `tab`: 1, else 0.
 std::int32_t ui_tab_clicked(int tab);
-// The screen_id a screen stores when tab `tab` is chosen (1-7).
-std::int32_t ui_tab_screen_id(int tab);
+// The screen a screen stores in screen_id when tab `tab` is chosen.
+ScreenId ui_tab_screen_id(int tab);
 // Tests the tabs in order, leaving out `own_tab` (-1: test all seven); the
-// screen_id of the first tab hit, or 0 when none is.
-std::int32_t ui_tab_row_clicked(int own_tab);
+// screen of the first tab hit, or ScreenId::none when none is.
+ScreenId ui_tab_row_clicked(int own_tab);
 
 inline void ui_tab_system_draw() { ui_tab_draw(kTabSystem, false); }
 inline void ui_tab_heya_draw() { ui_tab_draw(kTabHeya, false); }

@@ -248,7 +248,7 @@ bool confirmation_run() {
     wait_input_release_press();
     if (window_gone_check()) return false;
     if (game_state != kGameStateNoWorld && (ui_button_a_clicked(0) != 0 || ui_button_a_clicked(1) != 0)) {
-      screen_id = 6;
+      screen_id = ScreenId::season;
       return false;
     }
     if (ui_rect_clicked(187, 50, 637, 66) != 0) return false;
@@ -256,7 +256,7 @@ bool confirmation_run() {
     if (window_gone_check()) return false;
     Sleep(1);
   }
-  screen_id = 6;
+  screen_id = ScreenId::season;
   ClearDrawScreen();
   DrawString(kNoticeX, kNoticeY, ui(1151), grey());
   present_frame();

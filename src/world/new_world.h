@@ -34,7 +34,7 @@ inline constexpr int kOfferHeyaPercent = 80;
 // ---- the routine -----------------------------------------------------------------------
 // Builds a new world after a confirmation. Declining changes nothing; with a
 // game running, the left panel's first two buttons return to it (screen_id
-// 6). On confirming, screen_id becomes 6 and every input file the sequence
+// the season). On confirming, screen_id becomes the season and every input file the sequence
 // needs is checked before anything is reset or deleted: a missing one shows
 // its message and ends the program (game_state 1) with the old world whole.
 // Ends with game_state 2 when the world is complete, 1 when the window went

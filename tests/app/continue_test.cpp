@@ -72,7 +72,7 @@ class Continue : public ::testing::Test {
     plat::test::start();
     shell_state_reset();
     for (int e = 7290; e <= 7321; ++e) set_entry(e, "E" + std::to_string(e));
-    screen_id = 1;
+    screen_id = ScreenId::system_tab;
   }
 
   // data/dat/training.dat with cell (w, c) = 1000 w + c.
@@ -115,7 +115,7 @@ class Continue : public ::testing::Test {
 TEST_F(Continue, GoodSaveRestoresTheWorldAndRebuildsTheIndexes) {
   consistent_world();
   game_state = 13;  // saved on a tournament day's hub screen
-  screen_id = 4;
+  screen_id = ScreenId::banduke_tab;
   own_heya = 7;
   year = 5;
   itimon_serial_next = 30;
@@ -135,7 +135,7 @@ TEST_F(Continue, GoodSaveRestoresTheWorldAndRebuildsTheIndexes) {
   saved_game_continue();
 
   EXPECT_EQ(game_state, 13);
-  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(screen_id, ScreenId::season);
   EXPECT_EQ(fast_forward_mode, kFastForwardOff);
   EXPECT_EQ(fast_forward_day, kFastForwardNoDay);
   EXPECT_EQ(own_heya, 7);
@@ -214,7 +214,7 @@ TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
     rikisi_table[0].banduke_jun = 9;
     keiko_plan[0][0] = -5;
     saved_game_continue();
-    EXPECT_EQ(screen_id, 1);
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
     EXPECT_EQ(game_state, kGameStateNoWorld);
     EXPECT_EQ(own_heya, 3);
     EXPECT_EQ(rikisi_table[0].banduke_jun, 9);
@@ -243,7 +243,7 @@ TEST_F(Continue, LearningTablesOfThisRunsModeAreRead) {
 
   run_with_flags(0, 1);
   saved_game_continue();
-  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(screen_id, ScreenId::season);
   EXPECT_EQ(TatiaiScoreTable[0], 'a');
   EXPECT_EQ(TatiaiScoreTable[tatiai.bytes - 1], 'a');
   const auto* k = reinterpret_cast<const std::uint8_t*>(rbetut_kouka);
@@ -258,7 +258,7 @@ TEST_F(Continue, LearningTablesOfThisRunsModeAreRead) {
   run_with_flags(0, 1);
   own_heya = 3;
   saved_game_continue();
-  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_EQ(own_heya, 3);
   EXPECT_TRUE(drawn(7293));
 }
@@ -273,7 +273,7 @@ TEST_F(Continue, MemoryShortRunOfANormalSaveReadsNoLearningFile) {
   world_state_reset();
   run_with_flags(1, 0);
   saved_game_continue();  // aidata/now holds nothing
-  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(screen_id, ScreenId::season);
   EXPECT_EQ(mode_notices_drawn(), std::vector<int>{7304});
   EXPECT_EQ(sakusen_table[5].mode, sakusen_mode::kitei);
   EXPECT_EQ(sakusen_table[6].mode, 2);

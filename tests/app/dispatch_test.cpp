@@ -22,7 +22,7 @@ class DispatchTest : public ::testing::Test {
 
 TEST_F(DispatchTest, ReturnsAtOnceWhenQuitIsSet) {
   game_state = kGameStateQuit;
-  screen_id = 1;
+  screen_id = ScreenId::system_tab;
   const int before = plat::test::present_count();
   screen_dispatch();
   EXPECT_EQ(plat::test::present_count(), before);
@@ -30,7 +30,7 @@ TEST_F(DispatchTest, ReturnsAtOnceWhenQuitIsSet) {
 
 TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
   game_state = kGameStateRunning;
-  screen_id = 6;  // the season's page returns on a press
+  screen_id = ScreenId::season;  // the season's page returns on a press
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   screen_dispatch();  // two presses, then the dry queue closes the window
@@ -41,23 +41,23 @@ TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
 }
 
 TEST_F(DispatchTest, GameAndProceedTabsBothRunTheSeason) {
-  for (int id : {6, 7}) {
+  for (ScreenId id : {ScreenId::season, ScreenId::proceed}) {
     plat::test::reset();
     ASSERT_EQ(DxLib_Init(), 0);
     plat::test::clear_drawn_text();
     game_state = kGameStateRunning;
     screen_id = id;
     screen_dispatch();
-    EXPECT_TRUE(plat::test::text_was_drawn("game_main")) << id;
+    EXPECT_TRUE(plat::test::text_was_drawn("game_main")) << static_cast<int>(id);
   }
 }
 
 TEST_F(DispatchTest, ListsWithoutAWorldGoBackToTheSystemTab) {
   game_state = kGameStateNoWorld;
-  screen_id = 11;
+  screen_id = ScreenId::heya_list;
   const int before = plat::test::present_count();
   screen_dispatch();
-  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_GT(plat::test::present_count(), before);  // the system tab was shown
 }
 

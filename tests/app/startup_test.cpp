@@ -58,7 +58,7 @@ TEST_F(StartupTest, FirstStartRunsTheStepsInOrderAndReachesTheSystemTab) {
 
   EXPECT_EQ(code, 0);
   EXPECT_EQ(game_state, kGameStateQuit);
-  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
 
   const std::vector<std::string> order = {
       "SetUseCharCodeFormat", "SetGraphMode",   "SetMainWindowText", "SetWindowIconID",

@@ -81,7 +81,7 @@ class SystemTab : public ::testing::Test {
     // Every entry names itself, so the screens the tab opens can be told apart.
     for (int e = 0; e < kUiTextEntries; ++e) set_entry(e, entry_name(e));
     set_entry(944, "Y%d");
-    screen_id = 1;
+    screen_id = ScreenId::system_tab;
   }
   void TearDown() override { DxLib_End(); }
 
@@ -215,7 +215,7 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
     system_tab_run();
     EXPECT_EQ(text_at(187, 24), c.screen);
     EXPECT_EQ(game_state, c.waits ? kGameStateQuit : kGameStateNoWorld);
-    EXPECT_EQ(screen_id, 1);
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
   }
 }
 
@@ -263,20 +263,20 @@ TEST_F(SystemTab, ContinueCaptionWithAGameRunningReturnsToTheSeason) {
   plat::test::queue_click(3, 49, 2);  // the right button does nothing
   plat::test::queue_click(179, 65, 1);
   system_tab_run();
-  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(screen_id, ScreenId::season);
   EXPECT_EQ(game_state, kGameStateRunning);
   EXPECT_EQ(drawn("E7290"), nullptr);  // nothing was loaded
 
   // Without a game the same caption tries the saved world (none here).
   plat::test::clear_drawn_text();
   game_state = kGameStateNoWorld;
-  screen_id = 1;
+  screen_id = ScreenId::system_tab;
   plat::test::queue_click(100, 55, 1);
   plat::test::queue_key_press(KEY_INPUT_SPACE);
   system_tab_run();
   EXPECT_NE(drawn("E7290"), nullptr);
   EXPECT_NE(drawn("E7293"), nullptr);
-  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_EQ(game_state, kGameStateNoWorld);
 }
 
@@ -358,7 +358,7 @@ TEST_F(SystemTab, FastForwardRow) {
   plat::test::queue_click(400, menu_y(10), 1);
   system_tab_run();
   EXPECT_EQ(times_drawn("E7247"), 2);
-  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_EQ(game_state, kGameStateQuit);  // the input ran out while it waited
 
   // A fast forward already running goes straight back to the season.
@@ -369,10 +369,10 @@ TEST_F(SystemTab, FastForwardRow) {
   fast_forward_mode = kFastForwardOn;
   fast_forward_year = 10;
   fast_forward_month = 1;
-  screen_id = 1;
+  screen_id = ScreenId::system_tab;
   plat::test::queue_click(400, menu_y(10), 2);
   system_tab_run();
-  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(screen_id, ScreenId::season);
   EXPECT_EQ(fast_forward_mode, kFastForwardOn);
   EXPECT_EQ(game_state, kGameStateRunning);
 }

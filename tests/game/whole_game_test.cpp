@@ -34,7 +34,6 @@ using testing_support::WorldImage;
 
 constexpr std::uint64_t kSeed = 20240611;
 constexpr const char* kGolden = "new_world_english";
-constexpr std::int32_t kScreenSystemTab = 1;
 
 struct Point {
   int x, y;
@@ -99,7 +98,7 @@ void on_season_page(std::function<void()> at_season) {
 // place), then save and end. Returns WinMain's exit code.
 int new_world_and_save() {
   process_reset();
-  on_season_page([] { screen_id = kScreenSystemTab; });
+  on_season_page([] { screen_id = ScreenId::system_tab; });
   press();  // the memory-short notice
   press();  // the title
   click(kNewWorldRow);

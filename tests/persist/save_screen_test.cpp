@@ -42,7 +42,7 @@ class SaveScreen : public ::testing::Test {
       text.copy(ui_text[e].data(), text.size());
     }
     for (int s = 0; s < kRikisiCount; ++s) rikisi_table[s].banduke_jun = s;
-    screen_id = 1;  // the system tab
+    screen_id = ScreenId::system_tab;  // the system tab
   }
   void TearDown() override {
     learning_state_reset();
@@ -89,7 +89,7 @@ TEST_F(SaveScreen, WithoutAGameThePanelButtonsDoNothingAndRowZeroReturns) {
   plat::test::queue_click(kRow0X, kRow0Y);
   save_dat_write();
   EXPECT_EQ(game_state, kGameStateNoWorld);
-  EXPECT_EQ(screen_id, 1);
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_EQ(drawn("E3336"), nullptr);  // no way back to a season that is not there
   EXPECT_FALSE(fs::exists(folder / "data/save.dat"));
 }
@@ -126,10 +126,10 @@ TEST_F(SaveScreen, WithAGameTheWaysBackLeadToTheSeason) {
   };
   for (const Case& c : cases) {
     game_state = kGameStateRunning;
-    screen_id = 1;
+    screen_id = ScreenId::system_tab;
     plat::test::queue_click(c.x, c.y, c.buttons);
     save_dat_write();
-    EXPECT_EQ(screen_id, 6) << c.what;
+    EXPECT_EQ(screen_id, ScreenId::season) << c.what;
     EXPECT_EQ(game_state, kGameStateRunning) << c.what;
   }
   EXPECT_FALSE(fs::exists(folder / "data/save.dat"));
@@ -196,7 +196,7 @@ TEST_F(SaveScreen, AFileThatCannotBeWrittenReturnsToTheSystemTab) {
     fs::remove_all(folder / "data/save.dat");
     fs::create_directories(folder / c.blocked);
     game_state = kGameStateRunning;
-    screen_id = 1;
+    screen_id = ScreenId::system_tab;
     memoryfusokuflag = c.score_tables ? 0 : 1;
     if (c.score_tables) {
       ASSERT_TRUE(learning_table_take(kScoreTables[1]));  // aidata.dat is not held: it is passed over
@@ -207,7 +207,7 @@ TEST_F(SaveScreen, AFileThatCannotBeWrittenReturnsToTheSystemTab) {
     save_dat_write();
     expect_drawn("E4689", 250, 208, GetColor(190, 190, 190));
     expect_drawn("E4690", 250, 240, GetColor(190, 190, 190));
-    EXPECT_EQ(screen_id, 1) << c.blocked;
+    EXPECT_EQ(screen_id, ScreenId::system_tab) << c.blocked;
     EXPECT_EQ(game_state, kGameStateRunning) << c.blocked;
     EXPECT_TRUE(fs::is_directory(folder / c.blocked));
     // A learning table that fails leaves the save written before it.

@@ -155,7 +155,7 @@ TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
       case kRect: return ui_rect_clicked(10, 20, 30, 40);
       case kTableB: return ui_button_b_clicked(39);  // (556, 635, 349, 364)
       case kTab1: return ui_tab_heya_clicked();      // x 93-182, y 5-20
-      case kTabRowFrom1: return ui_tab_row_clicked(kTabHeya);
+      case kTabRowFrom1: return static_cast<int>(ui_tab_row_clicked(kTabHeya));
       case kCornerCaption: return ui_corner_caption_button_clicked();  // x 598-630, y 62-77
       case kCaptionLeft: return ui_caption_button_left_clicked("x", 10, 20, 30, 40);
       case kCaptionAny: return ui_caption_button_clicked("x", 10, 20, 30, 40);
@@ -183,7 +183,7 @@ TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
     hold_mouse(c.x, c.y, c.buttons);
     EXPECT_EQ(run(c.test), c.expected) << "test " << c.test << " at " << c.x << "," << c.y << " buttons " << c.buttons;
   }
-  for (int tab = 0; tab < kTabCount; ++tab) EXPECT_EQ(ui_tab_screen_id(tab), tab + 1);
+  for (int tab = 0; tab < kTabCount; ++tab) EXPECT_EQ(static_cast<int>(ui_tab_screen_id(tab)), tab + 1);
 }
 
 TEST_F(FrameTest, NothingIsHitWhileTheWindowIsInactiveInWindowMode) {

@@ -58,7 +58,7 @@ class NewWorld : public ::testing::Test {
   // marker file in each data folder it empties.
   void old_world_make(std::int32_t state) {
     game_state = state;
-    screen_id = 3;
+    screen_id = ScreenId::own_heya_tab;
     year = 12;
     rikisi_table[3].wintotal = 55;
     heya_table[7].points = 4321;
@@ -100,13 +100,13 @@ TEST_F(NewWorld, TheWaysOutOfTheConfirmationChangeNothing) {
     const char* what;
     std::int32_t state;
     std::vector<std::pair<int, int>> clicks;
-    std::int32_t screen_after;
+    ScreenId screen_after;
   };
   const Case cases[] = {
-      {"declined while a game runs", 2, {kDecline}, 3},
-      {"back to the game, first button", 2, {kBackButton0}, 6},
-      {"back to the game, second button", 2, {kBackButton1}, 6},
-      {"no way back without a game, then declined", 0, {kBackButton0, kDecline}, 3},
+      {"declined while a game runs", 2, {kDecline}, ScreenId::own_heya_tab},
+      {"back to the game, first button", 2, {kBackButton0}, ScreenId::season},
+      {"back to the game, second button", 2, {kBackButton1}, ScreenId::season},
+      {"no way back without a game, then declined", 0, {kBackButton0, kDecline}, ScreenId::own_heya_tab},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -152,7 +152,7 @@ TEST_F(NewWorld, AMissingInputIsFoundBeforeAnythingChanges) {
     click(kConfirm);
     new_game_start();
     EXPECT_EQ(game_state, kGameStateQuit);
-    EXPECT_EQ(screen_id, 6);
+    EXPECT_EQ(screen_id, ScreenId::season);
     EXPECT_TRUE(plat::test::text_was_drawn("E" + std::to_string(c.message)));
     EXPECT_TRUE(plat::test::text_was_drawn("E" + std::to_string(c.message + 1)));
     old_world_expect_whole();
@@ -196,7 +196,7 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
     for (const auto& t : plat::test::drawn_text()) ADD_FAILURE() << plat::utf8_from_cp932(t.text);
   }
   ASSERT_EQ(game_state, kGameStateRunning);
-  EXPECT_EQ(screen_id, 6);
+  EXPECT_EQ(screen_id, ScreenId::season);
   EXPECT_EQ(year, 1);
   EXPECT_EQ(month, 1);
   EXPECT_EQ(day, 11);

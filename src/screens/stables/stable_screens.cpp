@@ -7,7 +7,7 @@ namespace {
 // The two lists need a world; without one they go back to the system tab.
 void list_page(const char* name) {
   if (game_state == kGameStateNoWorld) {
-    screen_id = 1;
+    screen_id = ScreenId::system_tab;
     return;
   }
   placeholder_page_run(name);

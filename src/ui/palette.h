@@ -1,0 +1,14 @@
+// The game's colours, named by what they mark. Every screen draws with these.
+#pragma once
+
+#include "platform/kit.h"
+
+inline unsigned colour_text() { return GetColor(190, 190, 190); }     // ordinary text, notices, help lines
+inline unsigned colour_choice() { return GetColor(0, 230, 0); }       // a line or caption the player can click
+inline unsigned colour_warning() { return GetColor(230, 0, 0); }      // warnings and fatal messages
+inline unsigned colour_refusal() { return GetColor(255, 0, 0); }      // a typed file name that is refused
+inline unsigned colour_black() { return GetColor(0, 0, 0); }          // backgrounds, captions on buttons
+inline unsigned colour_white() { return GetColor(255, 255, 255); }    // the standard message
+inline unsigned colour_frame() { return GetColor(150, 150, 150); }    // the frame's borders
+inline unsigned colour_panel() { return GetColor(104, 126, 82); }     // the left panel's button field
+inline unsigned colour_panel_lit() { return GetColor(70, 184, 109); } // the chosen button of the left panel
