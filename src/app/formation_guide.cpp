@@ -7,6 +7,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/present.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr int kFilled = 1;
 constexpr int kTransparent = 1;
-constexpr int kArmSlot = 49;      // an arm without a belt grip
-constexpr int kBeltArmSlot = 50;  // an arm holding the belt
-constexpr int kBodySlot = 51;
 
 constexpr int kTitle = 7176;
 constexpr int kBackCaption = 7239;
@@ -96,7 +94,7 @@ void page_text_draw(int page) {
 void arm_draw(const ArmSpot& spot) {
   const std::int32_t g = bout_context.*spot.grip;
   if (g < kSoto || g > kSitate) return;
-  const int handle = asset_handle[g == kSoto || g == kSasi ? kArmSlot : kBeltArmSlot];
+  const int handle = asset_handle[g == kSoto || g == kSasi ? kSlotHand : kSlotHandOnBelt];
   const bool outside = grip_outside(g);
   const int x = outside ? spot.outside_x : spot.inside_x;
   const int y = outside ? spot.outside_y : spot.inside_y;
@@ -119,7 +117,7 @@ int body_lean(std::int32_t left, std::int32_t right) {
 
 void bodies_draw() {
   const BoutContext& c = bout_context;
-  const int body = asset_handle[kBodySlot];
+  const int body = asset_handle[kSlotHead];
   if (c.disp_migite_left != kNasi && c.disp_hidarite_left != kNasi) {
     DrawGraph(354, 64 - 8 * body_lean(c.disp_hidarite_left, c.disp_migite_left), body, kTransparent);
   }

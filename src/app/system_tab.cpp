@@ -18,6 +18,7 @@
 #include "persist/csv_import.h"
 #include "persist/save_screen.h"
 #include "platform/kit.h"
+#include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/present.h"
 #include "ui/prompts.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kMusicSlot = 55;
 constexpr std::int32_t kPeriodCancelled = 5001;
 constexpr std::int32_t kPeriodWindowGone = 0;
 
@@ -41,7 +41,7 @@ using Choice = void (*)();
 // The slot screens run with the music stopped; it starts again from the top
 // when the (possibly just loaded) world has it on.
 void with_music_paused(Choice screen) {
-  const int music = asset_handle[kMusicSlot];
+  const int music = asset_handle[kSlotMusic];
   if (CheckSoundMem(music) == 1) StopSoundMem(music);
   screen();
   if (CheckSoundMem(music) != 1 && bgm_on == 1) PlaySoundMem(music, DX_PLAYTYPE_LOOP, 1);

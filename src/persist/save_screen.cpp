@@ -8,29 +8,24 @@
 #include "model/ui_text.h"
 #include "persist/save_file.h"
 #include "platform/kit.h"
+#include "ui/confirm_page.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
 
 constexpr int kFilled = 1;
-constexpr int kRowBack = 0;
-constexpr int kRowSave = 1;
-
-unsigned int grey() { return GetColor(190, 190, 190); }
-unsigned int green() { return GetColor(0, 230, 0); }
+constexpr ConfirmPage kConfirmation{3333, 350, 3334, 3335, 3336, 3337};
 
 bool game_running() { return game_state != kGameStateNoWorld; }
-
-// Menu row r spans the main area's width; either button counts.
-bool row_clicked(int r) { return ui_rect_clicked(187, 50 + 24 * r, 637, 66 + 24 * r) != 0; }
 
 // The black notice screens of the save: two grey lines, presented.
 void notice_draw(int first, int second, int second_y) {
   ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
-  DrawString(250, 208, ui(first), grey());
-  DrawString(250, second_y, ui(second), grey());
+  DrawBox(0, 0, 639, 479, colour_black(), kFilled);
+  DrawString(250, 208, ui(first), colour_text());
+  DrawString(250, second_y, ui(second), colour_text());
   present_frame();
 }
 
@@ -67,39 +62,21 @@ bool learning_tables_write() {
 
 }  // namespace
 
-void save_dat_confirm_draw() {
-  ui_frame_boxes_draw();
-  SetFontSize(12);
-  DrawString(350, 5, ui(3333), grey());
-  SetFontSize(16);
-  DrawString(200, 50, ui(3334), green());
-  DrawString(200, 74, ui(3335), green());
-  if (game_running()) DrawString(button_table_a.left[0], button_table_a.top[0], ui(3336), green());
-  DrawString(187, 369, ui(3337), grey());
-  present_frame();
-  window_gone_check();
-}
+void save_dat_confirm_draw() { confirm_page_draw(kConfirmation); }
 
 void save_dat_write() {
-  save_dat_confirm_draw();
-  if (game_state == kGameStateQuit) return;
-  for (;;) {
-    wait_input_release_press();
-    if (game_running() && (ui_button_a_clicked(0) == 1 || ui_button_a_clicked(1) == 1)) {
-      screen_id = ScreenId::season;
-      return;
-    }
-    if (row_clicked(kRowBack)) {
+  switch (confirm_page(kConfirmation)) {
+    case ConfirmChoice::gone: return;
+    case ConfirmChoice::resume: screen_id = ScreenId::season; return;
+    case ConfirmChoice::back:
       if (game_running()) screen_id = ScreenId::season;
       return;
-    }
-    if (row_clicked(kRowSave)) {
-      if (game_running()) break;
-      game_state = kGameStateQuit;
-      return;
-    }
-    if (window_gone_check()) return;
-    Sleep(1);
+    case ConfirmChoice::confirm:
+      if (!game_running()) {  // nothing to save: the entry only ends the program
+        game_state = kGameStateQuit;
+        return;
+      }
+      break;
   }
 
   // From here on the window is not tested again until the files are written.

@@ -15,43 +15,46 @@
 namespace {
 
 struct SlotFile {
-  int slot;
+  AssetSlot slot;
   const char* path;
 };
 
 // Images in load order (42-47 before 38-41), then the sounds, music last.
 constexpr SlotFile kImageSlots[] = {
-    {18, "graph\\button.png"},
-    {19, "graph\\button_mouse.png"},
-    {20, "graph\\button_kensaku.png"},
-    {22, "graph\\button_up.png"},
-    {23, "graph\\button_down.png"},
-    {26, "graph\\button_up.png"},
-    {27, "graph\\button_down.png"},
-    {32, "graph\\rikisi_high.png"},
-    {33, "graph\\rikisi_middle.png"},
-    {34, "graph\\rikisi_low.png"},
-    {35, "graph\\rikisi_high_nisi.png"},
-    {36, "graph\\rikisi_middle_nisi.png"},
-    {37, "graph\\rikisi_low_nisi.png"},
-    {42, "graph\\rikisi_high_megaten.png"},
-    {43, "graph\\rikisi_middle_megaten.png"},
-    {44, "graph\\rikisi_low_megaten.png"},
-    {45, "graph\\rikisi_high_nisi_megaten.png"},
-    {46, "graph\\rikisi_middle_nisi_megaten.png"},
-    {47, "graph\\rikisi_low_nisi_megaten.png"},
-    {38, "graph\\rikisi_lostbalance.png"},
-    {39, "graph\\rikisi_lostbalance_nisi.png"},
-    {40, "graph\\rikisi_lostbalance2.png"},
-    {41, "graph\\rikisi_lostbalance2_nisi.png"},
-    {49, "graph\\hand.png"},
-    {50, "graph\\hand_mawasi.png"},
-    {51, "graph\\atama.png"},
+    {kSlotButton, "graph\\button.png"},
+    {kSlotButtonActive, "graph\\button_mouse.png"},
+    {kSlotCaptionButton, "graph\\button_kensaku.png"},
+    {kSlotPanelUpArrow, "graph\\button_up.png"},
+    {kSlotPanelDownArrow, "graph\\button_down.png"},
+    {kSlotCornerUpArrow, "graph\\button_up.png"},
+    {kSlotCornerDownArrow, "graph\\button_down.png"},
+    {kSlotPoseHigh, "graph\\rikisi_high.png"},
+    {kSlotPoseMiddle, "graph\\rikisi_middle.png"},
+    {kSlotPoseLow, "graph\\rikisi_low.png"},
+    {kSlotPoseHighWest, "graph\\rikisi_high_nisi.png"},
+    {kSlotPoseMiddleWest, "graph\\rikisi_middle_nisi.png"},
+    {kSlotPoseLowWest, "graph\\rikisi_low_nisi.png"},
+    {kSlotPoseHighDazed, "graph\\rikisi_high_megaten.png"},
+    {kSlotPoseMiddleDazed, "graph\\rikisi_middle_megaten.png"},
+    {kSlotPoseLowDazed, "graph\\rikisi_low_megaten.png"},
+    {kSlotPoseHighWestDazed, "graph\\rikisi_high_nisi_megaten.png"},
+    {kSlotPoseMiddleWestDazed, "graph\\rikisi_middle_nisi_megaten.png"},
+    {kSlotPoseLowWestDazed, "graph\\rikisi_low_nisi_megaten.png"},
+    {kSlotLostBalance, "graph\\rikisi_lostbalance.png"},
+    {kSlotLostBalanceWest, "graph\\rikisi_lostbalance_nisi.png"},
+    {kSlotLostBalance2, "graph\\rikisi_lostbalance2.png"},
+    {kSlotLostBalance2West, "graph\\rikisi_lostbalance2_nisi.png"},
+    {kSlotHand, "graph\\hand.png"},
+    {kSlotHandOnBelt, "graph\\hand_mawasi.png"},
+    {kSlotHead, "graph\\atama.png"},
 };
 constexpr SlotFile kSoundSlots[] = {
-    {56, "sound\\kansei_low.ogg"},      {57, "sound\\kansei_middle_r.ogg"},
-    {58, "sound\\kansei_middle_l.ogg"}, {59, "sound\\kansei_high_r.ogg"},
-    {60, "sound\\kansei_high_l.ogg"},   {55, "sound\\bgm.ogg"},
+    {kSlotCrowdLow, "sound\\kansei_low.ogg"},
+    {kSlotCrowdMiddleRight, "sound\\kansei_middle_r.ogg"},
+    {kSlotCrowdMiddleLeft, "sound\\kansei_middle_l.ogg"},
+    {kSlotCrowdHighRight, "sound\\kansei_high_r.ogg"},
+    {kSlotCrowdHighLeft, "sound\\kansei_high_l.ogg"},
+    {kSlotMusic, "sound\\bgm.ogg"},
 };
 
 }  // namespace

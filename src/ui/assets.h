@@ -2,6 +2,43 @@
 // their slots and the click tables.
 #pragma once
 
+// The slots of asset_handle that hold something, by what they hold. The
+// slot numbers are fixed; the rest of the 61 slots stay empty.
+enum AssetSlot : int {
+  kSlotButton = 18,             // a tab and a button in their normal look
+  kSlotButtonActive = 19,       // a tab in its active look
+  kSlotCaptionButton = 20,      // the small caption button
+  kSlotPanelUpArrow = 22,       // the left panel's page arrows
+  kSlotPanelDownArrow = 23,
+  kSlotCornerUpArrow = 26,      // the top-right corner's page arrows
+  kSlotCornerDownArrow = 27,
+  kSlotPoseHigh = 32,           // the east wrestler standing high, middle, low
+  kSlotPoseMiddle = 33,
+  kSlotPoseLow = 34,
+  kSlotPoseHighWest = 35,       // the same, west side
+  kSlotPoseMiddleWest = 36,
+  kSlotPoseLowWest = 37,
+  kSlotLostBalance = 38,        // off balance, east and west
+  kSlotLostBalanceWest = 39,
+  kSlotLostBalance2 = 40,       // falling, east and west
+  kSlotLostBalance2West = 41,
+  kSlotPoseHighDazed = 42,      // the poses of a dazed wrestler, east then west
+  kSlotPoseMiddleDazed = 43,
+  kSlotPoseLowDazed = 44,
+  kSlotPoseHighWestDazed = 45,
+  kSlotPoseMiddleWestDazed = 46,
+  kSlotPoseLowWestDazed = 47,
+  kSlotHand = 49,               // an arm without a belt grip
+  kSlotHandOnBelt = 50,         // an arm holding the belt
+  kSlotHead = 51,
+  kSlotMusic = 55,              // the background music
+  kSlotCrowdLow = 56,           // the crowd: murmur, reactions right and left, cheers
+  kSlotCrowdMiddleRight = 57,
+  kSlotCrowdMiddleLeft = 58,
+  kSlotCrowdHighRight = 59,
+  kSlotCrowdHighLeft = 60,
+};
+
 void fonts_create();          // font_large and font_small
 void assets_load();           // images and sounds into asset_handle
 void click_tables_fill();     // win_money_by_class, the button tables, the tournament names

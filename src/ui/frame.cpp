@@ -6,6 +6,9 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/assets.h"
+#include "ui/palette.h"
+#include "ui/present.h"
 
 std::int32_t mouse_buttons = 0;
 std::int32_t mouse_x = 0;
@@ -15,9 +18,6 @@ namespace {
 
 constexpr int kFilled = 1;       // DrawBox: a filled box
 constexpr int kTransparent = 1;  // DrawGraph: with the picture's transparency
-constexpr int kTabSlot = 18;
-constexpr int kActiveTabSlot = 19;
-constexpr int kCaptionButtonSlot = 20;
 constexpr int kTabY = 5;
 constexpr int kTabWidth = 90;
 constexpr int kTabHeight = 16;
@@ -50,12 +50,12 @@ struct FixedButton {
 };
 
 constexpr std::array<FixedButton, kFixedButtonCount> kFixedButtons = {{
-    {22, 148, 78, 165, 95, 0, 0, 0, 0},
-    {23, 166, 78, 183, 95, 0, 0, 0, 0},
-    {26, 601, 62, 618, 79, 0, 0, 0, 0},
-    {27, 619, 62, 636, 79, 0, 0, 0, 0},
-    {kCaptionButtonSlot, 111, 78, 143, 93, 6426, 0, 114, 80},
-    {kCaptionButtonSlot, 598, 62, 630, 77, 6427, 1, 601, 64},
+    {kSlotPanelUpArrow, 148, 78, 165, 95, 0, 0, 0, 0},
+    {kSlotPanelDownArrow, 166, 78, 183, 95, 0, 0, 0, 0},
+    {kSlotCornerUpArrow, 601, 62, 618, 79, 0, 0, 0, 0},
+    {kSlotCornerDownArrow, 619, 62, 636, 79, 0, 0, 0, 0},
+    {kSlotCaptionButton, 111, 78, 143, 93, 6426, 0, 114, 80},
+    {kSlotCaptionButton, 598, 62, 630, 77, 6427, 1, 601, 64},
 }};
 
 // Season lines of the odd months: before the tournament, during it, after it.
@@ -75,16 +75,6 @@ constexpr std::array<int, 6> kEvenMonthLines = {6402, 6403, 6404, 6405, 6406, 64
 constexpr int kFirstDay = 11;
 constexpr int kFinalDay = 25;
 
-unsigned int grey() { return GetColor(150, 150, 150); }
-unsigned int text_grey() { return GetColor(190, 190, 190); }
-unsigned int black() { return GetColor(0, 0, 0); }
-
-// Pumps the window's messages; false (and game_state 1) once the window is gone.
-bool window_alive() {
-  if (ProcessMessage() == 0) return true;
-  game_state = kGameStateQuit;
-  return false;
-}
 
 bool input_blocked() { return GetActiveFlag() != 1 && GetWindowModeFlag() != 0; }
 
@@ -110,9 +100,9 @@ std::int32_t table_hit(const ButtonTable& t, std::int32_t i, bool right_reported
 // of the tab and caption-button draws.
 void image_with_caption(int slot, int x, int y, int format, const char* caption, int text_x, int text_y) {
   DrawGraph(x, y, asset_handle[slot], kTransparent);
-  if (!window_alive()) return;
-  DrawFormatStringToHandle(text_x, text_y, black(), font_small, ui(format), caption);
-  window_alive();
+  if (window_gone_check()) return;
+  DrawFormatStringToHandle(text_x, text_y, colour_black(), font_small, ui(format), caption);
+  window_gone_check();
 }
 
 bool valid_tab(int tab) { return tab >= 0 && tab < kTabCount; }
@@ -137,20 +127,36 @@ int ui_day_line_entry(std::int32_t month, std::int32_t day) {
 }
 
 void ui_frame_boxes_draw() {
-  DrawBox(0, 0, 640, 480, grey(), kFilled);
-  DrawBox(3, 3, 637, 477, black(), kFilled);
-  DrawBox(0, 21, 187, 480, grey(), kFilled);  // left column
-  DrawBox(3, 24, 184, 477, black(), kFilled);
-  DrawBox(184, 21, 640, 369, grey(), kFilled);  // main area
-  DrawBox(187, 24, 637, 366, black(), kFilled);
-  DrawBox(184, 366, 640, 480, grey(), kFilled);  // message strip
-  DrawBox(187, 369, 637, 477, black(), kFilled);
-  DrawBox(3, 3, 637, 21, black(), kFilled);  // tab row
+  const unsigned border = colour_frame();
+  const unsigned black = colour_black();
+  DrawBox(0, 0, 640, 480, border, kFilled);
+  DrawBox(3, 3, 637, 477, black, kFilled);
+  DrawBox(0, 21, 187, 480, border, kFilled);  // left column
+  DrawBox(3, 24, 184, 477, black, kFilled);
+  DrawBox(184, 21, 640, 369, border, kFilled);  // main area
+  DrawBox(187, 24, 637, 366, black, kFilled);
+  DrawBox(184, 366, 640, 480, border, kFilled);  // message strip
+  DrawBox(187, 369, 637, 477, black, kFilled);
+  DrawBox(3, 3, 637, 21, black, kFilled);  // tab row
+}
+
+void ui_panel_frame_draw() {
+  ClearDrawScreen();
+  DrawBox(0, 0, 639, 479, colour_black(), kFilled);
+  ui_frame_boxes_draw();
+  DrawBox(3, 76, 183, 475, colour_panel(), kFilled);
+}
+
+void ui_button_a_fill(int slot, unsigned colour) {
+  if (slot < 0 || slot >= static_cast<int>(button_table_a.left.size())) return;
+  const auto i = static_cast<std::size_t>(slot);
+  DrawBox(button_table_a.left[i], button_table_a.top[i], button_table_a.right[i], button_table_a.bottom[i], colour,
+          kFilled);
 }
 
 void ui_frame_draw() {
   ui_frame_boxes_draw();
-  DrawLine(3, 55, 183, 55, grey());
+  DrawLine(3, 55, 183, 55, colour_frame());
   for (int tab = 0; tab < kTabCount; ++tab) ui_tab_draw(tab, false);
 
   const std::int32_t play_mode = game_mode[kGameModePlayMode];
@@ -159,16 +165,16 @@ void ui_frame_draw() {
   if (play_mode == 0 && own_heya_only == 0) mode_entry = 6395;
   if (play_mode == 1) mode_entry = 6396;
   if (play_mode == 0 && own_heya_only == 1) mode_entry = 6397;
-  if (mode_entry != 0) DrawStringToHandle(3, 24, ui(mode_entry), text_grey(), font_small);
-  DrawFormatStringToHandle(93, 24, text_grey(), font_small, ui(6398), year);
-  if (!window_alive()) return;
+  if (mode_entry != 0) DrawStringToHandle(3, 24, ui(mode_entry), colour_text(), font_small);
+  DrawFormatStringToHandle(93, 24, colour_text(), font_small, ui(6398), year);
+  if (window_gone_check()) return;
 
-  if (const int season = ui_season_line_entry(month, day); season != 0) DrawString(3, 36, ui(season), text_grey());
+  if (const int season = ui_season_line_entry(month, day); season != 0) DrawString(3, 36, ui(season), colour_text());
   const int day_entry = ui_day_line_entry(month, day);
   if (day_entry == 6424) {
-    DrawFormatString(111, 36, text_grey(), ui(day_entry), day - 10);
+    DrawFormatString(111, 36, colour_text(), ui(day_entry), day - 10);
   } else if (day_entry != 0) {
-    DrawString(111, 36, ui(day_entry), text_grey());
+    DrawString(111, 36, ui(day_entry), colour_text());
   }
 }
 
@@ -183,7 +189,7 @@ void ui_tab_draw(int tab, bool active) {
   if (!valid_tab(tab)) return;
   const TabSpec& t = kTabs[static_cast<std::size_t>(tab)];
   if (active && t.active_format == 0) return;
-  image_with_caption(active ? kActiveTabSlot : kTabSlot, t.image_x, kTabY, active ? t.active_format : t.format,
+  image_with_caption(active ? kSlotButtonActive : kSlotButton, t.image_x, kTabY, active ? t.active_format : t.format,
                      caption_table[static_cast<std::size_t>(t.caption)].data(), t.image_x + 6, kTabY + 2);
 }
 
@@ -223,7 +229,7 @@ std::int32_t ui_fixed_button_clicked(int button) {
 
 void ui_caption_button_draw(const char* caption, std::int32_t x, std::int32_t y, std::int32_t /*x2*/,
                             std::int32_t /*y2*/) {
-  image_with_caption(kCaptionButtonSlot, x, y, 6428, caption != nullptr ? caption : "", x + 5, y + 1);
+  image_with_caption(kSlotCaptionButton, x, y, 6428, caption != nullptr ? caption : "", x + 5, y + 1);
 }
 
 std::int32_t ui_caption_button_clicked(const char* /*caption*/, std::int32_t x1, std::int32_t y1, std::int32_t x2,
@@ -238,6 +244,6 @@ std::int32_t ui_caption_button_left_clicked(const char* /*caption*/, std::int32_
 
 void ui_frame_screen() {
   ClearDrawScreen();
-  DrawBox(0, 0, 640, 480, GetColor(0, 0, 0), 1);
+  DrawBox(0, 0, 640, 480, colour_black(), kFilled);
   ui_frame_draw();
 }

@@ -22,6 +22,12 @@ void ui_frame_screen();
 // Only the frame's nine boxes: the grey borders and the black left column,
 // main area, message strip and tab row.
 void ui_frame_boxes_draw();
+// A cleared screen with the frame's boxes (no tabs, no season line) and the
+// left panel's button field: the page of the settings and option screens.
+void ui_panel_frame_draw();
+// Fills slot `slot` (0-39) of button_table_a with `colour`: the highlight of a
+// chosen button on the panel field.
+void ui_button_a_fill(int slot, unsigned colour);
 
 // The entries of the left column's season line and day line for a date; 0
 // when the line is not drawn.
@@ -29,10 +35,15 @@ int ui_season_line_entry(std::int32_t month, std::int32_t day);
 int ui_day_line_entry(std::int32_t month, std::int32_t day);
 
 // ---- hit tests (bounds inclusive) ---------------------------------------------
+// A click rectangle: both corners inside.
+struct UiRect {
+  std::int32_t x1, y1, x2, y2;
+};
 // 1 left button down inside, 2 right button down inside, else 0. Nothing is
 // reported while the window is inactive in window mode; with the left button
 // down the right one is not looked at.
 std::int32_t ui_rect_clicked(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+inline std::int32_t ui_rect_clicked(const UiRect& r) { return ui_rect_clicked(r.x1, r.y1, r.x2, r.y2); }
 // Left button inside rectangle i (0-39) of button_table_a: 1, else 0.
 std::int32_t ui_button_a_clicked(std::int32_t i);
 // Rectangle i (0-39) of button_table_b: 1 left, 2 right, else 0.

@@ -27,7 +27,9 @@
 #include "schedule/archive.h"
 #include "schedule/draft.h"
 #include "season/withdrawals.h"
+#include "ui/confirm_page.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
 #include "world/elders.h"
@@ -43,8 +45,7 @@ std::int32_t ozeki_count = 0;
 
 namespace {
 
-unsigned grey() { return GetColor(190, 190, 190); }
-unsigned green() { return GetColor(0, 230, 0); }
+constexpr ConfirmPage kConfirmation{1146, 250, 1147, 1148, 1149, 1150};
 
 constexpr int kNoticeX = 187;
 constexpr int kNoticeY = 369;
@@ -187,7 +188,7 @@ void notice_draw(std::initializer_list<int> entries) {
   ClearDrawScreen();
   int y = kNoticeY;
   for (int e : entries) {
-    DrawString(kNoticeX, y, ui(e), grey());
+    DrawString(kNoticeX, y, ui(e), colour_text());
     y += kLineHeight;
   }
   present_frame();
@@ -242,23 +243,15 @@ bool empty_files_create(const char* format, int count) {
 // True when the player confirmed; false when he declined, went back
 // to the running game or the window is gone.
 bool confirmation_run() {
-  world_create_progress_draw();
-  if (game_state == kGameStateQuit) return false;
-  for (;;) {
-    wait_input_release_press();
-    if (window_gone_check()) return false;
-    if (game_state != kGameStateNoWorld && (ui_button_a_clicked(0) != 0 || ui_button_a_clicked(1) != 0)) {
-      screen_id = ScreenId::season;
-      return false;
-    }
-    if (ui_rect_clicked(187, 50, 637, 66) != 0) return false;
-    if (ui_rect_clicked(187, 74, 637, 90) != 0) break;
-    if (window_gone_check()) return false;
-    Sleep(1);
+  switch (confirm_page(kConfirmation)) {
+    case ConfirmChoice::gone:
+    case ConfirmChoice::back: return false;
+    case ConfirmChoice::resume: screen_id = ScreenId::season; return false;
+    case ConfirmChoice::confirm: break;
   }
   screen_id = ScreenId::season;
   ClearDrawScreen();
-  DrawString(kNoticeX, kNoticeY, ui(1151), grey());
+  DrawString(kNoticeX, kNoticeY, ui(1151), colour_text());
   present_frame();
   return !window_gone_check();
 }
@@ -565,17 +558,7 @@ void keikoryou_row_defaults(int slot) {
 }
 
 // ---- the screens -------------------------------------------------------------------------
-void world_create_progress_draw() {
-  ClearDrawScreen();
-  ui_frame_boxes_draw();
-  DrawStringToHandle(250, 5, ui(1146), grey(), font_small);
-  DrawString(200, 50, ui(1147), green());
-  DrawString(200, 74, ui(1148), green());
-  if (game_state != kGameStateNoWorld) DrawString(button_table_a.left[0], button_table_a.top[0], ui(1149), green());
-  DrawString(kNoticeX, kNoticeY, ui(1150), grey());
-  present_frame();
-  window_gone_check();
-}
+void world_create_progress_draw() { confirm_page_draw(kConfirmation); }
 
 void new_game_start() {
   if (!confirmation_run()) return;

@@ -36,6 +36,7 @@ class SaveScreen : public ::testing::Test {
     world_state_reset();
     learning_state_reset();
     click_tables_fill();
+    fonts_create();
     for (int e : {3333, 3334, 3335, 3336, 3337, 3338, 3339, 4689, 4690}) {
       const std::string text = "E" + std::to_string(e);
       ui_text[e] = {};

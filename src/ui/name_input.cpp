@@ -1,0 +1,62 @@
+#include "ui/name_input.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "model/shell.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "ui/choice.h"
+#include "ui/kanji_keyboard.h"
+#include "ui/palette.h"
+#include "ui/present.h"
+
+namespace {
+
+constexpr int kEntryCompleted = 1;
+constexpr int kEntryCancelled = 2;
+
+// The kit's text entry, asked again until it gives a non-empty text.
+int typed_name(std::array<char, 12>& out, bool cancel_allowed) {
+  std::array<char, 12> buffer{};
+  for (;;) {
+    buffer.fill('\0');
+    const int result = KeyInputString(kNameInputX, kNameInputY, kNameInputBytes, buffer.data(), cancel_allowed ? 1 : 0);
+    if (window_gone_check()) return -1;
+    if (result == kEntryCancelled && cancel_allowed) return 0;
+    if (result == kEntryCompleted && buffer[0] != '\0') break;
+    refresh_if_stale();
+    Sleep(1);
+  }
+  out = buffer;
+  return 1;
+}
+
+int keyboard_name(std::array<char, 12>& out, bool cancel_allowed) {
+  kanji_cancel_enabled = cancel_allowed ? 1 : 0;
+  kanji_keyboard_input();
+  if (window_gone_check() || game_state == kGameStateQuit) return -1;
+  if (kanji_cancelled == 1) return 0;
+  out.fill('\0');
+  const std::string_view name(kanji_name_buffer, ::strnlen(kanji_name_buffer, sizeof kanji_name_buffer));
+  name.copy(out.data(), plat::cp932_cut_length(name, kNameInputBytes));
+  return 1;
+}
+
+}  // namespace
+
+int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed) {
+  if (langmode == 0) return typed_name(out, cancel_allowed);
+  DrawBox(187, 417, 637, 477, colour_black(), 1);
+  DrawString(187, 417, "Do you want to enter it in KANJI?", colour_text());
+  DrawString(200, 460, "I love KANJI", colour_choice());
+  DrawString(400, 460, "No I don't", colour_choice());
+  present_frame();
+  const int pick = ui_choose({{200, 460, 300, 480}, {400, 460, 500, 480}});
+  if (pick < 0) return -1;
+  if (pick == 0) return keyboard_name(out, cancel_allowed);
+  ClearDrawScreen();
+  DrawString(187, 417, prompt, colour_text());
+  present_frame();
+  return typed_name(out, cancel_allowed);
+}

@@ -1,0 +1,17 @@
+// Entering a name (a stable's, a wrestler's ring name): typed in the
+// Japanese interface; in the English one the player first chooses between
+// the on-screen kanji keyboard and typing.
+#pragma once
+
+#include <array>
+
+inline constexpr int kNameInputBytes = 10;  // at most 10 bytes of CP932, never half a character
+inline constexpr int kNameInputX = 307;     // where the typed name appears
+inline constexpr int kNameInputY = 417;
+
+// Reads a name into `out` (NUL-padded). `prompt` (CP932) is drawn before
+// typing in the English interface. The typed entry is asked again while it
+// is empty. With `cancel_allowed` Esc in the entry, or Cancel on the kanji
+// keyboard, gives up. 1 when a name was entered, 0 when cancelled (`out`
+// unchanged), -1 when the window is gone (game_state is then 1).
+int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed);
