@@ -21,9 +21,10 @@
 #include "persist/csv_import.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
-#include "ui/assets.h"
+#include "ui/choice.h"
 #include "ui/frame.h"
-#include "ui/kanji_keyboard.h"
+#include "ui/name_input.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
@@ -48,15 +49,9 @@ void name_field_copy(std::array<char, W>& dst, const std::uint8_t* src, std::siz
 constexpr const char* kPicturePath = "graph\\heyaseturitu.jpg";
 constexpr const char* kCertificatePath = "graph\\heyakyokajou.jpg";
 constexpr const char* kMusicPath = "sound\\bgm.ogg";
-constexpr int kNameBytes = 10;       // stable and ring names typed here
-constexpr int kEntryX = 307, kEntryY = 417;
 constexpr int kOwnTrainingCapacity = 12;
+constexpr int kCertificateColumnX = 570;  // the name column's left edge at full size
 constexpr int kKeikoLimitMin = 250, kKeikoLimitMax = 600;
-
-unsigned grey() { return GetColor(190, 190, 190); }
-unsigned green() { return GetColor(0, 230, 0); }
-unsigned red() { return GetColor(230, 0, 0); }
-unsigned black() { return GetColor(0, 0, 0); }
 
 const char* cp932(const char* utf8, std::string& keep) {
   keep = plat::cp932_from_utf8(utf8);
@@ -76,66 +71,12 @@ void lines(int first, int count, int x, int y0, int step, unsigned colour, int f
   }
 }
 
-struct Rect {
-  int x1, y1, x2, y2;
-};
-constexpr Rect kYes{187, 449, 331, 465};
-constexpr Rect kNo{347, 449, 475, 465};
+constexpr UiRect kYes{187, 449, 331, 465};
+constexpr UiRect kNo{347, 449, 475, 465};
 
-// Waits for presses until one of `rects` is hit (either button): its index,
-// or -1 when the window is gone.
-int choose(std::initializer_list<Rect> rects) {
-  for (;;) {
-    wait_input_release_press();
-    if (window_gone_check()) return -1;
-    int i = 0;
-    for (const Rect& r : rects) {
-      if (ui_rect_clicked(r.x1, r.y1, r.x2, r.y2) != 0) return i;
-      ++i;
-    }
-  }
-}
-
-// The kit's text entry, asked again until it gives a non-empty text. False
-// when the window is gone.
-bool text_entry(std::array<char, 12>& out) {
-  std::array<char, 12> buffer{};
-  for (;;) {
-    buffer.fill('\0');
-    KeyInputString(kEntryX, kEntryY, kNameBytes, buffer.data(), 0);
-    if (window_gone_check()) return false;
-    if (buffer[0] != '\0') break;
-    refresh_if_stale();
-    Sleep(1);
-  }
-  out = buffer;
-  return true;
-}
-
-// A name for the stable or the wrestler: typed in Japanese; in English the
-// player chooses between the kanji keyboard and typing after `prompt`.
+// A name for the stable or the wrestler; false when the window is gone.
 bool name_enter(std::array<char, 12>& out, const char* prompt) {
-  if (langmode == 0) return text_entry(out);
-  DrawBox(187, 417, 637, 477, black(), 1);
-  DrawString(187, 417, "Do you want to enter it in KANJI?", grey());
-  DrawString(200, 460, "I love KANJI", green());
-  DrawString(400, 460, "No I don't", green());
-  present_frame();
-  const int pick = choose({{200, 460, 300, 480}, {400, 460, 500, 480}});
-  if (pick < 0) return false;
-  if (pick == 0) {
-    kanji_cancel_enabled = 0;
-    kanji_keyboard_input();
-    if (window_gone_check() || game_state == kGameStateQuit) return false;
-    out.fill('\0');
-    const std::string_view name(kanji_name_buffer, ::strnlen(kanji_name_buffer, sizeof kanji_name_buffer));
-    name.copy(out.data(), plat::cp932_cut_length(name, kNameBytes));
-    return true;
-  }
-  ClearDrawScreen();
-  DrawString(187, 417, prompt, grey());
-  present_frame();
-  return text_entry(out);
+  return name_input(out, prompt, false) == 1;
 }
 
 void all_control_modes(std::uint8_t even, std::uint8_t odd) {
@@ -158,10 +99,10 @@ bool preset_choice() {
   }
   ui_frame_screen();
   picture();
-  lines(6285, 2, 187, 369, 16, grey());
-  DrawString(187, 449, ui(6287), green());
+  lines(6285, 2, 187, 369, 16, colour_text());
+  DrawString(187, 449, ui(6287), colour_choice());
   present_frame();
-  const int pick = choose({kYes, kNo});
+  const int pick = ui_choose({kYes, kNo});
   if (pick < 0) return false;
   game_mode[kGameModePresetRikisiFlag] = pick == 0 ? 1 : 0;
   return true;
@@ -191,19 +132,19 @@ bool control_mode_choice() {
     all_control_modes(heya_control::as_set, heya_control::as_set);
   } else {
     ClearDrawScreen();
-    DrawString(10, 5, ui(6303), grey());
-    lines(6304, 3, 10, 45, 40, green());
-    DrawStringToHandle(10, 145, ui(6307), red(), font_small);
-    DrawString(10, 165, ui(6308), green());
-    DrawString(10, 205, ui(6309), green());
-    DrawStringToHandle(10, 223, ui(6310), red(), font_small);
+    DrawString(10, 5, ui(6303), colour_text());
+    lines(6304, 3, 10, 45, 40, colour_choice());
+    DrawStringToHandle(10, 145, ui(6307), colour_warning(), font_small);
+    DrawString(10, 165, ui(6308), colour_choice());
+    DrawString(10, 205, ui(6309), colour_choice());
+    DrawStringToHandle(10, 223, ui(6310), colour_warning(), font_small);
     constexpr std::array<int, 10> ys = {240, 270, 300, 345, 360, 390, 405, 420, 450, 465};
     for (std::size_t i = 0; i < ys.size(); ++i) {
-      DrawStringToHandle(10, ys[i], ui(6311 + static_cast<int>(i)), grey(), font_small);
+      DrawStringToHandle(10, ys[i], ui(6311 + static_cast<int>(i)), colour_text(), font_small);
     }
     present_frame();
     using namespace heya_control;
-    switch (choose({{10, 45, 170, 61}, {10, 85, 170, 101}, {10, 125, 170, 141}, {10, 165, 350, 181},
+    switch (ui_choose({{10, 45, 170, 61}, {10, 85, 170, 101}, {10, 125, 170, 141}, {10, 165, 350, 181},
                     {10, 205, 350, 221}})) {
       case 0: all_control_modes(gakushuu, gakushuu); break;
       case 1: all_control_modes(as_set, as_set); break;
@@ -223,11 +164,11 @@ bool trainer_choice() {
     return true;
   }
   ClearDrawScreen();
-  lines(6321, 2, 10, 5, 20, grey());
-  lines(6323, 3, 10, 65, 40, green());
-  lines(6326, 3, 10, 250, 50, grey(), font_small);
+  lines(6321, 2, 10, 5, 20, colour_text());
+  lines(6323, 3, 10, 65, 40, colour_choice());
+  lines(6326, 3, 10, 250, 50, colour_text(), font_small);
   present_frame();
-  switch (choose({{10, 145, 170, 161}, {10, 65, 170, 81}, {10, 105, 170, 121}})) {
+  switch (ui_choose({{10, 145, 170, 161}, {10, 65, 170, 81}, {10, 105, 170, 121}})) {
     case 0:
       game_mode[kGameModeOwnHeyaOnly] = 1;
       game_mode[kGameModePlayMode] = 0;
@@ -242,8 +183,8 @@ void keiko_limit_entry() {
   if (game_mode[kGameModePlayMode] != 1) return;
   heya_training_capacity[static_cast<std::size_t>(own_heya)] = kOwnTrainingCapacity;
   ui_frame_screen();
-  lines(6329, 7, 187, 50, 24, grey());
-  lines(6336, 5, 187, 369, 16, grey());
+  lines(6329, 7, 187, 50, 24, colour_text());
+  lines(6336, 5, 187, 369, 16, colour_text());
   present_frame();
   const int typed = KeyInputNumber(339, 433, kKeikoLimitMax, kKeikoLimitMin, 0);
   game_mode[kGameModeOwnKeikoLimit] = std::clamp(typed, kKeikoLimitMin, kKeikoLimitMax);
@@ -251,13 +192,13 @@ void keiko_limit_entry() {
 
 bool explanation() {
   ClearDrawScreen();
-  DrawString(187, 369, ui(6341), grey());
+  DrawString(187, 369, ui(6341), colour_text());
   present_frame();
   if (bgm_on == 1) PlayMusic(kMusicPath, DX_PLAYTYPE_LOOP);
   if (window_gone_check()) return false;
   ui_frame_screen();
   picture();
-  lines(6342, 6, 187, 369, 16, grey());
+  lines(6342, 6, 187, 369, 16, colour_text());
   present_frame();
   wait_input_release_press();
   return true;
@@ -266,16 +207,16 @@ bool explanation() {
 bool csv_import_offer() {
   if (langmode != 0) return true;
   ui_frame_screen();
-  DrawString(187, 40, ui(6354), grey());
-  DrawString(187, 100, ui(6355), red());
-  DrawString(187, 120, ui(6356), red());
+  DrawString(187, 40, ui(6354), colour_text());
+  DrawString(187, 100, ui(6355), colour_warning());
+  DrawString(187, 120, ui(6356), colour_warning());
   constexpr std::array<int, 4> ys = {140, 157, 180, 200};
-  for (std::size_t i = 0; i < ys.size(); ++i) DrawString(187, ys[i], ui(6357 + static_cast<int>(i)), grey());
-  lines(6361, 5, 187, 369, 16, grey());
-  DrawString(187, 449, ui(6366), green());
+  for (std::size_t i = 0; i < ys.size(); ++i) DrawString(187, ys[i], ui(6357 + static_cast<int>(i)), colour_text());
+  lines(6361, 5, 187, 369, 16, colour_text());
+  DrawString(187, 449, ui(6366), colour_choice());
   present_frame();
   csv_import_on_founding = 0;
-  const int pick = choose({{187, 449, 299, 465}, {347, 449, 523, 465}});
+  const int pick = ui_choose({{187, 449, 299, 465}, {347, 449, 523, 465}});
   if (pick < 0) return false;
   if (pick == 0) {
     csv_import_on_founding = 1;
@@ -288,10 +229,10 @@ bool csv_import_offer() {
 int offer_question(int first) {
   ui_frame_screen();
   picture();
-  lines(first, 3, 187, 369, 16, grey());
-  DrawString(187, 449, ui(first + 3), green());
+  lines(first, 3, 187, 369, 16, colour_text());
+  DrawString(187, 449, ui(first + 3), colour_choice());
   present_frame();
-  return choose({kYes, kNo});
+  return ui_choose({kYes, kNo});
 }
 
 bool offers_choice() {
@@ -311,7 +252,7 @@ bool offers_choice() {
 bool stable_name() {
   ui_frame_screen();
   picture();
-  lines(6375, 4, 187, 369, 16, grey());
+  lines(6375, 4, 187, 369, 16, colour_text());
   present_frame();
   return name_enter(heya_name[static_cast<std::size_t>(own_heya)], "Your name>");
 }
@@ -353,8 +294,8 @@ bool ring_name(int slot) {
   RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
   ui_frame_screen();
   picture();
-  DrawString(187, 369, ui(6386), grey());
-  lines(6388, 3, 187, 385, 16, grey());
+  DrawString(187, 369, ui(6386), colour_text());
+  lines(6388, 3, 187, 385, 16, colour_text());
   present_frame();
   std::array<char, 12> name{};
   if (!name_enter(name, "     name>")) return false;
@@ -373,21 +314,26 @@ bool ring_name(int slot) {
 }
 
 bool certificate() {
-  std::string face, format, plain;
+  std::string face, suffix, plain;
   ui_frame_screen();
-  DrawString(187, 369, ui(6391), grey());
-  DrawString(187, 433, ui(6392), grey());
+  DrawString(187, 369, ui(6391), colour_text());
+  DrawString(187, 433, ui(6392), colour_text());
   LoadGraphScreen(187, 24, kCertificatePath, 0);
   ChangeFont(cp932("@HG行書体", face));
-  SetFontSize(36);
-  DrawFormatVString(570, 120, black(), cp932("%s部屋", format), heya_name[static_cast<std::size_t>(own_heya)].data());
+  // The stable's name and "部屋" in one column; a long name is written
+  // smaller so the column ends above the certificate's border.
+  const std::string name = std::string(heya_name[static_cast<std::size_t>(own_heya)].data()) + cp932("部屋", suffix);
+  const int size = certificate_font_size(name.c_str());
+  SetFontSize(size);
+  DrawVString(kCertificateColumnX + (kCertificateFontSize - size) / 2, kCertificateColumnTop, name.c_str(),
+              colour_black());
   present_frame();
   wait_input_release_press();
   if (window_gone_check()) return false;
   ChangeFont(langmode == 0 ? cp932("MS 明朝", plain) : "MS Gothic");
   SetFontSize(16);
   ui_frame_screen();
-  DrawString(187, 369, ui(6393), grey());
+  DrawString(187, 369, ui(6393), colour_text());
   present_frame();
   return true;
 }
@@ -447,12 +393,19 @@ bool waza_pattern_load() {
   return true;
 }
 
+int certificate_font_size(const char* text) {
+  SetFontSize(kCertificateFontSize);
+  const int length = GetDrawStringWidth(text, -1);
+  if (length <= kCertificateColumnLength) return kCertificateFontSize;
+  return std::max(1, kCertificateColumnLength * kCertificateFontSize / length);
+}
+
 int own_heya_establish() {
   if (!heya_id_valid(own_heya)) own_heya = 0;
   // 1-2. Preset wrestlers, then the notice while the population is made.
   if (!preset_choice() || window_gone_check()) return -1;
   ClearDrawScreen();
-  DrawString(187, 369, ui(6288), grey());
+  DrawString(187, 369, ui(6288), colour_text());
   present_frame();
   if (window_gone_check()) return -1;
   // 3. The population.

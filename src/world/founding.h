@@ -19,3 +19,13 @@ bool tatiai_pattern_load();
 // untouched, when the file is missing or short. An action outside 0..21 or a
 // negative limit makes its slot unusable (limit 0).
 bool waza_pattern_load();
+
+// The founding certificate writes "<stable>部屋" in one vertical column of
+// the brush font, kCertificateFontSize pixels, from kCertificateColumnTop
+// down; a longer text is written smaller so that it ends within
+// kCertificateColumnLength pixels, above the certificate's border.
+inline constexpr int kCertificateFontSize = 36;
+inline constexpr int kCertificateColumnTop = 120;
+inline constexpr int kCertificateColumnLength = 216;
+// The size for `text` (CP932) in the vertical font currently chosen.
+int certificate_font_size(const char* text);

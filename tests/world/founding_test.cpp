@@ -181,10 +181,11 @@ TEST_F(Founding, EnglishFoundingShowsNoOptionScreens) {
   EXPECT_EQ(r.sousaflag, 0);
   EXPECT_EQ(text(tatiai_pattern_table.names[7]), "T7");
   EXPECT_EQ(text(waza_pattern_table.names[23]), "S23");
-  // The certificate writes the stable's name vertically in the 36-pixel brush font.
+  // The certificate writes the stable's name vertically in the brush font: eight
+  // characters take 27 pixels each to end within the column.
   bool certificate = false;
   for (const auto& d : t::drawn_text()) {
-    if (d.text == "Wakaba" + sjis("部屋") && d.x == 570 && d.y == 120 && d.size == 36 && d.vertical) certificate = true;
+    if (d.text == "Wakaba" + sjis("部屋") && d.x == 574 && d.y == 120 && d.size == 27 && d.vertical) certificate = true;
   }
   EXPECT_TRUE(certificate);
   // The derived lists of the new world.
@@ -346,4 +347,31 @@ TEST_F(Founding, HometownPickerKeysAndPaging) {
   EXPECT_EQ(rows_drawn, 4);
 }
 
+// Every name the entry allows fits the certificate's column: up to four
+// double-byte characters at full size, longer names smaller.
+TEST(Certificate, TheLongestNamesFitTheColumn) {
+  t::start();
+  std::string face;
+  face = sjis("@HG行書体");
+  ChangeFont(face.c_str());
+  struct Case {
+    std::string name;
+    int size;
+  };
+  const Case cases[] = {
+      {sjis("若"), 36},           {sjis("若葉山海"), 36},   // six characters with the suffix: full size
+      {sjis("若葉山海川"), 30},   // the longest Japanese name: seven characters
+      {"Wakaba", 27},             {"Takanohana", 18},       // ten letters, the longest Latin name
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.name + sjis("部屋");
+    const int size = certificate_font_size(text.c_str());
+    EXPECT_EQ(size, c.size) << c.name;
+    SetFontSize(size);
+    EXPECT_LE(GetDrawStringWidth(text.c_str(), -1), kCertificateColumnLength) << c.name;
+  }
+  DxLib_End();
+}
+
 }  // namespace
+
