@@ -19,6 +19,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
 #include "world/new_world.h"
@@ -36,8 +37,8 @@ struct NoticeLine {
 // A message page: grey lines on black, presented, then (with `wait`) a press.
 void notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
   ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), 1);
-  const unsigned grey = GetColor(190, 190, 190);
+  DrawBox(0, 0, 639, 479, colour_black(), 1);
+  const unsigned grey = colour_text();
   for (const NoticeLine& l : lines) DrawString(l.x, l.y, ui(l.entry), grey);
   present_frame();
   if (wait) wait_input_release_press();

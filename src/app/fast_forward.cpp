@@ -8,11 +8,11 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
 
-constexpr int kFilled = 1;
 constexpr int kFirstDay = 11;  // the calendar day of tournament day index 0
 constexpr int kDayRows = 15;
 constexpr int kLastMonth = 11;  // the November tournament closes the year
@@ -35,9 +35,6 @@ constexpr std::array<YearChoice, 8> kYearChoices = {{
     {38, 706, 50},
 }};
 
-unsigned grey() { return GetColor(190, 190, 190); }
-unsigned green() { return GetColor(0, 230, 0); }
-
 int day_row_y(int i) { return 50 + 20 * i; }
 // Day index of the running tournament day; negative before a tournament.
 std::int32_t day_index() { return day - kFirstDay; }
@@ -58,7 +55,7 @@ void fast_forward_start() {
 // The notice: no wait, the season's next screen replaces it.
 void start_notice() {
   ClearDrawScreen();
-  DrawString(150, 264, ui(711), grey());
+  DrawString(150, 264, ui(711), colour_text());
   present_frame();
   window_gone_check();
 }
@@ -85,30 +82,27 @@ void day_target_set(int i) {
 }  // namespace
 
 void fast_forward_menu_draw() {
-  ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
-  ui_frame_boxes_draw();
-  DrawBox(3, 76, 183, 475, GetColor(104, 126, 82), kFilled);
+  ui_panel_frame_draw();
   SetFontSize(12);
-  DrawString(300, 6, ui(693), grey());
+  DrawString(300, 6, ui(693), colour_text());
   SetFontSize(16);
   if (day_index() >= 0 && day_index() < kDayRows) {
-    DrawFormatString(187, 24, grey(), ui(694), year, month, day - 10);
+    DrawFormatString(187, 24, colour_text(), ui(694), year, month, day - 10);
   } else {
-    DrawFormatString(187, 24, grey(), ui(695), year, month);
+    DrawFormatString(187, 24, colour_text(), ui(695), year, month);
   }
   for (int i = 0; i < kDayRows; ++i) {
     if (i > day_index()) {
-      DrawFormatString(350, day_row_y(i), green(), ui(697), i + 1);
+      DrawFormatString(350, day_row_y(i), colour_choice(), ui(697), i + 1);
     } else if (i == 0) {
-      DrawString(350, day_row_y(i), ui(696), green());  // the next tournament
+      DrawString(350, day_row_y(i), ui(696), colour_choice());  // the next tournament
     }
   }
   const auto at = [](int button) { return button_table_a.left[static_cast<std::size_t>(button)]; };
   const auto top = [](int button) { return button_table_a.top[static_cast<std::size_t>(button)]; };
-  DrawString(at(4), top(4), ui(698), green());
-  for (const YearChoice& c : kYearChoices) DrawString(at(c.button), top(c.button), ui(c.caption), green());
-  for (int k = 0; k < 4; ++k) DrawString(187, 369 + 16 * k, ui(707 + k), grey());
+  DrawString(at(4), top(4), ui(698), colour_choice());
+  for (const YearChoice& c : kYearChoices) DrawString(at(c.button), top(c.button), ui(c.caption), colour_choice());
+  for (int k = 0; k < 4; ++k) DrawString(187, 369 + 16 * k, ui(707 + k), colour_text());
   present_frame();
   window_gone_check();
 }

@@ -9,6 +9,7 @@
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 std::int32_t yotsu_guide_page = 0;
@@ -63,9 +64,6 @@ constexpr std::array<ArmSpot, 4> kArmSpots = {{
     {&BoutContext::disp_hidarite_right, ArmDraw::kRotated, 421, 121, 421, 97},
 }};
 
-unsigned grey() { return GetColor(190, 190, 190); }
-unsigned panel_fill() { return GetColor(104, 126, 82); }
-
 const PageGrips& page_grips(int page) { return kPageGrips[static_cast<std::size_t>(page)]; }
 
 void grips_write(int page) {
@@ -81,12 +79,12 @@ void page_text_draw(int page) {
   const int first = kPageFirstEntry[static_cast<std::size_t>(page)];
   if (page == 0 || page == 5) {
     const int count = page == 0 ? 5 : 9;
-    for (int k = 0; k < count; ++k) DrawString(kTextX, 30 + 20 * k, ui(first + k), grey());
+    for (int k = 0; k < count; ++k) DrawString(kTextX, 30 + 20 * k, ui(first + k), colour_text());
     return;
   }
   for (const TextRun& run : kFormationLayout) {
     for (int k = 0; k < run.count; ++k) {
-      DrawString(kTextX, run.y0 + run.step * k, ui(first + run.first_offset + k), grey());
+      DrawString(kTextX, run.y0 + run.step * k, ui(first + run.first_offset + k), colour_text());
     }
   }
 }
@@ -133,26 +131,22 @@ int button_y(int i) { return button_table_a.top[static_cast<std::size_t>(i)]; }
 
 int yotsu_guide_draw() {
   const int page = yotsu_guide_page;
-  ClearDrawScreen();
-  ui_frame_boxes_draw();
-  DrawBox(3, 76, 183, 475, panel_fill(), kFilled);
+  ui_panel_frame_draw();
   if (window_gone_check()) return 0;
-  if (page_grips(page).diagram) DrawBox(311, 24, 511, 140, panel_fill(), kFilled);
+  if (page_grips(page).diagram) DrawBox(311, 24, 511, 140, colour_panel(), kFilled);
 
   SetFontSize(12);
-  DrawString(250, 5, ui(kTitle), grey());
+  DrawString(250, 5, ui(kTitle), colour_text());
   page_text_draw(page);
   if (window_gone_check()) return 0;
 
   SetFontSize(16);
-  const int first = 8 + 4 * page;
-  DrawBox(button_x(first), button_y(first), button_table_a.right[static_cast<std::size_t>(first + 1)],
-          button_table_a.bottom[static_cast<std::size_t>(first + 1)], GetColor(70, 184, 109), kFilled);
-  DrawString(button_x(0), button_y(0), ui(kBackCaption), GetColor(0, 230, 0));
+  ui_choice_row_fill(4 + 2 * page, colour_panel_lit());  // the page's caption: slots 8 + 4 page and 9 + 4 page
+  DrawString(button_x(0), button_y(0), ui(kBackCaption), colour_choice());
   for (int p = 0; p < kYotsuGuidePages; ++p) {
-    DrawString(button_x(8 + 4 * p), button_y(8 + 4 * p), ui(kFirstPageCaption + p), GetColor(0, 0, 0));
+    DrawString(button_x(8 + 4 * p), button_y(8 + 4 * p), ui(kFirstPageCaption + p), colour_black());
   }
-  DrawString(187, 369, ui(kStripLine), grey());
+  DrawString(187, 369, ui(kStripLine), colour_text());
 
   if (page_grips(page).diagram) {
     for (const ArmSpot& spot : kArmSpots) arm_draw(spot);

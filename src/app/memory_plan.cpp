@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -121,8 +122,8 @@ void memory_notices_show() {
   } else {
     return;
   }
-  const unsigned grey = GetColor(190, 190, 190);
-  const unsigned red = GetColor(230, 0, 0);
+  const unsigned grey = colour_text();
+  const unsigned red = colour_warning();
   ClearDrawScreen();
   for (const NoticeLine& line : notice) DrawString(line.x, line.y, ui(line.entry), line.ink == Ink::red ? red : grey);
   present_frame();

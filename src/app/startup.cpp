@@ -14,6 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/dialogue.h"
 #include "world/name_tables.h"
@@ -26,8 +27,6 @@ constexpr const char* kWindowTitle = "Sorelund Sumo";
 constexpr const char* kVersion = "4.11";
 constexpr const char* kBuild = "014";
 constexpr int kIconResource = 101;
-
-unsigned grey() { return GetColor(190, 190, 190); }
 
 // Ends start-up through game_state: every loop returns and the program ends.
 int quit_with(int exit_code) {
@@ -121,7 +120,7 @@ int WinMain(void*, void*, char*, int) {
   // 17. Memory notices, then the page that stays while the tables are prepared.
   memory_notices_show();
   ClearDrawScreen();
-  DrawString(0, 240, ui(211), grey());
+  DrawString(0, 240, ui(211), colour_text());
   ScreenFlip();
   if (ProcessMessage() == -1) return quit_with(-1);
 
@@ -129,8 +128,8 @@ int WinMain(void*, void*, char*, int) {
   const int count = startup_index_builder();
   if ((count + 3) / 4 != AI_RECORD_BYTES) {
     ClearDrawScreen();
-    DrawString(250, 208, ui(212), GetColor(230, 0, 0));
-    DrawFormatString(250, 240, grey(), ui(3925), AI_RECORD_BYTES, count);
+    DrawString(250, 208, ui(212), colour_warning());
+    DrawFormatString(250, 240, colour_text(), ui(3925), AI_RECORD_BYTES, count);
     fatal_page_wait();
     DxLib_End();
     return -1;
@@ -145,24 +144,24 @@ int WinMain(void*, void*, char*, int) {
   // 22. Opening page.
   PlayMusic("sound\\opening.ogg", DX_PLAYTYPE_BACK);
   ClearDrawScreen();
-  DrawString(187, 369, ui(225), grey());
-  DrawString(187, 385, ui(226), grey());
-  DrawString(187, 401, ui(227), grey());
+  DrawString(187, 369, ui(225), colour_text());
+  DrawString(187, 385, ui(226), colour_text());
+  DrawString(187, 401, ui(227), colour_text());
   ScreenFlip();
   WaitTimer(1000);
 
   // 23. Title, until a press (a window closed here is caught in step 28).
   ClearDrawScreen();
   LoadGraphScreen(0, 0, "graph\\title.jpg", 0);
-  DrawStringToHandle(600, 400, kVersion, GetColor(0, 0, 0), font_small);
-  DrawStringToHandle(600, 430, kBuild, GetColor(0, 0, 0), font_small);
-  DrawString(250, 400, ui(3932), GetColor(0, 230, 0));
+  DrawStringToHandle(600, 400, kVersion, colour_black(), font_small);
+  DrawStringToHandle(600, 430, kBuild, colour_black(), font_small);
+  DrawString(250, 400, ui(3932), colour_choice());
   ScreenFlip();
   wait_input_release_press();
 
   // 24.
   ClearDrawScreen();
-  DrawString(187, 401, ui(12010), grey());
+  DrawString(187, 401, ui(12010), colour_text());
   ScreenFlip();
   WaitTimer(1);
 

@@ -20,6 +20,7 @@
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/prompts.h"
 #include "world/new_world.h"
@@ -28,9 +29,6 @@ namespace {
 
 constexpr std::int32_t kPeriodCancelled = 5001;
 constexpr std::int32_t kPeriodWindowGone = 0;
-
-unsigned grey() { return GetColor(190, 190, 190); }
-unsigned green() { return GetColor(0, 230, 0); }
 
 bool japanese() { return langmode == 0; }
 bool shown(bool japanese_only) { return !japanese_only || japanese(); }
@@ -134,7 +132,7 @@ int continue_y() { return button_table_a.top[0] - 48; }
 void panel_captions_draw(std::span<const PanelOption> options) {
   for (const PanelOption& o : options) {
     if (!shown(o.japanese_only)) continue;
-    DrawString(button_table_a.left[o.button], button_table_a.top[o.button], ui(o.entry), green());
+    DrawString(button_table_a.left[o.button], button_table_a.top[o.button], ui(o.entry), colour_choice());
   }
 }
 
@@ -205,16 +203,16 @@ Press press_handle() {
 std::int32_t system_tab_draw() {
   ClearDrawScreen();
   ui_frame_boxes_draw();  // the top strip stays black: no tabs, no season line
-  DrawStringToHandle(100, 5, ui(7247), grey(), font_small);
-  DrawString(370, 24, ui(7248), grey());
+  DrawStringToHandle(100, 5, ui(7247), colour_text(), font_small);
+  DrawString(370, 24, ui(7248), colour_text());
   for (int r = 0; r < static_cast<int>(kMenuRows.size()); ++r) {
     const MenuRow& row = kMenuRows[static_cast<std::size_t>(r)];
-    if (shown(row.japanese_only)) DrawString(350, menu_top(r), ui(row.entry), green());
+    if (shown(row.japanese_only)) DrawString(350, menu_top(r), ui(row.entry), colour_choice());
   }
   for (int k = 0; k < static_cast<int>(kStripRows.size()); ++k) {
-    DrawString(350, strip_top(k), ui(kStripRows[static_cast<std::size_t>(k)].entry), green());
+    DrawString(350, strip_top(k), ui(kStripRows[static_cast<std::size_t>(k)].entry), colour_choice());
   }
-  DrawString(continue_x(), continue_y(), ui(game_state != kGameStateNoWorld ? 7267 : 7268), green());
+  DrawString(continue_x(), continue_y(), ui(game_state != kGameStateNoWorld ? 7267 : 7268), colour_choice());
   panel_captions_draw(kPanelFirst);
   panel_captions_draw(kPanelRest);
   ScreenFlip();

@@ -4,6 +4,7 @@
 #include "model/ui_text.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 std::uint8_t csv_import_on_founding = 0;
@@ -15,7 +16,7 @@ constexpr int kNothingReadSecond = 6258;
 
 int rikisi_csv_import() {
   ui_frame_screen();
-  const unsigned grey = GetColor(190, 190, 190);
+  const unsigned grey = colour_text();
   DrawString(187, 401, ui(kNothingReadFirst), grey);
   DrawString(187, 433, ui(kNothingReadSecond), grey);
   present_frame();

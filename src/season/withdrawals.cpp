@@ -12,6 +12,7 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 bool season_screen_shown() { return fast_forward_mode != kFastForwardOn || fast_forward_target_reached(); }
@@ -121,7 +122,7 @@ bool rule_fires(const Rule& rule, const RikisiRecord& r, int t, int wins, int lo
 // The three-step announcement of a withdrawal; false when the window is gone.
 bool announce(int slot, int entry) {
   const RikisiRecord& r = rikisi_table[slot];
-  const unsigned grey = GetColor(190, 190, 190);
+  const unsigned grey = colour_text();
   const char* stable = r.heyaID >= 0 && r.heyaID < kHeyaCount ? heya_name[r.heyaID].data() : "";
   ClearDrawScreen();
   DrawFormatString(0, 369, grey, ui(entry), stable, sikona_table[slot].data(), kyuujou_riyuu[slot].data());

@@ -5,6 +5,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -27,14 +28,11 @@ constexpr PickerTexts kHistoryTexts = {228, 229, 230, 231, 232, 3944, 233, 234, 
 constexpr PickerTexts kRetireTexts = {11476, kNoEntry, 11478, 11479, 11480, 11481, 11482,
                                       kNoEntry, 11484, 11485, 11486, 11487, 11488, 11489, false};
 
-unsigned grey() { return GetColor(190, 190, 190); }
-unsigned green() { return GetColor(0, 230, 0); }
-
 void screen_begin(int title, int date) {
   ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
-  DrawString(210, 0, ui(title), grey());
-  if (date != kNoEntry) DrawFormatString(0, 64, grey(), ui(date), year, month);
+  DrawBox(0, 0, 639, 479, colour_black(), kFilled);
+  DrawString(210, 0, ui(title), colour_text());
+  if (date != kNoEntry) DrawFormatString(0, 64, colour_text(), ui(date), year, month);
 }
 
 void two_lines(int first, int second, unsigned color) {
@@ -53,8 +51,8 @@ void entry_screen_show() {
 // a press.
 void refusal_show(int first, int second) {
   ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
-  two_lines(first, second, grey());
+  DrawBox(0, 0, 639, 479, colour_black(), kFilled);
+  two_lines(first, second, colour_text());
   present_frame();
   wait_input_release_press();
 }
@@ -71,7 +69,7 @@ std::int32_t year_ask(const PickerTexts& t) {
       Sleep(1);
     }
     screen_begin(t.year_title, t.year_date);
-    two_lines(t.year_prompt_a, t.year_prompt_b, green());
+    two_lines(t.year_prompt_a, t.year_prompt_b, colour_choice());
     entry_screen_show();
     // The entry gives -1 (its minimum - 1) when the window is gone.
     const std::int32_t y = KeyInputNumber(520, 459, year, 0, 0);
@@ -91,12 +89,12 @@ std::int32_t basho_pick(const PickerTexts& t) {
   const std::int32_t y = year_ask(t);
   if (y <= 0) return 0;
   screen_begin(t.basho_title, t.basho_date);
-  DrawFormatString(0, 80, grey(), ui(t.basho_year_line), y);
+  DrawFormatString(0, 80, colour_text(), ui(t.basho_year_line), y);
   for (int k = 0; k < kBashoPerYear; ++k) {
-    DrawFormatString(0, 112 + 32 * k, grey(), ui(t.basho_row), k + 1,
+    DrawFormatString(0, 112 + 32 * k, colour_text(), ui(t.basho_row), k + 1,
                      basho_name_table[static_cast<std::size_t>(k)].data());
   }
-  two_lines(t.basho_prompt_a, t.basho_prompt_b, green());
+  two_lines(t.basho_prompt_a, t.basho_prompt_b, colour_choice());
   entry_screen_show();
   const std::int32_t n = KeyInputNumber(436, 459, kBashoPerYear, 0, 0);
   if (n < 0) entry_window_gone();

@@ -147,12 +147,20 @@ void ui_panel_frame_draw() {
   DrawBox(3, 76, 183, 475, colour_panel(), kFilled);
 }
 
-void ui_button_a_fill(int slot, unsigned colour) {
-  if (slot < 0 || slot >= static_cast<int>(button_table_a.left.size())) return;
-  const auto i = static_cast<std::size_t>(slot);
-  DrawBox(button_table_a.left[i], button_table_a.top[i], button_table_a.right[i], button_table_a.bottom[i], colour,
+namespace {
+// Fills from slot `first`'s top-left to slot `last`'s bottom-right.
+void slots_fill(int first, int last, unsigned colour) {
+  const int slots = static_cast<int>(button_table_a.left.size());
+  if (first < 0 || last < first || last >= slots) return;
+  const auto a = static_cast<std::size_t>(first);
+  const auto b = static_cast<std::size_t>(last);
+  DrawBox(button_table_a.left[a], button_table_a.top[a], button_table_a.right[b], button_table_a.bottom[b], colour,
           kFilled);
 }
+}  // namespace
+
+void ui_button_a_fill(int slot, unsigned colour) { slots_fill(slot, slot, colour); }
+void ui_choice_row_fill(int row, unsigned colour) { slots_fill(2 * row, 2 * row + 1, colour); }
 
 void ui_frame_draw() {
   ui_frame_boxes_draw();

@@ -28,6 +28,9 @@ void ui_panel_frame_draw();
 // Fills slot `slot` (0-39) of button_table_a with `colour`: the highlight of a
 // chosen button on the panel field.
 void ui_button_a_fill(int slot, unsigned colour);
+// Fills row `row` (0-19) of the panel, its slots 2 row and 2 row + 1, from the
+// left slot's top-left to the right slot's bottom-right.
+void ui_choice_row_fill(int row, unsigned colour);
 
 // The entries of the left column's season line and day line for a date; 0
 // when the line is not drawn.

@@ -6,6 +6,7 @@
 #include "model/ui_text.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 char kanji_name_buffer[11] = {};
@@ -86,8 +87,8 @@ int cell_y(int r) { return 5 + 40 * r; }
 bool left_on(int x1, int y1, int x2, int y2) { return ui_rect_clicked(x1, y1, x2, y2) == 1; }
 
 void draw_keyboard(int page, int count) {
-  const unsigned green = GetColor(0, 230, 0);
-  const unsigned grey = GetColor(190, 190, 190);
+  const unsigned green = colour_choice();
+  const unsigned grey = colour_text();
   ClearDrawScreen();
   for (int r = 0; r < 10; ++r) {
     for (int c = 0; c < 10; ++c) {
@@ -106,7 +107,7 @@ void draw_keyboard(int page, int count) {
   DrawString(5, 150, ui(kTextPageUp), green);
   DrawString(5, 200, ui(kTextPageDown), green);
   DrawBox(0, 435, 90, 460, grey, 1);
-  DrawFormatString(5, 440, GetColor(0, 0, 0), "%s", kanji_name_buffer);
+  DrawFormatString(5, 440, colour_black(), "%s", kanji_name_buffer);
 }
 
 void remove_last(int& count) {

@@ -3,6 +3,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/palette.h"
 
 std::int32_t last_present_time = 0;
 
@@ -55,7 +56,7 @@ void idle_hook() {}
 
 std::int32_t message_pair(int first, int second) {
   ClearDrawScreen();
-  const unsigned white = GetColor(255, 255, 255);
+  const unsigned white = colour_white();
   DrawString(250, 208, ui(first), white);
   DrawString(250, 240, ui(second), white);
   present_frame();

@@ -10,6 +10,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr std::size_t kFileNameMaxBytes = 240;
 // Two red lines, present, and a press: how the file-name refusals are shown.
 void refusal_notice(int first_entry, int second_entry) {
   ClearDrawScreen();
-  const unsigned int red = GetColor(255, 0, 0);
+  const unsigned int red = colour_refusal();
   DrawString(100, 300, ui(first_entry), red);
   DrawString(100, 350, ui(second_entry), red);
   present_frame();
@@ -39,7 +40,7 @@ bool cp932_unassigned_single(unsigned char b) { return b == 0x80 || b == 0xA0 ||
 std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
                            std::int32_t min_value) {
   ClearDrawScreen();
-  const unsigned int grey = GetColor(190, 190, 190);
+  const unsigned int grey = colour_text();
   for (const PromptLine& line : lines) DrawString(line.x, line.y, line.text.c_str(), grey);
   ScreenFlip();  // no pump: input typed from here on belongs to the entry
   const std::int32_t result = KeyInputNumber(kPromptEntryX, kPromptEntryY, max_value, min_value, TRUE);

@@ -6,14 +6,13 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/prompts.h"
 
 namespace {
 
 constexpr int kQuietTries = 1000;  // no prompt and no progress before this many tries
-
-unsigned int grey() { return GetColor(190, 190, 190); }
 
 // A uniform number strictly between 0 and 1 from one GetRand draw.
 double uniform_open() { return (GetRand(32766) + 1) / 32767.00001; }
@@ -28,8 +27,8 @@ bool player_gives_up() {
 
 void show_progress(std::int32_t tries) {
   ClearDrawScreen();
-  DrawString(0, 0, ui(9142), grey());
-  DrawFormatString(10, 446, grey(), ui(9143), tries);
+  DrawString(0, 0, ui(9142), colour_text());
+  DrawFormatString(10, 446, colour_text(), ui(9143), tries);
   present_frame();
 }
 
@@ -60,7 +59,7 @@ std::int32_t gauss_int_generate(std::int32_t max, std::int32_t mean, std::int32_
     ++i;
     if (i > kGaussTryLimit) {
       ClearDrawScreen();
-      DrawString(10, 200, ui(9144), grey());
+      DrawString(10, 200, ui(9144), colour_text());
       present_frame();
       WaitTimer(2000);
       return 0;

@@ -11,6 +11,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 std::int32_t growth_pick_random = 0;
@@ -156,12 +157,6 @@ constexpr int kEntryRow = 4817;     // %s: style name
 constexpr int kButtonLeave0 = 0, kButtonLeave1 = 1, kButtonPanelTop = 8, kButtonKindLabel = 9;
 constexpr int kButtonKind3 = 10, kButtonKind1 = 11;
 
-unsigned grey() { return GetColor(190, 190, 190); }
-
-void button_box(int i, unsigned colour) {
-  DrawBox(button_table_a.left[i], button_table_a.top[i], button_table_a.right[i], button_table_a.bottom[i], colour, 1);
-}
-
 }  // namespace
 
 int style_group(std::int32_t style) {
@@ -190,32 +185,20 @@ void growth_pick_reset() {
 }
 
 void growth_type_pick_draw() {
-  const unsigned frame_grey = GetColor(150, 150, 150);
-  const unsigned black = GetColor(0, 0, 0);
-  const unsigned panel = GetColor(104, 126, 82);
-  const unsigned green = GetColor(0, 230, 0);
-  ClearDrawScreen();
-  DrawBox(0, 0, 640, 480, frame_grey, 1);
-  DrawBox(3, 3, 637, 477, black, 1);
-  DrawBox(0, 21, 187, 480, frame_grey, 1);
-  DrawBox(3, 24, 184, 477, black, 1);
-  DrawBox(184, 21, 640, 369, frame_grey, 1);
-  DrawBox(187, 24, 637, 366, black, 1);
-  DrawBox(184, 366, 640, 480, frame_grey, 1);
-  DrawBox(187, 369, 637, 477, black, 1);
-  DrawBox(3, 3, 637, 21, black, 1);
-  DrawBox(3, 76, 183, 475, panel, 1);
+  const unsigned black = colour_black();
+  const unsigned green = colour_choice();
+  ui_panel_frame_draw();
 
   SetFontSize(12);
   if (window_gone_check()) return;
-  DrawString(250, 5, ui(kEntryTitle), grey());
+  DrawString(250, 5, ui(kEntryTitle), colour_text());
   SetFontSize(16);
   if (window_gone_check()) return;
-  DrawString(187, 24, ui(kEntryHeading), grey());
+  DrawString(187, 24, ui(kEntryHeading), colour_text());
   if (growth_pick_random == 0 && growth_pick_type != 0) {
-    DrawFormatString(347, 24, grey(), ui(kEntryChosen), style_name(growth_pick_type));
+    DrawFormatString(347, 24, colour_text(), ui(kEntryChosen), style_name(growth_pick_type));
   } else {
-    DrawString(347, 24, ui(kEntryRandomRow), grey());
+    DrawString(347, 24, ui(kEntryRandomRow), colour_text());
   }
   for (int i = 0; i < kListRows - 1; ++i) {
     DrawFormatString(187, kRowsY + kRowHeight * i, green, ui(kEntryRow), style_name(i + kFirstListedStyle));
@@ -223,16 +206,16 @@ void growth_type_pick_draw() {
   DrawString(187, kRowsY + kRowHeight * kRandomRow, ui(kEntryRandomRow), green);
 
   DrawBox(button_table_a.left[kButtonPanelTop], button_table_a.top[kButtonPanelTop] - 5,
-          button_table_a.right[kButtonKind1], button_table_a.bottom[kButtonKind1] + 5, panel, 1);
-  button_box(growth_pick_kind == 1 ? kButtonKind1 : kButtonKind3, GetColor(70, 184, 109));
+          button_table_a.right[kButtonKind1], button_table_a.bottom[kButtonKind1] + 5, colour_panel(), 1);
+  ui_button_a_fill(growth_pick_kind == 1 ? kButtonKind1 : kButtonKind3, colour_panel_lit());
   DrawString(button_table_a.left[kButtonKindLabel] - 56, button_table_a.top[kButtonKindLabel], ui(kEntryKindLabel),
              black);
   DrawString(button_table_a.left[kButtonKind3], button_table_a.top[kButtonKind3], ui(kEntryKind3), black);
   DrawString(button_table_a.left[kButtonKind1], button_table_a.top[kButtonKind1], ui(kEntryKind1), black);
   DrawString(button_table_a.left[kButtonLeave0], button_table_a.top[kButtonLeave0], ui(kEntryLeave), green);
   if (game_mode[kGameModePlayMode] == 1) {
-    DrawString(187, 369, ui(kEntryNote1), grey());
-    DrawString(187, 385, ui(kEntryNote2), grey());
+    DrawString(187, 369, ui(kEntryNote1), colour_text());
+    DrawString(187, 385, ui(kEntryNote2), colour_text());
   }
   present_frame();
   window_gone_check();

@@ -14,6 +14,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 std::int32_t keiko_win_count = 0;
@@ -87,7 +88,7 @@ int prompt_number() {
 bool stop_notice(int entry) {
   ai_keiko_stop = 1;
   ClearDrawScreen();
-  DrawString(187, 369, ui(entry), GetColor(190, 190, 190));
+  DrawString(187, 369, ui(entry), colour_text());
   return present_checked();
 }
 
@@ -97,7 +98,7 @@ bool fast_forward_end() {
   fast_forward_mode = 1;
   fast_forward_day = 99;
   ClearDrawScreen();
-  const unsigned green = GetColor(0, 230, 0);
+  const unsigned green = colour_choice();
   DrawString(187, 369, ui(kFfEndLine1), green);
   DrawString(187, 385, ui(kFfEndLine2), green);
   DrawString(187, 401, ui(kFfEndLine3), green);
@@ -132,7 +133,7 @@ void keiko_abilities_scale(RikisiRecord& r) {
 bool keiko_prompt_check() {
   if (key_held(KEY_INPUT_ESCAPE) == 0) return true;
   const bool plain = fast_forward_mode == 1 && fast_forward_day == 99;
-  const unsigned green = GetColor(0, 230, 0);
+  const unsigned green = colour_choice();
   DrawString(187, 440, ui(plain ? kPromptLine1 : kPromptFfLine1), green);
   DrawString(75, 460, ui(plain ? kPromptLine2 : kPromptFfLine2), green);
   if (!present_checked()) return false;

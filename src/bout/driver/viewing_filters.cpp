@@ -8,6 +8,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -50,28 +51,21 @@ bool group_matches(int group, int a, int b, std::int32_t left) {
   }
 }
 
-unsigned grey() { return GetColor(190, 190, 190); }
-unsigned green() { return GetColor(0, 230, 0); }
-
 std::size_t at(int button) { return static_cast<std::size_t>(button); }
 
 void filter_screen_draw(const VariantTexts& t) {
-  ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
-  ui_frame_boxes_draw();
-  DrawBox(3, 76, 183, 475, GetColor(104, 126, 82), kFilled);
+  ui_panel_frame_draw();
   SetFontSize(12);
-  DrawString(260, 6, ui(t.title), grey());
+  DrawString(260, 6, ui(t.title), colour_text());
   SetFontSize(16);
   const ButtonTable& b = button_table_a;
   for (int r = 0; r < kRows; ++r) {
-    const int lit = bout_filter_on(kRows - 1 - r) ? 2 * r : 2 * r + 1;
-    DrawBox(b.left[at(lit)], b.top[at(lit)], b.right[at(lit)], b.bottom[at(lit)], GetColor(70, 184, 109), kFilled);
+    ui_button_a_fill(bout_filter_on(kRows - 1 - r) ? 2 * r : 2 * r + 1, colour_panel_lit());
   }
-  if (t.wait_field != 0) DrawFormatString(3, 77, green(), ui(t.wait_field), auto_advance_wait_ms / 1000);
-  for (int i = 0; i < 2 * kRows; ++i) DrawString(b.left[at(i)], b.top[at(i)], ui(t.first_caption + i), GetColor(0, 0, 0));
-  DrawString(b.left[at(kBackButton)], b.top[at(kBackButton)], ui(t.back), green());
-  for (int k = 0; k < 3; ++k) DrawString(187, 369 + 16 * k, ui(t.first_line + k), grey());
+  if (t.wait_field != 0) DrawFormatString(3, 77, colour_choice(), ui(t.wait_field), auto_advance_wait_ms / 1000);
+  for (int i = 0; i < 2 * kRows; ++i) DrawString(b.left[at(i)], b.top[at(i)], ui(t.first_caption + i), colour_black());
+  DrawString(b.left[at(kBackButton)], b.top[at(kBackButton)], ui(t.back), colour_choice());
+  for (int k = 0; k < 3; ++k) DrawString(187, 369 + 16 * k, ui(t.first_line + k), colour_text());
   present_frame();
   window_gone_check();
 }
@@ -118,8 +112,8 @@ std::int32_t bout_filter_edit_in_bout() { return filter_screen_edit(kInBout); }
 
 void auto_advance_wait_prompt() {
   ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), kFilled);
-  const unsigned g = green();
+  DrawBox(0, 0, 639, 479, colour_black(), kFilled);
+  const unsigned g = colour_choice();
   DrawString(0, 0, ui(8505), g);
   DrawString(0, 16, ui(8506), g);
   DrawString(0, 32, ui(8507), g);
