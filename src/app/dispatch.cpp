@@ -35,10 +35,7 @@ void screen_dispatch() {
         break;
       }
     }
-    if (ProcessMessage() == -1) {
-      game_state = kGameStateQuit;
-      return;
-    }
+    if (window_gone_check()) return;
     Sleep(1);
   }
 }

@@ -91,7 +91,7 @@ int WinMain(void*, void*, char*, int) {
 
   // 13. The pump, twice.
   for (int i = 0; i < 2; ++i) {
-    if (ProcessMessage() == -1) return quit_with(-1);
+    if (window_gone_check()) return -1;
   }
 
   // 14. The two tuning CSVs; a window gone while data/nagehandan.csv is handled
@@ -122,7 +122,7 @@ int WinMain(void*, void*, char*, int) {
   ClearDrawScreen();
   DrawString(0, 240, ui(211), colour_text());
   ScreenFlip();
-  if (ProcessMessage() == -1) return quit_with(-1);
+  if (window_gone_check()) return -1;
 
   // 18. Situation index.
   const int count = startup_index_builder();
@@ -186,7 +186,7 @@ int WinMain(void*, void*, char*, int) {
   }
 
   // 28.
-  if (ProcessMessage() == -1) return quit_with(-1);
+  if (window_gone_check()) return -1;
 
   // 29-30. The dispatcher, then shutdown.
   SetMouseDispFlag(1);

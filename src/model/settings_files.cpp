@@ -385,8 +385,6 @@ std::string lines_text(const std::array<const char*, N>& lines) {
   return plat::cp932_from_utf8(utf8);
 }
 
-bool window_gone() { return ProcessMessage() == -1; }
-
 // The next character, with CR LF read as LF (text-mode reading).
 int text_getc(std::FILE* f) {
   const int c = std::fgetc(f);
@@ -406,7 +404,7 @@ int tuning_open(const char* path, const std::string& default_text, std::FILE*& f
   f = plat::open_file(path, "rb");
   if (f != nullptr) return 0;
   if (text_file_write(path, default_text) != 0) return -1;
-  if (window_gone()) return 1;
+  if (window_gone_check()) return 1;
   f = plat::open_file(path, "rb");
   return f != nullptr ? 0 : -1;
 }
@@ -424,16 +422,16 @@ int nagehandan_load() {
       digit_push(value, c - '0');
       ++digits;
     }
-    if (++chars % kNagehandanPollEvery == 0 && window_gone()) {
+    if (++chars % kNagehandanPollEvery == 0 && window_gone_check()) {
       std::fclose(f);
       return -2;
     }
   }
-  const bool gone = window_gone();  // the end of the line
+  const bool gone = window_gone_check();  // the end of the line
   std::fclose(f);
   if (gone) return -2;
   nagehandan = static_cast<std::int32_t>(std::min<std::int64_t>(value, kNagehandanMax));
-  return window_gone() ? -2 : 0;  // between the two files
+  return window_gone_check() ? -2 : 0;  // between the two files
 }
 
 // Reads one line of at most kLineChars characters (a longer line continues as
@@ -462,7 +460,7 @@ int cateyouken_load() {
     if (k >= 0 && k % 2 == 0 && k / 2 < static_cast<int>(cateyouken.size())) {
       cateyouken[static_cast<std::size_t>(k / 2)] = static_cast<std::int32_t>(value);
     }
-    if (window_gone()) {
+    if (window_gone_check()) {
       std::fclose(f);
       return -3;
     }

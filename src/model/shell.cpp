@@ -1,6 +1,7 @@
 #include "model/shell.h"
 
 #include "model/world.h"
+#include "platform/kit.h"
 
 std::int32_t game_state = 0;
 ScreenId screen_id = ScreenId::none;
@@ -10,6 +11,12 @@ std::int32_t fast_forward_mode = kFastForwardOff;
 std::int32_t fast_forward_year = 1;
 std::int32_t fast_forward_month = 1;
 std::int32_t fast_forward_day = kFastForwardNoDay;
+
+bool window_gone_check() {
+  if (ProcessMessage() != -1) return false;
+  game_state = kGameStateQuit;
+  return true;
+}
 
 bool fast_forward_target_reached() {
   return fast_forward_year < year || (fast_forward_year == year && fast_forward_month <= month);

@@ -29,6 +29,11 @@ inline constexpr std::int32_t kGameStateNoWorld = 0;
 inline constexpr std::int32_t kGameStateQuit = 1;
 inline constexpr std::int32_t kGameStateRunning = 2;
 
+// Pumps the window's messages; when the window is gone sets game_state to 1
+// and returns true, so the caller can return at once. The one test of the
+// window every loop and step uses.
+bool window_gone_check();
+
 // ---- fast forward ------------------------------------------------------------
 // fast_forward_mode 1 normal, 2 fast-forwarding towards the target year and
 // month, or towards fast_forward_day (a tournament day index 0-14; 99 none).

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "model/shell.h"
 #include "platform/win_files.h"
-#include "ui/present.h"
 
 namespace {
 

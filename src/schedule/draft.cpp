@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
-#include "ui/present.h"
 
 namespace {
 

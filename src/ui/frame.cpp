@@ -8,7 +8,6 @@
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
-#include "ui/present.h"
 
 std::int32_t mouse_buttons = 0;
 std::int32_t mouse_x = 0;

@@ -138,8 +138,7 @@ void kanji_keyboard_input() {
     draw_keyboard(page, count);
     present_frame();
     wait_input_release_press();
-    if (ProcessMessage() != 0) {
-      game_state = 1;
+    if (window_gone_check()) {
       leave(1, false);
       return;
     }

@@ -10,9 +10,6 @@ void placeholder_page_run(const char* screen_name) {
   DrawString(187, 24, screen_name, GetColor(190, 190, 190));
   present_frame();
   wait_input_release_press();
-  if (ProcessMessage() == -1) {
-    game_state = kGameStateQuit;
-    return;
-  }
+  if (window_gone_check()) return;
   WaitTimer(200);
 }

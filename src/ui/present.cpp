@@ -62,9 +62,3 @@ std::int32_t message_pair(int first, int second) {
   present_frame();
   return wait_input_release_press();
 }
-
-bool window_gone_check() {
-  if (ProcessMessage() != -1) return false;
-  game_state = kGameStateQuit;
-  return true;
-}

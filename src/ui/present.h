@@ -23,7 +23,3 @@ void idle_hook();
 // `second` in white at (250,208) and (250,240), presents them and waits for a
 // press. Returns what wait_input_release_press returned.
 std::int32_t message_pair(int first, int second);
-
-// Pumps the window's messages; when the window is gone sets game_state to 1
-// and returns true, so the caller can return at once.
-bool window_gone_check();

@@ -68,10 +68,7 @@ std::int32_t prompt_jump_target(std::int32_t current) {
 std::int32_t file_size_get(const char* path) {
   std::FILE* f = plat::open_file(path, "rb");
   if (f == nullptr) {
-    if (ProcessMessage() != 0) {
-      game_state = kGameStateQuit;
-      return -1;
-    }
+    if (window_gone_check()) return -1;
     return -2;
   }
   long size = -1;

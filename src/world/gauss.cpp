@@ -32,11 +32,6 @@ void show_progress(std::int32_t tries) {
   present_frame();
 }
 
-bool window_alive() {
-  if (ProcessMessage() == 0) return true;
-  game_state = kGameStateQuit;
-  return false;
-}
 
 }  // namespace
 
@@ -54,7 +49,7 @@ std::int32_t gauss_int_generate(std::int32_t max, std::int32_t mean, std::int32_
 
     if (i > kQuietTries && i % kQuietTries == 0) {
       show_progress(i);
-      if (!window_alive()) return 0;
+      if (window_gone_check()) return 0;
     }
     ++i;
     if (i > kGaussTryLimit) {
@@ -64,6 +59,6 @@ std::int32_t gauss_int_generate(std::int32_t max, std::int32_t mean, std::int32_
       WaitTimer(2000);
       return 0;
     }
-    if (!window_alive()) return 0;
+    if (window_gone_check()) return 0;
   }
 }

@@ -53,10 +53,7 @@ int bout_stages(int a, int b) {
     if (!bout_esc_check(a, b)) return kBoutWindowGone;
     if (const int r = exchange_play(a, b, kBoutLive); r != kBoutGoesOn) return r;
     if (const int r = exchange_end(a, b, kBoutLive); r != kBoutGoesOn) return r;
-    if (ProcessMessage() == -1) {
-      game_state = kGameStateQuit;
-      return 0;
-    }
+    if (window_gone_check()) return 0;
   }
 }
 

@@ -328,24 +328,18 @@ int hand_poll(int started) {
   return keys_poll(kHanareInputs);
 }
 
-bool window_lost() {
-  if (ProcessMessage() != -1) return false;
-  game_state = kGameStateQuit;
-  return true;
-}
-
 }  // namespace
 
 int hand_choose(int a, int b) {
   const int side = acting_side == 2 ? 2 : 1;
   int suggestion = -1;
   if (memoryfusokuflag == 0 && aiguidesettei == 1) suggestion = learning_scan(side, false);
-  if (!hand_prompt_show(a, b, suggestion) || window_lost()) return -1;
+  if (!hand_prompt_show(a, b, suggestion) || window_gone_check()) return -1;
   const int started = GetNowCount();
   for (;;) {
     refresh_if_stale();
     if (const int act = hand_poll(started); act != kIgnored) return act;
-    if (window_lost()) return -1;
+    if (window_gone_check()) return -1;
     Sleep(1);
   }
 }

@@ -130,12 +130,6 @@ bool step_try(int a, int b, int action, BoutKind kind) {
   return true;
 }
 
-bool window_lost() {
-  if (ProcessMessage() != -1) return false;
-  game_state = kGameStateQuit;
-  return true;
-}
-
 }  // namespace
 
 void applied_step_credit(int a, int action) {
@@ -165,7 +159,7 @@ int exchange_play(int a, int b, BoutKind kind) {
         applied = true;
         break;
       }
-      if (live && window_lost()) return kBoutWindowGone;
+      if (live && window_gone_check()) return kBoutWindowGone;
     }
   } else {
     int act = -1;
