@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "model/learning.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/ui_text.h"

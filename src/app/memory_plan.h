@@ -1,8 +1,6 @@
 // The memory plan of the learning tables.
 #pragma once
 
-#include "model/learning.h"  // AI_RECORD_BYTES, the tables
-
 // Reads the two memory flags (writing a missing file with its default; a
 // missing extension flag also creates the slots' missing per-opponent files),
 // empties bug.txt and traces the flags, lowers a (1, 1) pair to (1, 0),

@@ -7,6 +7,7 @@
 #include "ai/mt.h"
 #include "app/dispatch.h"
 #include "app/memory_plan.h"
+#include "model/learning.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/situation_index.h"

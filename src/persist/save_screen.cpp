@@ -9,7 +9,6 @@
 #include "persist/save_file.h"
 #include "platform/kit.h"
 #include "ui/confirm_page.h"
-#include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 

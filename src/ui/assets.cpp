@@ -1,16 +1,8 @@
 #include "ui/assets.h"
 
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "model/file_io.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
-#include "platform/win_files.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ui/present.h"
 
-#include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
 #include "ui/palette.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/saturate.h"
 #include "model/world.h"
 #include "platform/kit.h"
-
 
 namespace {
 

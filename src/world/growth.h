@@ -7,8 +7,6 @@
 #include <cstdint>
 
 #include "model/rikisi.h"
-#include "model/saturate.h"
-#include "model/world_sizes.h"  // keiko_sum_a / keiko_sum_b live in model/world.h
 
 // Each stable's member_bonus counts this many points in four abilities.
 inline constexpr int kHeyaBonusFactor = 5;

@@ -28,7 +28,6 @@
 #include "schedule/draft.h"
 #include "season/withdrawals.h"
 #include "ui/confirm_page.h"
-#include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/saturate.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "world/growth.h"

@@ -11,7 +11,6 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
-#include "platform/kit.h"
 
 std::int32_t disp_side = 0;
 std::array<std::int32_t, 2> edge_saves{};
