@@ -1,36 +1,36 @@
 #include "app/later_screens.h"
 
-#include "ui/placeholder_page.h"
+#include "ui/plain_page.h"
 
 std::int32_t r_rikisibetu_block_size = kRikisibetuBlockBytes;
 
-void slot_save_run() { placeholder_page_run("slot_save_run"); }
-void slot_load_run() { placeholder_page_run("slot_load_run"); }
-void rikisi_csv_export() { placeholder_page_run("rikisi_csv_export"); }
+void slot_save_run() { plain_page_run(7250); }
+void slot_load_run() { plain_page_run(7251); }
+void rikisi_csv_export() { plain_page_run(7281); }
 
-void bgm_option_edit() { placeholder_page_run("bgm_option_edit"); }
-void memorysettei_edit() { placeholder_page_run("memorysettei_edit"); }
-void aiguidesettei_edit() { placeholder_page_run("aiguidesettei_edit"); }
-void csvsettei_edit() { placeholder_page_run("csvsettei_edit"); }
-void windowsettei_edit() { placeholder_page_run("windowsettei_edit"); }
-void shuumeijunsettei_edit() { placeholder_page_run("shuumeijunsettei_edit"); }
-void langmode_edit() { placeholder_page_run("langmode_edit"); }
-void deepaisettei_edit() { placeholder_page_run("deepaisettei_edit"); }
-void randommodesettei_edit() { placeholder_page_run("randommodesettei_edit"); }
-void areamode_edit() { placeholder_page_run("areamode_edit"); }
-void videokirokusettei_edit() { placeholder_page_run("videokirokusettei_edit"); }
-void rinnesettei_edit() { placeholder_page_run("rinnesettei_edit"); }
-void heyadokuritusettei_edit() { placeholder_page_run("heyadokuritusettei_edit"); }
-void staminaminsettei_edit() { placeholder_page_run("staminaminsettei_edit"); }
-void shousinsettei_edit() { placeholder_page_run("shousinsettei_edit"); }
-void gyakutensettei_edit() { placeholder_page_run("gyakutensettei_edit"); }
-void retiresettei2_edit() { placeholder_page_run("retiresettei2_edit"); }
-void tatiaisettei_edit() { placeholder_page_run("tatiaisettei_edit"); }
-void warisettei_edit() { placeholder_page_run("warisettei_edit"); }
-void blsettei_edit() { placeholder_page_run("blsettei_edit"); }
-void kyuujoushousaisettei_edit() { placeholder_page_run("kyuujoushousaisettei_edit"); }
+void bgm_option_edit() { plain_page_run(7253); }
+void memorysettei_edit() { plain_page_run(7254); }
+void aiguidesettei_edit() { plain_page_run(7256); }
+void csvsettei_edit() { plain_page_run(7257); }
+void windowsettei_edit() { plain_page_run(7258); }
+void shuumeijunsettei_edit() { plain_page_run(7263); }
+void langmode_edit() { plain_page_run(7287); }
+void deepaisettei_edit() { plain_page_run(7286); }
+void randommodesettei_edit() { plain_page_run(7285); }
+void areamode_edit() { plain_page_run(7284); }
+void videokirokusettei_edit() { plain_page_run(7280); }
+void rinnesettei_edit() { plain_page_run(7279); }
+void heyadokuritusettei_edit() { plain_page_run(7278); }
+void staminaminsettei_edit() { plain_page_run(7276); }
+void shousinsettei_edit() { plain_page_run(7275); }
+void gyakutensettei_edit() { plain_page_run(7274); }
+void retiresettei2_edit() { plain_page_run(7273); }
+void tatiaisettei_edit() { plain_page_run(7272); }
+void warisettei_edit() { plain_page_run(7271); }
+void blsettei_edit() { plain_page_run(7269); }
+void kyuujoushousaisettei_edit() { plain_page_run(7277); }
 
-void tosiyori_history_browse() { placeholder_page_run("tosiyori_history_browse"); }
-void tosiyori_history_browse_b() { placeholder_page_run("tosiyori_history_browse_b"); }
-void tosiyori_kabu_price_option_edit() { placeholder_page_run("tosiyori_kabu_price_option_edit"); }
-void retirerikisi_list_browse(std::int32_t /*heya*/) { placeholder_page_run("retirerikisi_list_browse"); }
+void tosiyori_history_browse() { plain_page_run(7265); }
+void tosiyori_history_browse_b() { plain_page_run(7264); }
+void tosiyori_kabu_price_option_edit() { plain_page_run(7266); }
+void retirerikisi_list_browse(std::int32_t /*heya*/) { plain_page_run(7262); }

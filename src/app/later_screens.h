@@ -1,14 +1,12 @@
-// Screens the system tab opens whose real routines belong to other parts of
-// the game and are not written yet. Each one shows a plain page naming the
-// screen and returns on a press; the real routine replaces it under the same
-// name.
+// Screens the system tab opens that show a plain page: each names itself with
+// its row's caption of the system tab and returns on a press.
 #pragma once
 
 #include <cstdint>
 
 // Bytes of one tournament's block of the per-wrestler archive (708 records of
 // 597 bytes); the system tab sets it before opening the retired-wrestler
-// archive (move to the archive's module when it lands).
+// archive.
 inline constexpr std::int32_t kRikisibetuBlockBytes = 422'676;
 extern std::int32_t r_rikisibetu_block_size;
 

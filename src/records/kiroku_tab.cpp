@@ -1,5 +1,6 @@
 #include "records/kiroku_tab.h"
 
-#include "ui/placeholder_page.h"
+#include "ui/frame.h"
+#include "ui/plain_page.h"
 
-void kiroku_tab_run() { placeholder_page_run("kiroku_tab_run"); }
+void kiroku_tab_run() { plain_page_run(ui_tab_caption_entry(kTabKiroku)); }

@@ -1,9 +1,10 @@
 #include "season/game_main.h"
 
 #include "model/shell.h"
-#include "ui/placeholder_page.h"
+#include "ui/frame.h"
+#include "ui/plain_page.h"
 
 void game_main() {
   if (game_state == kGameStateNoWorld || game_state == kGameStateQuit) return;
-  placeholder_page_run("game_main");
+  plain_page_run(ui_tab_caption_entry(kTabGame));
 }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kFilled = 1;       // DrawBox: a filled box
 constexpr int kTransparent = 1;  // DrawGraph: with the picture's transparency
+constexpr int kCaptionFirstEntry = 3754;  // caption_table row 0
 constexpr int kTabY = 5;
 constexpr int kTabWidth = 90;
 constexpr int kTabHeight = 16;
@@ -204,6 +205,10 @@ std::int32_t ui_tab_clicked(int tab) {
   if (!valid_tab(tab)) return 0;
   const TabSpec& t = kTabs[static_cast<std::size_t>(tab)];
   return hit_test(t.image_x, kTabY, t.image_x + kTabWidth - 1, kTabY + kTabHeight - 1, false);
+}
+
+int ui_tab_caption_entry(int tab) {
+  return valid_tab(tab) ? kCaptionFirstEntry + kTabs[static_cast<std::size_t>(tab)].caption : 0;
 }
 
 ScreenId ui_tab_screen_id(int tab) {

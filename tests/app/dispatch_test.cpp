@@ -1,9 +1,12 @@
 // The dispatcher, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/dispatch.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "ui/frame.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 
@@ -15,6 +18,9 @@ class DispatchTest : public ::testing::Test {
     plat::test::reset();
     shell_state_reset();
     world_state_reset();
+    const std::string caption = "E" + std::to_string(ui_tab_caption_entry(kTabGame));
+    ui_text[static_cast<std::size_t>(ui_tab_caption_entry(kTabGame))] = {};
+    caption.copy(ui_text[static_cast<std::size_t>(ui_tab_caption_entry(kTabGame))].data(), caption.size());
     ASSERT_EQ(DxLib_Init(), 0);
   }
   void TearDown() override { DxLib_End(); }
@@ -35,7 +41,7 @@ TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   screen_dispatch();  // two presses, then the dry queue closes the window
   int pages = 0;
-  for (const auto& t : plat::test::drawn_text()) pages += t.text == "game_main";
+  for (const auto& t : plat::test::drawn_text()) pages += t.text == "E3761";
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(game_state, kGameStateQuit);
 }
@@ -48,7 +54,7 @@ TEST_F(DispatchTest, GameAndProceedTabsBothRunTheSeason) {
     game_state = kGameStateRunning;
     screen_id = id;
     screen_dispatch();
-    EXPECT_TRUE(plat::test::text_was_drawn("game_main")) << static_cast<int>(id);
+    EXPECT_TRUE(plat::test::text_was_drawn("E3761")) << static_cast<int>(id);
   }
 }
 

@@ -152,8 +152,8 @@ TEST_F(SystemTab, ContinueCaptionFollowsTheGameState) {
   }
 }
 
-// Each press carried out by one pass of the tab. `screen` is the name a
-// later screen's page shows at (187,24), or "" when no such page opens;
+// Each press carried out by one pass of the tab. `screen` is the caption a
+// plain page shows at (187,24): the row's own entry, or "" when no page opens;
 // `waits` says whether the tab was still waiting when the input ran out
 // (nothing was hit, or the opened screen waited).
 TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
@@ -164,47 +164,47 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
   };
   const Case cases[] = {
       // Left panel: the caption's button and its right-hand neighbour, left button only.
-      {kJapanese, 10, panel_y(0), 1, "langmode_edit", true},
-      {kJapanese, 150, panel_y(0), 1, "langmode_edit", true},
+      {kJapanese, 10, panel_y(0), 1, "E7287", true},
+      {kJapanese, 150, panel_y(0), 1, "E7287", true},
       {kJapanese, 10, panel_y(0), 2, "", true},
-      {kJapanese, 10, panel_y(1), 1, "deepaisettei_edit", true},
-      {kJapanese, 10, panel_y(2), 1, "randommodesettei_edit", true},
+      {kJapanese, 10, panel_y(1), 1, "E7286", true},
+      {kJapanese, 10, panel_y(2), 1, "E7285", true},
       {kEnglish, 10, panel_y(2), 1, "", true},
-      {kJapanese, 150, panel_y(3), 1, "areamode_edit", true},
+      {kJapanese, 150, panel_y(3), 1, "E7284", true},
       {kJapanese, 10, panel_y(4), 1, "", true},  // an empty row
-      {kJapanese, 10, panel_y(6), 1, "rikisi_csv_export", true},
+      {kJapanese, 10, panel_y(6), 1, "E7281", true},
       {kEnglish, 10, panel_y(6), 1, "", true},
       {kJapanese, 10, panel_y(7), 1, "", true},  // an empty row
-      {kEnglish, 10, panel_y(8), 1, "videokirokusettei_edit", true},
-      {kJapanese, 10, panel_y(9), 1, "rinnesettei_edit", true},
-      {kJapanese, 10, panel_y(10), 1, "heyadokuritusettei_edit", true},
-      {kJapanese, 10, panel_y(11), 1, "kyuujoushousaisettei_edit", true},
-      {kJapanese, 10, panel_y(12), 1, "staminaminsettei_edit", true},
-      {kJapanese, 10, panel_y(13), 1, "shousinsettei_edit", true},
-      {kJapanese, 10, panel_y(14), 1, "gyakutensettei_edit", true},
-      {kJapanese, 10, panel_y(15), 1, "retiresettei2_edit", true},
-      {kJapanese, 10, panel_y(16), 1, "tatiaisettei_edit", true},
-      {kJapanese, 150, panel_y(17), 1, "warisettei_edit", true},
+      {kEnglish, 10, panel_y(8), 1, "E7280", true},
+      {kJapanese, 10, panel_y(9), 1, "E7279", true},
+      {kJapanese, 10, panel_y(10), 1, "E7278", true},
+      {kJapanese, 10, panel_y(11), 1, "E7277", true},
+      {kJapanese, 10, panel_y(12), 1, "E7276", true},
+      {kJapanese, 10, panel_y(13), 1, "E7275", true},
+      {kJapanese, 10, panel_y(14), 1, "E7274", true},
+      {kJapanese, 10, panel_y(15), 1, "E7273", true},
+      {kJapanese, 10, panel_y(16), 1, "E7272", true},
+      {kJapanese, 150, panel_y(17), 1, "E7271", true},
       {kEnglish, 10, panel_y(17), 1, "", true},
-      {kEnglish, 10, panel_y(19), 1, "blsettei_edit", true},
+      {kEnglish, 10, panel_y(19), 1, "E7269", true},
       // The strip, either button.
-      {kJapanese, 400, 384, 1, "shuumeijunsettei_edit", true},
-      {kEnglish, 400, 408, 2, "tosiyori_history_browse_b", true},
-      {kJapanese, 549, 432, 1, "tosiyori_history_browse", true},
-      {kJapanese, 300, 456, 2, "tosiyori_kabu_price_option_edit", true},
+      {kJapanese, 400, 384, 1, "E7263", true},
+      {kEnglish, 400, 408, 2, "E7264", true},
+      {kJapanese, 549, 432, 1, "E7265", true},
+      {kJapanese, 300, 456, 2, "E7266", true},
       {kJapanese, 299, 456, 1, "", true},  // just left of the strip line
       // The menu, either button; rows 6-8 answer in English but open nothing.
-      {kJapanese, 400, menu_y(1), 1, "slot_save_run", true},
-      {kJapanese, 190, menu_y(2), 2, "slot_load_run", true},
-      {kJapanese, 400, menu_y(4), 2, "bgm_option_edit", true},
-      {kEnglish, 400, menu_y(5), 1, "memorysettei_edit", true},
-      {kJapanese, 400, menu_y(7), 1, "aiguidesettei_edit", true},
-      {kJapanese, 630, menu_y(8), 1, "csvsettei_edit", true},
+      {kJapanese, 400, menu_y(1), 1, "E7250", true},
+      {kJapanese, 190, menu_y(2), 2, "E7251", true},
+      {kJapanese, 400, menu_y(4), 2, "E7253", true},
+      {kEnglish, 400, menu_y(5), 1, "E7254", true},
+      {kJapanese, 400, menu_y(7), 1, "E7256", true},
+      {kJapanese, 630, menu_y(8), 1, "E7257", true},
       {kEnglish, 400, menu_y(6), 1, "", false},
       {kEnglish, 400, menu_y(7), 2, "", false},
       {kEnglish, 400, menu_y(8), 1, "", false},
-      {kJapanese, 400, menu_y(9), 1, "windowsettei_edit", true},
-      {kJapanese, 400, menu_y(12), 1, "retirerikisi_list_browse", true},
+      {kJapanese, 400, menu_y(9), 1, "E7258", true},
+      {kJapanese, 400, menu_y(12), 1, "E7262", true},
       {kJapanese, 400, 67 + 24 * 12, 1, "", true},  // below the last row
   };
   for (const Case& c : cases) {

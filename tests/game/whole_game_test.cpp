@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "model/learning.h"
 #include "model/settings_files.h"
+#include "model/ui_text.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "persist/save_file.h"
@@ -25,6 +26,7 @@
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
 #include "ui/assets.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ constexpr Point kContinueCaption{50, 57};
 constexpr Point kFoundingYes{400, 457};
 constexpr Point kFoundingEntry{450, 470};
 constexpr Point kCertificate{300, 300};
+// The system tab's tab, on every page that shows the tabs.
+constexpr Point kSystemTabTab{40, 12};
 
 void click(Point p) { plat::test::queue_click(p.x, p.y); }
 void press() { plat::test::queue_key_press(KEY_INPUT_RETURN); }
@@ -84,21 +88,22 @@ std::string drawn_tail() {
   return out;
 }
 
-// Calls `at_season` each time the season's page is presented. The season
-// cycle is still a placeholder page naming its routine.
+// Calls `at_season` each time the season's page is presented: the plain page
+// with the game tab's caption.
 void on_season_page(std::function<void()> at_season) {
   plat::test::add_present_hook([at_season = std::move(at_season)](const std::uint32_t*) {
     const auto& drawn = plat::test::drawn_text();
-    if (!drawn.empty() && drawn.back().text == "game_main") at_season();
+    if (!drawn.empty() && drawn.back().x == 187 && drawn.back().y == 24 &&
+        drawn.back().text == ui(ui_tab_caption_entry(kTabGame))) {
+      at_season();
+    }
   });
 }
 
 // First start: a new world through the founding, from the season back to the
-// system tab (the placeholder has no tabs, so the hook takes the tab's
-// place), then save and end. Returns WinMain's exit code.
+// system tab by its tab, then save and end. Returns WinMain's exit code.
 int new_world_and_save() {
   process_reset();
-  on_season_page([] { screen_id = ScreenId::system_tab; });
   press();  // the memory-short notice
   press();  // the title
   click(kNewWorldRow);
@@ -111,7 +116,7 @@ int new_world_and_save() {
   click(kFoundingEntry);
   plat::test::queue_text("Hoshiumi");
   click(kCertificate);
-  press();  // the season's page
+  click(kSystemTabTab);  // from the season's page
   click(kSaveAndEndRow);
   click(kConfirmRow);
   return WinMain(nullptr, nullptr, nullptr, 0);

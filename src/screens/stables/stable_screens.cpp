@@ -1,20 +1,22 @@
 #include "screens/stables/stable_screens.h"
 
 #include "model/shell.h"
-#include "ui/placeholder_page.h"
+#include "ui/frame.h"
+#include "ui/plain_page.h"
 
 namespace {
-// The two lists need a world; without one they go back to the system tab.
-void list_page(const char* name) {
+// The two lists belong to the stables tab and carry its caption; they need a
+// world, and without one go back to the system tab.
+void list_page(int caption) {
   if (game_state == kGameStateNoWorld) {
     screen_id = ScreenId::system_tab;
     return;
   }
-  placeholder_page_run(name);
+  plain_page_run(caption);
 }
 }  // namespace
 
-void heya_tab_run() { placeholder_page_run("heya_tab_run"); }
-void own_heya_tab_run() { placeholder_page_run("own_heya_tab_run"); }
-void heya_list_run() { list_page("heya_list_run"); }
-void tosiyori_list_run() { list_page("tosiyori_list_run"); }
+void heya_tab_run() { plain_page_run(ui_tab_caption_entry(kTabHeya)); }
+void own_heya_tab_run() { plain_page_run(ui_tab_caption_entry(kTabOwnHeya)); }
+void heya_list_run() { list_page(ui_tab_caption_entry(kTabHeya)); }
+void tosiyori_list_run() { list_page(ui_tab_caption_entry(kTabHeya)); }

@@ -1,5 +1,6 @@
 #include "screens/wrestlers/banduke_tab.h"
 
-#include "ui/placeholder_page.h"
+#include "ui/frame.h"
+#include "ui/plain_page.h"
 
-void banduke_tab_run() { placeholder_page_run("banduke_tab_run"); }
+void banduke_tab_run() { plain_page_run(ui_tab_caption_entry(kTabBanduke)); }
