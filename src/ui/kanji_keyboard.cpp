@@ -6,6 +6,7 @@
 #include "model/ui_text.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
+#include "ui/paged_list.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -81,22 +82,42 @@ constexpr int kTextErase = 12945;
 constexpr int kTextPageLine = 12946;    // %d: page number 1-34
 constexpr int kTextPromptLine = 12947;  // %d: number of the character to pick, 1-6
 
-int cell_x(int c) { return 150 + 40 * c; }
-int cell_y(int r) { return 5 + 40 * r; }
+// The characters in rows of ten, a page of a hundred.
+int cell_x(int position) { return 150 + 40 * (position % 10); }
+int cell_y(int position) { return 5 + 40 * (position / 10); }
+UiRect cell_rect(int position) {
+  return {cell_x(position), cell_y(position), cell_x(position) + 16, cell_y(position) + 16};
+}
+
+PagedList keyboard_list() {
+  PagedList list;
+  list.count = kanji_char_count;
+  list.per_page = kanji_page_size;
+  list.item_rect = cell_rect;
+  list.pages.up = {5, 200, 85, 216};  // the next page
+  list.pages.down = {5, 150, 85, 166};
+  list.pages.format = kTextPageLine;
+  list.pages.x = 150;
+  list.pages.y = 430;
+  list.pages.shown_offset = 1;
+  list.pages.pause_ms = 0;
+  list.next_key = KEY_INPUT_DOWN;
+  list.previous_key = KEY_INPUT_UP;
+  list.page = kanji_first_page;
+  return list;
+}
 
 bool left_on(int x1, int y1, int x2, int y2) { return ui_rect_clicked(x1, y1, x2, y2) == 1; }
 
-void draw_keyboard(int page, int count) {
+void draw_keyboard(const PagedList& list, int count) {
   const unsigned green = colour_choice();
   const unsigned grey = colour_text();
   ClearDrawScreen();
-  for (int r = 0; r < 10; ++r) {
-    for (int c = 0; c < 10; ++c) {
-      const char* ch = kanji_char(c + 10 * r + kanji_page_size * page);
-      if (ch != nullptr) DrawFormatString(cell_x(c), cell_y(r), green, "%s", ch);
-    }
+  for (int position = 0; position < list.per_page; ++position) {
+    const char* ch = kanji_char(paged_list_item(list, position));
+    if (ch != nullptr) DrawFormatString(cell_x(position), cell_y(position), green, "%s", ch);
   }
-  DrawFormatString(150, 430, grey, ui(kTextPageLine), page + 1);
+  stepped_value_draw(list.pages, list.page, grey);
   DrawFormatString(150, 460, grey, ui(kTextPromptLine), count + 1);
   if (count > 0) {
     DrawString(5, 50, ui(kTextConfirm), green);
@@ -131,29 +152,23 @@ const char* kanji_char(int index) {
 }
 
 void kanji_keyboard_input() {
-  int page = kanji_first_page;
+  PagedList list = keyboard_list();
   int count = 0;
   for (char& b : kanji_name_buffer) b = '\0';
   for (;;) {
-    draw_keyboard(page, count);
+    draw_keyboard(list, count);
     present_frame();
     wait_input_release_press();
     if (window_gone_check()) {
       leave(1, false);
       return;
     }
-    for (int r = 0; r < 10; ++r) {
-      for (int c = 0; c < 10; ++c) {
-        const char* ch = kanji_char(c + 10 * r + kanji_page_size * page);
-        if (ch == nullptr || count >= kanji_name_max_chars) continue;
-        if (!left_on(cell_x(c), cell_y(r), cell_x(c) + 16, cell_y(r) + 16)) continue;
-        kanji_name_buffer[2 * count] = ch[0];
-        kanji_name_buffer[2 * count + 1] = ch[1];
-        ++count;
-      }
+    if (const char* ch = kanji_char(paged_list_item_hit(list)); ch != nullptr && count < kanji_name_max_chars) {
+      kanji_name_buffer[2 * count] = ch[0];
+      kanji_name_buffer[2 * count + 1] = ch[1];
+      ++count;
     }
-    if (left_on(5, 150, 85, 166) && page > 0) --page;
-    if (left_on(5, 200, 85, 216) && page < kanji_page_count - 1) ++page;
+    paged_list_turn(list);
     if (kanji_cancel_enabled == 1 && left_on(5, 100, 85, 116)) {
       leave(1, true);
       return;
@@ -170,7 +185,5 @@ void kanji_keyboard_input() {
         count = 0;
       }
     }
-    if (key_held(KEY_INPUT_UP) == 1 && page > 0) --page;
-    if (key_held(KEY_INPUT_DOWN) == 1 && page < kanji_page_count - 1) ++page;
   }
 }

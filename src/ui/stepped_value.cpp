@@ -1,0 +1,46 @@
+#include "ui/stepped_value.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/ui_text.h"
+#include "platform/kit.h"
+
+namespace {
+
+bool same_rect(const UiRect& a, const UiRect& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
+
+}  // namespace
+
+std::int32_t step_apply(const StepRule& rule, std::int32_t value, bool up) {
+  const std::int64_t v = value;
+  if (up) {
+    if (v >= rule.high) return rule.wraps ? rule.low : rule.high;
+    const std::int64_t next = v + rule.step;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(next, rule.wraps ? INT32_MAX : rule.high));
+  }
+  if (v <= rule.low) return rule.wraps ? rule.high : rule.low;
+  const std::int64_t next = v - rule.step;
+  return static_cast<std::int32_t>(std::max<std::int64_t>(next, rule.wraps ? INT32_MIN : rule.low));
+}
+
+bool stepped_value_clicked(const SteppedValue& field, std::int32_t& value) {
+  const bool one_button = same_rect(field.up, field.down);
+  const std::int32_t on_up = ui_rect_clicked(field.up);
+  bool up = false;
+  if (on_up == 1) {
+    up = true;
+  } else if (one_button ? on_up == 2 : ui_rect_clicked(field.down) == 1) {
+    up = false;
+  } else {
+    return false;
+  }
+  value = step_apply(field.rule, value, up);
+  if (field.pause_ms > 0) WaitTimer(field.pause_ms);
+  return true;
+}
+
+void stepped_value_draw(const SteppedValue& field, std::int32_t value, unsigned colour) {
+  if (field.format == 0) return;
+  DrawFormatString(field.x, field.y, colour, ui(field.format), value + field.shown_offset);
+}

@@ -1,0 +1,37 @@
+// A number the player steps with clicks: the option screens' values and a
+// list's page. One rule for every such value: a step up from the upper bound
+// (or beyond it) wraps to the lower bound, a step down from the lower bound
+// wraps to the upper one; a value that does not wrap stays within its bounds.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/frame.h"
+
+struct StepRule {
+  std::int32_t low = 0, high = 0;
+  std::int32_t step = 1;
+  bool wraps = true;
+};
+
+// `value` after one step: up when `up`, else down.
+std::int32_t step_apply(const StepRule& rule, std::int32_t value, bool up);
+
+// A value's buttons and how it is shown. With `down` the same rectangle as
+// `up`, the left button steps up and the right button down; otherwise each
+// rectangle takes the left button.
+struct SteppedValue {
+  UiRect up;
+  UiRect down;
+  StepRule rule;
+  int format = 0;        // text entry drawing the value with its one %d (0: not drawn)
+  int x = 0, y = 0;      // where the value is drawn
+  int shown_offset = 0;  // added to the value when drawn (page 0 shown as 1)
+  int pause_ms = 200;    // after a step (0: none)
+};
+
+// Tests the value's buttons after a press; on a hit steps `value`, pauses and
+// returns true.
+bool stepped_value_clicked(const SteppedValue& field, std::int32_t& value);
+// Draws the value with its format in `colour` (the current font).
+void stepped_value_draw(const SteppedValue& field, std::int32_t value, unsigned colour);
