@@ -112,7 +112,10 @@ std::int32_t basho_pick(const PickerTexts& t) {
 std::int32_t past_basho_pick_archive() {
   const std::int32_t picked = basho_pick(kArchiveTexts);
   if (picked == 0) return banduke_archive_pick;
-  return (year * 12 + month - picked) / 2;
+  // The months between, rounded up to whole two-month steps: in an even month
+  // the list made after the last tournament is index 0, so July is 1 in August.
+  const std::int32_t months_back = year * 12 + month - picked;
+  return (months_back + 1) / 2;
 }
 
 std::int32_t past_basho_pick() { return basho_pick(kHistoryTexts); }

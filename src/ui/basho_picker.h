@@ -9,8 +9,9 @@
 #include <cstdint>
 
 // For the banzuke tab: how many tournaments (two-month steps) the chosen one
-// lies before the current month; the tab's current archive index
-// (banduke_archive_pick) for no choice.
+// lies before the current month, counted so that in any month the last
+// tournament held is 1 and the current ranking list 0; the tab's current
+// archive index (banduke_archive_pick) for no choice.
 std::int32_t past_basho_pick_archive();
 // For the elder-name history browsers: year * 12 + month of the chosen
 // tournament; 0 for no choice.

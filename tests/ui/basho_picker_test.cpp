@@ -77,10 +77,16 @@ TEST_F(BashoPickerTest, ArchiveCountsTournamentsBackAndRefusesWhatIsNotHeld) {
       {3, {"4", "6"}, 2},               // last November
       {3, {"5", "2"}, kIndexBefore},    // March is running: refused
       {3, {"5", "6"}, kIndexBefore},    // November lies ahead
-      {4, {"5", "2"}, 0},
-      {4, {"5", "1"}, 1},
+      // Between tournaments the current list is the next tournament's: the one
+      // just held is 1, as in its own month.
+      {4, {"5", "2"}, 1},
+      {4, {"5", "1"}, 2},
+      {8, {"5", "4"}, 1},               // July, in August
+      {8, {"5", "3"}, 2},
+      {12, {"5", "6"}, 1},              // November, in December
+      {12, {"4", "6"}, 7},
       {1, {"5", kPress, kPress, "4", "6"}, 1},  // nothing of year 5 has ended: asked again
-      {2, {"5", kPress, kPress, "4", "5"}, 2},
+      {2, {"5", kPress, kPress, "4", "5"}, 3},
       {3, {"9", "4", "6"}, 2},          // above the current year the entry itself asks again
       {3, {"0"}, kIndexBefore},
       {3, {"5", "0"}, kIndexBefore},
