@@ -2,9 +2,9 @@
 // the moment's list, memberships, elder-stock history rows and elder, faction
 // and stable tables appended under data/dat/.
 //
-// Files (headerless, little-endian, appended):
-//   bandukekiroku.dat, bandukekiroku2.dat, ...  one block per list (40,380
-//       bytes), each later followed by its tournament's result trailer (5,680);
+// Files (their records in model/archive_records.h):
+//   bandukekiroku.dat, bandukekiroku2.dat, ...  one block per list, each later
+//       followed by its tournament's result trailer;
 //   shozoku.dat                                 one membership snapshot per list;
 //   tosiyori.dat, tosiyori2.dat ... tosiyori1000.dat  one elder snapshot per list;
 //   hyoji_tosiyori<row>.dat (rows 0-105)        the history rows of each named stock.
@@ -13,13 +13,9 @@
 #include <array>
 #include <cstdint>
 
+#include "model/archive_records.h"
 #include "model/world.h"
 
-inline constexpr int kBandukeBlockBytes = 40380;
-inline constexpr int kBandukeTrailerBytes = 5680;
-inline constexpr int kShozokuSnapshotBytes = 3548;
-inline constexpr int kTosiyoriSnapshotBytes = 41376;
-inline constexpr int kHyojiTosiyoriRowBytes = 83;
 inline constexpr int kTosiyoriArchiveFiles = 1000;
 // Snapshots in every elder-archive file: the rollover rule appends to a file
 // while it is at most the limit, so each file takes this many.
@@ -58,7 +54,7 @@ std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t s
 
 // The history row of named elder stock `row` (0-105) as it stands, dated with
 // the current calendar; appended by every routine that changes a stock.
-void hyoji_tosiyori_row_build(int row, std::array<std::uint8_t, kHyojiTosiyoriRowBytes>& out);
+void hyoji_tosiyori_row_build(int row, HyojiTosiyoriRow& out);
 // Appends that row to data/dat/hyoji_tosiyori<row>.dat; false when the row is
 // out of range or the file cannot be written.
 bool hyoji_tosiyori_row_append(int row);
