@@ -267,6 +267,14 @@ static_assert(kSlotCsvHeaders.size() == kSlotCsvFiles.size());
 
 constexpr const char* kEol = "\r\n";
 
+#define K(field, kind) FIELD_DESC(KirokuEntry, field, kind, 12)
+constexpr FieldDesc kKirokuEntryFields[] = {
+    K(rikisiID, i32), K(slot, i32), K(sikona, text),    K(value, i32),
+    K(flag, u8),      K(heya_name, text), K(year, i32), K(month, i32),
+};
+static_assert(fields_cover(kKirokuEntryFields, kKirokuEntryBytes));
+#undef K
+
 bool file_exists_for_reading(const char* path) {
   std::FILE* f = plat::open_file(path, "rb");
   if (f == nullptr) return false;
@@ -292,6 +300,8 @@ std::string sikona_row(int id, const char* name_utf8) {
 
 }  // namespace
 
+std::span<const FieldDesc> kiroku_entry_fields() { return kKirokuEntryFields; }
+
 std::string slot_csv_default_text(const char* file) {
   for (const SlotCsv& c : kSlotCsvHeaders) {
     if (std::strcmp(c.file, file) != 0) continue;
@@ -308,15 +318,14 @@ std::string slot_csv_default_text(const char* file) {
 int kiroku_placeholder_file_write(const char* path) {
   std::array<std::uint8_t, kKirokuEntryBytes * kKirokuEntries> bytes{};
   for (int k = 0; k < kKirokuEntries; ++k) {
-    std::uint8_t* p = bytes.data() + k * kKirokuEntryBytes;
-    le::put_i32(p, k);                             // wrestler id
-    le::put_i32(p + 4, k);                         // wrestler slot
-    std::memcpy(p + 8, sikona_table[0].data(), 12);  // ring name
-    le::put_i32(p + 20, 0);                        // value
-    le::put_u8(p + 24, 0);                         // flag
-    std::memcpy(p + 25, heya_name[0].data(), 12);    // stable name
-    le::put_i32(p + 37, year);
-    le::put_i32(p + 41, month);
+    KirokuEntry e{};
+    e.rikisiID = k;
+    e.slot = k;
+    e.sikona = sikona_table[0];
+    e.heya_name = heya_name[0];
+    e.year = year;
+    e.month = month;
+    fields_write(kKirokuEntryFields, &e, bytes.data() + k * kKirokuEntryBytes);
   }
   return file_write_replace(path, bytes.data(), bytes.size());
 }

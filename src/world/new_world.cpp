@@ -11,6 +11,7 @@
 #include "ai/learned_scores.h"
 #include "model/file_io.h"
 #include "model/le.h"
+#include "model/pattern_files.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/settings_files.h"
@@ -147,8 +148,8 @@ std::vector<Input> inputs_needed() {
       {"data\\hometownstring.dat", sizeof hometown_table, 6291},
   };
   if (english) in.push_back({"data\\hometownstring_eng.csv", 1, 6293});
-  in.push_back({english ? "data\\tatiaipattern_eng.dat" : "data\\tatiaipattern.dat", 780, 6295});
-  in.push_back({english ? "data\\wazapattern_eng.dat" : "data\\wazapattern.dat", 15'200, 6297});
+  in.push_back({english ? "data\\tatiaipattern_eng.dat" : "data\\tatiaipattern.dat", kTatiaiPatternFileBytes, 6295});
+  in.push_back({english ? "data\\wazapattern_eng.dat" : "data\\wazapattern.dat", kWazaPatternFileBytes, 6297});
   in.push_back({"data\\bandukenamestring.dat", sizeof banduke_name, 6301});
   if (english) in.push_back({"data\\bandukenamestring_eng.dat", sizeof banduke_name, 6301});
   // The name tables hold rows of their own width; one row is usable.
