@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/field_table.h"
+#include "model/paths.h"
 
 // ---- the settings table ------------------------------------------------------
 enum class FieldWidth : std::uint8_t { Byte = 1, Int = 4, Double = 8 };
@@ -79,17 +81,10 @@ static_assert(offsetof(KirokuEntry, heya_name) == 25);
 static_assert(offsetof(KirokuEntry, month) == 41);
 std::span<const FieldDesc> kiroku_entry_fields();
 
-inline constexpr std::array<const char*, 11> kKirokuFiles = {
-    "kiroku_yuushoukaisuu.dat", "makuutitotal.dat", "makuuti_win.dat", "kinbosisuu.dat",
-    "shukunshousuu.dat",        "kantoushousuu.dat", "ginoushousuu.dat", "totaltotal.dat",
-    "wintotal.dat",             "kiroku_renshou.dat", "kiroku_renpai.dat"};
-inline constexpr std::array<const char*, 8> kSlotCsvFiles = {"nouryoku.csv", "banduke.csv",    "heyadata.csv",
-                                                             "prize.csv",    "shozoku.csv",    "sikona.csv",
-                                                             "taisen_new.csv", "taisen.csv"};
 
 // The CP932 text a missing slot CSV is created with (its header line, and for
 // sikona.csv the two placeholder rows of the current year and month).
-std::string slot_csv_default_text(const char* file);
+std::string slot_csv_default_text(std::string_view file);
 // Writes a top-100 record file of 100 placeholder entries (ids 0..99, the names
 // of sikona_table[0] and heya_name[0], value 0, the current year and month).
 // 0, or -1 when it cannot be written.

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/field_table.h"
 #include "model/heya.h"
+#include "model/paths.h"
 #include "model/shell.h"
 #include "platform/win_files.h"
 #include "ui/present.h"
@@ -103,13 +105,13 @@ void block_build(BandukeBlock& b) {
 bool block_append(const BandukeBlock& block) {
   const std::int32_t newest = banduke_archive_newest();
   if (newest < 0) return false;
-  const std::int32_t size = file_size_get(banduke_archive_path(newest).data());
+  const std::int32_t size = file_size_get(banduke_archive_path(newest).c_str());
   if (size < 0) {
     game_state = kGameStateQuit;
     return false;
   }
   const std::int32_t target = size < rolling_file_limit ? newest : newest + 1;
-  if (!append_record(banduke_archive_path(target).data(), banduke_block_fields(), block)) {
+  if (!append_record(banduke_archive_path(target).c_str(), banduke_block_fields(), block)) {
     archive_failed(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed);
     return false;
   }
@@ -123,17 +125,11 @@ bool shozoku_append() {
     snap->rows[s].rikisiID = rikisi_table[s].rikisiID;
     snap->rows[s].heyaID = rikisi_table[s].heyaID;
   }
-  return append_record("data/dat/shozoku.dat", shozoku_snapshot_fields(), *snap);
+  return append_record(paths.shozoku_dat, shozoku_snapshot_fields(), *snap);
 }
 
-std::array<char, 48> tosiyori_archive_path(int n) {
-  std::array<char, 48> path{};
-  if (n <= 1) {
-    std::snprintf(path.data(), path.size(), "data/dat/tosiyori.dat");
-  } else {
-    std::snprintf(path.data(), path.size(), "data/dat/tosiyori%d.dat", n);
-  }
-  return path;
+std::string tosiyori_archive_path(int n) {
+  return n <= 1 ? paths.tosiyori_dat : numbered_path(paths.tosiyori_n_dat, n);
 }
 
 // The elder file that takes the next snapshot: the first, in number order,
@@ -141,7 +137,7 @@ std::array<char, 48> tosiyori_archive_path(int n) {
 // 0 when the window went during the probe.
 int tosiyori_archive_target() {
   for (int n = 1; n <= kTosiyoriArchiveFiles; ++n) {
-    const std::int32_t size = file_size_get(tosiyori_archive_path(n).data());
+    const std::int32_t size = file_size_get(tosiyori_archive_path(n).c_str());
     if (size == -1) return 0;
     if (size < 0 || size <= rolling_file_limit) return n;
   }
@@ -158,7 +154,7 @@ int tosiyori_snapshot_append() {
   snap->itimon = itimon_table;
   snap->heya = heya_table;
   snap->heya_name = heya_name;
-  return append_record(tosiyori_archive_path(n).data(), tosiyori_snapshot_fields(), *snap) ? 1 : -1;
+  return append_record(tosiyori_archive_path(n).c_str(), tosiyori_snapshot_fields(), *snap) ? 1 : -1;
 }
 
 }  // namespace
@@ -198,20 +194,14 @@ bool banduke_layout_build(const std::array<int, 10>& sizes) {
   return true;
 }
 
-std::array<char, 48> banduke_archive_path(std::int32_t n) {
-  std::array<char, 48> path{};
-  if (n <= 1) {
-    std::snprintf(path.data(), path.size(), "data/dat/bandukekiroku.dat");
-  } else {
-    std::snprintf(path.data(), path.size(), "data/dat/bandukekiroku%d.dat", n);
-  }
-  return path;
+std::string banduke_archive_path(std::int32_t n) {
+  return n <= 1 ? paths.bandukekiroku_dat : numbered_path(paths.bandukekiroku_n_dat, n);
 }
 
 std::int32_t banduke_archive_newest() {
   std::int32_t newest = 1;
   for (std::int32_t n = 2; n <= kBandukeProbeBound; ++n) {
-    const std::int32_t size = file_size_get(banduke_archive_path(n).data());
+    const std::int32_t size = file_size_get(banduke_archive_path(n).c_str());
     if (size == -1) return -1;
     if (size < 0) break;
     newest = n;
@@ -258,9 +248,7 @@ bool hyoji_tosiyori_row_append(int row) {
   if (row < 0 || row >= kTosiyoriStockEnd) return false;
   HyojiTosiyoriRow r{};
   hyoji_tosiyori_row_build(row, r);
-  std::array<char, 48> path{};
-  std::snprintf(path.data(), path.size(), "data/dat/hyoji_tosiyori%d.dat", row);
-  return append_record(path.data(), hyoji_tosiyori_row_fields(), r);
+  return append_record(numbered_path(paths.hyoji_tosiyori_n_dat, row).c_str(), hyoji_tosiyori_row_fields(), r);
 }
 
 std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t shukunshou,
@@ -281,7 +269,7 @@ std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t s
   t->ginoushou = ginoushou;
   const std::int32_t newest = banduke_archive_newest();
   if (newest < 0) return 0;
-  return append_record(banduke_archive_path(newest).data(), banduke_trailer_fields(), *t) ? 1 : -1;
+  return append_record(banduke_archive_path(newest).c_str(), banduke_trailer_fields(), *t) ? 1 : -1;
 }
 
 std::int32_t banduke_archive_write() {

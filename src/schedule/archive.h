@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/archive_records.h"
 #include "model/world.h"
@@ -43,7 +44,7 @@ std::int32_t banduke_archive_write();
 // -1 when the window is gone during the probe (game_state is then 1).
 std::int32_t banduke_archive_newest();
 // The game path of ranking-list file number n (1 = bandukekiroku.dat).
-std::array<char, 48> banduke_archive_path(std::int32_t n);
+std::string banduke_archive_path(std::int32_t n);
 
 // Appends the result trailer of the tournament just ended to the newest
 // ranking-list file, with no size test: every slot's days won and lost, then

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/cp932.h"
@@ -21,37 +22,37 @@ struct SlotFile {
 
 // Images in load order (42-47 before 38-41), then the sounds, music last.
 constexpr SlotFile kImageSlots[] = {
-    {18, "graph\\button.png"},
-    {19, "graph\\button_mouse.png"},
-    {20, "graph\\button_kensaku.png"},
-    {22, "graph\\button_up.png"},
-    {23, "graph\\button_down.png"},
-    {26, "graph\\button_up.png"},
-    {27, "graph\\button_down.png"},
-    {32, "graph\\rikisi_high.png"},
-    {33, "graph\\rikisi_middle.png"},
-    {34, "graph\\rikisi_low.png"},
-    {35, "graph\\rikisi_high_nisi.png"},
-    {36, "graph\\rikisi_middle_nisi.png"},
-    {37, "graph\\rikisi_low_nisi.png"},
-    {42, "graph\\rikisi_high_megaten.png"},
-    {43, "graph\\rikisi_middle_megaten.png"},
-    {44, "graph\\rikisi_low_megaten.png"},
-    {45, "graph\\rikisi_high_nisi_megaten.png"},
-    {46, "graph\\rikisi_middle_nisi_megaten.png"},
-    {47, "graph\\rikisi_low_nisi_megaten.png"},
-    {38, "graph\\rikisi_lostbalance.png"},
-    {39, "graph\\rikisi_lostbalance_nisi.png"},
-    {40, "graph\\rikisi_lostbalance2.png"},
-    {41, "graph\\rikisi_lostbalance2_nisi.png"},
-    {49, "graph\\hand.png"},
-    {50, "graph\\hand_mawasi.png"},
-    {51, "graph\\atama.png"},
+    {18, paths.button_png},
+    {19, paths.button_mouse_png},
+    {20, paths.button_kensaku_png},
+    {22, paths.button_up_png},
+    {23, paths.button_down_png},
+    {26, paths.button_up_png},
+    {27, paths.button_down_png},
+    {32, paths.rikisi_high_png},
+    {33, paths.rikisi_middle_png},
+    {34, paths.rikisi_low_png},
+    {35, paths.rikisi_high_nisi_png},
+    {36, paths.rikisi_middle_nisi_png},
+    {37, paths.rikisi_low_nisi_png},
+    {42, paths.rikisi_high_megaten_png},
+    {43, paths.rikisi_middle_megaten_png},
+    {44, paths.rikisi_low_megaten_png},
+    {45, paths.rikisi_high_nisi_megaten_png},
+    {46, paths.rikisi_middle_nisi_megaten_png},
+    {47, paths.rikisi_low_nisi_megaten_png},
+    {38, paths.rikisi_lostbalance_png},
+    {39, paths.rikisi_lostbalance_nisi_png},
+    {40, paths.rikisi_lostbalance2_png},
+    {41, paths.rikisi_lostbalance2_nisi_png},
+    {49, paths.hand_png},
+    {50, paths.hand_mawasi_png},
+    {51, paths.atama_png},
 };
 constexpr SlotFile kSoundSlots[] = {
-    {56, "sound\\kansei_low.ogg"},      {57, "sound\\kansei_middle_r.ogg"},
-    {58, "sound\\kansei_middle_l.ogg"}, {59, "sound\\kansei_high_r.ogg"},
-    {60, "sound\\kansei_high_l.ogg"},   {55, "sound\\bgm.ogg"},
+    {56, paths.kansei_low_ogg},      {57, paths.kansei_middle_r_ogg},
+    {58, paths.kansei_middle_l_ogg}, {59, paths.kansei_high_r_ogg},
+    {60, paths.kansei_high_l_ogg},   {55, paths.bgm_ogg},
 };
 
 }  // namespace

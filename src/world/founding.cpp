@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/pattern_files.h"
 #include "model/saved.h"
 #include "model/settings.h"
@@ -43,9 +44,9 @@ void name_field_copy(std::array<char, W>& dst, const std::array<char, N>& src) {
 }
 
 // ---- screens ----------------------------------------------------------------------------
-constexpr const char* kPicturePath = "graph\\heyaseturitu.jpg";
-constexpr const char* kCertificatePath = "graph\\heyakyokajou.jpg";
-constexpr const char* kMusicPath = "sound\\bgm.ogg";
+constexpr const char* kPicturePath = paths.heyaseturitu_jpg;
+constexpr const char* kCertificatePath = paths.heyakyokajou_jpg;
+constexpr const char* kMusicPath = paths.bgm_ogg;
 constexpr int kNameBytes = 10;       // stable and ring names typed here
 constexpr int kEntryX = 307, kEntryY = 417;
 constexpr int kOwnTrainingCapacity = 12;
@@ -394,7 +395,7 @@ bool certificate() {
 
 bool tatiai_pattern_load() {
   std::vector<std::uint8_t> bytes;
-  const char* path = langmode == 1 ? "data\\tatiaipattern_eng.dat" : "data\\tatiaipattern.dat";
+  const char* path = langmode == 1 ? paths.tatiaipattern_eng_dat : paths.tatiaipattern_dat;
   if (!file_read_all(path, bytes) || bytes.size() < kTatiaiPatternFileBytes) return false;
   TatiaiPatternFile file{};
   fields_read(tatiai_pattern_file_fields(), &file, bytes.data());
@@ -413,7 +414,7 @@ bool tatiai_pattern_load() {
 
 bool waza_pattern_load() {
   std::vector<std::uint8_t> bytes;
-  const char* path = langmode == 1 ? "data\\wazapattern_eng.dat" : "data\\wazapattern.dat";
+  const char* path = langmode == 1 ? paths.wazapattern_eng_dat : paths.wazapattern_dat;
   if (!file_read_all(path, bytes) || bytes.size() < kWazaPatternFileBytes) return false;
   WazaPatternTable file{};
   fields_read(waza_pattern_file_fields(), &file, bytes.data());
