@@ -2,8 +2,11 @@
 
 namespace {
 
-#define L(field) \
-  FieldDesc { #field, offsetof(BandukeBlock, layout) + offsetof(BandukeLayout, field), sizeof(BandukeLayout::field), FieldKind::i32, 4 }
+#define L(field)                                                                                  \
+  FieldDesc {                                                                                     \
+    #field, offsetof(BandukeBlock, layout) + offsetof(BandukeLayout, field), sizeof(BandukeLayout::field), \
+        FieldKind::i32, 4                                                                         \
+  }
 #define B(field, kind, text_width) FIELD_DESC(BandukeBlock, field, kind, text_width)
 constexpr FieldDesc kBandukeBlockFields[] = {
     L(page), L(x), L(y), L(size),

@@ -49,7 +49,7 @@ struct GamePaths {
   const char* gyakutensettei_dat = "data\\gyakutensettei.dat";              // reversal chances
   const char* tatiaisettei_dat = "data\\tatiaisettei.dat";                  // charge percentages
   const char* shousinsettei3_dat = "data\\shousinsettei3.dat";              // promotion option
-  const char* shousinsettei2_dat = "data\\shousinsettei2.dat";              // oozeki promotion wins
+  const char* shousinsettei2_dat = "data\\shousinsettei2.dat";              // wins a promotion needs
   const char* shousinsettei_dat = "data\\shousinsettei.dat";                // promotion rules
   const char* blsettei_dat = "data\\blsettei.dat";                          // ability ratios and bout ranges
 
@@ -83,9 +83,10 @@ struct GamePaths {
   const char* namestring_tosiyori_csv = "data\\namestring_tosiyori.csv";          // elder names
   const char* namestring_tosiyori_eng_csv = "data\\namestring_tosiyori_eng.csv";  // elder names, English
   const char* namestring_tosiyori_dat = "data\\namestring_tosiyori.dat";  // their table
-  const char* namestring_tosiyori_genekisikona_csv = "data\\namestring_tosiyori_genekisikona.csv";  // elders' active ring names
-  const char* namestring_tosiyori_genekisikona_eng_csv = "data\\namestring_tosiyori_genekisikona_eng.csv";  // the same, English
-  const char* namestring_tosiyori_genekisikona_dat = "data\\namestring_tosiyori_genekisikona.dat";  // their table
+  // The elders' ring names while active, Japanese and English, and their table.
+  const char* namestring_tosiyori_genekisikona_csv = "data\\namestring_tosiyori_genekisikona.csv";
+  const char* namestring_tosiyori_genekisikona_eng_csv = "data\\namestring_tosiyori_genekisikona_eng.csv";
+  const char* namestring_tosiyori_genekisikona_dat = "data\\namestring_tosiyori_genekisikona.dat";
 
   // ---- data\heyabetu\: per-stable ring names -------------------------------------------
   const char* namestring_heyabetu_csv = "data\\heyabetu\\namestring_heyabetu.csv";  // stable name fragments
@@ -101,13 +102,13 @@ struct GamePaths {
   const char* rekidai100_saitashourikisi_dat = "data\\rekidai100_saitashourikisi.dat";  // most wins in a year, top 100
   const char* temp_saitashourikisi_dat = "data\\temp_saitashourikisi.dat";              // this year's wins so far
   const char* rekidai_yuushourikisi_dat = "data\\rekidai_yuushourikisi.dat";            // champions
-  const char* rekidai_yuushourikisi_tournament_dat = "data\\rekidai_yuushourikisi_tournament.dat";  // champions-tournament winners
-  const char* rekidai_ginoushourikisi_dat = "data\\rekidai_ginoushourikisi.dat";        // technique prize winners
-  const char* rekidai_kantoushourikisi_dat = "data\\rekidai_kantoushourikisi.dat";      // fighting-spirit prize winners
-  const char* rekidai_shukunshourikisi_dat = "data\\rekidai_shukunshourikisi.dat";      // outstanding-performance prize winners
+  const char* rekidai_ginoushourikisi_dat = "data\\rekidai_ginoushourikisi.dat";        // technique prizes
+  const char* rekidai_kantoushourikisi_dat = "data\\rekidai_kantoushourikisi.dat";      // fighting-spirit prizes
+  const char* rekidai_shukunshourikisi_dat = "data\\rekidai_shukunshourikisi.dat";      // outstanding-performance prizes
   const char* rekidai_yokoduna_dat = "data\\rekidai_yokoduna.dat";                      // the yokoduna
-  const char* temp_rikisibetukiroku_dat = "data\\temp_rikisibetukiroku.dat";            // per-wrestler records, in progress
-  const char* rikisibetukiroku_dat = "data\\rikisibetukiroku.dat";                      // per-wrestler records
+  const char* rekidai_yuushourikisi_tournament_dat = "data\\rekidai_yuushourikisi_tournament.dat";  // tournament winners
+  const char* rikisibetukiroku_dat = "data\\rikisibetukiroku.dat";            // every tournament's results, by slot
+  const char* temp_rikisibetukiroku_dat = "data\\temp_rikisibetukiroku.dat";  // its copy while it is cut back
 
   // ---- data\csv\: the running world's CSV histories ----------------------------------
   const char* data_csv_folder = "data\\csv";  // the folder
@@ -131,7 +132,7 @@ struct GamePaths {
   const char* training_dat = "data\\dat\\training.dat";        // the own stable's training plan
   const char* retirerikisi_dat = "data\\dat\\retirerikisi.dat";  // retired wrestlers
   const char* r_kiroku_dat = "data\\dat\\r_kiroku.dat";          // retired wrestlers' records
-  const char* r_rikisibetu_dat = "data\\dat\\r_rikisibetu.dat";  // retired wrestlers' bout records
+  const char* r_rikisibetu_dat = "data\\dat\\r_rikisibetu.dat";  // retired wrestlers' tournament results
   const char* bandukekiroku_dat = "data\\dat\\bandukekiroku.dat";        // ranking lists, the first file
   const char* bandukekiroku_n_dat = "data\\dat\\bandukekiroku%d.dat";    // ranking lists, file n from 2
   const char* shozoku_dat = "data\\dat\\shozoku.dat";                    // memberships of each list
