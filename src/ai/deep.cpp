@@ -9,6 +9,7 @@
 #include "ai/mt.h"
 #include "model/file_io.h"
 #include "model/le.h"
+#include "model/paths.h"
 #include "model/shell.h"
 #include "model/world.h"
 
@@ -18,7 +19,7 @@ std::array<double, kDeepHiddenMax> deep_b_hidden{};
 std::array<double, kDeepOutputs> deep_b_out{};
 
 namespace {
-constexpr const char* kDeepPath = "data\\deep.dat";
+constexpr const char* kDeepPath = paths.deep_dat;
 
 // Weights and biases alike lie strictly between -0.1 and 0.1.
 constexpr double kLower = -0.1;

@@ -10,6 +10,7 @@
 #include "app/memory_plan.h"
 #include "model/le.h"
 #include "model/learning.h"
+#include "model/paths.h"
 #include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kSavePath = "data\\save.dat";
+constexpr const char* kSavePath = paths.save_dat;
 constexpr std::int32_t kItimonSerialFirst = 54;
 
 struct NoticeLine {
@@ -85,7 +86,7 @@ bool file_read_exact(const char* path, void* dst, std::size_t bytes) {
 // `raw` and put into keiko_plan only once the save has been accepted.
 bool keiko_plan_stage(std::vector<std::uint8_t>& raw) {
   raw.resize(kKeikoPlanBytes);
-  return file_read_exact(kKeikoPlanPath, raw.data(), raw.size());
+  return file_read_exact(paths.training_dat, raw.data(), raw.size());
 }
 void keiko_plan_commit(const std::vector<std::uint8_t>& raw) {
   const std::uint8_t* at = raw.data();
@@ -97,7 +98,7 @@ void keiko_plan_commit(const std::vector<std::uint8_t>& raw) {
   }
 }
 
-std::string learning_path(const char* file) { return std::string("aidata\\now\\") + file; }
+std::string learning_path(const char* file) { return path_join(paths.aidata_now_folder, file); }
 
 // Calls fn(ref) for each learning table this run's memory mode holds (none
 // when memory is short, the two score tables, with the extension also the

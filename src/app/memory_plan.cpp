@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/learning.h"
+#include "model/paths.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -17,15 +18,15 @@
 
 namespace {
 
-constexpr const char* kFusokuFile = "data\\memorysettei.dat";
-constexpr const char* kKakuchouFile = "data\\memorysettei2.dat";
+constexpr const char* kFusokuFile = paths.memorysettei_dat;
+constexpr const char* kKakuchouFile = paths.memorysettei2_dat;
 
 // The slots' copies of the per-opponent tables start out as empty files.
 // Files that already exist are kept as they are.
 int slot_learning_files_create() {
   for (int slot = 1; slot <= kSaveSlots; ++slot) {
     for (const auto& ref : kExtensionTables) {
-      const std::string path = "aidata\\s" + std::to_string(slot) + "\\" + ref.file;
+      const std::string path = path_join(numbered_path(paths.aidata_slot_folder, slot), ref.file);
       if (std::FILE* existing = plat::open_file(path.c_str(), "rb")) {
         std::fclose(existing);
         continue;
@@ -72,7 +73,7 @@ constexpr NoticeLine kNormalNotice[] = {
 }  // namespace
 
 void bug_flags_trace(const char* mode, const char* line) {
-  std::FILE* bug = plat::open_file("bug.txt", mode);
+  std::FILE* bug = plat::open_file(paths.bug_txt, mode);
   if (bug == nullptr) return;
   std::fputs(line, bug);
   std::fprintf(bug, "memoryfusokuflag=%d,memorykakuchouflag=%d\n", memoryfusokuflag, memorykakuchouflag);

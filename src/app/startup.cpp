@@ -8,6 +8,7 @@
 #include "app/dispatch.h"
 #include "app/memory_plan.h"
 #include "model/learning.h"
+#include "model/paths.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/situation_index.h"
@@ -50,7 +51,7 @@ const char* mincho_face() {
 // The network settings come first so that a missing weights file is
 // initialised with the configured number of hidden units.
 int network_weights_load() {
-  if (settings_row_load("data\\deepAIsettei.dat") < 0) return -1;
+  if (settings_row_load(paths.deepaisettei_dat) < 0) return -1;
   // A missing file or one of the wrong size gets fresh weights.
   if (deep_load() == 0) return 0;
   deep_init_weights();
@@ -64,9 +65,9 @@ int WinMain(void*, void*, char*, int) {
   mt_seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
   // 2-4. Language, character set, screen size.
-  if (settings_row_load("data\\langmode.dat") < 0) return quit_with(0);
+  if (settings_row_load(paths.langmode_dat) < 0) return quit_with(0);
   SetUseCharCodeFormat(DX_CHARCODEFORMAT_SHIFTJIS);
-  if (settings_row_load("data\\areamode.dat") < 0) return quit_with(0);
+  if (settings_row_load(paths.areamode_dat) < 0) return quit_with(0);
   if (areamode == 1) {
     SetGraphMode(1024, 768, 16, 60);
   } else {
@@ -143,7 +144,7 @@ int WinMain(void*, void*, char*, int) {
   click_tables_fill();
 
   // 22. Opening page.
-  PlayMusic("sound\\opening.ogg", DX_PLAYTYPE_BACK);
+  PlayMusic(paths.opening_ogg, DX_PLAYTYPE_BACK);
   ClearDrawScreen();
   DrawString(187, 369, ui(225), colour_text());
   DrawString(187, 385, ui(226), colour_text());
@@ -153,7 +154,7 @@ int WinMain(void*, void*, char*, int) {
 
   // 23. Title, until a press (a window closed here is caught in step 28).
   ClearDrawScreen();
-  LoadGraphScreen(0, 0, "graph\\title.jpg", 0);
+  LoadGraphScreen(0, 0, paths.title_jpg, 0);
   DrawStringToHandle(600, 400, kVersion, colour_black(), font_small);
   DrawStringToHandle(600, 430, kBuild, colour_black(), font_small);
   DrawString(250, 400, ui(3932), colour_choice());

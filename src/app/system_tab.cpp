@@ -10,6 +10,7 @@
 #include "app/formation_guide.h"
 #include "app/later_screens.h"
 #include "bout/driver/viewing_filters.h"
+#include "model/paths.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/settings_files.h"
@@ -234,5 +235,5 @@ void tournament_period_edit() {
   const std::int32_t years = tournament_year_prompt();
   if (years == kPeriodCancelled || years == kPeriodWindowGone) return;
   tournament_year_settei = years;
-  if (settings_row_save("data\\tournament_year_settei.dat") != 0) game_state = kGameStateQuit;
+  if (settings_row_save(paths.tournament_year_settei_dat) != 0) game_state = kGameStateQuit;
 }

@@ -42,6 +42,9 @@ void fields_copy(std::span<const FieldDesc> fields, const std::uint8_t* src, std
       case FieldKind::pad:
         std::memset(d, 0, f.size);
         break;
+      case FieldKind::record:
+        for (std::uint32_t k = 0; k < f.size; k += f.width) fields_copy(f.record(), s + k, d + k, to_file);
+        break;
       default:
         std::memcpy(d, s, f.size);
         break;
@@ -104,6 +107,12 @@ std::string fields_compare(std::span<const FieldDesc> fields, const void* a, con
       const std::uint8_t* ea = pa + f.offset + k;
       const std::uint8_t* eb = pb + f.offset + k;
       if (std::memcmp(ea, eb, f.width) == 0) continue;
+      if (f.kind == FieldKind::record) {
+        // A difference in padding alone is no difference.
+        std::string inner = fields_compare(f.record(), ea, eb, element_name(label, f, k / f.width));
+        if (inner.empty()) continue;
+        return inner;
+      }
       return element_name(label, f, k / f.width) + ": " + element_value(f, ea) + " != " + element_value(f, eb);
     }
   }

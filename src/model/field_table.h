@@ -1,7 +1,8 @@
 // Field tables: each stored record is described once as a list of its fields
 // (name, offset, size, kind), and that one list drives reading, writing and
 // comparing the record. The in-memory structs keep exactly the stored layout
-// (pinned by static_asserts), so a field's offset is the same in both.
+// (pinned by static_asserts), so a field's offset is the same in both; a
+// record made of other records names their field table.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,11 @@ enum class FieldKind : std::uint8_t {
   text,  // fixed-width NUL-padded CP932 strings of `width` bytes each
   raw,   // reserved or empty bytes, kept as they are
   pad,   // padding: written as 0, never read
+  record,  // records of their own field table, `width` bytes each
 };
+
+struct FieldDesc;
+using FieldTable = std::span<const FieldDesc> (*)();
 
 struct FieldDesc {
   const char* name;
@@ -25,6 +30,7 @@ struct FieldDesc {
   std::uint32_t size;    // bytes in all (an array field covers all its elements)
   FieldKind kind;
   std::uint32_t width;   // bytes per element
+  FieldTable record = nullptr;  // the elements' field table (kind record only)
 };
 
 // Width of one element of a kind; text fields give their own width.
@@ -35,6 +41,18 @@ constexpr std::uint32_t field_width(FieldKind kind, std::uint32_t text_width) {
     default: return 1;
   }
 }
+
+// The entry of member `field` of struct T, and of a member that is an array
+// of records described by `table`.
+#define FIELD_DESC(T, field, kind, text_width)                                              \
+  FieldDesc {                                                                               \
+    #field, offsetof(T, field), sizeof(T::field), FieldKind::kind, field_width(FieldKind::kind, text_width) \
+  }
+#define FIELD_RECORDS(T, field, table)                                                      \
+  FieldDesc {                                                                               \
+    #field, offsetof(T, field), sizeof(T::field), FieldKind::record,                        \
+        sizeof(decltype(T::field)::value_type), table                                       \
+  }
 
 // True when the fields follow one another without gap or overlap and cover
 // exactly `record_size` bytes, each a whole number of elements.
@@ -53,7 +71,8 @@ void fields_read(std::span<const FieldDesc> fields, void* rec, const std::uint8_
 // Writes the struct at `rec` as stored bytes to `dst` (padding as 0).
 void fields_write(std::span<const FieldDesc> fields, const void* rec, std::uint8_t* dst);
 // Empty when the two structs agree field by field; otherwise names the first
-// element that differs, e.g. "rikisi[37].sutamina: 812 != 809".
+// element that differs, e.g. "rikisi[37].sutamina: 812 != 809" (inside a
+// record field "tosiyori_snapshot.tosiyori[7].jinbou: 3 != 4").
 std::string fields_compare(std::span<const FieldDesc> fields, const void* a, const void* b,
                            std::string_view label);
 

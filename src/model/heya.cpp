@@ -2,12 +2,7 @@
 
 namespace {
 
-#define FD(T, field, kind, text_width)                                                           \
-  FieldDesc {                                                                                    \
-    #field, offsetof(T, field), sizeof(T::field), FieldKind::kind, field_width(FieldKind::kind, text_width) \
-  }
-
-#define H(field, kind) FD(HeyaRecord, field, kind, 0)
+#define H(field, kind) FIELD_DESC(HeyaRecord, field, kind, 0)
 constexpr FieldDesc kHeyaFields[] = {
     H(points, i32),        H(offer_flag, u8),       H(empty5, raw),        H(offer_balance, i32),
     H(member_bonus, i32),  H(best_rank_class, u8),  H(best_rank_number, u8), H(empty230, raw),
@@ -17,7 +12,7 @@ constexpr FieldDesc kHeyaFields[] = {
 static_assert(fields_cover(kHeyaFields, kHeyaRecordBytes));
 #undef H
 
-#define T(field, kind) FD(TosiyoriRecord, field, kind, 12)
+#define T(field, kind) FIELD_DESC(TosiyoriRecord, field, kind, 12)
 constexpr FieldDesc kTosiyoriFields[] = {
     T(age, i32),           T(cate, i8),         T(empty5, raw),          T(shuuninnen, i32),
     T(heyaID, i8),         T(itimonID, i8),     T(empty14, raw),         T(geneki_rikisiID, i32),
@@ -28,7 +23,7 @@ constexpr FieldDesc kTosiyoriFields[] = {
 static_assert(fields_cover(kTosiyoriFields, kTosiyoriRecordBytes));
 #undef T
 
-#define I(field, kind) FD(ItimonRecord, field, kind, 12)
+#define I(field, kind) FIELD_DESC(ItimonRecord, field, kind, 12)
 constexpr FieldDesc kItimonFields[] = {
     I(itimon_name, text), I(omo_heyaID, i8),   I(empty13, raw),       I(itimon_serial, i32),
     I(founded_year, i32), I(founded_month, u8), I(empty25, raw),
@@ -36,13 +31,12 @@ constexpr FieldDesc kItimonFields[] = {
 static_assert(fields_cover(kItimonFields, kItimonRecordBytes));
 #undef I
 
-#define K(field, kind) FD(KeikoItem, field, kind, kKeikoItemTextBytes)
+#define K(field, kind) FIELD_DESC(KeikoItem, field, kind, kKeikoItemTextBytes)
 constexpr FieldDesc kKeikoItemFields[] = {
     K(item_count, i32), K(item_gain, i32), K(item_price, i32), K(item_upkeep, i32), K(item_text, text),
 };
 static_assert(fields_cover(kKeikoItemFields, kKeikoItemBytes));
 #undef K
-#undef FD
 
 std::string label(const char* table, int index) { return std::string(table) + "[" + std::to_string(index) + "]"; }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "model/paths.h"
+
 namespace {
 template <class Table>
 void zero(Table& table) {
@@ -34,14 +36,14 @@ std::array<std::int32_t, kRikisiCount> ai_keiko_day{};
 std::array<std::array<char, 12>, kRikisiCount> ai_keiko_partner{};
 
 const std::array<LearningTableRef<std::uint8_t>, 2> kScoreTables = {{
-    {&LearnedScoreTable, kLearnedScoreBytes, "aidata.dat"},
-    {&TatiaiScoreTable, kTatiaiScoreTableBytes, "aidata_tatiai.dat"},
+    {&LearnedScoreTable, kLearnedScoreBytes, paths.aidata_dat},
+    {&TatiaiScoreTable, kTatiaiScoreTableBytes, paths.aidata_tatiai_dat},
 }};
 const std::array<LearningTableRef<std::uint16_t>, 4> kExtensionTables = {{
-    {&rbetuw_kouka, kRbetuwBytes, "rbetuwdata_kouka.dat"},
-    {&rbetuw_bosuu, kRbetuwBytes, "rbetuwdata_bosuu.dat"},
-    {&rbetut_kouka, kRbetutBytes, "rbetutdata_kouka.dat"},
-    {&rbetut_bosuu, kRbetutBytes, "rbetutdata_bosuu.dat"},
+    {&rbetuw_kouka, kRbetuwBytes, paths.rbetuwdata_kouka_dat},
+    {&rbetuw_bosuu, kRbetuwBytes, paths.rbetuwdata_bosuu_dat},
+    {&rbetut_kouka, kRbetutBytes, paths.rbetutdata_kouka_dat},
+    {&rbetut_bosuu, kRbetutBytes, paths.rbetutdata_bosuu_dat},
 }};
 
 void learning_tables_release() {

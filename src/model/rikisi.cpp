@@ -10,10 +10,8 @@
 
 namespace {
 
-#define RF(field, kind) \
-  FieldDesc { #field, offsetof(RikisiRecord, field), sizeof(RikisiRecord::field), FieldKind::kind, field_width(FieldKind::kind, 0) }
-#define RT(field) \
-  FieldDesc { #field, offsetof(RikisiRecord, field), sizeof(RikisiRecord::field), FieldKind::text, kKimariteBytes }
+#define RF(field, kind) FIELD_DESC(RikisiRecord, field, kind, 0)
+#define RT(field) FIELD_DESC(RikisiRecord, field, text, kKimariteBytes)
 #define NF(field) \
   FieldDesc { #field, offsetof(RikisiRecord, nouryoku) + offsetof(NouryokuBlock, field), 4, FieldKind::i32, 4 }
 

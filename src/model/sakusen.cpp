@@ -6,8 +6,7 @@
 
 namespace {
 
-#define S(field, kind) \
-  FieldDesc { #field, offsetof(SakusenRecord, field), sizeof(SakusenRecord::field), FieldKind::kind, field_width(FieldKind::kind, kSakusenNameBytes) }
+#define S(field, kind) FIELD_DESC(SakusenRecord, field, kind, kSakusenNameBytes)
 #define C(list, row, name) \
   FieldDesc { #list "_" #name, offsetof(SakusenRecord, list##_cond) + (row) * kSakusenSlots, kSakusenSlots, FieldKind::i8, 1 }
 #define CONDITIONS(list)                                                                                   \

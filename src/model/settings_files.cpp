@@ -8,6 +8,7 @@
 
 #include "model/file_io.h"
 #include "model/le.h"
+#include "model/paths.h"
 #include "model/saturate.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -56,53 +57,53 @@ long settings_file_read(const char* path, void* out, std::size_t size) {
 
 // The settings files in the order start-up reads them.
 const std::array<SettingsRow, kSettingsRowCount> kSettingsRows = {{
-    {"data\\langmode.dat", 2, kDefaultAtStart, {byte(langmode, 0)}},
-    {"data\\areamode.dat", 4, kDefaultAtStart, {byte(areamode, 0)}},
-    {"data\\memorysettei.dat", 9, kDefaultAtStart, {byte(memoryfusokuflag, 0)}},
-    {"data\\memorysettei2.dat", 9, kDefaultAtStart, {byte(memorykakuchouflag, 1)}},
-    {"data\\sigma.dat", 10, kDefaultWhenMissing, {ints(sigma, kSigmaDefault)}},
-    {"data\\aiguidesettei.dat", 10, kDefaultAtStart, {byte(aiguidesettei, kAiguidesetteiDefault)}},
-    {"data\\shuumeijunsettei.dat", 10, kDefaultAtStart, {byte(shuumeijunsettei, 0)}},
-    {"data\\heyadokuritusettei.dat", 10, kDefaultAtStart, {byte(heyadokuritusettei, 0)}},
-    {"data\\csvsettei.dat", 10, kDefaultAtStart, {int32(csvsettei, 0)}},
-    {"data\\warisettei.dat", 10, kDefaultAtStart, {int32(warisettei, 0)}},
-    {"data\\AIkotesukui.dat", 10, kDefaultWhenMissing, {int32(AIkotesukui, kAIkotesukuiDefault)}},
-    {"data\\AIwazarandomritu.dat", 10, kDefaultAtStart, {ints_all(AIwazarandomritu, 0)}},
-    {"data\\AIhyoka_updownkakuritu.dat", 10, kDefaultWhenMissing,
+    {paths.langmode_dat, 2, kDefaultAtStart, {byte(langmode, 0)}},
+    {paths.areamode_dat, 4, kDefaultAtStart, {byte(areamode, 0)}},
+    {paths.memorysettei_dat, 9, kDefaultAtStart, {byte(memoryfusokuflag, 0)}},
+    {paths.memorysettei2_dat, 9, kDefaultAtStart, {byte(memorykakuchouflag, 1)}},
+    {paths.sigma_dat, 10, kDefaultWhenMissing, {ints(sigma, kSigmaDefault)}},
+    {paths.aiguidesettei_dat, 10, kDefaultAtStart, {byte(aiguidesettei, kAiguidesetteiDefault)}},
+    {paths.shuumeijunsettei_dat, 10, kDefaultAtStart, {byte(shuumeijunsettei, 0)}},
+    {paths.heyadokuritusettei_dat, 10, kDefaultAtStart, {byte(heyadokuritusettei, 0)}},
+    {paths.csvsettei_dat, 10, kDefaultAtStart, {int32(csvsettei, 0)}},
+    {paths.warisettei_dat, 10, kDefaultAtStart, {int32(warisettei, 0)}},
+    {paths.aikotesukui_dat, 10, kDefaultWhenMissing, {int32(AIkotesukui, kAIkotesukuiDefault)}},
+    {paths.aiwazarandomritu_dat, 10, kDefaultAtStart, {ints_all(AIwazarandomritu, 0)}},
+    {paths.aihyoka_updownkakuritu_dat, 10, kDefaultWhenMissing,
      {ints_all(AIhyoka_updownkakuritu[0], kAIhyokaPercentDefault),
       ints_all(AIhyoka_updownkakuritu[1], kAIhyokaPercentDefault)}},
     // Also read at step 8, before the network weights.
-    {"data\\deepAIsettei.dat", 10, kDefaultWhenMissing,
+    {paths.deepaisettei_dat, 10, kDefaultWhenMissing,
      {real(deepAIsettei.deep_rate, kDeepRateDefault), int32(deepAIsettei.deep_units, kDeepUnitsDefault),
       int32(deepAIsettei.deep_on, kDeepOnDefault)}},
-    {"data\\randommodesettei.dat", 10, kDefaultAtStart, {int32(randommodesettei, 0)}},
-    {"data\\windowsettei.dat", 10, kDefaultAtStart, {int32(windowsettei, 0)}},
-    {"data\\tournament_year_settei.dat", 10, kDefaultAtStart, {int32(tournament_year_settei, kTournamentYearDefault)}},
-    {"data\\kyuujousettei.dat", 10, kDefaultAtStart, {byte(kyuujousettei, kKyuujousetteiDefault)}},
+    {paths.randommodesettei_dat, 10, kDefaultAtStart, {int32(randommodesettei, 0)}},
+    {paths.windowsettei_dat, 10, kDefaultAtStart, {int32(windowsettei, 0)}},
+    {paths.tournament_year_settei_dat, 10, kDefaultAtStart, {int32(tournament_year_settei, kTournamentYearDefault)}},
+    {paths.kyuujousettei_dat, 10, kDefaultAtStart, {byte(kyuujousettei, kKyuujousetteiDefault)}},
     // Elements 1..20, then element 0.
-    {"data\\kyuujoushousaisettei.dat", 10, kDefaultAtStart,
+    {paths.kyuujoushousaisettei_dat, 10, kDefaultAtStart,
      {ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 1, 20), ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 0, 1)}},
-    {"data\\sikonasettei.dat", 10, kDefaultAtStart, {byte(sikonasettei, 0)}},
-    {"data\\videokirokusettei.dat", 10, kDefaultAtStart, {byte(videokirokusettei, 0)}},
-    {"data\\rinnesettei.dat", 10, kDefaultAtStart, {byte(rinnesettei, 0)}},
-    {"data\\retiresettei2.dat", 10, kDefaultWhenMissing, {ints(retiresettei2, kRetiresettei2Default)}},
-    {"data\\maxmodesettei.dat", 10, kDefaultWhenMissing, {byte(maxmodesettei, 0)}},
-    {"data\\staminaminsettei.dat", 10, kDefaultWhenMissing, {int32(staminaminsettei, kStaminaminDefault)}},
-    {"data\\warihenshousaisettei.dat", 10, kDefaultWhenMissing, {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
-    {"data\\gyakutensettei.dat", 10, kDefaultWhenMissing, {ints(gyakutensettei, kGyakutenDefault)}},
-    {"data\\tatiaisettei.dat", 10, kDefaultWhenMissing, {bytes(tatiaisettei, kTatiaiDefault)}},
-    {"data\\shousinsettei3.dat", 10, kDefaultWhenMissing, {byte(shousinsettei3, 0)}},
+    {paths.sikonasettei_dat, 10, kDefaultAtStart, {byte(sikonasettei, 0)}},
+    {paths.videokirokusettei_dat, 10, kDefaultAtStart, {byte(videokirokusettei, 0)}},
+    {paths.rinnesettei_dat, 10, kDefaultAtStart, {byte(rinnesettei, 0)}},
+    {paths.retiresettei2_dat, 10, kDefaultWhenMissing, {ints(retiresettei2, kRetiresettei2Default)}},
+    {paths.maxmodesettei_dat, 10, kDefaultWhenMissing, {byte(maxmodesettei, 0)}},
+    {paths.staminaminsettei_dat, 10, kDefaultWhenMissing, {int32(staminaminsettei, kStaminaminDefault)}},
+    {paths.warihenshousaisettei_dat, 10, kDefaultWhenMissing, {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
+    {paths.gyakutensettei_dat, 10, kDefaultWhenMissing, {ints(gyakutensettei, kGyakutenDefault)}},
+    {paths.tatiaisettei_dat, 10, kDefaultWhenMissing, {bytes(tatiaisettei, kTatiaiDefault)}},
+    {paths.shousinsettei3_dat, 10, kDefaultWhenMissing, {byte(shousinsettei3, 0)}},
     // Elements 1, 2, then element 0.
-    {"data\\shousinsettei2.dat", 10, kDefaultWhenMissing,
+    {paths.shousinsettei2_dat, 10, kDefaultWhenMissing,
      {bytes(shousinsettei2, kShousinsettei2Default, 1, 2), bytes(shousinsettei2, kShousinsettei2Default, 0, 1)}},
-    {"data\\shousinsettei.dat", 10, kDefaultWhenMissing, {ints(shousinsettei, kShousinsetteiDefault)}},
-    {"data\\blsettei.dat", 10, kDefaultWhenMissing, {ints(blsettei, kBlsetteiDefault)}},
+    {paths.shousinsettei_dat, 10, kDefaultWhenMissing, {ints(shousinsettei, kShousinsetteiDefault)}},
+    {paths.blsettei_dat, 10, kDefaultWhenMissing, {ints(blsettei, kBlsetteiDefault)}},
 }};
 
 namespace {
 
 constexpr std::size_t kMaxRowBytes = 352;
-constexpr const char* kRankNamesAfter = "data\\aiguidesettei.dat";
+constexpr const char* kRankNamesAfter = paths.aiguidesettei_dat;
 
 std::size_t width_of(const SettingsField& f) { return static_cast<std::size_t>(f.width); }
 
@@ -242,30 +243,40 @@ void bout_rand_range_copy() { std::copy_n(blsettei.begin() + 78, bout_rand_range
 // ---- save-slot files ---------------------------------------------------------------
 namespace {
 
+// The header line of each slot CSV, in kSlotCsvFiles order, and whether the
+// two placeholder ring-name rows follow it.
 struct SlotCsv {
-  const char* file;
   const char* header;  // UTF-8
+  bool sikona_rows;
 };
 constexpr std::array<SlotCsv, 8> kSlotCsvHeaders = {{
-    {"nouryoku.csv",
-     "力士ID,年,月,年齢,身長,体重,積極性,敏捷性,突進力,蹴る力,右腕力,左腕力,バランス,立会術,突き,右脇堅,左脇堅,"
+    {"力士ID,年,月,年齢,身長,体重,積極性,敏捷性,突進力,蹴る力,右腕力,左腕力,バランス,立会術,突き,右脇堅,左脇堅,"
      "あてがい,右返し,左返し,右絞り,左絞り,右抱込,左抱込,ひきつけ,右握力,左握力,スタミナ,根性,粘り,足運び,柔軟性,"
-     "頑固,右上手投,左上手投,右下手投,左下手投,右小手投,左小手投,右掬い投,左掬い投"},
-    {"banduke.csv", "力士ID,年,月,番付nameid,番付名,番付数字"},
-    {"heyadata.csv", "部屋ID,年,月,部屋名"},
-    {"prize.csv",
-     "年,月,優勝力士ID,十両優勝力士ID,幕下優勝力士ID,三段目優勝力士ID,序二段優勝力士ID,序の口優勝力士ID,"
-     "敢闘賞力士ID,殊勲賞力士ID,技能賞力士ID"},
-    {"shozoku.csv", "力士ID,年,月,所属部屋ID"},
-    {"sikona.csv", "力士ID,年,月,四股名"},
-    {"taisen_new.csv",
-     "rikisiID,year,month,day,aiteID,winflag,lostflag,kimarite,time,nowwin,nowlost,lastwin,lastlost,lastwin_aite,"
-     "lastlost_aite"},
-    {"taisen.csv", "力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間"},
+     "頑固,右上手投,左上手投,右下手投,左下手投,右小手投,左小手投,右掬い投,左掬い投",
+     false},
+    {"力士ID,年,月,番付nameid,番付名,番付数字", false},
+    {"部屋ID,年,月,部屋名", false},
+    {"年,月,優勝力士ID,十両優勝力士ID,幕下優勝力士ID,三段目優勝力士ID,序二段優勝力士ID,序の口優勝力士ID,"
+     "敢闘賞力士ID,殊勲賞力士ID,技能賞力士ID",
+     false},
+    {"力士ID,年,月,所属部屋ID", false},
+    {"力士ID,年,月,四股名", true},
+    {"rikisiID,year,month,day,aiteID,winflag,lostflag,kimarite,time,nowwin,nowlost,lastwin,lastlost,lastwin_aite,"
+     "lastlost_aite",
+     false},
+    {"力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間", false},
 }};
 static_assert(kSlotCsvHeaders.size() == kSlotCsvFiles.size());
 
 constexpr const char* kEol = "\r\n";
+
+#define K(field, kind) FIELD_DESC(KirokuEntry, field, kind, 12)
+constexpr FieldDesc kKirokuEntryFields[] = {
+    K(rikisiID, i32), K(slot, i32), K(sikona, text),    K(value, i32),
+    K(flag, u8),      K(heya_name, text), K(year, i32), K(month, i32),
+};
+static_assert(fields_cover(kKirokuEntryFields, kKirokuEntryBytes));
+#undef K
 
 bool file_exists_for_reading(const char* path) {
   std::FILE* f = plat::open_file(path, "rb");
@@ -292,11 +303,14 @@ std::string sikona_row(int id, const char* name_utf8) {
 
 }  // namespace
 
-std::string slot_csv_default_text(const char* file) {
-  for (const SlotCsv& c : kSlotCsvHeaders) {
-    if (std::strcmp(c.file, file) != 0) continue;
+std::span<const FieldDesc> kiroku_entry_fields() { return kKirokuEntryFields; }
+
+std::string slot_csv_default_text(std::string_view file) {
+  for (std::size_t i = 0; i < kSlotCsvFiles.size(); ++i) {
+    if (file != kSlotCsvFiles[i]) continue;
+    const SlotCsv& c = kSlotCsvHeaders[i];
     std::string text = plat::cp932_from_utf8(c.header) + kEol;
-    if (std::strcmp(file, "sikona.csv") == 0) {
+    if (c.sikona_rows) {
       text += sikona_row(-999, "勝利の女神");
       text += sikona_row(-1, "該当なし");
     }
@@ -308,33 +322,35 @@ std::string slot_csv_default_text(const char* file) {
 int kiroku_placeholder_file_write(const char* path) {
   std::array<std::uint8_t, kKirokuEntryBytes * kKirokuEntries> bytes{};
   for (int k = 0; k < kKirokuEntries; ++k) {
-    std::uint8_t* p = bytes.data() + k * kKirokuEntryBytes;
-    le::put_i32(p, k);                             // wrestler id
-    le::put_i32(p + 4, k);                         // wrestler slot
-    std::memcpy(p + 8, sikona_table[0].data(), 12);  // ring name
-    le::put_i32(p + 20, 0);                        // value
-    le::put_u8(p + 24, 0);                         // flag
-    std::memcpy(p + 25, heya_name[0].data(), 12);    // stable name
-    le::put_i32(p + 37, year);
-    le::put_i32(p + 41, month);
+    KirokuEntry e{};
+    e.rikisiID = k;
+    e.slot = k;
+    e.sikona = sikona_table[0];
+    e.heya_name = heya_name[0];
+    e.year = year;
+    e.month = month;
+    fields_write(kKirokuEntryFields, &e, bytes.data() + k * kKirokuEntryBytes);
   }
   return file_write_replace(path, bytes.data(), bytes.size());
 }
 
 int save_slot_files_create() {
-  char path[128];
   for (int n = 1; n <= kSaveSlots; ++n) {
+    const std::string folder = numbered_path(paths.slot_csv_folder, n);
     for (const char* file : kSlotCsvFiles) {
-      std::snprintf(path, sizeof path, "save\\save%d\\csv\\%s", n, file);
-      if (!file_exists_for_reading(path) && text_file_write(path, slot_csv_default_text(file)) != 0) return -1;
+      const std::string path = path_join(folder, file);
+      if (!file_exists_for_reading(path.c_str()) && text_file_write(path.c_str(), slot_csv_default_text(file)) != 0) {
+        return -1;
+      }
     }
   }
   name_set(sikona_table[0], "none");
   name_set(heya_name[0], "none");
   for (int n = 1; n <= kSaveSlots; ++n) {
+    const std::string folder = numbered_path(paths.slot_folder, n);
     for (const char* file : kKirokuFiles) {
-      std::snprintf(path, sizeof path, "save\\save%d\\%s", n, file);
-      if (!file_exists_for_reading(path) && kiroku_placeholder_file_write(path) != 0) return -1;
+      const std::string path = path_join(folder, file);
+      if (!file_exists_for_reading(path.c_str()) && kiroku_placeholder_file_write(path.c_str()) != 0) return -1;
     }
   }
   return 0;
@@ -343,8 +359,8 @@ int save_slot_files_create() {
 // ---- tuning CSVs -------------------------------------------------------------------
 namespace {
 
-constexpr const char* kNagehandanPath = "data\\nagehandan.csv";
-constexpr const char* kCateyoukenPath = "data\\cateyouken.csv";
+constexpr const char* kNagehandanPath = paths.nagehandan_csv;
+constexpr const char* kCateyoukenPath = paths.cateyouken_csv;
 constexpr int kLineChars = 300;      // longest line read at once; also the digit cap
 constexpr int kNagehandanPollEvery = 30;
 constexpr std::int32_t kNagehandanMax = 999;

@@ -6,7 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+
+#include "model/field_table.h"
+#include "model/paths.h"
 
 // ---- the settings table ------------------------------------------------------
 enum class FieldWidth : std::uint8_t { Byte = 1, Int = 4, Double = 8 };
@@ -56,19 +61,30 @@ void bout_rand_range_copy();
 
 // ---- save-slot files ---------------------------------------------------------
 inline constexpr int kSaveSlots = 5;
+
+// One entry of a top-100 record file; a file holds kKirokuEntries of them.
+struct [[gnu::packed]] KirokuEntry {
+  std::int32_t rikisiID;           // 0 the holder's rikisiID
+  std::int32_t slot;               // 4 his wrestler slot when written
+  std::array<char, 12> sikona;     // 8 his ring name then
+  std::int32_t value;              // 20 the counter's value then
+  std::uint8_t flag;               // 24 always 0
+  std::array<char, 12> heya_name;  // 25 his stable's name then
+  std::int32_t year;               // 37 the tournament after which the value was reached
+  std::int32_t month;              // 41
+};
 inline constexpr int kKirokuEntryBytes = 45;
 inline constexpr int kKirokuEntries = 100;
-inline constexpr std::array<const char*, 11> kKirokuFiles = {
-    "kiroku_yuushoukaisuu.dat", "makuutitotal.dat", "makuuti_win.dat", "kinbosisuu.dat",
-    "shukunshousuu.dat",        "kantoushousuu.dat", "ginoushousuu.dat", "totaltotal.dat",
-    "wintotal.dat",             "kiroku_renshou.dat", "kiroku_renpai.dat"};
-inline constexpr std::array<const char*, 8> kSlotCsvFiles = {"nouryoku.csv", "banduke.csv",    "heyadata.csv",
-                                                             "prize.csv",    "shozoku.csv",    "sikona.csv",
-                                                             "taisen_new.csv", "taisen.csv"};
+static_assert(sizeof(KirokuEntry) == kKirokuEntryBytes);
+static_assert(offsetof(KirokuEntry, value) == 20);
+static_assert(offsetof(KirokuEntry, heya_name) == 25);
+static_assert(offsetof(KirokuEntry, month) == 41);
+std::span<const FieldDesc> kiroku_entry_fields();
+
 
 // The CP932 text a missing slot CSV is created with (its header line, and for
 // sikona.csv the two placeholder rows of the current year and month).
-std::string slot_csv_default_text(const char* file);
+std::string slot_csv_default_text(std::string_view file);
 // Writes a top-100 record file of 100 placeholder entries (ids 0..99, the names
 // of sikona_table[0] and heya_name[0], value 0, the current year and month).
 // 0, or -1 when it cannot be written.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/shell.h"
 #include "platform/win_files.h"
 
@@ -15,7 +16,7 @@ const char* ui(int entry) {
 
 int ui_text_load() {
   ui_text = {};
-  std::FILE* f = plat::open_file(langmode != 0 ? "lang\\lang_eng.dat" : "lang\\lang_jpn.dat", "rb");
+  std::FILE* f = plat::open_file(langmode != 0 ? paths.lang_eng_dat : paths.lang_jpn_dat, "rb");
   if (f == nullptr) return -1;
   // A shorter file leaves the remaining entries empty.
   const std::size_t got = std::fread(ui_text.data(), 1, sizeof ui_text, f);
@@ -28,7 +29,7 @@ int ui_text_load() {
 int sikona_eng_load() {
   sikona_eng = {};
   std::vector<std::uint8_t> bytes;
-  if (!file_read_all("data\\sikonastring_eng.csv", bytes)) return -1;
+  if (!file_read_all(paths.sikonastring_eng_csv, bytes)) return -1;
   // Read as a text stream (CR LF counts as one line end), one line per entry
   // at most 11 bytes at a time: a longer line goes on into the next entry.
   std::string text;
@@ -71,7 +72,7 @@ int banduke_name_load() {
     }
     return 0;
   };
-  if (read_block("data\\bandukenamestring.dat") != 0) return -1;
-  if (langmode == 1 && read_block("data\\bandukenamestring_eng.dat") != 0) return -1;
+  if (read_block(paths.bandukenamestring_dat) != 0) return -1;
+  if (langmode == 1 && read_block(paths.bandukenamestring_eng_dat) != 0) return -1;
   return 0;
 }

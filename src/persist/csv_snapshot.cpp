@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/paths.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -118,10 +119,10 @@ struct Snapshot {
 };
 std::string tosiyori_temp_row(int row) { return csv_tosiyori_row(row, kCsvTempTosiyoriMarks); }
 const std::array<Snapshot, 4> kSnapshots = {{
-    {"data/csv/itimon_temp.csv", &kCsvItimonHeader, kItimonCount, csv_itimon_row, 4691},
-    {"data/csv/tosiyori_temp.csv", &kCsvTosiyoriHeader, kTosiyoriCount, tosiyori_temp_row, 4693},
-    {"data/csv/nouryoku_temp.csv", &kCsvNouryokuTempHeader, kRikisiCount, nouryoku_temp_row, 4702},
-    {"data/csv/maxnouryoku_temp.csv", &kCsvMaxNouryokuTempHeader, kRikisiCount, maxnouryoku_temp_row, 4704},
+    {paths.itimon_temp_csv, &kCsvItimonHeader, kItimonCount, csv_itimon_row, 4691},
+    {paths.tosiyori_temp_csv, &kCsvTosiyoriHeader, kTosiyoriCount, tosiyori_temp_row, 4693},
+    {paths.nouryoku_temp_csv, &kCsvNouryokuTempHeader, kRikisiCount, nouryoku_temp_row, 4702},
+    {paths.maxnouryoku_temp_csv, &kCsvMaxNouryokuTempHeader, kRikisiCount, maxnouryoku_temp_row, 4704},
 }};
 
 // Streams one file; false when it cannot be opened (the message is shown

@@ -4,6 +4,7 @@
 
 #include "model/file_io.h"
 #include "model/learning.h"
+#include "model/paths.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "persist/save_file.h"
@@ -40,7 +41,7 @@ void write_failed() {
 template <class T>
 bool learning_table_write(const LearningTableRef<T>& ref) {
   if (*ref.table == nullptr) return true;
-  const std::string path = std::string("aidata\\now\\") + ref.file;
+  const std::string path = path_join(paths.aidata_now_folder, ref.file);
   return file_write_replace(path.c_str(), *ref.table, ref.bytes) == 0;
 }
 
@@ -82,7 +83,7 @@ void save_dat_write() {
   notice_draw(3338, 3339, 272);
   if (window_gone_check()) return;
   refresh_if_stale();
-  if (save_file_write("data\\save.dat") != 0) {
+  if (save_file_write(paths.save_dat) != 0) {
     write_failed();
     return;
   }

@@ -1,12 +1,14 @@
 #include "schedule/archive.h"
 
 #include <cstdio>
-#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "model/field_table.h"
 #include "model/heya.h"
-#include "model/le.h"
+#include "model/paths.h"
 #include "model/shell.h"
 #include "platform/win_files.h"
 #include "ui/present.h"
@@ -54,18 +56,12 @@ inline constexpr std::array<LayoutGroup, 10> kLayoutGroups = {{
 }};
 
 
-// Copies a fixed-width text cell, terminated on a character boundary.
-void put_text(std::uint8_t* dst, const char* src, std::size_t width) {
-  std::memcpy(dst, src, width);
-  text_terminate(reinterpret_cast<char*>(dst), width);
-}
-
 // The ring name of a wrestler slot; slot 0's for a slot out of range.
-const char* ring_name_of(std::int32_t slot) {
+const std::array<char, 12>& ring_name_of(std::int32_t slot) {
   const RikisiRecord& r = rikisi_table[rikisi_slot_valid(slot) ? slot : 0];
-  return sikona_table[rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0].data();
+  return sikona_table[rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0];
 }
-const char* heya_name_of(std::int32_t id) { return heya_name[heya_id_valid(id) ? id : 0].data(); }
+const std::array<char, 12>& heya_name_of(std::int32_t id) { return heya_name[heya_id_valid(id) ? id : 0]; }
 
 bool append_file(const char* path, const std::uint8_t* data, std::size_t size) {
   std::FILE* f = plat::open_file(path, "ab");
@@ -74,44 +70,48 @@ bool append_file(const char* path, const std::uint8_t* data, std::size_t size) {
   return std::fclose(f) == 0 && written;
 }
 
+// Appends the stored form of a record described by `fields`.
+template <class R>
+bool append_record(const char* path, std::span<const FieldDesc> fields, const R& rec) {
+  std::vector<std::uint8_t> bytes(sizeof(R));
+  fields_write(fields, &rec, bytes.data());
+  return append_file(path, bytes.data(), bytes.size());
+}
+
 // Shows the message of a failed archive write and ends the game.
 void archive_failed(int first_entry) {
   message_pair(first_entry, first_entry + 1);
   game_state = kGameStateQuit;
 }
 
-void block_build(std::vector<std::uint8_t>& b) {
-  b.assign(kBandukeBlockBytes, 0);
+void block_build(BandukeBlock& b) {
+  b.layout = banduke_layout;
   for (int s = 0; s < kRikisiCount; ++s) {
     const RikisiRecord& r = rikisi_table[s];
-    le::put_i32(&b[0 + 4 * s], banduke_layout.page[s]);
-    le::put_i32(&b[2832 + 4 * s], banduke_layout.x[s]);
-    le::put_i32(&b[5664 + 4 * s], banduke_layout.y[s]);
-    le::put_i32(&b[8496 + 4 * s], banduke_layout.size[s]);
-    le::put_i8(&b[11328 + s], r.banduke_nameid);
-    le::put_i8(&b[12036 + s], r.banduke_suuji);
-    le::put_i32(&b[12744 + 4 * s], r.banduke_jun);
-    le::put_i32(&b[15576 + 4 * s], r.age);
-    put_text(&b[18408 + 12 * s], ring_name_of(s), 12);
-    put_text(&b[26904 + 7 * s], hometown_label[s].data(), 7);
-    put_text(&b[31860 + 12 * s], heya_name_of(r.heyaID), 12);
+    b.banduke_nameid[s] = r.banduke_nameid;
+    b.banduke_suuji[s] = r.banduke_suuji;
+    b.banduke_jun[s] = r.banduke_jun;
+    b.age[s] = r.age;
+    b.sikona[s] = ring_name_of(s);
+    b.hometown[s] = hometown_label[s];
+    b.heya_name[s] = heya_name_of(r.heyaID);
   }
-  le::put_i32(&b[40356], banduke_last_page);
-  for (int i = 0; i < 5; ++i) le::put_i32(&b[40360 + 4 * i], banduke_division_page[i]);
+  b.last_page = banduke_last_page;
+  b.division_page = banduke_division_page;
 }
 
 // Appends the block to the newest file or starts the next one. False when
 // the game must stop (game_state is then 1).
-bool block_append(const std::vector<std::uint8_t>& block) {
+bool block_append(const BandukeBlock& block) {
   const std::int32_t newest = banduke_archive_newest();
   if (newest < 0) return false;
-  const std::int32_t size = file_size_get(banduke_archive_path(newest).data());
+  const std::int32_t size = file_size_get(banduke_archive_path(newest).c_str());
   if (size < 0) {
     game_state = kGameStateQuit;
     return false;
   }
   const std::int32_t target = size < rolling_file_limit ? newest : newest + 1;
-  if (!append_file(banduke_archive_path(target).data(), block.data(), block.size())) {
+  if (!append_record(banduke_archive_path(target).c_str(), banduke_block_fields(), block)) {
     archive_failed(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed);
     return false;
   }
@@ -119,26 +119,17 @@ bool block_append(const std::vector<std::uint8_t>& block) {
 }
 
 bool shozoku_append() {
-  std::vector<std::uint8_t> b(kShozokuSnapshotBytes, 0);
-  std::int32_t y = 0, m = 0;
-  banduke_snapshot_date(y, m);
-  le::put_i32(&b[0], y);
-  le::put_i32(&b[4], m);
+  auto snap = std::make_unique<ShozokuSnapshot>();
+  banduke_snapshot_date(snap->year, snap->month);
   for (int s = 0; s < kRikisiCount; ++s) {
-    le::put_i32(&b[8 + 5 * s], rikisi_table[s].rikisiID);
-    le::put_i8(&b[12 + 5 * s], rikisi_table[s].heyaID);
+    snap->rows[s].rikisiID = rikisi_table[s].rikisiID;
+    snap->rows[s].heyaID = rikisi_table[s].heyaID;
   }
-  return append_file("data/dat/shozoku.dat", b.data(), b.size());
+  return append_record(paths.shozoku_dat, shozoku_snapshot_fields(), *snap);
 }
 
-std::array<char, 48> tosiyori_archive_path(int n) {
-  std::array<char, 48> path{};
-  if (n <= 1) {
-    std::snprintf(path.data(), path.size(), "data/dat/tosiyori.dat");
-  } else {
-    std::snprintf(path.data(), path.size(), "data/dat/tosiyori%d.dat", n);
-  }
-  return path;
+std::string tosiyori_archive_path(int n) {
+  return n <= 1 ? paths.tosiyori_dat : numbered_path(paths.tosiyori_n_dat, n);
 }
 
 // The elder file that takes the next snapshot: the first, in number order,
@@ -146,7 +137,7 @@ std::array<char, 48> tosiyori_archive_path(int n) {
 // 0 when the window went during the probe.
 int tosiyori_archive_target() {
   for (int n = 1; n <= kTosiyoriArchiveFiles; ++n) {
-    const std::int32_t size = file_size_get(tosiyori_archive_path(n).data());
+    const std::int32_t size = file_size_get(tosiyori_archive_path(n).c_str());
     if (size == -1) return 0;
     if (size < 0 || size <= rolling_file_limit) return n;
   }
@@ -157,29 +148,13 @@ int tosiyori_archive_target() {
 int tosiyori_snapshot_append() {
   const int n = tosiyori_archive_target();
   if (n == 0) return 0;
-  std::vector<std::uint8_t> b(kTosiyoriSnapshotBytes, 0);
-  std::int32_t y = 0, m = 0;
-  banduke_snapshot_date(y, m);
-  le::put_i32(&b[0], y);
-  le::put_i32(&b[4], m);
-  std::size_t at = 8;
-  for (const TosiyoriRecord& t : tosiyori_table) {
-    tosiyori_write(t, &b[at]);
-    at += kTosiyoriRecordBytes;
-  }
-  for (const ItimonRecord& i : itimon_table) {
-    itimon_write(i, &b[at]);
-    at += kItimonRecordBytes;
-  }
-  for (const HeyaRecord& h : heya_table) {
-    heya_write(h, &b[at]);
-    at += kHeyaRecordBytes;
-  }
-  for (const auto& name : heya_name) {
-    std::memcpy(&b[at], name.data(), name.size());
-    at += name.size();
-  }
-  return append_file(tosiyori_archive_path(n).data(), b.data(), b.size()) ? 1 : -1;
+  auto snap = std::make_unique<TosiyoriSnapshot>();
+  banduke_snapshot_date(snap->year, snap->month);
+  snap->tosiyori = tosiyori_table;
+  snap->itimon = itimon_table;
+  snap->heya = heya_table;
+  snap->heya_name = heya_name;
+  return append_record(tosiyori_archive_path(n).c_str(), tosiyori_snapshot_fields(), *snap) ? 1 : -1;
 }
 
 }  // namespace
@@ -219,20 +194,14 @@ bool banduke_layout_build(const std::array<int, 10>& sizes) {
   return true;
 }
 
-std::array<char, 48> banduke_archive_path(std::int32_t n) {
-  std::array<char, 48> path{};
-  if (n <= 1) {
-    std::snprintf(path.data(), path.size(), "data/dat/bandukekiroku.dat");
-  } else {
-    std::snprintf(path.data(), path.size(), "data/dat/bandukekiroku%d.dat", n);
-  }
-  return path;
+std::string banduke_archive_path(std::int32_t n) {
+  return n <= 1 ? paths.bandukekiroku_dat : numbered_path(paths.bandukekiroku_n_dat, n);
 }
 
 std::int32_t banduke_archive_newest() {
   std::int32_t newest = 1;
   for (std::int32_t n = 2; n <= kBandukeProbeBound; ++n) {
-    const std::int32_t size = file_size_get(banduke_archive_path(n).data());
+    const std::int32_t size = file_size_get(banduke_archive_path(n).c_str());
     if (size == -1) return -1;
     if (size < 0) break;
     newest = n;
@@ -254,64 +223,61 @@ void banduke_snapshot_date(std::int32_t& out_year, std::int32_t& out_month) {
   }
 }
 
-void hyoji_tosiyori_row_build(int row, std::array<std::uint8_t, kHyojiTosiyoriRowBytes>& out) {
-  out.fill(0);
+void hyoji_tosiyori_row_build(int row, HyojiTosiyoriRow& out) {
+  out = {};
   if (row < 0 || row >= kTosiyoriCount) return;
   const TosiyoriRecord& t = tosiyori_table[row];
-  std::uint8_t* b = out.data();
-  le::put_i32(b + 0, year);
-  le::put_i32(b + 4, month);
-  le::put_i32(b + 8, t.geneki_rikisiID);
-  put_text(b + 12, t.geneki_sikona.data(), 12);
-  le::put_i32(b + 24, t.keishousha_rikisi);
-  put_text(b + 28, ring_name_of(t.keishousha_rikisi), 12);
-  le::put_i8(b + 40, t.itimonID);
+  out.year = year;
+  out.month = month;
+  out.geneki_rikisiID = t.geneki_rikisiID;
+  out.geneki_sikona = t.geneki_sikona;
+  out.keishousha_rikisi = t.keishousha_rikisi;
+  out.keishousha_sikona = ring_name_of(t.keishousha_rikisi);
+  out.itimonID = t.itimonID;
   const int itimon = t.itimonID >= 0 && t.itimonID < kItimonCount ? t.itimonID : 0;
-  put_text(b + 41, itimon_table[itimon].itimon_name.data(), 12);
-  le::put_i8(b + 53, t.heyaID);
-  put_text(b + 54, heya_name_of(t.heyaID), 12);
-  le::put_u8(b + 66, t.sisyou_flag);
-  le::put_i32(b + 67, t.keishousha_tosiyoriID);
+  out.itimon_name = itimon_table[itimon].itimon_name;
+  out.heyaID = t.heyaID;
+  out.heya_name = heya_name_of(t.heyaID);
+  out.sisyou_flag = t.sisyou_flag;
+  out.keishousha_tosiyoriID = t.keishousha_tosiyoriID;
   const std::int32_t succ = t.keishousha_tosiyoriID;
-  put_text(b + 71, tosiyori_table[succ >= 0 && succ < kTosiyoriCount ? succ : 0].tosiyori_name.data(), 12);
+  out.keishousha_tosiyori = tosiyori_table[succ >= 0 && succ < kTosiyoriCount ? succ : 0].tosiyori_name;
 }
 
 bool hyoji_tosiyori_row_append(int row) {
   if (row < 0 || row >= kTosiyoriStockEnd) return false;
-  std::array<std::uint8_t, kHyojiTosiyoriRowBytes> b{};
-  hyoji_tosiyori_row_build(row, b);
-  std::array<char, 48> path{};
-  std::snprintf(path.data(), path.size(), "data/dat/hyoji_tosiyori%d.dat", row);
-  return append_file(path.data(), b.data(), b.size());
+  HyojiTosiyoriRow r{};
+  hyoji_tosiyori_row_build(row, r);
+  return append_record(numbered_path(paths.hyoji_tosiyori_n_dat, row).c_str(), hyoji_tosiyori_row_fields(), r);
 }
 
 std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t shukunshou,
                                            std::int32_t kantoushou, std::int32_t ginoushou) {
-  std::vector<std::uint8_t> b(kBandukeTrailerBytes, 0);
+  auto t = std::make_unique<BandukeTrailer>();
   for (int s = 0; s < kRikisiCount; ++s) {
     std::int32_t wins = 0, losses = 0;
     for (int d = 0; d < kBashoDays; ++d) {
       wins += rikisi_table[s].winflag[d] == 1 ? 1 : 0;
       losses += rikisi_table[s].lostflag[d] == 1 ? 1 : 0;
     }
-    le::put_i32(&b[4 * s], wins);
-    le::put_i32(&b[2832 + 4 * s], losses);
+    t->wins[s] = wins;
+    t->losses[s] = losses;
   }
-  le::put_i32(&b[5664], champion);
-  le::put_i32(&b[5668], shukunshou);
-  le::put_i32(&b[5672], kantoushou);
-  le::put_i32(&b[5676], ginoushou);
+  t->yuushou = champion;
+  t->shukunshou = shukunshou;
+  t->kantoushou = kantoushou;
+  t->ginoushou = ginoushou;
   const std::int32_t newest = banduke_archive_newest();
   if (newest < 0) return 0;
-  return append_file(banduke_archive_path(newest).data(), b.data(), b.size()) ? 1 : -1;
+  return append_record(banduke_archive_path(newest).c_str(), banduke_trailer_fields(), *t) ? 1 : -1;
 }
 
 std::int32_t banduke_archive_write() {
   if (window_gone_check()) return 0;
   if (!banduke_layout_build()) return 0;
-  std::vector<std::uint8_t> block;
-  block_build(block);
-  if (!block_append(block)) return 0;
+  auto block = std::make_unique<BandukeBlock>();
+  block_build(*block);
+  if (!block_append(*block)) return 0;
   if (window_gone_check()) return 0;
   if (!shozoku_append()) {
     archive_failed(kMsgArchiveFailed);

@@ -2,9 +2,9 @@
 // the moment's list, memberships, elder-stock history rows and elder, faction
 // and stable tables appended under data/dat/.
 //
-// Files (headerless, little-endian, appended):
-//   bandukekiroku.dat, bandukekiroku2.dat, ...  one block per list (40,380
-//       bytes), each later followed by its tournament's result trailer (5,680);
+// Files (their records in model/archive_records.h):
+//   bandukekiroku.dat, bandukekiroku2.dat, ...  one block per list, each later
+//       followed by its tournament's result trailer;
 //   shozoku.dat                                 one membership snapshot per list;
 //   tosiyori.dat, tosiyori2.dat ... tosiyori1000.dat  one elder snapshot per list;
 //   hyoji_tosiyori<row>.dat (rows 0-105)        the history rows of each named stock.
@@ -12,14 +12,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "model/archive_records.h"
 #include "model/world.h"
 
-inline constexpr int kBandukeBlockBytes = 40380;
-inline constexpr int kBandukeTrailerBytes = 5680;
-inline constexpr int kShozokuSnapshotBytes = 3548;
-inline constexpr int kTosiyoriSnapshotBytes = 41376;
-inline constexpr int kHyojiTosiyoriRowBytes = 83;
 inline constexpr int kTosiyoriArchiveFiles = 1000;
 // Snapshots in every elder-archive file: the rollover rule appends to a file
 // while it is at most the limit, so each file takes this many.
@@ -47,7 +44,7 @@ std::int32_t banduke_archive_write();
 // -1 when the window is gone during the probe (game_state is then 1).
 std::int32_t banduke_archive_newest();
 // The game path of ranking-list file number n (1 = bandukekiroku.dat).
-std::array<char, 48> banduke_archive_path(std::int32_t n);
+std::string banduke_archive_path(std::int32_t n);
 
 // Appends the result trailer of the tournament just ended to the newest
 // ranking-list file, with no size test: every slot's days won and lost, then
@@ -58,7 +55,7 @@ std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t s
 
 // The history row of named elder stock `row` (0-105) as it stands, dated with
 // the current calendar; appended by every routine that changes a stock.
-void hyoji_tosiyori_row_build(int row, std::array<std::uint8_t, kHyojiTosiyoriRowBytes>& out);
+void hyoji_tosiyori_row_build(int row, HyojiTosiyoriRow& out);
 // Appends that row to data/dat/hyoji_tosiyori<row>.dat; false when the row is
 // out of range or the file cannot be written.
 bool hyoji_tosiyori_row_append(int row);

@@ -1,5 +1,6 @@
 #include "ui/assets.h"
 
+#include "model/paths.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
@@ -13,40 +14,40 @@ struct SlotFile {
 
 // Images in load order (42-47 before 38-41), then the sounds, music last.
 constexpr SlotFile kImageSlots[] = {
-    {kSlotButton, "graph\\button.png"},
-    {kSlotButtonActive, "graph\\button_mouse.png"},
-    {kSlotCaptionButton, "graph\\button_kensaku.png"},
-    {kSlotPanelUpArrow, "graph\\button_up.png"},
-    {kSlotPanelDownArrow, "graph\\button_down.png"},
-    {kSlotCornerUpArrow, "graph\\button_up.png"},
-    {kSlotCornerDownArrow, "graph\\button_down.png"},
-    {kSlotPoseHigh, "graph\\rikisi_high.png"},
-    {kSlotPoseMiddle, "graph\\rikisi_middle.png"},
-    {kSlotPoseLow, "graph\\rikisi_low.png"},
-    {kSlotPoseHighWest, "graph\\rikisi_high_nisi.png"},
-    {kSlotPoseMiddleWest, "graph\\rikisi_middle_nisi.png"},
-    {kSlotPoseLowWest, "graph\\rikisi_low_nisi.png"},
-    {kSlotPoseHighDazed, "graph\\rikisi_high_megaten.png"},
-    {kSlotPoseMiddleDazed, "graph\\rikisi_middle_megaten.png"},
-    {kSlotPoseLowDazed, "graph\\rikisi_low_megaten.png"},
-    {kSlotPoseHighWestDazed, "graph\\rikisi_high_nisi_megaten.png"},
-    {kSlotPoseMiddleWestDazed, "graph\\rikisi_middle_nisi_megaten.png"},
-    {kSlotPoseLowWestDazed, "graph\\rikisi_low_nisi_megaten.png"},
-    {kSlotLostBalance, "graph\\rikisi_lostbalance.png"},
-    {kSlotLostBalanceWest, "graph\\rikisi_lostbalance_nisi.png"},
-    {kSlotLostBalance2, "graph\\rikisi_lostbalance2.png"},
-    {kSlotLostBalance2West, "graph\\rikisi_lostbalance2_nisi.png"},
-    {kSlotHand, "graph\\hand.png"},
-    {kSlotHandOnBelt, "graph\\hand_mawasi.png"},
-    {kSlotHead, "graph\\atama.png"},
+    {kSlotButton, paths.button_png},
+    {kSlotButtonActive, paths.button_mouse_png},
+    {kSlotCaptionButton, paths.button_kensaku_png},
+    {kSlotPanelUpArrow, paths.button_up_png},
+    {kSlotPanelDownArrow, paths.button_down_png},
+    {kSlotCornerUpArrow, paths.button_up_png},
+    {kSlotCornerDownArrow, paths.button_down_png},
+    {kSlotPoseHigh, paths.rikisi_high_png},
+    {kSlotPoseMiddle, paths.rikisi_middle_png},
+    {kSlotPoseLow, paths.rikisi_low_png},
+    {kSlotPoseHighWest, paths.rikisi_high_nisi_png},
+    {kSlotPoseMiddleWest, paths.rikisi_middle_nisi_png},
+    {kSlotPoseLowWest, paths.rikisi_low_nisi_png},
+    {kSlotPoseHighDazed, paths.rikisi_high_megaten_png},
+    {kSlotPoseMiddleDazed, paths.rikisi_middle_megaten_png},
+    {kSlotPoseLowDazed, paths.rikisi_low_megaten_png},
+    {kSlotPoseHighWestDazed, paths.rikisi_high_nisi_megaten_png},
+    {kSlotPoseMiddleWestDazed, paths.rikisi_middle_nisi_megaten_png},
+    {kSlotPoseLowWestDazed, paths.rikisi_low_nisi_megaten_png},
+    {kSlotLostBalance, paths.rikisi_lostbalance_png},
+    {kSlotLostBalanceWest, paths.rikisi_lostbalance_nisi_png},
+    {kSlotLostBalance2, paths.rikisi_lostbalance2_png},
+    {kSlotLostBalance2West, paths.rikisi_lostbalance2_nisi_png},
+    {kSlotHand, paths.hand_png},
+    {kSlotHandOnBelt, paths.hand_mawasi_png},
+    {kSlotHead, paths.atama_png},
 };
 constexpr SlotFile kSoundSlots[] = {
-    {kSlotCrowdLow, "sound\\kansei_low.ogg"},
-    {kSlotCrowdMiddleRight, "sound\\kansei_middle_r.ogg"},
-    {kSlotCrowdMiddleLeft, "sound\\kansei_middle_l.ogg"},
-    {kSlotCrowdHighRight, "sound\\kansei_high_r.ogg"},
-    {kSlotCrowdHighLeft, "sound\\kansei_high_l.ogg"},
-    {kSlotMusic, "sound\\bgm.ogg"},
+    {kSlotCrowdLow, paths.kansei_low_ogg},
+    {kSlotCrowdMiddleRight, paths.kansei_middle_r_ogg},
+    {kSlotCrowdMiddleLeft, paths.kansei_middle_l_ogg},
+    {kSlotCrowdHighRight, paths.kansei_high_r_ogg},
+    {kSlotCrowdHighLeft, paths.kansei_high_l_ogg},
+    {kSlotMusic, paths.bgm_ogg},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "model/paths.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -104,8 +105,8 @@ std::int32_t check_file_name(const char* name) {
     refusal_notice(15, 3790);
     return -3;
   }
-  CreateDirectoryA("temp", nullptr);  // an existing folder is no failure
-  const std::string probe = "temp\\" + std::string(typed);
+  CreateDirectoryA(paths.temp_folder, nullptr);  // an existing folder is no failure
+  const std::string probe = path_join(paths.temp_folder, typed);
   HANDLE h = CreateFileA(probe.c_str(), GENERIC_READ, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     refusal_notice(16, 3791);

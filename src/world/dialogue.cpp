@@ -4,6 +4,7 @@
 #include <span>
 
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/saturate.h"
 #include "model/shell.h"
 #include "ui/present.h"
@@ -104,10 +105,10 @@ std::vector<std::int32_t> kaiwa_fields_parse(const std::vector<std::uint8_t>& te
 
 int kaiwadata_load() {
   const LabelFile labels[] = {
-      {"kaiwadata\\str_hyoujou.csv", "kaiwadata\\str_hyoujou.dat", kaiwa_label_hyoujou, 9691},
-      {"kaiwadata\\str_jflag.csv", "kaiwadata\\str_jflag.dat", kaiwa_label_jflag, 9697},
-      {"kaiwadata\\str_type.csv", "kaiwadata\\str_type.dat", kaiwa_label_type, 9703},
-      {"kaiwadata\\str_human.csv", "kaiwadata\\str_human.dat", kaiwa_label_human, 9709},
+      {paths.str_hyoujou_csv, paths.str_hyoujou_dat, kaiwa_label_hyoujou, 9691},
+      {paths.str_jflag_csv, paths.str_jflag_dat, kaiwa_label_jflag, 9697},
+      {paths.str_type_csv, paths.str_type_dat, kaiwa_label_type, 9703},
+      {paths.str_human_csv, paths.str_human_dat, kaiwa_label_human, 9709},
   };
   for (const LabelFile& f : labels) {
     if (window_gone_check() || labels_load(f) != 0) return -1;
@@ -115,11 +116,11 @@ int kaiwadata_load() {
 
   std::vector<std::uint8_t> text;
   if (window_gone_check()) return -1;
-  if (!file_read_all("kaiwadata\\aikaiwadata.csv", text)) return fail(9715);
+  if (!file_read_all(paths.aikaiwadata_csv, text)) return fail(9715);
   aikaiwa_store(kaiwa_fields_parse(text));
 
   if (window_gone_check()) return -1;
-  if (!file_read_all("kaiwadata\\humankaiwadata.csv", text)) return fail(9717);
+  if (!file_read_all(paths.humankaiwadata_csv, text)) return fail(9717);
   const std::vector<std::int32_t> fields = kaiwa_fields_parse(text);
   humankaiwa_table = {};
   for (std::size_t i = 0; i < humankaiwa_table.size() && i < fields.size(); ++i) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/cp932.h"
@@ -21,11 +22,11 @@
 
 namespace {
 
-constexpr const char* kNamePath = "data\\namestring_tosiyori.dat";
-constexpr const char* kSikonaPath = "data\\namestring_tosiyori_genekisikona.dat";
-constexpr const char* kStockPath = "data\\tosiyori_shokidata.csv";
-constexpr const char* kJinbouPath = "data\\tosiyori_shokidata2.csv";
-constexpr const char* kDebugPath = "debug_tosiyori_shokidata.txt";
+constexpr const char* kNamePath = paths.namestring_tosiyori_dat;
+constexpr const char* kSikonaPath = paths.namestring_tosiyori_genekisikona_dat;
+constexpr const char* kStockPath = paths.tosiyori_shokidata_csv;
+constexpr const char* kJinbouPath = paths.tosiyori_shokidata2_csv;
+constexpr const char* kDebugPath = paths.debug_tosiyori_shokidata_txt;
 
 constexpr int kNameBytes = 12;  // one row of each name table, and the record fields
 constexpr int kNameMissingFirst = 6279;   // namestring_tosiyori.dat missing (two lines)

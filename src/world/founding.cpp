@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "model/file_io.h"
-#include "model/le.h"
+#include "model/paths.h"
+#include "model/pattern_files.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -34,21 +35,19 @@
 namespace {
 
 // ---- the supplied tables -------------------------------------------------------------
-constexpr std::size_t kTatiaiFileBytes = 780;
-constexpr std::size_t kWazaFileBytes = 15200;
 constexpr int kActionCount = 22;     // BoutAction 0..21
 constexpr int kNoAction = 9;         // miai, valid in every phase; stands in for a bad action
 
 // Copies a fixed-width text field and terminates it, cut on a character boundary.
-template <std::size_t W>
-void name_field_copy(std::array<char, W>& dst, const std::uint8_t* src, std::size_t src_bytes) {
-  text_field_set(dst, text_field_view(reinterpret_cast<const char*>(src), src_bytes));
+template <std::size_t W, std::size_t N>
+void name_field_copy(std::array<char, W>& dst, const std::array<char, N>& src) {
+  text_field_set(dst, text_field_view(src.data(), N));
 }
 
 // ---- screens ----------------------------------------------------------------------------
-constexpr const char* kPicturePath = "graph\\heyaseturitu.jpg";
-constexpr const char* kCertificatePath = "graph\\heyakyokajou.jpg";
-constexpr const char* kMusicPath = "sound\\bgm.ogg";
+constexpr const char* kPicturePath = paths.heyaseturitu_jpg;
+constexpr const char* kCertificatePath = paths.heyakyokajou_jpg;
+constexpr const char* kMusicPath = paths.bgm_ogg;
 constexpr int kOwnTrainingCapacity = 12;
 constexpr int kCertificateColumnX = 570;  // the name column's left edge at full size
 constexpr int kKeikoLimitMin = 250, kKeikoLimitMax = 600;
@@ -342,16 +341,18 @@ bool certificate() {
 
 bool tatiai_pattern_load() {
   std::vector<std::uint8_t> bytes;
-  const char* path = langmode == 1 ? "data\\tatiaipattern_eng.dat" : "data\\tatiaipattern.dat";
-  if (!file_read_all(path, bytes) || bytes.size() < kTatiaiFileBytes) return false;
+  const char* path = langmode == 1 ? paths.tatiaipattern_eng_dat : paths.tatiaipattern_dat;
+  if (!file_read_all(path, bytes) || bytes.size() < kTatiaiPatternFileBytes) return false;
+  TatiaiPatternFile file{};
+  fields_read(tatiai_pattern_file_fields(), &file, bytes.data());
   TatiaiPatternTable t{};
   for (int p = 0; p < kTatiaiPatternCount; ++p) {
     const auto i = static_cast<std::size_t>(p);
-    const std::int32_t nerai = le::i32(&bytes[4 * i]);
-    const std::int32_t power = le::i32(&bytes[80 + 4 * i]);
+    const std::int32_t nerai = file.nerai[i];
+    const std::int32_t power = file.power[i];
     t.nerai[i] = nerai >= 0 && nerai <= 4 ? nerai : p / 4;
     t.power[i] = power >= 0 && power <= 3 ? power : p % 4;
-    name_field_copy(t.names[i], &bytes[160 + kTatiaiPatternNameBytes * i], kTatiaiPatternNameBytes);
+    name_field_copy(t.names[i], file.names[i]);
   }
   tatiai_pattern_table = t;
   return true;
@@ -359,17 +360,12 @@ bool tatiai_pattern_load() {
 
 bool waza_pattern_load() {
   std::vector<std::uint8_t> bytes;
-  const char* path = langmode == 1 ? "data\\wazapattern_eng.dat" : "data\\wazapattern.dat";
-  if (!file_read_all(path, bytes) || bytes.size() < kWazaFileBytes) return false;
+  const char* path = langmode == 1 ? paths.wazapattern_eng_dat : paths.wazapattern_dat;
+  if (!file_read_all(path, bytes) || bytes.size() < kWazaPatternFileBytes) return false;
+  WazaPatternTable file{};
+  fields_read(waza_pattern_file_fields(), &file, bytes.data());
   WazaPatternTable t{};
-  constexpr std::size_t kBlockBytes = sizeof(std::int32_t) * kStyleRows * kStyleSlots;
-  for (std::size_t b = 0; b < t.blocks.size(); ++b) {
-    for (std::size_t row = 0; row < kStyleRows; ++row) {
-      for (std::size_t k = 0; k < kStyleSlots; ++k) {
-        t.blocks[b][row][k] = le::i32(&bytes[b * kBlockBytes + 4 * (row * kStyleSlots + k)]);
-      }
-    }
-  }
+  t.blocks = file.blocks;
   for (std::size_t g = 0; g < kStylePhases; ++g) {
     auto& actions = t.blocks[2 * g];
     auto& limits = t.blocks[2 * g + 1];
@@ -382,10 +378,7 @@ bool waza_pattern_load() {
       }
     }
   }
-  const std::size_t names_at = t.blocks.size() * kBlockBytes;
-  for (std::size_t row = 0; row < kStyleRows; ++row) {
-    name_field_copy(t.names[row], &bytes[names_at + kStyleNameBytes * row], kStyleNameBytes);
-  }
+  for (std::size_t row = 0; row < kStyleRows; ++row) name_field_copy(t.names[row], file.names[row]);
   waza_pattern_table = t;
   for (StyleBlock& used : waza_pattern_used) {
     for (auto& row : used) row.fill(0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -365,8 +366,8 @@ void place_set(RikisiRecord& r, int m) {
 }
 
 // ---- hometowns ------------------------------------------------------------------------------
-constexpr const char* kHometownPath = "data\\hometownstring.dat";
-constexpr const char* kHometownEngPath = "data\\hometownstring_eng.csv";
+constexpr const char* kHometownPath = paths.hometownstring_dat;
+constexpr const char* kHometownEngPath = paths.hometownstring_eng_csv;
 constexpr int kHometownNameMax = kHometownBytes - 1;
 constexpr int kGroupMinRows = kHeyaMemberMax;  // a stable's members each take a row of its group
 

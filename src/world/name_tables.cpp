@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/shell.h"
 #include "platform/cp932.h"
 #include "ui/present.h"
@@ -115,17 +116,17 @@ struct TableSource {
 };
 
 constexpr TableSource kFragmentTables[] = {
-    {"data\\namestring_mae.csv", "data\\namestring_mae.dat", 4, 5, 13620, {3774, 3776}},
-    {"data\\namestring_ato.csv", "data\\namestring_ato.dat", 4, 5, 13620, {3778, 3780}},
-    {"data\\namestring_mid.csv", "data\\namestring_mid.dat", 8, 9, 24516, {3782, 3784}},
+    {paths.namestring_mae_csv, paths.namestring_mae_dat, 4, 5, 13620, {3774, 3776}},
+    {paths.namestring_ato_csv, paths.namestring_ato_dat, 4, 5, 13620, {3778, 3780}},
+    {paths.namestring_mid_csv, paths.namestring_mid_dat, 8, 9, 24516, {3782, 3784}},
 };
 
 int table_convert(const TableSource& t) {
   return fixed_row_convert(t.text_path, t.table_path, t.text_bytes, t.row_bytes, t.max_bytes, t.messages);
 }
 
-constexpr const char* kHeyabetuText = "data\\heyabetu\\namestring_heyabetu.csv";
-constexpr const char* kRijiTable = "data\\namestring_riji.dat";
+constexpr const char* kHeyabetuText = paths.namestring_heyabetu_csv;
+constexpr const char* kRijiTable = paths.namestring_riji_dat;
 
 }  // namespace
 
@@ -187,7 +188,7 @@ int namestring_heyabetu_build() {
     return -1;
   }
   if (window_gone_check()) return -1;
-  return fixed_row_convert(kHeyabetuText, "data\\heyabetu\\namestring_heyabetu.dat", 4, 5, 540, {11928, 11930}) ==
+  return fixed_row_convert(kHeyabetuText, paths.namestring_heyabetu_dat, 4, 5, 540, {11928, 11930}) ==
                  kConvertDone
              ? 0
              : -1;
@@ -216,10 +217,10 @@ int namestring_dat_build() {
 int namestring_riji_build() {
   const bool jpn = langmode == 0;
   const TableSource tables[] = {
-      {jpn ? "data\\namestring_riji.csv" : "data\\namestring_riji_eng.csv", kRijiTable, 20, 21, 8400, {}},
-      {jpn ? "data\\namestring_tosiyori_genekisikona.csv" : "data\\namestring_tosiyori_genekisikona_eng.csv",
-       "data\\namestring_tosiyori_genekisikona.dat", 10, 12, 4800, {11919, 11921}},
-      {jpn ? "data\\namestring_tosiyori.csv" : "data\\namestring_tosiyori_eng.csv", "data\\namestring_tosiyori.dat",
+      {jpn ? paths.namestring_riji_csv : paths.namestring_riji_eng_csv, kRijiTable, 20, 21, 8400, {}},
+      {jpn ? paths.namestring_tosiyori_genekisikona_csv : paths.namestring_tosiyori_genekisikona_eng_csv,
+       paths.namestring_tosiyori_genekisikona_dat, 10, 12, 4800, {11919, 11921}},
+      {jpn ? paths.namestring_tosiyori_csv : paths.namestring_tosiyori_eng_csv, paths.namestring_tosiyori_dat,
        10, 12, 4800, {11923, 11925}},
   };
   if (window_gone_check()) return -1;

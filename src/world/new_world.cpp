@@ -11,6 +11,8 @@
 #include "ai/learned_scores.h"
 #include "model/file_io.h"
 #include "model/le.h"
+#include "model/paths.h"
+#include "model/pattern_files.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/settings_files.h"
@@ -93,41 +95,41 @@ static_assert(kKeikoPlanBytes == sizeof keiko_plan && kKeikoPlanBytes == 566'400
 // is the first of the two entries shown when it cannot be written.
 struct WorldFile {
   const char* path;
-  const char* slot_csv;       // content as the slot folders' file of this name
+  bool slot_csv;              // content as the slot folders' file of this name
   const char* const* header;  // its UTF-8 header line, or nullptr
   int message;
 };
 constexpr std::array<WorldFile, 14> kFilesBeforeLog = {{
-    {"data\\csv\\taisen_new.csv", "taisen_new.csv", nullptr, 4524},
-    {"data\\csv\\taisen.csv", "taisen.csv", nullptr, 4526},
-    {"data\\csv\\nouryoku.csv", "nouryoku.csv", nullptr, 4528},
-    {"data\\csv\\banduke.csv", "banduke.csv", nullptr, 4530},
-    {"data\\csv\\sikona.csv", "sikona.csv", nullptr, 4532},
-    {"data\\csv\\shozoku.csv", "shozoku.csv", nullptr, 4534},
-    {"data\\csv\\prize.csv", "prize.csv", nullptr, 4536},
-    {"data\\csv\\heyadata.csv", "heyadata.csv", nullptr, 4538},
-    {"data\\rekidai_saitashourikisi.dat", nullptr, nullptr, 4540},
-    {"data\\rekidai100_saitashourikisi.dat", nullptr, nullptr, 4542},
-    {"data\\temp_saitashourikisi.dat", nullptr, nullptr, 4544},
-    {"data\\rekidai_yuushourikisi.dat", nullptr, nullptr, 4546},
-    {"data\\csv\\tosiyori.csv", nullptr, &kCsvTosiyoriHeader, 4548},
-    {"data\\csv\\itimon.csv", nullptr, &kCsvItimonHeader, 4550},
+    {paths.taisen_new_csv, true, nullptr, 4524},
+    {paths.taisen_csv, true, nullptr, 4526},
+    {paths.nouryoku_csv, true, nullptr, 4528},
+    {paths.banduke_csv, true, nullptr, 4530},
+    {paths.sikona_csv, true, nullptr, 4532},
+    {paths.shozoku_csv, true, nullptr, 4534},
+    {paths.prize_csv, true, nullptr, 4536},
+    {paths.heyadata_csv, true, nullptr, 4538},
+    {paths.rekidai_saitashourikisi_dat, false, nullptr, 4540},
+    {paths.rekidai100_saitashourikisi_dat, false, nullptr, 4542},
+    {paths.temp_saitashourikisi_dat, false, nullptr, 4544},
+    {paths.rekidai_yuushourikisi_dat, false, nullptr, 4546},
+    {paths.tosiyori_csv, false, &kCsvTosiyoriHeader, 4548},
+    {paths.itimon_csv, false, &kCsvItimonHeader, 4550},
 }};
-constexpr const char* kEventlogPath = "data\\eventlog.txt";
+constexpr const char* kEventlogPath = paths.eventlog_txt;
 constexpr int kEventlogMessage = 4552;
 constexpr std::array<WorldFile, 12> kFilesAfterLog = {{
-    {"data\\rekidai_yuushourikisi_tournament.dat", nullptr, nullptr, 4554},
-    {"data\\rekidai_ginoushourikisi.dat", nullptr, nullptr, 4556},
-    {"data\\rekidai_kantoushourikisi.dat", nullptr, nullptr, 4558},
-    {"data\\rekidai_shukunshourikisi.dat", nullptr, nullptr, 4560},
-    {"data\\rekidai_yokoduna.dat", nullptr, nullptr, 4562},
-    {"data\\temp_rikisibetukiroku.dat", nullptr, nullptr, 4564},
-    {"data\\rikisibetukiroku.dat", nullptr, nullptr, 4566},
-    {"data\\dat\\retirerikisi.dat", nullptr, nullptr, 4568},
-    {"data\\dat\\r_kiroku.dat", nullptr, nullptr, 4570},
-    {"data\\dat\\tosiyori.dat", nullptr, nullptr, 4572},
-    {"data\\dat\\r_rikisibetu.dat", nullptr, nullptr, 4574},
-    {"data\\dat\\bandukekiroku.dat", nullptr, nullptr, 4576},
+    {paths.rekidai_yuushourikisi_tournament_dat, false, nullptr, 4554},
+    {paths.rekidai_ginoushourikisi_dat, false, nullptr, 4556},
+    {paths.rekidai_kantoushourikisi_dat, false, nullptr, 4558},
+    {paths.rekidai_shukunshourikisi_dat, false, nullptr, 4560},
+    {paths.rekidai_yokoduna_dat, false, nullptr, 4562},
+    {paths.temp_rikisibetukiroku_dat, false, nullptr, 4564},
+    {paths.rikisibetukiroku_dat, false, nullptr, 4566},
+    {paths.retirerikisi_dat, false, nullptr, 4568},
+    {paths.r_kiroku_dat, false, nullptr, 4570},
+    {paths.tosiyori_dat, false, nullptr, 4572},
+    {paths.r_rikisibetu_dat, false, nullptr, 4574},
+    {paths.bandukekiroku_dat, false, nullptr, 4576},
 }};
 
 // ---- the inputs checked before anything changes ------------------------------------
@@ -144,20 +146,20 @@ struct Input {
 std::vector<Input> inputs_needed() {
   const bool english = langmode == 1;
   std::vector<Input> in = {
-      {"data\\hometownstring.dat", sizeof hometown_table, 6291},
+      {paths.hometownstring_dat, sizeof hometown_table, 6291},
   };
-  if (english) in.push_back({"data\\hometownstring_eng.csv", 1, 6293});
-  in.push_back({english ? "data\\tatiaipattern_eng.dat" : "data\\tatiaipattern.dat", 780, 6295});
-  in.push_back({english ? "data\\wazapattern_eng.dat" : "data\\wazapattern.dat", 15'200, 6297});
-  in.push_back({"data\\bandukenamestring.dat", sizeof banduke_name, 6301});
-  if (english) in.push_back({"data\\bandukenamestring_eng.dat", sizeof banduke_name, 6301});
+  if (english) in.push_back({paths.hometownstring_eng_csv, 1, 6293});
+  in.push_back({english ? paths.tatiaipattern_eng_dat : paths.tatiaipattern_dat, kTatiaiPatternFileBytes, 6295});
+  in.push_back({english ? paths.wazapattern_eng_dat : paths.wazapattern_dat, kWazaPatternFileBytes, 6297});
+  in.push_back({paths.bandukenamestring_dat, sizeof banduke_name, 6301});
+  if (english) in.push_back({paths.bandukenamestring_eng_dat, sizeof banduke_name, 6301});
   // The name tables hold rows of their own width; one row is usable.
-  in.push_back({"data\\namestring_tosiyori.dat", 12, 6279});
-  in.push_back({"data\\namestring_tosiyori_genekisikona.dat", 12, 6281});
-  in.push_back({"data\\namestring_mid.dat", 9, kNewWorldFragmentMessages});
-  in.push_back({"data\\namestring_mae.dat", 5, kNewWorldFragmentMessages + 2});
-  in.push_back({"data\\namestring_ato.dat", 5, kNewWorldFragmentMessages + 4});
-  in.push_back({"data\\heyabetu\\namestring_heyabetu.dat", 5, kNewWorldFragmentMessages + 6});
+  in.push_back({paths.namestring_tosiyori_dat, 12, 6279});
+  in.push_back({paths.namestring_tosiyori_genekisikona_dat, 12, 6281});
+  in.push_back({paths.namestring_mid_dat, 9, kNewWorldFragmentMessages});
+  in.push_back({paths.namestring_mae_dat, 5, kNewWorldFragmentMessages + 2});
+  in.push_back({paths.namestring_ato_dat, 5, kNewWorldFragmentMessages + 4});
+  in.push_back({paths.namestring_heyabetu_dat, 5, kNewWorldFragmentMessages + 6});
   return in;
 }
 
@@ -205,7 +207,7 @@ std::string lf_lines(std::string text) {
 }
 
 std::string world_file_content(const WorldFile& f) {
-  if (f.slot_csv != nullptr) return lf_lines(slot_csv_default_text(f.slot_csv));
+  if (f.slot_csv) return lf_lines(slot_csv_default_text(path_name(f.path)));
   if (f.header != nullptr) return plat::cp932_from_utf8(*f.header) + "\n";
   return {};
 }
@@ -226,13 +228,11 @@ bool world_files_write(const std::array<WorldFile, N>& files) {
   return true;
 }
 
-// Creates `count` empty files named by `format` with the numbers 0..count-1
-// (one that cannot be created is skipped), checking the window after each.
-bool empty_files_create(const char* format, int count) {
-  char path[64];
+// Creates the empty files 0..count-1 of a numbered family (one that cannot
+// be created is skipped), checking the window after each.
+bool empty_files_create(const char* family, int count) {
   for (int n = 0; n < count; ++n) {
-    std::snprintf(path, sizeof path, format, n);
-    file_write_replace(path, "", 0);
+    file_write_replace(numbered_path(family, n).c_str(), "", 0);
     if (window_gone_check()) return false;
   }
   return true;
@@ -287,17 +287,15 @@ void folders_clear() {
       le::put_i32(plan.data() + (static_cast<std::size_t>(w) * kKeikoPlanCols + c) * 4, keiko_plan[w][c]);
     }
   }
-  file_write_replace(kKeikoPlanPath, plan.data(), plan.size());  // a failure is skipped
+  file_write_replace(paths.training_dat, plan.data(), plan.size());  // a failure is skipped
 }
 
 // The eleven top-100 record files, 100 placeholder rows each.
 void record_files_write() {
   text_field_set(sikona_table[0], "none");
   text_field_set(heya_name[0], "none");
-  char path[64];
   for (const char* file : kKirokuFiles) {
-    std::snprintf(path, sizeof path, "data\\%s", file);
-    kiroku_placeholder_file_write(path);  // a failure is skipped
+    kiroku_placeholder_file_write(path_join(paths.data_folder, file).c_str());  // a failure is skipped
   }
 }
 
@@ -434,9 +432,9 @@ bool history_files_write() {
   char log[32];
   std::snprintf(log, sizeof log, "%d年%d月\n", year, month);
   if (!world_file_write(kEventlogPath, plat::cp932_from_utf8(log), kEventlogMessage)) return false;
-  if (!empty_files_create("data\\dat\\hyoji_tosiyori%d.dat", kTosiyoriStockEnd)) return false;
-  if (!empty_files_create("data\\dat\\kyuujou%d.dat", kRikisiCount)) return false;
-  for (const char* path : {"data\\dat\\r_kyuujou_index.dat", "data\\dat\\r_kyuujou.dat"}) {
+  if (!empty_files_create(paths.hyoji_tosiyori_n_dat, kTosiyoriStockEnd)) return false;
+  if (!empty_files_create(paths.kyuujou_n_dat, kRikisiCount)) return false;
+  for (const char* path : {paths.r_kyuujou_index_dat, paths.r_kyuujou_dat}) {
     file_write_replace(path, "", 0);
     if (window_gone_check()) return false;
   }

@@ -19,7 +19,6 @@
 inline constexpr int kKeikoPlanCols = 200;
 extern std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan;
 // Its file: the 708 rows of 200 little-endian integers, nothing else.
-inline constexpr const char* kKeikoPlanPath = "data\\dat\\training.dat";
 inline constexpr std::size_t kKeikoPlanBytes = std::size_t{kRikisiCount} * kKeikoPlanCols * 4;
 // The promotions of the current ranking list (not saved; move to the ranking
 // list's module when it lands): only the first *_count entries are valid.

@@ -1,13 +1,13 @@
 #include "world/ring_names.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
@@ -67,11 +67,7 @@ constexpr std::array<const char*, 13> kWeightLabels = {
     "部屋別文字+mid", "部屋別文字+ato", "部屋別文字+mid+ato", "mae+部屋別文字", "mid+部屋別文字",
     "mae+mid+部屋別文字", "mae+mid", "mae+ato", "mae+mid+ato", "mid+ato", "の", "ノ", "乃"};
 
-std::string weights_path(int heya) {
-  char path[64];
-  std::snprintf(path, sizeof path, "data\\heyabetu\\sikonakakuritu%d.csv", heya);
-  return path;
-}
+std::string weights_path(int heya) { return numbered_path(paths.sikonakakuritu_n_csv, heya); }
 
 RingNameWeights weights_parse(const std::vector<std::uint8_t>& text) {
   RingNameWeights w{};
@@ -195,10 +191,10 @@ int name_fragments_load(int first_message) {
     }
     return window_gone_check();
   };
-  if (stopped(table_read("data\\namestring_mid.dat", f.mid, f.mid_rows), 0) ||
-      stopped(table_read("data\\namestring_mae.dat", f.mae, f.mae_rows), 1) ||
-      stopped(table_read("data\\namestring_ato.dat", f.ato, f.ato_rows), 2) ||
-      stopped(table_read("data\\heyabetu\\namestring_heyabetu.dat", f.heyabetu, f.heyabetu_rows), 3))
+  if (stopped(table_read(paths.namestring_mid_dat, f.mid, f.mid_rows), 0) ||
+      stopped(table_read(paths.namestring_mae_dat, f.mae, f.mae_rows), 1) ||
+      stopped(table_read(paths.namestring_ato_dat, f.ato, f.ato_rows), 2) ||
+      stopped(table_read(paths.namestring_heyabetu_dat, f.heyabetu, f.heyabetu_rows), 3))
     return -1;
   f.eng_rows = kSikonaEngEntries;
   while (f.eng_rows > 0 && sikona_eng[static_cast<std::size_t>(f.eng_rows - 1)][0] == '\0') --f.eng_rows;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/archive_records.h"
 #include "model/le.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -30,35 +31,47 @@ const FieldDesc* find_field(std::span<const FieldDesc> fields, const char* name)
   return nullptr;
 }
 
-// Reads a random image, writes it back and checks: every integer and reserved
-// byte survives as it was, text elements come back terminated, padding is 0,
-// and a second read and write reproduces the first write byte for byte.
-template <typename Rec, typename Read, typename Write>
-void check_round_trip(std::span<const FieldDesc> fields, Read read, Write write, std::uint32_t seed) {
-  SCOPED_TRACE(seed);
-  const std::vector<std::uint8_t> image = random_image(sizeof(Rec), seed);
-  auto rec = std::make_unique<Rec>();
-  read(*rec, image.data());
-  std::vector<std::uint8_t> first(sizeof(Rec), 0xEE);
-  write(*rec, first.data());
+// Checks the written bytes of one record against the image it was read from:
+// every integer and reserved byte survives as it was, text elements come back
+// terminated, padding is 0; record fields are checked element by element.
+void check_written(std::span<const FieldDesc> fields, const std::uint8_t* image, const std::uint8_t* written) {
   for (const FieldDesc& f : fields) {
+    if (f.kind == FieldKind::record) {
+      for (std::uint32_t k = 0; k < f.size; k += f.width) {
+        check_written(f.record(), image + f.offset + k, written + f.offset + k);
+      }
+      continue;
+    }
     for (std::uint32_t k = 0; k < f.size; ++k) {
       const std::uint32_t at = f.offset + k;
       if (f.kind == FieldKind::pad) {
-        ASSERT_EQ(first[at], 0) << f.name;
+        ASSERT_EQ(written[at], 0) << f.name;
       } else if (f.kind == FieldKind::text) {
         if ((k + 1) % f.width == 0) {
-          ASSERT_EQ(first[at], 0) << f.name << " element not terminated";
+          ASSERT_EQ(written[at], 0) << f.name << " element not terminated";
         }
       } else {
-        ASSERT_EQ(first[at], image[at]) << f.name << " byte " << k;
+        ASSERT_EQ(written[at], image[at]) << f.name << " byte " << k;
       }
     }
   }
+}
+
+// Reads a random image, writes it back and checks the bytes, then that a
+// second read and write reproduces the first write byte for byte.
+template <typename Rec>
+void check_round_trip(std::span<const FieldDesc> fields, std::uint32_t seed) {
+  SCOPED_TRACE(seed);
+  const std::vector<std::uint8_t> image = random_image(sizeof(Rec), seed);
+  auto rec = std::make_unique<Rec>();
+  fields_read(fields, rec.get(), image.data());
+  std::vector<std::uint8_t> first(sizeof(Rec), 0xEE);
+  fields_write(fields, rec.get(), first.data());
+  check_written(fields, image.data(), first.data());
   auto again = std::make_unique<Rec>();
-  read(*again, first.data());
+  fields_read(fields, again.get(), first.data());
   std::vector<std::uint8_t> second(sizeof(Rec), 0x11);
-  write(*again, second.data());
+  fields_write(fields, again.get(), second.data());
   EXPECT_EQ(first, second);
 }
 
@@ -106,12 +119,17 @@ TEST(RecordLayout, FieldTablesPlaceTheNamedFields) {
 
 TEST(RecordLayout, RandomImagesRoundTrip) {
   for (std::uint32_t seed : {1u, 77u}) {
-    check_round_trip<RikisiRecord>(rikisi_fields(), rikisi_read, rikisi_write, seed);
-    check_round_trip<HeyaRecord>(heya_fields(), heya_read, heya_write, seed);
-    check_round_trip<TosiyoriRecord>(tosiyori_fields(), tosiyori_read, tosiyori_write, seed);
-    check_round_trip<ItimonRecord>(itimon_fields(), itimon_read, itimon_write, seed);
-    check_round_trip<KeikoItem>(keiko_item_fields(), keiko_item_read, keiko_item_write, seed);
-    check_round_trip<SakusenRecord>(sakusen_fields(), sakusen_read, sakusen_write, seed);
+    check_round_trip<RikisiRecord>(rikisi_fields(), seed);
+    check_round_trip<HeyaRecord>(heya_fields(), seed);
+    check_round_trip<TosiyoriRecord>(tosiyori_fields(), seed);
+    check_round_trip<ItimonRecord>(itimon_fields(), seed);
+    check_round_trip<KeikoItem>(keiko_item_fields(), seed);
+    check_round_trip<SakusenRecord>(sakusen_fields(), seed);
+    check_round_trip<BandukeBlock>(banduke_block_fields(), seed);
+    check_round_trip<BandukeTrailer>(banduke_trailer_fields(), seed);
+    check_round_trip<ShozokuSnapshot>(shozoku_snapshot_fields(), seed);
+    check_round_trip<TosiyoriSnapshot>(tosiyori_snapshot_fields(), seed);
+    check_round_trip<HyojiTosiyoriRow>(hyoji_tosiyori_row_fields(), seed);
   }
 }
 
@@ -168,6 +186,16 @@ TEST(RecordLayout, CompareNamesTheFirstDifferingField) {
   ItimonRecord i{}, j{};
   std::memcpy(i.itimon_name.data(), "east", 5);
   EXPECT_EQ(itimon_compare(i, j, 3), "itimon[3].itimon_name: \"east\" != \"\"");
+
+  // Inside a record field the element and its field are named.
+  auto x = std::make_unique<TosiyoriSnapshot>();
+  auto y = std::make_unique<TosiyoriSnapshot>();
+  EXPECT_EQ(fields_compare(tosiyori_snapshot_fields(), x.get(), y.get(), "tosiyori_snapshot"), "");
+  x->tosiyori[7].jinbou = 3;
+  y->tosiyori[7].jinbou = 4;
+  x->heya[2].points = 1;
+  EXPECT_EQ(fields_compare(tosiyori_snapshot_fields(), x.get(), y.get(), "tosiyori_snapshot"),
+            "tosiyori_snapshot.tosiyori[7].jinbou: 3 != 4");
 }
 
 TEST(Binnshousei, DerivesAgilityAndStaminaWithTheClamp) {

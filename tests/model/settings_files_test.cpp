@@ -250,16 +250,17 @@ TEST_F(SettingsTest, SaveSlotFilesAreCreatedWithHeadersAndPlaceholderRecords) {
   EXPECT_STREQ(heya_name[0].data(), "none");
 
   const std::string rec = folder.read_file("save/save5/kiroku_renpai.dat");
-  const auto* p = reinterpret_cast<const std::uint8_t*>(rec.data()) + 7 * 45;
-  const std::string none12("none\0\0\0\0\0\0\0\0", 12);
-  EXPECT_EQ(le::i32(p), 7);
-  EXPECT_EQ(le::i32(p + 4), 7);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 8), 12), none12);
-  EXPECT_EQ(le::i32(p + 20), 0);
-  EXPECT_EQ(p[24], 0);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 25), 12), none12);
-  EXPECT_EQ(le::i32(p + 37), 0);  // year
-  EXPECT_EQ(le::i32(p + 41), 1);  // month
+  KirokuEntry e{};
+  fields_read(kiroku_entry_fields(), &e, reinterpret_cast<const std::uint8_t*>(rec.data()) + 7 * sizeof e);
+  const std::array<char, 12> none12 = {'n', 'o', 'n', 'e'};
+  EXPECT_EQ(e.rikisiID, 7);
+  EXPECT_EQ(e.slot, 7);
+  EXPECT_EQ(e.sikona, none12);
+  EXPECT_EQ(e.value, 0);
+  EXPECT_EQ(e.flag, 0);
+  EXPECT_EQ(e.heya_name, none12);
+  EXPECT_EQ(e.year, 0);
+  EXPECT_EQ(e.month, 1);
 
   std::filesystem::remove_all(folder / "save/save4/csv");
   EXPECT_EQ(save_slot_files_create(), -1);

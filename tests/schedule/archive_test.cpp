@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "model/le.h"
+#include "model/archive_records.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
@@ -112,8 +114,14 @@ class Archive : public ::testing::Test {
     folder.write_file(rel, "");
     fs::resize_file(folder / rel, size);
   }
-  static std::string text_at(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return std::string(reinterpret_cast<const char*>(&b[at]));
+  // Record `index` of a file of records of one kind, read through its field table.
+  template <class R>
+  static std::unique_ptr<R> record(const std::vector<std::uint8_t>& b, std::span<const FieldDesc> fields,
+                                   std::size_t index = 0) {
+    auto r = std::make_unique<R>();
+    EXPECT_GE(b.size(), (index + 1) * sizeof(R));
+    if (b.size() >= (index + 1) * sizeof(R)) fields_read(fields, r.get(), &b[index * sizeof(R)]);
+    return r;
   }
 
   WorkingFolder folder;
@@ -171,57 +179,60 @@ TEST_F(Archive, NewWorldWritesEveryArchiveOnce) {
   ASSERT_EQ(banduke_archive_write(), 1);
   EXPECT_EQ(game_state, kGameStateNoWorld);
 
-  const auto block = bytes("data/dat/bandukekiroku.dat");
-  ASSERT_EQ(block.size(), 40380u);
+  const auto block_file = bytes("data/dat/bandukekiroku.dat");
+  ASSERT_EQ(block_file.size(), kBandukeBlockBytes);
+  const auto block = record<BandukeBlock>(block_file, banduke_block_fields());
   const int s = slot(8);  // the first maegasira
-  EXPECT_EQ(le::i32(&block[4 * s]), 1);              // page
-  EXPECT_EQ(le::i32(&block[2832 + 4 * s]), 187);     // x
-  EXPECT_EQ(le::i32(&block[5664 + 4 * s]), 72);      // y
-  EXPECT_EQ(le::i32(&block[8496 + 4 * s]), 16);      // size
-  EXPECT_EQ(block[11328 + s], 4);                    // rank class
-  EXPECT_EQ(block[12036 + s], 1);                    // rank number
-  EXPECT_EQ(le::i32(&block[12744 + 4 * s]), 8);      // position
-  EXPECT_EQ(le::i32(&block[15576 + 4 * s]), rikisi_table[s].age);
-  EXPECT_EQ(text_at(block, 18408 + 12 * s), "R" + std::to_string(s));
-  EXPECT_EQ(text_at(block, 26904 + 7 * s), "T" + std::to_string(s % 100));
-  EXPECT_EQ(text_at(block, 31860 + 12 * s), "H" + std::to_string(s % kHeyaCount));
-  EXPECT_EQ(le::i32(&block[40356]), 45);
-  EXPECT_EQ(le::i32(&block[40360 + 4 * 4]), 41);
+  EXPECT_EQ(block->layout.page[s], 1);
+  EXPECT_EQ(block->layout.x[s], 187);
+  EXPECT_EQ(block->layout.y[s], 72);
+  EXPECT_EQ(block->layout.size[s], 16);
+  EXPECT_EQ(block->banduke_nameid[s], 4);
+  EXPECT_EQ(block->banduke_suuji[s], 1);
+  EXPECT_EQ(block->banduke_jun[s], 8);
+  EXPECT_EQ(block->age[s], rikisi_table[s].age);
+  EXPECT_STREQ(block->sikona[s].data(), ("R" + std::to_string(s)).c_str());
+  EXPECT_STREQ(block->hometown[s].data(), ("T" + std::to_string(s % 100)).c_str());
+  EXPECT_STREQ(block->heya_name[s].data(), ("H" + std::to_string(s % kHeyaCount)).c_str());
+  EXPECT_EQ(block->last_page, 45);
+  EXPECT_EQ(block->division_page[4], 41);
 
-  const auto shozoku = bytes("data/dat/shozoku.dat");
-  ASSERT_EQ(shozoku.size(), 3548u);
-  EXPECT_EQ(le::i32(&shozoku[0]), 1);
-  EXPECT_EQ(le::i32(&shozoku[4]), 1);
-  EXPECT_EQ(le::i32(&shozoku[8 + 5 * 707]), 1707);
-  EXPECT_EQ(le::i8(&shozoku[12 + 5 * 707]), 707 % kHeyaCount);
+  const auto shozoku_file = bytes("data/dat/shozoku.dat");
+  ASSERT_EQ(shozoku_file.size(), kShozokuSnapshotBytes);
+  const auto shozoku = record<ShozokuSnapshot>(shozoku_file, shozoku_snapshot_fields());
+  EXPECT_EQ(shozoku->year, 1);
+  EXPECT_EQ(shozoku->month, 1);
+  EXPECT_EQ(shozoku->rows[707].rikisiID, 1707);
+  EXPECT_EQ(shozoku->rows[707].heyaID, 707 % kHeyaCount);
 
-  const auto elder = bytes("data/dat/tosiyori.dat");
-  ASSERT_EQ(elder.size(), 41376u);
-  EXPECT_EQ(le::i32(&elder[0]), 1);
-  EXPECT_EQ(text_at(elder, 8 + 64 * 399 + 33), "N399");
-  EXPECT_EQ(text_at(elder, 25608 + 28 * 53), "I53");
-  EXPECT_EQ(le::i32(&elder[27120 + 252 * 53]), 153);
-  EXPECT_EQ(text_at(elder, 40728 + 12 * 53), "H53");
+  const auto elder_file = bytes("data/dat/tosiyori.dat");
+  ASSERT_EQ(elder_file.size(), kTosiyoriSnapshotBytes);
+  const auto elder = record<TosiyoriSnapshot>(elder_file, tosiyori_snapshot_fields());
+  EXPECT_EQ(elder->year, 1);
+  EXPECT_STREQ(elder->tosiyori[399].tosiyori_name.data(), "N399");
+  EXPECT_STREQ(elder->itimon[53].itimon_name.data(), "I53");
+  EXPECT_EQ(elder->heya[53].points, 153);
+  EXPECT_STREQ(elder->heya_name[53].data(), "H53");
 
   for (int row = 0; row < 106; ++row) {
-    ASSERT_EQ(size_of("data/dat/hyoji_tosiyori" + std::to_string(row) + ".dat"), 83u) << row;
+    ASSERT_EQ(size_of("data/dat/hyoji_tosiyori" + std::to_string(row) + ".dat"), kHyojiTosiyoriRowBytes) << row;
   }
   EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori106.dat"));
-  const auto vacant = bytes("data/dat/hyoji_tosiyori7.dat");
-  EXPECT_EQ(le::i32(&vacant[8]), -8);
-  EXPECT_EQ(text_at(vacant, 12), "G7");
-  EXPECT_EQ(le::i8(&vacant[53]), -1);
-  EXPECT_EQ(text_at(vacant, 54), "H0");  // a negative id names entry 0
-  EXPECT_EQ(text_at(vacant, 28), "R0");
-  EXPECT_EQ(text_at(vacant, 71), "N0");
-  const auto named = bytes("data/dat/hyoji_tosiyori8.dat");
-  EXPECT_EQ(le::i32(&named[24]), 30);
-  EXPECT_EQ(text_at(named, 28), "R30");
-  EXPECT_EQ(le::i8(&named[40]), 3);
-  EXPECT_EQ(text_at(named, 41), "I3");
-  EXPECT_EQ(text_at(named, 54), "H8");
-  EXPECT_EQ(le::i32(&named[67]), 250);
-  EXPECT_EQ(text_at(named, 71), "N250");
+  const auto vacant = record<HyojiTosiyoriRow>(bytes("data/dat/hyoji_tosiyori7.dat"), hyoji_tosiyori_row_fields());
+  EXPECT_EQ(vacant->geneki_rikisiID, -8);
+  EXPECT_STREQ(vacant->geneki_sikona.data(), "G7");
+  EXPECT_EQ(vacant->heyaID, -1);
+  EXPECT_STREQ(vacant->heya_name.data(), "H0");  // a negative id names entry 0
+  EXPECT_STREQ(vacant->keishousha_sikona.data(), "R0");
+  EXPECT_STREQ(vacant->keishousha_tosiyori.data(), "N0");
+  const auto named = record<HyojiTosiyoriRow>(bytes("data/dat/hyoji_tosiyori8.dat"), hyoji_tosiyori_row_fields());
+  EXPECT_EQ(named->keishousha_rikisi, 30);
+  EXPECT_STREQ(named->keishousha_sikona.data(), "R30");
+  EXPECT_EQ(named->itimonID, 3);
+  EXPECT_STREQ(named->itimon_name.data(), "I3");
+  EXPECT_STREQ(named->heya_name.data(), "H8");
+  EXPECT_EQ(named->keishousha_tosiyoriID, 250);
+  EXPECT_STREQ(named->keishousha_tosiyori.data(), "N250");
 }
 
 TEST_F(Archive, LaterListsAreStampedWithTheNextTournament) {
@@ -237,16 +248,18 @@ TEST_F(Archive, LaterListsAreStampedWithTheNextTournament) {
     year = c.year;
     month = c.month;
     ASSERT_EQ(banduke_archive_write(), 1);
-    EXPECT_EQ(size_of("data/dat/bandukekiroku.dat"), 2u * 40380);
-    const auto shozoku = bytes("data/dat/shozoku.dat");
-    ASSERT_EQ(shozoku.size(), 2u * 3548);
-    EXPECT_EQ(le::i32(&shozoku[3548]), c.stamp_year);
-    EXPECT_EQ(le::i32(&shozoku[3548 + 4]), c.stamp_month);
-    const auto elder = bytes("data/dat/tosiyori.dat");
-    ASSERT_EQ(elder.size(), 2u * 41376);
-    EXPECT_EQ(le::i32(&elder[41376]), c.stamp_year);
-    EXPECT_EQ(le::i32(&elder[41376 + 4]), c.stamp_month);
-    EXPECT_EQ(size_of("data/dat/hyoji_tosiyori0.dat"), 83u);  // only on a new world
+    EXPECT_EQ(size_of("data/dat/bandukekiroku.dat"), 2 * kBandukeBlockBytes);
+    const auto shozoku_file = bytes("data/dat/shozoku.dat");
+    ASSERT_EQ(shozoku_file.size(), 2 * kShozokuSnapshotBytes);
+    const auto shozoku = record<ShozokuSnapshot>(shozoku_file, shozoku_snapshot_fields(), 1);
+    EXPECT_EQ(shozoku->year, c.stamp_year);
+    EXPECT_EQ(shozoku->month, c.stamp_month);
+    const auto elder_file = bytes("data/dat/tosiyori.dat");
+    ASSERT_EQ(elder_file.size(), 2 * kTosiyoriSnapshotBytes);
+    const auto elder = record<TosiyoriSnapshot>(elder_file, tosiyori_snapshot_fields(), 1);
+    EXPECT_EQ(elder->year, c.stamp_year);
+    EXPECT_EQ(elder->month, c.stamp_month);
+    EXPECT_EQ(size_of("data/dat/hyoji_tosiyori0.dat"), kHyojiTosiyoriRowBytes);  // only on a new world
   }
 }
 
@@ -287,8 +300,8 @@ TEST_F(Archive, NumberedFilesRollOverAtTheLimit) {
     const std::uintmax_t elder_before = size_of("data/dat/" + c.elder_file);
 
     ASSERT_EQ(banduke_archive_write(), 1);
-    EXPECT_EQ(size_of("data/dat/" + c.block_file), block_before + 40380);
-    EXPECT_EQ(size_of("data/dat/" + c.elder_file), elder_before + 41376);
+    EXPECT_EQ(size_of("data/dat/" + c.block_file), block_before + kBandukeBlockBytes);
+    EXPECT_EQ(size_of("data/dat/" + c.elder_file), elder_before + kTosiyoriSnapshotBytes);
     for (std::size_t i = 0; i < c.files.size(); ++i) {
       const std::string& name = c.files[i].first;
       if (name != c.block_file && name != c.elder_file) {
@@ -306,20 +319,21 @@ TEST_F(Archive, ResultTrailerGoesBesideTheNewestBlock) {
   r.lostflag[1] = r.lostflag[2] = 1;
   r.winflag[4] = 2;  // only 1 marks a day won
   ASSERT_EQ(banduke_result_trailer_append(5, -1, 6, 7), 1);
-  ASSERT_EQ(size_of("data/dat/bandukekiroku2.dat"), limit + 10 + 5680);
+  ASSERT_EQ(size_of("data/dat/bandukekiroku2.dat"), limit + 10 + kBandukeTrailerBytes);
   EXPECT_EQ(size_of("data/dat/bandukekiroku.dat"), 0u);
   std::FILE* f = std::fopen((folder / "data/dat/bandukekiroku2.dat").c_str(), "rb");
   ASSERT_NE(f, nullptr);
-  std::vector<std::uint8_t> t(5680);
+  std::vector<std::uint8_t> bytes(kBandukeTrailerBytes);
   std::fseek(f, static_cast<long>(limit + 10), SEEK_SET);
-  ASSERT_EQ(std::fread(t.data(), 1, t.size(), f), t.size());
+  ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
   std::fclose(f);
-  EXPECT_EQ(le::i32(&t[4 * 5]), 3);
-  EXPECT_EQ(le::i32(&t[2832 + 4 * 5]), 2);
-  EXPECT_EQ(le::i32(&t[5664]), 5);
-  EXPECT_EQ(le::i32(&t[5668]), -1);
-  EXPECT_EQ(le::i32(&t[5672]), 6);
-  EXPECT_EQ(le::i32(&t[5676]), 7);
+  const auto t = record<BandukeTrailer>(bytes, banduke_trailer_fields());
+  EXPECT_EQ(t->wins[5], 3);
+  EXPECT_EQ(t->losses[5], 2);
+  EXPECT_EQ(t->yuushou, 5);
+  EXPECT_EQ(t->shukunshou, -1);
+  EXPECT_EQ(t->kantoushou, 6);
+  EXPECT_EQ(t->ginoushou, 7);
 }
 
 TEST_F(Archive, FailuresStopBeforeTheOtherArchives) {

@@ -1,0 +1,22 @@
+#include "model/paths.h"
+
+#include <string>
+
+std::string path_join(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  path += '\\';
+  path += name;
+  return path;
+}
+
+std::string numbered_path(std::string_view format, int n) {
+  std::string path(format);
+  const std::size_t at = path.find("%d");
+  if (at != std::string::npos) path.replace(at, 2, std::to_string(n));
+  return path;
+}
+
+std::string_view path_name(std::string_view path) {
+  const std::size_t sep = path.find_last_of("\\/");
+  return sep == std::string_view::npos ? path : path.substr(sep + 1);
+}
