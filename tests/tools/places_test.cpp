@@ -127,6 +127,45 @@ TEST(Hometowns, PlaceListIsRefused) {
   EXPECT_EQ(errors.front(), "the place list has 4 rows, 5 are needed");
 }
 
+// A hometown twice, and a place abroad in two regions by either of its names;
+// the same place name in two prefectures is two hometowns.
+TEST(Hometowns, APlaceIsListedOnce) {
+  const tool::PlaceShape shape{4, 2, 2};
+  const std::vector<tool::Place> two_regions = {{"アジア", "Asia", "中国", "China", "q:1"},
+                                                {"アジア", "Asia", "韓国", "South Korea", "q:2"},
+                                                {"欧州", "Europe", "ドイツ", "Germany", "q:3"},
+                                                {"欧州", "Europe", "ロシア", "Russia", "q:4"}};
+  const struct {
+    int row;
+    tool::Place place;
+    const char* error;
+  } cases[] = {
+      {1, {"アジア", "Asia", "ロシア", "Russia", "q:2"}, "q:4: 'ロシア' is listed twice"},
+      {1, {"アジア", "Asia", "ロシア連邦", "Russia", "q:2"}, "q:4: 'Russia' is listed twice"},
+      {3, {"欧州", "Europe", "中国", "Chinese", "q:4"}, "q:4: '中国' is listed twice"},
+  };
+  tool::PlaceTables tables;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(tool::place_tables_build(two_regions, shape, tables, errors)) << errors.front();
+  for (const auto& c : cases) {
+    std::vector<tool::Place> places = two_regions;
+    places[static_cast<std::size_t>(c.row)] = c.place;
+    errors.clear();
+    EXPECT_FALSE(tool::place_tables_build(places, shape, tables, errors)) << c.error;
+    EXPECT_EQ(errors, std::vector<std::string>{c.error});
+  }
+
+  std::vector<tool::Place> home = {{"北海道", "Hokkaido", "森町", "Mori", "p:1"},
+                                   {"北海道", "Hokkaido", "函館市", "Hakodate", "p:2"},
+                                   {"静岡県", "Shizuoka", "森町", "Mori", "p:3"},
+                                   {"静岡県", "Shizuoka", "浜松市", "Hamamatsu", "p:4"}};
+  errors.clear();
+  EXPECT_TRUE(tool::place_tables_build(home, shape, tables, errors)) << errors.front();
+  home[3] = {"静岡県", "Shizuoka", "森町", "Mori", "p:4"};
+  EXPECT_FALSE(tool::place_tables_build(home, shape, tables, errors));
+  EXPECT_EQ(errors, std::vector<std::string>{"p:4: '静岡県森町' is listed twice"});
+}
+
 TEST(Hometowns, SourceLinesNeedFourFilledColumns) {
   std::vector<std::string> errors;
   const auto places = tool::places_parse(
