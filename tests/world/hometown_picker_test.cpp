@@ -43,28 +43,25 @@ class HometownPicker : public ::testing::Test {
   }
   void TearDown() override { DxLib_End(); }
 
-  static void click(int x, int y) {
-    t::queue_mouse_move(x, y);
-    t::queue_mouse_down(MOUSE_INPUT_LEFT);
-    t::queue_wait(1);
-    t::queue_mouse_up(MOUSE_INPUT_LEFT);
+  // Each input waits out the picker's 200 ms pause.
+  static void button(int i) {
+    t::queue_wait(250);
+    t::queue_click(prefecture_button_x(i) + 5, prefecture_button_y(i) + 5);
   }
   static void key(int scan) {
-    t::queue_key_down(scan);
-    t::queue_wait(1);
-    t::queue_key_up(scan);
-  }
-  // Lets the picker's 200 ms pause pass before the next input.
-  static void pause() { t::queue_wait(250); }
-  static void button(int i) {
-    pause();
-    click(prefecture_button_x(i) + 5, prefecture_button_y(i) + 5);
+    t::queue_wait(250);
+    t::queue_key_press(scan);
   }
   // Picks the row shown in place y (0..19) and confirms it.
   static void pick_shown(int y) {
-    pause();
-    click(200, 24 + 16 * y + 5);
-    click(190, 455);
+    t::queue_wait(250);
+    t::queue_click(200, 24 + 16 * y + 5);
+    t::queue_click(190, 455);
+  }
+  static void caption_set(int button, const char* utf8) {
+    auto& caption = prefecture_name_table[static_cast<std::size_t>(button)];
+    caption.fill('\0');
+    plat::cp932_from_utf8(utf8).copy(caption.data(), caption.size() - 1);
   }
   static std::string row(int r) { return hometown_table[static_cast<std::size_t>(r)].data(); }
   static int group_start(int g) { return hometown_group_start[static_cast<std::size_t>(g)]; }
@@ -95,11 +92,7 @@ TEST_F(HometownPicker, AJumpShowsThePrefecturesFirstTownOnTop) {
       {"Africa by its caption", 46, "アフリカ", kAfrica},
   };
   for (const auto& c : cases) {
-    if (c.caption != nullptr) {
-      auto& caption = prefecture_name_table[static_cast<std::size_t>(c.button)];
-      caption.fill('\0');
-      plat::cp932_from_utf8(c.caption).copy(caption.data(), caption.size() - 1);
-    }
+    if (c.caption != nullptr) caption_set(c.button, c.caption);
     const int first = group_start(c.group);
     EXPECT_EQ(prefecture_first_row(c.button), first) << c.what;
     hometown_top_row = 1000;
@@ -114,26 +107,18 @@ TEST_F(HometownPicker, PagingFromAJumpMovesTwentyRowsWithinTheTable) {
   // From Ibaraki's first town: down, up, up again past it.
   const int ibaraki = group_start(7);
   button(7);
-  pause();
   key(KEY_INPUT_DOWN);
-  pause();
   key(KEY_INPUT_UP);
-  pause();
   key(KEY_INPUT_UP);
   pick_shown(3);
   EXPECT_EQ(hometown_pick(false), ibaraki - 20 + 3);
 
   // From Africa's first town down to the last rows, where down stays.
   const int africa = group_start(kAfrica);
-  auto& caption = prefecture_name_table[46];
-  caption.fill('\0');
-  plat::cp932_from_utf8("アフリカ").copy(caption.data(), caption.size() - 1);
+  caption_set(46, "アフリカ");
   const int downs = (kHometownCount - 1 - africa) / kHometownPageRows;
   button(46);
-  for (int k = 0; k < downs + 1; ++k) {
-    pause();
-    key(KEY_INPUT_DOWN);
-  }
+  for (int k = 0; k < downs + 1; ++k) key(KEY_INPUT_DOWN);
   const int top = africa + downs * kHometownPageRows;
   pick_shown(kHometownCount - 1 - top);
   EXPECT_EQ(hometown_pick(false), kHometownCount - 1);
@@ -141,7 +126,6 @@ TEST_F(HometownPicker, PagingFromAJumpMovesTwentyRowsWithinTheTable) {
 
   // Up from a top row short of 20 stops at row 0.
   hometown_top_row = 7;
-  pause();
   key(KEY_INPUT_UP);
   pick_shown(0);
   EXPECT_EQ(hometown_pick(false), 0);
