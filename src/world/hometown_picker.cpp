@@ -1,5 +1,6 @@
 #include "world/hometown_picker.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -12,13 +13,13 @@
 #include "ui/frame.h"
 #include "ui/present.h"
 
-std::int32_t hometown_page = 0;
+std::int32_t hometown_top_row = 0;
 
 namespace {
 
 constexpr int kPauseMs = 200;
 constexpr int kKeyBytes = 8;
-constexpr int kOwnKeyButton = 25;  // its prefecture name also occurs inside another's
+constexpr int kOwnKeyButton = 25;  // searches with entry 6379, not with its caption
 constexpr int kOwnKeyEntry = 6379;
 
 constexpr int kConfirmFirst = 6381;
@@ -44,7 +45,7 @@ int page_draw(const PageTexts& t) {
   ui_frame_screen();
   for (int i = 0; i < 5; ++i) DrawString(187, 369 + 16 * i, ui(t.help_first + i), grey());
   for (int y = 0; y < kHometownPageRows; ++y) {
-    const int r = hometown_page * kHometownPageRows + y;
+    const int r = hometown_top_row + y;
     if (r < 0 || r >= kHometownCount) continue;
     DrawFormatStringToHandle(187, 24 + 16 * y, green(), font_small, ui(t.row_format),
                              hometown_table[static_cast<std::size_t>(r)].data());
@@ -55,15 +56,6 @@ int page_draw(const PageTexts& t) {
   }
   present_frame();
   return window_gone_check() ? 0 : 1;
-}
-
-// True when `key` occurs in `row` starting on a character boundary.
-bool row_contains(std::string_view row, std::string_view key) {
-  for (std::size_t at = 0; at + key.size() <= row.size();) {
-    if (row.compare(at, key.size(), key) == 0) return true;
-    at += plat::cp932_lead(static_cast<unsigned char>(row[at])) ? 2 : 1;
-  }
-  return false;
 }
 
 // The picked row's confirmation: true for yes, false for no; -1 via `gone`.
@@ -102,7 +94,7 @@ int prefecture_first_row(int i) {
   if (key.empty()) return -1;
   for (int r = 0; r < kHometownCount; ++r) {
     const auto& row = hometown_table[static_cast<std::size_t>(r)];
-    if (row_contains(std::string_view(row.data(), ::strnlen(row.data(), row.size())), key)) return r;
+    if (std::string_view(row.data(), ::strnlen(row.data(), row.size())).starts_with(key)) return r;
   }
   return -1;
 }
@@ -123,19 +115,19 @@ int hometown_pick(bool edit) {
       if (ui_rect_clicked(x, y, x + 70, y + 12) != 1) continue;
       const int row = prefecture_first_row(i);
       if (row < 0) continue;
-      hometown_page = row / kHometownPageRows;
+      hometown_top_row = row;
       redraw();
     }
-    if (key_held(KEY_INPUT_UP) == 1 && hometown_page > 0) {
-      --hometown_page;
+    if (key_held(KEY_INPUT_UP) == 1 && hometown_top_row > 0) {
+      hometown_top_row = std::max(hometown_top_row - kHometownPageRows, 0);
       redraw();
     }
-    if (key_held(KEY_INPUT_DOWN) == 1 && hometown_page < kHometownLastPage) {
-      ++hometown_page;
+    if (key_held(KEY_INPUT_DOWN) == 1 && hometown_top_row + kHometownPageRows < kHometownCount) {
+      hometown_top_row += kHometownPageRows;
       redraw();
     }
     for (int y = 0; y < kHometownPageRows; ++y) {
-      const int r = hometown_page * kHometownPageRows + y;
+      const int r = hometown_top_row + y;
       if (r < 0 || r >= kHometownCount || ui_rect_clicked(187, 24 + 16 * y, 637, 39 + 16 * y) == 0) continue;
       bool gone = false;
       const bool yes = row_confirmed(r, gone);

@@ -86,16 +86,28 @@ TEST(Hometowns, GroupsAreAdjacentRowsWithEqualFirstFourBytes) {
   EXPECT_EQ(errors[0], "t: group 1 (from row 2) has 1 rows, at least 2 are needed");
 }
 
-// A four-row list of two groups of two, with one fault each.
+// The small place lists below: four rows in two groups of two.
+const tool::PlaceShape kFourRows{4, 2, 2};
+
+// The errors of building the four rows `places` with row `row` replaced by `place`.
+std::vector<std::string> build_errors(std::vector<tool::Place> places, int row, const tool::Place& place) {
+  places[static_cast<std::size_t>(row)] = place;
+  tool::PlaceTables tables;
+  std::vector<std::string> errors;
+  const bool built = tool::place_tables_build(places, kFourRows, tables, errors);
+  EXPECT_EQ(built, errors.empty());
+  return errors;
+}
+
+// A four-row list with one fault each.
 TEST(Hometowns, PlaceListIsRefused) {
-  const tool::PlaceShape shape{4, 2, 2};
   const std::vector<tool::Place> good = {{"北海道", "Hokkaido", "札幌市", "Sapporo", "p:1"},
                                          {"北海道", "Hokkaido", "函館市", "Hakodate", "p:2"},
                                          {"モンゴル", "Mongolia", "ダルハン", "Darkhan", "p:3"},
                                          {"モンゴル", "Mongolia", "ウランバートル", "Ulaanbaatar", "p:4"}};
   tool::PlaceTables tables;
   std::vector<std::string> errors;
-  ASSERT_TRUE(tool::place_tables_build(good, shape, tables, errors)) << errors.front();
+  ASSERT_TRUE(tool::place_tables_build(good, kFourRows, tables, errors)) << errors.front();
   EXPECT_EQ(tables.mid, (std::vector<std::string>{cp932("札幌"), cp932("函館"), cp932("ダルハン"), cp932("ウランバ")}));
   EXPECT_EQ(tables.hometown_dat.size(), 4u * 28u);
   EXPECT_EQ(std::string(tables.hometown_dat.c_str() + 3 * 28), cp932("モンゴル ウランバートル"));
@@ -115,16 +127,39 @@ TEST(Hometowns, PlaceListIsRefused) {
       {"three Japanese groups", 1, {"青森県", "Hokkaido", "青森市", "Aomori", "p:2"}},
       {"three English groups", 1, {"北海道", "Aomori", "函館市", "Hakodate", "p:2"}},
   };
-  for (const auto& f : faults) {
-    std::vector<tool::Place> places = good;
-    places[static_cast<std::size_t>(f.row)] = f.place;
-    errors.clear();
-    EXPECT_FALSE(tool::place_tables_build(places, shape, tables, errors)) << f.what;
-    EXPECT_FALSE(errors.empty()) << f.what;
-  }
+  for (const auto& f : faults) EXPECT_FALSE(build_errors(good, f.row, f.place).empty()) << f.what;
   errors.clear();
   EXPECT_FALSE(tool::place_tables_build(good, {5, 2, 2}, tables, errors));
   EXPECT_EQ(errors.front(), "the place list has 4 rows, 5 are needed");
+}
+
+// A hometown twice, and a place abroad in two regions by either of its names;
+// the same place name in two prefectures is two hometowns.
+TEST(Hometowns, APlaceIsListedOnce) {
+  const std::vector<tool::Place> two_regions = {{"アジア", "Asia", "中国", "China", "q:1"},
+                                                {"アジア", "Asia", "韓国", "South Korea", "q:2"},
+                                                {"欧州", "Europe", "ドイツ", "Germany", "q:3"},
+                                                {"欧州", "Europe", "ロシア", "Russia", "q:4"}};
+  const struct {
+    int row;
+    tool::Place place;
+    const char* error;
+  } cases[] = {
+      {1, {"アジア", "Asia", "ロシア", "Russia", "q:2"}, "q:4: 'ロシア' is listed twice"},
+      {1, {"アジア", "Asia", "ロシア連邦", "Russia", "q:2"}, "q:4: 'Russia' is listed twice"},
+      {3, {"欧州", "Europe", "中国", "Chinese", "q:4"}, "q:4: '中国' is listed twice"},
+  };
+  EXPECT_EQ(build_errors(two_regions, 0, two_regions[0]), std::vector<std::string>{});
+  for (const auto& c : cases)
+    EXPECT_EQ(build_errors(two_regions, c.row, c.place), std::vector<std::string>{c.error}) << c.error;
+
+  const std::vector<tool::Place> home = {{"北海道", "Hokkaido", "森町", "Mori", "p:1"},
+                                         {"北海道", "Hokkaido", "函館市", "Hakodate", "p:2"},
+                                         {"静岡県", "Shizuoka", "森町", "Mori", "p:3"},
+                                         {"静岡県", "Shizuoka", "浜松市", "Hamamatsu", "p:4"}};
+  EXPECT_EQ(build_errors(home, 0, home[0]), std::vector<std::string>{});
+  EXPECT_EQ(build_errors(home, 3, {"静岡県", "Shizuoka", "森町", "Mori", "p:4"}),
+            std::vector<std::string>{"p:4: '静岡県森町' is listed twice"});
 }
 
 TEST(Hometowns, SourceLinesNeedFourFilledColumns) {

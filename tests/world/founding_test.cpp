@@ -88,7 +88,7 @@ class Founding : public ::testing::Test {
     sikonasettei = 0;
     sigma = kSigmaDefault;
     bgm_on = 0;
-    hometown_page = 0;
+    hometown_top_row = 0;
     csv_import_on_founding = 0;
     click_tables_fill();
     fonts_create();
@@ -328,17 +328,17 @@ TEST_F(Founding, HometownPickerKeysAndPaging) {
   click(200, 24 + 48 + 5);
   click(190, 455);
   EXPECT_EQ(hometown_pick(false), 76 * 20 + 3);
-  EXPECT_EQ(hometown_page, 76);
+  EXPECT_EQ(hometown_top_row, 76 * 20);
 
   // Down on the last page stays there; it shows only rows 2720-2723.
-  hometown_page = 136;
+  hometown_top_row = 2720;
   t::clear_drawn_text();
   pause();
   key(KEY_INPUT_DOWN);
   click(200, 24 + 5);
   click(190, 455);
   EXPECT_EQ(hometown_pick(true), 2720);
-  EXPECT_EQ(hometown_page, 136);
+  EXPECT_EQ(hometown_top_row, 2720);
   EXPECT_TRUE(drawn("r2723"));
   EXPECT_TRUE(drawn("E10"));
   EXPECT_FALSE(drawn("E5"));

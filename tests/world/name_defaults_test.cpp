@@ -15,7 +15,7 @@ std::string sj(const char* utf8) { return plat::cp932_from_utf8(utf8); }
 TEST(NameDefaults, MiddleListRunsNorthToSouthThenAbroad) {
   const char* const first[] = {"札幌", "函館", "小樽", "旭川"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(kMidDefaults[static_cast<std::size_t>(i)], sj(first[i])) << i;
-  const char* const last[] = {"モロッコ", "リビア", "リベリア", "ルワンダ"};
+  const char* const last[] = {"リビア", "リベリア", "ルワンダ", "レソト"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(kMidDefaults[static_cast<std::size_t>(2720 + i)], sj(last[i])) << i;
 
   auto at = [](const char* utf8) {
@@ -23,11 +23,11 @@ TEST(NameDefaults, MiddleListRunsNorthToSouthThenAbroad) {
     return std::find_if(kMidDefaults.begin(), kMidDefaults.end(), [&](const char* m) { return s == m; }) -
            kMidDefaults.begin();
   };
-  const auto naha = at("那覇"), doitu = at("ドイツ"), beikoku = at("米国"), washington = at("ワシント");
+  const auto naha = at("那覇"), doitu = at("ドイツ"), beikoku = at("米国"), ulaanbaatar = at("ウランバ");
   EXPECT_LT(naha, doitu);
   EXPECT_LT(naha, beikoku);
-  EXPECT_LT(naha, washington);
-  EXPECT_LT(washington, 2720);
+  EXPECT_LT(naha, ulaanbaatar);
+  EXPECT_LT(ulaanbaatar, doitu);
 
   for (const char* m : kMidDefaults) {
     const std::string s = m;

@@ -27,6 +27,23 @@ int double_byte_chars(std::string_view s) {
 
 std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+// A hometown is listed once, and a place abroad once in all foreign groups
+// together, by its Japanese and by its English name.
+void repeats_check(const std::vector<Place>& places, std::vector<std::string>& errors) {
+  std::set<std::string> hometowns, abroad;
+  for (const Place& p : places) {
+    std::string repeated;
+    if (is_prefecture(p)) {
+      if (!hometowns.insert(hometown_jpn(p)).second) repeated = hometown_jpn(p);
+    } else if (!abroad.insert(p.name_jpn).second) {
+      repeated = p.name_jpn;
+    } else if (!abroad.insert(p.name_eng).second) {
+      repeated = p.name_eng;
+    }
+    if (!repeated.empty()) errors.push_back(p.where + ": " + quoted(repeated) + " is listed twice");
+  }
+}
+
 }  // namespace
 
 std::vector<Place> places_parse(std::string_view content, const std::string& name,
@@ -145,6 +162,7 @@ bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shap
         break;
       }
   }
+  repeats_check(places, errors);
   fixed_rows_image(jpn, hometown_row_bytes, "hometowns (Japanese)", out.hometown_dat, errors);
   std::string eng_image;
   fixed_rows_image(eng, hometown_row_bytes, "hometowns (English)", eng_image, errors);

@@ -62,8 +62,9 @@ struct PlaceTables {
   std::string hometown_eng_csv;  // one ASCII line per row, CR LF
 };
 // Builds the tables and checks them all: the row count, every fragment, the
-// hometown widths (27 bytes, English ASCII only) and the grouping of both
-// languages. False when anything is refused.
+// hometown widths (27 bytes, English ASCII only), no hometown twice and no
+// place abroad twice (in either language, in any of the foreign groups), and
+// the grouping of both languages. False when anything is refused.
 bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shape, PlaceTables& out,
                         std::vector<std::string>& errors);
 

@@ -1,0 +1,134 @@
+// The hometown picker on the supplied hometown table and prefecture captions:
+// a prefecture button brings the prefecture's first town to the top row, and
+// paging from there moves by 20 rows within the table's ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/shell.h"
+#include "model/ui_text.h"
+#include "model/world.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+#include "ui/assets.h"
+#include "world/generation.h"
+#include "world/hometown_picker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = plat::test;
+
+constexpr int kMongolia = 47;
+constexpr int kAfrica = 52;
+
+class HometownPicker : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t::start();
+    shell_state_reset();
+    world_state_reset();
+    const fs::path supplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
+    for (const char* f : {"lang/lang_jpn.dat", "data/hometownstring.dat"})
+      fs::copy_file(supplied / f, folder / f, fs::copy_options::overwrite_existing);
+    ASSERT_EQ(ui_text_load(), 0);
+    ui_text_tables_copy();
+    ASSERT_EQ(hometown_table_load(), 1);
+    click_tables_fill();
+    fonts_create();
+    hometown_top_row = 0;
+  }
+  void TearDown() override { DxLib_End(); }
+
+  // Each input waits out the picker's 200 ms pause.
+  static void button(int i) {
+    t::queue_wait(250);
+    t::queue_click(prefecture_button_x(i) + 5, prefecture_button_y(i) + 5);
+  }
+  static void key(int scan) {
+    t::queue_wait(250);
+    t::queue_key_press(scan);
+  }
+  // Picks the row shown in place y (0..19) and confirms it.
+  static void pick_shown(int y) {
+    t::queue_wait(250);
+    t::queue_click(200, 24 + 16 * y + 5);
+    t::queue_click(190, 455);
+  }
+  static void caption_set(int button, const char* utf8) {
+    auto& caption = prefecture_name_table[static_cast<std::size_t>(button)];
+    caption.fill('\0');
+    plat::cp932_from_utf8(utf8).copy(caption.data(), caption.size() - 1);
+  }
+  static std::string row(int r) { return hometown_table[static_cast<std::size_t>(r)].data(); }
+  static int group_start(int g) { return hometown_group_start[static_cast<std::size_t>(g)]; }
+
+  testing_support::WorkingFolder folder;
+};
+
+TEST_F(HometownPicker, AJumpShowsThePrefecturesFirstTownOnTop) {
+  // Ibaraki's first town is not the first row of a 20-row page, and Kyoto's
+  // caption also occurs inside a Tokyo row ("東京都府中市").
+  const std::string fuchu = plat::cp932_from_utf8("東京都府中市");
+  bool fuchu_found = false;
+  for (int r = group_start(12); r < group_start(13); ++r) fuchu_found = fuchu_found || row(r) == fuchu;
+  ASSERT_TRUE(fuchu_found);
+  ASSERT_NE(group_start(7) % kHometownPageRows, 0);
+
+  const struct {
+    const char* what;
+    int button;
+    const char* caption;  // replaces the button's caption when set
+    int group;
+  } cases[] = {
+      {"Hokkaido, the first", 0, nullptr, 0},
+      {"Ibaraki", 7, nullptr, 7},
+      {"Kyoto", 25, nullptr, 25},
+      {"Okinawa, the last", 46, nullptr, 46},
+      {"Mongolia by its caption", 3, "モンゴル", kMongolia},
+      {"Africa by its caption", 46, "アフリカ", kAfrica},
+  };
+  for (const auto& c : cases) {
+    if (c.caption != nullptr) caption_set(c.button, c.caption);
+    const int first = group_start(c.group);
+    EXPECT_EQ(prefecture_first_row(c.button), first) << c.what;
+    hometown_top_row = 1000;
+    button(c.button);
+    pick_shown(0);
+    EXPECT_EQ(hometown_pick(false), first) << c.what;
+    EXPECT_EQ(hometown_top_row, first) << c.what;
+  }
+}
+
+TEST_F(HometownPicker, PagingFromAJumpMovesTwentyRowsWithinTheTable) {
+  // From Ibaraki's first town: down, up, up again past it.
+  const int ibaraki = group_start(7);
+  button(7);
+  key(KEY_INPUT_DOWN);
+  key(KEY_INPUT_UP);
+  key(KEY_INPUT_UP);
+  pick_shown(3);
+  EXPECT_EQ(hometown_pick(false), ibaraki - 20 + 3);
+
+  // From Africa's first town down to the last rows, where down stays.
+  const int africa = group_start(kAfrica);
+  caption_set(46, "アフリカ");
+  const int downs = (kHometownCount - 1 - africa) / kHometownPageRows;
+  button(46);
+  for (int k = 0; k < downs + 1; ++k) key(KEY_INPUT_DOWN);
+  const int top = africa + downs * kHometownPageRows;
+  pick_shown(kHometownCount - 1 - top);
+  EXPECT_EQ(hometown_pick(false), kHometownCount - 1);
+  EXPECT_EQ(hometown_top_row, top);
+
+  // Up from a top row short of 20 stops at row 0.
+  hometown_top_row = 7;
+  key(KEY_INPUT_UP);
+  pick_shown(0);
+  EXPECT_EQ(hometown_pick(false), 0);
+}
+
+}  // namespace
