@@ -42,6 +42,7 @@ int ui_day_line_entry(std::int32_t month, std::int32_t day);
 struct UiRect {
   std::int32_t x1, y1, x2, y2;
 };
+inline constexpr UiRect kNoRect{0, 0, -1, -1};  // answers nowhere
 // 1 left button down inside, 2 right button down inside, else 0. Nothing is
 // reported while the window is inactive in window mode; with the left button
 // down the right one is not looked at.

@@ -7,6 +7,7 @@
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/paged_list.h"
+#include "ui/stepped_value.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -89,35 +90,35 @@ UiRect cell_rect(int position) {
   return {cell_x(position), cell_y(position), cell_x(position) + 16, cell_y(position) + 16};
 }
 
-PagedList keyboard_list() {
-  PagedList list;
-  list.count = kanji_char_count;
-  list.per_page = kanji_page_size;
-  list.item_rect = cell_rect;
-  list.pages.up = {5, 200, 85, 216};  // the next page
-  list.pages.down = {5, 150, 85, 166};
-  list.pages.format = kTextPageLine;
-  list.pages.x = 150;
-  list.pages.y = 430;
-  list.pages.shown_offset = 1;
-  list.pages.pause_ms = 0;
-  list.next_key = KEY_INPUT_DOWN;
-  list.previous_key = KEY_INPUT_UP;
-  list.page = kanji_first_page;
-  return list;
+constexpr PagedList kKeyboard{.count = kanji_char_count, .per_page = kanji_page_size, .item_rect = cell_rect};
+
+// The page: its two buttons, its bounds and its line. The arrow keys turn it too.
+SteppedValue page_value() {
+  SteppedValue page;
+  page.up = {5, 200, 85, 216};
+  page.down = {5, 150, 85, 166};
+  page.rule = {0, kanji_page_count - 1, 1, false};
+  page.format = kTextPageLine;
+  page.x = 150;
+  page.y = 430;
+  page.shown_offset = 1;
+  page.pause_ms = 0;
+  return page;
 }
 
 bool left_on(int x1, int y1, int x2, int y2) { return ui_rect_clicked(x1, y1, x2, y2) == 1; }
 
-void draw_keyboard(const PagedList& list, int count) {
+std::int32_t first_of(std::int32_t page) { return page * kanji_page_size; }
+
+void draw_keyboard(const SteppedValue& page_field, std::int32_t page, int count) {
   const unsigned green = colour_choice();
   const unsigned grey = colour_text();
   ClearDrawScreen();
-  for (int position = 0; position < list.per_page; ++position) {
-    const char* ch = kanji_char(paged_list_item(list, position));
+  for (int position = 0; position < kKeyboard.per_page; ++position) {
+    const char* ch = kanji_char(paged_list_item(kKeyboard, first_of(page), position));
     if (ch != nullptr) DrawFormatString(cell_x(position), cell_y(position), green, "%s", ch);
   }
-  stepped_value_draw(list.pages, list.page, grey);
+  stepped_value_draw(page_field, page, grey);
   DrawFormatString(150, 460, grey, ui(kTextPromptLine), count + 1);
   if (count > 0) {
     DrawString(5, 50, ui(kTextConfirm), green);
@@ -152,23 +153,24 @@ const char* kanji_char(int index) {
 }
 
 void kanji_keyboard_input() {
-  PagedList list = keyboard_list();
+  const SteppedValue page_field = page_value();
+  std::int32_t page = kanji_first_page;
   int count = 0;
   for (char& b : kanji_name_buffer) b = '\0';
   for (;;) {
-    draw_keyboard(list, count);
+    draw_keyboard(page_field, page, count);
     present_frame();
     wait_input_release_press();
     if (window_gone_check()) {
       leave(1, false);
       return;
     }
-    if (const char* ch = kanji_char(paged_list_item_hit(list)); ch != nullptr && count < kanji_name_max_chars) {
+    if (const char* ch = kanji_char(paged_list_item_hit(kKeyboard, first_of(page))); ch != nullptr && count < kanji_name_max_chars) {
       kanji_name_buffer[2 * count] = ch[0];
       kanji_name_buffer[2 * count + 1] = ch[1];
       ++count;
     }
-    paged_list_turn(list);
+    stepped_value_clicked(page_field, page);
     if (kanji_cancel_enabled == 1 && left_on(5, 100, 85, 116)) {
       leave(1, true);
       return;
@@ -185,5 +187,7 @@ void kanji_keyboard_input() {
         count = 0;
       }
     }
+    if (key_held(KEY_INPUT_UP) == 1) page = step_apply(page_field.rule, page, false);
+    if (key_held(KEY_INPUT_DOWN) == 1) page = step_apply(page_field.rule, page, true);
   }
 }

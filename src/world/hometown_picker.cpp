@@ -1,6 +1,5 @@
 #include "world/hometown_picker.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -10,7 +9,10 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
+#include "ui/choice.h"
 #include "ui/frame.h"
+#include "ui/paged_list.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 std::int32_t hometown_top_row = 0;
@@ -37,45 +39,44 @@ struct PageTexts {
 constexpr PageTexts kFoundingTexts{5, 3786, 3787};
 constexpr PageTexts kEditTexts{10, 3788, 3789};
 
-unsigned grey() { return GetColor(190, 190, 190); }
-unsigned green() { return GetColor(0, 230, 0); }
-
+// The towns, twenty rows from the first one shown; the arrow keys turn the page.
+UiRect row_rect(int position) { return {187, 24 + 16 * position, 637, 39 + 16 * position}; }
+constexpr PagedList kTowns{
+    .count = kHometownCount,
+    .per_page = kHometownPageRows,
+    .item_rect = row_rect,
+    .right_button_too = true,
+    .next_key = KEY_INPUT_DOWN,
+    .previous_key = KEY_INPUT_UP,
+};
 
 int page_draw(const PageTexts& t) {
   ui_frame_screen();
-  for (int i = 0; i < 5; ++i) DrawString(187, 369 + 16 * i, ui(t.help_first + i), grey());
-  for (int y = 0; y < kHometownPageRows; ++y) {
-    const int r = hometown_top_row + y;
-    if (r < 0 || r >= kHometownCount) continue;
-    DrawFormatStringToHandle(187, 24 + 16 * y, green(), font_small, ui(t.row_format),
+  for (int i = 0; i < 5; ++i) DrawString(187, 369 + 16 * i, ui(t.help_first + i), colour_text());
+  for (int position = 0; position < kTowns.per_page; ++position) {
+    const std::int32_t r = paged_list_item(kTowns, hometown_top_row, position);
+    if (r < 0) continue;
+    DrawFormatStringToHandle(187, 24 + 16 * position, colour_choice(), font_small, ui(t.row_format),
                              hometown_table[static_cast<std::size_t>(r)].data());
   }
   for (int i = 0; i < kPrefectureButtons; ++i) {
-    DrawFormatStringToHandle(prefecture_button_x(i), prefecture_button_y(i), green(), font_small,
+    DrawFormatStringToHandle(prefecture_button_x(i), prefecture_button_y(i), colour_choice(), font_small,
                              ui(t.prefecture_format), prefecture_name_table[static_cast<std::size_t>(i)].data());
   }
   present_frame();
   return window_gone_check() ? 0 : 1;
 }
 
-// The picked row's confirmation: true for yes, false for no; -1 via `gone`.
-bool row_confirmed(int r, bool& gone) {
+// The picked row's confirmation: 0 yes, 1 no, -1 when the window is gone.
+int row_confirmed(int r) {
   ui_frame_screen();
-  DrawString(187, 369, ui(kConfirmFirst), grey());
-  DrawFormatString(187, 385, grey(), ui(kConfirmRow), hometown_table[static_cast<std::size_t>(r)].data());
-  DrawString(187, 401, ui(kConfirmLine3), grey());
-  DrawString(187, 417, ui(kConfirmLine4), grey());
-  DrawString(187, 449, ui(kConfirmButtons), green());
+  DrawString(187, 369, ui(kConfirmFirst), colour_text());
+  DrawFormatString(187, 385, colour_text(), ui(kConfirmRow), hometown_table[static_cast<std::size_t>(r)].data());
+  DrawString(187, 401, ui(kConfirmLine3), colour_text());
+  DrawString(187, 417, ui(kConfirmLine4), colour_text());
+  DrawString(187, 449, ui(kConfirmButtons), colour_choice());
   present_frame();
-  for (;;) {
-    wait_input_release_press();
-    if (window_gone_check()) {
-      gone = true;
-      return false;
-    }
-    if (ui_rect_clicked(187, 449, 287, 465) != 0) return true;
-    if (ui_rect_clicked(319, 449, 431, 465) != 0) return false;
-  }
+  return ui_choose({{187, 449, 287, 465}, {319, 449, 431, 465}});
 }
 
 }  // namespace
@@ -115,29 +116,18 @@ int hometown_pick(bool edit) {
       if (ui_rect_clicked(x, y, x + 70, y + 12) != 1) continue;
       const int row = prefecture_first_row(i);
       if (row < 0) continue;
-      hometown_top_row = row;
+      paged_list_jump(kTowns, hometown_top_row, row);
       redraw();
     }
-    if (key_held(KEY_INPUT_UP) == 1 && hometown_top_row > 0) {
-      hometown_top_row = std::max(hometown_top_row - kHometownPageRows, 0);
-      redraw();
-    }
-    if (key_held(KEY_INPUT_DOWN) == 1 && hometown_top_row + kHometownPageRows < kHometownCount) {
-      hometown_top_row += kHometownPageRows;
-      redraw();
-    }
-    for (int y = 0; y < kHometownPageRows; ++y) {
-      const int r = hometown_top_row + y;
-      if (r < 0 || r >= kHometownCount || ui_rect_clicked(187, 24 + 16 * y, 637, 39 + 16 * y) == 0) continue;
-      bool gone = false;
-      const bool yes = row_confirmed(r, gone);
-      if (gone) return -1;
-      if (yes) {
+    if (paged_list_turn(kTowns, hometown_top_row)) redraw();
+    if (const std::int32_t r = paged_list_item_hit(kTowns, hometown_top_row); r >= 0) {
+      const int answer = row_confirmed(r);
+      if (answer < 0) return -1;
+      if (answer == 0) {
         WaitTimer(kPauseMs);
         return r;
       }
       redraw();
-      break;
     }
     if (game_state == kGameStateQuit) return -1;
   }
