@@ -61,10 +61,10 @@ int network_weights_load() {
 }  // namespace
 
 int WinMain(void*, void*, char*, int) {
-  // 1. The network's generator, seeded from the clock.
+  // The network's generator, seeded from the clock.
   mt_seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
-  // 2-4. Language, character set, screen size.
+  // Language, character set, screen size.
   if (settings_row_load(paths.langmode_dat) < 0) return quit_with(0);
   SetUseCharCodeFormat(DX_CHARCODEFORMAT_SHIFTJIS);
   if (settings_row_load(paths.areamode_dat) < 0) return quit_with(0);
@@ -74,29 +74,29 @@ int WinMain(void*, void*, char*, int) {
     SetGraphMode(640, 480, 16, 60);
   }
 
-  // 5-7. Interface text, English ring names, the tables copied from the text.
+  // Interface text, English ring names, the tables copied from the text.
   if (ui_text_load() != 0) return 0;
   if (sikona_eng_load() != 0) return 0;
   ui_text_tables_copy();
 
-  // 8. Network weights.
+  // Network weights.
   if (network_weights_load() != 0) return quit_with(0);
 
-  // 9. Memory plan.
+  // Memory plan.
   if (memory_plan_run() != 0) return quit_with(0);
 
-  // 10-12. Settings files (with the ranking names in their place), the bout
+  // Settings files (with the ranking names in their place), the bout
   // random ranges, the save slots' files.
   if (settings_files_load() != 0) return quit_with(0);
   bout_rand_range_copy();
   if (save_slot_files_create() != 0) return quit_with(0);
 
-  // 13. The pump, twice.
+  // The pump, twice.
   for (int i = 0; i < 2; ++i) {
     if (window_gone_check()) return -1;
   }
 
-  // 14. The two tuning CSVs; a window gone while data/nagehandan.csv is handled
+  // The two tuning CSVs; a window gone while data/nagehandan.csv is handled
   // ends with -1, while data/cateyouken.csv is handled with 0.
   switch (tuning_csvs_load()) {
     case 0: break;
@@ -104,7 +104,7 @@ int WinMain(void*, void*, char*, int) {
     default: return quit_with(0);
   }
 
-  // 15. Kit set-up.
+  // Kit set-up.
   SetMainWindowText(kWindowTitle);
   if (windowsettei == 1) {
     ChangeWindowMode(1);
@@ -115,18 +115,18 @@ int WinMain(void*, void*, char*, int) {
   if (SetOutApplicationLogValidFlag(0) == -1) return -1;
   if (DxLib_Init() == -1) return -1;
 
-  // 16. Back buffer and fonts.
+  // Back buffer and fonts.
   SetDrawScreen(DX_SCREEN_BACK);
   fonts_create();
 
-  // 17. Memory notices, then the page that stays while the tables are prepared.
+  // Memory notices, then the page that stays while the tables are prepared.
   memory_notices_show();
   ClearDrawScreen();
   DrawString(0, 240, ui(211), colour_text());
   ScreenFlip();
   if (window_gone_check()) return -1;
 
-  // 18. Situation index.
+  // Situation index.
   const int count = startup_index_builder();
   if ((count + 3) / 4 != AI_RECORD_BYTES) {
     ClearDrawScreen();
@@ -137,13 +137,13 @@ int WinMain(void*, void*, char*, int) {
     return -1;
   }
 
-  // 19-21. Dialogue tables, images and sounds, click tables.
+  // Dialogue tables, images and sounds, click tables.
   kaiwadata_load();
   if (game_state == kGameStateQuit) return -1;  // a dialogue file is missing: its message was shown
   assets_load();
   click_tables_fill();
 
-  // 22. Opening page.
+  // Opening page.
   PlayMusic(paths.opening_ogg, DX_PLAYTYPE_BACK);
   ClearDrawScreen();
   DrawString(187, 369, ui(225), colour_text());
@@ -152,7 +152,7 @@ int WinMain(void*, void*, char*, int) {
   ScreenFlip();
   WaitTimer(1000);
 
-  // 23. Title, until a press (a window closed here is caught in step 28).
+  // Title, until a press (a window closed here is caught before the dispatcher starts).
   ClearDrawScreen();
   LoadGraphScreen(0, 0, paths.title_jpg, 0);
   DrawStringToHandle(600, 400, kVersion, colour_black(), font_small);
@@ -167,7 +167,7 @@ int WinMain(void*, void*, char*, int) {
   ScreenFlip();
   WaitTimer(1);
 
-  // 25. Interface font by language; the opening music ends.
+  // Interface font by language; the opening music ends.
   ChangeFont(langmode == 0 ? mincho_face() : "MS Gothic", DX_CHARSET_DEFAULT);
   WaitTimer(1);
   StopMusic();
@@ -175,7 +175,7 @@ int WinMain(void*, void*, char*, int) {
   SetFontSize(16);
   WaitTimer(1);
 
-  // 26-27. The system tab comes first; the name tables.
+  // The system tab comes first; the name tables.
   screen_id = ScreenId::system_tab;
   namestring_heyabetu_build();
   namestring_csv_defaults_write();
@@ -190,7 +190,7 @@ int WinMain(void*, void*, char*, int) {
   // 28.
   if (window_gone_check()) return -1;
 
-  // 29-30. The dispatcher, then shutdown.
+  // The dispatcher, then shutdown.
   SetMouseDispFlag(1);
   screen_dispatch();
   DxLib_End();

@@ -1,8 +1,8 @@
-// The world state that travels in the working save and has no other home
-// yet: screen and browser positions, the champions tournament, the records
-// tab, the learning statistics, the bout globals the save carries and the
-// reserved tables of the save format. Grouped by the subsystem that owns
-// each; saved_state_reset() puts all of them back to their program-start
+// The world state that travels in the working save beside the world tables:
+// screen and browser positions, the champions tournament, the records tab,
+// the learning statistics, the bout globals the save carries and the
+// reserved tables of the save format. Grouped by the part of the game that
+// uses each; saved_state_reset() puts all of them back to their program-start
 // values (world_state_reset() calls it).
 #pragma once
 

@@ -57,47 +57,47 @@ long settings_file_read(const char* path, void* out, std::size_t size) {
 
 // The settings files in the order start-up reads them.
 const std::array<SettingsRow, kSettingsRowCount> kSettingsRows = {{
-    {paths.langmode_dat, 2, kDefaultAtStart, {byte(langmode, 0)}},
-    {paths.areamode_dat, 4, kDefaultAtStart, {byte(areamode, 0)}},
-    {paths.memorysettei_dat, 9, kDefaultAtStart, {byte(memoryfusokuflag, 0)}},
-    {paths.memorysettei2_dat, 9, kDefaultAtStart, {byte(memorykakuchouflag, 1)}},
-    {paths.sigma_dat, 10, kDefaultWhenMissing, {ints(sigma, kSigmaDefault)}},
-    {paths.aiguidesettei_dat, 10, kDefaultAtStart, {byte(aiguidesettei, kAiguidesetteiDefault)}},
-    {paths.shuumeijunsettei_dat, 10, kDefaultAtStart, {byte(shuumeijunsettei, 0)}},
-    {paths.heyadokuritusettei_dat, 10, kDefaultAtStart, {byte(heyadokuritusettei, 0)}},
-    {paths.csvsettei_dat, 10, kDefaultAtStart, {int32(csvsettei, 0)}},
-    {paths.warisettei_dat, 10, kDefaultAtStart, {int32(warisettei, 0)}},
-    {paths.aikotesukui_dat, 10, kDefaultWhenMissing, {int32(AIkotesukui, kAIkotesukuiDefault)}},
-    {paths.aiwazarandomritu_dat, 10, kDefaultAtStart, {ints_all(AIwazarandomritu, 0)}},
-    {paths.aihyoka_updownkakuritu_dat, 10, kDefaultWhenMissing,
+    {paths.langmode_dat, ReadAt::language, kDefaultAtStart, {byte(langmode, 0)}},
+    {paths.areamode_dat, ReadAt::screen_size, kDefaultAtStart, {byte(areamode, 0)}},
+    {paths.memorysettei_dat, ReadAt::memory_plan, kDefaultAtStart, {byte(memoryfusokuflag, 0)}},
+    {paths.memorysettei2_dat, ReadAt::memory_plan, kDefaultAtStart, {byte(memorykakuchouflag, 1)}},
+    {paths.sigma_dat, ReadAt::settings, kDefaultWhenMissing, {ints(sigma, kSigmaDefault)}},
+    {paths.aiguidesettei_dat, ReadAt::settings, kDefaultAtStart, {byte(aiguidesettei, kAiguidesetteiDefault)}},
+    {paths.shuumeijunsettei_dat, ReadAt::settings, kDefaultAtStart, {byte(shuumeijunsettei, 0)}},
+    {paths.heyadokuritusettei_dat, ReadAt::settings, kDefaultAtStart, {byte(heyadokuritusettei, 0)}},
+    {paths.csvsettei_dat, ReadAt::settings, kDefaultAtStart, {int32(csvsettei, 0)}},
+    {paths.warisettei_dat, ReadAt::settings, kDefaultAtStart, {int32(warisettei, 0)}},
+    {paths.aikotesukui_dat, ReadAt::settings, kDefaultWhenMissing, {int32(AIkotesukui, kAIkotesukuiDefault)}},
+    {paths.aiwazarandomritu_dat, ReadAt::settings, kDefaultAtStart, {ints_all(AIwazarandomritu, 0)}},
+    {paths.aihyoka_updownkakuritu_dat, ReadAt::settings, kDefaultWhenMissing,
      {ints_all(AIhyoka_updownkakuritu[0], kAIhyokaPercentDefault),
       ints_all(AIhyoka_updownkakuritu[1], kAIhyokaPercentDefault)}},
-    // Also read at step 8, before the network weights.
-    {paths.deepaisettei_dat, 10, kDefaultWhenMissing,
+    // Also read on its own before the network weights are loaded.
+    {paths.deepaisettei_dat, ReadAt::settings, kDefaultWhenMissing,
      {real(deepAIsettei.deep_rate, kDeepRateDefault), int32(deepAIsettei.deep_units, kDeepUnitsDefault),
       int32(deepAIsettei.deep_on, kDeepOnDefault)}},
-    {paths.randommodesettei_dat, 10, kDefaultAtStart, {int32(randommodesettei, 0)}},
-    {paths.windowsettei_dat, 10, kDefaultAtStart, {int32(windowsettei, 0)}},
-    {paths.tournament_year_settei_dat, 10, kDefaultAtStart, {int32(tournament_year_settei, kTournamentYearDefault)}},
-    {paths.kyuujousettei_dat, 10, kDefaultAtStart, {byte(kyuujousettei, kKyuujousetteiDefault)}},
+    {paths.randommodesettei_dat, ReadAt::settings, kDefaultAtStart, {int32(randommodesettei, 0)}},
+    {paths.windowsettei_dat, ReadAt::settings, kDefaultAtStart, {int32(windowsettei, 0)}},
+    {paths.tournament_year_settei_dat, ReadAt::settings, kDefaultAtStart, {int32(tournament_year_settei, kTournamentYearDefault)}},
+    {paths.kyuujousettei_dat, ReadAt::settings, kDefaultAtStart, {byte(kyuujousettei, kKyuujousetteiDefault)}},
     // Elements 1..20, then element 0.
-    {paths.kyuujoushousaisettei_dat, 10, kDefaultAtStart,
+    {paths.kyuujoushousaisettei_dat, ReadAt::settings, kDefaultAtStart,
      {ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 1, 20), ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 0, 1)}},
-    {paths.sikonasettei_dat, 10, kDefaultAtStart, {byte(sikonasettei, 0)}},
-    {paths.videokirokusettei_dat, 10, kDefaultAtStart, {byte(videokirokusettei, 0)}},
-    {paths.rinnesettei_dat, 10, kDefaultAtStart, {byte(rinnesettei, 0)}},
-    {paths.retiresettei2_dat, 10, kDefaultWhenMissing, {ints(retiresettei2, kRetiresettei2Default)}},
-    {paths.maxmodesettei_dat, 10, kDefaultWhenMissing, {byte(maxmodesettei, 0)}},
-    {paths.staminaminsettei_dat, 10, kDefaultWhenMissing, {int32(staminaminsettei, kStaminaminDefault)}},
-    {paths.warihenshousaisettei_dat, 10, kDefaultWhenMissing, {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
-    {paths.gyakutensettei_dat, 10, kDefaultWhenMissing, {ints(gyakutensettei, kGyakutenDefault)}},
-    {paths.tatiaisettei_dat, 10, kDefaultWhenMissing, {bytes(tatiaisettei, kTatiaiDefault)}},
-    {paths.shousinsettei3_dat, 10, kDefaultWhenMissing, {byte(shousinsettei3, 0)}},
+    {paths.sikonasettei_dat, ReadAt::settings, kDefaultAtStart, {byte(sikonasettei, 0)}},
+    {paths.videokirokusettei_dat, ReadAt::settings, kDefaultAtStart, {byte(videokirokusettei, 0)}},
+    {paths.rinnesettei_dat, ReadAt::settings, kDefaultAtStart, {byte(rinnesettei, 0)}},
+    {paths.retiresettei2_dat, ReadAt::settings, kDefaultWhenMissing, {ints(retiresettei2, kRetiresettei2Default)}},
+    {paths.maxmodesettei_dat, ReadAt::settings, kDefaultWhenMissing, {byte(maxmodesettei, 0)}},
+    {paths.staminaminsettei_dat, ReadAt::settings, kDefaultWhenMissing, {int32(staminaminsettei, kStaminaminDefault)}},
+    {paths.warihenshousaisettei_dat, ReadAt::settings, kDefaultWhenMissing, {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
+    {paths.gyakutensettei_dat, ReadAt::settings, kDefaultWhenMissing, {ints(gyakutensettei, kGyakutenDefault)}},
+    {paths.tatiaisettei_dat, ReadAt::settings, kDefaultWhenMissing, {bytes(tatiaisettei, kTatiaiDefault)}},
+    {paths.shousinsettei3_dat, ReadAt::settings, kDefaultWhenMissing, {byte(shousinsettei3, 0)}},
     // Elements 1, 2, then element 0.
-    {paths.shousinsettei2_dat, 10, kDefaultWhenMissing,
+    {paths.shousinsettei2_dat, ReadAt::settings, kDefaultWhenMissing,
      {bytes(shousinsettei2, kShousinsettei2Default, 1, 2), bytes(shousinsettei2, kShousinsettei2Default, 0, 1)}},
-    {paths.shousinsettei_dat, 10, kDefaultWhenMissing, {ints(shousinsettei, kShousinsetteiDefault)}},
-    {paths.blsettei_dat, 10, kDefaultWhenMissing, {ints(blsettei, kBlsetteiDefault)}},
+    {paths.shousinsettei_dat, ReadAt::settings, kDefaultWhenMissing, {ints(shousinsettei, kShousinsetteiDefault)}},
+    {paths.blsettei_dat, ReadAt::settings, kDefaultWhenMissing, {ints(blsettei, kBlsetteiDefault)}},
 }};
 
 namespace {
@@ -231,7 +231,7 @@ void settings_state_reset() {
 
 int settings_files_load() {
   for (const SettingsRow& row : kSettingsRows) {
-    if (row.step != 10) continue;
+    if (row.read_at != ReadAt::settings) continue;
     if (row_load(row) < 0) return -1;
     if (same_path(row.file, kRankNamesAfter) && banduke_name_load() != 0) return -2;
   }

@@ -25,9 +25,18 @@ struct SettingsField {
   int count = 0;
 };
 
+// When start-up reads a settings file.
+enum class ReadAt : std::uint8_t {
+  language,     // first of all: it chooses the text table
+  screen_size,  // before the screen is set up
+  memory_plan,  // by the memory plan, before the learning tables are taken
+  settings,     // with the other settings, by settings_files_load
+};
+
 struct SettingsRow {
   const char* file;
-  int step;                // the start-up step that reads it
+  ReadAt read_at;
+
   bool only_when_missing;  // the default is assigned only when the file is missing
   std::array<SettingsField, 3> fields;  // in file order; unused ones have count 0
 };
@@ -50,13 +59,13 @@ int settings_row_save(const char* file);
 // where the default is only assigned for a missing file).
 void settings_state_reset();
 
-// Start-up step 10: every row of the step in table order, with the ranking
+// Every row read with the other settings, in table order, with the ranking
 // names read between data/aiguidesettei.dat and data/shuumeijunsettei.dat.
 // 0; -1 when a default file could not be written; -2 when a ranking-name file
 // is missing.
 int settings_files_load();
 
-// Step 11: bout_rand_range = blsettei 78..83.
+// bout_rand_range = blsettei 78..83, once the settings are read.
 void bout_rand_range_copy();
 
 // ---- save-slot files ---------------------------------------------------------
@@ -90,13 +99,13 @@ std::string slot_csv_default_text(std::string_view file);
 // 0, or -1 when it cannot be written.
 int kiroku_placeholder_file_write(const char* path);
 
-// Step 12: the missing CSV export files of slots 1..5, sikona_table[0] and
+// The missing CSV export files of slots 1..5, sikona_table[0] and
 // heya_name[0] set to "none", then the missing record files. 0, or -1 when a
 // file cannot be created.
 int save_slot_files_create();
 
 // ---- tuning CSVs -------------------------------------------------------------
-// Step 14: data/nagehandan.csv, then data/cateyouken.csv, each written with its
+// data/nagehandan.csv, then data/cateyouken.csv, each written with its
 // commented default when missing, then parsed, polling the pump. 0; -1 when a
 // default cannot be written; -2 when the window is gone during data/nagehandan.csv
 // or between the files; -3 when it is gone during data/cateyouken.csv.

@@ -96,11 +96,11 @@ void nouryoku_prev_fill(int rikisi) {
 }
 
 void derived_lists_rebuild(bool stop_music) {
-  // 1. The abilities as last shown.
+  // The abilities as last shown.
   for (int s = 0; s < kRikisiCount; ++s) nouryoku_prev_fill(s);
   if (stop_music) StopMusic();
 
-  // 2-3. Best rank so far, the champions-tournament marks, the history pages
+  // Best rank so far, the champions-tournament marks, the history pages
   // and the draft's per-slot work values.
   for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
     RikisiRecord& r = rikisi_table[s];
@@ -119,7 +119,7 @@ void derived_lists_rebuild(bool stop_music) {
     }
   }
 
-  // 4-5. Short rank and hometown labels.
+  // Short rank and hometown labels.
   for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
     const RikisiRecord& r = rikisi_table[s];
     const int rank = r.banduke_nameid;
@@ -139,10 +139,10 @@ void derived_lists_rebuild(bool stop_music) {
     }
   }
 
-  // 6. Ranking order.
+  // Ranking order.
   banduke_order_rebuild();
 
-  // 7. Everyone each wrestler has met, in ranking order.
+  // Everyone each wrestler has met, in ranking order.
   for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
     const RikisiRecord& r = rikisi_table[w];
     std::int32_t n = 0;
@@ -154,12 +154,12 @@ void derived_lists_rebuild(bool stop_music) {
     aite_select[w] = aite_list[w][0];
   }
 
-  // 8-9. The three lists and the stables' members.
+  // The three lists and the stables' members.
   ranking_lists_rebuild();
   heya_members_rebuild();
   heya_member_count_rebuild();
 
-  // 10. The wrestler pages browse the own stable.
+  // The wrestler pages browse the own stable.
   rikisi_list_mode = 1;
   if (heya_id_valid(own_heya)) {
     const auto& members = heya_members[static_cast<std::size_t>(own_heya)];
@@ -169,7 +169,7 @@ void derived_lists_rebuild(bool stop_music) {
     if (rikisi_slot_valid(pick)) selected_rikisi = pick;
   }
 
-  // 11. Stable honours start again; best rank = the first member's rank.
+  // Stable honours start again; best rank = the first member's rank.
   for (std::size_t h = 0; h < heya_table.size(); ++h) {
     HeyaRecord& rec = heya_table[h];
     rec.yuushou_count = 0;
@@ -181,6 +181,6 @@ void derived_lists_rebuild(bool stop_music) {
     rec.best_rank_number = static_cast<std::uint8_t>(r.banduke_suuji);
   }
 
-  // 12. Strength totals.
+  // Strength totals.
   for (int s = 0; s < kRikisiCount; ++s) keiko_sums_compute(s);
 }

@@ -245,7 +245,7 @@ int quit() {
 }  // namespace
 
 int tosiyori_init() {
-  // 1. Every elder row vacant.
+  // Every elder row vacant.
   for (int r = 0; r < kTosiyoriCount; ++r) {
     TosiyoriRecord t{};
     t.heyaID = -1;
@@ -259,12 +259,12 @@ int tosiyori_init() {
   }
   std::array<std::uint8_t, kTosiyoriCount> head{};  // the faction-head column
 
-  // 2. Career counters.
+  // Career counters.
   sanyaku_basho.fill(0);
   makuuti_basho.fill(0);
   sekitori_basho.fill(0);
 
-  // 3. Elder names and the holders' former ring names.
+  // Elder names and the holders' former ring names.
   std::vector<std::uint8_t> names;
   std::vector<std::uint8_t> sikona;
   if (!file_read_all(kNamePath, names)) {
@@ -285,7 +285,7 @@ int tosiyori_init() {
   }
   if (window_gone_check()) return -1;
 
-  // 4-5. Stocks: row, faction, head, stable, master, category and age.
+  // Stocks: row, faction, head, stable, master, category and age.
   {
     std::vector<std::uint8_t> data;
     const Opened opened = csv_open(kStockPath, stock_default_text, data);
@@ -294,7 +294,7 @@ int tosiyori_init() {
     if (opened == Opened::ok && !stock_read(data, head, debug)) return -1;
   }
 
-  // 6. Popularity.
+  // Popularity.
   {
     std::vector<std::uint8_t> data;
     const Opened opened = csv_open(kJinbouPath, jinbou_default_text, data);
@@ -302,14 +302,14 @@ int tosiyori_init() {
     if (opened == Opened::ok && !jinbou_read(data)) return -1;
   }
 
-  // 7. Factions: every slot empty.
+  // Factions: every slot empty.
   for (ItimonRecord& f : itimon_table) {
     f.itimon_name.fill('\0');
     f.omo_heyaID = -1;
     if (window_gone_check()) return -1;
   }
 
-  // 8-9. Row 0's faction, then each faction whose head row is a master.
+  // Row 0's faction, then each faction whose head row is a master.
   auto found = [](const TosiyoriRecord& t, std::int8_t omo) {
     if (t.itimonID < 0 || t.itimonID >= kItimonCount) return;
     ItimonRecord& f = itimon_table[static_cast<std::size_t>(t.itimonID)];

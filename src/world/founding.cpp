@@ -395,39 +395,39 @@ int certificate_font_size(const char* text) {
 
 int own_heya_establish() {
   if (!heya_id_valid(own_heya)) own_heya = 0;
-  // 1-2. Preset wrestlers, then the notice while the population is made.
+  // Preset wrestlers, then the notice while the population is made.
   if (!preset_choice() || window_gone_check()) return -1;
   ClearDrawScreen();
   DrawString(187, 369, ui(6288), colour_text());
   present_frame();
   if (window_gone_check()) return -1;
-  // 3. The population.
+  // The population.
   if (rikisi_world_generate() != 0) return -1;
   if (window_gone_check()) return -1;
-  // 4-6. Charge patterns, styles, rank names.
+  // Charge patterns, styles, rank names.
   if (!tables_load() || window_gone_check()) return -1;
-  // 7-9. The options of the new world.
+  // The options of the new world.
   if (!control_mode_choice() || window_gone_check()) return -1;
   if (!trainer_choice() || window_gone_check()) return -1;
   keiko_limit_entry();
   if (window_gone_check()) return -1;
-  // 10-11. Music and the explanation.
+  // Music and the explanation.
   if (!explanation() || window_gone_check()) return -1;
-  // 12-13. The CSV import, the bout offers.
+  // The CSV import, the bout offers.
   if (!csv_import_offer() || window_gone_check()) return -1;
   if (!offers_choice() || window_gone_check()) return -1;
-  // 14. The stable's name.
+  // The stable's name.
   if (!stable_name() || window_gone_check()) return -1;
-  // 15-17. The first wrestler: hometown, growth type, ring name.
+  // The first wrestler: hometown, growth type, ring name.
   const int slot = first_own_slot();
   if (slot >= 0) {
     if (!hometown_choice(slot) || window_gone_check()) return -1;
     if (!growth_type_apply(slot) || window_gone_check()) return -1;
     if (!ring_name(slot) || window_gone_check()) return -1;
   }
-  // 18. The certificate.
+  // The certificate.
   if (!certificate() || window_gone_check()) return -1;
-  // 19. The derived lists; the music ends with the abilities.
+  // The derived lists; the music ends with the abilities.
   derived_lists_rebuild(bgm_on == 1);
   if (window_gone_check()) return -1;
   return 0;

@@ -109,27 +109,27 @@ void rikisi_growth_apply(int rikisi) {
   RikisiRecord& r = rikisi_table[rikisi];
   N& n = r.nouryoku;
 
-  // 1. The stable bonus is taken off for the step (a new world has none on).
+  // The stable bonus is taken off for the step (a new world has none on).
   const int heya = r.heyaID;
   const std::int64_t bonus =
       (heya_id_valid(heya)) ? std::int64_t{heya_table[heya].member_bonus} * kHeyaBonusFactor : 0;
   if (!(year == 1 && month == 1)) apply_bonus(n, -bonus);
 
-  // 2. Weight.
+  // Weight.
   taijuu_drift_apply(r);
   if (n.taijuu > n.taijuu_senzai) n.taijuu = n.taijuu_senzai;
   if (n.taijuu < 70) n.taijuu = 70;
 
-  // 3-4. Agility and stamina from the new weight, the old height and bases.
+  // Agility and stamina from the new weight, the old height and bases.
   binnshousei_derive(n);
 
-  // 5. Height.
+  // Height.
   sinchou_growth_apply(r);
 
-  // 6. Ageing.
+  // Ageing.
   rikisi_decline_apply(r);
 
-  // 7. Gains by talent, or the veteran column.
+  // Gains by talent, or the veteran column.
   const int column = r.age >= kVeteranAge ? 3 : (r.sainou == 1 || r.sainou == 2) ? r.sainou : 0;
   auto gain = [&](const GainRow& row) {
     if (row.bound[column] != kNoGain) saturating_add(n.*row.field, GetRand(row.bound[column]));
@@ -139,12 +139,12 @@ void rikisi_growth_apply(int rikisi) {
     for (int i = kGainAlwaysRows; i < static_cast<int>(kGainTable.size()); ++i) gain(kGainTable[i]);
   }
 
-  // 8. Potentials bound the current values.
+  // Potentials bound the current values.
   for (const PotentialPair& p : kPotentialPairs) {
     if (n.*p.value > n.*p.senzai) n.*p.value = n.*p.senzai;
   }
 
-  // 9. The stable bonus goes back on.
+  // The stable bonus goes back on.
   apply_bonus(n, bonus);
 }
 

@@ -313,8 +313,8 @@ void economy_and_scalars_reset() {
   }
   for (auto& row : reserved_style_table) row.fill(kReservedStyleFill);
 
-  fast_forward_mode = 1;
-  fast_forward_day = 99;
+  fast_forward_mode = kFastForwardOff;
+  fast_forward_day = kFastForwardNoDay;
   day_bout_index = 0;
   yuushou_rikisi[0] = 0;
   shoushin_count = 0;

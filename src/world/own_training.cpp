@@ -252,15 +252,15 @@ void own_keiko_apply(int slot, std::int32_t capacity, std::int64_t limit) {
   auto& row = keikoryou[slot];
   const int kind = seichou_kind[slot];
 
-  // 1. Effective amounts; the row itself keeps the player's values.
+  // Effective amounts; the row itself keeps the player's values.
   const std::int64_t divisor = seichou_work[slot] > 0 ? seichou_work[slot] : 1;
   std::array<std::int64_t, kAmountEntries> amount{};
   for (int e = 0; e < kAmountEntries; ++e) amount[e] = std::int64_t{row[e]} * kind / divisor;
 
-  // 2. Height.
+  // Height.
   sinchou_growth_apply(r);
 
-  // 3. Weight: the random drift, then the balance of training load and stamina.
+  // Weight: the random drift, then the balance of training load and stamina.
   taijuu_drift_apply(r);
   const std::int64_t w = std::int64_t{kLoadWeightFactor} * row[kLoadEntry];
   const std::int64_t stamina = n.sutamina;
@@ -270,20 +270,20 @@ void own_keiko_apply(int slot, std::int32_t capacity, std::int64_t limit) {
   if (n.taijuu > n.taijuu_senzai) n.taijuu = n.taijuu_senzai;
   if (n.taijuu < kMinTaijuu) n.taijuu = kMinTaijuu;
 
-  // 4. The abilities.
+  // The abilities.
   for (const Row& t : kTrainingTable) row_apply(t, r, amount[t.entry], kind, limit);
 
-  // 5. Ageing.
+  // Ageing.
   rikisi_decline_apply(r);
 
-  // 6-7. Agility from the new body, then the stamina within the stable's capacity.
+  // Agility from the new body, then the stamina within the stable's capacity.
   binnshousei_derive(n);
   const std::int64_t cap = std::int64_t{kLoadWeightFactor} * capacity - kSutaminaBase - n.binnshousei;
   if (n.sutamina_na > cap) n.sutamina_na = saturate_i32(cap);
   n.sutamina = saturate_i32(std::int64_t{n.sutamina_na} + n.binnshousei + kSutaminaBase);
   if (n.sutamina < kMinSutamina) n.sutamina = kMinSutamina;
 
-  // 8. Skill amounts are used up; the menu stays.
+  // Skill amounts are used up; the menu stays.
   for (int e = 0; e < kAmountEntries; ++e) {
     bool menu = false;
     for (int m : kMenuEntries) menu = menu || m == e;

@@ -92,7 +92,7 @@ bool reversal_no_belt_draw(int footwork) {
   return GetRand(g2) == 0;
 }
 
-// Step 1: a wrestler at the edge against an actor without a belt grip.
+// A wrestler at the edge against an actor without a belt grip.
 bool edge_reversal_no_belt(const EndRun& run) {
   BoutContext& c = bout_context;
   if (on_belt(c.migite_self) || on_belt(c.hidarite_self)) return true;
@@ -110,7 +110,7 @@ bool edge_reversal_no_belt(const EndRun& run) {
   return a_at_edge ? run.say(kMsgReversalNoBeltA, run.b) : run.say(kMsgReversalNoBeltB, run.a);
 }
 
-// Step 2, in a grapple: the wrestler at the edge holds on by his tenacity.
+// In a grapple, the wrestler at the edge holds on by his tenacity.
 bool edge_save(const EndRun& run) {
   BoutContext& c = bout_context;
   if (c.ring_pos >= -3 && c.ring_pos <= 3) return true;
@@ -135,7 +135,7 @@ bool edge_save(const EndRun& run) {
   return run.say(kMsgEdgeSave[s][static_cast<std::size_t>(std::min(n, 2))], w);
 }
 
-// Step 2, apart: the agile wrestler at the edge reverses or slips away.
+// Apart, the agile wrestler at the edge reverses or slips away.
 bool edge_agility(const EndRun& run) {
   BoutContext& c = bout_context;
   const bool a_at_edge = c.ring_pos < -3;
@@ -174,7 +174,7 @@ bool edge_agility(const EndRun& run) {
   return true;
 }
 
-// Step 8: who acts in the next exchange. False when the window went.
+// Who acts in the next exchange. False when the window went.
 bool next_actor(const EndRun& run) {
   BoutContext& c = bout_context;
   const int full_other = start_balance(other_rikisi);
@@ -222,7 +222,7 @@ bool next_actor(const EndRun& run) {
   return alive;
 }
 
-// Step 9 for one wrestler: the leg drive halves each exchange his stamina stays
+// Exhaustion of one wrestler: the leg drive halves each exchange his stamina stays
 // below 0; his message once per bout.
 bool exhaustion(const EndRun& run, int slot, bool is_actor) {
   BoutContext& c = bout_context;
@@ -271,25 +271,25 @@ int exchange_end(int a, int b, BoutKind kind) {
     if (c.phase == kHanare && !edge_agility(run)) return kBoutWindowGone;
   }
 
-  // Step 3: ring-out, then a fall.
+  // Ring-out, then a fall.
   if (const int r = charge_end_result(); r != 0) return r;
 
-  // Step 4: unsteadiness marks.
+  // Unsteadiness marks.
   if (c.balance_opp < start_balance(other_rikisi) && c.balance_opp < 6) c.kuzure_opp = 1;
   if (c.balance_self < start_balance(acting_rikisi) && c.balance_self < 6) c.kuzure_self = 1;
 
-  // Step 5: a push may break the other's posture.
+  // A push may break the other's posture.
   if (chosen_waza == kOsi && c.joutai_opp != 0 && GetRand(100) > ab(other_rikisi).konjou) {
     --c.joutai_opp;
     run.record(kEvPostureBroken);
     if (!run.say(kMsgPostureBroken, other_rikisi)) return kBoutWindowGone;
   }
 
-  // Step 6: the stamina the exchange costs.
+  // The stamina the exchange costs.
   c.stamina_self -= GetRand(ab(acting_rikisi).taijuu / 30) + 1;
   c.stamina_opp -= GetRand(ab(other_rikisi).taijuu / 60) + 1;
 
-  // Step 7: the other recovers some balance.
+  // The other recovers some balance.
   const int full_other = start_balance(other_rikisi);
   if (c.balance_opp < full_other) {
     const int d = ab(other_rikisi).baransu - GetRand(100);
@@ -298,11 +298,11 @@ int exchange_end(int a, int b, BoutKind kind) {
 
   if (!next_actor(run)) return kBoutWindowGone;
 
-  // Step 9: exhaustion of the other, then of the actor.
+  // Exhaustion of the other, then of the actor.
   if (c.stamina_opp < 0 && !exhaustion(run, other_rikisi, false)) return kBoutWindowGone;
   if (c.stamina_self < 0 && !exhaustion(run, acting_rikisi, true)) return kBoutWindowGone;
 
-  // Step 10: stamina collapse, the other first.
+  // Stamina collapse, the other first.
   if (c.stamina_opp < -5) {
     c.balance_opp = 0;
     run.tag(kTagCollapseOther);

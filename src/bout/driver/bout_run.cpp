@@ -34,7 +34,7 @@ std::size_t at(int slot) { return static_cast<std::size_t>(slot); }
 int bout_stages(int a, int b) {
   bout_state_init(a, b, kBoutLive);
   charge_plans_choose(a, b);
-  if (fast_forward_mode != 2 && !player_charge_menus(a, b)) return kBoutWindowGone;
+  if (fast_forward_mode != kFastForwardOn && !player_charge_menus(a, b)) return kBoutWindowGone;
   const bool shown = bout_shown(a, b);
   if (shown && !bout_intro_screen(a, b)) return kBoutWindowGone;
   charge_adapt(a, b);
@@ -52,7 +52,7 @@ int bout_stages(int a, int b) {
     if (!bout_esc_check(a, b)) return kBoutWindowGone;
     if (const int r = exchange_play(a, b, kBoutLive); r != kBoutGoesOn) return r;
     if (const int r = exchange_end(a, b, kBoutLive); r != kBoutGoesOn) return r;
-    if (window_gone_check()) return 0;
+    if (window_gone_check()) return 0;  // gone between exchanges: 0, not kBoutWindowGone
   }
 }
 

@@ -222,16 +222,24 @@ constexpr std::array<ChargeRow, 16> kChargeTable = {{
      test(Q1, GT, Q1, {1, 0}, {0, 1}), test(Q1, GT, Q1, {0, 1}, {1, 0}), kBothUnsteady, kNoPenalty, 0},
 }};
 
+// The tactic tags of the day lists: the network, the learned scores, a
+// wrestler worked by hand, a built-in style (30 + its number), any other.
+constexpr std::uint8_t kTagNetwork = 96;
+constexpr std::uint8_t kTagLearned = 97;
+constexpr std::uint8_t kTagByHand = 98;
+constexpr std::uint8_t kTagStyleBase = 30;
+constexpr std::uint8_t kTagOther = 99;
+
 // The tactic tag of a side in the day lists.
 std::uint8_t tactic_tag(int x, std::uint8_t adapted) {
   const RikisiRecord& r = rec(x);
   const int mode = charge_tactic_mode(x);
-  if (mode == sakusen_mode::deep) return 96;
-  if (mode == sakusen_mode::gakushuu) return 97;
+  if (mode == sakusen_mode::deep) return kTagNetwork;
+  if (mode == sakusen_mode::gakushuu) return kTagLearned;
   if (adapted != 0) return adapted;
-  if (fast_forward_mode != 2 && r.sousaflag == 1) return 98;
-  if (mode == sakusen_mode::kitei) return static_cast<std::uint8_t>(30 + (r.sakusen & 0xFF));
-  return 99;
+  if (fast_forward_mode != kFastForwardOn && r.sousaflag == 1) return kTagByHand;
+  if (mode == sakusen_mode::kitei) return static_cast<std::uint8_t>(kTagStyleBase + (r.sakusen & 0xFF));
+  return kTagOther;
 }
 
 void day_list_record(int a, int b) {

@@ -125,7 +125,7 @@ ChoiceBranch choice_branch(int actor, BoutKind kind) {
     case sakusen_mode::deep: return live ? kBranchNetwork : kBranchNone;
     case sakusen_mode::kitei:
     case sakusen_mode::kset:
-      if (live && record(actor).sousaflag == 1 && fast_forward_mode != 2) return kBranchHand;
+      if (live && record(actor).sousaflag == 1 && fast_forward_mode != kFastForwardOn) return kBranchHand;
       return kBranchPlan;
     case sakusen_mode::sset: return kBranchRule;
     default: return live ? kBranchRule : kBranchNone;

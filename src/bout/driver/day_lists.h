@@ -1,7 +1,6 @@
 // The day lists: one entry per fought bout of the tournament day, written by
 // the bout at entry day_record_count and read by the day of bouts when it
-// writes the day's recording. They belong to the day of bouts; the charge
-// declares them here until that routine has its own header. Not saved.
+// writes the day's recording. Not saved.
 #pragma once
 
 #include <array>

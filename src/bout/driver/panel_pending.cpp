@@ -1,5 +1,4 @@
-// The progress panel is still to be built: until its file defines it, the
-// practice series draws nothing here (deleted when the panel lands).
+// The practice series' progress panel: it draws nothing.
 #include "bout/driver/practice.h"
 
 void progress_panel_draw() {}

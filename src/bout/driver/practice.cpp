@@ -95,8 +95,8 @@ bool stop_notice(int entry) {
 // The player ends the fast forward at the prompt, then says whether the
 // practice stops as well.
 bool fast_forward_end() {
-  fast_forward_mode = 1;
-  fast_forward_day = 99;
+  fast_forward_mode = kFastForwardOff;
+  fast_forward_day = kFastForwardNoDay;
   ClearDrawScreen();
   const unsigned green = colour_choice();
   DrawString(187, 369, ui(kFfEndLine1), green);
@@ -132,7 +132,7 @@ void keiko_abilities_scale(RikisiRecord& r) {
 
 bool keiko_prompt_check() {
   if (key_held(KEY_INPUT_ESCAPE) == 0) return true;
-  const bool plain = fast_forward_mode == 1 && fast_forward_day == 99;
+  const bool plain = fast_forward_mode == kFastForwardOff && fast_forward_day == kFastForwardNoDay;
   const unsigned green = colour_choice();
   DrawString(187, 440, ui(plain ? kPromptLine1 : kPromptFfLine1), green);
   DrawString(75, 460, ui(plain ? kPromptLine2 : kPromptFfLine2), green);

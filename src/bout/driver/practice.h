@@ -20,8 +20,8 @@ extern std::array<std::uint8_t, kRikisiCount> now_lost_count;
 // Both wrestlers' records as they were before the bout (the day's bouts keep theirs here too).
 extern std::array<RikisiRecord, 2> rikisi_bout_copy;
 
-// The progress panel: the picture that stands while practice series run.
-// A placeholder in panel_pending.cpp until the panel is built.
+// The progress panel: the picture that stands while practice series run. It
+// draws nothing.
 void progress_panel_draw();
 
 // now_win_count and now_lost_count from every slot's 15 day flags.

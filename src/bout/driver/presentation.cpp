@@ -3,8 +3,8 @@
 #include "bout/driver/viewing_filters.h"
 #include "model/saved.h"
 
-// The day's pairing count that the day of bouts keeps; until that routine
-// exists every bout counts as the day's last (only group 0 can match then).
+// The day's pairing count; while it is 0 every bout counts as the day's last
+// (only group 0 can match then).
 std::int32_t day_bout_count = 0;
 
 // Starting a fast forward clears the watch flags and the filters, so nothing

@@ -7,8 +7,7 @@
 // true; only the hand prompt is drawn whether the bout is shown or not, and
 // the replay step is recorded in any case.
 //
-// For now the screens and messages draw nothing and return at once; they are
-// the points where the bout view, its messages and the replay capture attach.
+// The routines here draw and record nothing: each returns true at once.
 #pragma once
 
 #include <cstdint>
