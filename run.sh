@@ -9,7 +9,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 build="$here/build/release"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# Only the game and its supplied files: the benchmarks are built by test.sh.
+cmake --build "$build" -j"$(nproc)" --target sorelund-sumo supplied
 
 home="${1:-${SORELUND_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/sorelund-sumo}}"
 "$here/tools/lay_out_working_folder.sh" "$build/supplied" "$home"

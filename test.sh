@@ -13,9 +13,10 @@ build="$here/build/test"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSORELUND_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-# The optimised build that run.sh makes must compile too (its warnings differ).
+# The optimised build that run.sh makes must compile too (its warnings differ),
+# with the benchmarks.
 release="$here/build/release"
-cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF >/dev/null
+cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF -DSORELUND_BENCH=ON >/dev/null
 cmake --build "$release" -j"$(nproc)"
 
 export SORELUND_HEADLESS=1
