@@ -14,14 +14,11 @@ bool same_rect(const UiRect& a, const UiRect& b) { return a.x1 == b.x1 && a.y1 =
 
 std::int32_t step_apply(const StepRule& rule, std::int32_t value, bool up) {
   const std::int64_t v = value;
-  if (up) {
-    if (v >= rule.high) return rule.wraps ? rule.low : rule.high;
-    const std::int64_t next = v + rule.step;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(next, rule.wraps ? INT32_MAX : rule.high));
-  }
-  if (v <= rule.low) return rule.wraps ? rule.high : rule.low;
-  const std::int64_t next = v - rule.step;
-  return static_cast<std::int32_t>(std::max<std::int64_t>(next, rule.wraps ? INT32_MIN : rule.low));
+  if (up && v >= rule.high) return rule.wraps ? rule.low : rule.high;
+  if (!up && v <= rule.low) return rule.wraps ? rule.high : rule.low;
+  const std::int64_t next = up ? v + rule.step : v - rule.step;
+  if (!rule.wraps) return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, rule.low, rule.high));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, INT32_MIN, INT32_MAX));
 }
 
 bool stepped_value_clicked(const SteppedValue& field, std::int32_t& value) {
