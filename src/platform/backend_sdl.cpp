@@ -233,9 +233,11 @@ class SdlBackend final : public Backend {
           case SDL_WINDOWEVENT_CLOSE: close_requested(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: kit().active = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
-            // A release outside the window may never arrive.
+            // A release outside the window may never arrive; the keys SDL
+            // releases on the way out are no presses.
             kit().active = false;
             in.mouse_buttons = 0;
+            drop_latches();
             break;
           case SDL_WINDOWEVENT_ENTER: in.mouse_inside = true; break;
           case SDL_WINDOWEVENT_LEAVE: in.mouse_inside = false; break;
@@ -249,7 +251,7 @@ class SdlBackend final : public Backend {
         const int scan = scan_code_from_sdl(e.key.keysym.scancode);
         if (scan == 0) break;
         const bool down = e.type == SDL_KEYDOWN;
-        in.keys[static_cast<std::size_t>(scan)] = down;
+        if (e.key.repeat == 0) key_edge(scan, down, !text_on_);
         if (down && text_on_ && is_editing_key(scan)) in.typed_controls.push_back(scan);
         break;
       }
@@ -258,12 +260,9 @@ class SdlBackend final : public Backend {
         break;
       case SDL_MOUSEMOTION: set_mouse(e.motion.x, e.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
-        set_mouse(e.button.x, e.button.y);
-        in.mouse_buttons |= mouse_bit(e.button.button);
-        break;
       case SDL_MOUSEBUTTONUP:
         set_mouse(e.button.x, e.button.y);
-        in.mouse_buttons &= ~mouse_bit(e.button.button);
+        button_edge(mouse_bit(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         break;
       default: break;
     }

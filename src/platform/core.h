@@ -18,6 +18,25 @@ std::uint32_t* frame();
 // Clip rectangle helpers for the drawing code.
 inline bool in_frame(int x, int y) { return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight; }
 
+// A press that went down and came up before any query looked at it (made
+// while the game was busy, not polling) is latched: the next query that looks
+// at it sees it held, and it stays held for as long as it really was (at least
+// kLatchedHoldMinMs) from then on, the mouse at the place it went down, so the
+// input wait and the hit tests after it see one press. One record per key (by
+// scan code) and per mouse button (kButtonSource + bit index).
+inline constexpr int kButtonSource = 256;
+inline constexpr int kPressSources = kButtonSource + 3;
+inline constexpr int kLatchedHoldMinMs = 30;
+
+struct PressTrack {
+  enum class Latch : std::uint8_t { none, pending, held };
+  bool unseen = false;  // down, and no query looked at it since
+  Latch latch = Latch::none;
+  int down_at = 0;      // clock at the down edge
+  int hold_ms = 0;      // how long the latched press stays held once seen
+  int seen_at = 0;      // clock when a query first saw the latched press
+};
+
 // Live input as the backend last saw it (after the latest pump).
 struct InputState {
   std::array<bool, 256> keys{};  // by DirectInput scan code
@@ -28,8 +47,21 @@ struct InputState {
   bool pad_button = false;
   std::string typed;                 // CP932 characters typed since the last take
   std::vector<int> typed_controls;   // scan codes of editing keys pressed (Enter, Esc, Backspace, arrows ...)
+  std::array<PressTrack, kPressSources> presses{};
+  int latch_x = 0;  // where the latest latchable mouse press went down
+  int latch_y = 0;
 };
 InputState& input();
+
+// Key and button edges as a backend receives them: the live state, and the
+// latch of presses released unseen. A key pressed into a text entry is the
+// entry's (latchable false). Repeats of a held key are not edges.
+void key_edge(int scan, bool down, bool latchable);
+void button_edge(int buttons, bool down);  // MOUSE_INPUT_* bits, at input().mouse_x/y
+// Forgets latched and unseen presses: all (the window lost the focus), or
+// those of keys (a text entry opens or takes its keys: typing is its own).
+void drop_latches();
+void drop_key_latches();
 
 // Window settings gathered by the start-up calls before DxLib_Init.
 struct KitState {

@@ -126,6 +126,7 @@ void feed(Entry& e, std::string_view typed, const std::vector<int>& controls) {
 void discard_input() {
   input().typed.clear();
   input().typed_controls.clear();
+  drop_key_latches();
 }
 
 void take_input(Entry& e) {

@@ -219,3 +219,17 @@ void Sleep(unsigned int ms);
 
 // Uniform over 0..n inclusive; n <= 0 gives 0 and still counts as one draw.
 int GetRand(int n);
+
+// ---- the input wait --------------------------------------------------------
+
+// Calls of the layer itself, beyond the kit, for the game's input wait.
+namespace plat {
+
+// The release half of the input wait asks this in place of CheckHitKeyAll:
+// the any-input value of what is held from before, that is down and already
+// seen by a query. A press made since the game last looked (still down, or
+// latched after it came up) is left for the press half to see. Ends the hold
+// of latched presses that a query has already seen: they have counted.
+int held_from_before();
+
+}  // namespace plat

@@ -35,11 +35,15 @@ void use_headless_backend();
 
 // One scripted input event of the headless backend.
 struct ScriptEvent {
-  enum class Kind { mouse_move, mouse_down, mouse_up, key_down, key_up, text, text_cancel, wait, close };
+  // quick_click and quick_key arrive whole (down and up) at the next pump,
+  // whether or not the game looked at the input.
+  enum class Kind { mouse_move, mouse_down, mouse_up, key_down, key_up, quick_click, quick_key, text, text_cancel, wait,
+                    close };
   Kind kind;
   int a = 0;  // x, buttons, scan code or milliseconds
   int b = 0;  // y
   std::string text;  // CP932
+  int c = 0;  // buttons of a quick click
 };
 
 struct HeadlessState {

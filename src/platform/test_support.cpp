@@ -63,6 +63,9 @@ void queue_key_press(int scan_code) {
   queue_key_up(scan_code);
 }
 
+void queue_quick_click(int x, int y, int buttons) { push_script_event({Kind::quick_click, x, y, {}, buttons}); }
+void queue_quick_key_press(int scan_code) { push_script_event({Kind::quick_key, scan_code, 0, {}}); }
+
 void queue_text(const std::string& utf8) { push_script_event({Kind::text, 0, 0, cp932_from_utf8(utf8)}); }
 void queue_text_cancel() { push_script_event({Kind::text_cancel, 0, 0, {}}); }
 void queue_wait(int ms) { push_script_event({Kind::wait, ms, 0, {}}); }

@@ -31,9 +31,11 @@ void refresh_if_stale() {
   if (present_is_stale()) present_frame();
 }
 
+// Presses the player made while the screen was busy are not waited out here:
+// the platform keeps them for the press half and the hit tests after it.
 std::int32_t wait_input_release() {
   int pump = 0;
-  while ((pump = ProcessMessage()) == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) != 0) wait_turn();
+  while ((pump = ProcessMessage()) == 0 && plat::held_from_before() != 0) wait_turn();
   return pump;
 }
 

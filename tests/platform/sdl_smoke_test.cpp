@@ -138,7 +138,8 @@ TEST(SdlBackend, ShowsTheWholePictureLetterboxedAndMapsTheMouseBack) {
       EXPECT_EQ(at(p.x + p.w / 2, p.y + p.h + 1), 0u);
     }
 
-    // The mouse at the picture's corners and over a bar, back in the frame's coordinates.
+    // A click at the picture's corners and middle, down and up within one
+    // pump: latched, and read back where it went in the frame's coordinates.
     struct Point {
       int wx, wy, fx, fy;
     };
@@ -149,13 +150,15 @@ TEST(SdlBackend, ShowsTheWholePictureLetterboxedAndMapsTheMouseBack) {
     };
     for (const Point& pt : points) {
       ASSERT_TRUE(plat::sdl_send_left_button(*sdl, pt.wx, pt.wy, true));
-      EXPECT_TRUE(sdl->pump());
-      EXPECT_NEAR(plat::input().mouse_x, pt.fx, 1) << pt.wx << "," << pt.wy;
-      EXPECT_NEAR(plat::input().mouse_y, pt.fy, 1) << pt.wx << "," << pt.wy;
-      EXPECT_EQ(plat::input().mouse_buttons, MOUSE_INPUT_LEFT);
       ASSERT_TRUE(plat::sdl_send_left_button(*sdl, pt.wx, pt.wy, false));
       EXPECT_TRUE(sdl->pump());
       EXPECT_EQ(plat::input().mouse_buttons, 0);
+      EXPECT_EQ(GetMouseInput(), MOUSE_INPUT_LEFT);
+      int x = -1;
+      int y = -1;
+      GetMousePoint(&x, &y);
+      EXPECT_NEAR(x, pt.fx, 1) << pt.wx << "," << pt.wy;
+      EXPECT_NEAR(y, pt.fy, 1) << pt.wx << "," << pt.wy;
     }
     if (p.x > 0) {
       ASSERT_TRUE(plat::sdl_send_left_button(*sdl, p.x - 5, p.y, true));
