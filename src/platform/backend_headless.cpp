@@ -96,7 +96,7 @@ class HeadlessBackend final : public Backend {
  public:
   bool open() override { return true; }
   void close() override {}
-  void present(const std::uint32_t*) override {}
+  void present(const std::uint32_t*, bool) override {}
   bool pump() override {
     HeadlessState& h = headless_state();
     ++h.polls;
@@ -109,6 +109,8 @@ class HeadlessBackend final : public Backend {
   void sleep_ms(int ms) override {
     if (ms > 0) headless_state().clock += ms;
   }
+  // The step every wait of the layer has always taken on the virtual clock.
+  void wait_event(int) override { sleep_ms(1); }
   void text_input(bool) override {}
   void audio_start(int, std::shared_ptr<const std::vector<std::int16_t>>, bool) override {}
   void audio_stop(int) override {}

@@ -62,6 +62,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    shown_valid_ = false;
     if (text_on_) SDL_StartTextInput();
     else SDL_StopTextInput();
     gone_ = false;
@@ -91,8 +92,16 @@ class SdlBackend final : public Backend {
     video_ = false;
   }
 
-  void present(const std::uint32_t* frame) override {
+  // A frame equal to the one shown is not uploaded or drawn again: a waiting
+  // screen presents the same picture about every 18 ms. Untouched, it is not
+  // even compared.
+  void present(const std::uint32_t* frame, bool touched) override {
     if (texture_ == nullptr || frame == nullptr) return;
+    if (shown_valid_ && !touched) return;
+    const std::size_t bytes = shown_.size() * sizeof(std::uint32_t);
+    if (shown_valid_ && std::memcmp(shown_.data(), frame, bytes) == 0) return;
+    std::memcpy(shown_.data(), frame, bytes);
+    shown_valid_ = true;
     SDL_UpdateTexture(texture_, nullptr, frame, kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
     redraw();
   }
@@ -108,6 +117,16 @@ class SdlBackend final : public Backend {
   int clock_ms() override { return static_cast<int>(SDL_GetTicks()); }
   void sleep_ms(int ms) override {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  }
+
+  // Sleeps in SDL's event wait, which blocks on the display connection.
+  void wait_event(int ms) override {
+    if (window_ == nullptr) {
+      sleep_ms(ms);
+      return;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(ms, 1)) == 1) handle(e);
   }
 
   void text_input(bool on) override {
@@ -166,6 +185,17 @@ class SdlBackend final : public Backend {
     return true;
   }
 
+  bool send_expose() {
+    if (window_ == nullptr) return false;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window_);
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    return SDL_PushEvent(&e) == 1;
+  }
+
+  int redraws() const { return redraws_; }
+
  private:
   // The picture letterboxed into what the renderer draws on now; the size is
   // asked each time, so a window the desktop resized is filled again.
@@ -179,6 +209,7 @@ class SdlBackend final : public Backend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    ++redraws_;
   }
 
   // Title and cursor may change after the window exists.
@@ -319,6 +350,9 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{kScreenWidth} * kScreenHeight);
+  bool shown_valid_ = false;  // shown_ holds the frame in the texture
+  int redraws_ = 0;
   bool video_ = false;
   bool gone_ = false;
   bool text_on_ = false;
@@ -379,6 +413,16 @@ bool sdl_send_left_button(Backend& b, int x, int y, bool down) {
 bool sdl_resize_window(Backend& b, int w, int h) {
   SdlBackend* sdl = as_sdl(b);
   return sdl != nullptr && sdl->resize(w, h);
+}
+
+bool sdl_send_expose(Backend& b) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr && sdl->send_expose();
+}
+
+int sdl_redraws(Backend& b) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr ? sdl->redraws() : -1;
 }
 
 }  // namespace plat

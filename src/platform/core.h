@@ -12,8 +12,13 @@ namespace plat {
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
-// The one software frame: 640x480 pixels, 0x00RRGGBB. All drawing goes here.
+// The one software frame: 640x480 pixels, 0x00RRGGBB. All drawing goes here,
+// through frame() (or draw.cpp's rows), which notes that it may have changed;
+// frame_pixels() only reads. take_frame_touched() tells whether the frame was
+// handed out for writing since it was last asked (by the present).
 std::uint32_t* frame();
+const std::uint32_t* frame_pixels();
+bool take_frame_touched();
 
 // Clip rectangle helpers for the drawing code.
 inline bool in_frame(int x, int y) { return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight; }
@@ -89,11 +94,15 @@ class Backend {
   virtual ~Backend() = default;
   virtual bool open() = 0;  // creates the window (or nothing, headless); false on failure
   virtual void close() = 0;
-  virtual void present(const std::uint32_t* frame) = 0;
+  // touched: the frame may differ from the one presented last.
+  virtual void present(const std::uint32_t* frame, bool touched) = 0;
   // Pumps events into input(); returns false once the window is gone.
   virtual bool pump() = 0;
   virtual int clock_ms() = 0;
   virtual void sleep_ms(int ms) = 0;
+  // Blocks until an event arrives (and takes it into input()) or ms pass;
+  // headless, one millisecond of the virtual clock passes.
+  virtual void wait_event(int ms) = 0;
   virtual void text_input(bool on) = 0;
   // Audio output of decoded PCM (interleaved signed 16-bit stereo at 44100 Hz).
   virtual void audio_start(int voice, std::shared_ptr<const std::vector<std::int16_t>> pcm, bool loop) = 0;

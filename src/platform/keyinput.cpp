@@ -17,6 +17,9 @@ namespace {
 
 enum Status { kTyping = 0, kConfirmed = 1, kCancelled = 2 };
 
+// A blocking entry redraws after each event, and at least this often.
+constexpr int kEntryTurnMs = 17;
+
 struct Entry {
   bool used = false;
   std::string text;  // CP932
@@ -162,7 +165,7 @@ int run_blocking(int x, int y, Entry& e) {
     DrawBox(x, y, x + width, y + size, GetColor(0, 0, 0), 1);
     draw_entry_text(x, y, e, true);
     ScreenFlip();
-    Sleep(1);
+    backend().wait_event(kEntryTurnMs);
   }
   backend().text_input(false);
   return result;

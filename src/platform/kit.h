@@ -231,5 +231,9 @@ namespace plat {
 // latched after it came up) is left for the press half to see. Ends the hold
 // of latched presses that a query has already seen: they have counted.
 int held_from_before();
+// Waits until a window or input event arrives or ms pass, blocking in the
+// display's event wait; headless, one millisecond of the virtual clock passes,
+// the step the waits have always taken. The caller pumps afterwards.
+void wait_event(int ms);
 
 }  // namespace plat

@@ -42,7 +42,7 @@ TEST(SdlBackend, OpensPresentsPumpsAndCloses) {
 
   EXPECT_FALSE(sdl->is_headless());
   std::vector<std::uint32_t> frame(plat::kScreenWidth * plat::kScreenHeight, 0x336699);
-  sdl->present(frame.data());
+  sdl->present(frame.data(), true);
   EXPECT_TRUE(sdl->pump());
   sdl->text_input(true);
   EXPECT_TRUE(sdl->pump());
@@ -110,7 +110,7 @@ TEST(SdlBackend, ShowsTheWholePictureLetterboxedAndMapsTheMouseBack) {
       ASSERT_TRUE(plat::sdl_resize_window(*sdl, c.resize_w, c.resize_h));
     }
     EXPECT_TRUE(sdl->pump());
-    sdl->present(frame.data());
+    sdl->present(frame.data(), true);
 
     std::vector<std::uint32_t> shown;
     int w = 0;
@@ -167,6 +167,54 @@ TEST(SdlBackend, ShowsTheWholePictureLetterboxedAndMapsTheMouseBack) {
     }
     sdl->close();
   }
+  unset_drivers();
+  plat::test::reset();
+}
+
+// The same picture presented again is not uploaded or drawn; a changed one,
+// an exposure and a new window size are. Waiting blocks in the event wait and
+// takes what arrives.
+TEST(SdlBackend, DrawsOnlyWhatChangedAndWaitsForEvents) {
+  plat::test::reset();
+  set_drivers();
+  plat::kit().window_mode = true;
+  auto sdl = plat::make_sdl_backend();
+  if (!sdl->open()) {
+    unset_drivers();
+    GTEST_SKIP() << "SDL video cannot start here";
+  }
+  std::vector<std::uint32_t> frame = quarters_frame();
+  const int base = plat::sdl_redraws(*sdl);
+  sdl->present(frame.data(), true);
+  EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
+  sdl->present(frame.data(), true);   // drawn again, to the same pixels
+  sdl->present(frame.data(), false);  // not drawn at all
+  EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
+  frame[1000] = 0x123456;
+  sdl->present(frame.data(), false);  // untouched, so not even compared
+  EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
+  sdl->present(frame.data(), true);
+  EXPECT_EQ(plat::sdl_redraws(*sdl), base + 2);
+
+  EXPECT_TRUE(sdl->pump());
+  const int settled = plat::sdl_redraws(*sdl);
+  ASSERT_TRUE(plat::sdl_send_expose(*sdl));
+  EXPECT_TRUE(sdl->pump());
+  EXPECT_EQ(plat::sdl_redraws(*sdl), settled + 1);
+  ASSERT_TRUE(plat::sdl_resize_window(*sdl, 800, 600));
+  EXPECT_TRUE(sdl->pump());
+  EXPECT_GT(plat::sdl_redraws(*sdl), settled + 1);
+
+  // The wait returns at its time without an event, and at once with one.
+  int start = sdl->clock_ms();
+  sdl->wait_event(40);
+  EXPECT_GE(sdl->clock_ms() - start, 40);
+  ASSERT_TRUE(plat::sdl_send_left_button(*sdl, 320, 240, true));
+  start = sdl->clock_ms();
+  sdl->wait_event(5000);
+  EXPECT_LT(sdl->clock_ms() - start, 2000);
+  EXPECT_EQ(plat::input().mouse_buttons, MOUSE_INPUT_LEFT);
+  sdl->close();
   unset_drivers();
   plat::test::reset();
 }
