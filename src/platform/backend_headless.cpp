@@ -45,12 +45,12 @@ void apply_event(const ScriptEvent& e, HeadlessState& h) {
       in.mouse_x = e.a;
       in.mouse_y = e.b;
       in.mouse_inside = in_frame(e.a, e.b);
-      button_edge(e.c, true);
-      button_edge(e.c, false);
+      button_edge(e.c, true, h.clock);
+      button_edge(e.c, false, h.clock);
       break;
     case ScriptEvent::Kind::quick_key:
-      key_edge(e.a, true, true);
-      key_edge(e.a, false, true);
+      key_edge(e.a, true, true, h.clock);
+      key_edge(e.a, false, true, h.clock);
       break;
     case ScriptEvent::Kind::text:
       in.typed += e.text;

@@ -282,7 +282,7 @@ class SdlBackend final : public Backend {
         const int scan = scan_code_from_sdl(e.key.keysym.scancode);
         if (scan == 0) break;
         const bool down = e.type == SDL_KEYDOWN;
-        if (e.key.repeat == 0) key_edge(scan, down, !text_on_);
+        if (e.key.repeat == 0) key_edge(scan, down, !text_on_, static_cast<int>(e.key.timestamp));
         if (down && text_on_ && is_editing_key(scan)) in.typed_controls.push_back(scan);
         break;
       }
@@ -293,7 +293,7 @@ class SdlBackend final : public Backend {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         set_mouse(e.button.x, e.button.y);
-        button_edge(mouse_bit(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+        button_edge(mouse_bit(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, static_cast<int>(e.button.timestamp));
         break;
       default: break;
     }

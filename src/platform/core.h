@@ -58,11 +58,12 @@ struct InputState {
 };
 InputState& input();
 
-// Key and button edges as a backend receives them: the live state, and the
-// latch of presses released unseen. A key pressed into a text entry is the
-// entry's (latchable false). Repeats of a held key are not edges.
-void key_edge(int scan, bool down, bool latchable);
-void button_edge(int buttons, bool down);  // MOUSE_INPUT_* bits, at input().mouse_x/y
+// Key and button edges as a backend receives them, at_ms on the clock: the
+// live state, and the latch of presses released unseen. A key pressed into a
+// text entry is the entry's (latchable false). Repeats of a held key are not
+// edges.
+void key_edge(int scan, bool down, bool latchable, int at_ms);
+void button_edge(int buttons, bool down, int at_ms);  // MOUSE_INPUT_* bits, at input().mouse_x/y
 // Forgets latched and unseen presses: all (the window lost the focus), or
 // those of keys (a text entry opens or takes its keys: typing is its own).
 void drop_latches();

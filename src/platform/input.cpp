@@ -92,18 +92,17 @@ int button_source(int index) { return kButtonSource + index; }
 
 int clock_now() { return backend().clock_ms(); }
 
-void press_edge(int source, bool down, bool latchable) {
+void press_edge(int source, bool down, bool latchable, int at_ms) {
   PressTrack& p = input().presses[static_cast<std::size_t>(source)];
-  const int now = clock_now();
   if (down) {
     p = PressTrack{};  // a new press replaces a latched one
     p.unseen = latchable;
-    p.down_at = now;
+    p.down_at = at_ms;
     return;
   }
   if (p.unseen) {
     p.latch = PressTrack::Latch::pending;
-    p.hold_ms = std::max(now - p.down_at, kLatchedHoldMinMs);
+    p.hold_ms = std::max(at_ms - p.down_at, kLatchedHoldMinMs);
   }
   p.unseen = false;
 }
@@ -176,19 +175,19 @@ int any_input(int check_type, bool fresh) {
 
 }  // namespace
 
-void key_edge(int scan, bool down, bool latchable) {
+void key_edge(int scan, bool down, bool latchable, int at_ms) {
   if (scan <= 0 || scan >= kKeySources) return;
   input().keys[static_cast<std::size_t>(scan)] = down;
-  press_edge(scan, down, latchable);
+  press_edge(scan, down, latchable, at_ms);
 }
 
-void button_edge(int buttons, bool down) {
+void button_edge(int buttons, bool down, int at_ms) {
   InputState& in = input();
   if (down) in.mouse_buttons |= buttons;
   else in.mouse_buttons &= ~buttons;
   for (int i = 0; i < kButtonCount; ++i) {
     if ((buttons & (1 << i)) == 0) continue;
-    press_edge(button_source(i), down, true);
+    press_edge(button_source(i), down, true, at_ms);
     if (down) {
       in.latch_x = in.mouse_x;
       in.latch_y = in.mouse_y;

@@ -179,6 +179,9 @@ int DrawFormatStringToHandle(int x, int y, unsigned int color, int font, const c
 
 // ---- input -----------------------------------------------------------------
 
+// A key or button pressed and released while the game did not look (between
+// two queries of it) still reads as one press to the next query that looks:
+// held, for as long as it really was, the mouse where it went down.
 int CheckHitKeyAll(int check_type = DX_CHECKINPUT_ALL);
 int CheckHitKey(int key);
 int ClearInputCharBuf();

@@ -126,13 +126,20 @@ TEST_F(Input, MouseQueriesReadTheScriptedState) {
   EXPECT_EQ(GetMousePoint(nullptr, nullptr), 0);
 }
 
+// A key pressed and released, held_ms apart, within one pump.
+void tap(int scan, int held_ms = 0, bool latchable = true) {
+  const int now = t::virtual_now();
+  plat::key_edge(scan, true, latchable, now - held_ms);
+  plat::key_edge(scan, false, latchable, now);
+}
+
 // A press that went down and up before any query looked at it is held for
 // the next queries that look, for its hold time from the first look; a press
 // a query saw, or one typed into a text entry, is not.
 TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   t::start();
-  plat::key_edge(KEY_INPUT_Y, true, true);
-  plat::key_edge(KEY_INPUT_Y, false, true);
+  t::advance_clock(100);
+  tap(KEY_INPUT_Y);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 0);  // looking at another key leaves it latched
   t::advance_clock(500);                   // the game may stay busy for long
   EXPECT_EQ(CheckHitKeyAll(), KEY_INPUT_Y);
@@ -143,9 +150,7 @@ TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   EXPECT_EQ(CheckHitKeyAll(), 0);  // once
 
   // Held for as long as it really was.
-  plat::key_edge(KEY_INPUT_A, true, true);
-  t::advance_clock(80);
-  plat::key_edge(KEY_INPUT_A, false, true);
+  tap(KEY_INPUT_A, 80);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
   t::advance_clock(79);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
@@ -153,28 +158,23 @@ TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
 
   // Two presses before a look count once.
-  for (int i = 0; i < 2; ++i) {
-    plat::key_edge(KEY_INPUT_A, true, true);
-    plat::key_edge(KEY_INPUT_A, false, true);
-  }
+  tap(KEY_INPUT_A);
+  tap(KEY_INPUT_A);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
   t::advance_clock(plat::kLatchedHoldMinMs);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
 
   // Seen while down: the release is final.
-  plat::key_edge(KEY_INPUT_N, true, true);
+  plat::key_edge(KEY_INPUT_N, true, true, t::virtual_now());
   EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 1);
-  plat::key_edge(KEY_INPUT_N, false, true);
+  plat::key_edge(KEY_INPUT_N, false, true, t::virtual_now());
   EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 0);
 
   // Typed into a text entry, dropped by one, or gone with the focus.
-  plat::key_edge(KEY_INPUT_RETURN, true, false);
-  plat::key_edge(KEY_INPUT_RETURN, false, false);
-  plat::key_edge(KEY_INPUT_1, true, true);
-  plat::key_edge(KEY_INPUT_1, false, true);
+  tap(KEY_INPUT_RETURN, 0, false);
+  tap(KEY_INPUT_1);
   plat::drop_key_latches();
-  plat::key_edge(KEY_INPUT_2, true, true);
-  plat::key_edge(KEY_INPUT_2, false, true);
+  tap(KEY_INPUT_2);
   plat::drop_latches();
   EXPECT_EQ(CheckHitKeyAll(), 0);
 }
