@@ -1,6 +1,7 @@
 // The headless backend: no window and no audio device, a virtual clock that
 // moves only when the game waits, and input taken from a script one event at
-// a time, each after the game has looked at the input since the previous one.
+// a time, each after the game has looked at the input since the previous one
+// (a quick press, made while the game was busy, comes without waiting for that).
 #include <memory>
 #include <utility>
 
@@ -40,6 +41,17 @@ void apply_event(const ScriptEvent& e, HeadlessState& h) {
     case ScriptEvent::Kind::key_up:
       if (e.a > 0 && e.a < static_cast<int>(in.keys.size())) in.keys[e.a] = false;
       break;
+    case ScriptEvent::Kind::quick_click:
+      in.mouse_x = e.a;
+      in.mouse_y = e.b;
+      in.mouse_inside = in_frame(e.a, e.b);
+      button_edge(e.c, true, h.clock);
+      button_edge(e.c, false, h.clock);
+      break;
+    case ScriptEvent::Kind::quick_key:
+      key_edge(e.a, true, true, h.clock);
+      key_edge(e.a, false, true, h.clock);
+      break;
     case ScriptEvent::Kind::text:
       in.typed += e.text;
       in.typed_controls.push_back(28);
@@ -55,10 +67,17 @@ void pop_head(HeadlessState& h) {
   h.head_since = h.clock;
 }
 
+bool arrives_unlooked(const HeadlessState& h) {
+  if (h.queue.empty()) return false;
+  const ScriptEvent::Kind k = h.queue.front().kind;
+  return k == ScriptEvent::Kind::quick_click || k == ScriptEvent::Kind::quick_key;
+}
+
 // Applies the next scripted event when the game has looked at the input since
-// the previous one; a leading wait holds until its time has passed.
+// the previous one (a quick press at once); a leading wait holds until its
+// time has passed.
 void apply_script(HeadlessState& h) {
-  if (!h.queried) return;
+  if (!h.queried && !arrives_unlooked(h)) return;
   while (!h.queue.empty() && h.queue.front().kind == ScriptEvent::Kind::wait) {
     if (h.clock - h.head_since < h.queue.front().a) return;
     pop_head(h);
@@ -77,7 +96,7 @@ class HeadlessBackend final : public Backend {
  public:
   bool open() override { return true; }
   void close() override {}
-  void present(const std::uint32_t*) override {}
+  void present(const std::uint32_t*, bool) override {}
   bool pump() override {
     HeadlessState& h = headless_state();
     ++h.polls;
@@ -90,6 +109,8 @@ class HeadlessBackend final : public Backend {
   void sleep_ms(int ms) override {
     if (ms > 0) headless_state().clock += ms;
   }
+  // The step every wait of the layer has always taken on the virtual clock.
+  void wait_event(int) override { sleep_ms(1); }
   void text_input(bool) override {}
   void audio_start(int, std::shared_ptr<const std::vector<std::int16_t>>, bool) override {}
   void audio_stop(int) override {}

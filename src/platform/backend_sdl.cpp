@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -35,10 +36,14 @@ class SdlBackend final : public Backend {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video_ = true;
     const KitState& k = kit();
-    Uint32 flags = k.window_mode ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect display{0, 0, k.graph_width, k.graph_height};
+    SDL_GetDisplayBounds(0, &display);
+    const WindowPlace place =
+        window_place(k.window_mode, k.graph_width, k.graph_height, display.x, display.y, display.w, display.h);
+    const Uint32 flags =
+        place.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
     title_ = k.title;
-    window_ = SDL_CreateWindow(utf8_from_cp932(title_).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               k.graph_width, k.graph_height, flags);
+    window_ = SDL_CreateWindow(utf8_from_cp932(title_).c_str(), place.x, place.y, place.w, place.h, flags);
     if (window_ == nullptr) {
       close();
       return false;
@@ -50,7 +55,6 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                  kScreenHeight);
     if (texture_ == nullptr) {
@@ -58,6 +62,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    shown_valid_ = false;
     if (text_on_) SDL_StartTextInput();
     else SDL_StopTextInput();
     gone_ = false;
@@ -87,8 +92,16 @@ class SdlBackend final : public Backend {
     video_ = false;
   }
 
-  void present(const std::uint32_t* frame) override {
+  // A frame equal to the one shown is not uploaded or drawn again: a waiting
+  // screen presents the same picture about every 18 ms. Untouched, it is not
+  // even compared.
+  void present(const std::uint32_t* frame, bool touched) override {
     if (texture_ == nullptr || frame == nullptr) return;
+    if (shown_valid_ && !touched) return;
+    const std::size_t bytes = shown_.size() * sizeof(std::uint32_t);
+    if (shown_valid_ && std::memcmp(shown_.data(), frame, bytes) == 0) return;
+    std::memcpy(shown_.data(), frame, bytes);
+    shown_valid_ = true;
     SDL_UpdateTexture(texture_, nullptr, frame, kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
     redraw();
   }
@@ -104,6 +117,16 @@ class SdlBackend final : public Backend {
   int clock_ms() override { return static_cast<int>(SDL_GetTicks()); }
   void sleep_ms(int ms) override {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  }
+
+  // Sleeps in SDL's event wait, which blocks on the display connection.
+  void wait_event(int ms) override {
+    if (window_ == nullptr) {
+      sleep_ms(ms);
+      return;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(ms, 1)) == 1) handle(e);
   }
 
   void text_input(bool on) override {
@@ -131,12 +154,62 @@ class SdlBackend final : public Backend {
 
   bool is_headless() const override { return false; }
 
+  // For the tests of this backend (see system_internal.h).
+  bool read_shown(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+      return false;
+    }
+    for (std::uint32_t& p : pixels) p &= 0xFFFFFFu;
+    return true;
+  }
+
+  bool send_left_button(int x, int y, bool down) {
+    if (window_ == nullptr) return false;
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window_);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    return SDL_PushEvent(&e) == 1;
+  }
+
+  bool resize(int w, int h) {
+    if (window_ == nullptr) return false;
+    SDL_SetWindowSize(window_, w, h);
+    return true;
+  }
+
+  bool send_expose() {
+    if (window_ == nullptr) return false;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window_);
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    return SDL_PushEvent(&e) == 1;
+  }
+
+  int redraws() const { return redraws_; }
+
  private:
+  // The picture letterboxed into what the renderer draws on now; the size is
+  // asked each time, so a window the desktop resized is filled again.
   void redraw() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Letterbox box = letterbox(w, h);
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    ++redraws_;
   }
 
   // Title and cursor may change after the window exists.
@@ -159,11 +232,18 @@ class SdlBackend final : public Backend {
     gone_ = true;
   }
 
-  // Mouse coordinates arrive in frame coordinates: the renderer's logical
-  // size makes SDL map them through the letterbox.
-  static void set_mouse(int x, int y) {
-    input().mouse_x = x;
-    input().mouse_y = y;
+  // Mouse positions arrive in window coordinates and are mapped back through
+  // the letterbox the picture is drawn in.
+  void set_mouse(int x, int y) {
+    int win_w = 0;
+    int win_h = 0;
+    int out_w = 0;
+    int out_h = 0;
+    SDL_GetWindowSize(window_, &win_w, &win_h);
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    const FramePoint p = frame_point(x, y, win_w, win_h, out_w, out_h);
+    input().mouse_x = p.x;
+    input().mouse_y = p.y;
   }
 
   static int mouse_bit(Uint8 button) {
@@ -184,9 +264,11 @@ class SdlBackend final : public Backend {
           case SDL_WINDOWEVENT_CLOSE: close_requested(); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: kit().active = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
-            // A release outside the window may never arrive.
+            // A release outside the window may never arrive; the keys SDL
+            // releases on the way out are no presses.
             kit().active = false;
             in.mouse_buttons = 0;
+            drop_latches();
             break;
           case SDL_WINDOWEVENT_ENTER: in.mouse_inside = true; break;
           case SDL_WINDOWEVENT_LEAVE: in.mouse_inside = false; break;
@@ -200,7 +282,7 @@ class SdlBackend final : public Backend {
         const int scan = scan_code_from_sdl(e.key.keysym.scancode);
         if (scan == 0) break;
         const bool down = e.type == SDL_KEYDOWN;
-        in.keys[static_cast<std::size_t>(scan)] = down;
+        if (e.key.repeat == 0) key_edge(scan, down, !text_on_, static_cast<int>(e.key.timestamp));
         if (down && text_on_ && is_editing_key(scan)) in.typed_controls.push_back(scan);
         break;
       }
@@ -209,12 +291,9 @@ class SdlBackend final : public Backend {
         break;
       case SDL_MOUSEMOTION: set_mouse(e.motion.x, e.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
-        set_mouse(e.button.x, e.button.y);
-        in.mouse_buttons |= mouse_bit(e.button.button);
-        break;
       case SDL_MOUSEBUTTONUP:
         set_mouse(e.button.x, e.button.y);
-        in.mouse_buttons &= ~mouse_bit(e.button.button);
+        button_edge(mouse_bit(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, static_cast<int>(e.button.timestamp));
         break;
       default: break;
     }
@@ -271,6 +350,9 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{kScreenWidth} * kScreenHeight);
+  bool shown_valid_ = false;  // shown_ holds the frame in the texture
+  int redraws_ = 0;
   bool video_ = false;
   bool gone_ = false;
   bool text_on_ = false;
@@ -284,5 +366,63 @@ class SdlBackend final : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
+
+Letterbox letterbox(int out_w, int out_h) {
+  if (out_w <= 0 || out_h <= 0) return {0, 0, kScreenWidth, kScreenHeight};
+  const std::int64_t wide = std::int64_t{out_w} * kScreenHeight;
+  const std::int64_t tall = std::int64_t{out_h} * kScreenWidth;
+  if (wide >= tall) {  // wider than 4:3: the whole height, bars left and right
+    const int w = static_cast<int>(tall / kScreenHeight);
+    return {(out_w - w) / 2, 0, w, out_h};
+  }
+  const int h = static_cast<int>(wide / kScreenWidth);
+  return {0, (out_h - h) / 2, out_w, h};
+}
+
+FramePoint frame_point(int x, int y, int win_w, int win_h, int out_w, int out_h) {
+  if (win_w <= 0 || win_h <= 0 || out_w <= 0 || out_h <= 0) return {x, y};
+  const Letterbox box = letterbox(out_w, out_h);
+  // Window units to output pixels (they differ on a high-density display),
+  // then into the picture; floor, so the bars left of and above it map below 0.
+  const double px = (x + 0.5) * out_w / win_w;
+  const double py = (y + 0.5) * out_h / win_h;
+  return {static_cast<int>(std::floor((px - box.x) * kScreenWidth / box.w)),
+          static_cast<int>(std::floor((py - box.y) * kScreenHeight / box.h))};
+}
+
+WindowPlace window_place(bool window_mode, int graph_w, int graph_h, int display_x, int display_y, int display_w,
+                         int display_h) {
+  if (!window_mode) return {display_x, display_y, display_w, display_h, true};
+  return {display_x + (display_w - graph_w) / 2, display_y + (display_h - graph_h) / 2, graph_w, graph_h, false};
+}
+
+namespace {
+SdlBackend* as_sdl(Backend& b) { return dynamic_cast<SdlBackend*>(&b); }
+}  // namespace
+
+bool sdl_read_shown(Backend& b, std::vector<std::uint32_t>& pixels, int& width, int& height) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr && sdl->read_shown(pixels, width, height);
+}
+
+bool sdl_send_left_button(Backend& b, int x, int y, bool down) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr && sdl->send_left_button(x, y, down);
+}
+
+bool sdl_resize_window(Backend& b, int w, int h) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr && sdl->resize(w, h);
+}
+
+bool sdl_send_expose(Backend& b) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr && sdl->send_expose();
+}
+
+int sdl_redraws(Backend& b) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr ? sdl->redraws() : -1;
+}
 
 }  // namespace plat

@@ -12,11 +12,35 @@ namespace plat {
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
-// The one software frame: 640x480 pixels, 0x00RRGGBB. All drawing goes here.
+// The one software frame: 640x480 pixels, 0x00RRGGBB. All drawing goes here,
+// through frame() (or draw.cpp's rows), which notes that it may have changed;
+// frame_pixels() only reads. take_frame_touched() tells whether the frame was
+// handed out for writing since it was last asked (by the present).
 std::uint32_t* frame();
+const std::uint32_t* frame_pixels();
+bool take_frame_touched();
 
 // Clip rectangle helpers for the drawing code.
 inline bool in_frame(int x, int y) { return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight; }
+
+// A press that went down and came up before any query looked at it (made
+// while the game was busy, not polling) is latched: the next query that looks
+// at it sees it held, and it stays held for as long as it really was (at least
+// kLatchedHoldMinMs) from then on, the mouse at the place it went down, so the
+// input wait and the hit tests after it see one press. One record per key (by
+// scan code) and per mouse button (kButtonSource + bit index).
+inline constexpr int kButtonSource = 256;
+inline constexpr int kPressSources = kButtonSource + 3;
+inline constexpr int kLatchedHoldMinMs = 30;
+
+struct PressTrack {
+  enum class Latch : std::uint8_t { none, pending, held };
+  bool unseen = false;  // down, and no query looked at it since
+  Latch latch = Latch::none;
+  int down_at = 0;      // clock at the down edge
+  int hold_ms = 0;      // how long the latched press stays held once seen
+  int seen_at = 0;      // clock when a query first saw the latched press
+};
 
 // Live input as the backend last saw it (after the latest pump).
 struct InputState {
@@ -28,8 +52,22 @@ struct InputState {
   bool pad_button = false;
   std::string typed;                 // CP932 characters typed since the last take
   std::vector<int> typed_controls;   // scan codes of editing keys pressed (Enter, Esc, Backspace, arrows ...)
+  std::array<PressTrack, kPressSources> presses{};
+  int latch_x = 0;  // where the latest latchable mouse press went down
+  int latch_y = 0;
 };
 InputState& input();
+
+// Key and button edges as a backend receives them, at_ms on the clock: the
+// live state, and the latch of presses released unseen. A key pressed into a
+// text entry is the entry's (latchable false). Repeats of a held key are not
+// edges.
+void key_edge(int scan, bool down, bool latchable, int at_ms);
+void button_edge(int buttons, bool down, int at_ms);  // MOUSE_INPUT_* bits, at input().mouse_x/y
+// Forgets latched and unseen presses: all (the window lost the focus), or
+// those of keys (a text entry opens or takes its keys: typing is its own).
+void drop_latches();
+void drop_key_latches();
 
 // Window settings gathered by the start-up calls before DxLib_Init.
 struct KitState {
@@ -57,11 +95,15 @@ class Backend {
   virtual ~Backend() = default;
   virtual bool open() = 0;  // creates the window (or nothing, headless); false on failure
   virtual void close() = 0;
-  virtual void present(const std::uint32_t* frame) = 0;
+  // touched: the frame may differ from the one presented last.
+  virtual void present(const std::uint32_t* frame, bool touched) = 0;
   // Pumps events into input(); returns false once the window is gone.
   virtual bool pump() = 0;
   virtual int clock_ms() = 0;
   virtual void sleep_ms(int ms) = 0;
+  // Blocks until an event arrives (and takes it into input()) or ms pass;
+  // headless, one millisecond of the virtual clock passes.
+  virtual void wait_event(int ms) = 0;
   virtual void text_input(bool on) = 0;
   // Audio output of decoded PCM (interleaved signed 16-bit stereo at 44100 Hz).
   virtual void audio_start(int voice, std::shared_ptr<const std::vector<std::int16_t>> pcm, bool loop) = 0;

@@ -2,6 +2,7 @@
 // (plain, mirrored, rotated and scaled, mapped onto four corners).
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +20,12 @@ constexpr int W = kScreenWidth;
 constexpr int H = kScreenHeight;
 
 std::array<std::uint32_t, std::size_t{W} * H> g_frame{};
+bool g_frame_touched = true;  // handed out for writing since the last present
 
-std::uint32_t* row_of(int y) { return g_frame.data() + std::size_t(y) * W; }
+std::uint32_t* row_of(int y) {
+  g_frame_touched = true;
+  return g_frame.data() + std::size_t(y) * W;
+}
 
 // Image pixel (0xAARRGGBB) onto a frame pixel: with trans, blended by the
 // pixel's alpha; without, copied opaque.
@@ -240,10 +245,18 @@ void quad(const std::array<Pt, 4>& q, const Image& img, bool trans) {
 
 }  // namespace
 
-std::uint32_t* frame() { return g_frame.data(); }
+std::uint32_t* frame() {
+  g_frame_touched = true;
+  return g_frame.data();
+}
+
+const std::uint32_t* frame_pixels() { return g_frame.data(); }
+
+bool take_frame_touched() { return std::exchange(g_frame_touched, false); }
 
 void reset_draw_state() {
   g_frame.fill(0);
+  g_frame_touched = true;
   image_release_all();
 }
 

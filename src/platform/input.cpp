@@ -3,6 +3,7 @@
 #include <SDL_scancode.h>
 #include <SDL_keyboard.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -84,7 +85,129 @@ bool ignored_by_hit_all(int scan) {
 // In window mode an inactive window reports no keys and no hits.
 bool input_hidden() { return kit().window_mode && !kit().active; }
 
+constexpr int kKeySources = kButtonSource;
+constexpr int kButtonCount = kPressSources - kButtonSource;
+
+int button_source(int index) { return kButtonSource + index; }
+
+int clock_now() { return backend().clock_ms(); }
+
+void press_edge(int source, bool down, bool latchable, int at_ms) {
+  PressTrack& p = input().presses[static_cast<std::size_t>(source)];
+  if (down) {
+    p = PressTrack{};  // a new press replaces a latched one
+    p.unseen = latchable;
+    p.down_at = at_ms;
+    return;
+  }
+  if (p.unseen) {
+    p.latch = PressTrack::Latch::pending;
+    p.hold_ms = std::max(at_ms - p.down_at, kLatchedHoldMinMs);
+  }
+  p.unseen = false;
+}
+
+// A query looks at the sources first..last: their presses count as seen, and
+// latched ones start their hold.
+void look_at(int first, int last) {
+  const int now = clock_now();
+  for (int i = first; i <= last; ++i) {
+    PressTrack& p = input().presses[static_cast<std::size_t>(i)];
+    p.unseen = false;
+    if (p.latch == PressTrack::Latch::pending) {
+      p.latch = PressTrack::Latch::held;
+      p.seen_at = now;
+    }
+  }
+}
+
+void look_at_keys() { look_at(1, kKeySources - 1); }
+void look_at_buttons() { look_at(kButtonSource, kPressSources - 1); }
+
+// True while a seen latched press is still held.
+bool latch_held(int source) {
+  PressTrack& p = input().presses[static_cast<std::size_t>(source)];
+  if (p.latch != PressTrack::Latch::held) return false;
+  if (clock_now() - p.seen_at < p.hold_ms) return true;
+  p.latch = PressTrack::Latch::none;
+  return false;
+}
+
+bool unseen(int source) { return input().presses[static_cast<std::size_t>(source)].unseen; }
+
+int latched_buttons() {
+  int bits = 0;
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (latch_held(button_source(i))) bits |= 1 << i;
+  }
+  return bits;
+}
+
+int unseen_buttons() {
+  int bits = 0;
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (unseen(button_source(i))) bits |= 1 << i;
+  }
+  return bits;
+}
+
+// The any-input value of CheckHitKeyAll: the first held key by scan code, else
+// -1 for a pad or mouse button. With `fresh` the presses since the last look
+// count (latched ones included); without, only those seen held before.
+int any_input(int check_type, bool fresh) {
+  if (input_hidden()) return 0;
+  const InputState& in = input();
+  if ((check_type & DX_CHECKINPUT_KEY) != 0) {
+    for (int scan = 1; scan < kKeySources; ++scan) {
+      if (ignored_by_hit_all(scan)) continue;
+      const bool live = in.keys[static_cast<std::size_t>(scan)];
+      if (fresh ? live || latch_held(scan) : live && !unseen(scan)) return scan;
+    }
+  }
+  if ((check_type & DX_CHECKINPUT_PAD) != 0 && in.pad_button) return -1;
+  if ((check_type & DX_CHECKINPUT_MOUSE) != 0) {
+    const int live = fresh ? in.mouse_buttons : in.mouse_buttons & ~unseen_buttons();
+    if (live != 0 && kit().active && in.mouse_inside) return -1;
+    if (fresh && latched_buttons() != 0) return -1;
+  }
+  return 0;
+}
+
 }  // namespace
+
+void key_edge(int scan, bool down, bool latchable, int at_ms) {
+  if (scan <= 0 || scan >= kKeySources) return;
+  input().keys[static_cast<std::size_t>(scan)] = down;
+  press_edge(scan, down, latchable, at_ms);
+}
+
+void button_edge(int buttons, bool down, int at_ms) {
+  InputState& in = input();
+  if (down) in.mouse_buttons |= buttons;
+  else in.mouse_buttons &= ~buttons;
+  for (int i = 0; i < kButtonCount; ++i) {
+    if ((buttons & (1 << i)) == 0) continue;
+    press_edge(button_source(i), down, true, at_ms);
+    if (down) {
+      in.latch_x = in.mouse_x;
+      in.latch_y = in.mouse_y;
+    }
+  }
+}
+
+void drop_latches() { input().presses.fill(PressTrack{}); }
+
+void drop_key_latches() {
+  std::fill_n(input().presses.begin(), kKeySources, PressTrack{});
+}
+
+int held_from_before() {
+  note_input_query();
+  for (PressTrack& p : input().presses) {
+    if (p.latch == PressTrack::Latch::held) p.latch = PressTrack::Latch::none;
+  }
+  return any_input(DX_CHECKINPUT_ALL, false);
+}
 
 int scan_code_from_sdl(int sdl_scancode) {
   if (sdl_scancode < 0 || sdl_scancode >= SDL_NUM_SCANCODES) return 0;
@@ -121,15 +244,9 @@ int CheckHitKeyAll(int check_type) {
   plat::record_call("CheckHitKeyAll");
   plat::note_input_query();
   if (plat::input_hidden()) return 0;
-  const plat::InputState& in = input();
-  if ((check_type & DX_CHECKINPUT_KEY) != 0) {
-    for (int scan = 1; scan < static_cast<int>(in.keys.size()); ++scan) {
-      if (in.keys[static_cast<std::size_t>(scan)] && !plat::ignored_by_hit_all(scan)) return scan;
-    }
-  }
-  if ((check_type & DX_CHECKINPUT_PAD) != 0 && in.pad_button) return -1;
-  if ((check_type & DX_CHECKINPUT_MOUSE) != 0 && in.mouse_buttons != 0 && kit().active && in.mouse_inside) return -1;
-  return 0;
+  if ((check_type & DX_CHECKINPUT_KEY) != 0) plat::look_at_keys();
+  if ((check_type & DX_CHECKINPUT_MOUSE) != 0) plat::look_at_buttons();
+  return plat::any_input(check_type, true);
 }
 
 int CheckHitKey(int key) {
@@ -138,7 +255,8 @@ int CheckHitKey(int key) {
   if (plat::input_hidden()) return 0;
   const plat::InputState& in = input();
   if (key < 0 || key >= static_cast<int>(in.keys.size())) return 0;
-  return in.keys[static_cast<std::size_t>(key)] ? 1 : 0;
+  plat::look_at(key, key);
+  return in.keys[static_cast<std::size_t>(key)] || plat::latch_held(key) ? 1 : 0;
 }
 
 int ClearInputCharBuf() {
@@ -148,16 +266,20 @@ int ClearInputCharBuf() {
   return 0;
 }
 
+// While a latched press of a button is held, the mouse reads as where it went down.
 int GetMousePoint(int* x, int* y) {
   plat::record_call("GetMousePoint");
   plat::note_input_query();
-  if (x != nullptr) *x = input().mouse_x;
-  if (y != nullptr) *y = input().mouse_y;
+  const plat::InputState& in = input();
+  const bool latched = plat::latched_buttons() != 0;
+  if (x != nullptr) *x = latched ? in.latch_x : in.mouse_x;
+  if (y != nullptr) *y = latched ? in.latch_y : in.mouse_y;
   return 0;
 }
 
 int GetMouseInput() {
   plat::record_call("GetMouseInput");
   plat::note_input_query();
-  return input().mouse_buttons;
+  plat::look_at_buttons();
+  return input().mouse_buttons | plat::latched_buttons();
 }

@@ -17,6 +17,9 @@ namespace {
 
 enum Status { kTyping = 0, kConfirmed = 1, kCancelled = 2 };
 
+// A blocking entry redraws after each event, and at least this often.
+constexpr int kEntryTurnMs = 17;
+
 struct Entry {
   bool used = false;
   std::string text;  // CP932
@@ -126,6 +129,7 @@ void feed(Entry& e, std::string_view typed, const std::vector<int>& controls) {
 void discard_input() {
   input().typed.clear();
   input().typed_controls.clear();
+  drop_key_latches();
 }
 
 void take_input(Entry& e) {
@@ -161,7 +165,7 @@ int run_blocking(int x, int y, Entry& e) {
     DrawBox(x, y, x + width, y + size, GetColor(0, 0, 0), 1);
     draw_entry_text(x, y, e, true);
     ScreenFlip();
-    Sleep(1);
+    backend().wait_event(kEntryTurnMs);
   }
   backend().text_input(false);
   return result;

@@ -179,6 +179,9 @@ int DrawFormatStringToHandle(int x, int y, unsigned int color, int font, const c
 
 // ---- input -----------------------------------------------------------------
 
+// A key or button pressed and released while the game did not look (between
+// two queries of it) still reads as one press to the next query that looks:
+// held, for as long as it really was, the mouse where it went down.
 int CheckHitKeyAll(int check_type = DX_CHECKINPUT_ALL);
 int CheckHitKey(int key);
 int ClearInputCharBuf();
@@ -219,3 +222,21 @@ void Sleep(unsigned int ms);
 
 // Uniform over 0..n inclusive; n <= 0 gives 0 and still counts as one draw.
 int GetRand(int n);
+
+// ---- the input wait --------------------------------------------------------
+
+// Calls of the layer itself, beyond the kit, for the game's input wait.
+namespace plat {
+
+// The release half of the input wait asks this in place of CheckHitKeyAll:
+// the any-input value of what is held from before, that is down and already
+// seen by a query. A press made since the game last looked (still down, or
+// latched after it came up) is left for the press half to see. Ends the hold
+// of latched presses that a query has already seen: they have counted.
+int held_from_before();
+// Waits until a window or input event arrives or ms pass, blocking in the
+// display's event wait; headless, one millisecond of the virtual clock passes,
+// the step the waits have always taken. The caller pumps afterwards.
+void wait_event(int ms);
+
+}  // namespace plat

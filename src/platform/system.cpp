@@ -201,8 +201,9 @@ int SetMouseDispFlag(int flag) {
 
 int ScreenFlip() {
   record_call("ScreenFlip");
-  const std::uint32_t* f = plat::frame();
-  plat::backend().present(f);
+  const bool touched = plat::take_frame_touched();
+  const std::uint32_t* f = plat::frame_pixels();
+  plat::backend().present(f, touched);
   plat::run_present_hooks(f);
   ++plat::system_state().presents;
   return 0;
@@ -212,9 +213,9 @@ int WaitTimer(int ms) {
   record_call("WaitTimer");
   plat::Backend& b = plat::backend();
   const int start = b.clock_ms();
-  while (b.clock_ms() - start < ms) {
+  for (int elapsed = 0; elapsed < ms; elapsed = b.clock_ms() - start) {
     if (plat::pump_messages() != 0) return -1;
-    b.sleep_ms(1);
+    b.wait_event(ms - elapsed);
   }
   return 0;
 }
@@ -228,3 +229,5 @@ void Sleep(unsigned int ms) {
   record_call("Sleep");
   plat::backend().sleep_ms(static_cast<int>(ms));
 }
+
+void plat::wait_event(int ms) { backend().wait_event(ms); }

@@ -35,11 +35,15 @@ void use_headless_backend();
 
 // One scripted input event of the headless backend.
 struct ScriptEvent {
-  enum class Kind { mouse_move, mouse_down, mouse_up, key_down, key_up, text, text_cancel, wait, close };
+  // quick_click and quick_key arrive whole (down and up) at the next pump,
+  // whether or not the game looked at the input.
+  enum class Kind { mouse_move, mouse_down, mouse_up, key_down, key_up, quick_click, quick_key, text, text_cancel, wait,
+                    close };
   Kind kind;
   int a = 0;  // x, buttons, scan code or milliseconds
   int b = 0;  // y
   std::string text;  // CP932
+  int c = 0;  // buttons of a quick click
 };
 
 struct HeadlessState {
@@ -54,6 +58,43 @@ struct HeadlessState {
 };
 HeadlessState& headless_state();
 void push_script_event(ScriptEvent event);
+
+// Where the 640x480 picture goes in an output of out_w x out_h pixels: as
+// large as fits with its aspect kept, centred, with black bars on the sides
+// that are left over.
+struct Letterbox {
+  int x, y, w, h;
+};
+Letterbox letterbox(int out_w, int out_h);
+// The frame position under window position (x, y) of a window of win_w x win_h
+// (in the desktop's units) whose output has out_w x out_h pixels; outside
+// 0..639 x 0..479 over the bars.
+struct FramePoint {
+  int x, y;
+};
+FramePoint frame_point(int x, int y, int win_w, int win_h, int out_w, int out_h);
+
+// The window the sdl backend opens. In window mode one of the screen-size
+// setting (640x480 or 1024x768) centred on the display; in full screen a
+// borderless window already covering the display (display_*), then asked to be
+// full screen: without a window manager nobody carries that request out, and a
+// smaller window would keep its size while SDL draws for the display's.
+struct WindowPlace {
+  int x, y, w, h;
+  bool full_screen;
+};
+WindowPlace window_place(bool window_mode, int graph_w, int graph_h, int display_x, int display_y, int display_w,
+                         int display_h);
+
+// Tests of the sdl backend (offscreen video driver): what the window shows,
+// read back as 0x00RRGGBB rows; a left-button press or release sent at a
+// window position; a new window size; an exposure; how often the window was
+// drawn. False (-1) with another backend.
+bool sdl_read_shown(Backend& b, std::vector<std::uint32_t>& pixels, int& width, int& height);
+bool sdl_send_left_button(Backend& b, int x, int y, bool down);
+bool sdl_resize_window(Backend& b, int w, int h);
+bool sdl_send_expose(Backend& b);
+int sdl_redraws(Backend& b);
 
 // DirectInput scan code of an SDL scancode (0 when the key is not mapped).
 int scan_code_from_sdl(int sdl_scancode);

@@ -63,6 +63,9 @@ void queue_key_press(int scan_code) {
   queue_key_up(scan_code);
 }
 
+void queue_quick_click(int x, int y, int buttons) { push_script_event({Kind::quick_click, x, y, {}, buttons}); }
+void queue_quick_key_press(int scan_code) { push_script_event({Kind::quick_key, scan_code, 0, {}}); }
+
 void queue_text(const std::string& utf8) { push_script_event({Kind::text, 0, 0, cp932_from_utf8(utf8)}); }
 void queue_text_cancel() { push_script_event({Kind::text_cancel, 0, 0, {}}); }
 void queue_wait(int ms) { push_script_event({Kind::wait, ms, 0, {}}); }
@@ -85,11 +88,11 @@ void advance_clock(int ms) {
 
 void add_present_hook(PresentHook hook) { system_state().hooks.push_back(std::move(hook)); }
 int present_count() { return system_state().presents; }
-const std::uint32_t* current_frame() { return frame(); }
+const std::uint32_t* current_frame() { return frame_pixels(); }
 
 std::uint32_t pixel(int x, int y) {
   if (!in_frame(x, y)) return 0;
-  return frame()[y * kScreenWidth + x];
+  return frame_pixels()[y * kScreenWidth + x];
 }
 
 namespace {
@@ -115,7 +118,7 @@ bool write_png(std::FILE* file, png_bytep* rows) {
 }  // namespace
 
 bool save_frame_png(const std::string& path, const std::uint32_t* pixels) {
-  if (pixels == nullptr) pixels = frame();
+  if (pixels == nullptr) pixels = frame_pixels();
   constexpr std::size_t kPixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
   std::vector<png_byte> rgb(kPixels * 3);
   for (std::size_t i = 0; i < kPixels; ++i) {

@@ -25,6 +25,11 @@ void queue_click(int x, int y, int buttons = 1);  // move, down, held 1 ms, up
 void queue_key_down(int scan_code);
 void queue_key_up(int scan_code);
 void queue_key_press(int scan_code);  // down, held 1 ms, up
+// A short press made while the game was busy: move, down and up (or down and
+// up of the key) arrive together at the next pump, whether or not the game
+// looked at the input, so the layer latches it.
+void queue_quick_click(int x, int y, int buttons = 1);
+void queue_quick_key_press(int scan_code);
 void queue_text(const std::string& utf8);  // typed text (converted to CP932), then Enter
 void queue_text_cancel();                  // Esc inside a text entry
 void queue_wait(int ms);                   // hold the queue until the clock advanced by ms

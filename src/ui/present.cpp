@@ -1,5 +1,7 @@
 #include "ui/present.h"
 
+#include <algorithm>
+
 #include "model/ui_text.h"
 #include "platform/kit.h"
 #include "ui/palette.h"
@@ -13,16 +15,20 @@ void present_frame() {
 }
 
 namespace {
-// Strictly greater: at 17 ms a waiting screen is presented at most every 18 ms.
-bool present_is_stale() {
+// Milliseconds since the last present_frame, across the clock's wrap.
+std::int32_t since_present() {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetNowCount()) -
-                                   static_cast<std::uint32_t>(last_present_time)) > present_interval_ms;
+                                   static_cast<std::uint32_t>(last_present_time));
 }
 
-// One turn of a waiting phase: re-present when stale, then a 1 ms pause.
+// Strictly greater: at 17 ms a waiting screen is presented at most every 18 ms.
+bool present_is_stale() { return since_present() > present_interval_ms; }
+
+// One turn of a waiting phase: re-present when stale, then wait for input
+// until the picture grows stale again.
 void wait_turn() {
   if (present_is_stale()) present_frame();
-  Sleep(1);
+  plat::wait_event(std::max(present_interval_ms + 1 - since_present(), 1));
 }
 }  // namespace
 
@@ -31,9 +37,11 @@ void refresh_if_stale() {
   if (present_is_stale()) present_frame();
 }
 
+// Presses the player made while the screen was busy are not waited out here:
+// the platform keeps them for the press half and the hit tests after it.
 std::int32_t wait_input_release() {
   int pump = 0;
-  while ((pump = ProcessMessage()) == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) != 0) wait_turn();
+  while ((pump = ProcessMessage()) == 0 && plat::held_from_before() != 0) wait_turn();
   return pump;
 }
 

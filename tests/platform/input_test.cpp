@@ -1,5 +1,5 @@
-// Key and mouse queries: the SDL-to-DirectInput key table, the any-input test
-// and the inactive window in window mode.
+// Key and mouse queries: the SDL-to-DirectInput key table, the any-input test,
+// the inactive window in window mode, and presses latched between polls.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -124,6 +124,82 @@ TEST_F(Input, MouseQueriesReadTheScriptedState) {
   ProcessMessage();
   EXPECT_EQ(CheckHitKeyAll(), 0);  // right button held, cursor off the frame
   EXPECT_EQ(GetMousePoint(nullptr, nullptr), 0);
+}
+
+// A key pressed and released, held_ms apart, within one pump.
+void tap(int scan, int held_ms = 0, bool latchable = true) {
+  const int now = t::virtual_now();
+  plat::key_edge(scan, true, latchable, now - held_ms);
+  plat::key_edge(scan, false, latchable, now);
+}
+
+// A press that went down and up before any query looked at it is held for
+// the next queries that look, for its hold time from the first look; a press
+// a query saw, or one typed into a text entry, is not.
+TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
+  t::start();
+  t::advance_clock(100);
+  tap(KEY_INPUT_Y);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 0);  // looking at another key leaves it latched
+  t::advance_clock(500);                   // the game may stay busy for long
+  EXPECT_EQ(CheckHitKeyAll(), KEY_INPUT_Y);
+  t::advance_clock(plat::kLatchedHoldMinMs - 1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_Y), 1);
+  t::advance_clock(1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_Y), 0);
+  EXPECT_EQ(CheckHitKeyAll(), 0);  // once
+
+  // Held for as long as it really was.
+  tap(KEY_INPUT_A, 80);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
+  t::advance_clock(79);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
+  t::advance_clock(1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
+
+  // Two presses before a look count once.
+  tap(KEY_INPUT_A);
+  tap(KEY_INPUT_A);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
+  t::advance_clock(plat::kLatchedHoldMinMs);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
+
+  // Seen while down: the release is final.
+  plat::key_edge(KEY_INPUT_N, true, true, t::virtual_now());
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 1);
+  plat::key_edge(KEY_INPUT_N, false, true, t::virtual_now());
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 0);
+
+  // Typed into a text entry, dropped by one, or gone with the focus.
+  tap(KEY_INPUT_RETURN, 0, false);
+  tap(KEY_INPUT_1);
+  plat::drop_key_latches();
+  tap(KEY_INPUT_2);
+  plat::drop_latches();
+  EXPECT_EQ(CheckHitKeyAll(), 0);
+}
+
+TEST_F(Input, ClickMadeWhileBusyReadsAsHeldWhereItWent) {
+  t::start();
+  t::queue_quick_click(100, 200);
+  t::queue_mouse_move(500, 400);
+  ProcessMessage();  // arrives although the game has not looked
+  EXPECT_EQ(plat::input().mouse_buttons, 0);
+  ProcessMessage();  // the move waits for a look
+  EXPECT_EQ(CheckHitKeyAll(DX_CHECKINPUT_KEY), 0);
+  EXPECT_EQ(CheckHitKeyAll(DX_CHECKINPUT_MOUSE), -1);
+  ProcessMessage();  // now the mouse moves on
+  int x = 0;
+  int y = 0;
+  EXPECT_EQ(GetMouseInput(), MOUSE_INPUT_LEFT);
+  GetMousePoint(&x, &y);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 200);
+  t::advance_clock(plat::kLatchedHoldMinMs);
+  EXPECT_EQ(GetMouseInput(), 0);
+  GetMousePoint(&x, &y);
+  EXPECT_EQ(x, 500);
+  EXPECT_EQ(y, 400);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/frame.h"
 #include "ui/present.h"
 
 namespace {
@@ -51,6 +52,52 @@ TEST_F(PresentTest, WaitNeedsAReleaseBeforeThePress) {
   EXPECT_EQ(got, KEY_INPUT_N);
   EXPECT_GE(plat::test::virtual_now(), 50);
   EXPECT_EQ(key_held(KEY_INPUT_N), 1);  // the wait consumes nothing
+}
+
+// A click made while the screen was busy (down and up before it looked) ends
+// the wait, is seen by the hit tests after it where it was made, and counts
+// once: the next wait waits for a new press.
+TEST_F(PresentTest, ClickMadeWhileBusyIsOnePressForTheWaitAndTheHitTests) {
+  present_frame();
+  plat::test::queue_quick_click(100, 200);
+  plat::test::queue_mouse_move(500, 400);  // the mouse moves on after the click
+  plat::test::queue_wait(5);
+  plat::test::queue_click(300, 300);
+  for (int i = 0; i < 3; ++i) ProcessMessage();  // busy: pumping, not looking
+  EXPECT_EQ(wait_input_release_press(), -1);
+  ProcessMessage();
+  EXPECT_EQ(ui_rect_clicked(90, 190, 110, 210), 1);
+  EXPECT_EQ(ui_rect_clicked(490, 390, 510, 410), 0);
+
+  const int before = plat::test::virtual_now();
+  EXPECT_EQ(wait_input_release_press(), -1);
+  EXPECT_GE(plat::test::virtual_now() - before, 5);
+  EXPECT_EQ(ui_rect_clicked(290, 290, 310, 310), 1);
+  EXPECT_EQ(ui_rect_clicked(90, 190, 110, 210), 0);
+}
+
+TEST_F(PresentTest, KeyPressedWhileBusyIsOnePress) {
+  plat::test::queue_quick_key_press(KEY_INPUT_Y);
+  plat::test::queue_wait(5);
+  plat::test::queue_key_press(KEY_INPUT_N);
+  ProcessMessage();
+  EXPECT_EQ(wait_input_release_press(), KEY_INPUT_Y);
+  EXPECT_EQ(key_held(KEY_INPUT_Y), 1);
+  EXPECT_EQ(wait_input_release_press(), KEY_INPUT_N);
+}
+
+// A key held from the previous screen is still waited out; a click latched
+// meanwhile is not lost in that release half.
+TEST_F(PresentTest, ReleaseHalfWaitsOutWhatWasHeldButKeepsALatchedClick) {
+  plat::test::queue_key_down(KEY_INPUT_Y);
+  ProcessMessage();
+  CheckHitKeyAll();  // the previous screen saw it
+  plat::test::queue_quick_click(100, 200);
+  plat::test::queue_wait(50);
+  plat::test::queue_key_up(KEY_INPUT_Y);
+  EXPECT_EQ(wait_input_release_press(), -1);
+  EXPECT_GE(plat::test::virtual_now(), 50);
+  EXPECT_EQ(ui_rect_clicked(90, 190, 110, 210), 1);
 }
 
 TEST_F(PresentTest, WaitRepresentsAStaleFrameAboutEvery18Ms) {
