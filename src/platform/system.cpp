@@ -87,11 +87,11 @@ void record_call(const char* name) {
   if (s.recording) s.calls.emplace_back(name);
 }
 
-void record_text(const char* text, int x, int y, unsigned int color, int size, bool vertical) {
+void record_text(const char* text, int x, int y, unsigned int color, int size, bool vertical, int width) {
   if (text == nullptr || !backend().is_headless()) return;
   auto& drawn = system_state().drawn;
   if (drawn.size() >= kDrawnTextLimit) drawn.erase(drawn.begin(), drawn.begin() + kDrawnTextLimit / 2);
-  drawn.push_back({text, x, y, color, size, vertical});
+  drawn.push_back({text, x, y, color, size, vertical, width});
 }
 
 void run_present_hooks(const std::uint32_t* frame) {

@@ -32,6 +32,7 @@ void reset() {
   reset_rand_state();
   reset_alloc_state();
   reset_key_input_state();
+  clear_format_mismatches();
 }
 
 void set_init_fails(bool fails) { system_state().init_fails = fails; }
