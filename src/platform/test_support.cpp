@@ -134,6 +134,8 @@ bool save_frame_png(const std::string& path, const std::uint32_t* pixels) {
 
 const std::vector<DrawnText>& drawn_text() { return system_state().drawn; }
 void clear_drawn_text() { system_state().drawn.clear(); }
+const std::vector<DrawnText>& text_past_right_edge() { return system_state().past_right_edge; }
+void clear_text_past_right_edge() { system_state().past_right_edge.clear(); }
 
 bool text_was_drawn(const std::string& utf8) {
   for (const DrawnText& t : system_state().drawn) {

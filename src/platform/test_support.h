@@ -64,6 +64,11 @@ struct DrawnText {
 };
 const std::vector<DrawnText>& drawn_text();
 void clear_drawn_text();
+// The records whose text runs past the frame's right edge (x plus the width,
+// for vertical text x plus the size, beyond 640), kept apart so that clearing
+// the drawn-text record loses none of them (the first 1000; reset() clears them).
+const std::vector<DrawnText>& text_past_right_edge();
+void clear_text_past_right_edge();
 // True when some drawn text (UTF-8 compared after conversion) contains `utf8`.
 bool text_was_drawn(const std::string& utf8);
 

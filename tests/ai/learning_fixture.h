@@ -14,18 +14,14 @@
 #include "model/shell.h"
 #include "model/situation_index.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/test_support.h"
 
 class LearningWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::test::reset();
-    world_state_reset();
-    learning_state_reset();
-    tatiai_run_stats_clear();
-    bout_log_reset();
-    bout_context = {};
-    memoryfusokuflag = 0;
+    world_reset_all();
     memorykakuchouflag = 0;
     ASSERT_TRUE(learning_table_take(kScoreTables[0]));
     ASSERT_TRUE(learning_table_take(kScoreTables[1]));
@@ -33,7 +29,7 @@ class LearningWorld : public ::testing::Test {
     chances(100, 100);
     AIkotesukui = 0;
   }
-  void TearDown() override { learning_state_reset(); }
+  void TearDown() override { world_reset_all(); }
 
   static void chances(int up, int down) {
     AIhyoka_updownkakuritu[0].fill(up);
