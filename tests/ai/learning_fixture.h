@@ -1,5 +1,6 @@
 // A world with the two score tables held (normal memory mode), the situation
-// index built, every up and down chance 100 and scripted draws.
+// index built, every up and down chance 100 and scripted draws, on the screen
+// fixture (the practice screens use it too).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,14 +15,13 @@
 #include "model/shell.h"
 #include "model/situation_index.h"
 #include "model/world.h"
-#include "model/world_reset.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 
-class LearningWorld : public ::testing::Test {
+class LearningWorld : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    world_reset_all();
+    ScreenTest::SetUp();
     memorykakuchouflag = 0;
     ASSERT_TRUE(learning_table_take(kScoreTables[0]));
     ASSERT_TRUE(learning_table_take(kScoreTables[1]));
@@ -29,7 +29,10 @@ class LearningWorld : public ::testing::Test {
     chances(100, 100);
     AIkotesukui = 0;
   }
-  void TearDown() override { world_reset_all(); }
+  void TearDown() override {
+    ScreenTest::TearDown();
+    learning_tables_release();
+  }
 
   static void chances(int up, int down) {
     AIhyoka_updownkakuritu[0].fill(up);

@@ -6,19 +6,11 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-class DispatchTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    ASSERT_EQ(DxLib_Init(), 0);
-  }
-  void TearDown() override { DxLib_End(); }
-};
+class DispatchTest : public testing_support::ScreenTest {};
 
 TEST_F(DispatchTest, ReturnsAtOnceWhenQuitIsSet) {
   game_state = kGameStateQuit;
@@ -42,9 +34,7 @@ TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
 
 TEST_F(DispatchTest, GameAndProceedTabsBothRunTheSeason) {
   for (int id : {6, 7}) {
-    plat::test::reset();
-    ASSERT_EQ(DxLib_Init(), 0);
-    plat::test::clear_drawn_text();
+    restart_kit();
     game_state = kGameStateRunning;
     screen_id = id;
     screen_dispatch();

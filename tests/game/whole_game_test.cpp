@@ -17,11 +17,12 @@
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "persist/save_file.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
 #include "ui/assets.h"
@@ -56,21 +57,13 @@ void press() { plat::test::queue_key_press(KEY_INPUT_RETURN); }
 
 // Every global back to program start, as in a new process, with the fixed seed.
 void process_reset() {
-  plat::test::reset();
-  shell_state_reset();
-  world_state_reset();
-  settings_state_reset();
-  learning_state_reset();
+  testing_support::program_restart();
   plat::test::seed_rand(kSeed);
 }
 
 // The working folder as run.sh lays it out, in English and memory-short mode.
 void folder_prepare(WorkingFolder& folder) {
-  const fs::path supplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
-  for (const fs::directory_entry& entry : fs::directory_iterator(supplied)) {
-    fs::copy(entry.path(), folder / entry.path().filename().string(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
+  ASSERT_TRUE(folder.copy_supplied("")) << "build the 'supplied' target first";
   folder.write_file("data/langmode.dat", std::string(1, '\1'));
   folder.write_file("data/memorysettei.dat", std::string(1, '\1'));
 }
@@ -150,7 +143,7 @@ class WholeGame : public ::testing::Test {
     }
   }
   static void TearDownTestSuite() {
-    learning_state_reset();
+    world_reset_all();
     folder_.reset();
   }
 
@@ -169,6 +162,8 @@ TEST_F(WholeGame, ContinuedWorldIsTheSavedWorld) {
   std::int32_t season_state = 0;
   EXPECT_EQ(continue_saved(season_state), 0);
   ASSERT_EQ(season_state, kGameStateRunning) << drawn_tail();
+  testing_support::check_drawn_text();
+  testing_support::check_format_mismatches();
 
   const WorldImage continued = testing_support::world_image();
   const std::string difference = testing_support::world_image_difference(saved_, continued);
@@ -185,6 +180,10 @@ TEST_F(WholeGame, SameSeedAndInputGiveTheSameWorld) {
   WorkingFolder again;
   folder_prepare(again);
   ASSERT_EQ(new_world_and_save(), 0) << drawn_tail();
+  // The first start with the supplied English tables: every text fits and
+  // every format takes what it is given.
+  testing_support::check_drawn_text();
+  testing_support::check_format_mismatches();
   const std::string difference = testing_support::world_image_difference(saved_, testing_support::world_image());
   EXPECT_TRUE(difference.empty()) << difference;
   EXPECT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});

@@ -15,12 +15,12 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "schedule/archive.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 // Rank-class counts of a complete list: the sanyaku are given, maegasira fill
 // makuuti, the lower divisions have their fixed sizes.
@@ -28,13 +28,10 @@ struct ListShape {
   int yokoduna, oozeki, sekiwake, komusubi;
 };
 
-class Archive : public ::testing::Test {
+class Archive : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    game_state = kGameStateNoWorld;
+    ScreenTest::SetUp();
     year = 1;
     month = 1;
     list_make({2, 2, 2, 2});
@@ -115,8 +112,6 @@ class Archive : public ::testing::Test {
   static std::string text_at(const std::vector<std::uint8_t>& b, std::size_t at) {
     return std::string(reinterpret_cast<const char*>(&b[at]));
   }
-
-  WorkingFolder folder;
 };
 
 TEST_F(Archive, LayoutPlacesRowsAndPages) {
@@ -340,12 +335,10 @@ TEST_F(Archive, FailuresStopBeforeTheOtherArchives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    restart_program();
     fs::remove(folder / "data/dat/bandukekiroku.dat");
     for (const auto& [name, size] : c.files) sized("data/dat/" + name, size);
     if (!c.folder_in_the_way.empty()) fs::create_directories(folder / ("data/dat/" + c.folder_in_the_way));
-    plat::test::start();
-    for (int e : {7786, 7787, 7788, 7789}) text_set(ui_text[e].data(), "E" + std::to_string(e));
 
     EXPECT_EQ(banduke_archive_write(), 0);
     EXPECT_EQ(game_state, kGameStateQuit);
@@ -361,7 +354,6 @@ TEST_F(Archive, FailuresStopBeforeTheOtherArchives) {
     }
     EXPECT_EQ(first, c.first_entry != 0);
     EXPECT_EQ(second, c.first_entry != 0);
-    DxLib_End();
   }
 }
 

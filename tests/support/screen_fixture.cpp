@@ -17,6 +17,11 @@ namespace {
 int right_edge(const DrawnText& d) { return d.x + (d.vertical ? d.size : d.width); }
 }  // namespace
 
+void program_restart() {
+  t::reset();
+  world_reset_all();
+}
+
 // ---- the text table ------------------------------------------------------------------
 std::string entry_name(int n) { return "E" + std::to_string(n); }
 
@@ -58,6 +63,24 @@ bool drawn_at(const std::string& text, int x, int y) {
     if (d.text == text && d.x == x && d.y == y) return true;
   }
   return false;
+}
+
+void expect_drawn(const std::string& text, int x, int y, unsigned int color, int size) {
+  const DrawnText* d = find_drawn(text);
+  ASSERT_NE(d, nullptr) << "not drawn: " << plat::utf8_from_cp932(text);
+  EXPECT_EQ(d->x, x) << text;
+  EXPECT_EQ(d->y, y) << text;
+  EXPECT_EQ(d->color, color) << text;
+  if (size != 0) {
+    EXPECT_EQ(d->size, size) << text;
+  }
+}
+
+const DrawnText* find_at(int x, int y) {
+  for (const DrawnText& d : t::drawn_text()) {
+    if (d.x == x && d.y == y) return &d;
+  }
+  return nullptr;
 }
 
 std::string text_at(int x, int y) {
@@ -103,8 +126,7 @@ void check_format_mismatches() {
 
 // ---- the fixture ------------------------------------------------------------------------
 void ScreenTest::SetUp() {
-  t::reset();
-  world_reset_all();
+  program_restart();
   text_table_fill();
   ASSERT_EQ(DxLib_Init(), 0);
 }
@@ -115,12 +137,18 @@ void ScreenTest::TearDown() {
   DxLib_End();
 }
 
-void ScreenTest::restart_kit() {
+void ScreenTest::restart_kit(const std::function<void()>& before_init) {
   check_drawn_text();
   check_format_mismatches();
   DxLib_End();
   t::reset();
+  if (before_init) before_init();
   ASSERT_EQ(DxLib_Init(), 0);
+}
+
+void ScreenTest::restart_program() {
+  TearDown();
+  SetUp();
 }
 
 void ScreenTest::keep_frames() {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 namespace testing_support {
 
 using plat::test::DrawnText;
+
+// Everything as a new process has it: the kit reset (headless, not started)
+// and world_reset_all.
+void program_restart();
 
 // ---- the text table ------------------------------------------------------------
 // "E<n>".
@@ -45,6 +50,10 @@ const DrawnText* find_drawn(const std::string& text);
 const DrawnText* find_entry(int n);
 // Some record of `text` lies at (x, y).
 bool drawn_at(const std::string& text, int x, int y);
+// The first record of `text` lies at (x, y) in `color` (and at `size` unless 0).
+void expect_drawn(const std::string& text, int x, int y, unsigned int color, int size = 0);
+// The first record at (x, y), or nullptr.
+const DrawnText* find_at(int x, int y);
 // The text drawn last at (x, y); "" when nothing was.
 std::string text_at(int x, int y);
 // Records of `text` drawn in `color`.
@@ -67,9 +76,14 @@ class ScreenTest : public ::testing::Test {
   // The checks, then DxLib_End.
   void TearDown() override;
 
-  // A new run of the program on the same folder: the checks, DxLib_End, the
-  // kit reset and DxLib_Init. The world and the text table stay as they are.
-  void restart_kit();
+  // The kit ended and started again on the same folder: the checks,
+  // DxLib_End, the kit reset, `before_init` (e.g. ChangeWindowMode) and
+  // DxLib_Init. The world and the text table stay as they are.
+  void restart_kit(const std::function<void()>& before_init = {});
+  // A new start of the program on the same folder: TearDown() and SetUp()
+  // again (the test's own overrides included), so the world is back at
+  // program start with the "E<n>" table.
+  void restart_program();
 
   using Frame = std::vector<DrawnText>;
   // From now on, the records of every presented picture go into `frames` and

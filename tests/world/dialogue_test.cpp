@@ -14,13 +14,13 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/dialogue.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 std::string header() {
   std::string h;
@@ -33,14 +33,10 @@ std::string header() {
 
 std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
-class Dialogue : public ::testing::Test {
+class Dialogue : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
-    folder.write_text_table("lang/lang_jpn.dat");
-    ASSERT_EQ(ui_text_load(), 0);
+    ScreenTest::SetUp();
     const std::string label = plat::cp932_from_utf8("笑顔\r\n");
     for (const char* f : {"str_hyoujou", "str_jflag", "str_type", "str_human"})
       folder.write_file(std::string("kaiwadata/") + f + ".csv", label);
@@ -55,7 +51,6 @@ class Dialogue : public ::testing::Test {
     }
     return top && bottom;
   }
-  WorkingFolder folder;
 };
 
 TEST(KaiwaFields, FieldsEndAtCommasLineEndsAndTheHundredthByte) {

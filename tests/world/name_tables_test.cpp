@@ -13,14 +13,14 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/name_defaults.h"
 #include "world/name_tables.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 std::string sj(const char* utf8) { return plat::cp932_from_utf8(utf8); }
 std::string nuls(std::size_t n) { return std::string(n, '\0'); }
@@ -31,12 +31,10 @@ std::string lines(int count, const std::string& text) {
 }
 std::size_t line_ends(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
 
-class NameTables : public ::testing::Test {
+class NameTables : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     folder.write_text_table("lang/lang_jpn.dat");
     folder.write_text_table("lang/lang_eng.dat");
     ASSERT_EQ(ui_text_load(), 0);
@@ -55,8 +53,6 @@ class NameTables : public ::testing::Test {
     return top && bottom;
   }
   static bool any_shown() { return !plat::test::drawn_text().empty(); }
-
-  WorkingFolder folder;
 };
 
 TEST_F(NameTables, LinesBecomeFixedRows) {

@@ -17,13 +17,13 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/ring_names.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 using Rows = std::vector<std::string>;
 
 std::string sj(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
@@ -52,16 +52,12 @@ RingNameWeights even_bands() {
   return w;
 }
 
-class RingNames : public ::testing::Test {
+class RingNames : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
-    sikonasettei = 0;
+    ScreenTest::SetUp();
     folder.write_text_table("lang/lang_jpn.dat");
     ASSERT_EQ(ui_text_load(), 0);
-    name_fragments = {};
     // The three joining particles as the text table carries them.
     for (int i = 0; i < 3; ++i)
       std::strcpy(ui_text[static_cast<std::size_t>(12058 + i)].data(), sj(i == 0 ? "の" : i == 1 ? "ノ" : "乃").c_str());
@@ -83,8 +79,6 @@ class RingNames : public ::testing::Test {
     }
     return top && bottom;
   }
-
-  WorkingFolder folder;
 };
 
 // Stable 1 owns heyabetu rows 2 ("h") and 3 ("hijk").
@@ -301,7 +295,7 @@ TEST_F(RingNames, AMissingTableShowsItsMessageAndStops) {
                          "data/heyabetu/namestring_heyabetu.dat"};
   for (int missing = 0; missing < 4; ++missing) {
     SCOPED_TRACE(files[missing]);
-    plat::test::start();
+    restart_kit();
     game_state = kGameStateNoWorld;
     for (int i = 0; i < 4; ++i) {
       if (i == missing)
