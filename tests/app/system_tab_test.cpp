@@ -266,8 +266,8 @@ TEST_F(SystemTab, TournamentPeriodPromptAndItsFile) {
     if (c.file_blocked) fs::create_directories(folder / "data/tournament_year_settei.dat/x");
     tournament_year_settei = 7;
     plat::test::queue_click(10, panel_y(kPeriodRow), 1);
-    if (c.input == 0) plat::test::queue_text("12");
-    if (c.input == 1) plat::test::queue_text_cancel();
+    if (c.input == 0) type("12");
+    if (c.input == 1) cancel();
     if (c.input == 2) plat::test::queue_close();
     system_tab_run();
     EXPECT_EQ(tournament_year_settei, c.period_after);

@@ -13,10 +13,6 @@ namespace testing_support {
 
 namespace t = plat::test;
 
-namespace {
-int right_edge(const DrawnText& d) { return d.x + (d.vertical ? d.size : d.width); }
-}  // namespace
-
 void program_restart() {
   t::reset();
   world_reset_all();
@@ -91,12 +87,6 @@ std::string text_at(int x, int y) {
   return found;
 }
 
-int times_drawn(const std::string& text, unsigned int color) {
-  int n = 0;
-  for (const DrawnText& d : t::drawn_text()) n += d.text == text && d.color == color ? 1 : 0;
-  return n;
-}
-
 int times_drawn(const std::string& text) {
   int n = 0;
   for (const DrawnText& d : t::drawn_text()) n += d.text == text ? 1 : 0;
@@ -110,7 +100,7 @@ void check_drawn_text() {
   for (const DrawnText& d : t::text_past_right_edge()) {
     if (!reported.emplace(d.text, d.x, d.y).second) continue;
     ADD_FAILURE() << "text runs past the right edge: \"" << plat::utf8_from_cp932(d.text) << "\" at (" << d.x << ", "
-                  << d.y << ") ends at x " << right_edge(d) << " (size " << d.size << ")";
+                  << d.y << "), " << (d.vertical ? "vertical, " : "") << d.width << " pixels long in size " << d.size;
   }
   t::clear_text_past_right_edge();
 }

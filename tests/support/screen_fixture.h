@@ -56,8 +56,7 @@ void expect_drawn(const std::string& text, int x, int y, unsigned int color, int
 const DrawnText* find_at(int x, int y);
 // The text drawn last at (x, y); "" when nothing was.
 std::string text_at(int x, int y);
-// Records of `text` drawn in `color`.
-int times_drawn(const std::string& text, unsigned int color);
+// Records of `text`.
 int times_drawn(const std::string& text);
 
 // ---- checks -------------------------------------------------------------------------

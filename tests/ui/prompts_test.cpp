@@ -150,40 +150,40 @@ TEST_F(PromptsTest, CheckFileNameRefusalsAreShownInRedAndWaitForAPress) {
 
 TEST_F(PromptsTest, TournamentYearPromptRefusesOutOfRangeAndCancels) {
   tournament_year_settei = 7;
-  plat::test::queue_text("0");
-  plat::test::queue_text("5001");
-  plat::test::queue_text("12");
+  type("0");
+  type("5001");
+  type("12");
   EXPECT_EQ(tournament_year_prompt(), 12);
   EXPECT_TRUE(drawn_at("Y7", 187, 329));
   EXPECT_TRUE(drawn_at("E12009", 187, 349));
   EXPECT_TRUE(drawn_at("E2", 187, 369));
   EXPECT_EQ(find_drawn("Y7")->color, GetColor(190, 190, 190));
 
-  plat::test::queue_text_cancel();
+  cancel();
   EXPECT_EQ(tournament_year_prompt(), 5001);
   plat::test::queue_close();
   EXPECT_EQ(tournament_year_prompt(), 0);
 }
 
 TEST_F(PromptsTest, PromptNumberResultsAndTheReleaseWait) {
-  plat::test::queue_text("0");
+  type("0");
   EXPECT_EQ(prompt_number(), 0);
   EXPECT_TRUE(drawn_at("E3", 187, 349));
   EXPECT_TRUE(drawn_at("E4", 187, 369));
 
   // A key still held when the entry ends is waited out.
-  plat::test::queue_text("2147483646");
+  type("2147483646");
   plat::test::queue_key_down(KEY_INPUT_X);
   plat::test::queue_key_up(KEY_INPUT_X);
   EXPECT_EQ(prompt_number(), 2147483646);
   EXPECT_EQ(plat::test::queued_events(), 0);
 
-  plat::test::queue_text_cancel();
+  cancel();
   EXPECT_EQ(prompt_number(), kPromptCancelled);
 
-  plat::test::queue_text_cancel();
+  cancel();
   EXPECT_EQ(prompt_jump_target(9), 9);
-  plat::test::queue_text("0");
+  type("0");
   EXPECT_EQ(prompt_jump_target(9), 1);
   plat::test::queue_close();
   EXPECT_EQ(prompt_number(), -1);

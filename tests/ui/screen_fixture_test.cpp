@@ -49,9 +49,12 @@ TEST_F(ScreenFixture, TextPastTheRightEdgeFailsTheTest) {
   DrawString(641 - width, 30, text.c_str(), white);
   DrawString(641 - width, 30, text.c_str(), white);  // the same text again is reported once
   plat::test::clear_drawn_text();                     // clearing the record loses nothing
-  EXPECT_NONFATAL_FAILURE(check_drawn_text(), "\"E12345\" at (" + std::to_string(641 - width) + ", 30) ends at x 641");
-  DrawVString(630, 50, "E1", white);  // vertical text is as wide as its size
-  EXPECT_NONFATAL_FAILURE(check_drawn_text(), "runs past the right edge: \"E1\" at (630, 50) ends at x 646");
+  EXPECT_NONFATAL_FAILURE(check_drawn_text(), "\"E12345\" at (" + std::to_string(641 - width) + ", 30), " +
+                                                  std::to_string(width) + " pixels long in size 16");
+  DrawVString(624, 50, "E1", white);  // vertical text is as wide as its size
+  check_drawn_text();
+  DrawVString(625, 50, "E1", white);
+  EXPECT_NONFATAL_FAILURE(check_drawn_text(), "runs past the right edge: \"E1\" at (625, 50), vertical");
 }
 
 // Run on request by the test KeptFrame.IsNamedInTheOutput: it fails on
