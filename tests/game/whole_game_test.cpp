@@ -30,6 +30,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::click;
+using testing_support::Point;
+using testing_support::press;
 using testing_support::WorkingFolder;
 using testing_support::WorldImage;
 
@@ -37,9 +40,6 @@ constexpr std::uint64_t kSeed = 20240611;
 constexpr const char* kGolden = "new_world_english";
 constexpr std::int32_t kScreenSystemTab = 1;
 
-struct Point {
-  int x, y;
-};
 // System tab: menu row r answers inside (187, 50 + 24r)-(637, 66 + 24r).
 constexpr Point kNewWorldRow{300, 58};     // row 0
 constexpr Point kSaveAndEndRow{300, 130};  // row 3
@@ -51,9 +51,6 @@ constexpr Point kContinueCaption{50, 57};
 constexpr Point kFoundingYes{400, 457};
 constexpr Point kFoundingEntry{450, 470};
 constexpr Point kCertificate{300, 300};
-
-void click(Point p) { plat::test::queue_click(p.x, p.y); }
-void press() { plat::test::queue_key_press(KEY_INPUT_RETURN); }
 
 // Every global back to program start, as in a new process, with the fixed seed.
 void process_reset() {
@@ -93,19 +90,19 @@ void on_season_page(std::function<void()> at_season) {
 int new_world_and_save() {
   process_reset();
   on_season_page([] { screen_id = kScreenSystemTab; });
-  press();  // the memory-short notice
-  press();  // the title
+  press(KEY_INPUT_RETURN);  // the memory-short notice
+  press(KEY_INPUT_RETURN);  // the title
   click(kNewWorldRow);
   click(kConfirmRow);
-  press();              // the founding's explanation
-  click(kFoundingYes);  // offers stay on in the world
-  click(kFoundingYes);  // ... and for the player's stable
+  press(KEY_INPUT_RETURN);  // the founding's explanation
+  click(kFoundingYes);      // offers stay on in the world
+  click(kFoundingYes);      // ... and for the player's stable
   click(kFoundingEntry);
   plat::test::queue_text("Sorelund");
   click(kFoundingEntry);
   plat::test::queue_text("Hoshiumi");
   click(kCertificate);
-  press();  // the season's page
+  press(KEY_INPUT_RETURN);  // the season's page
   click(kSaveAndEndRow);
   click(kConfirmRow);
   return WinMain(nullptr, nullptr, nullptr, 0);
@@ -118,10 +115,10 @@ int continue_saved(std::int32_t& season_state) {
   process_reset();
   season_state = 0;
   on_season_page([&season_state] { season_state = game_state; });
-  press();  // the memory-short notice
-  press();  // the title
+  press(KEY_INPUT_RETURN);  // the memory-short notice
+  press(KEY_INPUT_RETURN);  // the title
   click(kContinueCaption);
-  press();  // the notice that the world was continued
+  press(KEY_INPUT_RETURN);  // the notice that the world was continued
   return WinMain(nullptr, nullptr, nullptr, 0);
 }
 

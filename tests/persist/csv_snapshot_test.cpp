@@ -193,8 +193,7 @@ TEST_F(CsvSnapshot, UnopenableFileShowsItsMessageAndStops) {
   EXPECT_TRUE(folder.exists("data/csv/itimon_temp.csv"));
   EXPECT_FALSE(folder.exists("data/csv/nouryoku_temp.csv"));
   EXPECT_FALSE(folder.exists("data/csv/maxnouryoku_temp.csv"));
-  EXPECT_TRUE(drawn_at("MSG elders", 250, 208));
-  EXPECT_TRUE(drawn_at("MSG end", 250, 240));
+  EXPECT_TRUE(message_pair_shown(4693));
 }
 
 TEST_F(CsvSnapshot, ClosedWindowWritesNothing) {

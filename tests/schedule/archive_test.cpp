@@ -346,14 +346,12 @@ TEST_F(Archive, FailuresStopBeforeTheOtherArchives) {
     EXPECT_EQ(size_of("data/dat/tosiyori.dat"), 0u);
     EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori0.dat"));
     EXPECT_EQ(banduke_layout.page[slot(8)], 1);  // the layout is made first
-    bool first = false, second = false;
-    for (const auto& t : plat::test::drawn_text()) {
-      first = first || (t.text == "E" + std::to_string(c.first_entry) && t.x == 250 && t.y == 208 &&
-                        t.color == GetColor(255, 255, 255));
-      second = second || (t.text == "E" + std::to_string(c.first_entry + 1) && t.x == 250 && t.y == 240);
+    if (c.first_entry != 0) {
+      EXPECT_TRUE(message_pair_shown(c.first_entry));
+    } else {
+      EXPECT_EQ(find_at(250, 208), nullptr);
+      EXPECT_EQ(find_at(250, 240), nullptr);
     }
-    EXPECT_EQ(first, c.first_entry != 0);
-    EXPECT_EQ(second, c.first_entry != 0);
   }
 }
 

@@ -35,6 +35,7 @@ std::string entry_text(int n) { return ui_text[static_cast<std::size_t>(n)].data
 
 // ---- input -----------------------------------------------------------------------------
 void click(int x, int y) { t::queue_click(x, y, MOUSE_INPUT_LEFT); }
+void click(Point p) { click(p.x, p.y); }
 void click_centre(int left, int top, int right, int bottom) { click((left + right) / 2, (top + bottom) / 2); }
 void click_button_a(int i) {
   const auto k = static_cast<std::size_t>(i);
@@ -91,6 +92,16 @@ int times_drawn(const std::string& text) {
   int n = 0;
   for (const DrawnText& d : t::drawn_text()) n += d.text == text ? 1 : 0;
   return n;
+}
+
+bool message_pair_shown(int first) {
+  const unsigned int white = GetColor(255, 255, 255);
+  bool top = false, bottom = false;
+  for (const DrawnText& d : t::drawn_text()) {
+    top = top || (d.text == entry_text(first) && d.x == 250 && d.y == 208 && d.color == white);
+    bottom = bottom || (d.text == entry_text(first + 1) && d.x == 250 && d.y == 240 && d.color == white);
+  }
+  return top && bottom;
 }
 
 // ---- checks ------------------------------------------------------------------------------

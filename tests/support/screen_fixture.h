@@ -36,7 +36,11 @@ void set_entry(int n, const std::string& text);
 std::string entry_text(int n);
 
 // ---- input ------------------------------------------------------------------------
+struct Point {
+  int x, y;
+};
 void click(int x, int y);                                   // a left click, held 1 ms
+void click(Point p);
 void click_centre(int left, int top, int right, int bottom);  // at a rectangle's centre
 void click_button_a(int i);                                 // left-panel button i of button_table_a
 void press(int scan_code);                                  // a key press, held 1 ms
@@ -58,6 +62,9 @@ const DrawnText* find_at(int x, int y);
 std::string text_at(int x, int y);
 // Records of `text`.
 int times_drawn(const std::string& text);
+// The shared two-line message (message_pair) of entries `first` and
+// `first + 1` was drawn: white, at (250, 208) and (250, 240).
+bool message_pair_shown(int first);
 
 // ---- checks -------------------------------------------------------------------------
 // Fails the running test once for each text drawn past the frame's right

@@ -43,14 +43,6 @@ class Dialogue : public ScreenTest {
     folder.write_file("kaiwadata/aikaiwadata.csv", header());
     folder.write_file("kaiwadata/humankaiwadata.csv", "1,2,3,4,5,6,7,8,9,10\r\n");
   }
-  static bool pair_shown(int first) {
-    bool top = false, bottom = false;
-    for (const auto& t : plat::test::drawn_text()) {
-      top = top || (t.text == "E" + std::to_string(first) && t.x == 250 && t.y == 208);
-      bottom = bottom || (t.text == "E" + std::to_string(first + 1) && t.x == 250 && t.y == 240);
-    }
-    return top && bottom;
-  }
 };
 
 TEST(KaiwaFields, FieldsEndAtCommasLineEndsAndTheHundredthByte) {
@@ -161,7 +153,7 @@ TEST_F(Dialogue, AMissingFileEndsTheProgramAndStopsTheLoad) {
     plat::test::queue_key_press(KEY_INPUT_RETURN);
 
     EXPECT_EQ(kaiwadata_load(), -1) << c.file;
-    EXPECT_TRUE(pair_shown(c.first_entry)) << c.file;
+    EXPECT_TRUE(message_pair_shown(c.first_entry)) << c.file;
     EXPECT_EQ(game_state, kGameStateQuit) << c.file;
     EXPECT_EQ(humankaiwa_table[0], 99) << c.file;  // the last file was never read
     folder.write_file(path, kept);
@@ -172,7 +164,7 @@ TEST_F(Dialogue, ALabelTableThatCannotBeWrittenEndsTheProgram) {
   std::filesystem::create_directories(folder / "kaiwadata/str_type.dat");
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   EXPECT_EQ(kaiwadata_load(), -1);
-  EXPECT_TRUE(pair_shown(9705));
+  EXPECT_TRUE(message_pair_shown(9705));
   EXPECT_EQ(game_state, kGameStateQuit);
 }
 

@@ -32,12 +32,13 @@ namespace fs = std::filesystem;
 std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
 std::string text(const std::array<char, 12>& field) { return std::string(field.data(), strnlen(field.data(), 12)); }
 
-constexpr std::pair<int, int> kDecline = {300, 58};
-constexpr std::pair<int, int> kConfirm = {300, 82};
-constexpr std::pair<int, int> kBackButton0 = {46, 105};  // button_table_a rectangle 0
-constexpr std::pair<int, int> kBackButton1 = {140, 105};
+using testing_support::click;
+using testing_support::Point;
 
-void click(std::pair<int, int> at) { plat::test::queue_click(at.first, at.second); }
+constexpr Point kDecline = {300, 58};
+constexpr Point kConfirm = {300, 82};
+constexpr Point kBackButton0 = {46, 105};  // button_table_a rectangle 0
+constexpr Point kBackButton1 = {140, 105};
 
 class NewWorld : public testing_support::ScreenTest {
  protected:
@@ -92,7 +93,7 @@ TEST_F(NewWorld, TheWaysOutOfTheConfirmationChangeNothing) {
   struct Case {
     const char* what;
     std::int32_t state;
-    std::vector<std::pair<int, int>> clicks;
+    std::vector<Point> clicks;
     std::int32_t screen_after;
   };
   const Case cases[] = {
@@ -173,13 +174,13 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
 
   click(kConfirm);
   plat::test::queue_key_press(28);        // the founding's explanation
-  plat::test::queue_click(400, 457);      // offers stay on in the world
-  plat::test::queue_click(400, 457);      // ... and for the player's stable
-  plat::test::queue_click(450, 470);      // the stable's name typed
+  click(400, 457);      // offers stay on in the world
+  click(400, 457);      // ... and for the player's stable
+  click(450, 470);      // the stable's name typed
   plat::test::queue_text("Sorelund");
-  plat::test::queue_click(450, 470);      // the first wrestler's name typed
+  click(450, 470);      // the first wrestler's name typed
   plat::test::queue_text("Hoshiumi");
-  plat::test::queue_click(300, 300);      // the certificate
+  click(300, 300);      // the certificate
   new_game_start();
 
   if (game_state != kGameStateRunning) {

@@ -71,14 +71,6 @@ class RingNames : public ScreenTest {
   }
   static std::string name_of(int slot) { return utf8(sikona_table[static_cast<std::size_t>(slot)].data()); }
   static std::string key_of(int slot) { return utf8(sikona_copy[static_cast<std::size_t>(slot)].data()); }
-  static bool pair_shown(int first) {
-    bool top = false, bottom = false;
-    for (const auto& t : plat::test::drawn_text()) {
-      top = top || (t.text == "E" + std::to_string(first) && t.x == 250 && t.y == 208);
-      bottom = bottom || (t.text == "E" + std::to_string(first + 1) && t.x == 250 && t.y == 240);
-    }
-    return top && bottom;
-  }
 };
 
 // Stable 1 owns heyabetu rows 2 ("h") and 3 ("hijk").
@@ -305,7 +297,7 @@ TEST_F(RingNames, AMissingTableShowsItsMessageAndStops) {
     }
     plat::test::queue_key_press(KEY_INPUT_RETURN);
     EXPECT_EQ(name_fragments_load(), -1);
-    EXPECT_TRUE(pair_shown(4582 + 2 * missing));
+    EXPECT_TRUE(message_pair_shown(4582 + 2 * missing));
     EXPECT_EQ(game_state, kGameStateQuit);
   }
 }
