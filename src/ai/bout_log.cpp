@@ -3,6 +3,7 @@
 #include "ai/learned_scores.h"
 #include "bout/engine/bout.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 
 namespace {
 BoutLog empty_log() {
@@ -20,6 +21,14 @@ BoutLog bout_log = empty_log();
 StepSnapshot step_snapshot{};
 
 void bout_log_reset() { bout_log = empty_log(); }
+
+namespace {
+void bout_log_program_start() {
+  bout_log_reset();
+  step_snapshot = {};
+}
+[[maybe_unused]] const bool registered = world_reset_register(&bout_log_program_start);
+}  // namespace
 
 int start_balance(int slot) {
   if (!rikisi_slot_valid(slot)) return 1;

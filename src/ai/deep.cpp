@@ -12,6 +12,8 @@
 #include "model/paths.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
+#include "model/zero_fill.h"
 
 std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
 std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
@@ -83,6 +85,24 @@ void deep_stats_day_reset() {
   s.hit_nerai = s.hit_power = s.hit_far = s.hit_near = 0;
   s.deep_log_total = s.bout_total = s.far_total = s.near_total = 0;
 }
+
+namespace {
+// The weights, the working vectors and the day's statistics, all 0.
+void deep_program_start() {
+  zero_fill(deep_w_in);
+  zero_fill(deep_w_out);
+  zero_fill(deep_b_hidden);
+  zero_fill(deep_b_out);
+  zero_fill(deep_x);
+  zero_fill(deep_h);
+  zero_fill(deep_y);
+  zero_fill(deep_t);
+  zero_fill(deep_e);
+  zero_fill(deep_d);
+  zero_fill(deep_stats);
+}
+[[maybe_unused]] const bool registered = world_reset_register(&deep_program_start);
+}  // namespace
 
 namespace {
 constexpr int kWrestlerInputs = 37;

@@ -5,15 +5,23 @@
 #include "ai/deep.h"
 #include "bout/engine/bout.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 
-DeepLog deep_log = [] {
+namespace {
+DeepLog program_start_log() {
   DeepLog log{};
   log.dlog_action.fill(kDeepNoAction);
   log.train_rikisi = kDeepNoTrain;
   return log;
-}();
+}
+}  // namespace
+
+DeepLog deep_log = program_start_log();
 
 namespace {
+void deep_log_program_start() { deep_log = program_start_log(); }
+[[maybe_unused]] const bool registered = world_reset_register(&deep_log_program_start);
+
 // Every step column, for moving places once the log is full.
 constexpr std::array kStepColumns = {
     &DeepLog::dlog_actor,      &DeepLog::dlog_other,         &DeepLog::dlog_kuzure_opp,   &DeepLog::dlog_joutai_self,

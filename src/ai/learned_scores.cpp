@@ -7,6 +7,7 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 
 std::array<std::array<std::uint16_t, kTatiaiPatterns>, kRikisiCount> tatiai_kouka_run{};
@@ -16,6 +17,10 @@ void tatiai_run_stats_clear() {
   for (auto& row : tatiai_kouka_run) row.fill(0);
   for (auto& row : tatiai_bosuu_run) row.fill(0);
 }
+
+namespace {
+[[maybe_unused]] const bool registered = world_reset_register(&tatiai_run_stats_clear);
+}  // namespace
 
 std::int8_t ai_score_get(std::uint8_t byte, std::int8_t slot) {
   if (slot < 0 || slot > 3) return 0;

@@ -2,11 +2,16 @@
 
 #include <random>
 
+#include "model/world_reset.h"
+
 namespace {
 // std::mt19937 is the published MT19937 with its standard seeding
 // (multiplier 1812433253); default-constructed it is seeded with 5489, as an
 // unseeded generator must be.
-std::mt19937 generator(5489u);
+constexpr std::uint32_t kUnseeded = 5489u;
+std::mt19937 generator(kUnseeded);
+void generator_program_start() { generator.seed(kUnseeded); }
+[[maybe_unused]] const bool registered = world_reset_register(&generator_program_start);
 }  // namespace
 
 void mt_seed(std::uint32_t seed) { generator.seed(seed); }

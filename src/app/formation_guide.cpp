@@ -6,6 +6,7 @@
 #include "bout/engine/bout.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
@@ -15,6 +16,9 @@
 std::int32_t yotsu_guide_page = 0;
 
 namespace {
+
+void yotsu_guide_page_program_start() { yotsu_guide_page = 0; }
+[[maybe_unused]] const bool registered = world_reset_register(&yotsu_guide_page_program_start);
 
 constexpr int kFilled = 1;
 constexpr int kTransparent = 1;

@@ -1,8 +1,14 @@
 #include "app/later_screens.h"
 
+#include "model/world_reset.h"
 #include "ui/plain_page.h"
 
 std::int32_t r_rikisibetu_block_size = kRikisibetuBlockBytes;
+
+namespace {
+void r_rikisibetu_block_size_program_start() { r_rikisibetu_block_size = kRikisibetuBlockBytes; }
+[[maybe_unused]] const bool registered = world_reset_register(&r_rikisibetu_block_size_program_start);
+}  // namespace
 
 void slot_save_run() { plain_page_run(7250); }
 void slot_load_run() { plain_page_run(7251); }

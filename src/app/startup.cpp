@@ -13,6 +13,7 @@
 #include "model/shell.h"
 #include "model/situation_index.h"
 #include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
@@ -24,6 +25,9 @@
 int (*startup_index_builder)() = ai_index_table_build;
 
 namespace {
+
+void startup_index_builder_program_start() { startup_index_builder = ai_index_table_build; }
+[[maybe_unused]] const bool registered = world_reset_register(&startup_index_builder_program_start);
 
 constexpr const char* kWindowTitle = "Sorelund Sumo";
 constexpr const char* kVersion = "4.11";

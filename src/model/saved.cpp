@@ -52,6 +52,11 @@ std::int32_t chosen_waza = 0;
 std::int32_t tatiai_pattern_a = 0;
 std::int32_t tatiai_pattern_b = 0;
 std::array<StyleBlock, kStylePhases> waza_pattern_used{};
+std::int32_t acting_side = 0;
+std::int32_t acting_rikisi = 0;
+std::int32_t other_rikisi = 0;
+std::array<char, kBoutLineBytes> bout_line{};
+std::array<char, kKimariteTagBytes> kimarite_tag{};
 
 // ---- options that travel with the world
 std::int32_t portrait_on = 0;
@@ -156,6 +161,11 @@ void saved_state_reset() {
   tatiai_pattern_a = 0;
   tatiai_pattern_b = 0;
   zero_fill(waza_pattern_used);
+  acting_side = 1;
+  acting_rikisi = 0;
+  other_rikisi = 0;
+  zero_fill(bout_line);
+  zero_fill(kimarite_tag);
   portrait_on = 1;
   bgm_on = 1;
   auto_advance_wait_ms = 2000;

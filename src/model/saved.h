@@ -85,6 +85,13 @@ extern std::int32_t tatiai_pattern_a;          // TatiaiPattern of each side, 0-
 extern std::int32_t tatiai_pattern_b;
 // Uses of each style row's slots in the running bout, one table per phase.
 extern std::array<StyleBlock, kStylePhases> waza_pattern_used;
+extern std::int32_t acting_side;    // 1 wrestler a acts, 2 wrestler b acts
+extern std::int32_t acting_rikisi;  // slot of the actor
+extern std::int32_t other_rikisi;   // slot of the opponent
+inline constexpr int kBoutLineBytes = 202;
+inline constexpr int kKimariteTagBytes = 32;
+extern std::array<char, kBoutLineBytes> bout_line;        // commentary of the last step
+extern std::array<char, kKimariteTagBytes> kimarite_tag;  // technique of the last step
 
 // ---- options that travel with the world ---------------------------------------------------
 extern std::int32_t portrait_on;              // 1: portraits are drawn on panels and pages

@@ -227,6 +227,9 @@ void settings_state_reset() {
   for (const SettingsRow& row : kSettingsRows) {
     each_element(row, [&](const SettingsField& f, int i, std::size_t) { element_reset(f, i, !row.only_when_missing); });
   }
+  bout_rand_range.fill(0);
+  nagehandan = 0;
+  cateyouken.fill(0);
 }
 
 int settings_files_load() {

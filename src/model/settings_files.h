@@ -56,7 +56,8 @@ int settings_row_load(const char* file);
 // Rewrites the row's file from its global(s). 0, -1 on a failed write, -2 no such row.
 int settings_row_save(const char* file);
 // Every global of the table back to its program-start value (the default, or 0
-// where the default is only assigned for a missing file).
+// where the default is only assigned for a missing file), and bout_rand_range
+// and the two tuning CSVs' globals to 0.
 void settings_state_reset();
 
 // Every row read with the other settings, in table order, with the ranking

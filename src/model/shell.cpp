@@ -1,6 +1,7 @@
 #include "model/shell.h"
 
 #include "model/world.h"
+#include "model/zero_fill.h"
 #include "platform/kit.h"
 
 std::int32_t game_state = 0;
@@ -67,21 +68,21 @@ void shell_state_reset() {
   langmode = areamode = memoryfusokuflag = 0;
   memorykakuchouflag = 1;
   windowsettei = 0;
-  ui_text = {};
-  sikona_eng = {};
-  banduke_name = {};
-  riji_title = {};
-  kyuujou_riyuu_text = {};
-  nouryoku_name_table = {};
-  prefecture_name_table = {};
-  sinbun_word_table = {};
-  waza_name_table = {};
-  caption_table = {};
-  basho_name_table = {};
-  basho_short_name_table = {};
+  zero_fill(ui_text);
+  zero_fill(sikona_eng);
+  zero_fill(banduke_name);
+  zero_fill(riji_title);
+  zero_fill(kyuujou_riyuu_text);
+  zero_fill(nouryoku_name_table);
+  zero_fill(prefecture_name_table);
+  zero_fill(sinbun_word_table);
+  zero_fill(waza_name_table);
+  zero_fill(caption_table);
+  zero_fill(basho_name_table);
+  zero_fill(basho_short_name_table);
   asset_handle.fill(-1);
   font_large = font_small = -1;
-  button_table_a = {};
-  button_table_b = {};
-  win_money_by_class = {};
+  zero_fill(button_table_a);
+  zero_fill(button_table_b);
+  zero_fill(win_money_by_class);
 }

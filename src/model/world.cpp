@@ -42,6 +42,8 @@ std::array<ItimonRecord, kItimonCount> itimon_table{};
 std::int32_t itimon_serial_next = 0;
 std::array<KeikoItem, kKeikoItemCount> keiko_item_table{};
 
+std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan{};
+
 std::array<SakusenRecord, kRikisiCount> sakusen_table{};
 std::array<std::array<std::int8_t, kSakusenLimitBytes>, kRikisiCount> sakusen_limit_table{};
 std::array<std::array<char, kSakusenNameBytes>, kRikisiCount> k_name_table{};
@@ -59,6 +61,10 @@ std::array<std::array<char, 7>, kRikisiCount> hometown_label{};
 BandukeLayout banduke_layout{};
 std::int32_t banduke_last_page = 0;
 std::array<std::int32_t, 5> banduke_division_page{};
+std::array<std::int32_t, kRikisiCount> shoushin_list{};
+std::int32_t shoushin_count = 0;
+std::array<std::int32_t, kRikisiCount> ozeki_list{};
+std::int32_t ozeki_count = 0;
 
 void world_state_reset() {
   year = 0;
@@ -100,6 +106,8 @@ void world_state_reset() {
   itimon_serial_next = 0;
   zero_fill(keiko_item_table);
 
+  zero_fill(keiko_plan);
+
   zero_fill(sakusen_table);
   zero_fill(sakusen_limit_table);
   zero_fill(k_name_table);
@@ -117,5 +125,9 @@ void world_state_reset() {
   zero_fill(banduke_layout);
   banduke_last_page = 0;
   zero_fill(banduke_division_page);
+  zero_fill(shoushin_list);
+  shoushin_count = 0;
+  zero_fill(ozeki_list);
+  ozeki_count = 0;
   saved_state_reset();
 }

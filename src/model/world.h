@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/heya.h"
@@ -59,6 +60,13 @@ extern std::array<ItimonRecord, kItimonCount> itimon_table;
 extern std::int32_t itimon_serial_next;  // next itimon_serial (raised to 54 after a load when smaller)
 extern std::array<KeikoItem, kKeikoItemCount> keiko_item_table;
 
+// ---- the own stable's training grid --------------------------------------------------
+// Saved in paths.training_dat: the 708 rows of 200 little-endian integers,
+// nothing else.
+inline constexpr int kKeikoPlanCols = 200;
+extern std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan;
+inline constexpr std::size_t kKeikoPlanBytes = std::size_t{kRikisiCount} * kKeikoPlanCols * 4;
+
 // ---- tactics, by slot ----------------------------------------------------------------
 extern std::array<SakusenRecord, kRikisiCount> sakusen_table;
 // Per-bout use limits: bytes 0-99 list 1's slots, 100-199 list 2's; 0 = unlimited.
@@ -103,6 +111,12 @@ struct BandukeLayout {
 extern BandukeLayout banduke_layout;
 extern std::int32_t banduke_last_page;                    // pages are 0 .. banduke_last_page
 extern std::array<std::int32_t, 5> banduke_division_page;  // first page of jyuuryou .. jonokuti
+// The promotions of the current ranking list (not saved): only the first
+// *_count entries are valid.
+extern std::array<std::int32_t, kRikisiCount> shoushin_list;
+extern std::int32_t shoushin_count;
+extern std::array<std::int32_t, kRikisiCount> ozeki_list;
+extern std::int32_t ozeki_count;
 // Size at which a numbered archive goes on to its next file.
 inline constexpr std::int32_t rolling_file_limit = 524288000;
 

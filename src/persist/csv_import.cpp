@@ -2,6 +2,7 @@
 
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -10,6 +11,9 @@
 std::uint8_t csv_import_on_founding = 0;
 
 namespace {
+void csv_import_program_start() { csv_import_on_founding = 0; }
+[[maybe_unused]] const bool registered = world_reset_register(&csv_import_program_start);
+
 constexpr int kNothingReadFirst = 6257;  // the report when neither file was read
 constexpr int kNothingReadSecond = 6258;
 }  // namespace

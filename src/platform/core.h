@@ -124,7 +124,7 @@ void record_call(const char* name);
 void note_input_query();
 
 // Drawn-text record for tests (text in CP932).
-void record_text(const char* text, int x, int y, unsigned int color, int size, bool vertical);
+void record_text(const char* text, int x, int y, unsigned int color, int size, bool vertical, int width);
 
 // Frame hook, called by ScreenFlip with the presented frame.
 void run_present_hooks(const std::uint32_t* frame);

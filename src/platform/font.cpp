@@ -290,7 +290,6 @@ void blit(const Glyph& g, int x, int y, std::uint32_t color) {
 int draw_text(int x, int y, const char* text, unsigned int color, const Style& style, bool vertical) {
   if (text == nullptr) return -1;
   vertical = vertical || style.vertical;
-  record_text(text, x, y, color, style.size, vertical);
   const Cp932Tables& tables = cp932_tables();
   Strike& st = strike_of(style.face, vertical, style.size);
   const auto* s = reinterpret_cast<const unsigned char*>(text);
@@ -308,6 +307,7 @@ int draw_text(int x, int y, const char* text, unsigned int color, const Style& s
     }
     pen += g.advance;
   }
+  record_text(text, x, y, color, style.size, vertical, pen);
   return 0;
 }
 

@@ -8,10 +8,67 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "platform/cp932.h"
+#include "platform/test_support.h"
 
 namespace {
+
+// ---- the mismatch record ---------------------------------------------------------
+// Bounded: a long run that keeps mismatching keeps its first ones.
+constexpr std::size_t kMismatchLimit = 1000;
+
+std::vector<plat::test::FormatMismatch>& mismatches() {
+  static std::vector<plat::test::FormatMismatch> record;
+  return record;
+}
+
+const char* kind_name(FormatArg::Kind kind) {
+  switch (kind) {
+    case FormatArg::Kind::integer: return "an integer";
+    case FormatArg::Kind::unsigned_integer: return "an unsigned integer";
+    case FormatArg::Kind::floating: return "a floating-point number";
+    case FormatArg::Kind::text: return "a text";
+  }
+  return "";
+}
+
+// The arguments as a list: integer 5, text "Asahi", ...
+std::string arguments_described(std::initializer_list<FormatArg> args) {
+  std::string out;
+  for (const FormatArg& a : args) {
+    if (!out.empty()) out += ", ";
+    switch (a.kind) {
+      case FormatArg::Kind::integer: out += "integer " + std::to_string(a.i); break;
+      case FormatArg::Kind::unsigned_integer: out += "unsigned " + std::to_string(static_cast<std::uint64_t>(a.i)); break;
+      case FormatArg::Kind::floating: out += "floating " + std::to_string(a.d); break;
+      case FormatArg::Kind::text: out += a.s != nullptr ? "text \"" + std::string(a.s) + "\"" : "text (null)"; break;
+    }
+  }
+  return out.empty() ? "no arguments" : out;
+}
+
+// Whether a conversion takes an argument of this kind as printf would.
+bool kind_fits(char conv, FormatArg::Kind kind) {
+  const bool number = kind == FormatArg::Kind::integer || kind == FormatArg::Kind::unsigned_integer;
+  if (std::strchr("diuxXoc", conv) != nullptr) return number;
+  if (std::strchr("fFeEgG", conv) != nullptr) return kind == FormatArg::Kind::floating;
+  if (conv == 's') return kind == FormatArg::Kind::text;
+  return false;
+}
+
+// The first fault of one call: what the format asked for and what it was given.
+struct MismatchNote {
+  const char* fmt;
+  std::initializer_list<FormatArg> args;
+  bool noted = false;
+  void operator()(const std::string& asked) {
+    if (noted) return;
+    noted = true;
+    if (mismatches().size() < kMismatchLimit) mismatches().push_back({fmt, asked, arguments_described(args)});
+  }
+};
 
 // Bounds that keep a garbled width or precision from asking for huge output.
 constexpr int kMaxWidth = 512;
@@ -196,6 +253,8 @@ std::string format_checked(const char* fmt, std::initializer_list<FormatArg> arg
   if (fmt == nullptr) return out;
   const FormatArg* next = args.begin();
   const FormatArg* const end = args.end();
+  MismatchNote note{fmt, args};
+  int conversions = 0;
   const char* p = fmt;
   while (*p != '\0') {
     // Plain text, copied whole characters at a time (a dangling lead byte at
@@ -210,12 +269,17 @@ std::string format_checked(const char* fmt, std::initializer_list<FormatArg> arg
       }
       continue;
     }
-    ++p;
+    const char* const start = p++;
     if (*p == '%') {
       out += '%';
       ++p;
       continue;
     }
+    ++conversions;
+    // "conversion 2 (%5d)" and the like, for the record.
+    auto asked = [&](const char* end_of_spec, const std::string& fault) {
+      return "conversion " + std::to_string(conversions) + " (" + std::string(start, end_of_spec) + ") " + fault;
+    };
     Spec spec;
     while (*p != '\0' && std::strchr("-+ 0#", *p) != nullptr) {
       if (*p == '-') spec.left = true;
@@ -225,6 +289,7 @@ std::string format_checked(const char* fmt, std::initializer_list<FormatArg> arg
     if (*p == '*') {
       ++p;
       int w = 0;
+      if (next == end || next->kind == FormatArg::Kind::text) note(asked(p, "wants a width and has none"));
       if (next != end && star_value(*next++, w)) {
         if (w < 0) {
           w = -w;
@@ -244,6 +309,7 @@ std::string format_checked(const char* fmt, std::initializer_list<FormatArg> arg
       if (*p == '*') {
         ++p;
         int prec = 0;
+        if (next == end || next->kind == FormatArg::Kind::text) note(asked(p, "wants a precision and has none"));
         spec.precision = next != end && star_value(*next++, prec) && prec >= 0 ? prec : -1;
       } else {
         spec.precision = read_digits(p, kMaxPrecision);
@@ -251,13 +317,24 @@ std::string format_checked(const char* fmt, std::initializer_list<FormatArg> arg
       if (spec.precision > kMaxPrecision) spec.precision = kMaxPrecision;
     }
     while (*p != '\0' && std::strchr("hlLqzjtI", *p) != nullptr) ++p;
-    if (*p == '\0') break;  // the format ends inside a conversion: dropped
+    if (*p == '\0') {  // the format ends inside a conversion: dropped
+      note(asked(p, "is cut off by the end of the format"));
+      break;
+    }
     const char conv = *p++;
     if (conv == '%') {
       out += '%';
       continue;
     }
-    if (!is_conversion(conv) || next == end) continue;
+    if (!is_conversion(conv)) {
+      note(asked(p, "is not a conversion"));
+      continue;
+    }
+    if (next == end) {
+      note(asked(p, "has no argument left"));
+      continue;
+    }
+    if (!kind_fits(conv, next->kind)) note(asked(p, std::string("is given ") + kind_name(next->kind)));
     append_conversion(out, conv, *next++, spec);
   }
   return out;
@@ -271,3 +348,10 @@ int copy_text_cut(char* out, int size, const std::string& text) {
   out[n] = '\0';
   return static_cast<int>(n);
 }
+
+namespace plat::test {
+
+const std::vector<FormatMismatch>& format_mismatches() { return mismatches(); }
+void clear_format_mismatches() { mismatches().clear(); }
+
+}  // namespace plat::test

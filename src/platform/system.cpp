@@ -19,6 +19,7 @@ std::unique_ptr<Backend> g_backend;
 // Upper bound of the drawn-text record: a long headless run would otherwise
 // grow it without end. When full, the older half is dropped.
 constexpr std::size_t kDrawnTextLimit = 200000;
+constexpr std::size_t kPastRightEdgeLimit = 1000;
 
 extern "C" void on_terminate_signal(int) { g_signalled = 1; }
 
@@ -87,11 +88,13 @@ void record_call(const char* name) {
   if (s.recording) s.calls.emplace_back(name);
 }
 
-void record_text(const char* text, int x, int y, unsigned int color, int size, bool vertical) {
+void record_text(const char* text, int x, int y, unsigned int color, int size, bool vertical, int width) {
   if (text == nullptr || !backend().is_headless()) return;
   auto& drawn = system_state().drawn;
   if (drawn.size() >= kDrawnTextLimit) drawn.erase(drawn.begin(), drawn.begin() + kDrawnTextLimit / 2);
-  drawn.push_back({text, x, y, color, size, vertical});
+  drawn.push_back({text, x, y, color, size, vertical, width});
+  auto& past = system_state().past_right_edge;
+  if ((vertical ? x + size : x + width) > kScreenWidth && past.size() < kPastRightEdgeLimit) past.push_back(drawn.back());
 }
 
 void run_present_hooks(const std::uint32_t* frame) {

@@ -20,6 +20,7 @@ struct SystemState {
   bool recording = false;
   std::vector<std::string> calls;
   std::vector<test::DrawnText> drawn;
+  std::vector<test::DrawnText> past_right_edge;
   std::vector<test::PresentHook> hooks;
   int presents = 0;
   bool closed = false;  // DxLib_End has run

@@ -32,6 +32,7 @@ void reset() {
   reset_rand_state();
   reset_alloc_state();
   reset_key_input_state();
+  clear_format_mismatches();
 }
 
 void set_init_fails(bool fails) { system_state().init_fails = fails; }
@@ -136,6 +137,8 @@ bool save_frame_png(const std::string& path, const std::uint32_t* pixels) {
 
 const std::vector<DrawnText>& drawn_text() { return system_state().drawn; }
 void clear_drawn_text() { system_state().drawn.clear(); }
+const std::vector<DrawnText>& text_past_right_edge() { return system_state().past_right_edge; }
+void clear_text_past_right_edge() { system_state().past_right_edge.clear(); }
 
 bool text_was_drawn(const std::string& utf8) {
   for (const DrawnText& t : system_state().drawn) {

@@ -65,11 +65,34 @@ struct DrawnText {
   unsigned int color;
   int size;
   bool vertical;
+  int width;  // pixels along the line: across for horizontal text, down for vertical
 };
 const std::vector<DrawnText>& drawn_text();
 void clear_drawn_text();
+// The records whose text runs past the frame's right edge (x plus the width,
+// for vertical text x plus the size, beyond 640), kept apart so that clearing
+// the drawn-text record loses none of them (the first 1000; reset() clears them).
+const std::vector<DrawnText>& text_past_right_edge();
+void clear_text_past_right_edge();
 // True when some drawn text (UTF-8 compared after conversion) contains `utf8`.
 bool text_was_drawn(const std::string& utf8);
+
+// ---- format mismatches -----------------------------------------------------
+// Every call of the type-checked formatter (format_checked, DrawFormatString
+// and the rest) whose arguments do not fit its format, with its first fault: a
+// conversion given an argument of another kind (a number where a text is
+// asked for, a text or an integer where a floating-point number is, ...), a
+// conversion or '*' with no argument left, something after '%' that is no
+// conversion, or a format cut off inside one. More arguments than conversions
+// are not a fault: a text entry need not show every value the code passes.
+// Always recorded (the first 1000); reset() clears it.
+struct FormatMismatch {
+  std::string format;  // CP932, as given
+  std::string asked;   // e.g. "conversion 2 (%s) is given an integer"
+  std::string passed;  // CP932, e.g. "integer 5, text \"Asahi\""
+};
+const std::vector<FormatMismatch>& format_mismatches();
+void clear_format_mismatches();
 
 // ---- call record -----------------------------------------------------------
 void record_calls(bool on);

@@ -5,6 +5,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
@@ -14,6 +15,9 @@ std::int32_t mouse_x = 0;
 std::int32_t mouse_y = 0;
 
 namespace {
+
+void mouse_program_start() { mouse_buttons = mouse_x = mouse_y = 0; }
+[[maybe_unused]] const bool registered = world_reset_register(&mouse_program_start);
 
 constexpr int kFilled = 1;       // DrawBox: a filled box
 constexpr int kTransparent = 1;  // DrawGraph: with the picture's transparency

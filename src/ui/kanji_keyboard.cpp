@@ -1,9 +1,12 @@
 #include "ui/kanji_keyboard.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/paged_list.h"
@@ -16,6 +19,13 @@ std::int32_t kanji_cancel_enabled = 0;
 std::int32_t kanji_cancelled = 0;
 
 namespace {
+
+void kanji_keyboard_program_start() {
+  std::fill(std::begin(kanji_name_buffer), std::end(kanji_name_buffer), '\0');
+  kanji_cancel_enabled = 0;
+  kanji_cancelled = 0;
+}
+[[maybe_unused]] const bool registered = world_reset_register(&kanji_keyboard_program_start);
 
 // The table is every character of these Shift-JIS runs, in code order.
 struct CodeRun {

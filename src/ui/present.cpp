@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "ui/palette.h"
 
 std::int32_t last_present_time = 0;
+
+namespace {
+void last_present_time_program_start() { last_present_time = 0; }
+[[maybe_unused]] const bool registered = world_reset_register(&last_present_time_program_start);
+}  // namespace
 
 void present_frame() {
   ScreenFlip();

@@ -7,6 +7,8 @@
 #include "model/paths.h"
 #include "model/saturate.h"
 #include "model/shell.h"
+#include "model/world_reset.h"
+#include "model/zero_fill.h"
 #include "ui/present.h"
 #include "world/name_tables.h"
 
@@ -18,6 +20,16 @@ std::array<AiKaiwaRecord, kAiKaiwaRows> aikaiwa_table{};
 std::array<std::int8_t, 10> humankaiwa_table{};
 
 namespace {
+
+void dialogue_tables_program_start() {
+  zero_fill(kaiwa_label_hyoujou);
+  zero_fill(kaiwa_label_jflag);
+  zero_fill(kaiwa_label_type);
+  zero_fill(kaiwa_label_human);
+  zero_fill(aikaiwa_table);
+  zero_fill(humankaiwa_table);
+}
+[[maybe_unused]] const bool registered = world_reset_register(&dialogue_tables_program_start);
 
 constexpr std::size_t kFieldMaxBytes = 100;
 constexpr std::size_t kAiHeaderFields = 28;  // two header lines of 14 fields

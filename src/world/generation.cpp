@@ -11,6 +11,8 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
+#include "model/zero_fill.h"
 #include "platform/kit.h"
 #include "ui/present.h"
 #include "world/gauss.h"
@@ -318,6 +320,8 @@ void random_mode_apply(RikisiRecord& r, int slot, int mode) {
 
 // ---- first ranking list -------------------------------------------------------------------
 std::array<std::int32_t, kRikisiCount> first_order{};
+void first_order_program_start() { zero_fill(first_order); }
+[[maybe_unused]] const bool registered = world_reset_register(&first_order_program_start);
 
 // With max mode a win counts by the winner's age: the first row whose age bound he is under.
 struct AgeWeight {

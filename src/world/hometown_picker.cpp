@@ -7,6 +7,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/choice.h"
@@ -18,6 +19,9 @@
 std::int32_t hometown_top_row = 0;
 
 namespace {
+
+void hometown_top_row_program_start() { hometown_top_row = 0; }
+[[maybe_unused]] const bool registered = world_reset_register(&hometown_top_row_program_start);
 
 constexpr int kPauseMs = 200;
 constexpr int kKeyBytes = 8;

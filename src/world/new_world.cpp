@@ -38,12 +38,6 @@
 #include "world/generation.h"
 #include "world/ring_names.h"
 
-std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan{};
-std::array<std::int32_t, kRikisiCount> shoushin_list{};
-std::int32_t shoushin_count = 0;
-std::array<std::int32_t, kRikisiCount> ozeki_list{};
-std::int32_t ozeki_count = 0;
-
 namespace {
 
 constexpr ConfirmPage kConfirmation{1146, 250, 1147, 1148, 1149, 1150};

@@ -11,21 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/world_sizes.h"
-
-// ---- globals without a home module yet ---------------------------------------------
-// The own-stable tab's training grid (saved in data/dat/training.dat; move to
-// model/world.h when the own-stable tab lands).
-inline constexpr int kKeikoPlanCols = 200;
-extern std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan;
-// Its file: the 708 rows of 200 little-endian integers, nothing else.
-inline constexpr std::size_t kKeikoPlanBytes = std::size_t{kRikisiCount} * kKeikoPlanCols * 4;
-// The promotions of the current ranking list (not saved; move to the ranking
-// list's module when it lands): only the first *_count entries are valid.
-extern std::array<std::int32_t, kRikisiCount> shoushin_list;
-extern std::int32_t shoushin_count;
-extern std::array<std::int32_t, kRikisiCount> ozeki_list;
-extern std::int32_t ozeki_count;
+#include "model/world.h"  // keiko_plan and its file, the promotion lists
 
 // Share of stables (percent) that take part in bout-arrangement offers.
 inline constexpr int kOfferHeyaPercent = 80;

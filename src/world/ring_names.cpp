@@ -15,6 +15,8 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
+#include "model/zero_fill.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/present.h"
@@ -23,6 +25,9 @@
 NameFragments name_fragments{};
 
 namespace {
+
+void name_fragments_program_start() { zero_fill(name_fragments); }
+[[maybe_unused]] const bool registered = world_reset_register(&name_fragments_program_start);
 
 // Text of a ring name in its 12-byte entry.
 constexpr std::size_t kNameBytes = 10;

@@ -9,6 +9,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -183,6 +184,10 @@ void growth_pick_reset() {
   growth_pick_kind = 0;
   growth_pick_type = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool registered = world_reset_register(&growth_pick_reset);
+}  // namespace
 
 void growth_type_pick_draw() {
   const unsigned black = colour_black();

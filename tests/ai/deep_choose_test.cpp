@@ -11,6 +11,7 @@
 #include "ai/deep_log.h"
 #include "bout/engine/bout.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/test_support.h"
 
 namespace {
@@ -23,16 +24,9 @@ class DeepChoose : public ::testing::Test {
   // With every weight 0 each output is the sigmoid of its bias alone.
   void SetUp() override {
     plat::test::reset();
-    world_state_reset();
-    deep_w_in = {};
-    deep_w_out = {};
-    deep_b_hidden = {};
-    deep_b_out = {};
+    world_reset_all();
     deepAIsettei = {0.001, 3, 1};
-    bout_context = {};
-    deep_log_reset();
   }
-  void TearDown() override { deepAIsettei = {0.001, 64, 1}; }
   static void draws(const std::vector<int>& v) {
     plat::test::script_rand(v);
     plat::test::clear_rand_record();

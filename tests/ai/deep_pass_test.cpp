@@ -9,6 +9,7 @@
 #include "ai/deep.h"
 #include "ai/deep_log.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/test_support.h"
 
 namespace {
@@ -16,18 +17,9 @@ namespace {
 class DeepPass : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_state_reset();
-    deep_w_in = {};
-    deep_w_out = {};
-    deep_b_hidden = {};
-    deep_b_out = {};
-    deep_x = {};
-    deep_t = {};
-    deep_stats = {};
-    deep_log_reset();
+    world_reset_all();
     deepAIsettei = {0.1, 2, 1};
   }
-  void TearDown() override { deepAIsettei = {0.001, 64, 1}; }
 };
 
 // x = (1, 0.5, 0 ...); unit 0: bias 0.1, weights 0.2, -0.4; unit 1: weight

@@ -8,6 +8,7 @@
 #include "ai/deep.h"
 #include "ai/mt.h"
 #include "model/shell.h"
+#include "model/world_reset.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -22,7 +23,7 @@ void clear_weights() {
 // 145 draws per hidden unit in use plus 29, in file order, and nothing past
 // the units in use is touched.
 TEST(DeepWeights, InitialisationDrawsInOrderAndLeavesUnusedUnits) {
-  clear_weights();
+  world_reset_all();
   deepAIsettei.deep_units = 3;
   deep_w_in[0][3] = 7.0;
   mt_seed(42u);
@@ -41,21 +42,19 @@ TEST(DeepWeights, InitialisationDrawsInOrderAndLeavesUnusedUnits) {
     EXPECT_GT(b, -0.1);
     EXPECT_LT(b, 0.1);
   }
-  deepAIsettei.deep_units = 64;
 }
 
 TEST(DeepWeights, UnitCountsOutsideTheRangeAreClamped) {
+  world_reset_all();
   for (auto [units, used] : {std::pair{0, 1}, {-5, 1}, {64, 64}, {1024, 1024}, {5000, 1024}}) {
     deepAIsettei.deep_units = units;
     EXPECT_EQ(deep_units_in_use(), used) << units;
   }
-  deepAIsettei.deep_units = 64;
 }
 
 TEST(DeepWeights, FileRoundTripAndWrongSize) {
   testing_support::WorkingFolder folder;
-  shell_state_reset();
-  clear_weights();
+  world_reset_all();
   EXPECT_EQ(deep_load(), -1);
   deep_w_in[114][1023] = 0.25;
   deep_w_out[1023][28] = -0.5;

@@ -8,6 +8,7 @@
 #include "ai/deep_log.h"
 #include "bout/engine/bout.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 
 namespace {
 
@@ -23,20 +24,12 @@ struct LoggedStep {
 class DeepTrain : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_state_reset();
-    deep_w_in = {};
-    deep_w_out = {};
-    deep_b_hidden = {};
-    deep_b_out = {};
-    deep_stats = {};
+    world_reset_all();
     deepAIsettei = {0.01, 4, 1};
-    bout_context = {};
-    deep_log_reset();
     deep_log.win_side = 1;
     deep_log.train_rikisi = kW;
     deep_log.lose_rikisi = kL;
   }
-  void TearDown() override { deepAIsettei = {0.001, 64, 1}; }
 
   static void log_bout(const std::vector<LoggedStep>& steps) {
     for (const LoggedStep& s : steps) {

@@ -1,5 +1,6 @@
 // A world with the two score tables held (normal memory mode), the situation
-// index built, every up and down chance 100 and scripted draws.
+// index built, every up and down chance 100 and scripted draws, on the screen
+// fixture (the practice screens use it too).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,17 +16,12 @@
 #include "model/situation_index.h"
 #include "model/world.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 
-class LearningWorld : public ::testing::Test {
+class LearningWorld : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    world_state_reset();
-    learning_state_reset();
-    tatiai_run_stats_clear();
-    bout_log_reset();
-    bout_context = {};
-    memoryfusokuflag = 0;
+    ScreenTest::SetUp();
     memorykakuchouflag = 0;
     ASSERT_TRUE(learning_table_take(kScoreTables[0]));
     ASSERT_TRUE(learning_table_take(kScoreTables[1]));
@@ -33,7 +29,10 @@ class LearningWorld : public ::testing::Test {
     chances(100, 100);
     AIkotesukui = 0;
   }
-  void TearDown() override { learning_state_reset(); }
+  void TearDown() override {
+    ScreenTest::TearDown();
+    learning_tables_release();
+  }
 
   static void chances(int up, int down) {
     AIhyoka_updownkakuritu[0].fill(up);

@@ -21,19 +21,14 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "world/new_world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
+using namespace testing_support;
 using Image = std::vector<std::uint8_t>;
-
-void set_entry(int e, const std::string& text) {
-  ui_text[e] = {};
-  text.copy(ui_text[e].data(), text.size());
-}
 
 // Every slot ranked (slot s at position 707 - s) and in stable s mod 54.
 void consistent_world() {
@@ -48,30 +43,23 @@ std::vector<int> mode_notices_drawn() {
   std::vector<int> out;
   for (const auto& t : plat::test::drawn_text()) {
     for (int e : {7298, 7301, 7304, 7307, 7310, 7315}) {
-      if (t.text == "E" + std::to_string(e)) out.push_back(e);
+      if (t.text == entry_name(e)) out.push_back(e);
     }
   }
   return out;
 }
 
-bool drawn(int entry) { return plat::test::text_was_drawn("E" + std::to_string(entry)); }
+bool drawn(int entry) { return plat::test::text_was_drawn(entry_name(entry)); }
 
-class Continue : public ::testing::Test {
+class Continue : public ScreenTest {
  protected:
   void SetUp() override {
-    world_state_reset();
-    learning_state_reset();
-    fresh_run();
+    ScreenTest::SetUp();
+    screen_id = ScreenId::system_tab;
   }
-  void TearDown() override {
-    learning_state_reset();
-    world_state_reset();
-    DxLib_End();
-  }
-  static void fresh_run() {
-    plat::test::start();
-    shell_state_reset();
-    for (int e = 7290; e <= 7321; ++e) set_entry(e, "E" + std::to_string(e));
+  // The next run of the program, on the world as it stands.
+  void fresh_run() {
+    restart_kit();
     screen_id = ScreenId::system_tab;
   }
 
@@ -108,8 +96,6 @@ class Continue : public ::testing::Test {
     raw.back() = mark;
     folder.write_file(std::string("aidata/now/") + ref.file, raw);
   }
-
-  WorkingFolder folder;
 };
 
 TEST_F(Continue, GoodSaveRestoresTheWorldAndRebuildsTheIndexes) {
@@ -128,7 +114,7 @@ TEST_F(Continue, GoodSaveRestoresTheWorldAndRebuildsTheIndexes) {
   save_with_flags(0, 0);
   training_write();
 
-  world_state_reset();
+  restart_program();
   run_with_flags(0, 0);
   fast_forward_mode = kFastForwardOn;
   fast_forward_day = 3;
@@ -270,7 +256,7 @@ TEST_F(Continue, MemoryShortRunOfANormalSaveReadsNoLearningFile) {
   save_with_flags(0, 0);
   training_write();
 
-  world_state_reset();
+  restart_program();
   run_with_flags(1, 0);
   saved_game_continue();  // aidata/now holds nothing
   EXPECT_EQ(screen_id, ScreenId::season);

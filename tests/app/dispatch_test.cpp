@@ -9,22 +9,11 @@
 #include "ui/frame.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-class DispatchTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    const std::string caption = "E" + std::to_string(ui_tab_caption_entry(kTabGame));
-    ui_text[static_cast<std::size_t>(ui_tab_caption_entry(kTabGame))] = {};
-    caption.copy(ui_text[static_cast<std::size_t>(ui_tab_caption_entry(kTabGame))].data(), caption.size());
-    ASSERT_EQ(DxLib_Init(), 0);
-  }
-  void TearDown() override { DxLib_End(); }
-};
+class DispatchTest : public testing_support::ScreenTest {};
 
 TEST_F(DispatchTest, ReturnsAtOnceWhenQuitIsSet) {
   game_state = kGameStateQuit;
@@ -48,9 +37,7 @@ TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
 
 TEST_F(DispatchTest, GameAndProceedTabsBothRunTheSeason) {
   for (ScreenId id : {ScreenId::season, ScreenId::proceed}) {
-    plat::test::reset();
-    ASSERT_EQ(DxLib_Init(), 0);
-    plat::test::clear_drawn_text();
+    restart_kit();
     game_state = kGameStateRunning;
     screen_id = id;
     screen_dispatch();

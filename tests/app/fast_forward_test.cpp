@@ -11,11 +11,13 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 
 namespace {
 
 namespace t = plat::test;
+using namespace testing_support;
 
 struct Target {
   std::int32_t mode, year, month, day;
@@ -26,36 +28,22 @@ std::ostream& operator<<(std::ostream& os, const Target& g) {
 }
 Target target() { return {fast_forward_mode, fast_forward_year, fast_forward_month, fast_forward_day}; }
 
-class FastForwardTest : public ::testing::Test {
+class FastForwardTest : public ScreenTest {
  protected:
   void SetUp() override {
-    t::start();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     click_tables_fill();
-    for (int e = 693; e <= 711; ++e) set_entry(e, "E" + std::to_string(e));
     set_entry(694, "E694 %d %d %d");
     set_entry(695, "E695 %d %d");
     set_entry(697, "E697 %d");
     calendar(5, 3, 13);
     game_state = kGameStateRunning;
   }
-  void TearDown() override { DxLib_End(); }
 
-  static void set_entry(int n, const std::string& text) {
-    ui_text[n] = {};
-    text.copy(ui_text[n].data(), text.size());
-  }
   static void calendar(int y, int m, int d) {
     year = y;
     month = m;
     day = d;
-  }
-  static void click(int x, int y) {
-    t::queue_mouse_move(x, y);
-    t::queue_mouse_down(MOUSE_INPUT_LEFT);
-    t::queue_wait(1);
-    t::queue_mouse_up(MOUSE_INPUT_LEFT);
   }
   static void click_button(int i) {
     const auto k = static_cast<std::size_t>(i);
@@ -74,12 +62,6 @@ class FastForwardTest : public ::testing::Test {
       ASSERT_EQ(r.sousaflag, 0);
     }
     for (std::int32_t f : bout_filters) EXPECT_EQ(f, 0);
-  }
-  static const t::DrawnText* drawn_at(int x, int y) {
-    for (const auto& d : t::drawn_text()) {
-      if (d.x == x && d.y == y) return &d;
-    }
-    return nullptr;
   }
 };
 
@@ -100,8 +82,7 @@ TEST_F(FastForwardTest, OpensOnlyWithAWorldAndNoFastForwardUnderWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game_state << " " << c.before);
-    t::reset();
-    DxLib_Init();
+    restart_kit();
     game_state = c.game_state;
     fast_forward_mode = c.before.mode;
     fast_forward_year = c.before.year;
@@ -110,7 +91,6 @@ TEST_F(FastForwardTest, OpensOnlyWithAWorldAndNoFastForwardUnderWay) {
     fast_forward_menu_run();
     EXPECT_EQ(t::present_count() > 0, c.opens);
     EXPECT_EQ(target(), c.after);
-    DxLib_End();
   }
 }
 
@@ -122,8 +102,7 @@ TEST_F(FastForwardTest, YearChoicesAimAtTheSameMonthYearsOn) {
   const Case cases[] = {{10, 1}, {15, 3}, {18, 5}, {23, 10}, {26, 15}, {31, 20}, {34, 30}, {39, 50}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    t::reset();
-    DxLib_Init();
+    restart_kit();
     fast_forward_mode = 1;
     fast_forward_month = 1;
     mark_watching();
@@ -131,11 +110,10 @@ TEST_F(FastForwardTest, YearChoicesAimAtTheSameMonthYearsOn) {
     fast_forward_menu_run();
     EXPECT_EQ(target(), (Target{2, 5 + c.years, 3, 99}));
     expect_marks_cleared();
-    const t::DrawnText* notice = drawn_at(150, 264);
+    const t::DrawnText* notice = find_at(150, 264);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text, "E711");
     EXPECT_EQ(game_state, kGameStateRunning);  // no wait after the notice
-    DxLib_End();
   }
 }
 
@@ -149,15 +127,15 @@ TEST_F(FastForwardTest, DuringATournamentBegunDaysAreInertAndRowZeroIsTheNextTou
   EXPECT_EQ(target(), (Target{2, 7, 1, 5}));
   expect_marks_cleared();
 
-  ASSERT_NE(drawn_at(187, 24), nullptr);
-  EXPECT_EQ(drawn_at(187, 24)->text, "E694 5 3 3");
-  ASSERT_NE(drawn_at(350, 50), nullptr);
-  EXPECT_EQ(drawn_at(350, 50)->text, "E696");
-  EXPECT_EQ(drawn_at(350, 70), nullptr);
-  EXPECT_EQ(drawn_at(350, 90), nullptr);
+  ASSERT_NE(find_at(187, 24), nullptr);
+  EXPECT_EQ(find_at(187, 24)->text, "E694 5 3 3");
+  ASSERT_NE(find_at(350, 50), nullptr);
+  EXPECT_EQ(find_at(350, 50)->text, "E696");
+  EXPECT_EQ(find_at(350, 70), nullptr);
+  EXPECT_EQ(find_at(350, 90), nullptr);
   for (int i = 3; i < 15; ++i) {
-    ASSERT_NE(drawn_at(350, 50 + 20 * i), nullptr) << i;
-    EXPECT_EQ(drawn_at(350, 50 + 20 * i)->text, "E697 " + std::to_string(i + 1));
+    ASSERT_NE(find_at(350, 50 + 20 * i), nullptr) << i;
+    EXPECT_EQ(find_at(350, 50 + 20 * i)->text, "E697 " + std::to_string(i + 1));
   }
 }
 
@@ -177,8 +155,7 @@ TEST_F(FastForwardTest, DayRowsAimAtTheNextTournamentOrADay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << " row " << c.row);
-    t::reset();
-    DxLib_Init();
+    restart_kit();
     calendar(5, c.month, c.day);
     fast_forward_mode = 1;
     fast_forward_year = 1;
@@ -186,18 +163,17 @@ TEST_F(FastForwardTest, DayRowsAimAtTheNextTournamentOrADay) {
     click_day_row(c.row);
     fast_forward_menu_run();
     EXPECT_EQ(target(), c.expected);
-    DxLib_End();
   }
 }
 
 TEST_F(FastForwardTest, OutsideATournamentEveryRowShowsItsDay) {
   calendar(5, 8, 1);
   fast_forward_menu_run();
-  ASSERT_NE(drawn_at(187, 24), nullptr);
-  EXPECT_EQ(drawn_at(187, 24)->text, "E695 5 8");
+  ASSERT_NE(find_at(187, 24), nullptr);
+  EXPECT_EQ(find_at(187, 24)->text, "E695 5 8");
   for (int i = 0; i < 15; ++i) {
-    ASSERT_NE(drawn_at(350, 50 + 20 * i), nullptr) << i;
-    EXPECT_EQ(drawn_at(350, 50 + 20 * i)->text, "E697 " + std::to_string(i + 1));
+    ASSERT_NE(find_at(350, 50 + 20 * i), nullptr) << i;
+    EXPECT_EQ(find_at(350, 50 + 20 * i)->text, "E697 " + std::to_string(i + 1));
   }
 }
 
@@ -207,10 +183,7 @@ TEST_F(FastForwardTest, BackAndTheRightButtonChangeNothing) {
   fast_forward_month = 1;
   rikisi_table[0].kansenflag = 1;
   bout_filters[3] = 1;
-  t::queue_mouse_move(440, 50 + 20 * 5 + 8);  // a right click on a day row is not a choice
-  t::queue_mouse_down(MOUSE_INPUT_RIGHT);
-  t::queue_wait(1);
-  t::queue_mouse_up(MOUSE_INPUT_RIGHT);
+  t::queue_click(440, 50 + 20 * 5 + 8, MOUSE_INPUT_RIGHT);  // a right click on a day row is not a choice
   click_button(5);
   fast_forward_menu_run();
   EXPECT_EQ(target(), (Target{1, 1, 1, 99}));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,15 +12,13 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 
 namespace {
 
 namespace t = plat::test;
-namespace fs = std::filesystem;
-
-const fs::path kSupplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
+using namespace testing_support;
 
 struct Grips {
   int a_right, a_left, b_right, b_left;
@@ -39,54 +36,23 @@ void set_display_grips(const Grips& g) {
   bout_context.disp_hidarite_right = g.b_left;
 }
 
-class FormationGuideTest : public ::testing::Test {
+class FormationGuideTest : public ScreenTest {
  protected:
   void SetUp() override {
-    t::start();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     click_tables_fill();
     game_state = kGameStateRunning;
-    yotsu_guide_page = 0;
-    bout_context = {};
-    for (int e = 7176; e <= 7246; ++e) set_entry(e, "E" + std::to_string(e));
-    t::add_present_hook([this](const std::uint32_t*) {
-      if (t::drawn_text().empty()) return;
-      frames.push_back(t::drawn_text());
-      t::clear_drawn_text();
-    });
+    keep_frames();
   }
-  void TearDown() override { DxLib_End(); }
 
-  static void set_entry(int n, const std::string& text) {
-    ui_text[n] = {};
-    text.copy(ui_text[n].data(), text.size());
-  }
-  static void click_button(int i) {
-    const auto k = static_cast<std::size_t>(i);
-    t::queue_mouse_move((button_table_a.left[k] + button_table_a.right[k]) / 2,
-                        (button_table_a.top[k] + button_table_a.bottom[k]) / 2);
-    t::queue_mouse_down(MOUSE_INPUT_LEFT);
-    t::queue_wait(1);
-    t::queue_mouse_up(MOUSE_INPUT_LEFT);
-  }
-  static void click_page(int page, bool right_column = false) { click_button(8 + 4 * page + (right_column ? 1 : 0)); }
+  static void click_page(int page, bool right_column = false) { click_button_a(8 + 4 * page + (right_column ? 1 : 0)); }
 
-  using Frame = std::vector<t::DrawnText>;
-  static bool in(const Frame& f, int entry, int x, int y) {
-    for (const auto& d : f) {
-      if (d.text == "E" + std::to_string(entry) && d.x == x && d.y == y) return true;
-    }
-    return false;
-  }
+  static bool in(const Frame& f, int entry, int x, int y) { return frame_has(f, entry_name(entry), x, y); }
   static int rota_draws() {
     int n = 0;
     for (const std::string& c : t::calls()) n += c == "DrawRotaGraph" ? 1 : 0;
     return n;
   }
-
-  testing_support::WorkingFolder folder;
-  std::vector<Frame> frames;
 };
 
 TEST_F(FormationGuideTest, FirstOpeningShowsTheIntroductionWithoutADiagram) {
@@ -120,7 +86,7 @@ TEST_F(FormationGuideTest, EachFormationPageWritesItsGripsAndIsRememberedForTheN
     yotsu_guide_page = 0;
     frames.clear();
     click_page(c.page, c.right_column);
-    click_button(1);  // back, right column
+    click_button_a(1);  // back, right column
     game_state = kGameStateRunning;
     yotsu_guide_run();
     EXPECT_EQ(game_state, kGameStateRunning);  // left by Back
@@ -135,7 +101,7 @@ TEST_F(FormationGuideTest, EachFormationPageWritesItsGripsAndIsRememberedForTheN
     // A bout drew its own grips since; opening again writes the page's once more.
     set_display_grips({kNasi, kNasi, kUwate, kUwate});
     frames.clear();
-    click_button(0);
+    click_button_a(0);
     yotsu_guide_run();
     EXPECT_EQ(display_grips(), c.grips);
     ASSERT_FALSE(frames.empty());
@@ -148,7 +114,7 @@ TEST_F(FormationGuideTest, OpeningAndClosingPagesLeaveTheDisplayGripsAlone) {
   click_page(5);
   click_page(0, true);
   click_page(5, true);
-  click_button(0);
+  click_button_a(0);
   yotsu_guide_run();
   EXPECT_EQ(yotsu_guide_page, 5);
   EXPECT_EQ(display_grips(), (Grips{kUwate, kSitate, kUwate, kSitate}));
@@ -162,8 +128,7 @@ class FormationDiagramTest : public FormationGuideTest {
   void SetUp() override {
     FormationGuideTest::SetUp();
     for (const char* f : {"hand.png", "hand_mawasi.png", "atama.png"}) {
-      ASSERT_TRUE(fs::exists(kSupplied / "graph" / f)) << "build the 'supplied' target first";
-      fs::copy_file(kSupplied / "graph" / f, folder / "graph" / f, fs::copy_options::overwrite_existing);
+      ASSERT_TRUE(folder.copy_supplied(std::string("graph/") + f)) << "build the 'supplied' target first";
     }
     assets_load();
   }

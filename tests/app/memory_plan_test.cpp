@@ -16,29 +16,22 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
-class MemoryPlanTest : public ::testing::Test {
+class MemoryPlanTest : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    learning_state_reset();
-    // Entry n reads "E<n>".
-    for (int e = 0; e < 4000; ++e) {
-      const std::string text = "E" + std::to_string(e);
-      std::memcpy(ui_text[static_cast<std::size_t>(e)].data(), text.c_str(), text.size() + 1);
-    }
+    ScreenTest::SetUp();
     folder.write_file("bug.txt", "a trace of the previous run\n");
   }
   void TearDown() override {
     plat::test::fail_allocations(0, 0);
-    learning_state_reset();
+    ScreenTest::TearDown();
+    learning_tables_release();
   }
 
   static std::array<bool, 6> tables_held() {
@@ -223,7 +216,7 @@ TEST_F(MemoryPlanTest, NoticeOfEachMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    plat::test::start();
+    restart_kit();
     memoryfusokuflag = c.fusoku;
     memorykakuchouflag = c.kakuchou;
     plat::test::queue_key_press(KEY_INPUT_SPACE);

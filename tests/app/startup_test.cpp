@@ -8,44 +8,33 @@
 
 #include "ai/deep.h"
 #include "app/startup.h"
-#include "model/learning.h"
-#include "model/settings_files.h"
 #include "model/shell.h"
-#include "model/situation_index.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    settings_state_reset();
-    learning_state_reset();
-    startup_index_builder = ai_index_table_build;
+    program_restart();
     plat::test::record_calls(true);
     folder.write_supplied_minimum();
   }
-  void TearDown() override { startup_index_builder = ai_index_table_build; }
+  void TearDown() override {
+    check_drawn_text();
+    check_format_mismatches();
+  }
 
   int run() { return WinMain(nullptr, nullptr, nullptr, 0); }
 
   bool called(const std::string& name) const {
     const auto& c = plat::test::calls();
     return std::find(c.begin(), c.end(), name) != c.end();
-  }
-  const plat::test::DrawnText* drawn(const std::string& text) const {
-    for (const auto& t : plat::test::drawn_text()) {
-      if (t.text == text) return &t;
-    }
-    return nullptr;
   }
 
   WorkingFolder folder;
@@ -75,18 +64,18 @@ TEST_F(StartupTest, FirstStartRunsTheStepsInOrderAndReachesTheSystemTab) {
 
   // The opening page, the title and the page after it.
   for (const char* t : {"E211", "E225", "E226", "E227", "E3932", "E12010", "E7247"}) {
-    EXPECT_NE(drawn(t), nullptr) << t;
+    EXPECT_NE(find_drawn(t), nullptr) << t;
   }
-  const auto* version = drawn("4.11");
+  const auto* version = find_drawn("4.11");
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->x, 600);
   EXPECT_EQ(version->y, 400);
   EXPECT_EQ(version->color, GetColor(0, 0, 0));
   EXPECT_EQ(version->size, 12);
-  const auto* build = drawn("014");
+  const auto* build = find_drawn("014");
   ASSERT_NE(build, nullptr);
   EXPECT_EQ(build->y, 430);
-  const auto* prompt = drawn("E3932");
+  const auto* prompt = find_drawn("E3932");
   EXPECT_EQ(prompt->x, 250);
   EXPECT_EQ(prompt->color, GetColor(0, 230, 0));
 
@@ -115,11 +104,7 @@ TEST_F(StartupTest, SecondStartKeepsTheWeightsFile) {
   ASSERT_EQ(run(), 0);
   const std::string weights = folder.read_file("data/deep.dat");
 
-  plat::test::reset();
-  shell_state_reset();
-    world_state_reset();
-    settings_state_reset();
-    learning_state_reset();
+  program_restart();
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   ASSERT_EQ(run(), 0);
   EXPECT_EQ(folder.read_file("data/deep.dat"), weights);
@@ -179,11 +164,7 @@ TEST_F(StartupTest, EveryEndingGivesItsExitCodeAndState) {
     SCOPED_TRACE(e.name);
     WorkingFolder local;
     local.write_supplied_minimum();
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    settings_state_reset();
-    learning_state_reset();
+    program_restart();
     plat::test::record_calls(true);
     e.prepare(local);
     EXPECT_EQ(run(), e.exit_code);
@@ -198,7 +179,7 @@ TEST_F(StartupTest, EnglishInterfaceNeedsOnlyTheEnglishTextFile) {
   std::filesystem::remove(folder / "lang/lang_jpn.dat");
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   EXPECT_EQ(run(), 0);
-  EXPECT_NE(drawn("E3932"), nullptr);
+  EXPECT_NE(find_drawn("E3932"), nullptr);
 }
 
 TEST_F(StartupTest, KitFailureEndsWithMinusOne) {
@@ -211,12 +192,12 @@ TEST_F(StartupTest, WrongSituationIndexShowsTheErrorAndEnds) {
   startup_index_builder = [] { return 1000; };
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // the press after the message
   EXPECT_EQ(run(), -1);
-  const auto* heading = drawn("E212");
+  const auto* heading = find_drawn("E212");
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->x, 250);
   EXPECT_EQ(heading->y, 208);
   EXPECT_EQ(heading->color, GetColor(230, 0, 0));
-  const auto* detail = drawn("E3925 386 1000");
+  const auto* detail = find_drawn("E3925 386 1000");
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->y, 240);
   EXPECT_TRUE(called("DxLib_End"));
@@ -229,8 +210,8 @@ TEST_F(StartupTest, MissingDirectorTitlesShowTheMessageAndEnd) {
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // title
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // the message
   EXPECT_EQ(run(), -1);
-  EXPECT_NE(drawn("E3933"), nullptr);
-  EXPECT_NE(drawn("E3934"), nullptr);
+  EXPECT_NE(find_drawn("E3933"), nullptr);
+  EXPECT_NE(find_drawn("E3934"), nullptr);
   EXPECT_FALSE(called("SetMouseDispFlag"));
 }
 
@@ -239,7 +220,7 @@ TEST_F(StartupTest, MissingDialogueFileShowsItsMessageAndEndsBeforeTheOpening) {
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // the message
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(game_state, kGameStateQuit);
-  EXPECT_NE(drawn("E9717"), nullptr);
+  EXPECT_NE(find_drawn("E9717"), nullptr);
   EXPECT_FALSE(called("PlayMusic"));
 }
 
@@ -248,8 +229,8 @@ TEST_F(StartupTest, MemoryShortNoticeWaitsForAPress) {
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // the notice
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // the title
   EXPECT_EQ(run(), 0);
-  EXPECT_NE(drawn("E3923"), nullptr);
-  EXPECT_NE(drawn("E204"), nullptr);
+  EXPECT_NE(find_drawn("E3923"), nullptr);
+  EXPECT_NE(find_drawn("E204"), nullptr);
   // Both flags 1 at start: the extension is switched off and stored.
   EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, '\0'));
 }
@@ -257,7 +238,7 @@ TEST_F(StartupTest, MemoryShortNoticeWaitsForAPress) {
 TEST_F(StartupTest, WindowClosedAtTheMemoryNoticeEndsAtItsPump) {
   folder.write_file("data/memorysettei2.dat", std::string(1, '\0'));  // normal mode: a notice
   EXPECT_EQ(run(), -1);
-  EXPECT_NE(drawn("E3924"), nullptr);
+  EXPECT_NE(find_drawn("E3924"), nullptr);
   EXPECT_FALSE(called("PlayMusic"));
 }
 

@@ -21,41 +21,13 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
-
-const fs::path kSupplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
-
-void set_entry(int e, const std::string& text) {
-  ui_text[e] = {};
-  text.copy(ui_text[e].data(), text.size());
-}
-std::string entry_name(int e) { return "E" + std::to_string(e); }
-
-// The text drawn last at (x, y), or "".
-std::string text_at(int x, int y) {
-  std::string found;
-  for (const auto& t : plat::test::drawn_text()) {
-    if (t.x == x && t.y == y) found = t.text;
-  }
-  return found;
-}
-const plat::test::DrawnText* drawn(const std::string& text) {
-  for (const auto& t : plat::test::drawn_text()) {
-    if (t.text == text) return &t;
-  }
-  return nullptr;
-}
-int times_drawn(const std::string& text) {
-  int n = 0;
-  for (const auto& t : plat::test::drawn_text()) n += t.text == text ? 1 : 0;
-  return n;
-}
+using namespace testing_support;
 
 // A point inside left-panel row k (left column) and menu row r.
 int panel_y(int k) { return 105 + 19 * k; }
@@ -64,28 +36,19 @@ int menu_y(int r) { return 58 + 24 * r; }
 constexpr int kJapanese = 0;
 constexpr int kEnglish = 1;
 
-class SystemTab : public ::testing::Test {
+class SystemTab : public ScreenTest {
  protected:
+  // As after start-up; every entry names itself, so the screens the tab
+  // opens can be told apart.
   void SetUp() override {
-    world_state_reset();
-    settings_state_reset();
-    fresh_run();
-  }
-  // A new kit and shell state, as after start-up: each run that ends with
-  // the window gone needs one before the next.
-  static void fresh_run() {
-    plat::test::start();
-    shell_state_reset();
+    ScreenTest::SetUp();
     click_tables_fill();
     fonts_create();
-    // Every entry names itself, so the screens the tab opens can be told apart.
-    for (int e = 0; e < kUiTextEntries; ++e) set_entry(e, entry_name(e));
     set_entry(944, "Y%d");
     screen_id = ScreenId::system_tab;
   }
-  void TearDown() override { DxLib_End(); }
-
-  WorkingFolder folder;
+  // Each run that ends with the window gone needs a new start before the next.
+  void fresh_run() { restart_program(); }
 };
 
 TEST_F(SystemTab, PictureInBothLanguages) {
@@ -118,14 +81,14 @@ TEST_F(SystemTab, PictureInBothLanguages) {
     langmode = static_cast<std::uint8_t>(lang);
     EXPECT_EQ(system_tab_draw(), 1);
 
-    const auto* title = drawn("E7247");
+    const auto* title = find_drawn("E7247");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(std::make_tuple(title->x, title->y, title->color, title->size), std::make_tuple(100, 5, grey, 12));
     EXPECT_EQ(text_at(370, 24), "E7248");
     EXPECT_EQ(text_at(3, 49), "E7268");  // no game running
     int shown = 0;
     for (const Place& p : places) {
-      const auto* t = drawn(entry_name(p.entry));
+      const auto* t = find_drawn(entry_name(p.entry));
       if (p.japanese_only && lang == kEnglish) {
         EXPECT_EQ(t, nullptr) << p.entry;
         continue;
@@ -135,7 +98,7 @@ TEST_F(SystemTab, PictureInBothLanguages) {
       EXPECT_EQ(std::make_tuple(t->x, t->y, t->color), std::make_tuple(p.x, p.y, green)) << p.entry;
     }
     EXPECT_EQ(shown, lang == kJapanese ? 13 + 4 + 18 : 10 + 4 + 6);
-    for (int unused : {7261, 7283}) EXPECT_EQ(drawn(entry_name(unused)), nullptr);
+    for (int unused : {7261, 7283}) EXPECT_EQ(find_drawn(entry_name(unused)), nullptr);
   }
   // The frame's borders and the black top strip: no tabs.
   EXPECT_EQ(plat::test::pixel(1, 1), 0x969696u);
@@ -265,7 +228,7 @@ TEST_F(SystemTab, ContinueCaptionWithAGameRunningReturnsToTheSeason) {
   system_tab_run();
   EXPECT_EQ(screen_id, ScreenId::season);
   EXPECT_EQ(game_state, kGameStateRunning);
-  EXPECT_EQ(drawn("E7290"), nullptr);  // nothing was loaded
+  EXPECT_EQ(find_drawn("E7290"), nullptr);  // nothing was loaded
 
   // Without a game the same caption tries the saved world (none here).
   plat::test::clear_drawn_text();
@@ -274,8 +237,8 @@ TEST_F(SystemTab, ContinueCaptionWithAGameRunningReturnsToTheSeason) {
   plat::test::queue_click(100, 55, 1);
   plat::test::queue_key_press(KEY_INPUT_SPACE);
   system_tab_run();
-  EXPECT_NE(drawn("E7290"), nullptr);
-  EXPECT_NE(drawn("E7293"), nullptr);
+  EXPECT_NE(find_drawn("E7290"), nullptr);
+  EXPECT_NE(find_drawn("E7293"), nullptr);
   EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_EQ(game_state, kGameStateNoWorld);
 }
@@ -303,8 +266,8 @@ TEST_F(SystemTab, TournamentPeriodPromptAndItsFile) {
     if (c.file_blocked) fs::create_directories(folder / "data/tournament_year_settei.dat/x");
     tournament_year_settei = 7;
     plat::test::queue_click(10, panel_y(kPeriodRow), 1);
-    if (c.input == 0) plat::test::queue_text("12");
-    if (c.input == 1) plat::test::queue_text_cancel();
+    if (c.input == 0) type("12");
+    if (c.input == 1) cancel();
     if (c.input == 2) plat::test::queue_close();
     system_tab_run();
     EXPECT_EQ(tournament_year_settei, c.period_after);
@@ -323,8 +286,7 @@ TEST_F(SystemTab, TournamentPeriodPromptAndItsFile) {
 }
 
 TEST_F(SystemTab, MusicStopsForTheSlotScreensAndFollowsTheSettingAfter) {
-  ASSERT_TRUE(fs::exists(kSupplied / "sound/bgm.ogg")) << "build the 'supplied' target first";
-  fs::copy_file(kSupplied / "sound/bgm.ogg", folder / "sound/bgm.ogg");
+  ASSERT_TRUE(folder.copy_supplied("sound/bgm.ogg")) << "build the 'supplied' target first";
   asset_handle[55] = LoadSoundMem("sound\\bgm.ogg");
   ASSERT_GE(asset_handle[55], 0);
   struct Case {

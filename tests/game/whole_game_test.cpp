@@ -18,11 +18,12 @@
 #include "model/ui_text.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "persist/save_file.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
 #include "ui/assets.h"
@@ -31,15 +32,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::click;
+using testing_support::Point;
+using testing_support::press;
 using testing_support::WorkingFolder;
 using testing_support::WorldImage;
 
 constexpr std::uint64_t kSeed = 20240611;
 constexpr const char* kGolden = "new_world_english";
 
-struct Point {
-  int x, y;
-};
 // System tab: menu row r answers inside (187, 50 + 24r)-(637, 66 + 24r).
 constexpr Point kNewWorldRow{300, 58};     // row 0
 constexpr Point kSaveAndEndRow{300, 130};  // row 3
@@ -54,26 +55,15 @@ constexpr Point kCertificate{300, 300};
 // The system tab's tab, on every page that shows the tabs.
 constexpr Point kSystemTabTab{40, 12};
 
-void click(Point p) { plat::test::queue_click(p.x, p.y); }
-void press() { plat::test::queue_key_press(KEY_INPUT_RETURN); }
-
 // Every global back to program start, as in a new process, with the fixed seed.
 void process_reset() {
-  plat::test::reset();
-  shell_state_reset();
-  world_state_reset();
-  settings_state_reset();
-  learning_state_reset();
+  testing_support::program_restart();
   plat::test::seed_rand(kSeed);
 }
 
 // The working folder as run.sh lays it out, in English and memory-short mode.
 void folder_prepare(WorkingFolder& folder) {
-  const fs::path supplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
-  for (const fs::directory_entry& entry : fs::directory_iterator(supplied)) {
-    fs::copy(entry.path(), folder / entry.path().filename().string(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
+  ASSERT_TRUE(folder.copy_supplied("")) << "build the 'supplied' target first";
   folder.write_file("data/langmode.dat", std::string(1, '\1'));
   folder.write_file("data/memorysettei.dat", std::string(1, '\1'));
 }
@@ -104,13 +94,13 @@ void on_season_page(std::function<void()> at_season) {
 // system tab by its tab, then save and end. Returns WinMain's exit code.
 int new_world_and_save() {
   process_reset();
-  press();  // the memory-short notice
-  press();  // the title
+  press(KEY_INPUT_RETURN);  // the memory-short notice
+  press(KEY_INPUT_RETURN);  // the title
   click(kNewWorldRow);
   click(kConfirmRow);
-  press();              // the founding's explanation
-  click(kFoundingYes);  // offers stay on in the world
-  click(kFoundingYes);  // ... and for the player's stable
+  press(KEY_INPUT_RETURN);  // the founding's explanation
+  click(kFoundingYes);      // offers stay on in the world
+  click(kFoundingYes);      // ... and for the player's stable
   click(kFoundingEntry);
   plat::test::queue_text("Sorelund");
   click(kFoundingEntry);
@@ -129,10 +119,10 @@ int continue_saved(std::int32_t& season_state) {
   process_reset();
   season_state = 0;
   on_season_page([&season_state] { season_state = game_state; });
-  press();  // the memory-short notice
-  press();  // the title
+  press(KEY_INPUT_RETURN);  // the memory-short notice
+  press(KEY_INPUT_RETURN);  // the title
   click(kContinueCaption);
-  press();  // the notice that the world was continued
+  press(KEY_INPUT_RETURN);  // the notice that the world was continued
   return WinMain(nullptr, nullptr, nullptr, 0);
 }
 
@@ -154,7 +144,7 @@ class WholeGame : public ::testing::Test {
     }
   }
   static void TearDownTestSuite() {
-    learning_state_reset();
+    world_reset_all();
     folder_.reset();
   }
 
@@ -173,6 +163,8 @@ TEST_F(WholeGame, ContinuedWorldIsTheSavedWorld) {
   std::int32_t season_state = 0;
   EXPECT_EQ(continue_saved(season_state), 0);
   ASSERT_EQ(season_state, kGameStateRunning) << drawn_tail();
+  testing_support::check_drawn_text();
+  testing_support::check_format_mismatches();
 
   const WorldImage continued = testing_support::world_image();
   const std::string difference = testing_support::world_image_difference(saved_, continued);
@@ -189,6 +181,10 @@ TEST_F(WholeGame, SameSeedAndInputGiveTheSameWorld) {
   WorkingFolder again;
   folder_prepare(again);
   ASSERT_EQ(new_world_and_save(), 0) << drawn_tail();
+  // The first start with the supplied English tables: every text fits and
+  // every format takes what it is given.
+  testing_support::check_drawn_text();
+  testing_support::check_format_mismatches();
   const std::string difference = testing_support::world_image_difference(saved_, testing_support::world_image());
   EXPECT_TRUE(difference.empty()) << difference;
   EXPECT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});

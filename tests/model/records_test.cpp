@@ -13,6 +13,7 @@
 #include "model/le.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ TEST(Nouryoku, CsvColumnsNameEveryStoredValueOnce) {
 }
 
 TEST(Kimarite, ClassIsTheFirstClassTextFoundOnACharacterBoundary) {
-  shell_state_reset();
+  world_reset_all();
   std::strcpy(ui_text[kKimariteClassEntry + 0].data(), "oshi");
   std::strcpy(ui_text[kKimariteClassEntry + 1].data(), "yori");
   std::strcpy(ui_text[kKimariteClassEntry + 2].data(), "A");
@@ -273,7 +274,7 @@ TEST(Kimarite, ClassIsTheFirstClassTextFoundOnACharacterBoundary) {
     std::strncpy(field, c.text, kKimariteBytes - 1);
     EXPECT_EQ(kimarite_class(field, kKimariteBytes), c.cls) << c.text;
   }
-  shell_state_reset();
+  world_reset_all();
 }
 
 TEST(Sakusen, FreshRecordBytes) {
@@ -301,7 +302,7 @@ TEST(Sakusen, FreshRecordBytes) {
 }
 
 TEST(Sakusen, TableDefaultsKeepTheUseLimits) {
-  world_state_reset();
+  world_reset_all();
   sakusen_limit_table[3][105] = 2;
   sakusen_table[700].kumiai_cond[sakusen_cond::c_ring][9] = 4;
   sakusen_table_defaults();
@@ -316,7 +317,7 @@ TEST(Sakusen, TableDefaultsKeepTheUseLimits) {
   EXPECT_EQ(rule.limit, 2);
   EXPECT_FALSE(sakusen_rule_get(sakusen_table[3], sakusen_limit_table[3], 2, 0, rule));
   EXPECT_FALSE(sakusen_rule_get(sakusen_table[3], sakusen_limit_table[3], 0, 100, rule));
-  world_state_reset();
+  world_reset_all();
 }
 
 TEST(World, ResetClearsEveryTable) {

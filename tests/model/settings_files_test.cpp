@@ -15,6 +15,7 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -99,9 +100,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    settings_state_reset();
+    world_reset_all();
     folder.write_supplied_minimum();
   }
 

@@ -6,6 +6,7 @@
 
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -14,7 +15,7 @@ using testing_support::WorkingFolder;
 
 class UiTextTest : public ::testing::Test {
  protected:
-  void SetUp() override { shell_state_reset(); }
+  void SetUp() override { world_reset_all(); }
   WorkingFolder folder;
 };
 

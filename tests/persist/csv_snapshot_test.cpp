@@ -17,12 +17,12 @@
 #include "persist/csv_snapshot.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
 
@@ -52,21 +52,17 @@ std::size_t field_count(const std::string& line) {
   return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
 }
 
-class CsvSnapshot : public ::testing::Test {
+class CsvSnapshot : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     csvsettei = 1;
     year = 3;
     month = 5;
   }
-  void TearDown() override { csvsettei = 0; }
   std::vector<std::string> file_lines(const std::string& name) const {
     return lines_of(folder.read_file("data/csv/" + name));
   }
-  WorkingFolder folder;
 };
 
 TEST_F(CsvSnapshot, SwitchedOffWritesNothingAndLeavesTheWindowAlone) {
@@ -189,25 +185,18 @@ TEST_F(CsvSnapshot, AbilityRowsCurrentAndPotential) {
 }
 
 TEST_F(CsvSnapshot, UnopenableFileShowsItsMessageAndStops) {
-  plat::test::start();
-  std::snprintf(ui_text[4693].data(), kUiTextBytes, "MSG elders");
-  std::snprintf(ui_text[4694].data(), kUiTextBytes, "MSG end");
+  set_entry(4693, "MSG elders");
+  set_entry(4694, "MSG end");
   fs::create_directories(folder / "data/csv/tosiyori_temp.csv");  // a folder cannot be written as a file
   EXPECT_EQ(csv_temp_write(), 0);
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_TRUE(folder.exists("data/csv/itimon_temp.csv"));
   EXPECT_FALSE(folder.exists("data/csv/nouryoku_temp.csv"));
   EXPECT_FALSE(folder.exists("data/csv/maxnouryoku_temp.csv"));
-  bool first = false, second = false;
-  for (const auto& t : plat::test::drawn_text()) {
-    first |= t.text == "MSG elders" && t.x == 250 && t.y == 208;
-    second |= t.text == "MSG end" && t.x == 250 && t.y == 240;
-  }
-  EXPECT_TRUE(first && second);
+  EXPECT_TRUE(message_pair_shown(4693));
 }
 
 TEST_F(CsvSnapshot, ClosedWindowWritesNothing) {
-  plat::test::start();
   plat::test::set_window_gone_after_polls(1);
   EXPECT_EQ(csv_temp_write(), 0);
   EXPECT_EQ(game_state, kGameStateQuit);

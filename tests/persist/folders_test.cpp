@@ -12,20 +12,16 @@
 #include "persist/folders.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
-class FolderClear : public ::testing::Test {
+class FolderClear : public ScreenTest {
  protected:
-  void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-  }
+
   // Every world folder holds two files, a hidden one and a subfolder with a file.
   void fill_all() {
     for (const std::string& f : world_folders()) {
@@ -46,8 +42,6 @@ class FolderClear : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(folder / rel)) n += e.is_regular_file() ? 1 : 0;
     return n;
   }
-
-  WorkingFolder folder;
 };
 
 TEST_F(FolderClear, EachRoutineEmptiesOnlyItsFolder) {
@@ -84,14 +78,12 @@ TEST_F(FolderClear, EmptyOrMissingFolderIsNothingToDo) {
 
 TEST_F(FolderClear, ClosingTheWindowStopsAtTheNextCheck) {
   for (int i = 0; i < 5; ++i) folder.write_file("data/dat/f" + std::to_string(i) + ".dat", "x");
-  plat::test::start();
   plat::test::set_close_when_dry(false);
   // Polls: ".", "..", then before and after the first file's delete.
   plat::test::set_window_gone_after_polls(4);
   EXPECT_EQ(data_dat_folder_clear(), 0);
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_EQ(files_in("data/dat"), 4);
-  DxLib_End();
 }
 
 }  // namespace

@@ -16,14 +16,15 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "persist/save_file.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
+using namespace testing_support;
 using Image = std::vector<std::uint8_t>;
 
 constexpr std::size_t kRikisiBlock = 2'350'294;
@@ -66,15 +67,9 @@ void write_bytes(const fs::path& p, const Image& bytes) {
 class SaveFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    learning_state_reset();
+    program_restart();
   }
-  void TearDown() override {
-    world_state_reset();
-    learning_state_reset();
-  }
+  void TearDown() override { world_reset_all(); }
   WorkingFolder folder;
 };
 
@@ -148,8 +143,7 @@ TEST_F(SaveFile, RoundTripThroughTheFileRestoresEveryBlock) {
   const auto names_before = waza_pattern_table.names;
   const RecordHolder holder3 = record_holders[3];
   const std::int32_t state_before = game_state;
-  world_state_reset();
-  shell_state_reset();
+  world_reset_all();
   ASSERT_NE(first_difference(written, current_image()), "");
 
   ASSERT_EQ(save_file_read("data\\save.dat"), 0);

@@ -12,57 +12,33 @@
 #include "model/learning.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "persist/save_file.h"
 #include "persist/save_screen.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 constexpr int kRow0X = 300, kRow0Y = 58;  // "back"
 constexpr int kRow1X = 300, kRow1Y = 82;  // "save and end"
 constexpr int kPanel0X = 40, kPanel1X = 130, kPanelY = 100;
 
-class SaveScreen : public ::testing::Test {
+class SaveScreen : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
-    learning_state_reset();
+    ScreenTest::SetUp();
     click_tables_fill();
     fonts_create();
-    for (int e : {3333, 3334, 3335, 3336, 3337, 3338, 3339, 4689, 4690}) {
-      const std::string text = "E" + std::to_string(e);
-      ui_text[e] = {};
-      text.copy(ui_text[e].data(), text.size());
-    }
     for (int s = 0; s < kRikisiCount; ++s) rikisi_table[s].banduke_jun = s;
     screen_id = ScreenId::system_tab;  // the system tab
   }
-  void TearDown() override {
-    learning_state_reset();
-    DxLib_End();
-  }
 
-  static const plat::test::DrawnText* drawn(const std::string& text) {
-    for (const auto& t : plat::test::drawn_text()) {
-      if (t.text == text) return &t;
-    }
-    return nullptr;
-  }
-  static void expect_drawn(const std::string& text, int x, int y, unsigned color) {
-    const auto* t = drawn(text);
-    ASSERT_NE(t, nullptr) << text;
-    EXPECT_EQ(t->x, x) << text;
-    EXPECT_EQ(t->y, y) << text;
-    EXPECT_EQ(t->color, color) << text;
-  }
   bool aidata_empty() const { return fs::is_empty(folder / "aidata/now"); }
   // Reads `size` bytes from `offset` (the large files are never read whole).
   std::vector<std::uint8_t> bytes_at(const std::string& rel, std::size_t offset, std::size_t size) const {
@@ -72,8 +48,6 @@ class SaveScreen : public ::testing::Test {
     in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size));
     return out;
   }
-
-  WorkingFolder folder;
 };
 
 TEST_F(SaveScreen, WithoutAGameRowOneEndsAndWritesNothing) {
@@ -91,7 +65,7 @@ TEST_F(SaveScreen, WithoutAGameThePanelButtonsDoNothingAndRowZeroReturns) {
   save_dat_write();
   EXPECT_EQ(game_state, kGameStateNoWorld);
   EXPECT_EQ(screen_id, ScreenId::system_tab);
-  EXPECT_EQ(drawn("E3336"), nullptr);  // no way back to a season that is not there
+  EXPECT_EQ(find_drawn("E3336"), nullptr);  // no way back to a season that is not there
   EXPECT_FALSE(fs::exists(folder / "data/save.dat"));
 }
 
@@ -100,10 +74,8 @@ TEST_F(SaveScreen, ConfirmationPicture) {
   save_dat_write();  // nothing queued: the window goes
   const unsigned grey = GetColor(190, 190, 190);
   const unsigned green = GetColor(0, 230, 0);
-  expect_drawn("E3333", 350, 5, grey);
-  EXPECT_EQ(drawn("E3333")->size, 12);
-  expect_drawn("E3334", 200, 50, green);
-  EXPECT_EQ(drawn("E3334")->size, 16);
+  expect_drawn("E3333", 350, 5, grey, 12);
+  expect_drawn("E3334", 200, 50, green, 16);
   expect_drawn("E3335", 200, 74, green);
   expect_drawn("E3336", 3, 97, green);  // on left-panel button 0
   expect_drawn("E3337", 187, 369, grey);
@@ -157,8 +129,7 @@ TEST_F(SaveScreen, SavingWritesTheWorldAndEnds) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "aidata/now"), fs::directory_iterator()), 1);
 
   // The next start loads it back, down to the screen left.
-  world_state_reset();
-  game_state = 0;
+  world_reset_all();
   ASSERT_EQ(save_file_read("data\\save.dat"), 0);
   EXPECT_EQ(game_state, 21);
   EXPECT_EQ(year, 12);

@@ -170,8 +170,13 @@ TEST_F(Font, HandlesAndTheDrawnTextRecord) {
   EXPECT_EQ(h.color, GetColor(1, 2, 3));
   EXPECT_EQ(h.size, 20);
   EXPECT_FALSE(h.vertical);
+  // The width is the pen's advance along the line, as measured.
+  EXPECT_EQ(h.width, GetDrawStringWidthToHandle(text.c_str(), -1, font));
+  EXPECT_GT(h.width, 0);
   EXPECT_TRUE(t::drawn_text()[1].vertical);
+  EXPECT_EQ(t::drawn_text()[1].width, h.width);
   EXPECT_EQ(t::drawn_text()[2].size, 16);
+  EXPECT_EQ(t::drawn_text()[2].width, 8);
   EXPECT_TRUE(t::text_was_drawn("東方"));
 
   EXPECT_EQ(DeleteFontToHandle(font), 0);

@@ -8,6 +8,7 @@
 
 #include "platform/cp932.h"
 #include "platform/format.h"
+#include "platform/test_support.h"
 
 namespace {
 
@@ -85,6 +86,49 @@ TEST(Format, CopyToBufferCutsOnCharacterBoundaries) {
   char buf[8];
   EXPECT_EQ(format_to_buffer(buf, sizeof buf, "%s=%d", "value", 12345), 7);
   EXPECT_STREQ(buf, "value=1");
+}
+
+// Each call whose arguments do not fit its format leaves one record: its
+// format, its first fault and every argument passed.
+TEST(Format, MismatchesAreRecordedWithWhatWasAskedAndPassed) {
+  struct Case {
+    std::string got;
+    const char* asked;  // nullptr: nothing recorded
+    const char* passed;
+  };
+  plat::test::clear_format_mismatches();
+  // Braced lists are evaluated in order: the records follow the rows.
+  const Case cases[] = {
+      {format_checked("%d|%x|%u|%c", {1, 2u, 3, 'c'}), nullptr, nullptr},
+      {format_checked("%s %.1f %g", {"a", 1.5, 2.0f}), nullptr, nullptr},
+      {format_checked("%d", {1, 2, "more than asked"}), nullptr, nullptr},
+      {format_checked("100%%", {}), nullptr, nullptr},
+      {format_checked("E5 %d %s", {7, 8}), "conversion 2 (%s) is given an integer", "integer 7, integer 8"},
+      {format_checked("%5d", {"x"}), "conversion 1 (%5d) is given a text", "text \"x\""},
+      {format_checked("%f", {3}), "conversion 1 (%f) is given an integer", "integer 3"},
+      {format_checked("%x", {2.5}), "conversion 1 (%x) is given a floating-point number", "floating 2.500000"},
+      {format_checked("%c", {"xyz"}), "conversion 1 (%c) is given a text", "text \"xyz\""},
+      {format_checked("%d and %d", {1}), "conversion 2 (%d) has no argument left", "integer 1"},
+      {format_checked("%*d", {"w", 5}), "conversion 1 (%*) wants a width and has none", "text \"w\", integer 5"},
+      {format_checked("%.*f", {}), "conversion 1 (%.*) wants a precision and has none", "no arguments"},
+      {format_checked("a%yb", {1}), "conversion 1 (%y) is not a conversion", "integer 1"},
+      {format_checked("abc%5", {1}), "conversion 1 (%5) is cut off by the end of the format", "integer 1"},
+      // Only the first fault of a call.
+      {format_checked("%s %s", {1, 2}), "conversion 1 (%s) is given an integer", "integer 1, integer 2"},
+  };
+  std::size_t at = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.got);
+    if (c.asked == nullptr) continue;
+    ASSERT_LT(at, plat::test::format_mismatches().size());
+    const plat::test::FormatMismatch& m = plat::test::format_mismatches()[at++];
+    EXPECT_EQ(m.asked, c.asked);
+    EXPECT_EQ(m.passed, c.passed);
+  }
+  EXPECT_EQ(plat::test::format_mismatches().size(), at);
+  EXPECT_EQ(plat::test::format_mismatches().front().format, "E5 %d %s");
+  plat::test::clear_format_mismatches();
+  EXPECT_TRUE(plat::test::format_mismatches().empty());
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(System, SavedFrameDecodesToTheSamePixels) {
 }
 
 TEST_F(System, DrawnTextIsMatchedAfterConversion) {
-  plat::record_text("\x8D\x91\x8B\x5A", 10, 20, 0xFFFFFF, 16, false);  // 国技 in CP932
+  plat::record_text("\x8D\x91\x8B\x5A", 10, 20, 0xFFFFFF, 16, false, 32);  // 国技 in CP932
   ASSERT_EQ(t::drawn_text().size(), 1u);
   EXPECT_EQ(t::drawn_text()[0].x, 10);
   EXPECT_TRUE(t::text_was_drawn("国"));

@@ -17,12 +17,12 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "schedule/archive.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 // Rank-class counts of a complete list: the sanyaku are given, maegasira fill
 // makuuti, the lower divisions have their fixed sizes.
@@ -30,13 +30,10 @@ struct ListShape {
   int yokoduna, oozeki, sekiwake, komusubi;
 };
 
-class Archive : public ::testing::Test {
+class Archive : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    game_state = kGameStateNoWorld;
+    ScreenTest::SetUp();
     year = 1;
     month = 1;
     list_make({2, 2, 2, 2});
@@ -123,8 +120,6 @@ class Archive : public ::testing::Test {
     if (b.size() >= (index + 1) * sizeof(R)) fields_read(fields, r.get(), &b[index * sizeof(R)]);
     return r;
   }
-
-  WorkingFolder folder;
 };
 
 TEST_F(Archive, LayoutPlacesRowsAndPages) {
@@ -354,12 +349,10 @@ TEST_F(Archive, FailuresStopBeforeTheOtherArchives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    restart_program();
     fs::remove(folder / "data/dat/bandukekiroku.dat");
     for (const auto& [name, size] : c.files) sized("data/dat/" + name, size);
     if (!c.folder_in_the_way.empty()) fs::create_directories(folder / ("data/dat/" + c.folder_in_the_way));
-    plat::test::start();
-    for (int e : {7786, 7787, 7788, 7789}) text_set(ui_text[e].data(), "E" + std::to_string(e));
 
     EXPECT_EQ(banduke_archive_write(), 0);
     EXPECT_EQ(game_state, kGameStateQuit);
@@ -367,15 +360,12 @@ TEST_F(Archive, FailuresStopBeforeTheOtherArchives) {
     EXPECT_EQ(size_of("data/dat/tosiyori.dat"), 0u);
     EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori0.dat"));
     EXPECT_EQ(banduke_layout.page[slot(8)], 1);  // the layout is made first
-    bool first = false, second = false;
-    for (const auto& t : plat::test::drawn_text()) {
-      first = first || (t.text == "E" + std::to_string(c.first_entry) && t.x == 250 && t.y == 208 &&
-                        t.color == GetColor(255, 255, 255));
-      second = second || (t.text == "E" + std::to_string(c.first_entry + 1) && t.x == 250 && t.y == 240);
+    if (c.first_entry != 0) {
+      EXPECT_TRUE(message_pair_shown(c.first_entry));
+    } else {
+      EXPECT_EQ(find_at(250, 208), nullptr);
+      EXPECT_EQ(find_at(250, 240), nullptr);
     }
-    EXPECT_EQ(first, c.first_entry != 0);
-    EXPECT_EQ(second, c.first_entry != 0);
-    DxLib_End();
   }
 }
 

@@ -15,8 +15,11 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "schedule/draft.h"
+#include "support/screen_fixture.h"
 
 namespace {
+
+using namespace testing_support;
 
 constexpr int kUnpaired = 999;
 
@@ -26,12 +29,10 @@ int division_of(int pos) {
   return div;
 }
 
-class Draft : public ::testing::Test {
+class Draft : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     // Slots run against positions, so a slot taken for a position shows.
     for (int p = 0; p < kRikisiCount; ++p) {
       banduke_order[p] = kRikisiCount - 1 - p;
@@ -219,8 +220,7 @@ TEST_F(Draft, ClosingTheWindowLeavesNoCard) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
-    plat::test::start();
+    restart_program();
     plat::test::set_close_when_dry(false);
     plat::test::set_window_gone_after_polls(c.polls);
     c.draft();
@@ -236,7 +236,6 @@ TEST_F(Draft, ClosingTheWindowLeavesNoCard) {
       for (std::int32_t cell : row) drafted = drafted || (cell != -1 && cell != 5);
     }
     EXPECT_EQ(drafted, c.partly_drafted);
-    DxLib_End();
   }
 }
 

@@ -16,15 +16,16 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "season/withdrawals.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-class Withdrawals : public ::testing::Test {
+using namespace testing_support;
+
+class Withdrawals : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     kyuujoushousaisettei = kKyuujoushousaiDefault;
     for (int i = 0; i < 20; ++i) std::snprintf(kyuujou_riyuu_text[i].data(), 19, "R%d", i);
     fast_forward_mode = 1;
@@ -77,7 +78,7 @@ TEST_F(Withdrawals, BeforeTournamentDrawsAndReasons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    world_state_reset();
+    restart_program();
     nobody_ranked();
     rikisi_table[0].banduke_nameid = 3;
     std::snprintf(kyuujou_riyuu[0].data(), kKyuujouRiyuuBytes, "old");
@@ -122,7 +123,7 @@ TEST_F(Withdrawals, PoolLimitClampedAndZeroClosesEveryPool) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
-    world_state_reset();
+    restart_program();
     ranked_by_division();
     kyuujoushousaisettei[0] = c.limit;
     kyuujoushousaisettei[1] = 1000;
@@ -179,7 +180,7 @@ TEST_F(Withdrawals, DuringTournamentRulesInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    world_state_reset();
+    restart_program();
     nobody_ranked();
     fast_forward_mode = 2;
     fast_forward_year = 99;
@@ -228,10 +229,9 @@ class WithdrawalAnnouncement : public Withdrawals {
  protected:
   void SetUp() override {
     Withdrawals::SetUp();
-    plat::test::start();
-    std::snprintf(ui_text[9979].data(), kUiTextBytes, "Y1 %%s/%%s/%%s");
-    std::snprintf(ui_text[9980].data(), kUiTextBytes, "Y1 second");
-    std::snprintf(ui_text[9981].data(), kUiTextBytes, "Y1 third");
+    set_entry(9979, "Y1 %s/%s/%s");
+    set_entry(9980, "Y1 second");
+    set_entry(9981, "Y1 third");
     nobody_ranked();
     for (int s : {0, 1}) {  // two yokoduna after four losses
       rikisi_table[s].banduke_nameid = 0;

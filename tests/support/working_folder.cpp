@@ -67,6 +67,15 @@ void WorkingFolder::write_supplied_minimum() {
   write_file("kaiwadata/humankaiwadata.csv", "1,2,3,4,5,6,7,8,9,10\r\n");
 }
 
+bool WorkingFolder::copy_supplied(const std::string& rel_path) {
+  const fs::path from = fs::path(SORELUND_BUILD_DIR) / "supplied" / rel_path;
+  if (!fs::exists(from)) return false;
+  const fs::path to = root_ / rel_path;
+  if (fs::is_regular_file(from)) fs::create_directories(to.parent_path());
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  return true;
+}
+
 void WorkingFolder::write_file(const std::string& rel_path, const std::string& bytes) {
   fs::create_directories((root_ / rel_path).parent_path());
   std::ofstream out(root_ / rel_path, std::ios::binary);

@@ -22,6 +22,10 @@ class WorkingFolder {
   void write_supplied_minimum();
   void write_text_table(const std::string& rel_path);
   void write_file(const std::string& rel_path, const std::string& bytes);
+  // Copies a file or folder of the supplied files (the build's "supplied"
+  // target; "" for all of them) to the same place here. False when the
+  // build holds no such file.
+  bool copy_supplied(const std::string& rel_path);
   std::string read_file(const std::string& rel_path) const;
   bool exists(const std::string& rel_path) const;
 

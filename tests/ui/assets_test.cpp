@@ -6,6 +6,7 @@
 
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "support/working_folder.h"
 #include "ui/assets.h"
@@ -16,7 +17,7 @@ using testing_support::WorkingFolder;
 
 class AssetsTest : public ::testing::Test {
  protected:
-  void SetUp() override { shell_state_reset(); }
+  void SetUp() override { world_reset_all(); }
   WorkingFolder folder;
 };
 

@@ -10,59 +10,38 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "ui/basho_picker.h"
 
 namespace {
 
 namespace t = plat::test;
+using namespace testing_support;
 
 constexpr std::int32_t kIndexBefore = 7;
 const std::string kPress = "<press>";
 
-class BashoPickerTest : public ::testing::Test {
+class BashoPickerTest : public ScreenTest {
  protected:
   void SetUp() override {
-    t::start();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     game_state = kGameStateRunning;
     banduke_archive_pick = kIndexBefore;
-    for (int e : {641, 643, 644, 645, 646, 650, 651, 652, 4330, 4331, 228, 230, 231, 233, 11476, 11478, 11482}) {
-      set_entry(e, "E" + std::to_string(e));
-    }
     for (int e : {642, 647, 229, 234, 11477, 11483}) set_entry(e, "E" + std::to_string(e) + " %d %d");
     for (int e : {648, 235, 11484}) set_entry(e, "E" + std::to_string(e) + " %d");
     for (int e : {649, 236, 11485}) set_entry(e, "E" + std::to_string(e) + " %d %s");
     for (int k = 0; k < 6; ++k) basho_name_table[static_cast<std::size_t>(k)] = {'B', static_cast<char>('1' + k)};
-  }
-  void TearDown() override { DxLib_End(); }
-
-  static void set_entry(int n, const std::string& text) {
-    ui_text[n] = {};
-    text.copy(ui_text[n].data(), text.size());
   }
   // Typed numbers, and presses for the waits.
   static void queue(const std::vector<std::string>& steps) {
     for (const std::string& s : steps) {
       if (s == kPress) {
         t::queue_wait(5);  // pressed once the screen is up, not held from before
-        t::queue_key_press(KEY_INPUT_SPACE);
+        press(KEY_INPUT_SPACE);
       } else {
-        t::queue_text(s);
+        type(s);
       }
     }
-  }
-  static bool drawn_at(const std::string& text, int x, int y) {
-    for (const auto& d : t::drawn_text()) {
-      if (d.text == text && d.x == x && d.y == y) return true;
-    }
-    return false;
-  }
-  static bool anything_at(int x, int y) {
-    for (const auto& d : t::drawn_text()) {
-      if (d.x == x && d.y == y) return true;
-    }
-    return false;
   }
 };
 
@@ -94,8 +73,7 @@ TEST_F(BashoPickerTest, ArchiveCountsTournamentsBackAndRefusesWhatIsNotHeld) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "month " << c.month << " " << testing::PrintToString(c.steps));
-    t::reset();
-    DxLib_Init();
+    restart_kit();
     game_state = kGameStateRunning;
     year = 5;
     month = c.month;
@@ -104,7 +82,6 @@ TEST_F(BashoPickerTest, ArchiveCountsTournamentsBackAndRefusesWhatIsNotHeld) {
     queue({kPress});  // for a refusal's wait
     EXPECT_EQ(past_basho_pick_archive(), c.expected);
     EXPECT_EQ(game_state, kGameStateRunning);
-    DxLib_End();
   }
 }
 
@@ -153,16 +130,14 @@ TEST_F(BashoPickerTest, OtherPickersReturnTheTournamentsMonthNumberAndZeroForNoC
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.retire << " " << testing::PrintToString(c.steps));
-    t::reset();
-    DxLib_Init();
+    restart_kit();
     year = 5;
     month = 3;
     queue(c.steps);  // no opening press: the year screen comes at once
     queue({kPress});
     EXPECT_EQ(c.retire ? past_basho_pick_retire() : past_basho_pick(), c.expected);
     // Only the retired-wrestler picker leaves out the date line.
-    EXPECT_EQ(anything_at(0, 64), !c.retire);
-    DxLib_End();
+    EXPECT_EQ(find_at(0, 64) != nullptr, !c.retire);
   }
 }
 

@@ -12,21 +12,15 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "model/world_reset.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkingFolder;
-
-const fs::path kSupplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
-
-void set_entry(int e, const std::string& text) {
-  ui_text[e] = {};
-  text.copy(ui_text[e].data(), text.size());
-}
+using namespace testing_support;
 
 // Leaves the mouse at (x, y) with `buttons` held, as a press that a wait has
 // just returned on.
@@ -40,17 +34,10 @@ void hold_mouse(int x, int y, int buttons) {
   }
 }
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public ScreenTest {
  protected:
-  void SetUp() override { begin(false); }
-  void TearDown() override { DxLib_End(); }
-
-  void begin(bool window_mode) {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    if (window_mode) ChangeWindowMode(1);
-    ASSERT_EQ(DxLib_Init(), 0);
+  void SetUp() override {
+    ScreenTest::SetUp();
     plat::test::set_close_when_dry(false);
     click_tables_fill();
   }
@@ -63,17 +50,17 @@ class FrameTest : public ::testing::Test {
   }
   void load_pictures() {
     for (const char* f : {"button.png", "button_mouse.png", "button_kensaku.png", "button_up.png", "button_down.png"}) {
-      ASSERT_TRUE(fs::exists(kSupplied / "graph" / f)) << "build the 'supplied' target first";
-      fs::copy_file(kSupplied / "graph" / f, folder / "graph" / f, fs::copy_options::overwrite_existing);
+      ASSERT_TRUE(folder.copy_supplied(std::string("graph/") + f)) << "build the 'supplied' target first";
     }
     fonts_create();
     assets_load();
   }
   static void use_synthetic_text() {
-    for (int e = 6395; e <= 6425; ++e) set_entry(e, "E" + std::to_string(e));
+    for (int e = 6395; e <= 6425; ++e) set_entry(e, entry_name(e));
     set_entry(6398, "Y%d");
     set_entry(6424, "D%d");
     for (int e = 6426; e <= 6445; ++e) set_entry(e, "F" + std::to_string(e) + ":%s");
+    set_entry(6427, "K%s");  // the corner button is 32 pixels wide
     for (std::size_t r = 0; r < caption_table.size(); ++r) {
       caption_table[r] = {};
       const std::string c = "c" + std::to_string(r);
@@ -81,25 +68,11 @@ class FrameTest : public ::testing::Test {
     }
   }
 
-  static const plat::test::DrawnText* drawn(const std::string& text) {
-    for (const auto& t : plat::test::drawn_text()) {
-      if (t.text == text) return &t;
-    }
-    return nullptr;
-  }
   static bool any_drawn_starting(const std::string& prefix) {
     for (const auto& t : plat::test::drawn_text()) {
       if (t.text.rfind(prefix, 0) == 0) return true;
     }
     return false;
-  }
-  static void expect_drawn(const std::string& text, int x, int y, unsigned int color, int size) {
-    const auto* t = drawn(text);
-    ASSERT_NE(t, nullptr) << text;
-    EXPECT_EQ(t->x, x) << text;
-    EXPECT_EQ(t->y, y) << text;
-    EXPECT_EQ(t->color, color) << text;
-    EXPECT_EQ(t->size, size) << text;
   }
 
   // The colour of a picture's pixel, drawn alone on a black screen.
@@ -108,8 +81,6 @@ class FrameTest : public ::testing::Test {
     DrawGraph(0, 0, asset_handle[slot], 1);
     return plat::test::pixel(px, py);
   }
-
-  WorkingFolder folder;
 };
 
 std::vector<int> table_a_hits() {
@@ -200,8 +171,8 @@ TEST_F(FrameTest, NothingIsHitWhileTheWindowIsInactiveInWindowMode) {
   plat::test::set_active(false);
   EXPECT_TRUE(all_tests_hit());  // full screen: the active flag is not consulted
 
-  DxLib_End();
-  begin(true);
+  restart_kit([] { ChangeWindowMode(1); });
+  plat::test::set_close_when_dry(false);
   hold_mouse(50, 100, MOUSE_INPUT_LEFT);
   EXPECT_TRUE(all_tests_hit());
   plat::test::set_active(false);
@@ -261,7 +232,7 @@ TEST_F(FrameTest, FrameDrawsItsLinesInPlace) {
     day = m.day;
     ui_frame_draw();
     for (const char* e : {"E6395", "E6396", "E6397"}) {
-      EXPECT_EQ(drawn(e) != nullptr, m.line != nullptr && std::string(e) == m.line) << e << " mode " << m.play_mode;
+      EXPECT_EQ(find_drawn(e) != nullptr, m.line != nullptr && std::string(e) == m.line) << e << " mode " << m.play_mode;
     }
     if (m.day_line != nullptr) expect_drawn(m.day_line, 111, 36, text_grey, 16);
     EXPECT_EQ(any_drawn_starting("E642") || any_drawn_starting("D"), m.day_line != nullptr) << m.day;
@@ -303,8 +274,7 @@ TEST_F(FrameTest, EachActiveTabShowsItsPictureAndFormatAndIsKeptAsPng) {
   fs::create_directories(out_dir);
 
   // The kept pictures use the game's own text table.
-  ASSERT_TRUE(fs::exists(kSupplied / "lang" / "lang_jpn.dat"));
-  fs::copy_file(kSupplied / "lang" / "lang_jpn.dat", folder / "lang" / "lang_jpn.dat");
+  ASSERT_TRUE(folder.copy_supplied("lang/lang_jpn.dat"));
   year = 3;
   month = 1;
   day = 18;
@@ -325,7 +295,7 @@ TEST_F(FrameTest, EachActiveTabShowsItsPictureAndFormatAndIsKeptAsPng) {
     if (has_active) {
       expect_drawn(active_caption, tab_x[selected] + 6, 7, GetColor(0, 0, 0), 12);
     } else {
-      EXPECT_EQ(drawn(active_caption), nullptr);
+      EXPECT_EQ(find_drawn(active_caption), nullptr);
     }
 
     ASSERT_EQ(ui_text_load(), 0);
@@ -349,7 +319,7 @@ TEST_F(FrameTest, FixedButtonsDrawTheirPicturesAndCaptions) {
   ui_caption_button_draw("cap", 300, 200, 332, 215);
   const unsigned int black = GetColor(0, 0, 0);
   expect_drawn("F6426:c0", 114, 80, black, 12);
-  expect_drawn("F6427:c1", 601, 64, black, 12);
+  expect_drawn("Kc1", 601, 64, black, 12);
   expect_drawn("F6428:cap", 305, 201, black, 12);
   const std::uint32_t button = picture_pixel(20, 2, 8);
   ClearDrawScreen();
@@ -371,14 +341,14 @@ TEST_F(FrameTest, WindowGoneWhileDrawingStopsTheFrame) {
   plat::test::set_window_gone_after_polls(15);
   ui_frame_draw();
   EXPECT_EQ(game_state, kGameStateQuit);
-  EXPECT_NE(drawn("F6435:c8"), nullptr);
-  EXPECT_NE(drawn("Y0"), nullptr);
-  EXPECT_EQ(drawn("E6400"), nullptr);
-  EXPECT_EQ(drawn("E6423"), nullptr);
+  EXPECT_NE(find_drawn("F6435:c8"), nullptr);
+  EXPECT_NE(find_drawn("Y0"), nullptr);
+  EXPECT_EQ(find_drawn("E6400"), nullptr);
+  EXPECT_EQ(find_drawn("E6423"), nullptr);
 
   // Gone at the first tab's picture: no caption is written.
-  DxLib_End();
-  begin(false);
+  restart_kit();
+  plat::test::set_close_when_dry(false);
   load_frame_assets();
   plat::test::set_window_gone_after_polls(1);
   ui_frame_draw();
@@ -389,7 +359,7 @@ TEST_F(FrameTest, WindowGoneWhileDrawingStopsTheFrame) {
   plat::test::clear_drawn_text();
   ui_caption_button_draw("cap", 300, 200, 332, 215);
   EXPECT_EQ(game_state, kGameStateQuit);
-  EXPECT_EQ(drawn("F6428:cap"), nullptr);
+  EXPECT_EQ(find_drawn("F6428:cap"), nullptr);
 }
 
 }  // namespace
@@ -415,11 +385,10 @@ std::string conversions(const char* fmt) {
 TEST(FrameTextTest, SuppliedFormatsTakeTheArgumentsPassed) {
   WorkingFolder folder;
   for (const char* lang : {"lang_jpn.dat", "lang_eng.dat"}) {
-    ASSERT_TRUE(fs::exists(kSupplied / "lang" / lang)) << "build the 'supplied' target first";
-    fs::copy_file(kSupplied / "lang" / lang, folder / "lang" / lang);
+    ASSERT_TRUE(folder.copy_supplied(std::string("lang/") + lang)) << "build the 'supplied' target first";
   }
   for (std::uint8_t lang : {0, 1}) {
-    shell_state_reset();
+    world_reset_all();
     langmode = lang;
     ASSERT_EQ(ui_text_load(), 0);
     for (int e = 6395; e <= 6445; ++e) {

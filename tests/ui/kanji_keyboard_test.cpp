@@ -7,61 +7,31 @@
 #include <string>
 
 #include "model/shell.h"
-#include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "ui/kanji_keyboard.h"
 
 namespace {
 
 namespace t = plat::test;
+using namespace testing_support;
 
 constexpr int kConfirm = 12940, kCancel = 12941, kPageUp = 12942, kPageDown = 12943;
 constexpr int kBackspace = 12944, kErase = 12945, kPageLine = 12946, kPromptLine = 12947;
 
-std::string e(int n) { return "E" + std::to_string(n); }
-
-class KanjiKeyboardTest : public ::testing::Test {
+class KanjiKeyboardTest : public ScreenTest {
  protected:
   void SetUp() override {
-    t::start();
-    shell_state_reset();
-    world_state_reset();
-    for (int n : {kConfirm, kCancel, kPageUp, kPageDown, kBackspace, kErase}) set_entry(n, e(n));
-    set_entry(kPageLine, e(kPageLine) + " %d");
-    set_entry(kPromptLine, e(kPromptLine) + " %d");
-    kanji_cancel_enabled = 0;
-    kanji_cancelled = 0;
-    // Keeps the texts of every picture drawn (re-presents draw nothing new).
-    t::add_present_hook([this](const std::uint32_t*) {
-      if (t::drawn_text().empty()) return;
-      frames.push_back(t::drawn_text());
-      t::clear_drawn_text();
-    });
+    ScreenTest::SetUp();
+    set_entry(kPageLine, entry_name(kPageLine) + " %d");
+    set_entry(kPromptLine, entry_name(kPromptLine) + " %d");
+    keep_frames();
   }
-  void TearDown() override { DxLib_End(); }
 
-  static void set_entry(int n, const std::string& text) {
-    ui_text[n] = {};
-    text.copy(ui_text[n].data(), text.size());
-  }
-  // A left click held down over one turn of the keyboard.
-  static void click(int x, int y) {
-    t::queue_mouse_move(x, y);
-    t::queue_mouse_down(MOUSE_INPUT_LEFT);
-    t::queue_wait(1);
-    t::queue_mouse_up(MOUSE_INPUT_LEFT);
-  }
-  static void key(int scan) {
-    t::queue_key_down(scan);
-    t::queue_wait(1);
-    t::queue_key_up(scan);
-  }
   static void click_cell(int c, int r) { click(150 + 40 * c, 5 + 40 * r); }
   static void confirm() { click(5, 50); }
-
-  using Frame = std::vector<t::DrawnText>;
 
   // Runs the keyboard once; the scripted input ends with the window gone
   // unless it leaves by Confirm or Cancel first.
@@ -70,14 +40,8 @@ class KanjiKeyboardTest : public ::testing::Test {
     kanji_keyboard_input();
     ASSERT_FALSE(frames.empty());
   }
-  static bool in(const Frame& f, const std::string& text, int x, int y) {
-    for (const auto& d : f) {
-      if (d.text == text && d.x == x && d.y == y) return true;
-    }
-    return false;
-  }
   // On the last picture.
-  bool drawn(const std::string& text, int x, int y) const { return in(frames.back(), text, x, y); }
+  bool drawn(const std::string& text, int x, int y) const { return frame_has(frames.back(), text, x, y); }
   bool drawn_anywhere(const std::string& text) const {
     for (const auto& d : frames.back()) {
       if (d.text == text) return true;
@@ -87,12 +51,10 @@ class KanjiKeyboardTest : public ::testing::Test {
   // The first picture that holds the text, or nullptr.
   const Frame* frame_with(const std::string& text, int x, int y) const {
     for (const Frame& f : frames) {
-      if (in(f, text, x, y)) return &f;
+      if (frame_has(f, text, x, y)) return &f;
     }
     return nullptr;
   }
-
-  std::vector<Frame> frames;
 };
 
 std::string chars(std::initializer_list<int> indexes) {
@@ -133,11 +95,11 @@ TEST_F(KanjiKeyboardTest, OpensOnPageFiveWithAnEmptyNameAndGoesOnWindowGone) {
 
   EXPECT_TRUE(drawn(kanji_char(400), 150, 5));
   EXPECT_TRUE(drawn(kanji_char(499), 150 + 360, 5 + 360));
-  EXPECT_TRUE(drawn(e(kPageLine) + " 5", 150, 430));
-  EXPECT_TRUE(drawn(e(kPromptLine) + " 1", 150, 460));
-  EXPECT_TRUE(drawn(e(kPageUp), 5, 150));
-  EXPECT_TRUE(drawn(e(kPageDown), 5, 200));
-  for (int n : {kConfirm, kBackspace, kErase, kCancel}) EXPECT_FALSE(drawn_anywhere(e(n))) << n;
+  EXPECT_TRUE(drawn(entry_name(kPageLine) + " 5", 150, 430));
+  EXPECT_TRUE(drawn(entry_name(kPromptLine) + " 1", 150, 460));
+  EXPECT_TRUE(drawn(entry_name(kPageUp), 5, 150));
+  EXPECT_TRUE(drawn(entry_name(kPageDown), 5, 200));
+  for (int n : {kConfirm, kBackspace, kErase, kCancel}) EXPECT_FALSE(drawn_anywhere(entry_name(n))) << n;
   EXPECT_TRUE(drawn("", 5, 440));
   EXPECT_EQ(t::pixel(0, 435), 0xBEBEBEu);
   EXPECT_EQ(t::pixel(89, 459), 0xBEBEBEu);
@@ -168,15 +130,15 @@ TEST_F(KanjiKeyboardTest, ClicksBuildANameAcrossPages) {
 TEST_F(KanjiKeyboardTest, HoldsFiveCharactersAndShortensByButtonAndKey) {
   for (int c = 0; c < 6; ++c) click_cell(c, 2);  // the sixth is ignored
   click(5, 300);        // the Backspace button: four left
-  key(KEY_INPUT_BACK);  // the Backspace key: three left
+  press(KEY_INPUT_BACK);  // the Backspace key: three left
   click_cell(9, 9);     // room again: character 499
   confirm();
   run();
 
-  const Frame* full = frame_with(e(kPromptLine) + " 6", 150, 460);
+  const Frame* full = frame_with(entry_name(kPromptLine) + " 6", 150, 460);
   ASSERT_NE(full, nullptr);
-  EXPECT_TRUE(in(*full, chars({420, 421, 422, 423, 424}), 5, 440));
-  for (auto [n, y] : {std::pair{kConfirm, 50}, {kBackspace, 300}, {kErase, 350}}) EXPECT_TRUE(in(*full, e(n), 5, y)) << n;
+  EXPECT_TRUE(frame_has(*full, chars({420, 421, 422, 423, 424}), 5, 440));
+  for (auto [n, y] : {std::pair{kConfirm, 50}, {kBackspace, 300}, {kErase, 350}}) EXPECT_TRUE(frame_has(*full, entry_name(n), 5, y)) << n;
   EXPECT_EQ(std::string(kanji_name_buffer, 11), chars({420, 421, 422, 499}) + std::string(3, '\0'));
   EXPECT_EQ(kanji_cancelled, 0);
 }
@@ -189,8 +151,8 @@ TEST_F(KanjiKeyboardTest, EraseEmptiesTheNameAndConfirmIsThenRefused) {
   run();
   EXPECT_EQ(std::string(kanji_name_buffer, 11), std::string(11, '\0'));
   EXPECT_EQ(kanji_cancelled, 1);  // left only because the window went
-  EXPECT_FALSE(drawn_anywhere(e(kConfirm)));
-  EXPECT_TRUE(drawn(e(kPromptLine) + " 1", 150, 460));
+  EXPECT_FALSE(drawn_anywhere(entry_name(kConfirm)));
+  EXPECT_TRUE(drawn(entry_name(kPromptLine) + " 1", 150, 460));
 }
 
 TEST_F(KanjiKeyboardTest, CancelLeavesWithTheBufferAndIsOfferedForOneCallOnly) {
@@ -198,7 +160,7 @@ TEST_F(KanjiKeyboardTest, CancelLeavesWithTheBufferAndIsOfferedForOneCallOnly) {
   click_cell(0, 0);
   click(5, 100);
   run();
-  EXPECT_TRUE(drawn(e(kCancel), 5, 100));
+  EXPECT_TRUE(drawn(entry_name(kCancel), 5, 100));
   EXPECT_EQ(kanji_cancelled, 1);
   EXPECT_EQ(kanji_cancel_enabled, 0);
   EXPECT_EQ(std::string(kanji_name_buffer), chars({400}));  // the caller keeps its old name
@@ -208,28 +170,28 @@ TEST_F(KanjiKeyboardTest, CancelLeavesWithTheBufferAndIsOfferedForOneCallOnly) {
   click_cell(1, 0);
   confirm();
   run();
-  EXPECT_FALSE(drawn_anywhere(e(kCancel)));
+  EXPECT_FALSE(drawn_anywhere(entry_name(kCancel)));
   EXPECT_EQ(kanji_cancelled, 0);
   EXPECT_EQ(std::string(kanji_name_buffer), chars({401}));
 }
 
 TEST_F(KanjiKeyboardTest, PagesStopAtBothEndsByButtonAndArrowKey) {
   for (int i = 0; i < 30; ++i) click(5, 200);  // one more than the pages after the fifth
-  key(KEY_INPUT_DOWN);
+  press(KEY_INPUT_DOWN);
   click_cell(4, 0);  // an empty cell of the last page
   click_cell(3, 0);  // character 3303
-  for (int i = 0; i < 34; ++i) key(KEY_INPUT_UP);  // back to the first page, and once more
+  for (int i = 0; i < 34; ++i) press(KEY_INPUT_UP);  // back to the first page, and once more
   click(5, 150);
   click_cell(0, 0);  // character 0
   run();
 
-  const Frame* last = frame_with(e(kPageLine) + " 34", 150, 430);
+  const Frame* last = frame_with(entry_name(kPageLine) + " 34", 150, 430);
   ASSERT_NE(last, nullptr);
   int cells = 0;
   for (const auto& d : *last) cells += d.x >= 150 && d.y < 400 ? 1 : 0;
   EXPECT_EQ(cells, 4);
-  for (int c = 0; c < 4; ++c) EXPECT_TRUE(in(*last, kanji_char(3300 + c), 150 + 40 * c, 5)) << c;
-  EXPECT_TRUE(drawn(e(kPageLine) + " 1", 150, 430));
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(frame_has(*last, kanji_char(3300 + c), 150 + 40 * c, 5)) << c;
+  EXPECT_TRUE(drawn(entry_name(kPageLine) + " 1", 150, 430));
   EXPECT_EQ(std::string(kanji_name_buffer), chars({3303, 0}));
 }
 

@@ -2,25 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "model/shell.h"
-#include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "ui/frame.h"
+#include "support/screen_fixture.h"
 #include "ui/present.h"
 
 namespace {
 
-class PresentTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    last_present_time = 0;
-    ASSERT_EQ(DxLib_Init(), 0);
-  }
-  void TearDown() override { DxLib_End(); }
-};
+class PresentTest : public testing_support::ScreenTest {};
 
 TEST_F(PresentTest, PresentFrameStoresTheTime) {
   plat::test::advance_clock(40);

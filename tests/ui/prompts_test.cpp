@@ -11,42 +11,21 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/prompts.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
-class PromptsTest : public ::testing::Test {
+class PromptsTest : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
-    for (int e : {2, 3, 4, 12009, 15, 16, 17, 3790, 3791, 3792}) set_entry(e, "E" + std::to_string(e));
+    ScreenTest::SetUp();
     set_entry(944, "Y%d");
     // Every entry below is scripted in full; a closed window is queued where wanted.
     plat::test::set_close_when_dry(false);
   }
-  void TearDown() override { DxLib_End(); }
-
-  static void set_entry(int e, const std::string& text) {
-    ui_text[e] = {};
-    text.copy(ui_text[e].data(), text.size());
-  }
-  static const plat::test::DrawnText* drawn(const std::string& text) {
-    for (const auto& t : plat::test::drawn_text()) {
-      if (t.text == text) return &t;
-    }
-    return nullptr;
-  }
-  static bool drawn_at(const std::string& text, int x, int y) {
-    const auto* t = drawn(text);
-    return t != nullptr && t->x == x && t->y == y;
-  }
-
-  WorkingFolder folder;
 };
 
 TEST_F(PromptsTest, PercentRoundsHalfUpAtTheFirstDecimal) {
@@ -135,8 +114,8 @@ TEST_F(PromptsTest, CheckFileNameProbesInTempAndLeavesNothing) {
   EXPECT_EQ(check_file_name(hyou.c_str()), 0);
   ASSERT_TRUE(std::filesystem::is_directory(folder / "temp"));
   EXPECT_TRUE(std::filesystem::is_empty(folder / "temp"));
-  EXPECT_EQ(drawn("E15"), nullptr);
-  EXPECT_EQ(drawn("E16"), nullptr);
+  EXPECT_EQ(find_drawn("E15"), nullptr);
+  EXPECT_EQ(find_drawn("E16"), nullptr);
 }
 
 TEST_F(PromptsTest, CheckFileNameRefusalsAreShownInRedAndWaitForAPress) {
@@ -155,8 +134,8 @@ TEST_F(PromptsTest, CheckFileNameRefusalsAreShownInRedAndWaitForAPress) {
     plat::test::queue_key_up(KEY_INPUT_RETURN);
     EXPECT_EQ(check_file_name(c.name), c.expected);
     EXPECT_EQ(plat::test::queued_events(), 1);  // the press was waited for; its release is left
-    const auto* first = drawn(c.first);
-    const auto* second = drawn(c.second);
+    const auto* first = find_drawn(c.first);
+    const auto* second = find_drawn(c.second);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->x, 100);
@@ -171,40 +150,40 @@ TEST_F(PromptsTest, CheckFileNameRefusalsAreShownInRedAndWaitForAPress) {
 
 TEST_F(PromptsTest, TournamentYearPromptRefusesOutOfRangeAndCancels) {
   tournament_year_settei = 7;
-  plat::test::queue_text("0");
-  plat::test::queue_text("5001");
-  plat::test::queue_text("12");
+  type("0");
+  type("5001");
+  type("12");
   EXPECT_EQ(tournament_year_prompt(), 12);
   EXPECT_TRUE(drawn_at("Y7", 187, 329));
   EXPECT_TRUE(drawn_at("E12009", 187, 349));
   EXPECT_TRUE(drawn_at("E2", 187, 369));
-  EXPECT_EQ(drawn("Y7")->color, GetColor(190, 190, 190));
+  EXPECT_EQ(find_drawn("Y7")->color, GetColor(190, 190, 190));
 
-  plat::test::queue_text_cancel();
+  cancel();
   EXPECT_EQ(tournament_year_prompt(), 5001);
   plat::test::queue_close();
   EXPECT_EQ(tournament_year_prompt(), 0);
 }
 
 TEST_F(PromptsTest, PromptNumberResultsAndTheReleaseWait) {
-  plat::test::queue_text("0");
+  type("0");
   EXPECT_EQ(prompt_number(), 0);
   EXPECT_TRUE(drawn_at("E3", 187, 349));
   EXPECT_TRUE(drawn_at("E4", 187, 369));
 
   // A key still held when the entry ends is waited out.
-  plat::test::queue_text("2147483646");
+  type("2147483646");
   plat::test::queue_key_down(KEY_INPUT_X);
   plat::test::queue_key_up(KEY_INPUT_X);
   EXPECT_EQ(prompt_number(), 2147483646);
   EXPECT_EQ(plat::test::queued_events(), 0);
 
-  plat::test::queue_text_cancel();
+  cancel();
   EXPECT_EQ(prompt_number(), kPromptCancelled);
 
-  plat::test::queue_text_cancel();
+  cancel();
   EXPECT_EQ(prompt_jump_target(9), 9);
-  plat::test::queue_text("0");
+  type("0");
   EXPECT_EQ(prompt_jump_target(9), 1);
   plat::test::queue_close();
   EXPECT_EQ(prompt_number(), -1);

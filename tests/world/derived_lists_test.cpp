@@ -13,10 +13,13 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "world/derived_lists.h"
 #include "world/growth.h"
 
 namespace {
+
+using namespace testing_support;
 
 std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
 template <std::size_t W>
@@ -34,9 +37,7 @@ class DerivedLists : public ::testing::Test {
   // Slot s stands at position 707 - s; stables 1..53 hold slots by s % 53 + 1,
   // the player's stable 0 holds slots 700 and 705.
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
+    program_restart();
     put(banduke_name[0], sjis("横綱"));
     put(banduke_name[8], sjis("序二段"));
     put(banduke_name[9], sjis("序ノ口"));

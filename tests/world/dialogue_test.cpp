@@ -14,13 +14,13 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/dialogue.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 std::string header() {
   std::string h;
@@ -33,29 +33,16 @@ std::string header() {
 
 std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
-class Dialogue : public ::testing::Test {
+class Dialogue : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
-    folder.write_text_table("lang/lang_jpn.dat");
-    ASSERT_EQ(ui_text_load(), 0);
+    ScreenTest::SetUp();
     const std::string label = plat::cp932_from_utf8("笑顔\r\n");
     for (const char* f : {"str_hyoujou", "str_jflag", "str_type", "str_human"})
       folder.write_file(std::string("kaiwadata/") + f + ".csv", label);
     folder.write_file("kaiwadata/aikaiwadata.csv", header());
     folder.write_file("kaiwadata/humankaiwadata.csv", "1,2,3,4,5,6,7,8,9,10\r\n");
   }
-  static bool pair_shown(int first) {
-    bool top = false, bottom = false;
-    for (const auto& t : plat::test::drawn_text()) {
-      top = top || (t.text == "E" + std::to_string(first) && t.x == 250 && t.y == 208);
-      bottom = bottom || (t.text == "E" + std::to_string(first + 1) && t.x == 250 && t.y == 240);
-    }
-    return top && bottom;
-  }
-  WorkingFolder folder;
 };
 
 TEST(KaiwaFields, FieldsEndAtCommasLineEndsAndTheHundredthByte) {
@@ -166,7 +153,7 @@ TEST_F(Dialogue, AMissingFileEndsTheProgramAndStopsTheLoad) {
     plat::test::queue_key_press(KEY_INPUT_RETURN);
 
     EXPECT_EQ(kaiwadata_load(), -1) << c.file;
-    EXPECT_TRUE(pair_shown(c.first_entry)) << c.file;
+    EXPECT_TRUE(message_pair_shown(c.first_entry)) << c.file;
     EXPECT_EQ(game_state, kGameStateQuit) << c.file;
     EXPECT_EQ(humankaiwa_table[0], 99) << c.file;  // the last file was never read
     folder.write_file(path, kept);
@@ -177,7 +164,7 @@ TEST_F(Dialogue, ALabelTableThatCannotBeWrittenEndsTheProgram) {
   std::filesystem::create_directories(folder / "kaiwadata/str_type.dat");
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   EXPECT_EQ(kaiwadata_load(), -1);
-  EXPECT_TRUE(pair_shown(9705));
+  EXPECT_TRUE(message_pair_shown(9705));
   EXPECT_EQ(game_state, kGameStateQuit);
 }
 

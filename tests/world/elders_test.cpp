@@ -12,10 +12,12 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "world/elders.h"
 
 namespace {
+
+using namespace testing_support;
 
 constexpr const char* kStock = "data/tosiyori_shokidata.csv";
 constexpr const char* kJinbou = "data/tosiyori_shokidata2.csv";
@@ -43,26 +45,23 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 std::string text(const std::array<char, 12>& field) { return std::string(field.data(), strnlen(field.data(), 12)); }
 
-class Elders : public ::testing::Test {
+class Elders : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    wf_.write_file("data/namestring_tosiyori.dat", name_table("N"));
-    wf_.write_file("data/namestring_tosiyori_genekisikona.dat", name_table("S"));
+    ScreenTest::SetUp();
+    folder.write_file("data/namestring_tosiyori.dat", name_table("N"));
+    folder.write_file("data/namestring_tosiyori_genekisikona.dat", name_table("S"));
   }
   // Stock file with the help and header lines, then `data`.
   void stock(const std::string& data) {
-    wf_.write_file(kStock, sjis(kHelp + "年寄ID,一門,一門主,部屋,師匠,カテ,年齢\n" + data));
+    folder.write_file(kStock, sjis(kHelp + "年寄ID,一門,一門主,部屋,師匠,カテ,年齢\n" + data));
   }
   std::vector<std::string> debug_errors() const {
-    std::vector<std::string> l = lines_of(wf_.read_file(kDebug));
+    std::vector<std::string> l = lines_of(folder.read_file(kDebug));
     EXPECT_FALSE(l.empty());
     if (!l.empty()) l.erase(l.begin());
     return l;
   }
-  testing_support::WorkingFolder wf_;
 };
 
 TEST_F(Elders, DefaultFilesAreWrittenExactly) {
@@ -72,7 +71,7 @@ TEST_F(Elders, DefaultFilesAreWrittenExactly) {
   ASSERT_EQ(tosiyori_init(), 0);
   EXPECT_EQ(plat::test::rand_bounds(), std::vector<int>(107, 10000));
 
-  const std::string stock_text = wf_.read_file(kStock);
+  const std::string stock_text = folder.read_file(kStock);
   EXPECT_EQ(stock_text.find('\r'), std::string::npos);
   EXPECT_EQ(stock_text.back(), '\n');
   const auto s = lines_of(stock_text);
@@ -87,7 +86,7 @@ TEST_F(Elders, DefaultFilesAreWrittenExactly) {
   EXPECT_EQ(s[106], "104,7,0,52,0,2,55");
   EXPECT_EQ(s[107], "105,7,0,53,1,2,60");
 
-  const auto p = lines_of(wf_.read_file(kJinbou));
+  const auto p = lines_of(folder.read_file(kJinbou));
   ASSERT_EQ(p.size(), 110u);
   EXPECT_EQ(p[0] + "\n", sjis(kHelp));
   EXPECT_EQ(p[1], sjis("年寄ID,人望"));
@@ -97,7 +96,7 @@ TEST_F(Elders, DefaultFilesAreWrittenExactly) {
   EXPECT_EQ(p[108], "200,205");
   EXPECT_EQ(p[109], "201,206");
 
-  EXPECT_EQ(wf_.read_file(kDebug), sjis("data/tosiyori_shokidata.csvを読み込み中にエラーがあれば以下に書き込まれます\n"));
+  EXPECT_EQ(folder.read_file(kDebug), sjis("data/tosiyori_shokidata.csvを読み込み中にエラーがあれば以下に書き込まれます\n"));
 
   // Kept files are read again without new draws.
   plat::test::clear_rand_record();
@@ -256,7 +255,7 @@ TEST_F(Elders, LaterHeadRenamesItsFaction) {
 }
 
 TEST_F(Elders, PopularityPairs) {
-  wf_.write_file(kJinbou, sjis(kHelp + "年寄ID,人望\n0,0\n5,777\n999,12\n6,888\n7,-15\n8,99999999999999\n9,1"));
+  folder.write_file(kJinbou, sjis(kHelp + "年寄ID,人望\n0,0\n5,777\n999,12\n6,888\n7,-15\n8,99999999999999\n9,1"));
   ASSERT_EQ(tosiyori_init(), 0);
   EXPECT_EQ(tosiyori_table[5].jinbou, 777);
   EXPECT_EQ(tosiyori_table[1].jinbou, 0);  // the value after a bad row goes nowhere
@@ -270,8 +269,8 @@ TEST_F(Elders, NamesAreCutWithATerminatorOnCharacterBoundaries) {
   std::string names = name_table("N");
   names.replace(3 * 12, 12, std::string("ABCDEFGHIJKL"));                // 12 bytes without a NUL
   names.replace(4 * 12, 12, std::string("0123456789") + "\x88\x9f");    // a double-byte character at the end
-  wf_.write_file("data/namestring_tosiyori.dat", names);
-  wf_.write_file("data/namestring_tosiyori_genekisikona.dat", name_table("S").substr(0, 30));  // short
+  folder.write_file("data/namestring_tosiyori.dat", names);
+  folder.write_file("data/namestring_tosiyori_genekisikona.dat", name_table("S").substr(0, 30));  // short
   ASSERT_EQ(tosiyori_init(), 0);
   EXPECT_EQ(text(tosiyori_table[3].tosiyori_name), "ABCDEFGHIJK");
   EXPECT_EQ(text(tosiyori_table[4].tosiyori_name), "0123456789");
@@ -288,25 +287,22 @@ TEST_F(Elders, MissingNameTableEndsTheGame) {
   };
   for (const Case& c : {Case{"data/namestring_tosiyori.dat", 6279}, Case{"data/namestring_tosiyori_genekisikona.dat", 6281}}) {
     SCOPED_TRACE(c.file);
-    SetUp();
-    plat::test::start();
-    for (int e = 6279; e <= 6282; ++e) std::strcpy(ui_text[e].data(), ("E" + std::to_string(e)).c_str());
-    std::filesystem::remove(wf_ / c.file);
+    restart_program();
+    std::filesystem::remove(folder / c.file);
     plat::test::queue_key_press(28);
     EXPECT_EQ(tosiyori_init(), -1);
     EXPECT_EQ(game_state, kGameStateQuit);
     EXPECT_TRUE(plat::test::text_was_drawn("E" + std::to_string(c.first)));
     EXPECT_TRUE(plat::test::text_was_drawn("E" + std::to_string(c.first + 1)));
-    EXPECT_FALSE(wf_.exists(kStock));
+    EXPECT_FALSE(folder.exists(kStock));
   }
 }
 
 TEST_F(Elders, WindowGoneReturnsAtOnce) {
-  plat::test::start();
   plat::test::set_window_gone_after_polls(plat::test::poll_count() + 50);
   EXPECT_EQ(tosiyori_init(), -1);
   EXPECT_EQ(game_state, kGameStateQuit);
-  EXPECT_FALSE(wf_.exists(kStock));
+  EXPECT_FALSE(folder.exists(kStock));
   EXPECT_EQ(tosiyori_table[60].geneki_rikisiID, 0);  // the reset stopped at row 49
 }
 

@@ -17,7 +17,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/kanji_keyboard.h"
 #include "world/founding.h"
@@ -27,6 +27,7 @@
 namespace {
 
 namespace t = plat::test;
+using namespace testing_support;
 
 std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
 template <std::size_t W>
@@ -74,27 +75,18 @@ std::string waza_file() {
   return img;
 }
 
-class Founding : public ::testing::Test {
+class Founding : public ScreenTest {
  protected:
   void SetUp() override {
-    t::start();
-    shell_state_reset();
-    world_state_reset();
-    growth_pick_reset();
+    ScreenTest::SetUp();
     year = 1;
     month = 1;
-    randommodesettei = 0;
-    maxmodesettei = 0;
-    sikonasettei = 0;
     sigma = kSigmaDefault;
     bgm_on = 0;
-    hometown_top_row = 0;
-    csv_import_on_founding = 0;
     click_tables_fill();
     fonts_create();
-    for (int e = 0; e < kUiTextEntries; ++e) std::snprintf(ui_text[static_cast<std::size_t>(e)].data(), kUiTextBytes, "E%d", e);
-    for (int e : {3786, 3787, 3788, 3789, 4817}) std::snprintf(ui_text[static_cast<std::size_t>(e)].data(), kUiTextBytes, "%%s");
-    std::snprintf(ui_text[6382].data(), kUiTextBytes, "E6382 %%s");
+    for (int e : {3786, 3787, 3788, 3789, 4817}) set_entry(e, "%s");
+    set_entry(6382, "E6382 %s");
     for (HeyaRecord& h : heya_table) h.offer_flag = 1;
 
     std::string dat(2724 * 28, '\0'), csv;
@@ -112,40 +104,16 @@ class Founding : public ::testing::Test {
     folder.write_file("data/bandukenamestring.dat", ranks);
     folder.write_file("data/bandukenamestring_eng.dat", ranks);
   }
-  void TearDown() override {
-    langmode = 0;
-    memoryfusokuflag = 0;
-    growth_pick_reset();
-    DxLib_End();
-  }
-
-  static void click(int x, int y) {
-    t::queue_mouse_move(x, y);
-    t::queue_mouse_down(MOUSE_INPUT_LEFT);
-    t::queue_wait(1);
-    t::queue_mouse_up(MOUSE_INPUT_LEFT);
-  }
-  static void key(int scan) {
-    t::queue_key_down(scan);
-    t::queue_wait(1);
-    t::queue_key_up(scan);
-  }
+  static void key(int scan) { press(scan); }
   // Lets a 200 ms pause of the screen pass before the next input.
   static void pause() { t::queue_wait(250); }
-  static bool drawn(const std::string& s) {
-    for (const auto& d : t::drawn_text()) {
-      if (d.text == s) return true;
-    }
-    return false;
-  }
+  static bool drawn(const std::string& s) { return find_drawn(s) != nullptr; }
   static int own_first() {
     for (int s = 0; s < kRikisiCount; ++s) {
       if (rikisi_table[static_cast<std::size_t>(s)].heyaID == own_heya) return s;
     }
     return -1;
   }
-
-  testing_support::WorkingFolder folder;
 };
 
 TEST_F(Founding, EnglishFoundingShowsNoOptionScreens) {
@@ -271,7 +239,7 @@ TEST_F(Founding, MissingTableOrGoneWindowEndsTheFounding) {
   EXPECT_EQ(game_mode[kGameModeSet], 0);
 
   // The window gone at the first question: nothing is generated.
-  SetUp();
+  restart_program();
   t::queue_close();
   EXPECT_EQ(own_heya_establish(), -1);
   EXPECT_EQ(game_state, kGameStateQuit);

@@ -8,31 +8,19 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "world/gauss.h"
 
 namespace {
 
-class GaussTest : public ::testing::Test {
+using namespace testing_support;
+
+class GaussTest : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     plat::test::set_close_when_dry(false);
-    for (int e : {9139, 9140, 9141, 9142, 9144}) set_entry(e, "E" + std::to_string(e));
     set_entry(9143, "T%d");
-  }
-  void TearDown() override { DxLib_End(); }
-
-  static void set_entry(int e, const std::string& text) {
-    ui_text[e] = {};
-    text.copy(ui_text[e].data(), text.size());
-  }
-  static bool drawn_at(const std::string& text, int x, int y) {
-    for (const auto& t : plat::test::drawn_text()) {
-      if (t.text == text && t.x == x && t.y == y) return true;
-    }
-    return false;
   }
   // Esc down before the call, as a player holding it would have it.
   static void hold_escape() {

@@ -19,11 +19,13 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "world/generation.h"
 #include "world/quick_bout.h"
 
 namespace {
+
+using namespace testing_support;
 
 using N = NouryokuBlock;
 
@@ -45,23 +47,12 @@ const std::vector<int> kStyle16Bounds = {69, 69, 69, 39, 39, 69, 29, 29, 29, 39,
 const std::vector<int> kZeroHeadBounds =
     cat({{7, 99, 99, 25, 10, 99, 70, 89, 30, 89, 89, 89, 30, 30, 10, 10}, times(27, 9)});
 
-class Generation : public ::testing::Test {
+class Generation : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     year = 1;
     month = 1;
-    randommodesettei = 0;
-    maxmodesettei = 0;
-    sikonasettei = 0;
-    sigma = kSigmaDefault;
-  }
-  void TearDown() override {
-    randommodesettei = 0;
-    maxmodesettei = 0;
-    sikonasettei = 0;
     sigma = kSigmaDefault;
   }
 };
@@ -421,10 +412,7 @@ class Hometown : public Generation {
  protected:
   void SetUp() override {
     Generation::SetUp();
-    for (int e : {6291, 6292, 6293, 6294}) std::snprintf(ui_text[e].data(), 200, "E%d", e);
-    ASSERT_EQ(DxLib_Init(), 0);
   }
-  testing_support::WorkingFolder folder;
 };
 
 TEST_F(Hometown, ValidTableGivesGroupStarts) {
@@ -612,8 +600,7 @@ TEST_F(Hometown, WholeRunStopsWhenTheWindowGoesOrTheTableFails) {
   EXPECT_TRUE(plat::test::text_was_drawn("E6291"));
 
   // The window gone at the first check: nothing after the wrestlers is made.
-  Generation::SetUp();
-  ASSERT_EQ(DxLib_Init(), 0);
+  restart_program();
   folder.write_file("data/hometownstring.dat", hometown_dat(valid_sizes()));
   plat::test::set_window_gone_after_polls(1);
   EXPECT_EQ(rikisi_world_generate(), -1);

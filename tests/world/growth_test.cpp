@@ -9,15 +9,17 @@
 
 #include "model/world.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "world/growth.h"
 
 namespace {
 
+using namespace testing_support;
+
 class Growth : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    world_state_reset();
+    program_restart();
     year = 3;
     month = 5;
   }

@@ -13,14 +13,14 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/name_defaults.h"
 #include "world/name_tables.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 
 std::string sj(const char* utf8) { return plat::cp932_from_utf8(utf8); }
 std::string nuls(std::size_t n) { return std::string(n, '\0'); }
@@ -31,12 +31,10 @@ std::string lines(int count, const std::string& text) {
 }
 std::size_t line_ends(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
 
-class NameTables : public ::testing::Test {
+class NameTables : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     folder.write_text_table("lang/lang_jpn.dat");
     folder.write_text_table("lang/lang_eng.dat");
     ASSERT_EQ(ui_text_load(), 0);
@@ -45,18 +43,7 @@ class NameTables : public ::testing::Test {
     langmode = 1;
     ASSERT_EQ(ui_text_load(), 0);
   }
-  // The standard message of entries first and first + 1 was shown.
-  static bool pair_shown(int first) {
-    bool top = false, bottom = false;
-    for (const auto& t : plat::test::drawn_text()) {
-      top = top || (t.text == "E" + std::to_string(first) && t.x == 250 && t.y == 208);
-      bottom = bottom || (t.text == "E" + std::to_string(first + 1) && t.x == 250 && t.y == 240);
-    }
-    return top && bottom;
-  }
   static bool any_shown() { return !plat::test::drawn_text().empty(); }
-
-  WorkingFolder folder;
 };
 
 TEST_F(NameTables, LinesBecomeFixedRows) {
@@ -92,14 +79,14 @@ TEST_F(NameTables, LinesBecomeFixedRows) {
 TEST_F(NameTables, ConversionFailuresAreReportedAndKeepTheOldTable) {
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   EXPECT_EQ(fixed_row_convert("data\\none.csv", "data\\t.dat", 4, 5, 25, {3774, 3776}), kConvertNoText);
-  EXPECT_TRUE(pair_shown(3774));
+  EXPECT_TRUE(message_pair_shown(3774));
 
   plat::test::clear_drawn_text();
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   folder.write_file("data/t.csv", "ab\r\n");
   std::filesystem::create_directories(folder / "data/t.dat");  // cannot be replaced by a file
   EXPECT_EQ(fixed_row_convert("data\\t.csv", "data\\t.dat", 4, 5, 25, {3774, 3776}), kConvertNoTable);
-  EXPECT_TRUE(pair_shown(3776));
+  EXPECT_TRUE(message_pair_shown(3776));
   EXPECT_EQ(game_state, kGameStateNoWorld);
 
   plat::test::clear_drawn_text();
@@ -166,7 +153,7 @@ TEST_F(NameTables, AFailedFragmentTableStopsTheLaterOnes) {
   plat::test::queue_key_press(KEY_INPUT_RETURN);
 
   EXPECT_EQ(namestring_dat_build(), -1);
-  EXPECT_TRUE(pair_shown(3778));
+  EXPECT_TRUE(message_pair_shown(3778));
   EXPECT_EQ(folder.read_file("data/namestring_mae.dat"), "a" + nuls(4));
   EXPECT_EQ(folder.read_file("data/namestring_mid.dat"), "old");
   EXPECT_EQ(game_state, kGameStateNoWorld);  // the program goes on
@@ -198,7 +185,7 @@ TEST_F(NameTables, MissingStableFileIsReportedNeverCreated) {
     ASSERT_EQ(ui_text_load(), 0);
     plat::test::queue_key_press(KEY_INPUT_RETURN);
     EXPECT_EQ(namestring_heyabetu_build(), -1);
-    EXPECT_TRUE(pair_shown(c.first_entry)) << c.langmode;
+    EXPECT_TRUE(message_pair_shown(c.first_entry)) << c.langmode;
     EXPECT_FALSE(folder.exists("data/heyabetu/namestring_heyabetu.csv"));
     EXPECT_FALSE(folder.exists("data/heyabetu/namestring_heyabetu.dat"));
   }
@@ -255,7 +242,7 @@ TEST_F(DirectorsAndElders, MissingRingNamesStopBeforeTheElderNames) {
   folder.write_file("data/namestring_tosiyori.csv", "Elder\r\n");
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   EXPECT_EQ(namestring_riji_build(), -1);
-  EXPECT_TRUE(pair_shown(11919));
+  EXPECT_TRUE(message_pair_shown(11919));
   EXPECT_TRUE(folder.exists("data/namestring_riji.dat"));
   EXPECT_FALSE(folder.exists("data/namestring_tosiyori.dat"));
 
@@ -264,7 +251,7 @@ TEST_F(DirectorsAndElders, MissingRingNamesStopBeforeTheElderNames) {
   std::filesystem::remove(folder / "data/namestring_tosiyori.csv");
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   EXPECT_EQ(namestring_riji_build(), -1);
-  EXPECT_TRUE(pair_shown(11923));
+  EXPECT_TRUE(message_pair_shown(11923));
 }
 
 TEST_F(DirectorsAndElders, MissingTitleTableFailsTheLoad) { EXPECT_EQ(riji_title_load(), -1); }

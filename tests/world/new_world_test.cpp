@@ -20,7 +20,7 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/name_tables.h"
 #include "world/new_world.h"
@@ -32,27 +32,23 @@ namespace fs = std::filesystem;
 std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
 std::string text(const std::array<char, 12>& field) { return std::string(field.data(), strnlen(field.data(), 12)); }
 
-constexpr std::pair<int, int> kDecline = {300, 58};
-constexpr std::pair<int, int> kConfirm = {300, 82};
-constexpr std::pair<int, int> kBackButton0 = {46, 105};  // button_table_a rectangle 0
-constexpr std::pair<int, int> kBackButton1 = {140, 105};
+using testing_support::click;
+using testing_support::Point;
 
-void click(std::pair<int, int> at) { plat::test::queue_click(at.first, at.second); }
+constexpr Point kDecline = {300, 58};
+constexpr Point kConfirm = {300, 82};
+constexpr Point kBackButton0 = {46, 105};  // button_table_a rectangle 0
+constexpr Point kBackButton1 = {140, 105};
 
-class NewWorld : public ::testing::Test {
+class NewWorld : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
-    settings_state_reset();
-    learning_state_reset();
-    wf_.write_supplied_minimum();
+    ScreenTest::SetUp();
+    folder.write_supplied_minimum();
     ASSERT_EQ(ui_text_load(), 0);
     fonts_create();
     click_tables_fill();
   }
-  void TearDown() override { learning_state_reset(); }
 
   // A running world with a few marks the new world would change, and a
   // marker file in each data folder it empties.
@@ -63,17 +59,17 @@ class NewWorld : public ::testing::Test {
     rikisi_table[3].wintotal = 55;
     heya_table[7].points = 4321;
     text_set(heya_name[0], "Old");
-    wf_.write_file("data/csv/marker.csv", "m");
-    wf_.write_file("data/dat/marker.dat", "m");
+    folder.write_file("data/csv/marker.csv", "m");
+    folder.write_file("data/dat/marker.dat", "m");
   }
   void old_world_expect_whole() const {
     EXPECT_EQ(year, 12);
     EXPECT_EQ(rikisi_table[3].wintotal, 55);
     EXPECT_EQ(heya_table[7].points, 4321);
     EXPECT_EQ(text(heya_name[0]), "Old");
-    EXPECT_TRUE(wf_.exists("data/csv/marker.csv"));
-    EXPECT_TRUE(wf_.exists("data/dat/marker.dat"));
-    EXPECT_FALSE(wf_.exists("data/kiroku_renshou.dat"));
+    EXPECT_TRUE(folder.exists("data/csv/marker.csv"));
+    EXPECT_TRUE(folder.exists("data/dat/marker.dat"));
+    EXPECT_FALSE(folder.exists("data/kiroku_renshou.dat"));
   }
   // Every input of the sequence at a usable size (contents do not matter here).
   void inputs_write() {
@@ -85,21 +81,19 @@ class NewWorld : public ::testing::Test {
         {"data/namestring_mid.dat", 24516},  {"data/namestring_mae.dat", 13620},
         {"data/namestring_ato.dat", 13620},  {"data/heyabetu/namestring_heyabetu.dat", 540},
     };
-    for (const auto& [path, size] : files) wf_.write_file(path, std::string(size, '\0'));
+    for (const auto& [path, size] : files) folder.write_file(path, std::string(size, '\0'));
   }
   static void text_set(std::array<char, 12>& field, const char* s) {
     field.fill('\0');
     std::memcpy(field.data(), s, std::strlen(s));
   }
-
-  testing_support::WorkingFolder wf_;
 };
 
 TEST_F(NewWorld, TheWaysOutOfTheConfirmationChangeNothing) {
   struct Case {
     const char* what;
     std::int32_t state;
-    std::vector<std::pair<int, int>> clicks;
+    std::vector<Point> clicks;
     ScreenId screen_after;
   };
   const Case cases[] = {
@@ -110,7 +104,7 @@ TEST_F(NewWorld, TheWaysOutOfTheConfirmationChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    restart_program();
     old_world_make(c.state);
     for (const auto& at : c.clicks) click(at);
     new_game_start();
@@ -139,14 +133,14 @@ TEST_F(NewWorld, AMissingInputIsFoundBeforeAnythingChanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    restart_program();
     langmode = c.lang;
     ASSERT_EQ(ui_text_load(), 0);
     inputs_write();
     if (c.bytes == "-") {
-      fs::remove(wf_ / c.path);
+      fs::remove(folder / c.path);
     } else {
-      wf_.write_file(c.path, c.bytes);
+      folder.write_file(c.path, c.bytes);
     }
     old_world_make(2);
     click(kConfirm);
@@ -160,10 +154,7 @@ TEST_F(NewWorld, AMissingInputIsFoundBeforeAnythingChanges) {
 }
 
 TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
-  const fs::path supplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
-  for (const char* dir : {"data", "lang"}) {
-    fs::copy(supplied / dir, wf_ / dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
+  for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build the 'supplied' target first";
   langmode = 1;
   ASSERT_EQ(ui_text_load(), 0);
   ASSERT_EQ(sikona_eng_load(), 0);
@@ -179,17 +170,17 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
   ASSERT_TRUE(learning_table_take(kScoreTables[0]));
   LearnedScoreTable[0] = 0x11;
   LearnedScoreTable[kLearnedScoreBytes - 1] = 0x22;
-  wf_.write_file("data/csv/marker.csv", "m");
+  folder.write_file("data/csv/marker.csv", "m");
 
   click(kConfirm);
   plat::test::queue_key_press(28);        // the founding's explanation
-  plat::test::queue_click(400, 457);      // offers stay on in the world
-  plat::test::queue_click(400, 457);      // ... and for the player's stable
-  plat::test::queue_click(450, 470);      // the stable's name typed
+  click(400, 457);      // offers stay on in the world
+  click(400, 457);      // ... and for the player's stable
+  click(450, 470);      // the stable's name typed
   plat::test::queue_text("Sorelund");
-  plat::test::queue_click(450, 470);      // the first wrestler's name typed
+  click(450, 470);      // the first wrestler's name typed
   plat::test::queue_text("Hoshiumi");
-  plat::test::queue_click(300, 300);      // the certificate
+  click(300, 300);      // the certificate
   new_game_start();
 
   if (game_state != kGameStateRunning) {
@@ -201,16 +192,16 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
   EXPECT_EQ(month, 1);
   EXPECT_EQ(day, 11);
   EXPECT_EQ(basho_count, 0);
-  EXPECT_EQ(wf_.read_file("data/eventlog.txt"), sjis("1年1月\n"));
+  EXPECT_EQ(folder.read_file("data/eventlog.txt"), sjis("1年1月\n"));
   for (const char* f : kKirokuFiles) {
-    EXPECT_EQ(fs::file_size(wf_ / (std::string("data/") + f)), 4500u) << f;
+    EXPECT_EQ(fs::file_size(folder / (std::string("data/") + f)), 4500u) << f;
   }
-  EXPECT_FALSE(wf_.exists("data/csv/marker.csv"));
-  EXPECT_EQ(wf_.read_file("data/csv/sikona.csv"),
+  EXPECT_FALSE(folder.exists("data/csv/marker.csv"));
+  EXPECT_EQ(folder.read_file("data/csv/sikona.csv"),
             sjis("力士ID,年,月,四股名\n-999,1,1,勝利の女神\n-1,1,1,該当なし\n"));
-  EXPECT_EQ(wf_.read_file("data/csv/taisen.csv"), sjis("力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間\n"));
-  EXPECT_TRUE(wf_.exists("data/dat/kyuujou707.dat"));
-  EXPECT_EQ(fs::file_size(wf_ / "data/dat/training.dat"), 566400u);
+  EXPECT_EQ(folder.read_file("data/csv/taisen.csv"), sjis("力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間\n"));
+  EXPECT_TRUE(folder.exists("data/dat/kyuujou707.dat"));
+  EXPECT_EQ(fs::file_size(folder / "data/dat/training.dat"), 566400u);
 
   // Stables: every one has an elder and a name; computer stables are named
   // after their masters, the player's stable, elder row 0 and faction 0 alike.

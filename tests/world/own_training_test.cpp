@@ -9,9 +9,12 @@
 
 #include "model/world.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "world/own_training.h"
 
 namespace {
+
+using namespace testing_support;
 
 constexpr int kSlot = 5;
 using N = NouryokuBlock;
@@ -19,8 +22,7 @@ using N = NouryokuBlock;
 class OwnTraining : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    world_state_reset();
+    program_restart();
     game_mode[kGameModePlayMode] = 1;
     game_mode[kGameModeOwnKeikoLimit] = 600;
     own_heya = 0;

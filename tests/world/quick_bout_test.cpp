@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "world/quick_bout.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(QuickBoutScore, BestOptionWorkedByHand) {
 
 class QuickBoutDecide : public ::testing::Test {
  protected:
-  void SetUp() override { world_state_reset(); }
+  void SetUp() override { world_reset_all(); }
 };
 
 TEST_F(QuickBoutDecide, HigherScoreWinsEitherWayRound) {

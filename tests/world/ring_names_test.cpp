@@ -17,13 +17,13 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/ring_names.h"
 
 namespace {
 
-using testing_support::WorkingFolder;
+using namespace testing_support;
 using Rows = std::vector<std::string>;
 
 std::string sj(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
@@ -52,16 +52,12 @@ RingNameWeights even_bands() {
   return w;
 }
 
-class RingNames : public ::testing::Test {
+class RingNames : public ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::start();
-    shell_state_reset();
-    world_state_reset();
-    sikonasettei = 0;
+    ScreenTest::SetUp();
     folder.write_text_table("lang/lang_jpn.dat");
     ASSERT_EQ(ui_text_load(), 0);
-    name_fragments = {};
     // The three joining particles as the text table carries them.
     for (int i = 0; i < 3; ++i)
       std::strcpy(ui_text[static_cast<std::size_t>(12058 + i)].data(), sj(i == 0 ? "の" : i == 1 ? "ノ" : "乃").c_str());
@@ -75,16 +71,6 @@ class RingNames : public ::testing::Test {
   }
   static std::string name_of(int slot) { return utf8(sikona_table[static_cast<std::size_t>(slot)].data()); }
   static std::string key_of(int slot) { return utf8(sikona_copy[static_cast<std::size_t>(slot)].data()); }
-  static bool pair_shown(int first) {
-    bool top = false, bottom = false;
-    for (const auto& t : plat::test::drawn_text()) {
-      top = top || (t.text == "E" + std::to_string(first) && t.x == 250 && t.y == 208);
-      bottom = bottom || (t.text == "E" + std::to_string(first + 1) && t.x == 250 && t.y == 240);
-    }
-    return top && bottom;
-  }
-
-  WorkingFolder folder;
 };
 
 // Stable 1 owns heyabetu rows 2 ("h") and 3 ("hijk").
@@ -301,7 +287,7 @@ TEST_F(RingNames, AMissingTableShowsItsMessageAndStops) {
                          "data/heyabetu/namestring_heyabetu.dat"};
   for (int missing = 0; missing < 4; ++missing) {
     SCOPED_TRACE(files[missing]);
-    plat::test::start();
+    restart_kit();
     game_state = kGameStateNoWorld;
     for (int i = 0; i < 4; ++i) {
       if (i == missing)
@@ -311,7 +297,7 @@ TEST_F(RingNames, AMissingTableShowsItsMessageAndStops) {
     }
     plat::test::queue_key_press(KEY_INPUT_RETURN);
     EXPECT_EQ(name_fragments_load(), -1);
-    EXPECT_TRUE(pair_shown(4582 + 2 * missing));
+    EXPECT_TRUE(message_pair_shown(4582 + 2 * missing));
     EXPECT_EQ(game_state, kGameStateQuit);
   }
 }

@@ -14,12 +14,14 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/styles.h"
 
 namespace {
 
 namespace t = plat::test;
+using namespace testing_support;
 using N = NouryokuBlock;
 
 // The 27 potentials in draw order, and the bounds of the base ranges.
@@ -49,16 +51,8 @@ std::vector<int> cat(std::vector<int> a, const std::vector<int>& b) {
 class StyleInit : public ::testing::Test {
  protected:
   void SetUp() override {
-    t::reset();
-    shell_state_reset();
-    world_state_reset();
-    growth_pick_reset();
-    randommodesettei = 0;
+    program_restart();
     for (auto f : kPots) w().nouryoku.*f = -7;  // "not drawn"
-  }
-  void TearDown() override {
-    randommodesettei = 0;
-    growth_pick_reset();
   }
   static RikisiRecord& w() { return rikisi_table[5]; }
   static std::vector<int> potentials() {
@@ -155,28 +149,14 @@ TEST_F(StyleInit, TopOfTheRangesAndTwinStyles) {
 
 // ---- the picker ------------------------------------------------------------------------------
 
-class StylePicker : public ::testing::Test {
+class StylePicker : public ScreenTest {
  protected:
   void SetUp() override {
-    t::start();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     click_tables_fill();
-    for (int e : {3344, 3345, 3346, 3347, 3348, 3349, 3350, 3351, 3352}) std::snprintf(ui_text[e].data(), 200, "E%d", e);
-    std::snprintf(ui_text[4816].data(), 200, "chosen %%s");
-    std::snprintf(ui_text[4817].data(), 200, "row %%s");
+    set_entry(4816, "chosen %s");
+    set_entry(4817, "row %s");
     for (int s = 0; s < 24; ++s) std::snprintf(waza_pattern_table.names[static_cast<std::size_t>(s)].data(), 32, "S%d", s);
-    growth_pick_reset();
-  }
-  void TearDown() override {
-    growth_pick_reset();
-    DxLib_End();
-  }
-  static void click(int x, int y) {
-    t::queue_mouse_move(x, y);
-    t::queue_mouse_down(MOUSE_INPUT_LEFT);
-    t::queue_wait(1);
-    t::queue_mouse_up(MOUSE_INPUT_LEFT);
   }
   // A row click is followed by the picker's 200 ms pause.
   static void row(int i) {
@@ -185,12 +165,6 @@ class StylePicker : public ::testing::Test {
   }
   static void leave() { click(button_table_a.left[0] + 5, button_table_a.top[0] + 5); }
   static void kind(int button) { click(button_table_a.left[button] + 5, button_table_a.top[button] + 5); }
-  static bool drawn_at(const std::string& text, int x, int y) {
-    for (const auto& d : t::drawn_text()) {
-      if (d.text == text && d.x == x && d.y == y) return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(StylePicker, RowsKindAndLeaving) {

@@ -11,6 +11,8 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
+#include "model/zero_fill.h"
 
 std::int32_t disp_side = 0;
 std::array<std::int32_t, 2> edge_saves{};
@@ -22,6 +24,16 @@ namespace {
 // The records as they were before the bout, [side - 1].
 std::array<SakusenRecord, 2> tactic_copy{};
 std::array<std::array<std::int8_t, kSakusenLimitBytes>, 2> limit_copy{};
+
+void bout_run_program_start() {
+  disp_side = 0;
+  zero_fill(edge_saves);
+  zero_fill(exhaustion_shown);
+  zero_fill(day_side_lists);
+  zero_fill(tactic_copy);
+  zero_fill(limit_copy);
+}
+[[maybe_unused]] const bool registered = world_reset_register(&bout_run_program_start);
 
 // The charge's replay steps after its display: decided at the charge or not.
 constexpr int kRecordChargeGoesOn = 114;

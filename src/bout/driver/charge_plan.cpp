@@ -12,6 +12,7 @@
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 
 ChargeEvents charge_events_a{};
@@ -56,6 +57,10 @@ void charge_bout_reset() {
   adapted_type_a = 0;
   adapted_type_b = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool registered = world_reset_register(&charge_bout_reset);
+}  // namespace
 
 int charge_tactic_mode(int slot) {
   const int mode = sakusen_table[static_cast<std::size_t>(slot)].mode;

@@ -12,6 +12,7 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/present.h"
@@ -19,6 +20,9 @@
 std::array<DefaultPlan, 2> default_plans{};
 
 namespace {
+
+void default_plans_program_start() { default_plans = {}; }
+[[maybe_unused]] const bool registered = world_reset_register(&default_plans_program_start);
 
 constexpr int kStyleUsed = 24;  // style rows 0..23 are styles
 // Blocks of waza_pattern_table and waza_pattern_used by phase.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "model/world_reset.h"
+#include "model/zero_fill.h"
+
 std::int32_t day_record_count = 0;
 
 std::array<std::array<char, kKimariteBytes>, kRikisiCount> day_kimarite{};
@@ -22,7 +25,7 @@ std::size_t day_entry() { return static_cast<std::size_t>(std::clamp(day_record_
 
 void day_lists_reset() {
   day_record_count = 0;
-  day_kimarite = {};
+  zero_fill(day_kimarite);
   for (DayList* list : {&day_time, &day_result, &day_offer_a, &day_offer_b, &day_tatiai_nerai_a,
                         &day_tatiai_nerai_b, &day_tatiai_power_a, &day_tatiai_power_b, &day_first_a,
                         &day_first_b, &day_charge_raised_a, &day_charge_raised_b, &day_charge_softened_a,
@@ -31,3 +34,7 @@ void day_lists_reset() {
     list->fill(0);
   }
 }
+
+namespace {
+[[maybe_unused]] const bool registered = world_reset_register(&day_lists_reset);
+}  // namespace

@@ -13,6 +13,8 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
+#include "model/zero_fill.h"
 #include "platform/kit.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -25,6 +27,16 @@ std::array<std::uint8_t, kRikisiCount> now_lost_count{};
 std::array<RikisiRecord, 2> rikisi_bout_copy{};
 
 namespace {
+
+void practice_program_start() {
+  keiko_win_count = 0;
+  ai_keiko_stop = 0;
+  heya_view_flag = 0;
+  zero_fill(now_win_count);
+  zero_fill(now_lost_count);
+  zero_fill(rikisi_bout_copy);
+}
+[[maybe_unused]] const bool registered = world_reset_register(&practice_program_start);
 
 constexpr int kPracticeStamina = 200;  // both wrestlers start every practice bout with it
 constexpr int kKeikoCountMany = 101;   // ai_keiko_count that stands for 500 bouts

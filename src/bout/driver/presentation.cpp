@@ -2,10 +2,16 @@
 
 #include "bout/driver/viewing_filters.h"
 #include "model/saved.h"
+#include "model/world_reset.h"
 
 // The day's pairing count; while it is 0 every bout counts as the day's last
 // (only group 0 can match then).
 std::int32_t day_bout_count = 0;
+
+namespace {
+void day_bout_count_program_start() { day_bout_count = 0; }
+[[maybe_unused]] const bool registered = world_reset_register(&day_bout_count_program_start);
+}  // namespace
 
 // Starting a fast forward clears the watch flags and the filters, so nothing
 // is shown while it lasts; the test itself does not look at the mode.

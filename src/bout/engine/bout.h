@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/saved.h"
+
 // The 44 integers of the bout state, stored whole in the world save.
 struct BoutContext {
   std::int32_t tatiai_power_a;       //  0 a: TatiaiPower of a's charge plan
@@ -109,17 +111,12 @@ inline constexpr int kNeraiHidariyotsu = 2;
 inline constexpr int kNeraiRyouuwate = 3;
 inline constexpr int kNeraiMorozasi = 4;
 
-inline constexpr int kBoutLineBytes = 202;
-inline constexpr int kKimariteTagBytes = 32;
 inline constexpr int kKimariteTagText = 8;  // bytes of text a tag holds
 
 // ---- bout globals --------------------------------------------------------------------
+// The acting side and slots, bout_line and kimarite_tag travel in the save
+// and live in model/saved.h.
 extern BoutContext bout_context;
-extern std::int32_t acting_side;    // 1 wrestler a acts, 2 wrestler b acts
-extern std::int32_t acting_rikisi;  // slot of the actor
-extern std::int32_t other_rikisi;   // slot of the opponent
-extern std::array<char, kBoutLineBytes> bout_line;        // commentary of the last step
-extern std::array<char, kKimariteTagBytes> kimarite_tag;  // technique of the last step
 
 // Plays one step of `action` for the actor against the opponent. 0 when an
 // outcome was written; -1 when the action does not apply here (nothing

@@ -1,11 +1,13 @@
 #include "bout/engine/bout.h"
 
+#include "model/world_reset.h"
+
 BoutContext bout_context{};
-std::int32_t acting_side = 1;
-std::int32_t acting_rikisi = 0;
-std::int32_t other_rikisi = 0;
-std::array<char, kBoutLineBytes> bout_line{};
-std::array<char, kKimariteTagBytes> kimarite_tag{};
+
+namespace {
+void bout_context_program_start() { bout_context = {}; }
+[[maybe_unused]] const bool registered = world_reset_register(&bout_context_program_start);
+}  // namespace
 
 void bout_context_swap_sides() {
   BoutContext& c = bout_context;

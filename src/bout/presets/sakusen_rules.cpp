@@ -2,6 +2,7 @@
 
 #include "bout/engine/bout.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 
 SakusenUseCount sakusen_use_count{};
@@ -12,6 +13,8 @@ void sakusen_use_count_reset() {
 }
 
 namespace {
+
+[[maybe_unused]] const bool registered = world_reset_register(&sakusen_use_count_reset);
 
 // The ring classes of c_ring 1..5: the actor's position p in lo..hi. The
 // classes overlap; p = -4 or 4 (a wrestler already out) falls in none.

@@ -113,7 +113,6 @@ TEST_F(BoutRunTest, GeneratedWrestlersFightToAWinnerAndKeepTheirTactics) {
 }
 
 TEST_F(BoutRunTest, ClosedWindowMidBoutStillPutsTheTacticsBack) {
-  plat::test::start();
   std::mt19937 g(99);
   generate(kA, g);
   generate(kB, g);

@@ -21,6 +21,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 
 namespace charge_test {
 
@@ -43,13 +44,8 @@ inline void set_abilities(int slot, Abilities values) {
 class ChargeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    learning_state_reset();
-    day_lists_reset();
-    for (int n = 0; n < kUiTextEntries; ++n)
-      std::snprintf(ui_text[static_cast<std::size_t>(n)].data(), kUiTextBytes, "E%d", n);
+    testing_support::program_restart();
+    testing_support::text_table_fill();
     for (int p = 0; p < kTatiaiPatternCount; ++p) {
       tatiai_pattern_table.power[static_cast<std::size_t>(p)] = p % 4;
       tatiai_pattern_table.nerai[static_cast<std::size_t>(p)] = p / 4;
@@ -73,9 +69,8 @@ class ChargeTest : public ::testing::Test {
     bout_context.muki_self = bout_context.muki_opp = 1;
     bout_context.balance_self = bout_context.balance_opp = 10;
     day_record_count = 3;
-    charge_bout_reset();
   }
-  void TearDown() override { learning_state_reset(); }
+  void TearDown() override { learning_tables_release(); }
 
   // Scripts the draws and starts recording their bounds.
   static void script(const std::vector<int>& values) {

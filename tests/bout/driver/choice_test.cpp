@@ -250,7 +250,6 @@ class HandTest : public DriverTest {
  protected:
   void SetUp() override {
     DriverTest::SetUp();
-    plat::test::start();
     button_table_a = {};
     for (int i = 0; i < 40; ++i) {
       const int r = i / 2;

@@ -26,6 +26,7 @@
 #include "model/situation_index.h"
 #include "model/world.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 
 namespace driver_test {
 
@@ -44,15 +45,10 @@ inline void set_abilities(int slot, Abilities values) {
 inline std::string tag_now() { return std::string(kimarite_tag.data()); }
 inline DaySideLists& lists(int slot) { return day_side_lists[slot == kA ? 0 : 1]; }
 
-class DriverTest : public ::testing::Test {
+class DriverTest : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    learning_state_reset();
-    for (int n = 0; n < kUiTextEntries; ++n)
-      std::snprintf(ui_text[static_cast<std::size_t>(n)].data(), kUiTextBytes, "E%d", n);
+    ScreenTest::SetUp();
     bout_rand_range = {3, 20, 80, 40, 3, 3};
     gyakutensettei = {10, 10, 100};
     tatiaisettei = {7, 79, 7};
@@ -76,10 +72,8 @@ class DriverTest : public ::testing::Test {
       tactic(slot).mode = sakusen_mode::kitei;
     }
     day_record_count = kEntry;
-    day_side_lists = {};
     mid_bout();
   }
-  void TearDown() override { learning_state_reset(); }
 
   // a acting against b in the centre, both upright, steady and fit.
   static void mid_bout() {

@@ -62,7 +62,6 @@ TEST_F(ExchangeTest, PlanTriesSlotsUntilOneApplies) {
 // Nobody watches this bout (no watch flag, no viewing group), yet the
 // hand-operated actor is asked and his key decides the exchange.
 TEST_F(ExchangeTest, HandOperatedActorIsAskedInAnUnshownBout) {
-  plat::test::start();
   rec(kA).sousaflag = 1;
   default_plans[0].hanare_waza = {kKumi, kKumi, kKumi, kKumi, kKumi};
   default_plans[0].hanare_limit = {9, 9, 9, 9, 9};

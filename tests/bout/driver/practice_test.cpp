@@ -32,12 +32,10 @@ class Practice : public LearningWorld {
  protected:
   void SetUp() override {
     LearningWorld::SetUp();
-    ASSERT_EQ(DxLib_Init(), 0);
     // The prompt looks at the window after its answer: a dry queue is no closed
     // window here, and a lost answer ends the test instead of hanging it.
     plat::test::set_close_when_dry(false);
     plat::test::set_window_gone_after_polls(20000);
-    shell_state_reset();
     tatiaisettei = {7, 79, 7};
     blsettei.fill(0);
     for (int i = 0; i < 74; ++i) blsettei[static_cast<std::size_t>(i)] = 100;
@@ -54,17 +52,8 @@ class Practice : public LearningWorld {
     blocks[1][kStyle] = {999, 999, 999, 999, 999};
     blocks[4][kStyle] = {8, 4, 14, 10, 16};
     blocks[5][kStyle] = {3, 1, 1, 1, 2};
-    fast_forward_mode = 1;
-    fast_forward_day = 99;
-    keiko_win_count = 0;
-    ai_keiko_stop = 0;
-    heya_view_flag = 0;
     wrestler(kA, 0, 60);
     wrestler(kB, 1, 55);
-  }
-  void TearDown() override {
-    DxLib_End();
-    LearningWorld::TearDown();
   }
 
   // A wrestler of ordinary abilities in mode kitei with the test style.
@@ -233,11 +222,6 @@ class PracticePrompt : public Practice {
  protected:
   void SetUp() override {
     Practice::SetUp();
-    for (int e = 9479; e <= 9487; ++e) {
-      const std::string text = "E" + std::to_string(e);
-      ui_text[static_cast<std::size_t>(e)] = {};
-      text.copy(ui_text[static_cast<std::size_t>(e)].data(), text.size());
-    }
   }
   // Esc is held when the prompt looks, then released; the answers follow.
   static void esc_then(const std::vector<std::string>& answers) {

@@ -12,39 +12,26 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
 
 namespace {
 
 namespace t = plat::test;
+using namespace testing_support;
 
 using Switches = std::array<std::int32_t, 7>;
 
-class ViewingFiltersTest : public ::testing::Test {
+class ViewingFiltersTest : public ScreenTest {
  protected:
   void SetUp() override {
-    t::start();
-    shell_state_reset();
-    world_state_reset();
+    ScreenTest::SetUp();
     click_tables_fill();
     game_state = kGameStateRunning;
-    for (int e = 737; e <= 775; ++e) set_entry(e, "E" + std::to_string(e));
     set_entry(757, "E757 %d");
-    for (int e = 8505; e <= 8510; ++e) set_entry(e, "E" + std::to_string(e));
     set_entry(8508, "E8508 %d");
   }
-  void TearDown() override { DxLib_End(); }
 
-  static void set_entry(int n, const std::string& text) {
-    ui_text[n] = {};
-    text.copy(ui_text[n].data(), text.size());
-  }
-  static void click(int x, int y) {
-    t::queue_mouse_move(x, y);
-    t::queue_mouse_down(MOUSE_INPUT_LEFT);
-    t::queue_wait(1);
-    t::queue_mouse_up(MOUSE_INPUT_LEFT);
-  }
   static void click_button(int i) {
     const auto k = static_cast<std::size_t>(i);
     click(button_table_a.right[k] - 4, button_table_a.bottom[k] - 4);
@@ -62,14 +49,6 @@ class ViewingFiltersTest : public ::testing::Test {
       on.push_back(lit(2 * r));
     }
     return on;
-  }
-  // The last text drawn at (x, y).
-  static const t::DrawnText* drawn_at(int x, int y) {
-    const auto& all = t::drawn_text();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-      if (it->x == x && it->y == y) return &*it;
-    }
-    return nullptr;
   }
 };
 
@@ -153,18 +132,18 @@ TEST_F(ViewingFiltersTest, BothVariantsDrawTheirOwnTexts) {
     t::clear_drawn_text();
     auto_advance_wait_ms = 2001;
     c.in_bout ? bout_filter_draw_in_bout() : bout_filter_draw();
-    const auto text_at = [](int x, int y) {
-      const t::DrawnText* d = drawn_at(x, y);
-      return d != nullptr ? d->text : std::string("(none)");
-    };
-    EXPECT_EQ(text_at(260, 6), "E" + std::to_string(c.title));
+    EXPECT_EQ(text_at(260, 6), entry_name(c.title));
     for (int i = 0; i < 14; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      EXPECT_EQ(text_at(button_table_a.left[k], button_table_a.top[k]), "E" + std::to_string(c.first_caption + i));
+      EXPECT_EQ(text_at(button_table_a.left[k], button_table_a.top[k]), entry_name(c.first_caption + i));
     }
-    EXPECT_EQ(text_at(3, 249), "E" + std::to_string(c.back));
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(text_at(187, 369 + 16 * k), "E" + std::to_string(c.first_line + k));
-    EXPECT_EQ(text_at(3, 77), c.in_bout ? "E757 2" : "(none)");
+    EXPECT_EQ(text_at(3, 249), entry_name(c.back));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(text_at(187, 369 + 16 * k), entry_name(c.first_line + k));
+    if (c.in_bout) {
+      EXPECT_EQ(text_at(3, 77), "E757 2");
+    } else {
+      EXPECT_EQ(find_at(3, 77), nullptr);
+    }
   }
 }
 
@@ -177,8 +156,7 @@ TEST_F(ViewingFiltersTest, TheWaitFieldAsksForSecondsAndStoresMillisecondsPlusOn
   const Case cases[] = {{"0", 1, "E757 0"}, {"5", 5001, "E757 5"}, {"60", 60001, "E757 60"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    t::reset();
-    DxLib_Init();
+    restart_kit();
     game_state = kGameStateRunning;
     auto_advance_wait_ms = 2000;
     click(100, 86);
@@ -188,11 +166,8 @@ TEST_F(ViewingFiltersTest, TheWaitFieldAsksForSecondsAndStoresMillisecondsPlusOn
     ASSERT_EQ(bout_filter_edit_in_bout(), 0);
     EXPECT_EQ(game_state, kGameStateRunning);
     EXPECT_EQ(auto_advance_wait_ms, c.stored);
-    ASSERT_NE(drawn_at(0, 48), nullptr);
-    EXPECT_EQ(drawn_at(0, 48)->text, "E8508 2");  // the prompt showed the old wait
-    ASSERT_NE(drawn_at(3, 77), nullptr);
-    EXPECT_EQ(drawn_at(3, 77)->text, c.shown);  // the last picture shows the new one
-    DxLib_End();
+    EXPECT_EQ(text_at(0, 48), "E8508 2");  // the prompt showed the old wait
+    EXPECT_EQ(text_at(3, 77), c.shown);      // the last picture shows the new one
   }
 }
 
@@ -203,7 +178,7 @@ TEST_F(ViewingFiltersTest, TheSystemTabVariantHasNoWaitField) {
   ASSERT_EQ(bout_filter_edit(), 0);
   EXPECT_EQ(game_state, kGameStateRunning);
   EXPECT_EQ(auto_advance_wait_ms, 2000);
-  EXPECT_EQ(drawn_at(0, 48), nullptr);
+  EXPECT_EQ(find_at(0, 48), nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/test_support.h"
+#include "support/screen_fixture.h"
 
 namespace engine_test {
 
@@ -51,11 +52,8 @@ inline void set_abilities(int slot, Abilities values) {
 class StepTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::test::reset();
-    shell_state_reset();
-    world_state_reset();
-    for (int n = 0; n < kUiTextEntries; ++n)
-      std::snprintf(ui_text[static_cast<std::size_t>(n)].data(), kUiTextBytes, "E%d", n);
+    testing_support::program_restart();
+    testing_support::text_table_fill();
     bout_rand_range = {3, 20, 80, 40, 3, 3};
     nagehandan = 99;
     bout_context = BoutContext{};

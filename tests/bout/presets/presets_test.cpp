@@ -13,6 +13,7 @@
 #include "bout/engine/bout.h"
 #include "bout/presets/sakusen_presets.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/test_support.h"
 
 namespace {
@@ -86,7 +87,7 @@ class PresetsTest : public testing::Test {
  protected:
   void SetUp() override {
     plat::test::reset();
-    world_state_reset();
+    world_reset_all();
     for (int slot : {kSelf, kOpp}) {
       std::memset(&sakusen_table[slot], kMarker, sizeof(SakusenRecord));
       sakusen_limit_table[slot].fill(kMarker);

@@ -8,6 +8,7 @@
 #include "bout/engine/bout.h"
 #include "bout/presets/sakusen_rules.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/test_support.h"
 
 namespace {
@@ -25,8 +26,7 @@ class RulesTest : public testing::Test {
  protected:
   void SetUp() override {
     plat::test::reset();
-    world_state_reset();
-    bout_context = {};
+    world_reset_all();
     use = {};
   }
 

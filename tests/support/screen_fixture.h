@@ -1,0 +1,104 @@
+// The screen-test fixture: a screen routine run on the headless kit in a
+// temporary working folder, on a world at program start, with a text table in
+// which entry n reads "E<n>"; input queued as a player gives it; lookups of
+// the text drawn; and two checks that fail the test: a text that runs past the
+// frame's right edge, and format arguments that do not fit their format.
+//
+// The free helpers serve tests that are not screen tests too (a bout driver's
+// fixture wanting the text table, a whole-game run checking what it drew).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/test_support.h"
+#include "support/working_folder.h"
+
+namespace testing_support {
+
+using plat::test::DrawnText;
+
+// Everything as a new process has it: the kit reset (headless, not started)
+// and world_reset_all.
+void program_restart();
+
+// ---- the text table ------------------------------------------------------------
+// "E<n>".
+std::string entry_name(int n);
+// Every entry of ui_text reads "E<n>".
+void text_table_fill();
+// Entry n reads `text` (CP932, e.g. the format "E694 %d %d"), cut to the entry.
+void set_entry(int n, const std::string& text);
+// The entry's text as it stands (CP932).
+std::string entry_text(int n);
+
+// ---- input ------------------------------------------------------------------------
+struct Point {
+  int x, y;
+};
+void click(int x, int y);                                   // a left click, held 1 ms
+void click(Point p);
+void click_centre(int left, int top, int right, int bottom);  // at a rectangle's centre
+void click_button_a(int i);                                 // left-panel button i of button_table_a
+void press(int scan_code);                                  // a key press, held 1 ms
+void type(const std::string& utf8);                         // typed into a text entry, then Enter
+void cancel();                                              // Esc inside a text entry
+
+// ---- drawn text (the records since the last clear) ------------------------------
+// The first record whose text is `text` (CP932 as drawn), or nullptr.
+const DrawnText* find_drawn(const std::string& text);
+// The first record of entry n's current text, or nullptr.
+const DrawnText* find_entry(int n);
+// Some record of `text` lies at (x, y).
+bool drawn_at(const std::string& text, int x, int y);
+// The first record of `text` lies at (x, y) in `color` (and at `size` unless 0).
+void expect_drawn(const std::string& text, int x, int y, unsigned int color, int size = 0);
+// The first record at (x, y), or nullptr.
+const DrawnText* find_at(int x, int y);
+// The text drawn last at (x, y); "" when nothing was.
+std::string text_at(int x, int y);
+// Records of `text`.
+int times_drawn(const std::string& text);
+// The shared two-line message (message_pair) of entries `first` and
+// `first + 1` was drawn: white, at (250, 208) and (250, 240).
+bool message_pair_shown(int first);
+
+// ---- checks -------------------------------------------------------------------------
+// Fails the running test once for each text drawn past the frame's right
+// edge since the last check (plat::test::text_past_right_edge), and clears it.
+void check_drawn_text();
+// Fails the running test for each recorded format mismatch, with its format
+// and its arguments, and clears the record.
+void check_format_mismatches();
+
+// ---- the fixture -------------------------------------------------------------------
+class ScreenTest : public ::testing::Test {
+ protected:
+  // The kit reset, the world at program start, the "E<n>" table, DxLib_Init.
+  void SetUp() override;
+  // The checks, then DxLib_End.
+  void TearDown() override;
+
+  // The kit ended and started again on the same folder: the checks,
+  // DxLib_End, the kit reset, `before_init` (e.g. ChangeWindowMode) and
+  // DxLib_Init. The world and the text table stay as they are.
+  void restart_kit(const std::function<void()>& before_init = {});
+  // A new start of the program on the same folder: TearDown() and SetUp()
+  // again (the test's own overrides included), so the world is back at
+  // program start with the "E<n>" table.
+  void restart_program();
+
+  using Frame = std::vector<DrawnText>;
+  // From now on, the records of every presented picture go into `frames` and
+  // are cleared (a picture presented again with nothing new drawn adds none).
+  void keep_frames();
+  static bool frame_has(const Frame& frame, const std::string& text, int x, int y);
+
+  WorkingFolder folder;
+  std::vector<Frame> frames;
+};
+
+}  // namespace testing_support
