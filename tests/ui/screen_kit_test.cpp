@@ -1,0 +1,279 @@
+// The shared screen routines: choosing among rectangles, entering a name, the
+// confirmation page, the paged list, the stepped value's buttons and the
+// plain page with its tabs.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/shell.h"
+#include "model/ui_text.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "support/screen_fixture.h"
+#include "ui/assets.h"
+#include "ui/choice.h"
+#include "ui/confirm_page.h"
+#include "ui/frame.h"
+#include "ui/kanji_keyboard.h"
+#include "ui/name_input.h"
+#include "ui/paged_list.h"
+#include "ui/plain_page.h"
+#include "ui/present.h"
+#include "ui/stepped_value.h"
+
+namespace {
+
+using namespace testing_support;
+namespace t = plat::test;
+
+class ScreenKit : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    click_tables_fill();
+  }
+};
+
+std::string text_of(const std::array<char, 12>& field) { return field.data(); }
+
+// ---- choosing among rectangles ------------------------------------------------------
+
+TEST_F(ScreenKit, ChooseIgnoresPressesElsewhereAndTakesTheFirstRectangleHit) {
+  click(5, 5);                                // outside both: ignored
+  t::queue_click(250, 30, MOUSE_INPUT_RIGHT);  // the right button counts
+  EXPECT_EQ(ui_choose({{100, 10, 200, 20}, {200, 20, 300, 40}, {240, 25, 260, 35}}), 1);
+  click(200, 20);  // on the shared corner: the first rectangle in order
+  EXPECT_EQ(ui_choose({{100, 10, 200, 20}, {200, 20, 300, 40}}), 0);
+  EXPECT_EQ(ui_choose({{0, 0, 10, 10}}), -1);  // the input runs dry: the window is gone
+  EXPECT_EQ(game_state, kGameStateQuit);
+}
+
+// ---- names ---------------------------------------------------------------------------
+// The window is tested after each entry: a test queues a wait after its last
+// entry so that the queue is not found dry there.
+
+TEST_F(ScreenKit, TypedNamesAreAskedAgainWhileEmptyAndCutToTenBytes) {
+  std::array<char, 12> name{};
+  type("");
+  t::queue_wait(5);  // typed once the entry is open again
+  type("Takanohanaxx");
+  t::queue_wait(1);
+  EXPECT_EQ(name_input(name, "prompt", false), 1);
+  EXPECT_EQ(text_of(name), "Takanohana");
+
+  const std::string kept = "Old";
+  kept.copy(name.data(), kept.size() + 1);
+  cancel();  // Esc without cancelling allowed: the entry stays open
+  type("若葉");
+  t::queue_wait(1);
+  EXPECT_EQ(name_input(name, "prompt", false), 1);
+  EXPECT_EQ(text_of(name), plat::cp932_from_utf8("若葉"));
+}
+
+TEST_F(ScreenKit, ACancelledNameLeavesTheFieldAsItWas) {
+  std::array<char, 12> name{};
+  const std::string kept = "Old";
+  kept.copy(name.data(), kept.size());
+  cancel();
+  t::queue_wait(1);
+  EXPECT_EQ(name_input(name, "prompt", true), 0);
+  EXPECT_EQ(text_of(name), "Old");
+  EXPECT_EQ(name_input(name, "prompt", true), -1);  // nothing queued: the window goes
+  EXPECT_EQ(game_state, kGameStateQuit);
+}
+
+TEST_F(ScreenKit, EnglishNamesComeFromTheKeyboardOrAreTyped) {
+  langmode = 1;
+  std::array<char, 12> name{};
+  click(250, 465);  // "I love KANJI": the keyboard
+  click(155, 10);   // its first character of the first kanji page
+  click(10, 55);    // confirm
+  t::queue_wait(1);
+  EXPECT_EQ(name_input(name, "     name>", false), 1);
+  EXPECT_EQ(text_of(name), kanji_char(kanji_first_page * kanji_page_size));
+
+  click(250, 465);  // the keyboard again, with Cancel offered
+  click(10, 105);
+  t::queue_wait(1);
+  EXPECT_EQ(name_input(name, "     name>", true), 0);
+  EXPECT_EQ(text_of(name), kanji_char(kanji_first_page * kanji_page_size));
+
+  t::clear_drawn_text();
+  click(450, 465);  // "No I don't": typed after the prompt
+  type("Hoshiumi");
+  t::queue_wait(1);
+  EXPECT_EQ(name_input(name, "     name>", false), 1);
+  EXPECT_EQ(text_of(name), "Hoshiumi");
+  EXPECT_TRUE(drawn_at("     name>", 187, 417));
+}
+
+// ---- the confirmation page --------------------------------------------------------------
+
+TEST_F(ScreenKit, ConfirmationPageDrawsItsLinesAndAnswersEachWayOut) {
+  const ConfirmPage page{100, 250, 101, 102, 103, 104};
+  struct Case {
+    std::int32_t state;
+    Point at;
+    ConfirmChoice expected;
+  };
+  const Case cases[] = {
+      {kGameStateNoWorld, {300, 58}, ConfirmChoice::back},
+      {kGameStateNoWorld, {636, 82}, ConfirmChoice::confirm},
+      {kGameStateNoWorld, {40, 100}, ConfirmChoice::gone},  // no way back without a game: ignored
+      {kGameStateRunning, {40, 100}, ConfirmChoice::resume},
+      {kGameStateRunning, {130, 100}, ConfirmChoice::resume},
+      {kGameStateRunning, {300, 91}, ConfirmChoice::gone},  // between the rows: ignored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.state << " at " << c.at.x << "," << c.at.y);
+    restart_kit();
+    t::clear_drawn_text();
+    game_state = c.state;
+    click(c.at);
+    EXPECT_EQ(confirm_page(page), c.expected);
+    expect_drawn("E100", 250, 5, GetColor(190, 190, 190));
+    expect_drawn("E101", 200, 50, GetColor(0, 230, 0));
+    expect_drawn("E102", 200, 74, GetColor(0, 230, 0));
+    expect_drawn("E104", 187, 369, GetColor(190, 190, 190));
+    EXPECT_EQ(find_drawn("E103") != nullptr, c.state == kGameStateRunning);
+    if (c.expected != ConfirmChoice::gone) game_state = kGameStateNoWorld;
+  }
+}
+
+// ---- the paged list -----------------------------------------------------------------------
+
+UiRect row_rect(int position) { return {100, 10 * position, 200, 10 * position + 9}; }
+
+constexpr PagedList kRows{
+    .count = 25,
+    .per_page = 10,
+    .item_rect = row_rect,
+    .next_arrow = {300, 0, 320, 20},
+    .previous_arrow = {330, 0, 350, 20},
+    .next_key = KEY_INPUT_DOWN,
+    .previous_key = KEY_INPUT_UP,
+};
+
+TEST_F(ScreenKit, PagedListTurnsWithinTheListAndHitsTheItemsShown) {
+  std::int32_t first = 0;
+  struct Step {
+    bool key;  // a key rather than an arrow
+    bool next;
+    std::int32_t first_after;
+  };
+  const Step steps[] = {
+      {false, false, 0},                     // back at the first item: stays
+      {false, true, 10}, {true, true, 20},   // forward while items lie beyond the page
+      {false, true, 20}, {true, true, 20},   // the last page: stays
+      {true, false, 10}, {false, false, 0},
+  };
+  for (const Step& s : steps) {
+    if (s.key) {
+      press(s.next ? KEY_INPUT_DOWN : KEY_INPUT_UP);
+    } else {
+      click(s.next ? 310 : 340, 10);
+    }
+    wait_input_release_press();
+    const std::int32_t before = first;
+    EXPECT_EQ(paged_list_turn(kRows, first), before != s.first_after) << before;
+    EXPECT_EQ(first, s.first_after) << before;
+  }
+
+  // A jump puts any item first; the page then runs from it.
+  paged_list_jump(kRows, first, 13);
+  EXPECT_EQ(first, 13);
+  EXPECT_EQ(paged_list_item(kRows, first, 0), 13);
+  EXPECT_EQ(paged_list_item(kRows, first, 9), 22);
+  click(150, 25);  // position 2
+  wait_input_release_press();
+  EXPECT_EQ(paged_list_item_hit(kRows, first), 15);
+  t::queue_click(150, 25, MOUSE_INPUT_RIGHT);  // the right button does not count here
+  wait_input_release_press();
+  EXPECT_EQ(paged_list_item_hit(kRows, first), -1);
+  paged_list_jump(kRows, first, 23);
+  click(150, 25);  // position 2 of rows 23, 24: past the end
+  wait_input_release_press();
+  EXPECT_EQ(paged_list_item_hit(kRows, first), -1);
+  paged_list_jump(kRows, first, 99);
+  EXPECT_EQ(first, 24);
+  paged_list_jump(kRows, first, -5);
+  EXPECT_EQ(first, 0);
+}
+
+// ---- the stepped value's buttons ------------------------------------------------------------
+
+TEST_F(ScreenKit, SteppedValueButtonsTakeTheirButtons) {
+  SteppedValue one;  // one rectangle: left up, right down
+  one.up = one.down = {187, 55, 215, 67};
+  one.rule = {10, 80, 1, true};
+  one.pause_ms = 0;
+  SteppedValue two = one;  // two rectangles, each the left button
+  two.down = {187, 95, 215, 107};
+  struct Case {
+    const SteppedValue* field;
+    int x, y, buttons;
+    std::int32_t value, expected;
+    bool hit;
+  };
+  const Case cases[] = {
+      {&one, 200, 60, MOUSE_INPUT_LEFT, 50, 51, true},   {&one, 200, 60, MOUSE_INPUT_RIGHT, 50, 49, true},
+      {&one, 200, 60, MOUSE_INPUT_LEFT, 80, 10, true},   {&one, 200, 70, MOUSE_INPUT_LEFT, 50, 50, false},
+      {&two, 200, 100, MOUSE_INPUT_LEFT, 10, 80, true},  {&two, 200, 100, MOUSE_INPUT_RIGHT, 50, 50, false},
+      {&two, 200, 60, MOUSE_INPUT_RIGHT, 50, 50, false},
+  };
+  for (const Case& c : cases) {
+    std::int32_t value = c.value;
+    t::queue_click(c.x, c.y, c.buttons);
+    wait_input_release_press();
+    EXPECT_EQ(stepped_value_clicked(*c.field, value), c.hit) << c.x << "," << c.y << " " << c.buttons;
+    EXPECT_EQ(value, c.expected) << c.x << "," << c.y << " " << c.buttons;
+  }
+  SteppedValue shown = one;
+  shown.format = 300;
+  shown.x = 190;
+  shown.y = 55;
+  shown.shown_offset = 1;
+  set_entry(300, "E300 %d");
+  stepped_value_draw(shown, 41, GetColor(0, 230, 0));
+  expect_drawn("E300 42", 190, 55, GetColor(0, 230, 0));
+}
+
+// ---- the plain page ------------------------------------------------------------------------
+
+TEST_F(ScreenKit, PlainPageShowsTheTabsAndItsCaptionAndLeadsOffByThem) {
+  struct Case {
+    const char* what;
+    bool key;  // Esc rather than a click
+    Point at;
+    ScreenId after;
+  };
+  const Case cases[] = {
+      {"the system tab", false, {40, 12}, ScreenId::system_tab},
+      {"the banzuke tab", false, {300, 12}, ScreenId::banduke_tab},
+      {"elsewhere", false, {400, 200}, ScreenId::season},
+      {"Esc", true, {0, 0}, ScreenId::system_tab},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_kit();
+    t::clear_drawn_text();
+    game_state = kGameStateRunning;
+    screen_id = ScreenId::season;
+    if (c.key) {
+      press(KEY_INPUT_ESCAPE);
+    } else {
+      click(c.at);
+    }
+    plain_page_run(ui_tab_caption_entry(kTabGame));
+    expect_drawn(entry_name(ui_tab_caption_entry(kTabGame)), 187, 24, GetColor(190, 190, 190));
+    for (int tab = 0; tab < kTabCount; ++tab) {
+      EXPECT_NE(find_entry(6429 + tab), nullptr) << "tab " << tab;  // each tab's caption format
+    }
+    EXPECT_EQ(screen_id, c.after);
+    EXPECT_EQ(game_state, kGameStateRunning);
+  }
+}
+
+}  // namespace
