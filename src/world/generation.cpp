@@ -287,10 +287,13 @@ void random_mode_apply(RikisiRecord& r, int slot, int mode) {
   rikisi_tactic_defaults(r);
 
   // A draw over 0..max: uniform, or normal with sigma pair `pair` in mode 2.
+  // The pair comes from a settings file: its mean is kept within the draw's
+  // range and its spread at 0 or more, so that a draw can always succeed.
   auto vary = [mode](int max, int pair) {
     if (mode != 2) return GetRand(max);
-    return gauss_int_generate(max, sigma[2 * pair],
-                              sigma[2 * pair + 1]);
+    const std::int32_t mean = std::clamp(sigma[static_cast<std::size_t>(2 * pair)], 0, max);
+    const std::int32_t spread = std::max(sigma[static_cast<std::size_t>(2 * pair + 1)], 0);
+    return gauss_int_generate(max, mean, spread);
   };
   constexpr int kHeightPair = 0, kWeightPair = 1, kAgilityPair = 2, kStaminaPair = 3, kGankoPair = 4,
                 kAbilityPair = 5;

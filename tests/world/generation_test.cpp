@@ -272,6 +272,25 @@ TEST_F(Generation, RandomModeTwoUsesTheSigmaPairs) {
   EXPECT_EQ(rikisi_table[300].age, 15);
 }
 
+// Pairs from a settings file whose mean lies outside a draw's range, or whose
+// spread is negative, are kept usable: every draw succeeds at once.
+TEST_F(Generation, RandomModeTwoKeepsUnusableSigmaPairsUsable) {
+  randommodesettei = 2;
+  sigma = {-50, 0, 9999, -3, 200, 0, -1, -7, 99999, 0, 2147483647, 0};
+  plat::test::script_rand(cat({times(44, 0), times(27, 0), {0, 0, 0}, times(29, 1)}));
+  rikisi_generate(300);
+  int normal_draws = 0;
+  for (int b : plat::test::rand_bounds()) normal_draws += b == 32766;
+  EXPECT_EQ(normal_draws, 2 * 37);  // one try per value
+  const N& n = rikisi_table[300].nouryoku;
+  EXPECT_EQ(n.sinchou_senzai, 170);      // mean -50 → 0
+  EXPECT_EQ(n.taijuu_senzai, 110 + 140);  // mean 9999 → the top of 0..140
+  EXPECT_EQ(n.binnshousei_na, 1 + 39);
+  EXPECT_EQ(n.sutamina_na, 0);
+  EXPECT_EQ(n.ganko_rev, 1 + 98);
+  EXPECT_EQ(n.sekkyokusei, 1 + 98);
+}
+
 TEST_F(Generation, MaxModeRaisesCurrentsToPotentials) {
   rikisi_table[7].nouryoku.sinchou = 165;
   rikisi_table[7].nouryoku.sinchou_senzai = 190;
