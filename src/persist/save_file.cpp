@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -371,19 +373,89 @@ void save_image_write(std::vector<std::uint8_t>& out) {
   }
 }
 
+// ---- the values that steer the game or index a table ---------------------------------
+namespace {
+
+constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
+
+// A world is running: the running state or a season re-entry mark.
+bool world_state(std::int32_t v) {
+  return v == kGameStateRunning || v == 10 || v == 12 || v == 13 || v == 15 || v == 21 || (v >= 29 && v <= 38);
+}
+
+// Blocks of int32 values: every element within low..high (or `allowed`).
+struct BlockRange {
+  const char* block;
+  std::int32_t low, high;
+  bool (*allowed)(std::int32_t) = nullptr;
+};
+constexpr std::array<BlockRange, 12> kBlockRanges = {{
+    {"game_state", 0, 0, world_state},
+    {"own_heya", 0, kHeyaCount - 1},
+    {"year", 1, kAny},
+    {"month", 1, 12},
+    {"day", 1, 31},
+    {"basho_count", 0, kAny},
+    {"hometown_area_start", 0, kHometownCount},  // group starts, then the end of the table
+    {"heya_member_count", 0, kHeyaMemberMax},
+    {"kansen_count", 0, kRikisiCount},
+    {"aite_list_count", 0, kRikisiCount},
+    {"rinne_count", 0, kRikisiCount},
+    {"heya_with_tosiyori_count", 0, kHeyaCount},
+}};
+
+// Fields of every wrestler record.
+struct FieldRange {
+  const char* field;
+  std::size_t offset;
+  bool one_byte;  // a signed byte, else a signed 32-bit integer
+  std::int32_t low, high;
+};
+constexpr std::array<FieldRange, 5> kRikisiRanges = {{
+    {"heyaID", offsetof(RikisiRecord, heyaID), true, 0, kHeyaCount - 1},
+    {"banduke_nameid", offsetof(RikisiRecord, banduke_nameid), true, 0, banduke_class::jonokuti},
+    {"saikoui_nameid", offsetof(RikisiRecord, saikoui_nameid), true, 0, banduke_class::jonokuti},
+    {"hometown_no", offsetof(RikisiRecord, hometown_no), false, 0, kHometownCount - 1},
+    {"sikona_no", offsetof(RikisiRecord, sikona_no), false, 0, kRikisiCount - 1},
+}};
+
+std::string out_of_range(const std::string& what, std::int32_t v) { return what + " = " + std::to_string(v); }
+
+}  // namespace
+
+std::string save_ranges_check(const std::uint8_t* data) {
+  for (const BlockRange& r : kBlockRanges) {
+    const std::size_t at = offset_of(r.block);
+    std::size_t index = 0;
+    for (; index < kBlockCount && std::string_view(kBlocks[index].name) != r.block; ++index) {
+    }
+    for (std::size_t i = 0; i < kBlocks[index].count; ++i) {
+      const std::int32_t v = le::i32(data + at + 4 * i);
+      const bool ok = r.allowed != nullptr ? r.allowed(v) : v >= r.low && v <= r.high;
+      if (ok) continue;
+      const std::string name = kBlocks[index].count == 1 ? r.block : std::string(r.block) + "[" + std::to_string(i) + "]";
+      return out_of_range(name, v);
+    }
+  }
+  std::array<bool, kRikisiCount> placed{};
+  for (std::size_t slot = 0; slot < kRikisiCount; ++slot) {
+    const std::uint8_t* rec = data + kRikisiBlockOffset + slot * kRikisiRecordBytes;
+    const std::string who = "rikisi_table[" + std::to_string(slot) + "].";
+    const std::int32_t jun = le::i32(rec + offsetof(RikisiRecord, banduke_jun));
+    if (!rikisi_slot_valid(jun) || placed[static_cast<std::size_t>(jun)]) return out_of_range(who + "banduke_jun", jun);
+    placed[static_cast<std::size_t>(jun)] = true;
+    for (const FieldRange& f : kRikisiRanges) {
+      const std::int32_t v = f.one_byte ? le::i8(rec + f.offset) : le::i32(rec + f.offset);
+      if (v < f.low || v > f.high) return out_of_range(who + f.field, v);
+    }
+  }
+  return {};
+}
+
 int save_image_check(const std::uint8_t* data, std::size_t size) {
   if (data == nullptr || size != kSaveFileBytes) return -1;
   if (le::i32(data) != save_format_version) return -1;
-  std::array<bool, kRikisiCount> placed{};
-  for (std::size_t slot = 0; slot < kRikisiCount; ++slot) {
-    const std::uint8_t* r = data + kRikisiBlockOffset + slot * kRikisiRecordBytes;
-    const std::int32_t jun = le::i32(r + offsetof(RikisiRecord, banduke_jun));
-    const int heya = le::i8(r + offsetof(RikisiRecord, heyaID));
-    if (!rikisi_slot_valid(jun) || placed[static_cast<std::size_t>(jun)]) return -1;
-    placed[static_cast<std::size_t>(jun)] = true;
-    if (!heya_id_valid(heya)) return -1;
-  }
-  return 0;
+  return save_ranges_check(data).empty() ? 0 : -1;
 }
 
 void save_image_apply(const std::uint8_t* data) {

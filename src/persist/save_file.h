@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 inline constexpr std::int32_t save_format_version = 401019;
@@ -39,9 +40,16 @@ const char* save_block_name_at(std::size_t offset);
 
 // The whole image of the running world.
 void save_image_write(std::vector<std::uint8_t>& out);
-// 0 when `size` is the format's, the version matches and the wrestler table
-// is consistent (every banduke_jun a permutation of 0-707, every heyaID a
-// stable 0-53); -1 otherwise. Reads only the image.
+// The values of an image that steer the game or index a table, against the
+// ranges of one table: game_state a world's state, the calendar, own_heya,
+// the list counts and group starts, every wrestler's stable, rank classes,
+// hometown and ring-name rows, and banduke_jun a permutation of 0-707. The
+// first value outside its range, named ("own_heya = 54",
+// "rikisi_table[3].hometown_no = -1"), or "" when every one holds. The world
+// invariants check the running world by the same table.
+std::string save_ranges_check(const std::uint8_t* data);
+// 0 when `size` is the format's, the version matches and every range holds;
+// -1 otherwise. Reads only the image.
 int save_image_check(const std::uint8_t* data, std::size_t size);
 // Loads every block of a checked image into the globals; the memory-mode
 // bytes go to memoryfusokuflag_saved and memorykakuchouflag_saved.

@@ -22,6 +22,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/saved_world.h"
 #include "world/new_world.h"
 
 namespace {
@@ -29,14 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing_support;
 using Image = std::vector<std::uint8_t>;
-
-// Every slot ranked (slot s at position 707 - s) and in stable s mod 54.
-void consistent_world() {
-  for (int s = 0; s < kRikisiCount; ++s) {
-    rikisi_table[s].banduke_jun = kRikisiCount - 1 - s;
-    rikisi_table[s].heyaID = static_cast<std::int8_t>(s % kHeyaCount);
-  }
-}
 
 // The first-line entries of the memory-mode notices, in the order drawn.
 std::vector<int> mode_notices_drawn() {

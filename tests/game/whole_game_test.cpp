@@ -261,6 +261,8 @@ TEST_F(WholeGame, InvariantCheckNamesEachBrokenRule) {
          tosiyori_table[2].geneki_rikisiID = rikisi_table[0].rikisiID;
        },
        "holds a second stock"},
+      {"a hometown past the table", [] { rikisi_table[9].hometown_no = kHometownCount; },
+       "save range: rikisi_table[9].hometown_no = 2724"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "persist/save_file.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/saved_world.h"
 
 namespace {
 
@@ -29,14 +31,6 @@ using Image = std::vector<std::uint8_t>;
 
 constexpr std::size_t kRikisiBlock = 2'350'294;
 constexpr std::size_t kRikisiBytes = 19'840;
-
-// Every slot ranked and in a stable, so that the checks pass.
-void consistent_world() {
-  for (int s = 0; s < kRikisiCount; ++s) {
-    rikisi_table[s].banduke_jun = kRikisiCount - 1 - s;
-    rikisi_table[s].heyaID = static_cast<std::int8_t>(s % kHeyaCount);
-  }
-}
 
 Image current_image() {
   Image out;
@@ -228,6 +222,89 @@ TEST_F(SaveFile, RefusedFilesChangeNothing) {
   EXPECT_EQ(save_file_read("data\\save.dat"), -1);
   // A refused load that had changed any table would still show here.
   EXPECT_EQ(first_difference(before, current_image()), "");
+}
+
+// Offset of the first block called `name` in an image.
+std::size_t block_at(const std::string& name) {
+  std::size_t at = 0;
+  for (const SaveBlock& b : save_block_table()) {
+    if (name == b.name) return at;
+    at += b.bytes_total();
+  }
+  return kSaveFileBytes;
+}
+
+// Values that steer the game or index a table, each just outside its range:
+// the save is refused by name and nothing changes.
+TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
+  consistent_world();
+  const Image good = current_image();
+  struct Case {
+    std::string block;  // a block of int32 values, or a wrestler field
+    std::size_t element;
+    std::int32_t value;
+    std::string named;
+  };
+  const std::int32_t kMax = 2147483647;
+  const Case cases[] = {
+      {"game_state", 0, 0, "game_state = 0"},
+      {"game_state", 0, 1, "game_state = 1"},
+      {"game_state", 0, 3, "game_state = 3"},
+      {"game_state", 0, 39, "game_state = 39"},
+      {"own_heya", 0, 54, "own_heya = 54"},
+      {"own_heya", 0, -1, "own_heya = -1"},
+      {"own_heya", 0, kMax, "own_heya = 2147483647"},
+      {"year", 0, 0, "year = 0"},
+      {"month", 0, 13, "month = 13"},
+      {"month", 0, 0, "month = 0"},
+      {"day", 0, 32, "day = 32"},
+      {"basho_count", 0, -1, "basho_count = -1"},
+      {"hometown_area_start", 53, 2725, "hometown_area_start[53] = 2725"},
+      {"heya_member_count", 9, 21, "heya_member_count[9] = 21"},
+      {"heya_member_count", 0, -1, "heya_member_count[0] = -1"},
+      {"kansen_count", 0, 709, "kansen_count = 709"},
+      {"aite_list_count", 707, -5, "aite_list_count[707] = -5"},
+      {"rinne_count", 0, -1, "rinne_count = -1"},
+      {"heya_with_tosiyori_count", 0, 55, "heya_with_tosiyori_count = 55"},
+      {"banduke_nameid", 3, 0x7F, "rikisi_table[3].banduke_nameid = 127"},
+      {"banduke_nameid", 3, -1, "rikisi_table[3].banduke_nameid = -1"},
+      {"saikoui_nameid", 700, 10, "rikisi_table[700].saikoui_nameid = 10"},
+      {"hometown_no", 8, 99999, "rikisi_table[8].hometown_no = 99999"},
+      {"hometown_no", 8, -1, "rikisi_table[8].hometown_no = -1"},
+      {"sikona_no", 0, 708, "rikisi_table[0].sikona_no = 708"},
+      {"sikona_no", 0, -1, "rikisi_table[0].sikona_no = -1"},
+  };
+  const std::map<std::string, std::size_t> fields = {{"banduke_nameid", offsetof(RikisiRecord, banduke_nameid)},
+                                                     {"saikoui_nameid", offsetof(RikisiRecord, saikoui_nameid)},
+                                                     {"hometown_no", offsetof(RikisiRecord, hometown_no)},
+                                                     {"sikona_no", offsetof(RikisiRecord, sikona_no)}};
+  year = 7;  // the running world differs from every file
+  const Image before = current_image();
+  for (const Case& c : cases) {
+    Image bad = good;
+    if (const auto f = fields.find(c.block); f != fields.end()) {
+      std::uint8_t* at = &bad[kRikisiBlock + c.element * kRikisiBytes + f->second];
+      if (c.block == "hometown_no" || c.block == "sikona_no") {
+        le::put_i32(at, c.value);
+      } else {
+        *at = static_cast<std::uint8_t>(c.value);
+      }
+    } else {
+      const std::size_t at = block_at(c.block);
+      ASSERT_LT(at, kSaveFileBytes) << c.block;
+      le::put_i32(&bad[at + 4 * c.element], c.value);
+    }
+    EXPECT_EQ(save_ranges_check(bad.data()), c.named);
+    write_bytes(folder / "data/save.dat", bad);
+    EXPECT_EQ(save_file_read("data\\save.dat"), -2) << c.named;
+  }
+  EXPECT_EQ(first_difference(before, current_image()), "");
+  // Every world state passes: the running one and each season re-entry mark.
+  for (std::int32_t state : {2, 10, 12, 13, 15, 21, 29, 38}) {
+    Image ok = good;
+    le::put_i32(&ok[block_at("game_state")], state);
+    EXPECT_EQ(save_ranges_check(ok.data()), "") << state;
+  }
 }
 
 TEST_F(SaveFile, FailedWritesLeaveTheOldFileWhole) {

@@ -4,10 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/heya.h"
 #include "model/rikisi.h"
+#include "model/le.h"
+#include "model/shell.h"
 #include "model/world.h"
+#include "persist/save_file.h"
 
 namespace testing_support {
 
@@ -133,10 +139,24 @@ void elders_check(std::vector<std::string>& out) {
   }
 }
 
+// The values a save must hold within their ranges, by the save's own table;
+// the run state aside (a run that ended holds game_state 1 over its world).
+void save_ranges_hold(std::vector<std::string>& out) {
+  std::vector<std::uint8_t> image;
+  save_image_write(image);
+  std::size_t at = 0;
+  for (const SaveBlock& b : save_block_table()) {
+    if (std::string_view(b.name) == "game_state") le::put_i32(&image[at], kGameStateRunning);
+    at += b.bytes_total();
+  }
+  if (const std::string bad = save_ranges_check(image.data()); !bad.empty()) out.push_back("save range: " + bad);
+}
+
 }  // namespace
 
 std::vector<std::string> world_invariant_failures() {
   std::vector<std::string> out;
+  save_ranges_hold(out);
   wrestlers_check(out);
   ranking_check(out);
   members_check(out);

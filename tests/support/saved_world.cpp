@@ -1,0 +1,37 @@
+#include "support/saved_world.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/rikisi.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+
+namespace testing_support {
+
+void consistent_world() {
+  for (int s = 0; s < kRikisiCount; ++s) {
+    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+    r.banduke_jun = kRikisiCount - 1 - s;
+    r.heyaID = static_cast<std::int8_t>(s % kHeyaCount);
+    r.banduke_nameid = static_cast<std::int8_t>(s % 10);
+    r.saikoui_nameid = 0;
+    r.hometown_no = s;
+    r.sikona_no = s;
+  }
+  game_state = kGameStateRunning;
+  own_heya = 0;
+  year = 3;
+  month = 5;
+  day = 1;
+  basho_count = 12;
+  for (std::size_t g = 0; g < hometown_group_start.size(); ++g) hometown_group_start[g] = static_cast<std::int32_t>(g);
+  heya_member_count.fill(13);
+  kansen_count = 0;
+  aite_list_count.fill(0);
+  rinne_count = 0;
+  heya_with_tosiyori_count = kHeyaCount;
+}
+
+}  // namespace testing_support

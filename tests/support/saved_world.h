@@ -1,0 +1,11 @@
+// A small world that a save accepts: every value the load checks within its
+// range, as in a running game.
+#pragma once
+
+namespace testing_support {
+
+// Every slot ranked (slot s at position 707 - s) in stable s mod 54 with its
+// own hometown and ring-name rows; a running game on a date of year 3.
+void consistent_world();
+
+}  // namespace testing_support
