@@ -73,6 +73,6 @@ int banduke_name_load() {
     return 0;
   };
   if (read_block(paths.bandukenamestring_dat) != 0) return -1;
-  if (langmode == 1 && read_block(paths.bandukenamestring_eng_dat) != 0) return -1;
+  if (langmode == 1 && read_block(paths.bandukenamestring_eng_dat) != 0) return -2;
   return 0;
 }

@@ -11,7 +11,8 @@
 // The NUL-terminated CP932 text of entry `entry`; "" for an entry outside the table.
 const char* ui(int entry);
 
-// Each loader returns 0 on success, -1 when its file cannot be opened.
+// Each loader returns 0 on success, -1 when its file cannot be opened
+// (banduke_name_load: -2 when it is the English file).
 int ui_text_load();          // lang/lang_jpn.dat or lang/lang_eng.dat by langmode
 int sikona_eng_load();       // data/sikonastring_eng.csv
 void ui_text_tables_copy();  // the fixed-width tables copied out of ui_text

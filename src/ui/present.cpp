@@ -1,6 +1,7 @@
 #include "ui/present.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/ui_text.h"
 #include "model/world_reset.h"
@@ -72,6 +73,17 @@ std::int32_t message_pair(int first, int second) {
   const unsigned white = colour_white();
   DrawString(250, 208, ui(first), white);
   DrawString(250, 240, ui(second), white);
+  present_frame();
+  return wait_input_release_press();
+}
+
+std::int32_t message_pair_file(int first, int second_format, const char* path) {
+  std::string shown = path != nullptr ? path : "";
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  ClearDrawScreen();
+  const unsigned white = colour_white();
+  DrawString(250, 208, ui(first), white);
+  DrawFormatString(250, 240, white, ui(second_format), shown.c_str());
   present_frame();
   return wait_input_release_press();
 }

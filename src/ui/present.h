@@ -23,3 +23,6 @@ void idle_hook();
 // `second` in white at (250,208) and (250,240), presents them and waits for a
 // press. Returns what wait_input_release_press returned.
 std::int32_t message_pair(int first, int second);
+// The same with a second line that names a file: text entry `second_format`
+// with its %s taking `path` as a player reads it (data/...).
+std::int32_t message_pair_file(int first, int second_format, const char* path);

@@ -107,21 +107,18 @@ bool preset_choice() {
   return true;
 }
 
+// A table that cannot be read: its message, naming the file read, and the end.
+bool table_failed(int first, const char* path) {
+  message_pair_file(first, first + 1, path);
+  game_state = kGameStateQuit;
+  return false;
+}
+
 bool tables_load() {
-  if (!tatiai_pattern_load()) {
-    message_pair(6295, 6296);
-    game_state = kGameStateQuit;
-    return false;
-  }
-  if (!waza_pattern_load()) {
-    message_pair(6297, 6298);
-    game_state = kGameStateQuit;
-    return false;
-  }
-  if (banduke_name_load() != 0) {
-    message_pair(6301, 6302);
-    game_state = kGameStateQuit;
-    return false;
+  if (!tatiai_pattern_load()) return table_failed(6295, tatiai_pattern_path());
+  if (!waza_pattern_load()) return table_failed(6297, waza_pattern_path());
+  if (const int r = banduke_name_load(); r != 0) {
+    return table_failed(6301, r == -2 ? paths.bandukenamestring_eng_dat : paths.bandukenamestring_dat);
   }
   return true;
 }
@@ -339,10 +336,12 @@ bool certificate() {
 
 }  // namespace
 
+const char* tatiai_pattern_path() { return langmode == 1 ? paths.tatiaipattern_eng_dat : paths.tatiaipattern_dat; }
+const char* waza_pattern_path() { return langmode == 1 ? paths.wazapattern_eng_dat : paths.wazapattern_dat; }
+
 bool tatiai_pattern_load() {
   std::vector<std::uint8_t> bytes;
-  const char* path = langmode == 1 ? paths.tatiaipattern_eng_dat : paths.tatiaipattern_dat;
-  if (!file_read_all(path, bytes) || bytes.size() < kTatiaiPatternFileBytes) return false;
+  if (!file_read_all(tatiai_pattern_path(), bytes) || bytes.size() < kTatiaiPatternFileBytes) return false;
   TatiaiPatternFile file{};
   fields_read(tatiai_pattern_file_fields(), &file, bytes.data());
   TatiaiPatternTable t{};
@@ -360,8 +359,7 @@ bool tatiai_pattern_load() {
 
 bool waza_pattern_load() {
   std::vector<std::uint8_t> bytes;
-  const char* path = langmode == 1 ? paths.wazapattern_eng_dat : paths.wazapattern_dat;
-  if (!file_read_all(path, bytes) || bytes.size() < kWazaPatternFileBytes) return false;
+  if (!file_read_all(waza_pattern_path(), bytes) || bytes.size() < kWazaPatternFileBytes) return false;
   WazaPatternTable file{};
   fields_read(waza_pattern_file_fields(), &file, bytes.data());
   WazaPatternTable t{};

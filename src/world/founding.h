@@ -9,6 +9,10 @@
 // missing (its message has been shown; game_state is then 1).
 int own_heya_establish();
 
+// The pattern files the interface's language reads.
+const char* tatiai_pattern_path();
+const char* waza_pattern_path();
+
 // The charge-pattern table (data/tatiaipattern.dat, English
 // data/tatiaipattern_eng.dat) into tatiai_pattern_table. False, with the
 // table untouched, when the file is missing or short. Aims and powers outside

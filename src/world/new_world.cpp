@@ -133,6 +133,7 @@ struct Input {
   const char* path;
   std::size_t min_bytes;
   int message;
+  bool names_file = false;  // the message's second line names the file read (%s)
 };
 
 // The inputs in the order the sequence reads them; English mode reads the
@@ -143,10 +144,10 @@ std::vector<Input> inputs_needed() {
       {paths.hometownstring_dat, sizeof hometown_table, 6291},
   };
   if (english) in.push_back({paths.hometownstring_eng_csv, 1, 6293});
-  in.push_back({english ? paths.tatiaipattern_eng_dat : paths.tatiaipattern_dat, kTatiaiPatternFileBytes, 6295});
-  in.push_back({english ? paths.wazapattern_eng_dat : paths.wazapattern_dat, kWazaPatternFileBytes, 6297});
-  in.push_back({paths.bandukenamestring_dat, sizeof banduke_name, 6301});
-  if (english) in.push_back({paths.bandukenamestring_eng_dat, sizeof banduke_name, 6301});
+  in.push_back({tatiai_pattern_path(), kTatiaiPatternFileBytes, 6295, true});
+  in.push_back({waza_pattern_path(), kWazaPatternFileBytes, 6297, true});
+  in.push_back({paths.bandukenamestring_dat, sizeof banduke_name, 6301, true});
+  if (english) in.push_back({paths.bandukenamestring_eng_dat, sizeof banduke_name, 6301, true});
   // The name tables hold rows of their own width; one row is usable.
   in.push_back({paths.namestring_tosiyori_dat, 12, 6279});
   in.push_back({paths.namestring_tosiyori_genekisikona_dat, 12, 6281});
@@ -170,7 +171,11 @@ bool file_has_bytes(const char* path, std::size_t min_bytes) {
 bool inputs_check() {
   for (const Input& in : inputs_needed()) {
     if (file_has_bytes(in.path, in.min_bytes)) continue;
-    message_pair(in.message, in.message + 1);
+    if (in.names_file) {
+      message_pair_file(in.message, in.message + 1, in.path);
+    } else {
+      message_pair(in.message, in.message + 1);
+    }
     game_state = kGameStateQuit;
     return false;
   }

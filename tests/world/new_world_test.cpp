@@ -123,19 +123,23 @@ TEST_F(NewWorld, AMissingInputIsFoundBeforeAnythingChanges) {
     const char* path;
     std::string bytes;  // "-" removes the file
     int message;
+    const char* named;  // the file the second line names, or nullptr (a plain line)
   };
   const Case cases[] = {
-      {"place fragments missing", 0, "data/namestring_mid.dat", "-", 4582},
-      {"charge patterns short", 0, "data/tatiaipattern.dat", std::string(779, '\0'), 6295},
-      {"English styles missing", 1, "data/wazapattern_eng.dat", "-", 6297},
-      {"English hometowns missing", 1, "data/hometownstring_eng.csv", "-", 6293},
-      {"elder names empty", 0, "data/namestring_tosiyori.dat", "", 6279},
+      {"place fragments missing", 0, "data/namestring_mid.dat", "-", 4582, nullptr},
+      {"charge patterns short", 0, "data/tatiaipattern.dat", std::string(779, '\0'), 6295, "data/tatiaipattern.dat"},
+      {"English styles missing", 1, "data/wazapattern_eng.dat", "-", 6297, "data/wazapattern_eng.dat"},
+      {"English rank names missing", 1, "data/bandukenamestring_eng.dat", "-", 6301, "data/bandukenamestring_eng.dat"},
+      {"English hometowns missing", 1, "data/hometownstring_eng.csv", "-", 6293, nullptr},
+      {"elder names empty", 0, "data/namestring_tosiyori.dat", "", 6279, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
     langmode = c.lang;
     ASSERT_EQ(ui_text_load(), 0);
+    const std::string second = testing_support::entry_name(c.message + 1);
+    if (c.named != nullptr) testing_support::set_entry(c.message + 1, second + " %s");
     inputs_write();
     if (c.bytes == "-") {
       fs::remove(folder / c.path);
@@ -147,8 +151,8 @@ TEST_F(NewWorld, AMissingInputIsFoundBeforeAnythingChanges) {
     new_game_start();
     EXPECT_EQ(game_state, kGameStateQuit);
     EXPECT_EQ(screen_id, ScreenId::season);
-    EXPECT_TRUE(plat::test::text_was_drawn("E" + std::to_string(c.message)));
-    EXPECT_TRUE(plat::test::text_was_drawn("E" + std::to_string(c.message + 1)));
+    EXPECT_TRUE(plat::test::text_was_drawn(testing_support::entry_name(c.message)));
+    EXPECT_TRUE(plat::test::text_was_drawn(c.named != nullptr ? second + " " + c.named : second));
     old_world_expect_whole();
   }
 }
