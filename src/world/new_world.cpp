@@ -111,6 +111,8 @@ constexpr std::array<WorldFile, 14> kFilesBeforeLog = {{
 }};
 constexpr const char* kEventlogPath = paths.eventlog_txt;
 constexpr int kEventlogMessage = 4552;
+constexpr int kTrainingMessage = 4578;    // data/dat/training.dat cannot be written
+constexpr int kSaveRemoveMessage = 4580;  // the old data/save.dat cannot be removed
 constexpr std::array<WorldFile, 12> kFilesAfterLog = {{
     {paths.rekidai_yuushourikisi_tournament_dat, false, nullptr, 4554},
     {paths.rekidai_ginoushourikisi_dat, false, nullptr, 4556},
@@ -270,8 +272,25 @@ bool learning_reset() {
   return true;
 }
 
-// The two data folders, then the zeroed training plan.
-void folders_clear() {
+// The saved world's archives are about to be emptied: the save goes first, so
+// that no later start continues the old world over the new world's files. A
+// save that stays (it cannot be removed) stops the new world before anything
+// is emptied.
+bool old_save_invalidate() {
+  if (DeleteFileA(paths.save_dat) != FALSE || GetLastError() == ERROR_FILE_NOT_FOUND ||
+      GetLastError() == ERROR_PATH_NOT_FOUND) {
+    return true;
+  }
+  message_pair(kSaveRemoveMessage, kSaveRemoveMessage + 1);
+  game_state = kGameStateQuit;
+  return false;
+}
+
+// The old save, the two data folders, then the zeroed training plan. False
+// (after its message, game_state 1) when the save stays or the plan cannot
+// be written: a world without its plan cannot be continued.
+bool folders_clear() {
+  if (!old_save_invalidate()) return false;
   if (data_csv_folder_clear() != 1) {
     notice_draw({4522});
     wait_input_release_press();
@@ -280,13 +299,13 @@ void folders_clear() {
     notice_draw({4523});
     wait_input_release_press();
   }
-  std::vector<std::uint8_t> plan(kKeikoPlanBytes);
+  std::string plan(kKeikoPlanBytes, '\0');
   for (int w = 0; w < kRikisiCount; ++w) {
     for (int c = 0; c < kKeikoPlanCols; ++c) {
-      le::put_i32(plan.data() + (static_cast<std::size_t>(w) * kKeikoPlanCols + c) * 4, keiko_plan[w][c]);
+      le::put_i32(reinterpret_cast<std::uint8_t*>(plan.data()) + (static_cast<std::size_t>(w) * kKeikoPlanCols + c) * 4, keiko_plan[w][c]);
     }
   }
-  file_write_replace(paths.training_dat, plan.data(), plan.size());  // a failure is skipped
+  return world_file_write(paths.training_dat, plan, kTrainingMessage);
 }
 
 // The eleven top-100 record files, 100 placeholder rows each.
@@ -568,8 +587,7 @@ void new_game_start() {
 
   if (!learning_reset()) return;
   refresh_if_stale();
-  folders_clear();
-  if (game_state == kGameStateQuit) return;
+  if (!folders_clear()) return;
   refresh_if_stale();
   record_files_write();
   economy_and_scalars_reset();

@@ -61,6 +61,7 @@ class NewWorld : public testing_support::ScreenTest {
     text_set(heya_name[0], "Old");
     folder.write_file("data/csv/marker.csv", "m");
     folder.write_file("data/dat/marker.dat", "m");
+    folder.write_file("data/save.dat", "old save");
   }
   void old_world_expect_whole() const {
     EXPECT_EQ(year, 12);
@@ -69,6 +70,7 @@ class NewWorld : public testing_support::ScreenTest {
     EXPECT_EQ(text(heya_name[0]), "Old");
     EXPECT_TRUE(folder.exists("data/csv/marker.csv"));
     EXPECT_TRUE(folder.exists("data/dat/marker.dat"));
+    EXPECT_EQ(folder.read_file("data/save.dat"), "old save");
     EXPECT_FALSE(folder.exists("data/kiroku_renshou.dat"));
   }
   // Every input of the sequence at a usable size (contents do not matter here).
@@ -154,6 +156,49 @@ TEST_F(NewWorld, AMissingInputIsFoundBeforeAnythingChanges) {
     EXPECT_TRUE(plat::test::text_was_drawn(testing_support::entry_name(c.message)));
     EXPECT_TRUE(plat::test::text_was_drawn(c.named != nullptr ? second + " " + c.named : second));
     old_world_expect_whole();
+  }
+}
+
+// Once the new world empties the old world's archives, the old save is gone
+// too: a start that follows (the founding left, the window closed) finds no
+// saved world rather than the old one over emptied files. A save that cannot
+// be removed stops the new world before anything is emptied; a training plan
+// that cannot be written ends it with its message.
+TEST_F(NewWorld, TheOldSaveGoesBeforeItsArchives) {
+  struct Case {
+    const char* what;
+    const char* blocked;  // a folder where this file should be, or nullptr
+    int message;          // the message shown, or 0
+    bool old_world_whole;
+  };
+  const Case cases[] = {
+      {"the window closes during the founding", nullptr, 0, false},
+      {"the old save cannot be removed", "data/save.dat", 4580, true},
+      {"the training plan cannot be written", "data/dat/training.dat", 4578, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    for (const char* blocked : {"data/save.dat", "data/dat/training.dat"}) fs::remove_all(folder / blocked);
+    inputs_write();
+    old_world_make(2);
+    if (c.blocked != nullptr) {
+      fs::remove(folder / c.blocked);
+      fs::create_directories(folder / c.blocked / "inside");
+    }
+    click(kConfirm);  // then the input runs dry: the window goes
+    new_game_start();
+    EXPECT_EQ(game_state, kGameStateQuit);
+    if (c.message != 0) {
+      EXPECT_TRUE(testing_support::message_pair_shown(c.message));
+    }
+    if (c.old_world_whole) {  // on disk: the program ends with the old world whole there
+      EXPECT_TRUE(folder.exists("data/csv/marker.csv"));
+      EXPECT_TRUE(folder.exists("data/dat/marker.dat"));
+    } else {
+      EXPECT_FALSE(folder.exists("data/save.dat"));
+      EXPECT_FALSE(folder.exists("data/csv/marker.csv"));
+    }
   }
 }
 
