@@ -13,6 +13,7 @@
 #include "model/shell.h"
 #include "model/situation_index.h"
 #include "model/ui_text.h"
+#include "persist/save_screen.h"
 #include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -65,6 +66,9 @@ int network_weights_load() {
 }  // namespace
 
 int WinMain(void*, void*, char*, int) {
+  // What an interrupted save left: its files completed or its temporaries removed.
+  save_files_recover();
+
   // The network's generator, seeded from the clock.
   mt_seed(static_cast<std::uint32_t>(std::time(nullptr)));
 

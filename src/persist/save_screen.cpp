@@ -1,8 +1,11 @@
 #include "persist/save_screen.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
-#include "model/file_io.h"
+#include "model/file_set.h"
 #include "model/learning.h"
 #include "model/paths.h"
 #include "model/shell.h"
@@ -36,28 +39,14 @@ void write_failed() {
   screen_id = ScreenId::system_tab;
 }
 
-// One learning table as the raw image of its memory; a table the memory
-// plan did not allocate is never touched.
-template <class T>
-bool learning_table_write(const LearningTableRef<T>& ref) {
-  if (*ref.table == nullptr) return true;
-  const std::string path = path_join(paths.aidata_now_folder, ref.file);
-  return file_write_replace(path.c_str(), *ref.table, ref.bytes) == 0;
-}
-
-// The score tables unless memory is short, the per-opponent tables only with
-// the extension; false at the first that cannot be written.
-bool learning_tables_write() {
-  if (memoryfusokuflag != 0) return true;
-  for (const auto& ref : kScoreTables) {
-    if (!learning_table_write(ref)) return false;
+// The learning tables the memory mode holds: the score tables unless memory
+// is short, the per-opponent tables only with the extension. A table the
+// memory plan did not allocate is never touched.
+template <class T, std::size_t N>
+void learning_files_add(const std::array<LearningTableRef<T>, N>& tables, std::vector<FileSetFile>& files) {
+  for (const auto& ref : tables) {
+    if (*ref.table != nullptr) files.push_back({path_join(paths.aidata_now_folder, ref.file), *ref.table, ref.bytes});
   }
-  refresh_if_stale();
-  if (memorykakuchouflag != 1) return true;
-  for (const auto& ref : kExtensionTables) {
-    if (!learning_table_write(ref)) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -83,15 +72,26 @@ void save_dat_write() {
   notice_draw(3338, 3339, 272);
   if (window_gone_check()) return;
   refresh_if_stale();
-  if (save_file_write(paths.save_dat) != 0) {
+  // The save and the learning tables are one set: a later start finds the
+  // old set or the new one, never a mix.
+  std::vector<std::uint8_t> image;
+  save_image_write(image);
+  std::vector<FileSetFile> files = {{paths.save_dat, image.data(), image.size()}};
+  if (memoryfusokuflag == 0) {
+    learning_files_add(kScoreTables, files);
+    if (memorykakuchouflag == 1) learning_files_add(kExtensionTables, files);
+  }
+  // A set committed but not all put in place (-2) is completed at the next start.
+  if (file_set_write(paths.save_journal, files, refresh_if_stale) == -1) {
     write_failed();
     return;
   }
-  refresh_if_stale();
-  if (!learning_tables_write()) {
-    write_failed();
-    return;
-  }
-  refresh_if_stale();
   game_state = kGameStateQuit;
+}
+
+void save_files_recover() {
+  std::vector<std::string> files = {paths.save_dat};
+  for (const auto& ref : kScoreTables) files.push_back(path_join(paths.aidata_now_folder, ref.file));
+  for (const auto& ref : kExtensionTables) files.push_back(path_join(paths.aidata_now_folder, ref.file));
+  file_set_recover(paths.save_journal, files);
 }

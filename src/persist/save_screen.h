@@ -1,6 +1,6 @@
 // The system tab's save-and-end entry: after a confirmation it writes the
-// working save and the learning tables the memory mode holds, then ends the
-// program. Without a running game the same entry ends the program at once.
+// working save and the learning tables the memory mode holds as one set of
+// files, then ends the program. Without a running game the same entry ends the program at once.
 #pragma once
 
 // The confirmation, then the save. Ends with screen_id at the season (back
@@ -9,3 +9,8 @@
 void save_dat_write();
 // Draws and presents the confirmation; game_state 1 when the window is gone.
 void save_dat_confirm_draw();
+
+// At start-up, before the save is read: completes a save whose files were
+// committed but not all put in place, or removes what an interrupted save
+// left (save-and-end writes the save and the learning tables as one set).
+void save_files_recover();

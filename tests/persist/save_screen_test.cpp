@@ -3,12 +3,22 @@
 // that cannot be written.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "model/file_io.h"
+#include "model/file_set.h"
 #include "model/learning.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -182,10 +192,156 @@ TEST_F(SaveScreen, AFileThatCannotBeWrittenReturnsToTheSystemTab) {
     EXPECT_EQ(screen_id, ScreenId::system_tab) << c.blocked;
     EXPECT_EQ(game_state, kGameStateRunning) << c.blocked;
     EXPECT_TRUE(fs::is_directory(folder / c.blocked));
-    // A learning table that fails leaves the save written before it.
-    EXPECT_EQ(fs::is_regular_file(folder / "data/save.dat"), c.score_tables) << c.blocked;
+    // The save and the tables are one set: none of it is written.
+    EXPECT_FALSE(fs::is_regular_file(folder / "data/save.dat")) << c.blocked;
+    EXPECT_FALSE(fs::exists(folder / "data/save.journal")) << c.blocked;
+    EXPECT_FALSE(fs::exists(folder / "data/save.dat.tmp")) << c.blocked;
     fs::remove_all(folder / c.blocked);
   }
+}
+
+// ---- interruptions --------------------------------------------------------------------
+// The save and the score tables of normal memory mode as two sets, A and B:
+// each table filled with the set's byte, the save with the set's year.
+struct SaveSet {
+  std::int32_t year;
+  std::uint8_t fill;
+};
+constexpr SaveSet kSetA{11, 0xA1}, kSetB{22, 0xB2};
+
+// Which set the files on disk hold, whole: 'A', 'B', or '?' for a mix or a
+// file that is neither.
+char set_on_disk(const WorkingFolder& folder) {
+  auto table_is = [&](const char* rel, std::size_t bytes, std::uint8_t fill) {
+    std::error_code ec;
+    if (fs::file_size(folder / rel, ec) != bytes || ec) return false;
+    std::ifstream in(folder / rel, std::ios::binary);
+    const std::vector<char> expected(std::size_t{1} << 20, static_cast<char>(fill));
+    std::vector<char> block(expected.size());
+    for (std::size_t at = 0; at < bytes; at += block.size()) {
+      const std::size_t n = std::min(block.size(), bytes - at);
+      in.read(block.data(), static_cast<std::streamsize>(n));
+      if (!in || std::memcmp(block.data(), expected.data(), n) != 0) return false;
+    }
+    return true;
+  };
+  std::vector<std::uint8_t> save;
+  if (!file_read_all("data\\save.dat", save)) return '?';
+  if (save_image_check(save.data(), save.size()) != 0) return '?';
+  std::size_t at = 0;
+  for (const SaveBlock& b : save_block_table()) {
+    if (std::string(b.name) == "year") break;
+    at += b.bytes_total();
+  }
+  const std::int32_t saved_year = static_cast<std::int32_t>(save[at] | save[at + 1] << 8 | save[at + 2] << 16 |
+                                                            static_cast<std::uint32_t>(save[at + 3]) << 24);
+  const SaveSet* set = saved_year == kSetA.year ? &kSetA : saved_year == kSetB.year ? &kSetB : nullptr;
+  if (set == nullptr) return '?';
+  const bool whole = table_is("aidata/now/aidata.dat", kLearnedScoreBytes, set->fill) &&
+                     table_is("aidata/now/aidata_tatiai.dat", kTatiaiScoreTableBytes, set->fill);
+  return whole ? (set == &kSetA ? 'A' : 'B') : '?';
+}
+
+// No temporary of the set and no journal are left in the folder.
+bool nothing_left(const WorkingFolder& folder) {
+  for (const char* rel : {"data/save.dat.tmp", "data/save.journal", "data/save.journal.tmp",
+                          "aidata/now/aidata.dat.tmp", "aidata/now/aidata_tatiai.dat.tmp"}) {
+    if (fs::exists(folder / rel)) return false;
+  }
+  return true;
+}
+
+// Save-and-end interrupted at many points, by a stop at a step of the work
+// and by a kill at a random moment: the next start finds one set whole, the
+// old one or the new, and no temporary is left after it.
+TEST_F(SaveScreen, AnInterruptedSaveLeavesOneWholeSet) {
+  memoryfusokuflag = 0;
+  memorykakuchouflag = 0;
+  for (const auto& ref : kScoreTables) ASSERT_TRUE(learning_table_take(ref));
+  const std::vector<std::uint8_t> world = [] {
+    std::vector<std::uint8_t> image;
+    save_image_write(image);
+    return image;
+  }();
+
+  // The world of set `s` in memory, then a save-and-end; `stop` runs at each step.
+  auto save_set = [&](const SaveSet& set, const std::function<void(int)>& stop) {
+    save_image_apply(world.data());
+    game_state = kGameStateRunning;
+    year = set.year;
+    for (const auto& ref : kScoreTables) std::memset(*ref.table, set.fill, ref.bytes);
+    file_set_step_hook = stop;
+    plat::test::queue_click(kRow1X, kRow1Y);
+    save_dat_write();
+    file_set_step_hook = nullptr;
+  };
+  // The save run in a child process that ends at step `at` (or is killed after
+  // `kill_after_us` when at is -1); then the next start's recovery.
+  auto interrupted = [&](const SaveSet& set, int at, int kill_after_us) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      save_set(set, [at](int step) {
+        if (step == at) _exit(0);
+      });
+      _exit(0);
+    }
+    if (at < 0) {
+      usleep(static_cast<useconds_t>(kill_after_us));
+      kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    save_files_recover();
+  };
+
+  int steps = 0;
+  save_set(kSetA, [&steps](int) { ++steps; });
+  ASSERT_EQ(set_on_disk(folder), 'A');
+  ASSERT_GT(steps, 5);
+  char on_disk = 'A';
+  std::vector<int> stops;
+  // The first and a middle piece of the temporaries, the last one before the
+  // journal, the journal, each rename; and kills at random moments.
+  for (const int k : {0, steps / 2, steps - 5, steps - 4, steps - 3, steps - 2, steps - 1}) stops.push_back(k);
+  for (const int us : {0, 30'000, 300'000}) stops.push_back(-1 - us);
+  for (const int stop : stops) {
+    const bool killed = stop < 0;
+    SCOPED_TRACE(killed ? "killed after " + std::to_string(-1 - stop) + " us" : "stopped at step " + std::to_string(stop));
+    const SaveSet& next = on_disk == 'A' ? kSetB : kSetA;
+    interrupted(next, killed ? -1 : stop, killed ? -1 - stop : 0);
+    const char found = set_on_disk(folder);
+    EXPECT_TRUE(found == 'A' || found == 'B') << found;
+    // Before the journal (the fourth step from the end: three renames follow)
+    // the old set stands; from the journal on, the new one.
+    if (!killed) {
+      EXPECT_EQ(found, stop < steps - 4 ? on_disk : (&next == &kSetA ? 'A' : 'B'));
+    }
+    EXPECT_TRUE(nothing_left(folder));
+    if (found == '?') break;
+    on_disk = found;
+  }
+
+  // A full disk: writes past 40 MB fail. The failure is shown, the old set stands whole.
+  const char before = on_disk;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{40u << 20, 40u << 20};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    plat::test::clear_drawn_text();
+    plat::test::queue_click(kRow1X, kRow1Y);  // past the message
+    save_set(before == 'A' ? kSetB : kSetA, {});
+    const bool reported = find_drawn("E4689") != nullptr && game_state == kGameStateRunning;
+    _exit(reported ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not shown";
+  save_files_recover();
+  EXPECT_EQ(set_on_disk(folder), before);
+  EXPECT_TRUE(nothing_left(folder));
 }
 
 }  // namespace
