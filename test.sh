@@ -19,6 +19,9 @@ release="$here/build/release"
 cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF -DSORELUND_BENCH=ON >/dev/null
 cmake --build "$release" -j"$(nproc)"
 
+# The optimised program played headless from the checked-in input scripts.
+"$here/tests/game/scripted_run.sh" "$release/sorelund-sumo" "$release/supplied"
+
 export SORELUND_HEADLESS=1
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"

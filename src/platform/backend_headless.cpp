@@ -2,11 +2,17 @@
 // moves only when the game waits, and input taken from a script one event at
 // a time, each after the game has looked at the input since the previous one
 // (a quick press, made while the game was busy, comes without waiting for that).
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/core.h"
 #include "platform/system_internal.h"
+#include "platform/test_support.h"
 
 namespace plat {
 
@@ -94,7 +100,23 @@ void apply_script(HeadlessState& h) {
 
 class HeadlessBackend final : public Backend {
  public:
-  bool open() override { return true; }
+  // A script named by SORELUND_INPUT is the player's input: a file that
+  // cannot be read or holds a line that is not an event fails the opening.
+  bool open() override {
+    const char* script = std::getenv("SORELUND_INPUT");
+    if (script == nullptr || *script == '\0') return true;
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "SORELUND_INPUT: cannot read %s\n", script);
+      return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (const std::string bad = test::queue_script(text); !bad.empty()) {
+      std::fprintf(stderr, "SORELUND_INPUT %s: %s\n", script, bad.c_str());
+      return false;
+    }
+    return true;
+  }
   void close() override {}
   void present(const std::uint32_t*, bool) override {}
   bool pump() override {

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -71,6 +74,83 @@ void queue_text(const std::string& utf8) { push_script_event({Kind::text, 0, 0, 
 void queue_text_cancel() { push_script_event({Kind::text_cancel, 0, 0, {}}); }
 void queue_wait(int ms) { push_script_event({Kind::wait, ms, 0, {}}); }
 void queue_close() { push_script_event({Kind::close, 0, 0, {}}); }
+namespace {
+
+struct KeyName {
+  const char* name;
+  int scan_code;
+};
+constexpr KeyName kKeyNames[] = {
+    {"enter", KEY_INPUT_RETURN}, {"esc", KEY_INPUT_ESCAPE}, {"space", KEY_INPUT_SPACE},
+    {"backspace", KEY_INPUT_BACK}, {"up", KEY_INPUT_UP},     {"down", KEY_INPUT_DOWN},
+    {"left", KEY_INPUT_LEFT},      {"right", KEY_INPUT_RIGHT},
+};
+
+// A whole decimal number within 0..max; false for anything else.
+bool number_read(const std::string& word, int max, int& out) {
+  if (word.empty() || word.size() > 9) return false;
+  int v = 0;
+  for (const char c : word) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v > max) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+std::string queue_script(const std::string& script) {
+  std::vector<std::function<void()>> events;
+  std::istringstream lines(script);
+  std::string line;
+  for (int n = 1; std::getline(lines, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string content = line.substr(0, line.find('#'));
+    std::istringstream words(content);
+    std::string verb;
+    if (!(words >> verb)) continue;
+    std::vector<std::string> args;
+    for (std::string w; words >> w;) args.push_back(w);
+    const std::string where = "line " + std::to_string(n) + ": ";
+    int x = 0, y = 0, v = 0;
+    if (verb == "click" || verb == "rclick") {
+      if (args.size() != 2 || !number_read(args[0], 639, x) || !number_read(args[1], 479, y)) {
+        return where + verb + " takes X (0-639) and Y (0-479)";
+      }
+      const int buttons = verb == "click" ? MOUSE_INPUT_LEFT : MOUSE_INPUT_RIGHT;
+      events.push_back([x, y, buttons] { queue_click(x, y, buttons); });
+    } else if (verb == "key") {
+      if (args.size() != 1) return where + "key takes one key";
+      int code = -1;
+      for (const KeyName& k : kKeyNames) {
+        if (args[0] == k.name) code = k.scan_code;
+      }
+      if (code < 0 && !number_read(args[0], 255, code)) return where + "unknown key " + args[0];
+      events.push_back([code] { queue_key_press(code); });
+    } else if (verb == "text") {
+      // Everything after the verb, without the spaces around it.
+      const std::size_t after = content.find("text") + 4;
+      const std::size_t first = content.find_first_not_of(" \t", after);
+      std::string typed = first == std::string::npos ? std::string() : content.substr(first);
+      while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t')) typed.pop_back();
+      events.push_back([typed] { queue_text(typed); });
+    } else if (verb == "cancel" && args.empty()) {
+      events.push_back([] { queue_text_cancel(); });
+    } else if (verb == "wait") {
+      if (args.size() != 1 || !number_read(args[0], 3'600'000, v)) return where + "wait takes milliseconds";
+      events.push_back([v] { queue_wait(v); });
+    } else if (verb == "close" && args.empty()) {
+      events.push_back([] { queue_close(); });
+    } else {
+      return where + "unknown event " + verb;
+    }
+  }
+  for (const auto& queue : events) queue();
+  return {};
+}
+
 int queued_events() { return static_cast<int>(headless_state().queue.size()); }
 void set_close_when_dry(bool on) { headless_state().close_when_dry = on; }
 

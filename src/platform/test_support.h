@@ -35,6 +35,19 @@ void queue_text_cancel();                  // Esc inside a text entry
 void queue_wait(int ms);                   // hold the queue until the clock advanced by ms
 void queue_close();                        // the window is gone
 int queued_events();
+// Queues the events of an input script, one per line ('#' starts a comment):
+//   click X Y       a left click at game coordinates (rclick: the right button)
+//   key NAME        a key pressed and released: enter, esc, space, backspace,
+//                   up, down, left, right, or a scan code number
+//   text WORDS...   typed into a text entry (UTF-8, the spaces around it
+//                   dropped), then Enter
+//   cancel          Esc inside a text entry
+//   wait MS         nothing for MS milliseconds of the clock
+//   close           the window is gone
+// "" when the whole script was queued; otherwise "line N: ..." naming the
+// first line that is not an event, and nothing is queued. The headless
+// backend queues the file named by SORELUND_INPUT this way when it opens.
+std::string queue_script(const std::string& script);
 // When the queue runs dry at a point where the game waits for input, the
 // window is reported gone (so a test never hangs). On by default.
 void set_close_when_dry(bool on);

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,27 +35,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::click;
-using testing_support::Point;
-using testing_support::press;
 using testing_support::WorkingFolder;
 using testing_support::WorldImage;
 
 constexpr std::uint64_t kSeed = 20240611;
 constexpr const char* kGolden = "new_world_english";
 
-// System tab: menu row r answers inside (187, 50 + 24r)-(637, 66 + 24r).
-constexpr Point kNewWorldRow{300, 58};     // row 0
-constexpr Point kSaveAndEndRow{300, 130};  // row 3
-// Row 1 of the new world's and of the save's confirmation: go ahead.
-constexpr Point kConfirmRow{300, 82};
-// The continue caption, 48 pixels above left-panel button 0 at (3, 97).
-constexpr Point kContinueCaption{50, 57};
-// The founding: the offer choices, the name entries and the certificate.
-constexpr Point kFoundingYes{400, 457};
-constexpr Point kFoundingEntry{450, 470};
-constexpr Point kCertificate{300, 300};
-// The system tab's tab, on every page that shows the tabs.
-constexpr Point kSystemTabTab{40, 12};
+// Queues a checked-in input script of tests/game/scripts/ (the same files
+// drive the program itself through SORELUND_INPUT).
+void script_queue(const char* name) {
+  std::ifstream in(fs::path(SORELUND_SOURCE_DIR) / "tests/game/scripts" / name, std::ios::binary);
+  ASSERT_TRUE(in) << name;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(plat::test::queue_script(text), "") << name;
+}
 
 // Every global back to program start, as in a new process, with the fixed seed.
 void process_reset() {
@@ -94,35 +89,18 @@ void on_season_page(std::function<void()> at_season) {
 // system tab by its tab, then save and end. Returns WinMain's exit code.
 int new_world_and_save() {
   process_reset();
-  press(KEY_INPUT_RETURN);  // the memory-short notice
-  press(KEY_INPUT_RETURN);  // the title
-  click(kNewWorldRow);
-  click(kConfirmRow);
-  press(KEY_INPUT_RETURN);  // the founding's explanation
-  click(kFoundingYes);      // offers stay on in the world
-  click(kFoundingYes);      // ... and for the player's stable
-  click(kFoundingEntry);
-  plat::test::queue_text("Sorelund");
-  click(kFoundingEntry);
-  plat::test::queue_text("Hoshiumi");
-  click(kCertificate);
-  click(kSystemTabTab);  // from the season's page
-  click(kSaveAndEndRow);
-  click(kConfirmRow);
+  script_queue("first_start.txt");
   return WinMain(nullptr, nullptr, nullptr, 0);
 }
 
-// Second start: continue the saved world. The season's page then finds the
-// input used up and the window is reported gone. `season_state` receives the
+// Second start: continue the saved world, then save and end again from the
+// season's page. `season_state` receives the
 // game_state shown on the season's page (0 when it was never reached).
 int continue_saved(std::int32_t& season_state) {
   process_reset();
   season_state = 0;
   on_season_page([&season_state] { season_state = game_state; });
-  press(KEY_INPUT_RETURN);  // the memory-short notice
-  press(KEY_INPUT_RETURN);  // the title
-  click(kContinueCaption);
-  press(KEY_INPUT_RETURN);  // the notice that the world was continued
+  script_queue("continue_and_save.txt");
   return WinMain(nullptr, nullptr, nullptr, 0);
 }
 

@@ -276,4 +276,30 @@ TEST_F(ScreenKit, PlainPageShowsTheTabsAndItsCaptionAndLeadsOffByThem) {
   }
 }
 
+// ---- input scripts ----------------------------------------------------------------------
+
+TEST_F(ScreenKit, AnInputScriptReachesTheScreensAsAPlayersInput) {
+  ASSERT_EQ(t::queue_script("# the player\n"
+                            "click 100 200   # the left button\r\n"
+                            "rclick 639 479\n"
+                            "\n"
+                            "key esc\n"
+                            "wait 50\n"
+                            "text  Hoshiumi  \n"),
+            "");
+  wait_input_release_press();
+  EXPECT_EQ(ui_rect_clicked(95, 195, 105, 205), 1);
+  wait_input_release_press();
+  EXPECT_EQ(ui_rect_clicked(630, 470, 639, 479), 2);
+  wait_input_release_press();
+  EXPECT_EQ(key_held(KEY_INPUT_ESCAPE), 1);
+  wait_input_release();
+  const int before = t::virtual_now();
+  std::array<char, 12> name{};
+  t::queue_wait(1);
+  EXPECT_EQ(name_input(name, "", false), 1);
+  EXPECT_EQ(text_of(name), "Hoshiumi");
+  EXPECT_GE(t::virtual_now() - before, 50);  // the wait came first
+}
+
 }  // namespace
