@@ -355,6 +355,8 @@ void block_read(const SaveBlock& b, const std::uint8_t* in) {
 
 std::span<const SaveBlock> save_block_table() { return kBlocks; }
 
+std::size_t save_block_offset(std::string_view name) { return offset_of(name); }
+
 const char* save_block_name_at(std::size_t offset) {
   std::size_t at = 0;
   for (const SaveBlock& b : kBlocks) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr std::int32_t save_format_version = 401019;
@@ -37,6 +38,9 @@ std::span<const SaveBlock> save_block_table();
 // The block holding byte `offset` of an image ("" past the end): names the
 // first difference when two images are compared.
 const char* save_block_name_at(std::size_t offset);
+// Offset of the first block called `name` in an image; kSaveFileBytes when
+// no block has that name.
+std::size_t save_block_offset(std::string_view name);
 
 // The whole image of the running world.
 void save_image_write(std::vector<std::uint8_t>& out);

@@ -224,16 +224,6 @@ TEST_F(SaveFile, RefusedFilesChangeNothing) {
   EXPECT_EQ(first_difference(before, current_image()), "");
 }
 
-// Offset of the first block called `name` in an image.
-std::size_t block_at(const std::string& name) {
-  std::size_t at = 0;
-  for (const SaveBlock& b : save_block_table()) {
-    if (name == b.name) return at;
-    at += b.bytes_total();
-  }
-  return kSaveFileBytes;
-}
-
 // Values that steer the game or index a table, each just outside its range:
 // the save is refused by name and nothing changes.
 TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
@@ -290,7 +280,7 @@ TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
         *at = static_cast<std::uint8_t>(c.value);
       }
     } else {
-      const std::size_t at = block_at(c.block);
+      const std::size_t at = save_block_offset(c.block);
       ASSERT_LT(at, kSaveFileBytes) << c.block;
       le::put_i32(&bad[at + 4 * c.element], c.value);
     }
@@ -302,7 +292,7 @@ TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
   // Every world state passes: the running one and each season re-entry mark.
   for (std::int32_t state : {2, 10, 12, 13, 15, 21, 29, 38}) {
     Image ok = good;
-    le::put_i32(&ok[block_at("game_state")], state);
+    le::put_i32(&ok[save_block_offset("game_state")], state);
     EXPECT_EQ(save_ranges_check(ok.data()), "") << state;
   }
 }

@@ -19,6 +19,7 @@
 
 #include "model/file_io.h"
 #include "model/file_set.h"
+#include "model/le.h"
 #include "model/learning.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -228,13 +229,7 @@ char set_on_disk(const WorkingFolder& folder) {
   std::vector<std::uint8_t> save;
   if (!file_read_all("data\\save.dat", save)) return '?';
   if (save_image_check(save.data(), save.size()) != 0) return '?';
-  std::size_t at = 0;
-  for (const SaveBlock& b : save_block_table()) {
-    if (std::string(b.name) == "year") break;
-    at += b.bytes_total();
-  }
-  const std::int32_t saved_year = static_cast<std::int32_t>(save[at] | save[at + 1] << 8 | save[at + 2] << 16 |
-                                                            static_cast<std::uint32_t>(save[at + 3]) << 24);
+  const std::int32_t saved_year = le::i32(&save[save_block_offset("year")]);
   const SaveSet* set = saved_year == kSetA.year ? &kSetA : saved_year == kSetB.year ? &kSetB : nullptr;
   if (set == nullptr) return '?';
   const bool whole = table_is("aidata/now/aidata.dat", kLearnedScoreBytes, set->fill) &&

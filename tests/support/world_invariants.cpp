@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/heya.h"
@@ -144,11 +143,7 @@ void elders_check(std::vector<std::string>& out) {
 void save_ranges_hold(std::vector<std::string>& out) {
   std::vector<std::uint8_t> image;
   save_image_write(image);
-  std::size_t at = 0;
-  for (const SaveBlock& b : save_block_table()) {
-    if (std::string_view(b.name) == "game_state") le::put_i32(&image[at], kGameStateRunning);
-    at += b.bytes_total();
-  }
+  le::put_i32(&image[save_block_offset("game_state")], kGameStateRunning);
   if (const std::string bad = save_ranges_check(image.data()); !bad.empty()) out.push_back("save range: " + bad);
 }
 
