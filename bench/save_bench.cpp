@@ -7,15 +7,14 @@
 
 #include "model/world.h"
 #include "persist/save_file.h"
+#include "support/saved_world.h"
 
 namespace {
 
+// A world the save's checks accept.
 void world_make() {
   world_state_reset();
-  for (int s = 0; s < kRikisiCount; ++s) {
-    rikisi_table[s].banduke_jun = kRikisiCount - 1 - s;
-    rikisi_table[s].heyaID = static_cast<std::int8_t>(s % kHeyaCount);
-  }
+  testing_support::consistent_world();
 }
 
 void BM_SaveImageWrite(benchmark::State& state) {
