@@ -17,15 +17,19 @@ constexpr std::size_t kChunkBytes = std::size_t{16} << 20;
 
 std::string temp_of(const std::string& game_path) { return plat::host_path(game_path.c_str()) + ".tmp"; }
 
-void (*step_progress)() = nullptr;
+// The pieces of work done so far, and who hears of each.
+struct Steps {
+  int done = 0;
+  void (*progress)() = nullptr;
+};
 
-void step_done(int& step) {
-  if (file_set_step_hook) file_set_step_hook(step);
-  if (step_progress != nullptr) step_progress();
-  ++step;
+void step_done(Steps& steps) {
+  if (file_set_step_hook) file_set_step_hook(steps.done);
+  if (steps.progress != nullptr) steps.progress();
+  ++steps.done;
 }
 
-bool temp_write(const FileSetFile& f, int& step) {
+bool temp_write(const FileSetFile& f, Steps& steps) {
   std::FILE* out = std::fopen(temp_of(f.path).c_str(), "wb");
   if (out == nullptr) return false;
   const auto* bytes = static_cast<const unsigned char*>(f.data);
@@ -33,7 +37,7 @@ bool temp_write(const FileSetFile& f, int& step) {
   for (std::size_t at = 0; written && at < f.size; at += kChunkBytes) {
     const std::size_t n = std::min(kChunkBytes, f.size - at);
     written = std::fwrite(bytes + at, 1, n, out) == n;
-    if (written) step_done(step);
+    if (written) step_done(steps);
   }
   return std::fclose(out) == 0 && written;
 }
@@ -61,7 +65,7 @@ std::vector<std::string> journal_read(const char* journal) {
 }
 
 // Renames every temporary that is still there over its file; true when all went.
-bool temps_commit(const std::vector<std::string>& paths, int& step) {
+bool temps_commit(const std::vector<std::string>& paths, Steps& steps) {
   bool all = true;
   for (const std::string& p : paths) {
     std::error_code ec;
@@ -69,7 +73,7 @@ bool temps_commit(const std::vector<std::string>& paths, int& step) {
     if (!std::filesystem::exists(temp, ec)) continue;  // renamed before an interruption
     std::filesystem::rename(temp, plat::host_path(p.c_str()), ec);
     if (ec) all = false;
-    step_done(step);
+    step_done(steps);
   }
   return all;
 }
@@ -92,14 +96,12 @@ int file_set_write(const char* journal, std::span<const FileSetFile> files, void
   for (const FileSetFile& f : files) {
     if (!replaceable(f.path)) return -1;
   }
-  step_progress = progress;
-  int step = 0;
+  Steps steps{0, progress};
   std::string list;
   std::vector<std::string> paths;
   for (const FileSetFile& f : files) {
-    if (!temp_write(f, step)) {
+    if (!temp_write(f, steps)) {
       temps_remove(files);
-      step_progress = nullptr;
       return -1;
     }
     list += f.path + "\n";
@@ -107,13 +109,10 @@ int file_set_write(const char* journal, std::span<const FileSetFile> files, void
   }
   if (file_write_replace(journal, list.data(), list.size()) != 0) {
     temps_remove(files);
-    step_progress = nullptr;
     return -1;
   }
-  step_done(step);
-  const bool committed = temps_commit(paths, step);
-  step_progress = nullptr;
-  if (!committed) return -2;
+  step_done(steps);
+  if (!temps_commit(paths, steps)) return -2;
   journal_remove(journal);
   return 0;
 }
@@ -122,9 +121,9 @@ void file_set_recover(const char* journal, std::span<const std::string> paths) {
   std::error_code ec;
   std::filesystem::remove(plat::host_path(journal) + ".tmp", ec);  // a journal never committed
   const std::vector<std::string> committed = journal_read(journal);
-  int step = 0;
+  Steps steps;
   // A committed set whose renames cannot all be done yet stays for the next start.
-  if (!committed.empty() && !temps_commit(committed, step)) return;
+  if (!committed.empty() && !temps_commit(committed, steps)) return;
   journal_remove(journal);
   for (const std::string& p : paths) std::filesystem::remove(temp_of(p), ec);
 }

@@ -405,6 +405,13 @@ constexpr std::array<BlockRange, 12> kBlockRanges = {{
     {"rinne_count", 0, kRikisiCount},
     {"heya_with_tosiyori_count", 0, kHeyaCount},
 }};
+constexpr bool ranges_name_blocks() {
+  for (const BlockRange& r : kBlockRanges) {
+    if (offset_of(r.block) == kSaveFileBytes) return false;
+  }
+  return true;
+}
+static_assert(ranges_name_blocks(), "every range names a block of the table");
 
 // Fields of every wrestler record.
 struct FieldRange {
@@ -427,10 +434,9 @@ std::string out_of_range(const std::string& what, std::int32_t v) { return what 
 
 std::string save_ranges_check(const std::uint8_t* data) {
   for (const BlockRange& r : kBlockRanges) {
-    const std::size_t at = offset_of(r.block);
     std::size_t index = 0;
-    for (; index < kBlockCount && std::string_view(kBlocks[index].name) != r.block; ++index) {
-    }
+    while (std::string_view(kBlocks[index].name) != r.block) ++index;  // every range names a block
+    const std::size_t at = block_offset(index);
     for (std::size_t i = 0; i < kBlocks[index].count; ++i) {
       const std::int32_t v = le::i32(data + at + 4 * i);
       const bool ok = r.allowed != nullptr ? r.allowed(v) : v >= r.low && v <= r.high;

@@ -41,6 +41,7 @@ int ui_day_line_entry(std::int32_t month, std::int32_t day);
 // A click rectangle: both corners inside.
 struct UiRect {
   std::int32_t x1, y1, x2, y2;
+  friend constexpr bool operator==(const UiRect&, const UiRect&) = default;
 };
 inline constexpr UiRect kNoRect{0, 0, -1, -1};  // answers nowhere
 // 1 left button down inside, 2 right button down inside, else 0. Nothing is

@@ -5,6 +5,7 @@
 
 #include "model/ui_text.h"
 #include "model/world_reset.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/palette.h"
 
@@ -68,22 +69,22 @@ std::int32_t key_held(std::int32_t key) {
 
 void idle_hook() {}
 
-std::int32_t message_pair(int first, int second) {
+namespace {
+// The standard message's two white lines, presented, and a press.
+std::int32_t message_lines(const char* first, const char* second) {
   ClearDrawScreen();
   const unsigned white = colour_white();
-  DrawString(250, 208, ui(first), white);
-  DrawString(250, 240, ui(second), white);
+  DrawString(250, 208, first, white);
+  DrawString(250, 240, second, white);
   present_frame();
   return wait_input_release_press();
 }
+}  // namespace
+
+std::int32_t message_pair(int first, int second) { return message_lines(ui(first), ui(second)); }
 
 std::int32_t message_pair_file(int first, int second_format, const char* path) {
   std::string shown = path != nullptr ? path : "";
   std::replace(shown.begin(), shown.end(), '\\', '/');
-  ClearDrawScreen();
-  const unsigned white = colour_white();
-  DrawString(250, 208, ui(first), white);
-  DrawFormatString(250, 240, white, ui(second_format), shown.c_str());
-  present_frame();
-  return wait_input_release_press();
+  return message_lines(ui(first), format_checked(ui(second_format), {FormatArg(shown.c_str())}).c_str());
 }

@@ -6,12 +6,6 @@
 #include "model/ui_text.h"
 #include "platform/kit.h"
 
-namespace {
-
-bool same_rect(const UiRect& a, const UiRect& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
-
-}  // namespace
-
 std::int32_t step_apply(const StepRule& rule, std::int32_t value, bool up) {
   const std::int64_t v = value;
   if (up && v >= rule.high) return rule.wraps ? rule.low : rule.high;
@@ -22,7 +16,7 @@ std::int32_t step_apply(const StepRule& rule, std::int32_t value, bool up) {
 }
 
 bool stepped_value_clicked(const SteppedValue& field, std::int32_t& value) {
-  const bool one_button = same_rect(field.up, field.down);
+  const bool one_button = field.up == field.down;
   const std::int32_t on_up = ui_rect_clicked(field.up);
   bool up = false;
   if (on_up == 1) {
