@@ -18,7 +18,7 @@
 #include "platform/test_support.h"
 #include "ui/assets.h"
 #include "world/name_tables.h"
-#include "world/new_world.h"
+#include "world/new/new_world.h"
 
 namespace fs = std::filesystem;
 

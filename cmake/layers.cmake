@@ -6,18 +6,20 @@ set(SORELUND_LAYERS
   platform           platform           -
   model              model              platform
   ui                 ui                 model
+  world              world              ui
+  season             season             ui
   bout_engine        bout/engine        model
   bout_presets       bout/presets       bout_engine
   ai                 ai                 bout_engine
   bout_driver        bout/driver        ai,bout_presets,ui
   schedule           schedule           ui
-  season             season             ui
   persist            persist            bout_engine,ui
-  world              world              ai,persist,schedule,season
+  newworld           world/new          ai,persist,schedule,season,world
   records            records            ui
   screens_wrestlers  screens/wrestlers  ui
   screens_stables    screens/stables    ui
-  app                app                bout_driver,records,screens_stables,screens_wrestlers,world)
+  season_cycle       season/cycle       ui
+  app                app                bout_driver,newworld,records,screens_stables,screens_wrestlers,season_cycle)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each
 # library L, SORELUND_FOLDER_<L> and the list SORELUND_USES_<L>.

@@ -23,7 +23,7 @@
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
-#include "world/new_world.h"
+#include "world/new/new_world.h"
 
 namespace {
 

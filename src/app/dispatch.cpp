@@ -6,7 +6,7 @@
 #include "records/kiroku_tab.h"
 #include "screens/stables/stable_screens.h"
 #include "screens/wrestlers/banduke_tab.h"
-#include "season/game_main.h"
+#include "season/cycle/game_main.h"
 
 namespace {
 using ScreenRoutine = void (*)();

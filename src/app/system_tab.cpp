@@ -24,7 +24,7 @@
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/prompts.h"
-#include "world/new_world.h"
+#include "world/new/new_world.h"
 
 namespace {
 

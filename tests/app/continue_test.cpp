@@ -23,7 +23,7 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "support/saved_world.h"
-#include "world/new_world.h"
+#include "world/new/new_world.h"
 
 namespace {
 

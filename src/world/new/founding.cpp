@@ -1,4 +1,4 @@
-#include "world/founding.h"
+#include "world/new/founding.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "world/new_world.h"
+#include "world/new/new_world.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +34,7 @@
 #include "ui/present.h"
 #include "world/derived_lists.h"
 #include "world/elders.h"
-#include "world/founding.h"
+#include "world/new/founding.h"
 #include "world/generation.h"
 #include "world/ring_names.h"
 

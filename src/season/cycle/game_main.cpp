@@ -1,4 +1,4 @@
-#include "season/game_main.h"
+#include "season/cycle/game_main.h"
 
 #include "model/shell.h"
 #include "ui/frame.h"

@@ -20,7 +20,7 @@
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/kanji_keyboard.h"
-#include "world/founding.h"
+#include "world/new/founding.h"
 #include "world/hometown_picker.h"
 #include "world/styles.h"
 

@@ -23,7 +23,7 @@
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/name_tables.h"
-#include "world/new_world.h"
+#include "world/new/new_world.h"
 
 namespace {
 
