@@ -65,6 +65,9 @@ std::array<std::int32_t, kRikisiCount> shoushin_list{};
 std::int32_t shoushin_count = 0;
 std::array<std::int32_t, kRikisiCount> ozeki_list{};
 std::int32_t ozeki_count = 0;
+std::array<std::int32_t, kRikisiCount> sindesi_list{};
+std::int32_t sindesi_count = 0;
+std::int8_t tukedasi_kind = 0;
 
 void world_state_reset() {
   year = 0;
@@ -129,5 +132,8 @@ void world_state_reset() {
   shoushin_count = 0;
   zero_fill(ozeki_list);
   ozeki_count = 0;
+  zero_fill(sindesi_list);
+  sindesi_count = 0;
+  tukedasi_kind = 0;
   saved_state_reset();
 }

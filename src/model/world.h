@@ -117,6 +117,13 @@ extern std::array<std::int32_t, kRikisiCount> shoushin_list;
 extern std::int32_t shoushin_count;
 extern std::array<std::int32_t, kRikisiCount> ozeki_list;
 extern std::int32_t ozeki_count;
+// The recruits made in the current season pass, in the order they were made
+// (not saved): only the first sindesi_count entries are valid. Each recruit's
+// sindesi_flag is 1 until the next ranking list clears it.
+extern std::array<std::int32_t, kRikisiCount> sindesi_list;
+extern std::int32_t sindesi_count;
+// The tsukedashi debut of tukedasi_rikisi: 1 sandanme, 0 makusita.
+extern std::int8_t tukedasi_kind;
 // Size at which a numbered archive goes on to its next file.
 inline constexpr std::int32_t rolling_file_limit = 524288000;
 
