@@ -95,6 +95,19 @@ void nouryoku_prev_fill(int rikisi) {
   row[kNouryokuPrevGanko] = 100 - n.ganko_rev;
 }
 
+void aite_lists_rebuild() {
+  for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
+    const RikisiRecord& r = rikisi_table[w];
+    std::int32_t n = 0;
+    for_each_ranked([&](std::int32_t s) {
+      const auto i = static_cast<std::size_t>(s);
+      if (r.aite_win[i] > 0 || r.aite_lost[i] > 0) aite_list[w][static_cast<std::size_t>(n++)] = s;
+    });
+    aite_list_count[w] = n;
+    aite_select[w] = aite_list[w][0];
+  }
+}
+
 void derived_lists_rebuild(bool stop_music) {
   // The abilities as last shown.
   for (int s = 0; s < kRikisiCount; ++s) nouryoku_prev_fill(s);
@@ -142,17 +155,7 @@ void derived_lists_rebuild(bool stop_music) {
   // Ranking order.
   banduke_order_rebuild();
 
-  // Everyone each wrestler has met, in ranking order.
-  for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
-    const RikisiRecord& r = rikisi_table[w];
-    std::int32_t n = 0;
-    for_each_ranked([&](std::int32_t s) {
-      const auto i = static_cast<std::size_t>(s);
-      if (r.aite_win[i] > 0 || r.aite_lost[i] > 0) aite_list[w][static_cast<std::size_t>(n++)] = s;
-    });
-    aite_list_count[w] = n;
-    aite_select[w] = aite_list[w][0];
-  }
+  aite_lists_rebuild();
 
   // The three lists and the stables' members.
   ranking_lists_rebuild();

@@ -15,6 +15,9 @@ void banduke_order_rebuild();
 void heya_members_rebuild();
 // kansen_list, rinne_list and kyuujou_list with their counts, in ranking order.
 void ranking_lists_rebuild();
+// aite_list of every wrestler: everyone he has won or lost against, in
+// ranking order, with aite_list_count and aite_select (the first of them).
+void aite_lists_rebuild();
 // The 37 current abilities of slot `rikisi` into his nouryoku_prev row (CSV
 // order, current agility and stamina, ganko as shown); the rest of the row
 // is kept.
