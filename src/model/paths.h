@@ -13,6 +13,8 @@ struct GamePaths {
   // ---- the working folder ----------------------------------------------------------
   const char* bug_txt = "bug.txt";  // start-up's memory-plan trace
   const char* debug_tosiyori_shokidata_txt = "debug_tosiyori_shokidata.txt";  // errors found in the elder stock CSV
+  const char* torikumisakusei_csv = "torikumisakusei.csv";    // the plain last evening's schedule by position
+  const char* torikumisakusei2_txt = "torikumisakusei2.txt";  // the plain last evening's pairing order
   const char* temp_folder = "temp";  // where a typed file name is tried out
 
   // ---- lang\ -----------------------------------------------------------------------
