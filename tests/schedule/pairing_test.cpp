@@ -20,6 +20,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "schedule/draft.h"
 #include "schedule/pairing.h"
 #include "support/screen_fixture.h"
 
@@ -595,6 +596,168 @@ TEST_F(Challenge, EveningRunsItFromTheThirdDayAndZeroesCountsThere) {
     EXPECT_EQ(torikumi_top_count[8], c.count_after);
     EXPECT_EQ(partner(30, c.d) == 8, c.challenged);
     EXPECT_EQ(torikumi_top_count[20], c.d == 2 ? 0 : 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the plain variant --------------------------------------------------------------------
+TEST_F(Pairing, PlainEqualsWithdrawalAwareWithoutFlagsAndPairsFlagged) {
+  std::vector<PairingState> kyuujou_states;
+  world_generate(11);
+  warisettei = 1;
+  tournament_run(11, {}, Variant::kyuujou, torikumi_day_make_kyuujou,
+                 [&](int, const AiteTable&) { kyuujou_states.push_back(PairingState::take()); });
+  restart_program();
+  world_generate(11);
+  warisettei = 1;
+  std::size_t evening_no = 0;
+  tournament_run(11, {}, Variant::plain, torikumi_day_make, [&](int d, const AiteTable& before) {
+    expect_sound_evening(d, before);
+    EXPECT_TRUE(PairingState::take() == kyuujou_states[evening_no++]) << "day index " << d;
+  });
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+
+  // Flags set: the plain evenings pair the flagged wrestlers like any other.
+  restart_program();
+  world_generate(12);
+  const std::vector<int> flagged = {3, 30, 50, 100, 650};
+  for (int p : flagged) kyuujou_flag[slot(p)] = 1;
+  tournament_run(12, {}, Variant::plain, torikumi_day_make, [&](int d, const AiteTable&) {
+    for (int p : {3, 30, 50}) EXPECT_NE(at(p).aite[d], -1) << "position " << p << " day index " << d;
+    int flagged_partners = 0;
+    for (int p = 0; p < kRikisiCount; ++p) {
+      const std::int32_t t = at(p).aite[d];
+      flagged_partners += t >= 0 && t < kRikisiCount && kyuujou_flag[t] == 1;
+    }
+    EXPECT_GE(flagged_partners, 3) << "day index " << d;
+  });
+}
+
+TEST_F(Pairing, PlainLastEveningWritesItsTwoFiles) {
+  // Jonokuti one stable: on the last day most of them win by default.
+  for (int p = kDivisionStart[5]; p < kRikisiCount; ++p) at(p).heyaID = 53;
+  day = 24;
+  torikumi_day_make();
+  EXPECT_FALSE(folder.exists("torikumisakusei.csv"));
+  EXPECT_FALSE(folder.exists("torikumisakusei2.txt"));
+  folder.write_file("torikumisakusei.csv", std::string(100000, 'x'));
+  day = 25;
+  torikumi_day_make();
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+  std::istringstream csv(folder.read_file("torikumisakusei.csv"));
+  std::string line;
+  int p = 0;
+  int defaults = 0;
+  while (std::getline(csv, line)) {
+    std::string expected = std::to_string(p);
+    for (std::int32_t e : at(p).aite) expected += "," + std::to_string(e);
+    EXPECT_EQ(line, expected);
+    defaults += at(p).aite[14] == kUnpaired && line.ends_with(",999");
+    ++p;
+  }
+  EXPECT_EQ(p, kRikisiCount);
+  EXPECT_GT(defaults, 0);
+  EXPECT_EQ(order_file(folder).size(), 708u);
+}
+
+TEST_F(Pairing, PlainFileThatCannotBeOpenedShowsItsMessage) {
+  struct Case {
+    const char* blocked;  // made a folder, so it cannot be opened
+    int message;
+    bool csv_written;
+  };
+  const Case cases[] = {{"torikumisakusei.csv", 6137, false}, {"torikumisakusei2.txt", 6139, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    restart_program();
+    for (const char* f : {"torikumisakusei.csv", "torikumisakusei2.txt"}) std::filesystem::remove_all(folder / f);
+    std::filesystem::create_directory(folder / c.blocked);
+    plat::test::clear_drawn_text();
+    day = 25;
+    torikumi_day_make();
+    EXPECT_TRUE(message_pair_shown(c.message));
+    EXPECT_EQ(game_state, kGameStateQuit);
+    EXPECT_EQ(partner(0, 14), 1) << "the card is written first";
+    EXPECT_EQ(folder.exists("torikumisakusei.csv"), true);
+    EXPECT_EQ(std::filesystem::is_regular_file(folder / "torikumisakusei.csv"), c.csv_written);
+    if (!c.csv_written) {
+      EXPECT_FALSE(folder.exists("torikumisakusei2.txt"));
+    }
+  }
+}
+
+// ---- the window closing during an evening ------------------------------------------------
+// The fixture world after the draft and `days` evenings.
+void tournament_until(int days) {
+  day = 11;
+  torikumi_plan_next_kyuujou();
+  for (int d = 1; d <= days; ++d) {
+    results_write(d - 1, 5);
+    day = 11 + d;
+    torikumi_day_make_kyuujou();
+  }
+  results_write(days, 5);
+}
+
+TEST_F(Pairing, ClosingTheWindowKeepsTheDaysCardButForTheChallenge) {
+  // Plain pumps before the search: each division's scores (6) and sort passes
+  // (682), the lower-class counts (1 + 708), both loops of the rebuild
+  // (2 x 708), then the challenge (40 wins, 39 sort passes, 24 challengers).
+  constexpr int kOrders = 6 + 682;
+  constexpr int kCounts = kOrders + 709;
+  constexpr int kRebuild = kCounts + 2 * 708;
+  constexpr int kChallenge = kRebuild + 103;
+  struct Case {
+    const char* what;
+    void (*evening)();
+    int d;
+    std::int32_t warisettei;
+    int poll;            // the poll that finds the window gone; <= 0: counted back from the last
+    bool card_written;
+    bool challenge_made;
+  };
+  const Case cases[] = {
+      {"withdrawal-aware, the first jonokuti pump", torikumi_day_make_kyuujou, 3, 0, 1, false, false},
+      {"withdrawal-aware, the last jonokuti pump", torikumi_day_make_kyuujou, 3, 0, -1, false, false},
+      {"withdrawal-aware, the pump after the card", torikumi_day_make_kyuujou, 4, 0, 0, true, false},
+      {"plain, a division's scores", torikumi_day_make, 5, 1, 1, false, false},
+      {"plain, a sort pass", torikumi_day_make, 5, 1, 300, false, false},
+      {"plain, the lower-class counts", torikumi_day_make, 5, 1, kOrders + 5, false, false},
+      {"plain, the rebuild", torikumi_day_make, 5, 1, kCounts + 1000, false, false},
+      {"plain, the challenge's sort", torikumi_day_make, 5, 1, kRebuild + 50, false, false},
+      {"plain, the top twenty", torikumi_day_make, 5, 1, kChallenge + 1, false, true},
+      {"plain, a main pass", torikumi_day_make, 5, 1, -1, false, true},
+      {"plain, the pump after the card", torikumi_day_make, 5, 1, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    warisettei = 0;
+    tournament_until(c.d - 1);
+    warisettei = c.warisettei;
+    wins(30, 9);  // a challenger for position 8
+    day = 11 + c.d;
+    const PairingState start = PairingState::take();
+    const int polls_before = plat::test::poll_count();
+    c.evening();
+    const int polls = plat::test::poll_count() - polls_before;
+    const AiteTable card = aite_table();
+    start.put();
+    plat::test::set_close_when_dry(false);
+    plat::test::set_window_gone_after_polls(c.poll > 0 ? c.poll : polls + c.poll);
+    c.evening();
+    EXPECT_EQ(game_state, kGameStateQuit);
+    const bool challenged = card[slot(30)][c.d] == slot(8);
+    EXPECT_EQ(c.challenge_made && c.warisettei == 1, challenged && at(30).aite[c.d] == slot(8));
+    for (int s = 0; s < kRikisiCount; ++s) {
+      const bool pair = challenged && c.challenge_made && (s == slot(30) || s == slot(8));
+      const std::int32_t expected = c.card_written || pair ? card[s][c.d] : start.aite[s][c.d];
+      ASSERT_EQ(rikisi_table[s].aite[c.d], expected) << "slot " << s;
+    }
+    EXPECT_FALSE(folder.exists("torikumisakusei.csv"));
   }
 }
 
