@@ -43,25 +43,6 @@ int slot(int pos) { return banduke_order[pos]; }
 RikisiRecord& at(int pos) { return rikisi_table[slot(pos)]; }
 int pos_of(int s) { return rikisi_table[s].banduke_jun; }
 
-// Everything an evening reads and writes, to run one evening twice.
-struct PairingState {
-  AiteTable aite;
-  decltype(torikumi_genan) genan;
-  decltype(torikumi_work_a) work_a;
-  decltype(torikumi_work_b) work_b;
-  decltype(torikumi_top_count) top_count;
-  static PairingState take() {
-    return {aite_table(), torikumi_genan, torikumi_work_a, torikumi_work_b, torikumi_top_count};
-  }
-  void put() const {
-    for (int s = 0; s < kRikisiCount; ++s) rikisi_table[s].aite = aite[s];
-    torikumi_genan = genan;
-    torikumi_work_a = work_a;
-    torikumi_work_b = work_b;
-    torikumi_top_count = top_count;
-  }
-  bool operator==(const PairingState&) const = default;
-};
 
 // The rules every evening's card keeps, whatever the world.
 void expect_sound_evening(int d, const AiteTable& before) {
