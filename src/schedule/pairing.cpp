@@ -40,6 +40,12 @@ bool pump_and_pause() {
   return false;
 }
 
+// The pause after a sort pass, then the pump: true when the window is gone.
+bool pause_and_pump() {
+  Sleep(1);
+  return window_gone_check();
+}
+
 // A bubble sort of `list`, highest key first, equal keys kept in order; after
 // each of its n - 1 passes `after_pass` runs, and its true stops the sort
 // (returned).
@@ -107,7 +113,7 @@ void top_pair(Path path) {
     wins[i] = slot_ok(i) ? wins_of(rikisi_at(i)) : 0;
   }
   std::array<std::int32_t, kMakuutiSize> sorted = wins;
-  if (bubble_sort(sorted, [](std::int32_t w) { return w; }, pump_and_pause)) return;
+  if (bubble_sort(sorted, [](std::int32_t w) { return w; }, pause_and_pump)) return;
   const int leader_wins = sorted[0];
 
   std::array<bool, kRikisiCount> marked{};  // by slot: taken as a top opponent in this call
@@ -273,7 +279,7 @@ bool orders_make(Evening& ev) {
       ev.score[p] = standing(p, div);
       ev.order[p] = p;
     }
-    const auto after_pass = [&ev] { return ev.path == Path::plain && pump_and_pause(); };
+    const auto after_pass = [&ev] { return ev.path == Path::plain && pause_and_pump(); };
     if (bubble_sort(pairing_order(ev, div), [&ev](std::int32_t p) { return ev.score[p]; }, after_pass)) return false;
   }
   return true;
