@@ -87,7 +87,10 @@ void portrait_load(int slot, int wrestler) {
 }
 
 // Numbers the day's pairs (the top pair last) and lays out the running
-// order. False when the window went.
+// order. A pair is numbered by its higher-ranked member; a wrestler whose
+// opponent already has a number (a card that does not mirror) gets none, so
+// nobody fights twice, and the number the count kept for him is held by
+// nobody and skipped. False when the window went.
 bool running_order_make(std::size_t d) {
   int halves = 0;
   for (int p = 0; p < kRikisiCount; ++p) {
@@ -104,7 +107,7 @@ bool running_order_make(std::size_t d) {
     if (o == kNoOpponent) {
       rec(w).torikumi_no[d] = n - c - 1;
       ++c;
-    } else if (o != -1 && rec(w).torikumi_no[d] == -1) {
+    } else if (o != -1 && rec(w).torikumi_no[d] == -1 && rec(o).torikumi_no[d] == -1) {
       rec(w).torikumi_no[d] = n - c - 1;
       rec(o).torikumi_no[d] = n - c - 1;
       ++c;
