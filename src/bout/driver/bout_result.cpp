@@ -1,6 +1,7 @@
 #include "bout/driver/bout_result.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -50,14 +51,28 @@ void kimarite_copy(RikisiRecord& r, std::size_t d) {
   std::memcpy(k.data(), kimarite_tag.data(), strnlen(kimarite_tag.data(), kKimariteBytes - 1));
 }
 
-// The winner's side of a win: makuuti count, streaks, total, day mark, technique.
-void win_count(RikisiRecord& w, std::size_t d) {
-  if (w.banduke_nameid <= kMakuutiLastClass) ++w.makuuti_win;
-  ++w.now_renshou;
-  w.renshou = std::max(w.renshou, w.now_renshou);
-  w.now_renpai = 0;
-  ++w.wintotal;
-  w.winflag[d] = 1;
+// One side of a result: the makuuti count, the streak it extends (with the
+// longest one) and the one it ends, the career total and the day's mark.
+struct ResultSide {
+  std::int32_t RikisiRecord::*makuuti;
+  std::int32_t RikisiRecord::*streak;
+  std::int32_t RikisiRecord::*longest;
+  std::int32_t RikisiRecord::*ended;
+  std::int32_t RikisiRecord::*total;
+  std::array<std::int8_t, kBashoDays> RikisiRecord::*flag;
+};
+constexpr ResultSide kWin = {&RikisiRecord::makuuti_win, &RikisiRecord::now_renshou, &RikisiRecord::renshou,
+                             &RikisiRecord::now_renpai, &RikisiRecord::wintotal,    &RikisiRecord::winflag};
+constexpr ResultSide kLoss = {&RikisiRecord::makuuti_lost, &RikisiRecord::now_renpai, &RikisiRecord::renpai,
+                              &RikisiRecord::now_renshou, &RikisiRecord::losttotal,   &RikisiRecord::lostflag};
+
+void side_count(RikisiRecord& r, const ResultSide& side, std::size_t d) {
+  if (r.banduke_nameid <= kMakuutiLastClass) ++(r.*side.makuuti);
+  ++(r.*side.streak);
+  r.*side.longest = std::max(r.*side.longest, r.*side.streak);
+  r.*side.ended = 0;
+  ++(r.*side.total);
+  (r.*side.flag)[d] = 1;
 }
 
 }  // namespace
@@ -74,13 +89,8 @@ void bout_result_write(int a, int b, int r) {
   stamina_spend(rec(a), bout_context.tatiai_power_a);
   stamina_spend(rec(b), bout_context.tatiai_power_b);
 
-  win_count(w, d);
-  if (l.banduke_nameid <= kMakuutiLastClass) ++l.makuuti_lost;
-  ++l.now_renpai;
-  l.renpai = std::max(l.renpai, l.now_renpai);
-  l.now_renshou = 0;
-  ++l.losttotal;
-  l.lostflag[d] = 1;
+  side_count(w, kWin, d);
+  side_count(l, kLoss, d);
 
   ++w.aite_win[static_cast<std::size_t>(loser)];
   ++l.aite_lost[static_cast<std::size_t>(winner)];
@@ -99,6 +109,6 @@ void bout_default_win_write(int a) {
   RikisiRecord& w = rec(a);
   w.time[d] = 0;
   stamina_floor(w);
-  win_count(w, d);
+  side_count(w, kWin, d);
   kimarite_copy(w, d);
 }

@@ -1,5 +1,5 @@
 // What the day-of-bouts tests share: the settings start-up gives, the charge
-// patterns and styles every bout needs, a text table in which entry n reads
+// patterns and styles of the bout tests, a text table in which entry n reads
 // "E<n>", and two kinds of world: a small one laid out by hand (slot s at
 // ranking position s, nobody paired) and a generated one with the first
 // day's card from the draft.
@@ -12,6 +12,7 @@
 
 #include "ai/deep.h"
 #include "bout/driver/fight.h"
+#include "driver_fixture.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -48,18 +49,7 @@ class DayTest : public testing_support::ScreenTest {
     staminaminsettei = kStaminaminDefault;
     nagehandan = 99;
     deepAIsettei = {kDeepRateDefault, kDeepUnitsDefault, 0};
-    for (int p = 0; p < kTatiaiPatternCount; ++p) {
-      tatiai_pattern_table.power[static_cast<std::size_t>(p)] = p % 4;
-      tatiai_pattern_table.nerai[static_cast<std::size_t>(p)] = p / 4;
-    }
-    for (std::size_t s = 0; s < 24; ++s) {
-      waza_pattern_table.blocks[0][s] = {1, 2, 1, 2, 1};
-      waza_pattern_table.blocks[1][s] = {999, 999, 999, 999, 999};
-      waza_pattern_table.blocks[2][s] = {3, 1, 3, 1, 3};
-      waza_pattern_table.blocks[3][s] = {999, 999, 999, 999, 999};
-      waza_pattern_table.blocks[4][s] = {8, static_cast<std::int32_t>(4 + s % 4), static_cast<std::int32_t>(14 + s % 8), 10, 8};
-      waza_pattern_table.blocks[5][s] = {999, 999, 999, 999, 999};
-    }
+    driver_test::pattern_tables_fill();
   }
 
   // Slot s at position s (touzai alternating from east), rank classes by
