@@ -11,7 +11,7 @@ set(SORELUND_LAYERS
   bout_engine        bout/engine        model
   bout_presets       bout/presets       bout_engine
   ai                 ai                 bout_engine
-  bout_driver        bout/driver        ai,bout_presets,ui
+  bout_driver        bout/driver        ai,bout_presets,season,ui,world
   schedule           schedule           ui
   persist            persist            bout_engine,ui
   newworld           world/new          ai,persist,schedule,season,world

@@ -1,5 +1,6 @@
 // artgen: draws every picture the game loads — frame buttons, bout figures,
-// hand and head markers, the title picture and one portrait per wrestler slot.
+// hand and head markers, the title picture, the win by default and one
+// portrait per wrestler slot.
 //   artgen <supplied dir>
 #include <malloc.h>
 
@@ -466,6 +467,53 @@ Image portrait(int slot) {
   return img;
 }
 
+
+// The win by default: the ring under its lights with one wrestler in it, and
+// the referee raising his fan towards him. Drawn at (90,0), above the strip.
+Image default_win_picture() {
+  Image img(460, 360);
+  tool::fill(img, [](float, float) { return -1.0f; }, [](float, float y) {
+    return mix(rgb(18, 14, 22), rgb(52, 34, 30), y / 360.0f);
+  });
+  // The light falling on the ring.
+  for (int i = 10; i >= 1; --i) ellipse(img, {230, 250}, 150.0f + 12.0f * static_cast<float>(i), 60.0f + 5.0f * static_cast<float>(i), {0, -1}, rgb(255, 226, 170, 0.035f));
+  // The raised ring, its straw bales and the two starting lines.
+  tool::fill_polygon(img, {{40, 250}, {420, 250}, {446, 300}, {14, 300}}, rgb(140, 96, 62));
+  ellipse(img, {230, 250}, 192, 52, {0, -1}, rgb(118, 82, 54));
+  ellipse(img, {230, 249}, 188, 49, {0, -1}, rgb(220, 186, 134));
+  tool::fill(img, 60, 200, 400, 300, [](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, 230, 249, 150, 38)) - 2.6f; },
+             solid(rgb(236, 218, 160)));
+  for (float x : {212.0f, 248.0f}) capsule(img, {x, 244}, {x, 254}, 1.2f, 1.2f, rgb(250, 250, 246));
+  // The wrestler alone on the east side, standing tall.
+  const Color skin = rgb(226, 176, 140), mawasi = rgb(40, 44, 70), line = rgb(70, 44, 34);
+  capsule(img, {158, 252}, {152, 210}, 9, 11, shade(skin, 0.9f));
+  capsule(img, {186, 252}, {192, 210}, 9, 11, shade(skin, 0.9f));
+  ellipse(img, {172, 178}, 40, 48, {0, -1}, line, 1.2f);
+  ellipse(img, {172, 178}, 40, 48, {0, -1}, skin);
+  tool::fill(img, 130, 196, 214, 222, [](float x, float y) {
+    return std::max(tool::sd_ellipse(x, y, 172, 178, 41, 49), std::fabs(y - 208) - 11);
+  }, solid(mawasi));
+  capsule(img, {138, 150}, {128, 204}, 8, 9, skin);
+  capsule(img, {206, 150}, {216, 204}, 8, 9, skin);
+  circle(img, {172, 118}, 17, line, 1.2f);
+  circle(img, {172, 118}, 17, skin);
+  ellipse(img, {172, 102}, 13, 6, {0, -1}, rgb(30, 24, 26));
+  capsule(img, {166, 95}, {178, 95}, 4, 4, rgb(30, 24, 26));
+  // The referee in his robe, the fan raised towards the wrestler.
+  const Color robe = rgb(120, 46, 70);
+  tool::fill_polygon(img, {{286, 150}, {322, 150}, {338, 262}, {270, 262}}, robe);
+  tool::fill_polygon(img, {{294, 150}, {314, 150}, {304, 186}}, rgb(236, 230, 216));
+  circle(img, {304, 134}, 14, skin);
+  tool::fill(img, 288, 112, 320, 132, [](float x, float y) {
+    return std::max(tool::sd_ellipse(x, y, 304, 128, 16, 14), y - 124);
+  }, solid(rgb(24, 20, 22)));
+  capsule(img, {290, 160}, {252, 128}, 5, 5, robe);
+  capsule(img, {252, 128}, {246, 104}, 1.6f, 1.6f, rgb(60, 40, 20));
+  ellipse(img, {246, 96}, 14, 12, {0, -1}, rgb(30, 22, 18), 1.0f);
+  ellipse(img, {246, 96}, 14, 12, {0, -1}, rgb(204, 160, 52));
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -519,6 +567,7 @@ int main(int argc, char** argv) {
   if (!tool::jpeg_write(graph + "heyakyokajou.jpg", tool::certificate_picture(), 90)) {
     errors.push_back(graph + "heyakyokajou.jpg: cannot write");
   }
+  if (!tool::jpeg_write(graph + "kyuusaiou.jpg", default_win_picture(), 90)) errors.push_back(graph + "kyuusaiou.jpg: cannot write");
 
   for (int i = 0; i < portrait_count; ++i) save(portraits + "rikisi" + std::to_string(i) + ".png", portrait(i), errors);
 

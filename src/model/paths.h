@@ -16,6 +16,7 @@ struct GamePaths {
   const char* torikumisakusei_csv = "torikumisakusei.csv";    // the plain last evening's schedule by position
   const char* torikumisakusei2_txt = "torikumisakusei2.txt";  // the plain last evening's pairing order
   const char* temp_folder = "temp";  // where a typed file name is tried out
+  const char* deep_history_csv = "deep_history.csv";  // the network's statistics, one line per tournament day
 
   // ---- lang\ -----------------------------------------------------------------------
   const char* lang_jpn_dat = "lang\\lang_jpn.dat";  // interface text, Japanese
@@ -145,6 +146,10 @@ struct GamePaths {
   const char* kyuujou_n_dat = "data\\dat\\kyuujou%d.dat";                // withdrawals of wrestler slot n
   const char* r_kyuujou_index_dat = "data\\dat\\r_kyuujou_index.dat";    // retired wrestlers' withdrawals, index
   const char* r_kyuujou_dat = "data\\dat\\r_kyuujou.dat";                // retired wrestlers' withdrawals
+  const char* video_n_dat = "data\\dat\\video%d.dat";                    // bout step recordings, file n from 1
+  const char* video_index_dat = "data\\dat\\video_index.dat";            // their index, one entry per day
+  const char* v_n_dat = "data\\dat\\v%d.dat";                            // bout summaries, file n from 1
+  const char* v_index_dat = "data\\dat\\v_index.dat";                    // their index, one entry per day
 
   // ---- graph\: pictures; the bout view's bodies are east-side files, _nisi the west ------
   const char* title_jpg = "graph\\title.jpg";                // title page
@@ -174,6 +179,8 @@ struct GamePaths {
   const char* hand_png = "graph\\hand.png";                // hand
   const char* hand_mawasi_png = "graph\\hand_mawasi.png";  // hand on the belt
   const char* atama_png = "graph\\atama.png";              // head
+  const char* kyuusaiou_jpg = "graph\\kyuusaiou.jpg";      // a win by default
+  const char* rikisi_n_png = "rikisigraph\\rikisi%d.png";  // the portrait of wrestler slot n
 
   // ---- sound\ ----------------------------------------------------------------------------
   const char* opening_ogg = "sound\\opening.ogg";                  // opening music

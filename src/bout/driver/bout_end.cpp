@@ -8,6 +8,7 @@
 #include "bout/driver/bout_run.h"
 #include "bout/driver/charge.h"
 #include "bout/driver/presentation.h"
+#include "bout/driver/recording.h"
 #include "bout/engine/bout.h"
 #include "model/saved.h"
 #include "model/settings.h"

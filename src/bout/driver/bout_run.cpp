@@ -6,6 +6,7 @@
 #include "ai/deep_log.h"
 #include "bout/driver/charge.h"
 #include "bout/driver/presentation.h"
+#include "bout/driver/recording.h"
 #include "bout/engine/bout.h"
 #include "bout/presets/sakusen_rules.h"
 #include "model/saved.h"

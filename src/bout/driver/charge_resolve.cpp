@@ -11,6 +11,7 @@
 #include "bout/driver/charge.h"
 #include "bout/driver/day_lists.h"
 #include "bout/driver/presentation.h"
+#include "bout/driver/recording.h"
 #include "bout/engine/bout.h"
 #include "model/saturate.h"
 #include "model/saved.h"

@@ -9,6 +9,7 @@
 #include "ai/deep_log.h"
 #include "bout/driver/bout_run.h"
 #include "bout/driver/presentation.h"
+#include "bout/driver/recording.h"
 #include "bout/engine/bout.h"
 #include "bout/presets/sakusen_rules.h"
 #include "model/saturate.h"

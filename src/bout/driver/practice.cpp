@@ -8,6 +8,7 @@
 #include "bout/driver/bout_run.h"
 #include "bout/driver/charge.h"
 #include "bout/driver/choice.h"
+#include "bout/driver/day_boosts.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -55,34 +56,6 @@ constexpr int kFfEndLine3 = 9486;
 constexpr int kFfStopNotice = 9487;   // practice stops after the fast forward ended
 
 RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
-
-// The 37 scaled abilities in the order they are scaled, each with its pair
-// of blsettei (slots 2 * pair and 2 * pair + 1).
-struct ScaledAbility {
-  std::int32_t NouryokuBlock::*value;
-  int pair;
-};
-constexpr std::array<ScaledAbility, 37> kScaled = {{
-    {&NouryokuBlock::sinchou, 0},          {&NouryokuBlock::taijuu, 1},
-    {&NouryokuBlock::sekkyokusei, 2},      {&NouryokuBlock::binnshousei, 3},
-    {&NouryokuBlock::tossinnryoku, 4},     {&NouryokuBlock::kerutikara, 5},
-    {&NouryokuBlock::migiwanryoku, 6},     {&NouryokuBlock::hidariwanryoku, 7},
-    {&NouryokuBlock::baransu, 8},          {&NouryokuBlock::tatiaijutu, 9},
-    {&NouryokuBlock::tuki, 10},            {&NouryokuBlock::migiwakikatasa, 11},
-    {&NouryokuBlock::hidariwakikatasa, 12}, {&NouryokuBlock::ategai, 13},
-    {&NouryokuBlock::migikaesi, 14},       {&NouryokuBlock::hidarikaesi, 15},
-    {&NouryokuBlock::migisibori, 16},      {&NouryokuBlock::hidarisibori, 17},
-    {&NouryokuBlock::migikakaekomi, 18},   {&NouryokuBlock::hidarikakaekomi, 19},
-    {&NouryokuBlock::hikituke, 20},        {&NouryokuBlock::migiakuryoku, 21},
-    {&NouryokuBlock::hidariakuryoku, 22},  {&NouryokuBlock::sutamina, 23},
-    {&NouryokuBlock::konjou, 24},          {&NouryokuBlock::nebari, 25},
-    {&NouryokuBlock::asihakobi, 34},       {&NouryokuBlock::juunansei, 35},
-    {&NouryokuBlock::ganko_rev, 36},       {&NouryokuBlock::migiuwatenage, 26},
-    {&NouryokuBlock::hidariuwatenage, 27}, {&NouryokuBlock::migisitatenage, 28},
-    {&NouryokuBlock::hidarisitatenage, 29}, {&NouryokuBlock::migikotenage, 30},
-    {&NouryokuBlock::hidarikotenage, 31},  {&NouryokuBlock::migisukuinage, 32},
-    {&NouryokuBlock::hidarisukuinage, 33},
-}};
 
 // Presents the prompt's picture; false (game_state 1) when the window went.
 bool present_checked() {
@@ -139,7 +112,7 @@ void now_counts_rebuild() {
 }
 
 void keiko_abilities_scale(RikisiRecord& r) {
-  for (const ScaledAbility& s : kScaled) r.nouryoku.*s.value = blsettei_ratio_apply(r.nouryoku.*s.value, s.pair);
+  for (const BoutBoostRow& s : bout_boost_rows) r.nouryoku.*s.value = blsettei_ratio_apply(r.nouryoku.*s.value, s.pair);
 }
 
 bool keiko_prompt_check() {

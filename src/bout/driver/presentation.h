@@ -1,27 +1,28 @@
-// What a bout shows: the show test and the screens, messages and recording
-// steps that bout_run calls at fixed points of its stages. Presentation never
+// What a bout shows: the show test and the screens and messages that
+// bout_run calls at fixed points of its stages. Presentation never
 // changes a bout: no draw, no field of the bout state and no result depends on
 // what these routines do. Every routine that can wait returns false when the
 // window went during it (game_state is then 1) and true otherwise. For a bout
 // that is not shown every screen and message routine does nothing and returns
-// true; only the hand prompt is drawn whether the bout is shown or not, and
-// the replay step is recorded in any case.
+// true; only the hand prompt is drawn whether the bout is shown or not.
 //
-// The routines here draw and record nothing: each returns true at once.
+// The screen and message routines here draw nothing: each returns true at once.
 #pragma once
 
 #include <cstdint>
 
 #include "bout/driver/choice.h"
 
-// The number of the day's pairings (absent wrestlers' included), kept by the
-// day of bouts; with day_bout_index it places a bout in the day's order.
-extern std::int32_t day_bout_count;
-
-// True when the bout of a and b is shown: never while fast-forwarding; else
-// when either wrestler's kansenflag is 1 or a switched-on viewing group
-// matches the bout at its place in the day.
+// True when the bout of a and b is shown: either wrestler's kansenflag is 1
+// or a switched-on viewing group matches the bout at its place in the day
+// (day_bout_count and day_bout_index). The mode is not looked at: starting a
+// fast forward clears the flags and the switches.
 bool bout_shown(int a, int b);
+// The same for a default win, by its one wrestler.
+bool bout_shown(int a);
+
+// The bout screen of a against b (the two wrestlers and the ring). It draws nothing.
+void bout_screen_draw(int a, int b);
 
 // The intro screen of a shown bout, before the computer's adaptation.
 bool bout_intro_screen(int a, int b);
@@ -50,7 +51,3 @@ bool hand_prompt_show(int a, int b, int suggestion);
 // `name_slot`, and `second` (0 none) drawn with bout_line as its argument when
 // `second_with_line`, else as plain text.
 bool bout_message(int a, int b, int first, int name_slot, int second, bool second_with_line);
-
-// One step of the running bout for the replay: the event code, or for 0 the
-// applied action (chosen_waza).
-void bout_video_step_record(int event);

@@ -35,20 +35,37 @@ bool slot_valid(int s) { return s >= 0 && s < static_cast<int>(rikisi_table.size
 
 std::int32_t rank_class(int s) { return rikisi_table[static_cast<std::size_t>(s)].banduke_nameid; }
 
-bool either_in(int a, int b, std::int32_t low, std::int32_t high) {
-  const auto in = [&](std::int32_t c) { return c >= low && c <= high; };
-  return in(rank_class(a)) || in(rank_class(b));
-}
+// The wrestlers of a bout: both, or the one of a default win (b = -1).
+struct BoutSides {
+  int a, b;
+  bool any(std::int32_t low, std::int32_t high) const {
+    const auto in = [&](int s) { return s >= 0 && rank_class(s) >= low && rank_class(s) <= high; };
+    return in(a) || in(b);
+  }
+  bool watched() const {
+    const auto w = [](int s) { return s >= 0 && rikisi_table[static_cast<std::size_t>(s)].kansenflag == 1; };
+    return w(a) || w(b);
+  }
+};
 
-bool group_matches(int group, int a, int b, std::int32_t left) {
+bool group_matches(int group, const BoutSides& sides, std::int32_t left) {
   switch (group) {
     case kFilterLastTen: return left <= kLastTenBouts;
-    case kFilterMakuuti: return left > kLastTenBouts && either_in(a, b, 0, kMakuutiLastClass);
+    case kFilterMakuuti: return left > kLastTenBouts && sides.any(0, kMakuutiLastClass);
     default: {
       const std::int32_t c = kFirstDivisionClass + (group - kFirstDivisionGroup);
-      return either_in(a, b, c, c);
+      return sides.any(c, c);
     }
   }
+}
+
+bool passes(const BoutSides& sides, std::int32_t count, std::int32_t index) {
+  if (sides.watched()) return true;
+  const std::int32_t left = count - index;
+  for (int g = 0; g < kFilterGroupCount; ++g) {
+    if (bout_filter_on(g) && group_matches(g, sides, left)) return true;
+  }
+  return false;
 }
 
 std::size_t at(int button) { return static_cast<std::size_t>(button); }
@@ -96,13 +113,11 @@ bool bout_filter_on(int group) {
 }
 
 bool bout_passes_filters(int a, int b, std::int32_t count, std::int32_t index) {
-  if (!slot_valid(a) || !slot_valid(b)) return false;
-  if (rikisi_table[at(a)].kansenflag == 1 || rikisi_table[at(b)].kansenflag == 1) return true;
-  const std::int32_t left = count - index;
-  for (int g = 0; g < kFilterGroupCount; ++g) {
-    if (bout_filter_on(g) && group_matches(g, a, b, left)) return true;
-  }
-  return false;
+  return slot_valid(a) && slot_valid(b) && passes({a, b}, count, index);
+}
+
+bool bout_passes_filters(int a, std::int32_t count, std::int32_t index) {
+  return slot_valid(a) && passes({a, -1}, count, index);
 }
 
 void bout_filter_draw() { filter_screen_draw(kSystemTab); }

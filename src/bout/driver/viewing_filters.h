@@ -27,8 +27,10 @@ bool bout_filter_on(int group);
 // is 1, or a switched-on group matches the bout. `count` is the number of the
 // day's pairings and `index` the running number of this one (0 first), so
 // count - index is the number of pairings left, this one included. A slot
-// outside the table matches nothing.
+// outside the table (999 of a default win too) matches nothing.
 bool bout_passes_filters(int a, int b, std::int32_t count, std::int32_t index);
+// The same test for a default win, by its one wrestler a.
+bool bout_passes_filters(int a, std::int32_t count, std::int32_t index);
 
 // The system-tab variant: draws and presents it (game_state 1 when the window
 // is gone), and its editing loop, which returns 0 on Back or a gone window.

@@ -14,16 +14,7 @@ class BoutRunTest : public DriverTest {
  protected:
   void SetUp() override {
     DriverTest::SetUp();
-    for (int p = 0; p < kTatiaiPatternCount; ++p) {
-      tatiai_pattern_table.power[static_cast<std::size_t>(p)] = p % 4;
-      tatiai_pattern_table.nerai[static_cast<std::size_t>(p)] = p / 4;
-    }
-    for (std::size_t s = 0; s < 24; ++s) {
-      waza_pattern_table.blocks[0][s] = {1, 2, 1, 2, 1};
-      waza_pattern_table.blocks[1][s] = {2, 1, 2, 1, 999};
-      waza_pattern_table.blocks[4][s] = {8, 4, 14, 5, 19};
-      waza_pattern_table.blocks[5][s] = {3, 1, 1, 1, 999};
-    }
+    pattern_tables_fill();
   }
 
   // A wrestler as a new world makes them: abilities in their usual ranges, a

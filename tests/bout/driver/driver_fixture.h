@@ -45,6 +45,21 @@ inline void set_abilities(int slot, Abilities values) {
 inline std::string tag_now() { return std::string(kimarite_tag.data()); }
 inline DaySideLists& lists(int slot) { return day_side_lists[slot == kA ? 0 : 1]; }
 
+// Charge patterns by number (power p % 4, aim p / 4) and the same default
+// plans for every style: osi and kumi apart, seme, grips and throws engaged.
+inline void pattern_tables_fill() {
+  for (int p = 0; p < kTatiaiPatternCount; ++p) {
+    tatiai_pattern_table.power[static_cast<std::size_t>(p)] = p % 4;
+    tatiai_pattern_table.nerai[static_cast<std::size_t>(p)] = p / 4;
+  }
+  for (std::size_t s = 0; s < 24; ++s) {
+    waza_pattern_table.blocks[0][s] = {1, 2, 1, 2, 1};
+    waza_pattern_table.blocks[1][s] = {2, 1, 2, 1, 999};
+    waza_pattern_table.blocks[4][s] = {8, 4, 14, 5, 19};
+    waza_pattern_table.blocks[5][s] = {3, 1, 1, 1, 999};
+  }
+}
+
 class DriverTest : public testing_support::ScreenTest {
  protected:
   void SetUp() override {

@@ -99,6 +99,36 @@ TEST_F(ViewingFiltersTest, ShowTestOverASmallTableOfBouts) {
   bout_filters.fill(1);
   EXPECT_FALSE(bout_passes_filters(-1, 20, 100, 99));
   EXPECT_FALSE(bout_passes_filters(10, 708, 100, 99));
+  EXPECT_FALSE(bout_passes_filters(10, 999, 100, 99));  // a default win needs the one-wrestler test
+}
+
+TEST_F(ViewingFiltersTest, ADefaultWinIsTestedByItsOneWrestler) {
+  struct Case {
+    const char* what;
+    int rank_class;
+    std::int8_t kansen;
+    int group;
+    std::int32_t index;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"watched", 8, 1, -1, 0, true},
+      {"his own division's switch", 8, 0, 5, 0, true},
+      {"another division's switch", 8, 0, 6, 0, false},
+      {"among the last ten", 9, 0, 0, 95, true},
+      {"a makuuti man before the last ten", 2, 0, 1, 10, true},
+      {"nothing on", 2, 0, -1, 99, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rikisi_table[10].banduke_nameid = static_cast<std::int8_t>(c.rank_class);
+    rikisi_table[10].kansenflag = c.kansen;
+    bout_filters.fill(0);
+    if (c.group >= 0) bout_filters[static_cast<std::size_t>(c.group)] = 1;
+    EXPECT_EQ(bout_passes_filters(10, 100, c.index), c.shown);
+  }
+  bout_filters.fill(1);
+  EXPECT_FALSE(bout_passes_filters(708, 100, 99));
 }
 
 TEST_F(ViewingFiltersTest, ClicksSetTheSwitchOfTheirRowAndTheScreenShowsIt) {
@@ -169,6 +199,19 @@ TEST_F(ViewingFiltersTest, TheWaitFieldAsksForSecondsAndStoresMillisecondsPlusOn
     EXPECT_EQ(text_at(0, 48), "E8508 2");  // the prompt showed the old wait
     EXPECT_EQ(text_at(3, 77), c.shown);      // the last picture shows the new one
   }
+}
+
+TEST_F(ViewingFiltersTest, TheWaitCannotBeCancelledAndShowsWholeSeconds) {
+  auto_advance_wait_ms = 2999;
+  click(100, 86);
+  t::queue_text_cancel();  // Esc does not end the entry
+  t::queue_text("7");
+  t::queue_wait(5);
+  click_button(16);
+  ASSERT_EQ(bout_filter_edit_in_bout(), 0);
+  EXPECT_EQ(game_state, kGameStateRunning);
+  EXPECT_EQ(auto_advance_wait_ms, 7001);
+  EXPECT_EQ(text_at(0, 48), "E8508 2");  // 2999 ms shows as 2 seconds
 }
 
 TEST_F(ViewingFiltersTest, TheSystemTabVariantHasNoWaitField) {

@@ -1,0 +1,31 @@
+// The day of bouts: every bout of one tournament day in its running order,
+// lowest-ranked pair first and the top pair last. A wrestler whose opponent
+// of the day is 999 wins by default; every other pair is fought on records
+// raised for the day, learned from, put back and written. The day ends with
+// the network's weights saved, a line of the network's statistics in
+// deep_history.csv, the day's recordings appended, the opponents-met lists
+// rebuilt and the absences of the withdrawn wrestlers marked.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/world_sizes.h"
+
+inline constexpr std::int32_t kNoOpponent = 999;  // aite of a wrestler without an opponent: a default win
+
+// The day's running order: bouts (default wins included), and the first and
+// second wrestler of each (kNoOpponent second for a default win; -1 past the
+// last bout and at a running number no wrestler holds).
+extern std::int32_t day_bout_count;
+extern std::array<std::int32_t, kRikisiCount> day_bout_a;
+extern std::array<std::int32_t, kRikisiCount> day_bout_b;
+// 0 for the day's scheduled bouts; 1 while a play-off or champions-tournament bout runs.
+extern std::int32_t extra_bout_flag;
+
+// Runs the current day (day 11-25; nothing on any other day). game_state is
+// 2 while it runs; it returns at once with game_state 1 when the window goes
+// or deep_history.csv cannot be opened (after its message), with the day's
+// remaining steps left undone. An aite value that is neither a wrestler slot
+// nor 999 counts as no bout.
+void fight();
