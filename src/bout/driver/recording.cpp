@@ -18,6 +18,7 @@
 #include "model/world_reset.h"
 #include "model/zero_fill.h"
 #include "platform/win_files.h"
+#include "ui/present.h"
 #include "ui/prompts.h"
 
 std::int32_t video_year = 0;
@@ -230,6 +231,9 @@ bool write_closed(std::FILE* f, const std::uint8_t* data, std::size_t size) {
   return std::fclose(f) == 0 && written;
 }
 
+inline constexpr int kMsgRecordingsFull = 13862;
+inline constexpr int kMsgRecordingsFullFile = 13863;
+
 // The number of the data file the day goes to: 0 when every number up to
 // the last is full, -1 when the window went (game_state 1).
 int data_file_choose(const char* format) {
@@ -247,7 +251,12 @@ bool family_append(const Family& family) {
   if (window_gone_check()) return false;
   const int n = data_file_choose(family.data_format);
   if (n < 0) return false;
-  if (n > 0) {
+  if (n == 0) {
+    // Every numbered file is full: the day goes unrecorded, and the player
+    // is told so.
+    message_pair_file(kMsgRecordingsFull, kMsgRecordingsFullFile,
+                      numbered_path(family.data_format, kVideoFileLast).c_str());
+  } else {
     video_file_no = static_cast<std::uint8_t>(n);
     video_bytes = 0;
     const std::string data_path = numbered_path(family.data_format, n);

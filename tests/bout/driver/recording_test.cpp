@@ -12,6 +12,7 @@
 #include "bout/driver/recording.h"
 #include "bout/engine/bout.h"
 #include "day_fixture.h"
+#include "platform/kit.h"
 
 namespace day_test {
 namespace {
@@ -164,6 +165,24 @@ TEST_F(Recording, AFullFileSendsTheDayToTheNextNumber) {
   EXPECT_EQ(size("data/dat/v1.dat"), rolling_file_limit - 1 + 3 * kVideoBoutSummaryBytes);
   EXPECT_EQ(last_entry("data/dat/v_index.dat").file_no, 1);
   EXPECT_FALSE(folder.exists("data/dat/v2.dat"));
+}
+
+TEST_F(Recording, EveryNumberFullLeavesTheDayUnrecordedAndSaysSo) {
+  for (int n = 1; n <= kVideoFileLast; ++n) {
+    const std::string rel = "data/dat/v" + std::to_string(n) + ".dat";
+    folder.write_file(rel, "");
+    fs::resize_file(folder / rel, rolling_file_limit);  // sparse
+  }
+  folder.write_file("data/dat/v_index.dat", std::string(kVideoIndexEntryBytes, 'i'));
+  videokirokusettei = 9;
+  capture(3, 4);
+  testing_support::press(KEY_INPUT_RETURN);
+  ASSERT_TRUE(bout_video_day_append());
+  EXPECT_TRUE(testing_support::message_pair_shown(13862));
+  EXPECT_EQ(size("data/dat/v_index.dat"), kVideoIndexEntryBytes);
+  EXPECT_EQ(size("data/dat/v255.dat"), static_cast<std::uintmax_t>(rolling_file_limit));
+  EXPECT_FALSE(folder.exists("data/dat/v256.dat"));
+  EXPECT_EQ(size("data/dat/video1.dat"), 3 * (kVideoBoutHeaderBytes + 4 * kVideoStepRecordBytes));  // the other family goes on
 }
 
 TEST_F(Recording, AnIndexThatCannotBeOpenedLeavesItsFamilyUnchanged) {
