@@ -68,12 +68,6 @@ void world_make() {
   }
   banduke_order_rebuild();
   heya_members_rebuild();
-  for (auto& t : tosiyori_table) {
-    t.heyaID = -1;
-    t.itimonID = -1;
-    t.keishousha_rikisi = -1;
-    t.keishousha_tosiyoriID = -1;
-  }
   generated = std::make_unique<std::array<RikisiRecord, kRikisiCount>>(rikisi_table);
   shousinsettei = kShousinsetteiDefault;
   shousinsettei2 = kShousinsettei2Default;

@@ -214,32 +214,30 @@ TEST_F(NextList, YokodunaMarkRules) {
 }
 
 TEST_F(NextList, SidesFollowTheParityRules) {
-  // One yokoduna, one oozeki: the oozeki is west.
-  list_make({1, 1, 2, 2});
-  results_even();
-  through_top();
-  EXPECT_EQ(at_old(1).touzai, 2);
-  EXPECT_EQ(at_old(2).touzai, 1);
-  EXPECT_EQ(at_old(3).touzai, 2);
-
-  // One yokoduna, two oozeki: the last sekiwake is west.
-  restart_program();
-  fast_forward_far();
-  list_make({1, 2, 2, 2});
-  results_even();
-  through_top();
-  EXPECT_EQ(at_old(1).touzai, 1);
-  EXPECT_EQ(at_old(2).touzai, 2);
-  EXPECT_EQ(at_old(3).touzai, 1);
-  EXPECT_EQ(at_old(4).touzai, 2);
-
-  // No winning sekiwake or komusubi: still exactly two sekiwake.
-  restart_program();
-  fast_forward_far();
-  list_make({0, 0, 2, 2});
-  results_even();
-  for (int p = 0; p < 4; ++p) result_set(slot_at(p), 3, 12);
-  through_top();
+  struct Case {
+    const char* what;
+    Shape shape;
+    bool sanyaku_lost;
+    std::vector<int> sides;  // positions 1 .. of the old list
+  };
+  const std::vector<Case> cases = {
+      {"one yokoduna and one oozeki: the oozeki west", {1, 1, 2, 2}, false, {2, 1, 2}},
+      {"one yokoduna and two oozeki: the last sekiwake west", {1, 2, 2, 2}, false, {1, 2, 1, 2}},
+      {"no winning sekiwake or komusubi: still two sekiwake", {0, 0, 2, 2}, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    fast_forward_far();
+    list_make(c.shape);
+    results_even();
+    if (c.sanyaku_lost) {
+      for (int p = 0; p < 4; ++p) result_set(slot_at(p), 3, 12);
+    }
+    through_top();
+    for (std::size_t i = 0; i < c.sides.size(); ++i) EXPECT_EQ(at_old(static_cast<int>(i) + 1).touzai, c.sides[i]) << i;
+    EXPECT_GE(w.s, 2);
+  }
   EXPECT_EQ(w.s, 2);
   EXPECT_EQ(w.placed, 2);
 }
@@ -534,6 +532,44 @@ TEST_F(NextList, LabelsInBothLanguages) {
   for (int s : {jonidan, yokoduna}) banduke_label_write(s);
   EXPECT_EQ(std::string(banduke_label[jonidan].data()), plat::cp932_from_utf8("二"));
   EXPECT_EQ(std::string(banduke_label[yokoduna].data()), plat::cp932_from_utf8("横"));
+}
+
+// ---- the end of the step --------------------------------------------------------------------
+
+TEST_F(NextList, EndStepResetsAndBestRanks) {
+  fast_forward_mode = kFastForwardOff;
+  list_make({1, 1, 2, 2});
+  const int top_own = slot_at(5);  // slot 702 of stable 0: komusubi west
+  ASSERT_EQ(rikisi_table[top_own].heyaID, own_heya);
+  RikisiRecord& r = rikisi_table[top_own];
+  r.oozeki_yuushou = {1, 2, 0};
+  r.sanyaku_win = {9, 8, 7};
+  r.saikoui_nameid = 4;
+  r.saikoui_suuji = 3;
+  r.sindesi_flag = 1;
+  result_set(top_own, 9, 6);
+  kyuujou_day[top_own][4] = 1;
+  const int other = slot_at(8);  // maegasira 2 east, the top of his stable
+  heya_table[rikisi_table[other].heyaID].best_rank_class = 4;
+  heya_table[rikisi_table[other].heyaID].best_rank_number = 5;
+  list_as_old();
+  plat::test::queue_key_press(KEY_INPUT_SPACE);
+  ASSERT_TRUE(banduke_end_step(w));
+  EXPECT_EQ(r.oozeki_yuushou, (std::array<std::int8_t, 3>{0, 1, 2}));
+  EXPECT_EQ(r.sanyaku_win, (std::array<std::int8_t, 3>{0, 9, 8}));
+  EXPECT_EQ(r.saikoui_nameid, 3);
+  EXPECT_EQ(r.sindesi_flag, 0);
+  EXPECT_EQ(r.winflag, (std::array<std::int8_t, kBashoDays>{}));
+  EXPECT_EQ(kyuujou_day[top_own][4], 0);
+  EXPECT_EQ(heya_table[own_heya].best_rank_class, 3);
+  EXPECT_EQ(selected_rikisi, top_own);
+  EXPECT_TRUE(drawn_at(entry_name(9953), 187, 369));
+  EXPECT_EQ(drawn_starting("E9961 ").size(), 1u);
+  EXPECT_EQ(drawn_starting("E9962 R702 ").size(), 1u);
+  const HeyaRecord& h = heya_table[rikisi_table[other].heyaID];
+  EXPECT_EQ(h.best_rank_class, 4);
+  EXPECT_EQ(h.best_rank_number, 2);
+  EXPECT_GT(fs::file_size(folder / "data/dat/bandukekiroku.dat"), 0u);
 }
 
 // ---- whole lists on generated worlds ----------------------------------------------------------

@@ -13,7 +13,7 @@ namespace banduke_test {
 
 namespace fs = std::filesystem;
 
-void list_make(const Shape& shape) {
+void ranks_make(const Shape& shape) {
   std::vector<int> classes;
   const int top[] = {shape.y, shape.o, shape.s, shape.k};
   for (int c = 0; c < 4; ++c) classes.insert(classes.end(), static_cast<std::size_t>(top[c]), c);
@@ -31,6 +31,13 @@ void list_make(const Shape& shape) {
     r.banduke_nameid = static_cast<std::int8_t>(classes[p]);
     r.touzai = static_cast<std::int8_t>(in_class % 2 == 0 ? 1 : 2);
     r.banduke_suuji = static_cast<std::int8_t>(classes[p] < 4 ? 0 : in_class / 2 + 1);
+  }
+}
+
+void list_make(const Shape& shape) {
+  ranks_make(shape);
+  for (int s = 0; s < kRikisiCount; ++s) {
+    RikisiRecord& r = rikisi_table[s];
     r.saikoui_nameid = r.banduke_nameid;
     r.saikoui_suuji = r.banduke_suuji;
     r.sikona_no = s;
@@ -93,12 +100,6 @@ void BandukeTest::SetUp() {
   tukedasi_rikisi = -1;
   fs::create_directories(folder / "data/dat");
   for (const char* f : {"data/dat/bandukekiroku.dat", "data/dat/tosiyori.dat"}) folder.write_file(f, "");
-  for (auto& t : tosiyori_table) {
-    t.heyaID = -1;
-    t.itimonID = -1;
-    t.keishousha_rikisi = -1;
-    t.keishousha_tosiyoriID = -1;
-  }
 }
 
 std::vector<std::string> BandukeTest::drawn_starting(const std::string& prefix) {

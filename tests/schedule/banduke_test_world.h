@@ -19,8 +19,11 @@ struct Shape {
   int y, o, s, k;
 };
 
-// The list of `shape`: slot 707 - p at position p, east and west in turn
-// within each class; stables by slot mod 54, ring names "R<slot>".
+// The ranks of `shape`: slot 707 - p at position p, east and west in turn
+// within each class, and banduke_order.
+void ranks_make(const Shape& shape);
+// The same with stables by slot mod 54, ring names "R<slot>" and every
+// stable's best rank at the bottom.
 void list_make(const Shape& shape);
 inline int slot_at(int pos) { return kRikisiCount - 1 - pos; }
 // Days won and lost from the first day (lost after the wins).
