@@ -12,7 +12,7 @@ set(SORELUND_LAYERS
   bout_presets       bout/presets       bout_engine
   ai                 ai                 bout_engine
   bout_driver        bout/driver        ai,bout_presets,season,ui,world
-  schedule           schedule           ui
+  schedule           schedule           bout_driver,season,world
   persist            persist            bout_engine,ui
   newworld           world/new          ai,persist,schedule,season,world
   records            records            ui

@@ -1,6 +1,6 @@
 // artgen: draws every picture the game loads — frame buttons, bout figures,
-// hand and head markers, the title picture, the win by default and one
-// portrait per wrestler slot.
+// hand and head markers, the title picture, the win by default, the founding
+// and promotion-ceremony pictures and one portrait per wrestler slot.
 //   artgen <supplied dir>
 #include <malloc.h>
 
@@ -514,6 +514,69 @@ Image default_win_picture() {
   return img;
 }
 
+// ---- the promotion ceremonies (450 x 342, the main area of the frame) ----
+
+void rect_fill(Image& img, float x0, float y0, float x1, float y1, Color c) {
+  tool::fill(img, x0, y0, x1, y1, [=](float x, float y) { return tool::sd_round_rect(x, y, x0, y0, x1, y1, 0); },
+             tool::solid(c));
+}
+
+// The ceremony room: tatami, a gold folding screen, the two messengers kneeling
+// before the new rank-holder in his formal kimono.
+Image ceremony_picture() {
+  const int w = 450, h = 342;
+  Image img(w, h);
+  tool::fill(img, [](float, float) { return -1.0f; }, [](float, float y) {
+    return mix(rgb(206, 178, 112), rgb(150, 120, 70), y / 342.0f);
+  });
+  // The gold screen in six panels.
+  for (int i = 0; i < 6; ++i) {
+    const float x0 = 45.0f + 60.0f * static_cast<float>(i);
+    rect_fill(img, x0, 30, x0 + 58, 190, mix(rgb(224, 186, 84), rgb(244, 214, 120), static_cast<float>(i % 2) * 0.6f));
+    rect_fill(img, x0 + 57, 30, x0 + 60, 190, rgb(120, 84, 40));
+  }
+  rect_fill(img, 40, 26, 410, 32, rgb(60, 40, 24));
+  // Tatami with dark borders.
+  rect_fill(img, 0, 190, 450, 342, rgb(196, 190, 132));
+  for (float y : {190.0f, 262.0f}) rect_fill(img, 0, y, 450, y + 5, rgb(40, 52, 40));
+  for (float x : {150.0f, 300.0f}) rect_fill(img, x, 195, x + 4, 342, rgb(40, 52, 40));
+  // Three kneeling figures: two messengers in dark suits, the wrestler in black kimono.
+  struct Figure {
+    float x, scale;
+    Color body;
+  };
+  const Figure figures[] = {{110, 0.8f, rgb(40, 44, 60)}, {190, 0.8f, rgb(40, 44, 60)}, {320, 1.1f, rgb(24, 22, 26)}};
+  for (const Figure& f : figures) {
+    ellipse(img, {f.x, 250}, 34 * f.scale, 44 * f.scale, {0, -1}, f.body);
+    circle(img, {f.x, 250 - 58 * f.scale}, 17 * f.scale, rgb(232, 196, 160));
+    circle(img, {f.x, 250 - 70 * f.scale}, 9 * f.scale, rgb(20, 18, 18));
+  }
+  rect_fill(img, 300, 214, 340, 222, rgb(236, 236, 230));  // the wrestler's white crest band
+  return img;
+}
+
+// The yokoduna certificate on washi: a clear column at x 383-419 for the
+// ring name and one at x 210-234 for the date, written by the game.
+Image yokoduna_certificate_picture() {
+  Image img = tool::certificate_picture();
+  rect_fill(img, 372, 80, 432, 320, rgb(244, 236, 214));
+  rect_fill(img, 206, 80, 240, 290, rgb(244, 236, 214));
+  return img;
+}
+
+// The seal pressed over the certificate: a red square stamp, lower right,
+// the rest transparent.
+Image seal_picture() {
+  Image img(450, 342);
+  rect_fill(img, 300, 250, 352, 302, rgb(196, 30, 30, 0.85f));
+  rect_fill(img, 305, 255, 347, 297, rgb(244, 232, 206, 0.3f));
+  for (int i = 0; i < 3; ++i) {
+    const float x = 312 + 12.0f * static_cast<float>(i);
+    rect_fill(img, x, 260, x + 4, 292, rgb(196, 30, 30, 0.9f));
+  }
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -568,6 +631,11 @@ int main(int argc, char** argv) {
     errors.push_back(graph + "heyakyokajou.jpg: cannot write");
   }
   if (!tool::jpeg_write(graph + "kyuusaiou.jpg", default_win_picture(), 90)) errors.push_back(graph + "kyuusaiou.jpg: cannot write");
+  if (!tool::jpeg_write(graph + "dentatusiki.jpg", ceremony_picture(), 90)) errors.push_back(graph + "dentatusiki.jpg: cannot write");
+  if (!tool::jpeg_write(graph + "yokodunasuikyojou.jpg", yokoduna_certificate_picture(), 90)) {
+    errors.push_back(graph + "yokodunasuikyojou.jpg: cannot write");
+  }
+  save(graph + "hanko.png", seal_picture(), errors);
 
   for (int i = 0; i < portrait_count; ++i) save(portraits + "rikisi" + std::to_string(i) + ".png", portrait(i), errors);
 

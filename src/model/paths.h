@@ -59,6 +59,7 @@ struct GamePaths {
   // ---- data\: tuning CSVs, written with their defaults when missing ------------------
   const char* nagehandan_csv = "data\\nagehandan.csv";  // how often throws misfire
   const char* cateyouken_csv = "data\\cateyouken.csv";  // elder-name requirements
+  const char* makekosibandukesisuu_csv = "data\\makekosibandukesisuu.csv";  // make-koshi limits of the ranking list
 
   // ---- data\: supplied tables ----------------------------------------------------------
   const char* sikonastring_eng_csv = "data\\sikonastring_eng.csv";            // English ring names
@@ -155,6 +156,9 @@ struct GamePaths {
   const char* title_jpg = "graph\\title.jpg";                // title page
   const char* heyaseturitu_jpg = "graph\\heyaseturitu.jpg";  // founding a stable
   const char* heyakyokajou_jpg = "graph\\heyakyokajou.jpg";  // the founding certificate
+  const char* dentatusiki_jpg = "graph\\dentatusiki.jpg";  // the promotion ceremony
+  const char* yokodunasuikyojou_jpg = "graph\\yokodunasuikyojou.jpg";  // the yokoduna certificate
+  const char* hanko_png = "graph\\hanko.png";              // the certificate's seal
   const char* button_png = "graph\\button.png";              // tab button
   const char* button_mouse_png = "graph\\button_mouse.png";  // tab button of the active tab
   const char* button_kensaku_png = "graph\\button_kensaku.png";  // caption button

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "banduke_test_world.h"
 #include "model/archive_records.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -72,22 +73,7 @@ class Archive : public ScreenTest {
   // Positions carry their class in list order, east and west in turn within
   // each class; slots run against positions.
   static void list_make(const ListShape& shape) {
-    std::vector<int> classes;
-    const int top[] = {shape.yokoduna, shape.oozeki, shape.sekiwake, shape.komusubi};
-    for (int c = 0; c < 4; ++c) classes.insert(classes.end(), top[c], c);
-    classes.insert(classes.end(), 40 - classes.size(), 4);
-    for (int div = 1; div < 6; ++div) classes.insert(classes.end(), kDivisionStart[div + 1] - kDivisionStart[div], 4 + div);
-    int in_class = 0;
-    for (int p = 0; p < kRikisiCount; ++p) {
-      in_class = (p > 0 && classes[p] == classes[p - 1]) ? in_class + 1 : 0;
-      const int s = kRikisiCount - 1 - p;
-      banduke_order[p] = s;
-      RikisiRecord& r = rikisi_table[s];
-      r.banduke_jun = p;
-      r.banduke_nameid = static_cast<std::int8_t>(classes[p]);
-      r.touzai = static_cast<std::int8_t>(in_class % 2 == 0 ? 1 : 2);
-      r.banduke_suuji = static_cast<std::int8_t>(classes[p] < 4 ? 0 : in_class / 2 + 1);
-    }
+    banduke_test::ranks_make({shape.yokoduna, shape.oozeki, shape.sekiwake, shape.komusubi});
   }
 
   static int slot(int pos) { return banduke_order[pos]; }
