@@ -123,6 +123,7 @@ struct GamePaths {
   const char* heyadata_csv = "data\\csv\\heyadata.csv";      // stable names
   const char* tosiyori_csv = "data\\csv\\tosiyori.csv";      // elders
   const char* itimon_csv = "data\\csv\\itimon.csv";          // factions
+  const char* taisen_temp_csv = "data\\csv\\taisen_temp.csv";          // the last tournament's days
   const char* itimon_temp_csv = "data\\csv\\itimon_temp.csv";            // factions as they stand
   const char* tosiyori_temp_csv = "data\\csv\\tosiyori_temp.csv";        // elders as they stand
   const char* nouryoku_temp_csv = "data\\csv\\nouryoku_temp.csv";        // abilities as they stand
