@@ -116,16 +116,24 @@ std::string taisen_temp_row(int row) {
   return line;
 }
 
-std::string taisen_new_row(int row) {
-  const int s = row / kBashoDays, d = row % kBashoDays;
+// The columns taisen and taisen_new share: the wrestler, the date, the day,
+// the opponent's id or code and the day's result. Returns the opponent's
+// slot (-1 with `code` when there is none).
+std::int32_t bout_columns(std::string& line, int s, int d, std::int32_t& code) {
   const RikisiRecord& r = rikisi_table[s];
-  std::string line;
   head(line, r);
   csv_field(line, d + 1);
-  std::int32_t code = 0;
   const std::int32_t o = opponent_of(r, d, code);
   csv_field(line, o >= 0 ? rikisi_table[o].rikisiID : code);
   day_tail(line, r, d);
+  return o;
+}
+
+std::string taisen_new_row(int row) {
+  const int s = row / kBashoDays, d = row % kBashoDays;
+  std::string line;
+  std::int32_t code = 0;
+  const std::int32_t o = bout_columns(line, s, d, code);
   csv_field(line, running->wins[s][d]);
   csv_field(line, running->losses[s][d]);
   csv_field(line, d > 0 ? running->wins[s][d - 1] : 0);
@@ -142,15 +150,9 @@ std::string taisen_new_row(int row) {
 }
 
 std::string taisen_row(int row) {
-  const int s = row / kBashoDays, d = row % kBashoDays;
-  const RikisiRecord& r = rikisi_table[s];
   std::string line;
-  head(line, r);
-  csv_field(line, d + 1);
   std::int32_t code = 0;
-  const std::int32_t o = opponent_of(r, d, code);
-  csv_field(line, o >= 0 ? rikisi_table[o].rikisiID : code);
-  day_tail(line, r, d);
+  bout_columns(line, row / kBashoDays, row % kBashoDays, code);
   csv_line_end(line);
   return line;
 }

@@ -12,6 +12,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "records/heya_accounts.h"
+#include "records/kirokusave.h"
 #include "records/result_archives.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -30,21 +31,9 @@ bool is_sanyaku(int c) { return c >= banduke_class::yokoduna && c <= banduke_cla
 bool is_makuuti(int c) { return c >= banduke_class::yokoduna && c <= banduke_class::maegasira; }
 bool is_sekitori(int c) { return c >= banduke_class::yokoduna && c <= banduke_class::jyuuryou; }
 
-// The career value each record category tracks, in the categories' order.
-using RecordValue = std::int64_t (*)(const RikisiRecord&);
-constexpr std::array<RecordValue, kRecordKindCount> kRecordValues = {{
-    [](const RikisiRecord& r) -> std::int64_t { return r.renshou; },
-    [](const RikisiRecord& r) -> std::int64_t { return r.renpai; },
-    [](const RikisiRecord& r) -> std::int64_t { return r.kinbosisuu; },
-    [](const RikisiRecord& r) -> std::int64_t { return r.ginoushousuu; },
-    [](const RikisiRecord& r) -> std::int64_t { return r.kantoushousuu; },
-    [](const RikisiRecord& r) -> std::int64_t { return r.shukunshousuu; },
-    [](const RikisiRecord& r) -> std::int64_t { return r.yuushoukaisuu; },
-    [](const RikisiRecord& r) -> std::int64_t { return std::int64_t{r.wintotal} + r.losttotal; },
-    [](const RikisiRecord& r) -> std::int64_t { return r.wintotal; },
-    [](const RikisiRecord& r) -> std::int64_t { return std::int64_t{r.makuuti_win} + r.makuuti_lost; },
-    [](const RikisiRecord& r) -> std::int64_t { return r.makuuti_win; },
-}};
+// The top-100 table (kKirokuFiles order) whose career value each record
+// category tracks, in the categories' order.
+constexpr std::array<int, kRecordKindCount> kRecordTable = {9, 10, 3, 6, 5, 4, 0, 7, 8, 1, 2};
 
 const std::array<char, 12>& ring_name_of(const RikisiRecord& r) {
   return sikona_table[rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0];
@@ -108,10 +97,10 @@ void record_holders_update() {
     if (!rikisi_slot_valid(s)) continue;
     const RikisiRecord& r = rikisi_table[s];
     for (int k = 0; k < kRecordKindCount; ++k) {
-      const std::int64_t v = kRecordValues[k](r);
+      const std::int32_t v = kiroku_value(kRecordTable[k], r);
       RecordHolder& h = record_holders[k];
       if (v <= h.value) continue;
-      h.value = saturate_i32(v);
+      h.value = v;
       h.year = year;
       h.month = month;
       h.sikona = ring_name_of(r);

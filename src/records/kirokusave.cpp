@@ -1,22 +1,18 @@
 #include "records/kirokusave.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <vector>
 
-#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/saturate.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
-#include "platform/win_files.h"
+#include "records/record_io.h"
 #include "ui/present.h"
 
 namespace {
 
 inline constexpr int kMessageFirst = 4739;  // table k: read 4739 + 4k, write 4741 + 4k
-inline constexpr int kFileBytes = kKirokuEntryBytes * kKirokuEntries;
 
 using Value = std::int64_t (*)(const RikisiRecord&);
 // The value of each table, in the order of kKirokuFiles.
@@ -50,25 +46,15 @@ void remove_at(KirokuTable& t, int j) {
 
 std::string table_path(int k) { return path_join(paths.data_folder, kKirokuFiles[k]); }
 
-// False when the file cannot be opened; a short file leaves the rest empty.
+// A short file leaves the rest empty.
 bool table_read(int k, KirokuTable& t) {
-  std::FILE* f = plat::open_file(table_path(k).c_str(), "rb");
-  if (f == nullptr) return false;
-  std::vector<std::uint8_t> bytes(kFileBytes);
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  for (std::size_t e = 0; e < got / kKirokuEntryBytes; ++e) {
-    fields_read(kiroku_entry_fields(), &t[e], bytes.data() + e * kKirokuEntryBytes);
-  }
-  return true;
+  return record_file_read(table_path(k).c_str(), kiroku_entry_fields(), kKirokuEntryBytes,
+                          std::span<KirokuEntry>(t.data(), kKirokuEntries));
 }
 
 bool table_write(int k, const KirokuTable& t) {
-  std::vector<std::uint8_t> bytes(kFileBytes);
-  for (int e = 0; e < kKirokuEntries; ++e) {
-    fields_write(kiroku_entry_fields(), &t[e], bytes.data() + std::size_t{kKirokuEntryBytes} * e);
-  }
-  return file_write_replace(table_path(k).c_str(), bytes.data(), bytes.size()) == 0;
+  return record_file_replace(table_path(k).c_str(), kiroku_entry_fields(), kKirokuEntryBytes,
+                             std::span<const KirokuEntry>(t.data(), kKirokuEntries));
 }
 
 }  // namespace

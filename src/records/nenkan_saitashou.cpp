@@ -12,6 +12,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "records/record_io.h"
 #include "records/result_archives.h"
 #include "season/withdrawals.h"
 #include "ui/frame.h"
@@ -24,7 +25,6 @@ inline constexpr int kTitleEntry = 3397, kPlaceEntry = 3398, kProgressEntry = 33
 inline constexpr int kYearReadFailed = 4838, kYearWriteFailed = 4840, kLeaderFailed = 4843;
 inline constexpr int kAllTimeReadFailed = 4845, kAllTimeWriteFailed = 4847;
 inline constexpr int kShownPlaces = 10;
-inline constexpr int kListBytes = kSaitashouTopEntryBytes * kSaitashouEntries;
 
 bool is_makuuti(int c) { return c >= banduke_class::yokoduna && c <= banduke_class::maegasira; }
 
@@ -46,26 +46,15 @@ SaitashouTopEntry entry_of(std::int32_t s, std::int32_t wins) {
   return e;
 }
 
-// False when the file cannot be opened; a short file leaves all-zero entries.
+// A short file leaves all-zero entries.
 bool list_read(const char* path, SaitashouList& list) {
   list.fill(SaitashouTopEntry{});
-  std::FILE* f = plat::open_file(path, "rb");
-  if (f == nullptr) return false;
-  std::vector<std::uint8_t> bytes(kListBytes);
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  for (std::size_t e = 0; e < got / kSaitashouTopEntryBytes; ++e) {
-    fields_read(saitashou_top_entry_fields(), &list[e], bytes.data() + e * kSaitashouTopEntryBytes);
-  }
-  return true;
+  return record_file_read(path, saitashou_top_entry_fields(), kSaitashouTopEntryBytes, std::span<SaitashouTopEntry>(list));
 }
 
 bool list_write(const char* path, const SaitashouList& list) {
-  std::vector<std::uint8_t> bytes(kListBytes);
-  for (int e = 0; e < kSaitashouEntries; ++e) {
-    fields_write(saitashou_top_entry_fields(), &list[e], bytes.data() + std::size_t{kSaitashouTopEntryBytes} * e);
-  }
-  return file_write_replace(path, bytes.data(), bytes.size()) == 0;
+  return record_file_replace(path, saitashou_top_entry_fields(), kSaitashouTopEntryBytes,
+                             std::span<const SaitashouTopEntry>(list));
 }
 
 // Inserts at the first place with strictly fewer wins; the last entry drops out.
