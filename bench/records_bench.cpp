@@ -24,6 +24,7 @@
 #include "persist/csv_history.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "platform/win_files.h"
 #include "records/bashokousin.h"
 #include "records/kirokusave.h"
 #include "records/nenkan_saitashou.h"
@@ -97,12 +98,13 @@ void BM_PostTournamentPass(benchmark::State& state) {
   Scratch scratch;
   kit_start();
   for (const char* f : kKirokuFiles) kiroku_placeholder_file_write(path_join(paths.data_folder, f).c_str());
+  std::ofstream(plat::host_path(paths.temp_saitashourikisi_dat)).close();  // the year list as a new world leaves it
   world_with_tournament();
   csvsettei = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     // Each pass starts from the tournament's files as they stood: the archives only grow.
-    fs::remove(paths.rikisibetukiroku_dat);
+    fs::remove(plat::host_path(paths.rikisibetukiroku_dat));
     fs::remove_all("data/csv");
     fs::create_directories("data/csv");
     fs::remove("data/dat/r_rikisibetu.dat");
@@ -149,3 +151,4 @@ void BM_YearlyCut(benchmark::State& state) {
 BENCHMARK(BM_YearlyCut)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+BENCHMARK_MAIN();
