@@ -13,9 +13,9 @@ set(SORELUND_LAYERS
   ai                 ai                 bout_engine
   bout_driver        bout/driver        ai,bout_presets,season,ui,world
   schedule           schedule           bout_driver,season,world
-  persist            persist            bout_engine,ui
+  persist            persist            bout_engine,season,ui
   newworld           world/new          ai,persist,schedule,season,world
-  records            records            ui
+  records            records            persist,schedule,season,world
   screens_wrestlers  screens/wrestlers  ui
   screens_stables    screens/stables    ui
   season_cycle       season/cycle       ui

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
-// Bytes of one tournament's block of the per-wrestler archive (708 records of
-// 597 bytes); the system tab sets it before opening the retired-wrestler
-// archive.
-inline constexpr std::int32_t kRikisibetuBlockBytes = 422'676;
+#include "model/record_files.h"  // kRikisibetuBlockBytes
+
+// Bytes of one tournament's block of the per-wrestler archive
+// (kRikisibetuBlockBytes); the system tab sets it before opening the
+// retired-wrestler archive.
 extern std::int32_t r_rikisibetu_block_size;
 
 // ---- save slots and data exchange ---------------------------------------------------

@@ -127,6 +127,7 @@ struct GamePaths {
   const char* heyadata_csv = "data\\csv\\heyadata.csv";      // stable names
   const char* tosiyori_csv = "data\\csv\\tosiyori.csv";      // elders
   const char* itimon_csv = "data\\csv\\itimon.csv";          // factions
+  const char* taisen_temp_csv = "data\\csv\\taisen_temp.csv";          // the last tournament's days
   const char* itimon_temp_csv = "data\\csv\\itimon_temp.csv";            // factions as they stand
   const char* tosiyori_temp_csv = "data\\csv\\tosiyori_temp.csv";        // elders as they stand
   const char* nouryoku_temp_csv = "data\\csv\\nouryoku_temp.csv";        // abilities as they stand
@@ -137,7 +138,8 @@ struct GamePaths {
   const char* training_dat = "data\\dat\\training.dat";        // the own stable's training plan
   const char* retirerikisi_dat = "data\\dat\\retirerikisi.dat";  // retired wrestlers
   const char* r_kiroku_dat = "data\\dat\\r_kiroku.dat";          // retired wrestlers' records
-  const char* r_rikisibetu_dat = "data\\dat\\r_rikisibetu.dat";  // retired wrestlers' tournament results
+  const char* r_rikisibetu_dat = "data\\dat\\r_rikisibetu.dat";        // every wrestler's tournament results, the first file
+  const char* r_rikisibetu_n_dat = "data\\dat\\r_rikisibetu%d.dat";    // the same, file n from 2
   const char* bandukekiroku_dat = "data\\dat\\bandukekiroku.dat";        // ranking lists, the first file
   const char* bandukekiroku_n_dat = "data\\dat\\bandukekiroku%d.dat";    // ranking lists, file n from 2
   const char* shozoku_dat = "data\\dat\\shozoku.dat";                    // memberships of each list

@@ -273,13 +273,6 @@ static_assert(kSlotCsvHeaders.size() == kSlotCsvFiles.size());
 
 constexpr const char* kEol = "\r\n";
 
-#define K(field, kind) FIELD_DESC(KirokuEntry, field, kind, 12)
-constexpr FieldDesc kKirokuEntryFields[] = {
-    K(rikisiID, i32), K(slot, i32), K(sikona, text),    K(value, i32),
-    K(flag, u8),      K(heya_name, text), K(year, i32), K(month, i32),
-};
-static_assert(fields_cover(kKirokuEntryFields, kKirokuEntryBytes));
-#undef K
 
 bool file_exists_for_reading(const char* path) {
   std::FILE* f = plat::open_file(path, "rb");
@@ -306,8 +299,6 @@ std::string sikona_row(int id, const char* name_utf8) {
 
 }  // namespace
 
-std::span<const FieldDesc> kiroku_entry_fields() { return kKirokuEntryFields; }
-
 std::string slot_csv_default_text(std::string_view file) {
   for (std::size_t i = 0; i < kSlotCsvFiles.size(); ++i) {
     if (file != kSlotCsvFiles[i]) continue;
@@ -332,7 +323,7 @@ int kiroku_placeholder_file_write(const char* path) {
     e.heya_name = heya_name[0];
     e.year = year;
     e.month = month;
-    fields_write(kKirokuEntryFields, &e, bytes.data() + k * kKirokuEntryBytes);
+    fields_write(kiroku_entry_fields(), &e, bytes.data() + k * kKirokuEntryBytes);
   }
   return file_write_replace(path, bytes.data(), bytes.size());
 }

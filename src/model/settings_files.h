@@ -12,6 +12,7 @@
 
 #include "model/field_table.h"
 #include "model/paths.h"
+#include "model/record_files.h"  // KirokuEntry
 
 // ---- the settings table ------------------------------------------------------
 enum class FieldWidth : std::uint8_t { Byte = 1, Int = 4, Double = 8 };
@@ -72,24 +73,6 @@ void bout_rand_range_copy();
 // ---- save-slot files ---------------------------------------------------------
 inline constexpr int kSaveSlots = 5;
 
-// One entry of a top-100 record file; a file holds kKirokuEntries of them.
-struct [[gnu::packed]] KirokuEntry {
-  std::int32_t rikisiID;           // 0 the holder's rikisiID
-  std::int32_t slot;               // 4 his wrestler slot when written
-  std::array<char, 12> sikona;     // 8 his ring name then
-  std::int32_t value;              // 20 the counter's value then
-  std::uint8_t flag;               // 24 always 0
-  std::array<char, 12> heya_name;  // 25 his stable's name then
-  std::int32_t year;               // 37 the tournament after which the value was reached
-  std::int32_t month;              // 41
-};
-inline constexpr int kKirokuEntryBytes = 45;
-inline constexpr int kKirokuEntries = 100;
-static_assert(sizeof(KirokuEntry) == kKirokuEntryBytes);
-static_assert(offsetof(KirokuEntry, value) == 20);
-static_assert(offsetof(KirokuEntry, heya_name) == 25);
-static_assert(offsetof(KirokuEntry, month) == 41);
-std::span<const FieldDesc> kiroku_entry_fields();
 
 
 // The CP932 text a missing slot CSV is created with (its header line, and for

@@ -30,21 +30,13 @@ const char* const kCsvMaxNouryokuTempHeader =
 
 namespace {
 
-// Each field is appended with a trailing comma; the line end replaces the last one.
-void field(std::string& line, std::int64_t value) {
-  line += std::to_string(value);
-  line += ',';
-}
+void field(std::string& line, std::int64_t value) { csv_field(line, value); }
 template <std::size_t N>
 void field(std::string& line, const std::array<char, N>& text) {
-  line.append(text.data(), strnlen(text.data(), N));
-  line += ',';
+  csv_field_text(line, text.data(), N);
 }
 void empty_field(std::string& line) { line += ','; }
-void line_end(std::string& line) {
-  if (!line.empty() && line.back() == ',') line.pop_back();
-  line += "\r\n";
-}
+void line_end(std::string& line) { csv_line_end(line); }
 
 bool itimon_ok(std::int32_t id) { return id >= 0 && id < kItimonCount; }
 bool tosiyori_ok(std::int32_t row) { return row >= 0 && row < kTosiyoriCount; }
@@ -125,26 +117,44 @@ const std::array<Snapshot, 4> kSnapshots = {{
     {paths.maxnouryoku_temp_csv, &kCsvMaxNouryokuTempHeader, kRikisiCount, maxnouryoku_temp_row, 4704},
 }};
 
-// Streams one file; false when it cannot be opened (the message is shown
-// and game_state set to 1).
-bool snapshot_write(const Snapshot& s) {
-  std::FILE* f = plat::open_file(s.path, "wb");
+bool snapshot_write(const Snapshot& s) { return csv_file_write(s.path, "wb", *s.header, s.rows, s.row, s.message); }
+
+}  // namespace
+
+void csv_field(std::string& line, std::int64_t value) {
+  line += std::to_string(value);
+  line += ',';
+}
+void csv_field_text(std::string& line, const char* text, std::size_t width) {
+  line.append(text, strnlen(text, width));
+  line += ',';
+}
+void csv_line_end(std::string& line) {
+  if (!line.empty() && line.back() == ',') line.pop_back();
+  line += "\r\n";
+}
+
+bool csv_file_write(const char* path, const char* mode, const char* header, int rows, std::string (*row)(int),
+                    int message) {
+  std::FILE* f = plat::open_file(path, mode);
   if (f == nullptr) {
-    message_pair(s.message, s.message + 1);
+    message_pair(message, message + 1);
     game_state = kGameStateQuit;
     return false;
   }
-  const std::string header = plat::cp932_from_utf8(*s.header) + "\r\n";
-  std::fwrite(header.data(), 1, header.size(), f);
-  for (int i = 0; i < s.rows; ++i) {
-    const std::string line = s.row(i);
-    std::fwrite(line.data(), 1, line.size(), f);
+  std::string block;
+  if (header != nullptr) block = plat::cp932_from_utf8(header) + "\r\n";
+  for (int i = 0; i < rows; ++i) {
+    block += row(i);
+    if (block.size() >= 65536) {
+      std::fwrite(block.data(), 1, block.size(), f);
+      block.clear();
+    }
   }
+  std::fwrite(block.data(), 1, block.size(), f);
   std::fclose(f);
   return true;
 }
-
-}  // namespace
 
 std::string csv_itimon_row(int id) {
   std::string line;

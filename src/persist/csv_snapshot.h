@@ -7,6 +7,7 @@
 // columns are the current `year` and `month`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,19 @@ extern const char* const kCsvItimonHeader;
 extern const char* const kCsvTosiyoriHeader;
 extern const char* const kCsvNouryokuTempHeader;
 extern const char* const kCsvMaxNouryokuTempHeader;
+
+// ---- fields of a line ----------------------------------------------------------------
+// Each field is appended with a trailing comma; csv_line_end replaces the last one.
+void csv_field(std::string& line, std::int64_t value);
+void csv_field_text(std::string& line, const char* text, std::size_t width);
+void csv_line_end(std::string& line);
+
+// One CSV file streamed: opened with `mode` ("wb" rewritten, "ab" appended),
+// the header line first when `header` (UTF-8) is given, then rows 0..rows-1.
+// False when it cannot be opened: the message pair from `message` is shown
+// and game_state becomes 1.
+bool csv_file_write(const char* path, const char* mode, const char* header, int rows, std::string (*row)(int),
+                    int message);
 
 // ---- row writers (each returns the whole line with its line end) ------------------
 // Faction `id` (0-53): id, name, year, month, head stable.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,9 +11,12 @@
 #include "model/heya.h"
 #include "model/rikisi.h"
 #include "model/le.h"
+#include "model/paths.h"
+#include "model/record_files.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "persist/save_file.h"
+#include "platform/win_files.h"
 
 namespace testing_support {
 
@@ -147,6 +151,54 @@ void save_ranges_hold(std::vector<std::string>& out) {
   if (const std::string bad = save_ranges_check(image.data()); !bad.empty()) out.push_back("save range: " + bad);
 }
 
+// ---- the files kept after each tournament -----------------------------------------------
+// The size of a file in the working folder; -1 when it is missing.
+std::int64_t size_of(const std::string& game_path) {
+  std::error_code ec;
+  const std::uintmax_t n = std::filesystem::file_size(plat::host_path(game_path.c_str()), ec);
+  return ec ? -1 : static_cast<std::int64_t>(n);
+}
+
+void whole_records(std::vector<std::string>& out, const std::string& path, std::int64_t record) {
+  const std::int64_t n = size_of(path);
+  if (n > 0 && n % record != 0) {
+    out.push_back(path + ": " + std::to_string(n) + " bytes, not whole records of " + std::to_string(record));
+  }
+}
+
+void exact_size(std::vector<std::string>& out, const std::string& path, std::int64_t size, bool empty_allowed) {
+  const std::int64_t n = size_of(path);
+  if (n < 0 || n == size || (empty_allowed && n == 0)) return;
+  out.push_back(path + ": " + std::to_string(n) + " bytes, not " + std::to_string(size));
+}
+
+// Archives hold whole blocks: every ranking-list file a run of lists each
+// followed by its results (the newest list possibly still without them).
+void archives_check(std::vector<std::string>& out) {
+  whole_records(out, paths.rikisibetukiroku_dat, kBashoResultTournamentBytes);
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string path = n == 1 ? paths.r_rikisibetu_dat : numbered_path(paths.r_rikisibetu_n_dat, n);
+    if (n > 1 && size_of(path) < 0) break;
+    whole_records(out, path, kRikisibetuBlockBytes);
+  }
+  for (int s = 0; s < kRikisiCount; ++s) whole_records(out, numbered_path(paths.kyuujou_n_dat, s), kKyuujouEntryBytes);
+  whole_records(out, paths.rekidai_saitashourikisi_dat, kRekidaiSaitashouEntryBytes);
+  constexpr std::int64_t pair = kBandukeBlockBytes + kBandukeResultBlockBytes;
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string path = n == 1 ? paths.bandukekiroku_dat : numbered_path(paths.bandukekiroku_n_dat, n);
+    const std::int64_t size = size_of(path);
+    if (size < 0) break;
+    if (size % pair != 0 && size % pair != static_cast<std::int64_t>(kBandukeBlockBytes)) {
+      out.push_back(path + ": " + std::to_string(size) + " bytes, not whole ranking lists and results");
+    }
+  }
+  // Record files at their exact sizes (the year lists are empty until the first tournament).
+  for (const char* f : kKirokuFiles) exact_size(out, path_join(paths.data_folder, f), 4500, false);
+  for (const char* f : {paths.temp_saitashourikisi_dat, paths.rekidai100_saitashourikisi_dat}) {
+    exact_size(out, f, std::int64_t{kSaitashouTopEntryBytes} * kSaitashouEntries, true);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> world_invariant_failures() {
@@ -156,6 +208,7 @@ std::vector<std::string> world_invariant_failures() {
   ranking_check(out);
   members_check(out);
   elders_check(out);
+  archives_check(out);
   return out;
 }
 

@@ -1,0 +1,61 @@
+#include "model/record_files.h"
+
+namespace {
+
+#define K(field, kind) FIELD_DESC(KirokuEntry, field, kind, 12)
+constexpr FieldDesc kKirokuEntryFields[] = {
+    K(rikisiID, i32), K(slot, i32),           K(sikona, text), K(value, i32),
+    K(flag, u8),      K(heya_name, text),     K(year, i32),    K(month, i32),
+};
+static_assert(fields_cover(kKirokuEntryFields, kKirokuEntryBytes));
+#undef K
+
+#define S(field, kind) FIELD_DESC(SaitashouTopEntry, field, kind, 12)
+constexpr FieldDesc kSaitashouTopEntryFields[] = {
+    S(year, i32), S(wins, i32), S(sikona, text), S(age, i32), S(heya_name, text), S(rikisiID, i32),
+};
+static_assert(fields_cover(kSaitashouTopEntryFields, kSaitashouTopEntryBytes));
+#undef S
+
+#define R(field, kind) FIELD_DESC(RekidaiSaitashouEntry, field, kind, 12)
+constexpr FieldDesc kRekidaiSaitashouEntryFields[] = {
+    R(year, i32), R(wins, i32), R(sikona, text), R(age, i32), R(heya_name, text), R(shared, u8),
+};
+static_assert(fields_cover(kRekidaiSaitashouEntryFields, kRekidaiSaitashouEntryBytes));
+#undef R
+
+#define Q(field, kind, width) FIELD_DESC(KyuujouEntry, field, kind, width)
+constexpr FieldDesc kKyuujouEntryFields[] = {
+    Q(rikisiID, i32, 0),      Q(year, i32, 0),         Q(month, i32, 0),
+    Q(banduke_nameid, i8, 0), Q(banduke_suuji, i8, 0), Q(kyuujou_days, i32, 0),
+    Q(kyuujou_riyuu, text, kKyuujouRiyuuFieldBytes),
+};
+static_assert(fields_cover(kKyuujouEntryFields, kKyuujouEntryBytes));
+#undef Q
+
+#define B(field, kind, width) FIELD_DESC(BashoResultBlock, field, kind, width)
+constexpr FieldDesc kBashoResultBlockFields[] = {
+    B(rikisiID, i32, 0),     B(aite, i32, 0),     B(aite_id, i32, 0),
+    B(aite_sikona, text, 12), B(winflag, i8, 0),  B(lostflag, i8, 0),
+    B(kimarite, text, kKimariteBytes), B(time, i32, 0),
+};
+static_assert(fields_cover(kBashoResultBlockFields, kBashoResultBlockBytes));
+#undef B
+
+constexpr FieldDesc kRikisibetuEntryFields[] = {
+    FIELD_DESC(RikisibetuEntry, rikisiID, i32, 0),
+    FIELD_DESC(RikisibetuEntry, year, i32, 0),
+    FIELD_DESC(RikisibetuEntry, month, i32, 0),
+    FieldDesc{"block", offsetof(RikisibetuEntry, block), sizeof(BashoResultBlock), FieldKind::record,
+              sizeof(BashoResultBlock), &basho_result_block_fields},
+};
+static_assert(fields_cover(kRikisibetuEntryFields, kRikisibetuEntryBytes));
+
+}  // namespace
+
+std::span<const FieldDesc> kiroku_entry_fields() { return kKirokuEntryFields; }
+std::span<const FieldDesc> saitashou_top_entry_fields() { return kSaitashouTopEntryFields; }
+std::span<const FieldDesc> rekidai_saitashou_entry_fields() { return kRekidaiSaitashouEntryFields; }
+std::span<const FieldDesc> kyuujou_entry_fields() { return kKyuujouEntryFields; }
+std::span<const FieldDesc> basho_result_block_fields() { return kBashoResultBlockFields; }
+std::span<const FieldDesc> rikisibetu_entry_fields() { return kRikisibetuEntryFields; }

@@ -1,0 +1,138 @@
+// The records of the files kept after each tournament, each a plain struct in
+// its stored layout (headerless, little-endian, texts NUL-padded CP932) with
+// a field table that the writers, the readers and the tests share:
+//   KirokuEntry            data\<top-100 table>.dat (kKirokuFiles)  100 per file
+//   SaitashouTopEntry      data\temp_saitashourikisi.dat,
+//                          data\rekidai100_saitashourikisi.dat      100 per file
+//   RekidaiSaitashouEntry  data\rekidai_saitashourikisi.dat         one per year
+//   KyuujouEntry           data\dat\kyuujou<slot>.dat               one per tournament with absences
+//   BashoResultBlock       data\rikisibetukiroku.dat                708 per tournament
+//   RikisibetuEntry        data\dat\r_rikisibetu*.dat               708 per tournament
+//   BandukeResultBlock     bandukekiroku*.dat                       after each ranking list
+// The packed records keep the unaligned integers of their files; their
+// arrays are plain arrays so that every element is reached through the
+// packed member.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "model/archive_records.h"
+#include "model/field_table.h"
+#include "model/rikisi.h"
+#include "model/world_sizes.h"
+
+// ---- the eleven top-100 tables ------------------------------------------------------
+struct [[gnu::packed]] KirokuEntry {
+  std::int32_t rikisiID;           // 0 the holder's rikisiID
+  std::int32_t slot;               // 4 his wrestler slot when written
+  std::array<char, 12> sikona;     // 8 his ring name then
+  std::int32_t value;              // 20 the counter's value then
+  std::uint8_t flag;               // 24 always 0
+  std::array<char, 12> heya_name;  // 25 his stable's name then
+  std::int32_t year;               // 37 the tournament after which the value was reached
+  std::int32_t month;              // 41
+};
+inline constexpr int kKirokuEntryBytes = 45;
+inline constexpr int kKirokuEntries = 100;
+static_assert(sizeof(KirokuEntry) == kKirokuEntryBytes);
+static_assert(offsetof(KirokuEntry, value) == 20);
+static_assert(offsetof(KirokuEntry, heya_name) == 25);
+static_assert(offsetof(KirokuEntry, month) == 41);
+
+// ---- the yearly most-wins files ---------------------------------------------------------
+struct SaitashouTopEntry {
+  std::int32_t year;               // 0 the year counted
+  std::int32_t wins;               // 4 makuuti wins in that year
+  std::array<char, 12> sikona;     // 8 ring name then
+  std::int32_t age;                // 20 age then
+  std::array<char, 12> heya_name;  // 24 stable name then
+  std::int32_t rikisiID;           // 36
+};
+inline constexpr int kSaitashouTopEntryBytes = 40;
+inline constexpr int kSaitashouEntries = 100;
+static_assert(sizeof(SaitashouTopEntry) == kSaitashouTopEntryBytes);
+static_assert(offsetof(SaitashouTopEntry, age) == 20);
+static_assert(offsetof(SaitashouTopEntry, rikisiID) == 36);
+
+struct [[gnu::packed]] RekidaiSaitashouEntry {
+  std::int32_t year;               // 0
+  std::int32_t wins;               // 4 wins of the year's leader
+  std::array<char, 12> sikona;     // 8 his ring name
+  std::int32_t age;                // 20
+  std::array<char, 12> heya_name;  // 24
+  std::uint8_t shared;             // 36 1 when the runner-up had as many wins
+};
+inline constexpr int kRekidaiSaitashouEntryBytes = 37;
+static_assert(sizeof(RekidaiSaitashouEntry) == kRekidaiSaitashouEntryBytes);
+static_assert(offsetof(RekidaiSaitashouEntry, heya_name) == 24);
+static_assert(offsetof(RekidaiSaitashouEntry, shared) == 36);
+
+// ---- the tournament result archives ----------------------------------------------------
+inline constexpr int kKyuujouRiyuuFieldBytes = 21;
+struct [[gnu::packed]] KyuujouEntry {
+  std::int32_t rikisiID;                        // 0
+  std::int32_t year;                            // 4 the tournament
+  std::int32_t month;                           // 8
+  std::int8_t banduke_nameid;                   // 12 rank class held
+  std::int8_t banduke_suuji;                    // 13 rank number held
+  std::int32_t kyuujou_days;                    // 14 counted absent days (1-15)
+  char kyuujou_riyuu[kKyuujouRiyuuFieldBytes];  // 18 the absence reason
+};
+inline constexpr int kKyuujouEntryBytes = 39;
+static_assert(sizeof(KyuujouEntry) == kKyuujouEntryBytes);
+static_assert(offsetof(KyuujouEntry, kyuujou_days) == 14);
+static_assert(offsetof(KyuujouEntry, kyuujou_riyuu) == 18);
+
+// Opponent codes of a day without an opponent in the ring.
+inline constexpr std::int32_t kAiteAbsent = 999;       // aite and opponent slot: the opponent was absent
+inline constexpr std::int32_t kAiteNone = -1;          // no bout that day
+inline constexpr std::int32_t kAiteAbsentId = -999;    // opponent id of an absent opponent
+
+// One wrestler's tournament, column by column.
+struct [[gnu::packed]] BashoResultBlock {
+  std::int32_t rikisiID[kBashoDays];                 // 0 his own rikisiID, every day
+  std::int32_t aite[kBashoDays];                     // 60 opponent slot; 999 absent; -1 no bout
+  std::int32_t aite_id[kBashoDays];                  // 120 opponent rikisiID; -999 absent; -1 no bout
+  char aite_sikona[kBashoDays][12];                  // 180 opponent ring name
+  std::int8_t winflag[kBashoDays];                   // 360
+  std::int8_t lostflag[kBashoDays];                  // 375
+  char kimarite[kBashoDays][kKimariteBytes];         // 390 technique text
+  std::int32_t time[kBashoDays];                     // 525 bout time
+};
+inline constexpr int kBashoResultBlockBytes = 585;
+static_assert(sizeof(BashoResultBlock) == kBashoResultBlockBytes);
+static_assert(offsetof(BashoResultBlock, aite_sikona) == 180);
+static_assert(offsetof(BashoResultBlock, winflag) == 360);
+static_assert(offsetof(BashoResultBlock, kimarite) == 390);
+static_assert(offsetof(BashoResultBlock, time) == 525);
+
+struct [[gnu::packed]] RikisibetuEntry {
+  std::int32_t rikisiID;   // 0
+  std::int32_t year;       // 4 the tournament
+  std::int32_t month;      // 8
+  BashoResultBlock block;  // 12
+};
+inline constexpr int kRikisibetuEntryBytes = 597;
+static_assert(sizeof(RikisibetuEntry) == kRikisibetuEntryBytes);
+static_assert(offsetof(RikisibetuEntry, block) == 12);
+
+// One tournament in each archive.
+inline constexpr std::int32_t kRikisibetuBlockBytes = kRikisibetuEntryBytes * kRikisiCount;  // 422,676
+inline constexpr std::int32_t kBashoResultTournamentBytes = kBashoResultBlockBytes * kRikisiCount;  // 414,180
+static_assert(kRikisibetuBlockBytes == 422'676 && kBashoResultTournamentBytes == 414'180);
+
+// The tournament's result trailer after its ranking list (model/archive_records.h).
+using BandukeResultBlock = BandukeTrailer;
+inline constexpr std::size_t kBandukeResultBlockBytes = kBandukeTrailerBytes;
+
+// ---- stored form --------------------------------------------------------------------------
+std::span<const FieldDesc> kiroku_entry_fields();
+std::span<const FieldDesc> saitashou_top_entry_fields();
+std::span<const FieldDesc> rekidai_saitashou_entry_fields();
+std::span<const FieldDesc> kyuujou_entry_fields();
+std::span<const FieldDesc> basho_result_block_fields();
+std::span<const FieldDesc> rikisibetu_entry_fields();
+inline std::span<const FieldDesc> banduke_result_block_fields() { return banduke_trailer_fields(); }

@@ -1,0 +1,275 @@
+#include "records/heya_accounts.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <cstdint>
+
+#include "model/saturate.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/ui_text.h"
+#include "model/world.h"
+#include "platform/kit.h"
+#include "season/withdrawals.h"
+#include "ui/frame.h"
+#include "ui/palette.h"
+#include "ui/present.h"
+
+namespace {
+
+inline constexpr int kItemKinds = 11;       // the capacity items 0-10
+inline constexpr int kFullRefundKind = 5;   // sold back at its price plus 2
+inline constexpr int kFullRefundBonus = 2;
+inline constexpr int kDebtWarnings = 3;     // tournaments in debt warned before sales begin
+inline constexpr int kDebtFreshBalance = 12;
+inline constexpr int kFreshBase = 450, kFreshRange = 99;
+inline constexpr int kRescueBase = 2000, kRescueRange = 3000;
+inline constexpr int kCeilingShownLess = 50'000;
+
+inline constexpr int kX = 187;
+inline constexpr int kTitleX = 200, kTitleY = 30;
+inline constexpr int kSmall = 12, kNormal = 16;
+
+// Report and notice entries.
+inline constexpr int kIncomeTitle = 3364, kIncomeRow = 3365, kIncomeTotal = 3366, kIncomePoints = 3367;
+inline constexpr int kIncomeDone = 3368, kIncomePress = 4820;
+inline constexpr int kExpenseTitle = 3369, kBoardHeading = 3370, kBodyWeight = 3371, kBoardCost = 3372;
+inline constexpr int kItemHeading = 3373, kItemUpkeep = 3374, kExpensePoints = 3375, kExpenseDone = 3376;
+inline constexpr int kExpensePress = 4822;
+inline constexpr int kWarning1 = 3377, kWarning2 = 3378, kWarningPress = 4823;
+inline constexpr int kSaleHead = 3382, kSaleStable = 3379, kSaleRefund = 3380, kSalePoints = 3381, kSalePress = 4824;
+inline constexpr int kFreshHead = 3386, kFreshStable = 3383, kFreshLine = 3384, kFreshPoints = 3385;
+inline constexpr int kFreshPress = 4825;
+inline constexpr int kCeilingHead = 3390, kCeilingLine = 3389, kCeilingStable = 3387, kCeilingPoints = 3388;
+inline constexpr int kCeilingPress = 4826;
+inline constexpr int kRescueHead = 3394, kRescueStable = 3391, kRescueLine = 3392, kRescuePoints = 3393;
+inline constexpr int kRescuePress = 4827;
+
+std::int32_t& debt_basho_count() { return game_mode[kGameModeNegativePointsCount]; }
+std::int32_t play_mode() { return game_mode[kGameModePlayMode]; }
+int own() { return heya_id_valid(own_heya) ? own_heya : 0; }
+const char* heya_text(int h) { return heya_name[h].data(); }
+std::int32_t win_money_of(int rank_class) {
+  return rank_class >= 0 && rank_class < 10 ? win_money[9 - rank_class] : 0;
+}
+
+// One line of a report or notice: its entry at (x, y), in the text size,
+// with no argument, a text or a number.
+struct Line {
+  int y;
+  int entry;
+  const char* text = nullptr;
+  std::int64_t number = 0;
+  bool has_number = false;
+  int x = kX;
+};
+Line plain(int y, int entry) { return {y, entry}; }
+Line named(int y, int entry, const char* text) { return {y, entry, text}; }
+Line numbered(int y, int entry, std::int64_t n) { return {y, entry, nullptr, n, true}; }
+
+Line title(int entry, const char* stable) {
+  Line l = named(kTitleY, entry, stable);
+  l.x = kTitleX;
+  return l;
+}
+
+void line_draw(const Line& l) {
+  const unsigned colour = colour_text();
+  if (l.text != nullptr) {
+    DrawFormatString(l.x, l.y, colour, ui(l.entry), l.text);
+  } else if (l.has_number) {
+    DrawFormatString(l.x, l.y, colour, ui(l.entry), static_cast<int>(saturate_i32(l.number)));
+  } else {
+    DrawString(l.x, l.y, ui(l.entry), colour);
+  }
+}
+
+void screen_begin() {
+  ClearDrawScreen();
+  ui_frame_draw();
+  SetFontSize(kNormal);
+}
+
+// Presents the picture and waits for a press, testing the window before and
+// after the wait. False when it is gone.
+bool screen_wait() {
+  if (window_gone_check()) return false;
+  present_frame();
+  wait_input_release_press();
+  return !window_gone_check();
+}
+
+// A notice in the normal size; true when not shown.
+bool notice(std::initializer_list<Line> lines) {
+  if (!season_screen_shown()) return true;
+  screen_begin();
+  for (const Line& l : lines) line_draw(l);
+  return screen_wait();
+}
+
+struct Ledger {
+  std::array<std::int32_t, kHeyaCount> points_before{};
+  std::array<std::array<std::int64_t, 10>, kHeyaCount> income{};
+  std::int64_t upkeep_paid = 0;
+};
+
+void income_collect(Ledger& g) {
+  for (int s = 0; s < kRikisiCount; ++s) {
+    const RikisiRecord& r = rikisi_table[s];
+    if (!heya_id_valid(r.heyaID) || r.banduke_nameid < 0 || r.banduke_nameid > 9) continue;
+    const std::int32_t money = win_money_of(r.banduke_nameid);
+    for (int d = 0; d < kBashoDays; ++d) {
+      if (r.winflag[d] != 1) continue;
+      g.income[r.heyaID][r.banduke_nameid] += money;
+      saturating_add(houshoukin[s], money);
+    }
+  }
+}
+
+bool income_report(const Ledger& g) {
+  if (!season_screen_shown()) return true;
+  const int h = own();
+  screen_begin();
+  line_draw(title(kIncomeTitle, heya_text(h)));
+  SetFontSize(kSmall);
+  for (int row = 0; row < 10; ++row) {
+    const int cls = 9 - row;
+    DrawFormatString(kX, 60 + 12 * row, colour_text(), ui(kIncomeRow), banduke_name[cls].data(),
+                     static_cast<int>(win_money_of(cls)), static_cast<int>(saturate_i32(g.income[h][cls])));
+  }
+  line_draw(numbered(192, kIncomeTotal, std::int64_t{heya_table[h].points} - g.points_before[h]));
+  line_draw(numbered(246, kIncomePoints, heya_table[h].points));
+  SetFontSize(kNormal);
+  if (window_gone_check()) return false;
+  line_draw(plain(369, kIncomeDone));
+  line_draw(plain(401, kIncomePress));
+  return screen_wait();
+}
+
+std::int64_t body_weight(int h) {
+  std::int64_t sum = 0;
+  const int count = std::clamp(heya_member_count[h], 0, kHeyaMemberMax);
+  for (int k = 0; k < count; ++k) {
+    const std::int32_t s = heya_members[h][k];
+    if (rikisi_slot_valid(s)) sum += rikisi_table[s].nouryoku.taijuu;
+  }
+  return sum;
+}
+
+bool expense_report(const Ledger& g) {
+  if (!season_screen_shown()) return true;
+  const int h = own();
+  screen_begin();
+  line_draw(title(kExpenseTitle, heya_text(h)));
+  SetFontSize(kSmall);
+  line_draw(plain(60, kBoardHeading));
+  line_draw(numbered(72, kBodyWeight, body_weight(h)));
+  line_draw(numbered(84, kBoardCost, std::int64_t{heya_table[h].points} - g.upkeep_paid - g.points_before[h]));
+  line_draw(plain(108, kItemHeading));
+  line_draw(numbered(120, kItemUpkeep, g.upkeep_paid));
+  line_draw(numbered(156, kExpensePoints, heya_table[h].points));
+  SetFontSize(kNormal);
+  line_draw(plain(369, kExpenseDone));
+  line_draw(plain(401, kExpensePress));
+  return screen_wait();
+}
+
+std::int32_t item_refund(int kind, std::int32_t price) {
+  return kind == kFullRefundKind ? saturate_i32(std::int64_t{price} + kFullRefundBonus) : price / 3;
+}
+
+bool forced_sale() {
+  const int h = own();
+  std::int64_t refunds = 0;
+  for (int k = 0; k < kItemKinds; ++k) {
+    KeikoItem& item = keiko_item_table[k];
+    if (item.item_count <= 0) continue;
+    --item.item_count;
+    saturating_add(heya_training_capacity[h], -std::int64_t{item.item_gain});
+    const std::int32_t refund = item_refund(k, item.item_price);
+    saturating_add(heya_table[h].points, refund);
+    refunds += refund;
+  }
+  if (refunds <= 0) return true;
+  return notice({plain(369, kSaleHead), named(385, kSaleStable, heya_text(h)), numbered(401, kSaleRefund, refunds),
+                 numbered(417, kSalePoints, heya_table[h].points), plain(449, kSalePress)});
+}
+
+bool debts_settle() {
+  const int h = own();
+  std::int32_t& debt = debt_basho_count();
+  if (heya_table[h].points >= 0) {
+    debt = 0;
+  } else {
+    saturating_add(debt, 1);
+  }
+  if (play_mode() == 1 && heya_table[h].points < 0) {
+    if (debt < kDebtWarnings) {
+      if (!notice({plain(369, kWarning1), plain(385, kWarning2), plain(417, kWarningPress)})) return false;
+    } else if (!forced_sale()) {
+      return false;
+    }
+  }
+  if (debt >= kDebtFreshBalance) {
+    heya_table[h].points = kFreshBase + GetRand(kFreshRange);
+    if (!notice({plain(369, kFreshHead), named(401, kFreshStable, heya_text(h)), plain(417, kFreshLine),
+                 numbered(433, kFreshPoints, heya_table[h].points), plain(449, kFreshPress)})) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ceiling_and_rescue() {
+  for (int h = 0; h < kHeyaCount; ++h) {
+    if (heya_table[h].points <= kPointsCeilingTrigger) continue;
+    if (!notice({plain(369, kCeilingHead), plain(385, kCeilingLine), named(401, kCeilingStable, heya_text(h)),
+                 numbered(417, kCeilingPoints, std::int64_t{heya_table[h].points} - kCeilingShownLess),
+                 plain(449, kCeilingPress)})) {
+      return false;
+    }
+    heya_table[h].points = kPointsCeiling;
+  }
+  for (int h = 1; h < kHeyaCount; ++h) {
+    if (heya_table[h].points >= kRescueBelow) continue;
+    heya_table[h].points = kRescueBase + GetRand(kRescueRange);
+    if (!notice({plain(369, kRescueHead), named(401, kRescueStable, heya_text(h)), plain(417, kRescueLine),
+                 numbered(433, kRescuePoints, heya_table[h].points), plain(449, kRescuePress)})) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool heya_accounts_settle() {
+  Ledger g;
+  for (int h = 0; h < kHeyaCount; ++h) g.points_before[h] = heya_table[h].points;
+  income_collect(g);
+  if (window_gone_check()) return false;
+  for (int h = 0; h < kHeyaCount; ++h) {
+    std::int64_t sum = 0;
+    for (std::int64_t v : g.income[h]) sum += v;
+    saturating_add(heya_table[h].points, sum);
+  }
+  if (window_gone_check()) return false;
+  if (!income_report(g)) return false;
+
+  for (int h = 0; h < kHeyaCount; ++h) g.points_before[h] = heya_table[h].points;
+  for (int h = 0; h < kHeyaCount; ++h) saturating_add(heya_table[h].points, -(body_weight(h) / 10));
+  const int own_h = own();
+  for (int k = 0; k < kItemKinds; ++k) {
+    const KeikoItem& item = keiko_item_table[k];
+    if (item.item_count <= 0) continue;
+    const std::int64_t cost = std::int64_t{item.item_upkeep} * item.item_count;
+    saturating_add(heya_table[own_h].points, -cost);
+    g.upkeep_paid -= cost;
+  }
+  if (window_gone_check()) return false;
+  if (!expense_report(g)) return false;
+
+  if (!debts_settle()) return false;
+  return ceiling_and_rescue();
+}

@@ -1,0 +1,34 @@
+// Whole record files of a fixed count: read into a table (a short file
+// leaves the places it does not hold as they were) and rewritten through a
+// temporary file, so a failed write leaves the old file whole.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <vector>
+
+#include "model/field_table.h"
+#include "model/file_io.h"
+#include "platform/win_files.h"
+
+// False when the file cannot be opened; reads at most `out.size()` records
+// of `bytes` each, only its first bytes of a longer file.
+template <class R>
+bool record_file_read(const char* path, std::span<const FieldDesc> fields, std::size_t bytes, std::span<R> out) {
+  std::FILE* f = plat::open_file(path, "rb");
+  if (f == nullptr) return false;
+  std::vector<std::uint8_t> data(bytes * out.size());
+  const std::size_t got = std::fread(data.data(), 1, data.size(), f);
+  std::fclose(f);
+  for (std::size_t e = 0; e < got / bytes; ++e) fields_read(fields, &out[e], data.data() + e * bytes);
+  return true;
+}
+
+// False when the file could not be replaced (it is then as it was).
+template <class R>
+bool record_file_replace(const char* path, std::span<const FieldDesc> fields, std::size_t bytes,
+                         std::span<const R> records) {
+  std::vector<std::uint8_t> data(bytes * records.size());
+  for (std::size_t e = 0; e < records.size(); ++e) fields_write(fields, &records[e], data.data() + e * bytes);
+  return file_write_replace(path, data.data(), data.size()) == 0;
+}
