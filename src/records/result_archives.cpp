@@ -176,12 +176,8 @@ std::string rikisibetu_archive_path(int n) {
 }
 
 int rikisibetu_archive_pick() {
-  for (int n = 1; n <= kRikisibetuFiles; ++n) {
-    const std::int32_t size = file_size_get(rikisibetu_archive_path(n).c_str());
-    if (size == -1) return 0;
-    if (size <= rolling_file_limit) return n;
-  }
-  return kRikisibetuFiles;
+  const int n = numbered_file_pick(rikisibetu_archive_path, kRikisibetuFiles, rolling_file_limit, kRikisibetuFiles);
+  return n < 0 ? 0 : n;
 }
 
 void basho_result_block_make(int s, BashoResultBlock& b) {

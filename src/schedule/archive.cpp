@@ -136,12 +136,9 @@ std::string tosiyori_archive_path(int n) {
 // that is missing or at most the limit; the last one when all are above it.
 // 0 when the window went during the probe.
 int tosiyori_archive_target() {
-  for (int n = 1; n <= kTosiyoriArchiveFiles; ++n) {
-    const std::int32_t size = file_size_get(tosiyori_archive_path(n).c_str());
-    if (size == -1) return 0;
-    if (size < 0 || size <= rolling_file_limit) return n;
-  }
-  return kTosiyoriArchiveFiles;
+  const int n = numbered_file_pick(tosiyori_archive_path, kTosiyoriArchiveFiles, rolling_file_limit,
+                                   kTosiyoriArchiveFiles);
+  return n < 0 ? 0 : n;
 }
 
 // 1 written, 0 window gone, -1 the file failed.

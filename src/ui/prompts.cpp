@@ -81,6 +81,17 @@ std::int32_t file_size_get(const char* path) {
   return static_cast<std::int32_t>(size);
 }
 
+int numbered_file_pick(const std::function<std::string(int)>& path_of, int count, std::int32_t limit,
+                       int when_full, bool pump_between) {
+  for (int n = 1; n <= count; ++n) {
+    const std::int32_t size = file_size_get(path_of(n).c_str());
+    if (size == -1) return -1;
+    if (size == -2 || size <= limit) return n;
+    if (pump_between && window_gone_check()) return -1;
+  }
+  return when_full;
+}
+
 bool file_name_allowed(std::string_view name) {
   if (name.empty() || name.size() > kFileNameMaxBytes) return false;
   if (name.front() == ' ' || name.back() == ' ') return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ std::int32_t prompt_jump_target(std::int32_t current);
 // Size in bytes of the file at the game path; -2 when it cannot be opened;
 // -1 when it cannot be opened and the window is gone (game_state is then 1).
 std::int32_t file_size_get(const char* path);
+
+// The numbered file an archive appends to: the first n of 1..count whose file
+// path_of(n) is missing or at most `limit` bytes. `when_full` when every file
+// is past the limit; -1 when the window went (game_state 1). With
+// `pump_between` the window's messages are pumped before each next number.
+int numbered_file_pick(const std::function<std::string(int)>& path_of, int count, std::int32_t limit,
+                       int when_full, bool pump_between = false);
 
 // True when `name` (CP932, without an extension) may be used as a file name:
 // not empty, no control characters, no . \ / : * ? " < > |, no leading or

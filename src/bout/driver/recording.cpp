@@ -237,13 +237,8 @@ inline constexpr int kMsgRecordingsFullFile = 13863;
 // The number of the data file the day goes to: 0 when every number up to
 // the last is full, -1 when the window went (game_state 1).
 int data_file_choose(const char* format) {
-  for (int n = 1; n <= kVideoFileLast; ++n) {
-    const std::int32_t size = file_size_get(numbered_path(format, n).c_str());
-    if (size == -1) return -1;
-    if (size == -2 || size < rolling_file_limit) return n;
-    if (window_gone_check()) return -1;
-  }
-  return 0;
+  return numbered_file_pick([format](int n) { return numbered_path(format, n); }, kVideoFileLast,
+                            rolling_file_limit - 1, 0, true);
 }
 
 // False when the window went.
