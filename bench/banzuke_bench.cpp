@@ -24,27 +24,16 @@
 #include "schedule/banduke_work.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
+#include "bench_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Folder {
-  fs::path home = fs::current_path();
-  fs::path dir;
-  Folder() {
-    std::string templ = (fs::temp_directory_path() / "sorelund-bench-XXXXXX").string();
-    dir = mkdtemp(templ.data());
-    fs::create_directories(dir / "data" / "dat");
-    fs::current_path(dir);
-  }
-  ~Folder() {
-    fs::current_path(home);
-    fs::remove_all(dir);
-  }
+struct Folder : bench_support::Folder {
   void archives_empty() const {
     for (const char* f : {"data/dat/bandukekiroku.dat", "data/dat/tosiyori.dat", "data/dat/shozoku.dat"}) {
-      std::ofstream(dir / f, std::ios::binary | std::ios::trunc);
+      std::ofstream(dir() / f, std::ios::binary | std::ios::trunc);
     }
   }
 };

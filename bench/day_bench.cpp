@@ -28,42 +28,11 @@
 #include "platform/test_support.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
+#include "bench_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// 2724 rows of 28 bytes: group 0 has 72 rows, groups 1-52 have 51 each.
-std::string hometown_dat() {
-  std::string bytes(static_cast<std::size_t>(kHometownCount) * kHometownBytes, '\0');
-  std::size_t row = 0;
-  for (int g = 0; g < kHometownGroups; ++g) {
-    const int rows = g == 0 ? kHometownCount - 52 * 51 : 51;
-    for (int i = 0; i < rows; ++i, ++row) {
-      char name[kHometownBytes];
-      std::snprintf(name, sizeof name, "g%02d-%d", g, i);
-      bytes.replace(row * kHometownBytes, std::char_traits<char>::length(name), name);
-    }
-  }
-  return bytes;
-}
-
-// The working folder of one benchmark, removed at its end.
-struct Folder {
-  fs::path home = fs::current_path();
-  fs::path dir;
-  Folder() {
-    std::string templ = (fs::temp_directory_path() / "sorelund-bench-XXXXXX").string();
-    dir = mkdtemp(templ.data());
-    fs::create_directories(dir / "data" / "dat");
-    std::ofstream(dir / "data" / "hometownstring.dat", std::ios::binary) << hometown_dat();
-    fs::current_path(dir);
-  }
-  ~Folder() {
-    fs::current_path(home);
-    fs::remove_all(dir);
-  }
-};
 
 using Records = std::array<RikisiRecord, kRikisiCount>;
 
@@ -128,7 +97,7 @@ bool world_make(int hidden_units) {
 
 // Argument: the network's hidden units, 0 with the network off.
 void BM_FightDay(benchmark::State& state) {
-  const Folder folder;
+  const bench_support::Folder folder(true);
   if (!world_make(static_cast<int>(state.range(0)))) {
     state.SkipWithError("generation did not complete");
     return;
@@ -153,7 +122,7 @@ BENCHMARK(BM_FightDay)->Arg(0)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The end of a full day: the weights, the four recording files, the lists.
 void BM_DayEnd(benchmark::State& state) {
-  const Folder folder;
+  const bench_support::Folder folder(true);
   if (!world_make(0)) {
     state.SkipWithError("generation did not complete");
     return;

@@ -19,6 +19,7 @@
 #include "schedule/pairing.h"
 // The generated worlds of the pairing tests.
 #include "../tests/schedule/pairing_world.h"
+#include "bench_support.h"
 
 namespace fs = std::filesystem;
 
@@ -41,28 +42,10 @@ void tournament_until(int d, bool plain) {
   day = 11 + d;
 }
 
-class Folder {
- public:
-  Folder() : home_(fs::current_path()) {
-    std::string templ = (fs::temp_directory_path() / "sorelund-bench-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
-    fs::current_path(dir_);
-  }
-  ~Folder() {
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
- private:
-  fs::path home_;
-  fs::path dir_;
-};
 
 // range(0): the day index scheduled; range(1): 1 for the plain path.
 void BM_Evening(benchmark::State& state) {
-  const Folder folder;
+  const bench_support::Folder folder;
   shell_state_reset();
   plat::test::start();
   const int d = static_cast<int>(state.range(0));

@@ -29,28 +29,15 @@
 #include "records/kirokusave.h"
 #include "records/nenkan_saitashou.h"
 #include "records/result_archives.h"
+#include "bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch working folder, current while it lives.
-class Scratch {
- public:
-  Scratch() : home_(fs::current_path()) {
-    std::string templ = (fs::temp_directory_path() / "sorelund-bench-XXXXXX").string();
-    dir_ = mkdtemp(templ.data());
-    fs::create_directories(dir_ / "data" / "dat");
-    fs::create_directories(dir_ / "data" / "csv");
-    fs::current_path(dir_);
-  }
-  ~Scratch() {
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
-
- private:
-  fs::path home_, dir_;
+// A scratch working folder with data/csv, current while it lives.
+struct Scratch : bench_support::Folder {
+  Scratch() { fs::create_directories(dir() / "data" / "csv"); }
 };
 
 void kit_start() {
