@@ -23,6 +23,8 @@
 #include "schedule/draft.h"
 #include "schedule/pairing.h"
 #include "support/screen_fixture.h"
+#include "world/derived_lists.h"
+#include "world/generation.h"
 
 namespace {
 
@@ -130,39 +132,58 @@ class Pairing : public ScreenTest {
   }
 };
 
+// Plays tournament `t` on the world in place and checks every evening.
+void whole_tournament_check(const Tournament& t) {
+  warisettei = t.warisettei;
+  warihenshousaisettei = kWarihenshousaiDefault;
+  plat::test::record_rand_bounds(true);
+  plat::test::clear_rand_record();
+  const auto evening = [] {
+    const PairingState start = PairingState::take();
+    torikumi_day_make_kyuujou();
+    const PairingState first = PairingState::take();
+    start.put();
+    torikumi_day_make_kyuujou();
+    EXPECT_TRUE(PairingState::take() == first) << "the same state gave another card";
+  };
+  tournament_run(t.seed, t.withdrawals, Variant::kyuujou, evening, [](int d, const AiteTable& before) {
+    expect_sound_evening(d, before);
+    EXPECT_TRUE(plat::test::rand_bounds().empty()) << "a chance draw";
+    EXPECT_EQ(game_state, kGameStateNoWorld);
+  });
+  // Positions 0 and 1 of different stables, present throughout, meet on the last day.
+  const bool both_there = kyuujou_flag[slot(0)] != 1 && kyuujou_flag[slot(1)] != 1;
+  if (both_there && at(0).heyaID != at(1).heyaID && t.warisettei == 0) {
+    EXPECT_EQ(at(0).aite[14], slot(1));
+  }
+  int challenged = 0;
+  for (int j = 0; j < 9; ++j) {
+    EXPECT_LE(torikumi_top_count[j], 2);
+    challenged += torikumi_top_count[j];
+  }
+  EXPECT_EQ(challenged > 0, t.warisettei == 1) << "challenges made from the third day on";
+}
+
 TEST_F(Pairing, WholeTournamentsKeepEveryRule) {
   for (const Tournament& t : kTournaments) {
     SCOPED_TRACE(t.what);
     restart_program();
     world_generate(t.seed);
-    warisettei = t.warisettei;
-    warihenshousaisettei = kWarihenshousaiDefault;
-    plat::test::record_rand_bounds(true);
-    plat::test::clear_rand_record();
-    const auto evening = [] {
-      const PairingState start = PairingState::take();
-      torikumi_day_make_kyuujou();
-      const PairingState first = PairingState::take();
-      start.put();
-      torikumi_day_make_kyuujou();
-      EXPECT_TRUE(PairingState::take() == first) << "the same state gave another card";
-    };
-    tournament_run(t.seed, t.withdrawals, Variant::kyuujou, evening, [](int d, const AiteTable& before) {
-      expect_sound_evening(d, before);
-      EXPECT_TRUE(plat::test::rand_bounds().empty()) << "a chance draw";
-      EXPECT_EQ(game_state, kGameStateNoWorld);
-    });
-    // Positions 0 and 1 of different stables, present throughout, meet on the last day.
-    const bool both_there = kyuujou_flag[slot(0)] != 1 && kyuujou_flag[slot(1)] != 1;
-    if (both_there && at(0).heyaID != at(1).heyaID && t.warisettei == 0) {
-      EXPECT_EQ(at(0).aite[14], slot(1));
-    }
-    int challenged = 0;
-    for (int j = 0; j < 9; ++j) {
-      EXPECT_LE(torikumi_top_count[j], 2);
-      challenged += torikumi_top_count[j];
-    }
-    EXPECT_EQ(challenged > 0, t.warisettei == 1) << "challenges made from the third day on";
+    whole_tournament_check(t);
+  }
+}
+
+// The same on the world the game's own generator makes: real stables of at
+// most twenty, ranks and records as a new world has them.
+TEST_F(Pairing, WholeTournamentsOnANewWorldKeepEveryRule) {
+  for (const Tournament& t : {kTournaments[0], kTournaments[1]}) {
+    SCOPED_TRACE(t.what);
+    restart_program();
+    ASSERT_TRUE(folder.copy_supplied("data")) << "build the 'supplied' target first";
+    plat::test::seed_rand(t.seed);
+    ASSERT_EQ(rikisi_world_generate(), 0);
+    banduke_order_rebuild();
+    whole_tournament_check(t);
   }
 }
 
