@@ -56,6 +56,7 @@ struct GamePaths {
   // ---- data\: tuning CSVs, written with their defaults when missing ------------------
   const char* nagehandan_csv = "data\\nagehandan.csv";  // how often throws misfire
   const char* cateyouken_csv = "data\\cateyouken.csv";  // elder-name requirements
+  const char* rinnenouryoku_csv = "data\\rinnenouryoku.csv";  // abilities a reincarnated recruit keeps
 
   // ---- data\: supplied tables ----------------------------------------------------------
   const char* sikonastring_eng_csv = "data\\sikonastring_eng.csv";            // English ring names
@@ -133,6 +134,8 @@ struct GamePaths {
   const char* training_dat = "data\\dat\\training.dat";        // the own stable's training plan
   const char* retirerikisi_dat = "data\\dat\\retirerikisi.dat";  // retired wrestlers
   const char* r_kiroku_dat = "data\\dat\\r_kiroku.dat";          // retired wrestlers' records
+  const char* retirerikisi_n_dat = "data\\dat\\retirerikisi%d.dat";  // retired wrestlers, file n from 2
+  const char* r_kiroku_n_dat = "data\\dat\\r_kiroku%d.dat";          // their records, file n from 2
   const char* r_rikisibetu_dat = "data\\dat\\r_rikisibetu.dat";  // retired wrestlers' tournament results
   const char* bandukekiroku_dat = "data\\dat\\bandukekiroku.dat";        // ranking lists, the first file
   const char* bandukekiroku_n_dat = "data\\dat\\bandukekiroku%d.dat";    // ranking lists, file n from 2
@@ -143,6 +146,7 @@ struct GamePaths {
   const char* kyuujou_n_dat = "data\\dat\\kyuujou%d.dat";                // withdrawals of wrestler slot n
   const char* r_kyuujou_index_dat = "data\\dat\\r_kyuujou_index.dat";    // retired wrestlers' withdrawals, index
   const char* r_kyuujou_dat = "data\\dat\\r_kyuujou.dat";                // retired wrestlers' withdrawals
+  const char* r_kyuujou_n_dat = "data\\dat\\r_kyuujou%d.dat";             // their withdrawals, file n from 2
 
   // ---- graph\: pictures; the bout view's bodies are east-side files, _nisi the west ------
   const char* title_jpg = "graph\\title.jpg";                // title page
