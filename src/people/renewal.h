@@ -47,9 +47,8 @@ int event_line(const std::string& line, int fail, int show, const Args&... args)
   DrawFormatString(0, 369, colour_text(), ui(show), args...);
   DrawString(250, 240, ui(show + 1), colour_text());
   present_frame();
-  if (wait_input_release_press() >= 0) return kEventWritten;
-  game_state = kGameStateQuit;
-  return kEventEnded;
+  wait_input_release_press();
+  return window_gone_check() ? kEventEnded : kEventWritten;
 }
 
 // ---- stages run by other parts of the pass ----------------------------------------------

@@ -222,9 +222,6 @@ int retire_archives_write(int slot) {
     ++retire_count;
     return 0;
   }
-  if (message_pair(kArchiveFailedMessage, kArchiveFailedMessage + 1) < 0) {
-    game_state = kGameStateQuit;
-    return -1;
-  }
-  return 0;
+  message_pair(kArchiveFailedMessage, kArchiveFailedMessage + 1);
+  return window_gone_check() ? -1 : 0;
 }

@@ -95,9 +95,8 @@ int own_emptied_notice() {
   DrawString(187, 369, ui(kOwnEmptiedEntry), colour_text());
   DrawString(187, 385, ui(kOwnEmptiedEntry + 1), colour_text());
   present_frame();
-  if (wait_input_release_press() >= 0) return 0;
-  game_state = kGameStateQuit;
-  return -1;
+  wait_input_release_press();
+  return window_gone_check() ? -1 : 0;
 }
 
 }  // namespace
