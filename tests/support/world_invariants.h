@@ -2,7 +2,8 @@
 // wrestlers with unique ids, the ranking positions a permutation with
 // banduke_order its inverse, member lists that agree with heyaID and hold at
 // most 20 in ranking order, the fixed division sizes, and at most one elder
-// stock held by any active wrestler; and every value a save checks within the
+// stock held by any active wrestler; retire_count equal to the records of
+// each retired-wrestler archive family; and every value a save checks within the
 // range the save's own table gives it.
 #pragma once
 
