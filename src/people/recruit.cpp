@@ -266,23 +266,6 @@ void career_clear(RikisiRecord& r, int slot) {
   kyuujou_flag[s] = 0;
 }
 
-void histories_clear(RikisiRecord& r) {
-  r.aite.fill(-1);
-  r.hist_touzai.fill(-1);  // 255 in the stored byte
-  r.hist_nameid.fill(-1);
-  r.hist_suuji.fill(-1);
-  r.hist_win.fill(0);
-  r.hist_lost.fill(0);
-  r.hist_yuushou.fill(0);
-  for (auto& t : r.recent_time) t.fill(-1);
-  for (auto& t : r.recent_winflag) t.fill(0);
-  for (auto& t : r.recent_lostflag) t.fill(0);
-  for (auto& t : r.recent_kimarite) {
-    for (auto& k : t) k.fill('\0');
-  }
-  for (auto& t : r.hist_aite) t.fill(-1);
-}
-
 // Step 13: the tactic mode by the stable's control mode.
 void control_mode_apply(RikisiRecord& r, int slot) {
   const int heya = r.heyaID;
@@ -462,7 +445,8 @@ int recruit_record_complete(int slot) {
     c.aite_win[s] = 0;
     c.aite_lost[s] = 0;
   }
-  histories_clear(r);
+  r.aite.fill(-1);
+  rikisi_histories_clear(r);
   for (RikisiRecord& w : rikisi_table) {
     recent_bouts_forget(w, slot);
     if (window_gone_check()) return -1;

@@ -460,6 +460,22 @@ int heya_first_with_room() {
   return least;
 }
 
+void rikisi_histories_clear(RikisiRecord& r) {
+  r.hist_yuushou.fill(0);
+  r.hist_touzai.fill(-1);
+  r.hist_nameid.fill(-1);
+  r.hist_suuji.fill(-1);
+  r.hist_win.fill(0);
+  r.hist_lost.fill(0);
+  for (auto& b : r.recent_time) b.fill(-1);
+  for (auto& b : r.recent_winflag) b.fill(0);
+  for (auto& b : r.recent_lostflag) b.fill(0);
+  for (auto& b : r.recent_kimarite) {
+    for (auto& k : b) k.fill('\0');
+  }
+  for (auto& b : r.hist_aite) b.fill(-1);
+}
+
 void rikisi_tactic_defaults(RikisiRecord& r) {
   r.k_open_style = 0;
   r.reserved19372 = {2, 3, 4};

@@ -62,6 +62,11 @@ bool heya_has_room(int s);
 // 53 stables of 20 cannot reach).
 int heya_first_with_room();
 
+// The histories of a new wrestler: no tournaments (side, rank class and
+// number -1), no results or titles, no recent bouts (time -1, no marks, no
+// technique), no opponents (-1).
+void rikisi_histories_clear(RikisiRecord& r);
+
 // Tactic defaults of a new wrestler: K-set opening 0, the reserved words
 // 2, 3, 4, every K-set action seme with use limit 1, and the charge candidates
 // of his style's group.

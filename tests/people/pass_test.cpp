@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "model/learning.h"
-#include "model/settings_files.h"
-#include "model/situation_index.h"
 #include "model/ui_text.h"
 #include "people/renewal.h"
 #include "people/retirement.h"
 #include "platform/test_support.h"
 #include "people_fixture.h"
+#include "support/generated_world.h"
 #include "support/world_invariants.h"
 #include "ui/assets.h"
-#include "world/name_tables.h"
-#include "world/new/new_world.h"
 
 namespace {
 
@@ -39,28 +35,9 @@ class RenewalPass : public testing_support::ScreenTest {
   // A new world in English through the founding, in memory-short mode.
   void generated_world() {
     for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build 'supplied' first";
-    langmode = 1;
-    ASSERT_EQ(ui_text_load(), 0);
-    ASSERT_EQ(sikona_eng_load(), 0);
-    ui_text_tables_copy();
-    ASSERT_EQ(settings_files_load(), 0);
-    ASSERT_EQ(namestring_heyabetu_build(), 0);
-    ASSERT_EQ(namestring_csv_defaults_write(), 0);
-    ASSERT_EQ(namestring_dat_build(), 0);
-    ASSERT_EQ(namestring_riji_build(), 0);
-    ai_index_table_build();
+    ASSERT_TRUE(testing_support::new_world_inputs_load());
     memoryfusokuflag = 1;
-    click(300, 82);
-    plat::test::queue_key_press(28);
-    click(400, 457);
-    click(400, 457);
-    click(450, 470);
-    plat::test::queue_text("Sorelund");
-    click(450, 470);
-    plat::test::queue_text("Hoshiumi");
-    click(300, 300);
-    new_game_start();
-    ASSERT_EQ(game_state, kGameStateRunning);
+    ASSERT_TRUE(testing_support::new_world_founded());
   }
 };
 
