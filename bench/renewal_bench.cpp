@@ -34,7 +34,7 @@ fs::path make_folder() {
   return dir;
 }
 
-// Start-up's pieces in English, the learning tables of full memory mode
+// Start-up's steps in English, the learning tables of full memory mode
 // (both score tables and the per-opponent counters), then a new world
 // through the founding with the player's answers queued.
 bool world_make() {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "model/heya.h"
 #include "model/saved.h"
@@ -29,11 +28,9 @@ constexpr int kCateBLineFail = 11090;
 constexpr int kLineEndFail = 11092;
 constexpr int kPlayModeOwnWrestler = 2;
 
-std::string_view field_text(const char* s, std::size_t width) { return text_field_view(s, width); }
-
 template <std::size_t W>
 std::string text_of(const std::array<char, W>& field) {
-  return std::string(field_text(field.data(), W));
+  return std::string(text_field_view(field.data(), W));
 }
 
 // The named stocks (rows 0-105): vacant ones, and of these the ones with a

@@ -1,5 +1,5 @@
 // A whole new world made as the player makes it, for the tests and
-// benchmarks that need a generated world: start-up's pieces in English
+// benchmarks that need a generated world: start-up's steps in English
 // (the supplied data and lang folders copied into the working folder), then
 // the founding's answers queued and the new world run.
 #pragma once
