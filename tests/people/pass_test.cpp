@@ -4,7 +4,6 @@
 // fast-forwarding.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,33 +41,37 @@ class RenewalPass : public testing_support::ScreenTest {
 };
 
 TEST_F(RenewalPass, APassThatReachesTheCapKeepsEveryInvariant) {
+  plat::test::seed_rand(11);
   generated_world();
   ASSERT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});
-  // Twenty wrestlers past every limit, spread over the slots; one of them a sekitori.
-  for (int k = 0; k < 20; ++k) {
-    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(17 + 33 * k)];
-    r.age = 41;
-  }
+  // Twenty wrestlers past every limit, spread over the slots; one of them a
+  // sekitori. The world's own veterans may meet a rule too: the pass takes the
+  // first sixteen in slot order.
+  for (int k = 0; k < 20; ++k) rikisi_table[static_cast<std::size_t>(17 + 33 * k)].age = 41;
   rikisi_table[17].saikoui_nameid = 2;
+  std::vector<int> due;
+  for (int s = 0; s < kRikisiCount; ++s) {
+    if (retire_rule_first(rikisi_table[static_cast<std::size_t>(s)]) >= 0) due.push_back(s);
+  }
+  ASSERT_GT(due.size(), 16u);
   const std::int32_t first_new = rikisi_serial_next;
+  const std::int32_t seventeenth_id = rikisi_table[static_cast<std::size_t>(due[16])].rikisiID;
   retirenew();
   ASSERT_EQ(game_state, kGameStateRunning);
   EXPECT_TRUE(testing_support::drawn_at(ui(11082), 100, 100));
   EXPECT_EQ(sindesi_count, 16);
   EXPECT_EQ(retire_count, 16);
   EXPECT_EQ(rikisi_serial_next, first_new + 16);
-  std::set<std::int32_t> recruits;
   for (int k = 0; k < 16; ++k) {
     const int slot = sindesi_list[static_cast<std::size_t>(k)];
-    EXPECT_EQ(slot, 17 + 33 * k);
+    EXPECT_EQ(slot, due[static_cast<std::size_t>(k)]);
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
+    EXPECT_EQ(r.rikisiID, first_new + k);
     EXPECT_EQ(r.age, 15);
     EXPECT_EQ(r.sindesi_flag, 1);
     EXPECT_NE(sikona_table[static_cast<std::size_t>(slot)][0], '\0');
-    recruits.insert(r.rikisiID);
   }
-  EXPECT_EQ(recruits.size(), 16u);
-  EXPECT_EQ(rikisi_table[17 + 33 * 16].age, 41);  // past the cap: a later pass
+  EXPECT_EQ(rikisi_table[static_cast<std::size_t>(due[16])].rikisiID, seventeenth_id);  // past the cap: a later pass
   EXPECT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});
 
   // Negative control: a count the archives do not bear out.
