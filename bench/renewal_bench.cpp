@@ -14,11 +14,7 @@
 #include "model/world.h"
 #include "people/renewal.h"
 #include "platform/test_support.h"
-#include "model/situation_index.h"
-#include "model/ui_text.h"
-#include "ui/assets.h"
-#include "world/name_tables.h"
-#include "world/new/new_world.h"
+#include "support/generated_world.h"
 
 namespace fs = std::filesystem;
 
@@ -34,24 +30,15 @@ fs::path make_folder() {
   return dir;
 }
 
-// Start-up's steps in English, the learning tables of full memory mode
-// (both score tables and the per-opponent counters), then a new world
-// through the founding with the player's answers queued.
+// A new world in full memory mode: both score tables and the per-opponent
+// counters held.
 bool world_make() {
   plat::test::reset();
   shell_state_reset();
   world_state_reset();
   settings_state_reset();
   learning_state_reset();
-  langmode = 1;
-  if (ui_text_load() != 0 || sikona_eng_load() != 0) return false;
-  ui_text_tables_copy();
-  if (settings_files_load() != 0) return false;
-  if (namestring_heyabetu_build() != 0 || namestring_csv_defaults_write() != 0 || namestring_dat_build() != 0 ||
-      namestring_riji_build() != 0) {
-    return false;
-  }
-  ai_index_table_build();
+  if (!testing_support::new_world_inputs_load()) return false;
   memoryfusokuflag = 0;
   memorykakuchouflag = 1;
   for (const auto& ref : kScoreTables) {
@@ -61,20 +48,7 @@ bool world_make() {
     if (!learning_table_take(ref)) return false;
   }
   plat::test::start();
-  fonts_create();
-  click_tables_fill();
-  game_state = kGameStateNoWorld;
-  plat::test::queue_click(300, 82);
-  plat::test::queue_key_press(28);
-  plat::test::queue_click(400, 457);
-  plat::test::queue_click(400, 457);
-  plat::test::queue_click(450, 470);
-  plat::test::queue_text("Sorelund");
-  plat::test::queue_click(450, 470);
-  plat::test::queue_text("Hoshiumi");
-  plat::test::queue_click(300, 300);
-  new_game_start();
-  return game_state == kGameStateRunning;
+  return testing_support::new_world_founded();
 }
 
 void BM_RenewalPassAtTheCap(benchmark::State& state) {
@@ -86,7 +60,11 @@ void BM_RenewalPassAtTheCap(benchmark::State& state) {
   for (auto _ : state) {
     if (game_state != kGameStateRunning) break;
     state.PauseTiming();
-    for (int k = 0; k < 20; ++k) rikisi_table[static_cast<std::size_t>((round * 20 + 35 * k) % kRikisiCount)].age = 41;
+    // The player's own wrestler stays: his retirement would wait for the player.
+    for (int k = 0; k < 20; ++k) {
+      RikisiRecord& r = rikisi_table[static_cast<std::size_t>((round * 20 + 35 * k) % kRikisiCount)];
+      if (r.heyaID != own_heya) r.age = 41;
+    }
     ++round;
     state.ResumeTiming();
     retirenew();

@@ -47,7 +47,11 @@ TEST_F(RenewalPass, APassThatReachesTheCapKeepsEveryInvariant) {
   // Twenty wrestlers past every limit, spread over the slots; one of them a
   // sekitori. The world's own veterans may meet a rule too: the pass takes the
   // first sixteen in slot order.
-  for (int k = 0; k < 20; ++k) rikisi_table[static_cast<std::size_t>(17 + 33 * k)].age = 41;
+  // (The player's own wrestler is left out: his retirement waits for the player.)
+  for (int k = 0; k < 20; ++k) {
+    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(17 + 33 * k)];
+    if (r.heyaID != own_heya) r.age = 41;
+  }
   rikisi_table[17].saikoui_nameid = 2;
   std::vector<int> due;
   for (int s = 0; s < kRikisiCount; ++s) {
