@@ -16,6 +16,7 @@ set(SORELUND_LAYERS
   persist            persist            bout_engine,season,ui
   newworld           world/new          ai,persist,schedule,season,world
   records            records            persist,schedule,season,world
+  people             people             newworld
   screens_wrestlers  screens/wrestlers  ui
   screens_stables    screens/stables    ui
   season_cycle       season/cycle       ui

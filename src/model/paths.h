@@ -60,6 +60,7 @@ struct GamePaths {
   const char* nagehandan_csv = "data\\nagehandan.csv";  // how often throws misfire
   const char* cateyouken_csv = "data\\cateyouken.csv";  // elder-name requirements
   const char* makekosibandukesisuu_csv = "data\\makekosibandukesisuu.csv";  // make-koshi limits of the ranking list
+  const char* rinnenouryoku_csv = "data\\rinnenouryoku.csv";  // abilities a reincarnated recruit keeps
 
   // ---- data\: supplied tables ----------------------------------------------------------
   const char* sikonastring_eng_csv = "data\\sikonastring_eng.csv";            // English ring names
@@ -138,6 +139,8 @@ struct GamePaths {
   const char* training_dat = "data\\dat\\training.dat";        // the own stable's training plan
   const char* retirerikisi_dat = "data\\dat\\retirerikisi.dat";  // retired wrestlers
   const char* r_kiroku_dat = "data\\dat\\r_kiroku.dat";          // retired wrestlers' records
+  const char* retirerikisi_n_dat = "data\\dat\\retirerikisi%d.dat";  // retired wrestlers, file n from 2
+  const char* r_kiroku_n_dat = "data\\dat\\r_kiroku%d.dat";          // their records, file n from 2
   const char* r_rikisibetu_dat = "data\\dat\\r_rikisibetu.dat";        // every wrestler's tournament results, the first file
   const char* r_rikisibetu_n_dat = "data\\dat\\r_rikisibetu%d.dat";    // the same, file n from 2
   const char* bandukekiroku_dat = "data\\dat\\bandukekiroku.dat";        // ranking lists, the first file
@@ -149,6 +152,7 @@ struct GamePaths {
   const char* kyuujou_n_dat = "data\\dat\\kyuujou%d.dat";                // withdrawals of wrestler slot n
   const char* r_kyuujou_index_dat = "data\\dat\\r_kyuujou_index.dat";    // retired wrestlers' withdrawals, index
   const char* r_kyuujou_dat = "data\\dat\\r_kyuujou.dat";                // retired wrestlers' withdrawals
+  const char* r_kyuujou_n_dat = "data\\dat\\r_kyuujou%d.dat";            // the same, file n from 2
   const char* video_n_dat = "data\\dat\\video%d.dat";                    // bout step recordings, file n from 1
   const char* video_index_dat = "data\\dat\\video_index.dat";            // their index, one entry per day
   const char* v_n_dat = "data\\dat\\v%d.dat";                            // bout summaries, file n from 1

@@ -353,6 +353,44 @@ int save_slot_files_create() {
 // ---- tuning CSVs -------------------------------------------------------------------
 namespace {
 
+// The next character, with CR LF read as LF (text-mode reading).
+int text_getc(std::FILE* f) {
+  const int c = std::fgetc(f);
+  if (c != '\r') return c;
+  const int next = std::fgetc(f);
+  if (next == '\n') return next;
+  if (next != EOF) std::ungetc(next, f);
+  return c;  // a lone CR is an ordinary character
+}
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+int settings_csv_open(const char* path, const std::string& default_text, std::FILE*& f) {
+  f = plat::open_file(path, "rb");
+  if (f != nullptr) return 0;
+  if (text_file_write(path, default_text) != 0) return -1;
+  if (window_gone_check()) return 1;
+  f = plat::open_file(path, "rb");
+  return f != nullptr ? 0 : -1;
+}
+
+bool digit_line_read(std::FILE* f, int width, std::int64_t& value) {
+  value = 0;
+  int len = 0;
+  while (len < width) {
+    const int c = text_getc(f);
+    if (c == EOF) break;
+    ++len;
+    if (c == '\n') break;
+    if (is_digit(c)) digit_push(value, c - '0');
+  }
+  return len > 0;
+}
+
+namespace {
+
 constexpr const char* kNagehandanPath = paths.nagehandan_csv;
 constexpr const char* kCateyoukenPath = paths.cateyouken_csv;
 constexpr int kLineChars = 300;      // longest line read at once; also the digit cap
@@ -395,34 +433,10 @@ std::string lines_text(const std::array<const char*, N>& lines) {
   return plat::cp932_from_utf8(utf8);
 }
 
-// The next character, with CR LF read as LF (text-mode reading).
-int text_getc(std::FILE* f) {
-  const int c = std::fgetc(f);
-  if (c != '\r') return c;
-  const int next = std::fgetc(f);
-  if (next == '\n') return next;
-  if (next != EOF) std::ungetc(next, f);
-  return c;  // a lone CR is an ordinary character
-}
-
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-
-// Opens a tuning CSV, writing its default first when it is missing (the pump is
-// polled once after the write). 0 with `f` open; -1 when the default cannot be
-// written; 1 when the window is gone.
-int tuning_open(const char* path, const std::string& default_text, std::FILE*& f) {
-  f = plat::open_file(path, "rb");
-  if (f != nullptr) return 0;
-  if (text_file_write(path, default_text) != 0) return -1;
-  if (window_gone_check()) return 1;
-  f = plat::open_file(path, "rb");
-  return f != nullptr ? 0 : -1;
-}
-
 // 0, -1 (default not written) or -2 (window gone).
 int nagehandan_load() {
   std::FILE* f = nullptr;
-  const int opened = tuning_open(kNagehandanPath, nagehandan_default_text(), f);
+  const int opened = settings_csv_open(kNagehandanPath, nagehandan_default_text(), f);
   if (opened != 0) return opened < 0 ? -1 : -2;
   std::int64_t value = 0;
   int digits = 0;
@@ -444,28 +458,13 @@ int nagehandan_load() {
   return window_gone_check() ? -2 : 0;  // between the two files
 }
 
-// Reads one line of at most kLineChars characters (a longer line continues as
-// the next one) and the decimal value of its digits. False at the end of the file.
-bool line_digits(std::FILE* f, std::int64_t& value) {
-  value = 0;
-  int len = 0;
-  while (len < kLineChars) {
-    const int c = text_getc(f);
-    if (c == EOF) break;
-    ++len;
-    if (c == '\n') break;
-    if (is_digit(c)) digit_push(value, c - '0');
-  }
-  return len > 0;
-}
-
 // 0, -1 (default not written) or -3 (window gone).
 int cateyouken_load() {
   std::FILE* f = nullptr;
-  const int opened = tuning_open(kCateyoukenPath, cateyouken_default_text(), f);
+  const int opened = settings_csv_open(kCateyoukenPath, cateyouken_default_text(), f);
   if (opened != 0) return opened < 0 ? -1 : -3;
   std::int64_t value = 0;
-  for (int line = 0; line_digits(f, value); ++line) {
+  for (int line = 0; digit_line_read(f, kLineChars, value); ++line) {
     const int k = line - kCateyoukenFirstValueLine;
     if (k >= 0 && k % 2 == 0 && k / 2 < static_cast<int>(cateyouken.size())) {
       cateyouken[static_cast<std::size_t>(k / 2)] = static_cast<std::int32_t>(value);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,6 +88,18 @@ int kiroku_placeholder_file_write(const char* path);
 // heya_name[0] set to "none", then the missing record files. 0, or -1 when a
 // file cannot be created.
 int save_slot_files_create();
+
+// ---- user-editable settings CSVs ----------------------------------------------
+// Opens a settings CSV for reading, writing `default_text` first when it is
+// missing (the window checked once after the write). 0 with `f` open; -1
+// when the default cannot be written or the file still cannot be opened; 1
+// when the window is gone.
+int settings_csv_open(const char* path, const std::string& default_text, std::FILE*& f);
+// The digits-only line rule: reads one line of at most `width` characters,
+// its line feed counted (CR LF reads as LF; a longer line continues as the
+// next one); `value` is its digits as one decimal number (none: 0;
+// saturating). False at the end of the file.
+bool digit_line_read(std::FILE* f, int width, std::int64_t& value);
 
 // ---- tuning CSVs -------------------------------------------------------------
 // data/nagehandan.csv, then data/cateyouken.csv, each written with its

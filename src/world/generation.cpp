@@ -15,7 +15,7 @@
 #include "model/zero_fill.h"
 #include "platform/kit.h"
 #include "ui/present.h"
-#include "world/gauss.h"
+#include "world/ability_draws.h"
 #include "world/growth.h"
 #include "world/name_tables.h"
 #include "world/quick_bout.h"
@@ -45,20 +45,6 @@ constexpr std::array<Field, 27> kSmallCurrents = [] {
 static_assert(kSmallCurrents.back() != nullptr);
 
 // ---- style table of potentials ----------------------------------------------------------
-// Each letter is a uniform range; the 24 letters of a row are styles 0..23.
-struct LetterRange {
-  char letter;
-  int lo, hi;
-};
-constexpr std::array<LetterRange, 8> kLetterRanges = {{
-    {'A', 10, 79}, {'B', 40, 79}, {'C', 40, 59}, {'D', 10, 39},
-    {'K', 110, 179}, {'P', 110, 139}, {'Q', 140, 179}, {'R', 140, 159},
-}};
-
-struct StyleRow {
-  Field senzai;
-  std::string_view styles;  // "X X X ..." : the letter of style s at 2 * s
-};
 constexpr std::array<StyleRow, 27> kStyleTable = {{
     {&N::tossinnryoku_senzai,     "A A A A A A A A A A A A A A A A A A A A A A A A"},
     {&N::kerutikara_senzai,       "K K K K K K K K K K K K K K K K K K K K K K K K"},
@@ -89,37 +75,9 @@ constexpr std::array<StyleRow, 27> kStyleTable = {{
     {&N::hidarisukuinage_senzai,  "D D D D D D D D D D D D D B D D D D D D D D D D"},
 }};
 
-constexpr const LetterRange* letter_range(char c) {
-  for (const LetterRange& l : kLetterRanges) {
-    if (l.letter == c) return &l;
-  }
-  return nullptr;
-}
-
-constexpr bool style_table_well_formed() {
-  for (const StyleRow& row : kStyleTable) {
-    if (row.styles.size() != 2 * kStyleCount - 1) return false;
-    for (int s = 0; s < kStyleCount; ++s) {
-      if (letter_range(row.styles[2 * s]) == nullptr) return false;
-      if (s > 0 && row.styles[2 * s - 1] != ' ') return false;
-    }
-  }
-  return true;
-}
-static_assert(style_table_well_formed());
+static_assert(style_table_well_formed(kStyleTable));
 
 constexpr bool hundred_scale(Field f) { return f == &N::kerutikara_senzai || f == &N::hikituke_senzai; }
-
-// The potentials a gift can raise, in draw order: the style table's, then two more.
-constexpr std::array<Field, 29> kGiftOrder = [] {
-  std::array<Field, 29> a{};
-  for (std::size_t i = 0; i < kStyleTable.size(); ++i) a[i] = kStyleTable[i].senzai;
-  a[27] = &N::asihakobi_senzai;
-  a[28] = &N::nebari_senzai;
-  return a;
-}();
-constexpr int kGiftBound = 19;  // a gift when GetRand(19) is 0
-constexpr int kGiftAmount = 20;
 
 // ---- preset wrestlers (slots 0..5) ------------------------------------------------------
 constexpr int kPresetCount = 6;
@@ -181,31 +139,6 @@ constexpr std::array<int, kPresetCount> kPresetRoukaAge = {28, 28, 32, 35, 32, 3
 constexpr std::array<Range, kPresetCount> kPresetTargetAge = {{{25, 28}, {21, 24}, {29, 32},
                                                                {32, 35}, {29, 32}, {22, 25}}};
 
-// ---- style draw by height potential ------------------------------------------------------
-// A draw o = GetRand(99) picks the first row whose bound o is below.
-struct StyleOdds {
-  int below;
-  int sakusen;
-};
-constexpr std::array<StyleOdds, 5> kTallStyles = {{{45, 14}, {85, 15}, {90, 16}, {95, 17}, {100, 18}}};
-constexpr std::array<StyleOdds, 5> kShortStyles = {{{45, 19}, {85, 20}, {90, 21}, {95, 22}, {100, 23}}};
-constexpr std::array<StyleOdds, 14> kOrdinaryStyles = {{{5, 0}, {10, 1}, {15, 2}, {20, 3}, {38, 4},
-                                                         {54, 5}, {56, 6}, {58, 7}, {60, 8}, {78, 9},
-                                                         {94, 10}, {96, 11}, {98, 12}, {100, 13}}};
-constexpr int kTallAbove = 199;
-constexpr int kShortBelow = 176;
-
-template <std::size_t Rows>
-int style_pick(const std::array<StyleOdds, Rows>& odds) {
-  const int o = GetRand(99);
-  for (const StyleOdds& row : odds) {
-    if (o < row.below) return row.sakusen;
-  }
-  return odds.back().sakusen;
-}
-
-int range_draw(int lo, int hi) { return lo + GetRand(hi - lo); }
-
 // ---- the steps of one wrestler -----------------------------------------------------------
 void body_and_currents_draw(RikisiRecord& r) {
   N& n = r.nouryoku;
@@ -232,12 +165,6 @@ void body_and_currents_draw(RikisiRecord& r) {
   for (Field f : kSmallCurrents) n.*f = range_draw(1, 10);
 }
 
-int style_by_height(int sinchou_senzai) {
-  if (sinchou_senzai > kTallAbove && GetRand(9) < 5) return style_pick(kTallStyles);
-  if (sinchou_senzai < kShortBelow && GetRand(9) < 5) return style_pick(kShortStyles);
-  return style_pick(kOrdinaryStyles);
-}
-
 // Returns the target age of the simulated youth.
 int preset_apply(RikisiRecord& r, int p) {
   N& n = r.nouryoku;
@@ -261,8 +188,8 @@ int potentials_by_style(RikisiRecord& r) {
   N& n = r.nouryoku;
   const int style = std::clamp(r.sakusen, 0, kStyleCount - 1);
   for (const StyleRow& row : kStyleTable) {
-    const LetterRange* range = letter_range(row.styles[2 * style]);
-    n.*row.senzai = range_draw(range->lo, range->hi);
+    const LetterRange& range = style_row_range(row, style);
+    n.*row.senzai = range_draw(range.lo, range.hi);
   }
   n.asihakobi_senzai = range_draw(10, 79);
   n.nebari_senzai = range_draw(10, 79);
@@ -271,11 +198,7 @@ int potentials_by_style(RikisiRecord& r) {
   return target;
 }
 
-void gifts_draw(N& n) {
-  for (Field f : kGiftOrder) {
-    if (GetRand(kGiftBound) == 0) n.*f += kGiftAmount;
-  }
-}
+void gifts_draw(N& n) { potential_boosts_draw(n, [](Field) { return false; }); }
 
 // The random modes: a style of any kind and abilities drawn uniformly (mode 1)
 // or, for the ability values, from the six normal distributions (mode 2).
@@ -287,14 +210,7 @@ void random_mode_apply(RikisiRecord& r, int slot, int mode) {
   rikisi_tactic_defaults(r);
 
   // A draw over 0..max: uniform, or normal with sigma pair `pair` in mode 2.
-  // The pair comes from a settings file: its mean is kept within the draw's
-  // range and its spread at 0 or more, so that a draw can always succeed.
-  auto vary = [mode](int max, int pair) {
-    if (mode != 2) return GetRand(max);
-    const std::int32_t mean = std::clamp(sigma[static_cast<std::size_t>(2 * pair)], 0, max);
-    const std::int32_t spread = std::max(sigma[static_cast<std::size_t>(2 * pair + 1)], 0);
-    return gauss_int_generate(max, mean, spread);
-  };
+  auto vary = [mode](int max, int pair) { return mode != 2 ? GetRand(max) : sigma_pair_draw(max, pair); };
   constexpr int kHeightPair = 0, kWeightPair = 1, kAgilityPair = 2, kStaminaPair = 3, kGankoPair = 4,
                 kAbilityPair = 5;
 
@@ -413,54 +329,15 @@ bool hometown_groups_build() {
   return true;
 }
 
-// First and one-past-last row of group g, kept inside the table.
-struct GroupRows {
-  int s0, s1;
-};
-GroupRows group_rows(int g) {
-  const int s0 = std::clamp(hometown_group_start[g], 0, kHometownCount - 1);
-  const int s1 = std::clamp(hometown_group_start[g + 1], s0 + 1, kHometownCount);
-  return {s0, s1};
-}
-
 // A row of group g: the last row is never drawn and the first counts twice.
 int group_row_draw(int g) {
-  const GroupRows gr = group_rows(g);
+  const HometownGroupRows gr = hometown_group_rows(g);
   const int r = gr.s0 + GetRand(gr.s1 - gr.s0 - 1);
   return r >= gr.s1 - 1 ? gr.s0 : r;
 }
 
-// From row r, the first free row of group g going forward and wrapping; -1
-// after one lap without one.
-int group_free_row(int g, int r) {
-  const GroupRows gr = group_rows(g);
-  const int rows = gr.s1 - gr.s0;
-  const int from = std::clamp(r, gr.s0, gr.s1 - 1) - gr.s0;
-  for (int k = 0; k < rows; ++k) {
-    const int row = gr.s0 + (from + k) % rows;
-    if (hometown_use_count[row] == 0) return row;
-  }
-  return -1;
-}
-
-constexpr int kFirstComHeya = 1;
-constexpr int kLastComHeya = kHeyaCount - 1;
-constexpr int kRedrawLimit = 100000;
-
 int heya_draw() { return kFirstComHeya + GetRand(kLastComHeya - kFirstComHeya); }
-bool heya_has_room(int s) { return heya_member_count[s] < kHeyaMemberMax; }
-
-// The fallback after too many redraws: the first computer stable with room
-// (the least full one should every stable be full, which 708 wrestlers in
-// 53 stables of 20 cannot reach).
-int heya_first_with_room() {
-  int least = kFirstComHeya;
-  for (int s = kFirstComHeya; s <= kLastComHeya; ++s) {
-    if (heya_has_room(s)) return s;
-    if (heya_member_count[s] < heya_member_count[least]) least = s;
-  }
-  return least;
-}
+constexpr int kRedrawLimit = kHeyaRedrawLimit;
 
 void join(int slot, int heya, int row, bool counted) {
   RikisiRecord& r = rikisi_table[slot];
@@ -488,13 +365,13 @@ bool scheme_regional() {
       const int s = heya_draw();
       const int r = group_row_draw(s - 1);
       if (!heya_has_room(s)) continue;
-      row = group_free_row(s - 1, r);
+      row = hometown_group_free_row(s - 1, r);
       heya = s;
     }
     if (row < 0) {
       heya = heya_first_with_room();
-      row = group_free_row(heya - 1, group_rows(heya - 1).s0);
-      if (row < 0) row = group_rows(heya - 1).s0;
+      row = hometown_group_free_row(heya - 1, hometown_group_rows(heya - 1).s0);
+      if (row < 0) row = hometown_group_rows(heya - 1).s0;
     }
     join(j, heya, row, true);
   }
@@ -554,6 +431,50 @@ constexpr int kOwnPickAgeBelow = 19;
 constexpr int kOwnFirstSekkyokusei = 70;
 
 }  // namespace
+
+HometownGroupRows hometown_group_rows(int g) {
+  const int s0 = std::clamp(hometown_group_start[g], 0, kHometownCount - 1);
+  const int s1 = std::clamp(hometown_group_start[g + 1], s0 + 1, kHometownCount);
+  return {s0, s1};
+}
+
+int hometown_group_free_row(int g, int r) {
+  const HometownGroupRows gr = hometown_group_rows(g);
+  const int rows = gr.s1 - gr.s0;
+  const int from = std::clamp(r, gr.s0, gr.s1 - 1) - gr.s0;
+  for (int k = 0; k < rows; ++k) {
+    const int row = gr.s0 + (from + k) % rows;
+    if (hometown_use_count[row] == 0) return row;
+  }
+  return -1;
+}
+
+bool heya_has_room(int s) { return heya_member_count[s] < kHeyaMemberMax; }
+
+int heya_first_with_room() {
+  int least = kFirstComHeya;
+  for (int s = kFirstComHeya; s <= kLastComHeya; ++s) {
+    if (heya_has_room(s)) return s;
+    if (heya_member_count[s] < heya_member_count[least]) least = s;
+  }
+  return least;
+}
+
+void rikisi_histories_clear(RikisiRecord& r) {
+  r.hist_yuushou.fill(0);
+  r.hist_touzai.fill(-1);
+  r.hist_nameid.fill(-1);
+  r.hist_suuji.fill(-1);
+  r.hist_win.fill(0);
+  r.hist_lost.fill(0);
+  for (auto& b : r.recent_time) b.fill(-1);
+  for (auto& b : r.recent_winflag) b.fill(0);
+  for (auto& b : r.recent_lostflag) b.fill(0);
+  for (auto& b : r.recent_kimarite) {
+    for (auto& k : b) k.fill('\0');
+  }
+  for (auto& b : r.hist_aite) b.fill(-1);
+}
 
 void rikisi_tactic_defaults(RikisiRecord& r) {
   r.k_open_style = 0;

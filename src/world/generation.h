@@ -43,6 +43,30 @@ void own_first_rikisi_pick();
 // the program (game_state is then quit).
 int rikisi_world_generate();
 
+// ---- the searches that place a wrestler (world creation and recruits) -------------
+inline constexpr int kFirstComHeya = 1;              // the computer's stables are 1..53
+inline constexpr int kLastComHeya = kHeyaCount - 1;
+inline constexpr int kHeyaRedrawLimit = 100000;      // stable draws before the fallback
+// First and one-past-last row of hometown group g (0..52), kept inside the table.
+struct HometownGroupRows {
+  int s0, s1;
+};
+HometownGroupRows hometown_group_rows(int g);
+// From row r, the first row of group g with a use count of 0, going forward
+// and wrapping; -1 after one lap without one.
+int hometown_group_free_row(int g, int r);
+// Stable s has fewer than 20 members.
+bool heya_has_room(int s);
+// The fallback after too many redraws: the first computer stable with room
+// (the least full one should every stable be full, which 708 wrestlers in
+// 53 stables of 20 cannot reach).
+int heya_first_with_room();
+
+// The histories of a new wrestler: no tournaments (side, rank class and
+// number -1), no results or titles, no recent bouts (time -1, no marks, no
+// technique), no opponents (-1).
+void rikisi_histories_clear(RikisiRecord& r);
+
 // Tactic defaults of a new wrestler: K-set opening 0, the reserved words
 // 2, 3, 4, every K-set action seme with use limit 1, and the charge candidates
 // of his style's group.

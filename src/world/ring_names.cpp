@@ -1,6 +1,7 @@
 #include "world/ring_names.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 #include "model/file_io.h"
 #include "model/paths.h"
-#include "model/saturate.h"
+#include "model/settings_files.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -31,8 +32,8 @@ void name_fragments_program_start() { zero_fill(name_fragments); }
 
 // Text of a ring name in its 12-byte entry.
 constexpr std::size_t kNameBytes = 10;
-// The bytes of a weights-file line that are looked at.
-constexpr std::size_t kWeightLineBytes = 30;
+// The characters of a weights-file line (a longer line continues as the next).
+constexpr int kWeightLineBytes = 30;
 constexpr int kWeightLines = 26;
 // The simple scheme draws its ato fragment among the first hundred rows.
 constexpr int kSimpleAtoRows = 100;
@@ -73,24 +74,6 @@ constexpr std::array<const char*, 13> kWeightLabels = {
     "mae+mid+部屋別文字", "mae+mid", "mae+ato", "mae+mid+ato", "mid+ato", "の", "ノ", "乃"};
 
 std::string weights_path(int heya) { return numbered_path(paths.sikonakakuritu_n_csv, heya); }
-
-RingNameWeights weights_parse(const std::vector<std::uint8_t>& text) {
-  RingNameWeights w{};
-  std::size_t pos = 0;
-  for (int line = 0; line < kWeightLines && pos < text.size(); ++line) {
-    const auto lf = std::find(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), '\n');
-    const std::size_t end = static_cast<std::size_t>(lf - text.begin());
-    if (line % 2 == 1) {
-      std::int64_t v = 0;
-      for (std::size_t i = pos; i < end && i < pos + kWeightLineBytes; ++i) {
-        if (text[i] >= '0' && text[i] <= '9') digit_push(v, text[i] - '0');
-      }
-      w[static_cast<std::size_t>(line / 2)] = static_cast<std::int32_t>(v);
-    }
-    pos = end + 1;
-  }
-  return w;
-}
 
 // ---- patterns ------------------------------------------------------------------------
 enum class Frag : std::uint8_t { mae, mid, ato, heya };
@@ -219,17 +202,19 @@ std::string ring_name_weights_default_text() {
 
 int ring_name_weights_load(int heya, RingNameWeights& weights) {
   const std::string path = weights_path(heya);
-  std::vector<std::uint8_t> text;
-  if (!file_read_all(path.c_str(), text)) {
-    const std::string defaults = ring_name_weights_default_text();
-    file_write_replace(path.c_str(), defaults.data(), defaults.size());
-    if (window_gone_check()) return kWeightsWindowGone;
-    if (!file_read_all(path.c_str(), text)) {
-      weights = kRingNameWeightDefaults;
-      return kWeightsDefault;
-    }
+  std::FILE* f = nullptr;
+  const int opened = settings_csv_open(path.c_str(), ring_name_weights_default_text(), f);
+  if (opened > 0) return kWeightsWindowGone;
+  if (opened < 0) {
+    weights = kRingNameWeightDefaults;
+    return kWeightsDefault;
   }
-  weights = weights_parse(text);
+  weights = {};
+  std::int64_t value = 0;
+  for (int line = 0; line < kWeightLines && digit_line_read(f, kWeightLineBytes, value); ++line) {
+    if (line % 2 == 1) weights[static_cast<std::size_t>(line / 2)] = static_cast<std::int32_t>(value);
+  }
+  std::fclose(f);
   return kWeightsRead;
 }
 

@@ -50,10 +50,10 @@ inline constexpr int kWeightsWindowGone = -1;  // game_state is 1
 // The default text of a weights file (CP932, 26 LF-ended lines).
 std::string ring_name_weights_default_text();
 // Reads the weights file of stable `heya`, creating it with the default text
-// when it is missing (then a window check, then read again). Value lines are
-// lines 1, 3, ... 25; a line is at most 30 bytes (the rest of a longer line
-// is dropped) and its value is its digits (none: 0; saturating). Missing
-// lines read 0.
+// when it is missing (then a window check, then read again), by the
+// digits-only line rule with lines of 30 characters. Value lines are lines
+// 1, 3, ... 25; missing lines read 0. The caller decides what the defaults
+// of an unusable file mean.
 int ring_name_weights_load(int heya, RingNameWeights& weights);
 
 // ---- the generator --------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "model/le.h"
 #include "model/paths.h"
 #include "model/record_files.h"
+#include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "persist/save_file.h"
@@ -142,6 +143,46 @@ void elders_check(std::vector<std::string>& out) {
   }
 }
 
+// Bytes in a numbered family: the first file, then file 2, 3 ... while they
+// exist (at most 1000); 0 when there is none.
+std::uintmax_t family_bytes(const char* first, const char* numbered) {
+  std::uintmax_t bytes = 0;
+  std::error_code ec;
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string path = n == 1 ? first : numbered_path(numbered, n);
+    const auto host = plat::host_path(path.c_str());
+    if (!std::filesystem::is_regular_file(host, ec)) {
+      if (n == 1 && numbered != nullptr) continue;  // the family may start at file 2
+      break;
+    }
+    bytes += std::filesystem::file_size(host, ec);
+    if (numbered == nullptr) break;
+  }
+  return bytes;
+}
+
+// retire_count counts the records of each retired-wrestler family.
+void retire_archives_check(std::vector<std::string>& out) {
+  struct Family {
+    const char* name;
+    const char* first;
+    const char* numbered;
+    std::uintmax_t record_bytes;
+  };
+  const Family families[] = {
+      {"retirerikisi", paths.retirerikisi_dat, paths.retirerikisi_n_dat, 1205},
+      {"r_kiroku", paths.r_kiroku_dat, paths.r_kiroku_n_dat, 19864},
+      {"r_kyuujou_index", paths.r_kyuujou_index_dat, nullptr, 8},
+  };
+  for (const Family& f : families) {
+    const std::uintmax_t bytes = family_bytes(f.first, f.numbered);
+    if (bytes % f.record_bytes != 0 || bytes / f.record_bytes != static_cast<std::uintmax_t>(retire_count)) {
+      out.push_back(std::string(f.name) + ": " + std::to_string(bytes) + " bytes for retire_count " +
+                    std::to_string(retire_count));
+    }
+  }
+}
+
 // The values a save must hold within their ranges, by the save's own table;
 // the run state aside (a run that ended holds game_state 1 over its world).
 void save_ranges_hold(std::vector<std::string>& out) {
@@ -209,6 +250,7 @@ std::vector<std::string> world_invariant_failures() {
   members_check(out);
   elders_check(out);
   archives_check(out);
+  retire_archives_check(out);
   return out;
 }
 

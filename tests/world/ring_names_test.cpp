@@ -321,8 +321,8 @@ TEST_F(RingNames, WeightsFileIsCreatedWithItsDefaultsAndReadByLines) {
   };
   const std::vector<Case> cases = {
       {"digits only, labels ignored", "12\nx1y2\r\n3\n\n", {12}},
-      {"a line of 30 bytes at most; its rest is dropped",
-       "L\n" + std::string(29, ' ') + "12345\nL\n7\n", {1, 7}},
+      {"a line of over 30 bytes continues as the next line",
+       "L\n" + std::string(29, ' ') + "19\n5\n", {1, 5}},
       {"saturating", "L\n99999999999\nL\n", {kMax}},
       {"lines after the 26th are ignored", [] {
          std::string s;

@@ -402,19 +402,7 @@ void wrestlers_reset() {
     r.lostflag.fill(0);
     for (auto& k : r.kimarite) k.fill('\0');
 
-    r.hist_yuushou.fill(0);
-    r.hist_touzai.fill(-1);
-    r.hist_nameid.fill(-1);
-    r.hist_suuji.fill(-1);
-    r.hist_win.fill(0);
-    r.hist_lost.fill(0);
-    for (auto& b : r.recent_time) b.fill(-1);
-    for (auto& b : r.recent_winflag) b.fill(0);
-    for (auto& b : r.recent_lostflag) b.fill(0);
-    for (auto& b : r.recent_kimarite) {
-      for (auto& k : b) k.fill('\0');
-    }
-    for (auto& b : r.hist_aite) b.fill(-1);
+    rikisi_histories_clear(r);
   }
 }
 

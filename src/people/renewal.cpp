@@ -1,0 +1,107 @@
+#include "people/renewal.h"
+
+#include <cstdio>
+
+#include "model/paths.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "model/world_reset.h"
+#include "model/zero_fill.h"
+#include "people/recruit.h"
+#include "people/retirement.h"
+#include "platform/win_files.h"
+#include "ui/frame.h"
+#include "world/derived_lists.h"
+#include "world/name_tables.h"
+#include "world/ring_names.h"
+
+std::array<std::uint8_t, kTosiyoriCount> tosiyori_history_mark{};
+std::array<std::int32_t, kRikisiCount> recruit_name_number{};
+RetireNameMarks retire_name_marks{};
+
+namespace {
+
+constexpr int kNameTableMessages = 11067;  // mid, mae, ato, stable fragments: a pair each
+constexpr int kClosingEntry = 11354;        // shown after the last recruit
+
+// Stage 1, and the program-start state of the pass's tables.
+void renewal_buffers_clear() {
+  zero_fill(tosiyori_history_mark);
+  zero_fill(recruit_name_number);
+  zero_fill(rinne_nouryoku_flags);
+  retire_name_marks = {};
+  name_fragments = {};
+}
+[[maybe_unused]] const bool registered = world_reset_register(&renewal_buffers_clear);
+
+// Stage 13: the closing line, then the tables derived from the records.
+int renewal_after_loop() {
+  ClearDrawScreen();
+  ui_frame_draw();
+  DrawString(187, 369, ui(kClosingEntry), colour_text());
+  present_frame();
+  if (window_gone_check()) return -1;
+  heya_member_count_rebuild();
+  banduke_order_rebuild();
+  heya_members_rebuild();
+  ranking_lists_rebuild();
+  aite_lists_rebuild();
+  own_list_row = 0;
+  if (heya_id_valid(own_heya)) {
+    const std::int32_t first = heya_members[static_cast<std::size_t>(own_heya)][0];
+    if (rikisi_slot_valid(first)) selected_rikisi = first;
+  }
+  return window_gone_check() ? -1 : 0;
+}
+
+}  // namespace
+
+int event_line_append(const std::string& line, int fail) {
+  std::FILE* f = plat::open_file(paths.eventlog_txt, "ab");
+  if (f == nullptr) {
+    message_pair(fail, fail + 1);
+    game_state = kGameStateQuit;
+    return kEventEnded;
+  }
+  const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+  if (std::fclose(f) != 0 || !written) {
+    message_pair(fail, fail + 1);
+    game_state = kGameStateQuit;
+    return kEventEnded;
+  }
+  return window_gone_check() ? kEventEnded : kEventWritten;
+}
+
+int tosiyori_stages_run() { return 0; }
+int heya_itimon_stages_run() { return 0; }
+int riji_posts_run() { return 0; }
+
+int retire_tosiyori_name_take(int) {
+  retire_name_marks = {};
+  return 0;
+}
+
+void retire_card_show(int) {}
+
+void rikisi_career_card_show(int) { game_state = kGameStateQuit; }
+
+int recruit_name_tables_load() {
+  if (window_gone_check()) return -1;
+  if (namestring_heyabetu_build() != 0 || namestring_csv_defaults_write() != 0 || namestring_dat_build() != 0) {
+    return -1;
+  }
+  if (window_gone_check()) return -1;
+  return name_fragments_load(kNameTableMessages);
+}
+
+void retirenew() {
+  renewal_buffers_clear();
+  if (rinne_settings_load() != 0) return;
+  if (tosiyori_stages_run() != 0) return;
+  if (heya_itimon_stages_run() != 0) return;
+  if (recruit_name_tables_load() != 0) return;
+  if (retire_loop_run() != 0) return;
+  if (renewal_after_loop() != 0) return;
+  riji_posts_run();
+}

@@ -1,0 +1,76 @@
+// The renewal pass after every tournament (retirenew): its stages in order,
+// the working tables shared between them and the event-line routine every
+// stage writes its events with.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/ui_text.h"
+#include "model/world_sizes.h"
+#include "platform/kit.h"
+#include "season/withdrawals.h"
+#include "ui/palette.h"
+#include "ui/present.h"
+
+// ---- working tables of one pass (cleared by its first stage) ------------------------
+extern std::array<std::uint8_t, kTosiyoriCount> tosiyori_history_mark;  // elder rows changed this pass
+// Per slot: the recruit's name number, a mid row times 100 plus an ato row 0..99.
+extern std::array<std::int32_t, kRikisiCount> recruit_name_number;
+// The elder rows the retiring wrestler of the turn took: one-generation (200-399)
+// and named stock (0-105); -1 none. The retirement card reads them.
+struct RetireNameMarks {
+  std::int32_t ichidai_row = -1;
+  std::int32_t kabu_row = -1;
+};
+extern RetireNameMarks retire_name_marks;
+
+// ---- event lines ------------------------------------------------------------------------
+inline constexpr int kEventWritten = 0;
+inline constexpr int kEventEnded = -1;  // the log failed or the window went: game_state is 1
+
+// Appends `line` (CP932, written as it is) to data/eventlog.txt, opened for
+// appending and closed at once. A log that cannot be opened shows the message
+// pair (fail, fail + 1); then, or when the window is gone after the write,
+// game_state is 1 and kEventEnded is returned.
+int event_line_append(const std::string& line, int fail);
+
+// One event: its line appended, then, when `show` is not -1 and season
+// screens are shown, entry `show` formatted with `args` at (0,369) and entry
+// show + 1 at (250,240) in grey, presented and a press awaited.
+template <class... Args>
+int event_line(const std::string& line, int fail, int show, const Args&... args) {
+  if (event_line_append(line, fail) != kEventWritten) return kEventEnded;
+  if (show < 0 || !season_screen_shown()) return kEventWritten;
+  ClearDrawScreen();
+  DrawFormatString(0, 369, colour_text(), ui(show), args...);
+  DrawString(250, 240, ui(show + 1), colour_text());
+  present_frame();
+  wait_input_release_press();
+  return window_gone_check() ? kEventEnded : kEventWritten;
+}
+
+// ---- stages run by other parts of the pass ----------------------------------------------
+// Stages 3-7: the elders' stocks, retirements, one-generation names and
+// successors. Returns 0 at once.
+int tosiyori_stages_run();
+// Stages 8-9: new stables and factions. Returns 0 at once.
+int heya_itimon_stages_run();
+// Stages 14-16: elections, posts and the elder history rows. Returns 0 at once.
+int riji_posts_run();
+// The retiring wrestler's elder name: takes none, both marks -1. Returns 0.
+int retire_tosiyori_name_take(int slot);
+// The retirement card of the retiring wrestler: shows nothing.
+void retire_card_show(int slot);
+// The career card of the player's own last wrestler: ends the game (game_state 1).
+void rikisi_career_card_show(int slot);
+
+// ---- the pass -----------------------------------------------------------------------------
+// Stage 10: the fragment tables rebuilt from their CSV files and loaded.
+// 0, or -1 (game_state 1) when a table cannot be read or the window is gone.
+int recruit_name_tables_load();
+
+// The whole pass, stages 1-16 in order. Returns early with game_state 1 when
+// the window goes, the event log fails or a file a stage needs cannot be read.
+void retirenew();

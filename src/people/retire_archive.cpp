@@ -1,0 +1,227 @@
+#include "people/retire_archive.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "model/file_io.h"
+#include "model/paths.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/text_field.h"
+#include "model/world.h"
+#include "platform/win_files.h"
+#include "ui/present.h"
+
+namespace {
+
+#define R(field, kind, width) FIELD_DESC(RetireRikisiRecord, field, kind, width)
+constexpr FieldDesc kRetireRikisiFields[] = {
+    R(rikisiID, i32, 0),       R(sikona, text, 12),        R(hometown, text, 28),      R(heya_name, text, 12),
+    R(heyaID, i8, 0),          R(nyuumon_year, i32, 0),    R(nyuumon_month, i8, 0),    R(retire_year, i32, 0),
+    R(retire_month, i32, 0),   R(saikoui_nameid, i8, 0),   R(saikoui_suuji, i8, 0),    R(makuuti_win, i32, 0),
+    R(makuuti_lost, i32, 0),   R(yuushoukaisuu, i32, 0),   R(kinbosisuu, i32, 0),      R(shukunshousuu, i32, 0),
+    R(kantoushousuu, i32, 0),  R(ginoushousuu, i32, 0),    R(wintotal, i32, 0),        R(losttotal, i32, 0),
+    R(renshou, i32, 0),        R(renpai, i32, 0),          R(hist_yuushou, i8, 0),     R(hist_touzai, i8, 0),
+    R(hist_nameid, i8, 0),     R(hist_suuji, i8, 0),       R(hist_win, i8, 0),         R(hist_lost, i8, 0),
+    R(tournament_flag, i8, 0), R(tournament_win, i32, 0),  R(age, i32, 0),
+};
+static_assert(fields_cover(kRetireRikisiFields, kRetireRikisiRecordBytes));
+#undef R
+
+#define K(field) FIELD_DESC(RetireKirokuRecord, field, i32, 0)
+constexpr FieldDesc kRetireKirokuFields[] = {
+    K(rikisiID),
+    FieldDesc{"rikisi", offsetof(RetireKirokuRecord, rikisi), sizeof(RikisiRecord), FieldKind::record,
+              sizeof(RikisiRecord), &rikisi_fields},
+    K(sanyaku_basho), K(makuuti_basho), K(sekitori_basho), K(sutamina_na_max), K(binnshousei_na_max),
+};
+static_assert(fields_cover(kRetireKirokuFields, kRetireKirokuRecordBytes));
+#undef K
+
+constexpr FieldDesc kKyuujouIndexFields[] = {
+    FIELD_DESC(KyuujouIndexEntry, rikisiID, i32, 0),
+    FIELD_DESC(KyuujouIndexEntry, count, i32, 0),
+};
+static_assert(fields_cover(kKyuujouIndexFields, kKyuujouIndexEntryBytes));
+
+constexpr int kArchiveFailedMessage = 11076;
+
+template <std::size_t W, std::size_t N>
+void text_copy(std::array<char, W>& dst, const std::array<char, N>& src) {
+  text_field_set(dst, text_field_view(src.data(), N));
+}
+
+// Size of a game file; -1 when it is missing.
+std::int64_t size_of(const std::string& path) {
+  std::error_code ec;
+  const auto host = plat::host_path(path.c_str());
+  if (!std::filesystem::is_regular_file(host, ec)) return -1;
+  const auto size = std::filesystem::file_size(host, ec);
+  return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
+// One file opened for appending, with what it held before.
+struct Target {
+  std::string path;
+  std::int64_t before = -1;  // -1: created by this append
+  std::FILE* f = nullptr;
+  bool opened = false;
+};
+
+bool target_open(Target& t, std::string path) {
+  t.path = std::move(path);
+  t.before = size_of(t.path);
+  t.f = plat::open_file(t.path.c_str(), "ab");
+  t.opened = t.f != nullptr;
+  return t.opened;
+}
+
+bool bytes_write(Target& t, const std::uint8_t* data, std::size_t size) {
+  return size == 0 || std::fwrite(data, 1, size, t.f) == size;
+}
+
+template <class Rec>
+bool record_write(Target& t, std::span<const FieldDesc> fields, const Rec& rec) {
+  std::vector<std::uint8_t> bytes(sizeof(Rec));
+  fields_write(fields, &rec, bytes.data());
+  return bytes_write(t, bytes.data(), bytes.size());
+}
+
+// Closes every target; true when every close succeeded.
+bool targets_close(std::span<Target> targets) {
+  bool ok = true;
+  for (Target& t : targets) {
+    if (t.f != nullptr && std::fclose(t.f) != 0) ok = false;
+    t.f = nullptr;
+  }
+  return ok;
+}
+
+// Puts every target back as it was: cut to its old size, or removed when the
+// append created it.
+void targets_restore(std::span<Target> targets) {
+  for (Target& t : targets) {
+    if (!t.opened) continue;
+    std::error_code ec;
+    const auto host = plat::host_path(t.path.c_str());
+    if (t.before < 0) {
+      std::filesystem::remove(host, ec);
+    } else {
+      std::filesystem::resize_file(host, static_cast<std::uintmax_t>(t.before), ec);
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const FieldDesc> retire_rikisi_fields() { return kRetireRikisiFields; }
+std::span<const FieldDesc> retire_kiroku_fields() { return kRetireKirokuFields; }
+std::span<const FieldDesc> kyuujou_index_fields() { return kKyuujouIndexFields; }
+
+std::string retire_family_path(RetireFamily family, int n) {
+  switch (family) {
+    case RetireFamily::kyuujou: return n <= 1 ? paths.r_kyuujou_dat : numbered_path(paths.r_kyuujou_n_dat, n);
+    case RetireFamily::rikisi: return n <= 1 ? paths.retirerikisi_dat : numbered_path(paths.retirerikisi_n_dat, n);
+    case RetireFamily::kiroku: return n <= 1 ? paths.r_kiroku_dat : numbered_path(paths.r_kiroku_n_dat, n);
+  }
+  return {};
+}
+
+int retire_family_target(RetireFamily family) {
+  for (int n = 1; n <= kArchiveFamilyFiles; ++n) {
+    const std::int64_t size = size_of(retire_family_path(family, n));
+    if (size < 0 || size <= rolling_file_limit) return n;
+  }
+  return 0;
+}
+
+void retire_rikisi_record_build(int slot, RetireRikisiRecord& out) {
+  const auto s = static_cast<std::size_t>(slot);
+  const RikisiRecord& r = rikisi_table[s];
+  out = {};
+  out.rikisiID = r.rikisiID;
+  if (r.sikona_no >= 0 && r.sikona_no < kRikisiCount) text_copy(out.sikona, sikona_table[static_cast<std::size_t>(r.sikona_no)]);
+  if (r.hometown_no >= 0 && r.hometown_no < kHometownCount) {
+    text_copy(out.hometown, hometown_table[static_cast<std::size_t>(r.hometown_no)]);
+  }
+  if (heya_id_valid(r.heyaID)) text_copy(out.heya_name, heya_name[static_cast<std::size_t>(r.heyaID)]);
+  out.heyaID = r.heyaID;
+  out.nyuumon_year = r.nyuumon_year;
+  out.nyuumon_month = r.nyuumon_month;
+  out.retire_year = year;
+  out.retire_month = month;
+  out.saikoui_nameid = r.saikoui_nameid;
+  out.saikoui_suuji = r.saikoui_suuji;
+  out.makuuti_win = r.makuuti_win;
+  out.makuuti_lost = r.makuuti_lost;
+  out.yuushoukaisuu = r.yuushoukaisuu;
+  out.kinbosisuu = r.kinbosisuu;
+  out.shukunshousuu = r.shukunshousuu;
+  out.kantoushousuu = r.kantoushousuu;
+  out.ginoushousuu = r.ginoushousuu;
+  out.wintotal = r.wintotal;
+  out.losttotal = r.losttotal;
+  out.renshou = r.renshou;
+  out.renpai = r.renpai;
+  out.hist_yuushou = r.hist_yuushou;
+  out.hist_touzai = r.hist_touzai;
+  out.hist_nameid = r.hist_nameid;
+  out.hist_suuji = r.hist_suuji;
+  out.hist_win = r.hist_win;
+  out.hist_lost = r.hist_lost;
+  out.tournament_flag = r.tournament_flag;
+  out.tournament_win = r.tournament_win;
+  out.age = r.age;
+}
+
+int retire_archives_write(int slot) {
+  const auto s = static_cast<std::size_t>(slot);
+  const std::string withdrawals = numbered_path(paths.kyuujou_n_dat, slot);
+  std::vector<std::uint8_t> rows;
+  if (!file_read_all(withdrawals.c_str(), rows)) rows.clear();  // a missing file holds no rows
+  const std::size_t count = rows.size() / kKyuujouEntryBytes;
+  rows.resize(count * kKyuujouEntryBytes);
+
+  // The four targets, all opened before anything is written.
+  std::array<Target, 4> t;
+  const int kyuujou_n = retire_family_target(RetireFamily::kyuujou);
+  const int rikisi_n = retire_family_target(RetireFamily::rikisi);
+  const int kiroku_n = retire_family_target(RetireFamily::kiroku);
+  bool ok = kyuujou_n > 0 && rikisi_n > 0 && kiroku_n > 0 &&
+            target_open(t[0], retire_family_path(RetireFamily::kyuujou, kyuujou_n)) &&
+            target_open(t[1], paths.r_kyuujou_index_dat) &&
+            target_open(t[2], retire_family_path(RetireFamily::rikisi, rikisi_n)) &&
+            target_open(t[3], retire_family_path(RetireFamily::kiroku, kiroku_n));
+
+  if (ok) {
+    const RikisiRecord& r = rikisi_table[s];
+    const KyuujouIndexEntry index{r.rikisiID, static_cast<std::int32_t>(count)};
+    auto career = std::make_unique<RetireRikisiRecord>();
+    retire_rikisi_record_build(slot, *career);
+    auto copy = std::make_unique<RetireKirokuRecord>();
+    copy->rikisiID = r.rikisiID;
+    copy->rikisi = r;
+    copy->sanyaku_basho = sanyaku_basho[s];
+    copy->makuuti_basho = makuuti_basho[s];
+    copy->sekitori_basho = sekitori_basho[s];
+    copy->sutamina_na_max = sutamina_na_max[s];
+    copy->binnshousei_na_max = binnshousei_na_max[s];
+    ok = bytes_write(t[0], rows.data(), rows.size()) && record_write(t[1], kyuujou_index_fields(), index) &&
+         record_write(t[2], retire_rikisi_fields(), *career) && record_write(t[3], retire_kiroku_fields(), *copy);
+  }
+  ok = targets_close(t) && ok;
+  if (!ok) targets_restore(t);
+
+  // The recruit of the slot starts without a withdrawal history.
+  file_write_replace(withdrawals.c_str(), "", 0);
+  if (window_gone_check()) return -1;
+  if (ok) {
+    ++retire_count;
+    return 0;
+  }
+  message_pair(kArchiveFailedMessage, kArchiveFailedMessage + 1);
+  return window_gone_check() ? -1 : 0;
+}

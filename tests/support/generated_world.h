@@ -1,0 +1,17 @@
+// A whole new world made as the player makes it, for the tests and
+// benchmarks that need a generated world: start-up's steps in English
+// (the supplied data and lang folders copied into the working folder), then
+// the founding's answers queued and the new world run.
+#pragma once
+
+namespace testing_support {
+
+// The text table, the English ring names, the settings, the name tables and
+// the situation index. False when one of them fails.
+bool new_world_inputs_load();
+// Confirm, read the explanation, keep the offers, type the stable's and the
+// first wrestler's names, close the certificate; then new_game_start. True
+// when the world is running. The kit must be started.
+bool new_world_founded();
+
+}  // namespace testing_support
