@@ -28,16 +28,27 @@ inline std::string hometown_dat() {
   return bytes;
 }
 
-// A scratch working folder with data/dat (and, if asked, the synthetic
-// data/hometownstring.dat), current while it lives and removed at its end.
+// What a scratch folder holds besides data/dat.
+enum class Holds { nothing_more, hometowns, supplied };
+
+// A scratch working folder with data/dat and, as asked, the synthetic
+// data/hometownstring.dat or the supplied data and lang folders (with the
+// folders a new world writes to); current while it lives, removed at its end.
 class Folder {
  public:
-  explicit Folder(bool with_hometowns = false) : home_(std::filesystem::current_path()) {
-    std::string templ = (std::filesystem::temp_directory_path() / "sorelund-bench-XXXXXX").string();
+  explicit Folder(Holds holds = Holds::nothing_more) : home_(std::filesystem::current_path()) {
+    namespace fs = std::filesystem;
+    std::string templ = (fs::temp_directory_path() / "sorelund-bench-XXXXXX").string();
     dir_ = mkdtemp(templ.data());
-    std::filesystem::create_directories(dir_ / "data" / "dat");
-    if (with_hometowns) std::ofstream(dir_ / "data" / "hometownstring.dat", std::ios::binary) << hometown_dat();
-    std::filesystem::current_path(dir_);
+    if (holds == Holds::supplied) {
+      for (const char* d : {"data", "lang"}) {
+        fs::copy(fs::path(SORELUND_BUILD_DIR) / "supplied" / d, dir_ / d, fs::copy_options::recursive);
+      }
+      for (const char* d : {"data/csv", "data/heyabetu", "input", "output"}) fs::create_directories(dir_ / d);
+    }
+    fs::create_directories(dir_ / "data" / "dat");
+    if (holds == Holds::hometowns) std::ofstream(dir_ / "data" / "hometownstring.dat", std::ios::binary) << hometown_dat();
+    fs::current_path(dir_);
   }
   ~Folder() {
     std::filesystem::current_path(home_);

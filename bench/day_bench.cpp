@@ -97,7 +97,7 @@ bool world_make(int hidden_units) {
 
 // Argument: the network's hidden units, 0 with the network off.
 void BM_FightDay(benchmark::State& state) {
-  const bench_support::Folder folder(true);
+  const bench_support::Folder folder(bench_support::Holds::hometowns);
   if (!world_make(static_cast<int>(state.range(0)))) {
     state.SkipWithError("generation did not complete");
     return;
@@ -122,7 +122,7 @@ BENCHMARK(BM_FightDay)->Arg(0)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The end of a full day: the weights, the four recording files, the lists.
 void BM_DayEnd(benchmark::State& state) {
-  const bench_support::Folder folder(true);
+  const bench_support::Folder folder(bench_support::Holds::hometowns);
   if (!world_make(0)) {
     state.SkipWithError("generation did not complete");
     return;

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void BM_RikisiWorldGenerate(benchmark::State& state) {
-  const bench_support::Folder folder(true);
+  const bench_support::Folder folder(bench_support::Holds::hometowns);
 
   plat::test::reset();
   shell_state_reset();

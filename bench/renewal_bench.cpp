@@ -15,20 +15,11 @@
 #include "people/renewal.h"
 #include "platform/test_support.h"
 #include "support/generated_world.h"
+#include "bench_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path make_folder() {
-  std::string templ = (fs::temp_directory_path() / "sorelund-bench-XXXXXX").string();
-  fs::path dir = mkdtemp(templ.data());
-  for (const char* d : {"data", "lang"}) {
-    fs::copy(fs::path(SORELUND_BUILD_DIR) / "supplied" / d, dir / d, fs::copy_options::recursive);
-  }
-  for (const char* d : {"data/dat", "data/csv", "data/heyabetu", "input", "output"}) fs::create_directories(dir / d);
-  return dir;
-}
 
 // A new world in full memory mode: both score tables and the per-opponent
 // counters held.
@@ -52,9 +43,7 @@ bool world_make() {
 }
 
 void BM_RenewalPassAtTheCap(benchmark::State& state) {
-  const fs::path home = fs::current_path();
-  const fs::path dir = make_folder();
-  fs::current_path(dir);
+  const bench_support::Folder folder(bench_support::Holds::supplied);
   if (!world_make()) state.SkipWithError("the new world did not complete");
   int round = 0;
   for (auto _ : state) {
@@ -71,8 +60,6 @@ void BM_RenewalPassAtTheCap(benchmark::State& state) {
     if (sindesi_count != 16) state.SkipWithError("the pass did not reach its cap");
   }
   learning_state_reset();
-  fs::current_path(home);
-  fs::remove_all(dir);
 }
 BENCHMARK(BM_RenewalPassAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(10);
 

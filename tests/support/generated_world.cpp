@@ -24,7 +24,7 @@ bool new_world_inputs_load() {
   return true;
 }
 
-bool new_world_founded() {
+void new_world_answers_queue() {
   fonts_create();
   click_tables_fill();
   game_state = kGameStateNoWorld;
@@ -37,6 +37,10 @@ bool new_world_founded() {
   plat::test::queue_click(450, 470);
   plat::test::queue_text("Hoshiumi");
   plat::test::queue_click(300, 300);
+}
+
+bool new_world_founded() {
+  new_world_answers_queue();
   new_game_start();
   return game_state == kGameStateRunning;
 }

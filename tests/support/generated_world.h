@@ -9,9 +9,11 @@ namespace testing_support {
 // The text table, the English ring names, the settings, the name tables and
 // the situation index. False when one of them fails.
 bool new_world_inputs_load();
-// Confirm, read the explanation, keep the offers, type the stable's and the
-// first wrestler's names, close the certificate; then new_game_start. True
-// when the world is running. The kit must be started.
+// Queues the player's answers to a new world: confirm, read the explanation,
+// keep the offers, type the stable's and the first wrestler's names, close
+// the certificate. The kit must be started.
+void new_world_answers_queue();
+// The answers, then new_game_start. True when the world is running.
 bool new_world_founded();
 
 }  // namespace testing_support
