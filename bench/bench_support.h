@@ -9,7 +9,12 @@
 #include <fstream>
 #include <string>
 
+#include "ai/learned_scores.h"
+#include "model/learning.h"
+#include "model/shell.h"
+#include "model/situation_index.h"
 #include "model/world.h"
+#include "platform/test_support.h"
 
 namespace bench_support {
 
@@ -62,5 +67,21 @@ class Folder {
   std::filesystem::path home_;
   std::filesystem::path dir_;
 };
+
+// The world and the learning tables at program start, then both score tables
+// of normal mode held and the situation index built; with `scores_filled` the
+// tables hold a new world's starting scores.
+inline void learning_world_start(bool scores_filled) {
+  plat::test::reset();
+  shell_state_reset();
+  world_state_reset();
+  learning_state_reset();
+  memoryfusokuflag = 0;
+  memorykakuchouflag = 0;
+  learning_table_take(kScoreTables[0]);
+  learning_table_take(kScoreTables[1]);
+  ai_index_table_build();
+  if (scores_filled) learning_new_world_fill();
+}
 
 }  // namespace bench_support

@@ -40,16 +40,7 @@ using Records = std::array<RikisiRecord, kRikisiCount>;
 // world on its first ranking list, one wrestler in four learning, and every
 // division paired by neighbours on the first day. False when generation failed.
 bool world_make(int hidden_units) {
-  plat::test::reset();
-  shell_state_reset();
-  world_state_reset();
-  learning_state_reset();
-  memoryfusokuflag = 0;
-  memorykakuchouflag = 0;
-  learning_table_take(kScoreTables[0]);
-  learning_table_take(kScoreTables[1]);
-  ai_index_table_build();
-  learning_new_world_fill();
+  bench_support::learning_world_start(true);
   DxLib_Init();
   tatiaisettei = {7, 79, 7};
   blsettei = kBlsetteiDefault;

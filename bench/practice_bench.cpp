@@ -15,6 +15,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -53,16 +54,7 @@ void tables_fill() {
 // 708 wrestlers of varied abilities, ranks and styles; about one in four
 // learns, the rest fight by their style; the day's pairs meet their neighbours.
 void world_make() {
-  plat::test::reset();
-  shell_state_reset();
-  world_state_reset();
-  learning_state_reset();
-  memoryfusokuflag = 0;
-  memorykakuchouflag = 0;
-  learning_table_take(kScoreTables[0]);
-  learning_table_take(kScoreTables[1]);
-  ai_index_table_build();
-  learning_new_world_fill();
+  bench_support::learning_world_start(true);
   tables_fill();
   DxLib_Init();
   fast_forward_mode = 1;
