@@ -1,6 +1,6 @@
 // The two tables a tournament day's bouts are raised by: the percentage of
-// each rank class and the charge bonus of the four top classes. They hold
-// the values of their default files until a day's reading fills them.
+// each rank class and the charge bonus of the four top classes. A new
+// program and a world reset give them their default files' values.
 #pragma once
 
 #include <array>
