@@ -274,9 +274,20 @@ TEST_F(TitleRace, LastDayPaysAndRecordsEveryAward) {
   const std::int32_t champion = slot(30);
   const int h = at(30).heyaID;
   at(30).yuushoukaisuu = 2;
+  keep_frames();
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     yuushouarasoihyoji();
+    // Fast-forwarding: the award pictures are presented all the same; the
+    // technique prize went to nobody and shows its no-winner text.
+    const auto shown = [&](int entry, int x, int y) {
+      return std::any_of(frames.begin(), frames.end(), [&](const Frame& f) { return frame_has(f, entry_name(entry), x, y); });
+    };
+    EXPECT_TRUE(shown(5874, 347, 24));
+    EXPECT_TRUE(shown(5925, 347, 24));
+    EXPECT_TRUE(shown(5969, 347, 24));
+    EXPECT_FALSE(shown(5917, 347, 24));
+    frames.clear();
     EXPECT_EQ(game_state, kGameStateRunning);
     EXPECT_EQ(yuushou_rikisi[0], champion);
     EXPECT_EQ(shukunshou_rikisi, champion);
