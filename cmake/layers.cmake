@@ -19,7 +19,7 @@ set(SORELUND_LAYERS
   people             people             newworld
   screens_wrestlers  screens/wrestlers  ui
   screens_stables    screens/stables    ui
-  season_cycle       season/cycle       ui
+  season_cycle       season/cycle       people,records,schedule,season,ui
   app                app                bout_driver,newworld,records,screens_stables,screens_wrestlers,season_cycle)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each

@@ -24,6 +24,15 @@ constexpr FieldDesc kRekidaiSaitashouEntryFields[] = {
 static_assert(fields_cover(kRekidaiSaitashouEntryFields, kRekidaiSaitashouEntryBytes));
 #undef R
 
+#define P(field, kind) FIELD_DESC(RekidaiPrizeEntry, field, kind, 12)
+constexpr FieldDesc kRekidaiPrizeEntryFields[] = {
+    P(year, i32),      P(month, i32),          P(wins, i32),
+    P(losses, i32),    P(heya_name, text),     P(banduke_nameid, i8),
+    P(sikona, text),
+};
+static_assert(fields_cover(kRekidaiPrizeEntryFields, kRekidaiPrizeEntryBytes));
+#undef P
+
 #define Q(field, kind, width) FIELD_DESC(KyuujouEntry, field, kind, width)
 constexpr FieldDesc kKyuujouEntryFields[] = {
     Q(rikisiID, i32, 0),      Q(year, i32, 0),         Q(month, i32, 0),
@@ -56,6 +65,7 @@ static_assert(fields_cover(kRikisibetuEntryFields, kRikisibetuEntryBytes));
 std::span<const FieldDesc> kiroku_entry_fields() { return kKirokuEntryFields; }
 std::span<const FieldDesc> saitashou_top_entry_fields() { return kSaitashouTopEntryFields; }
 std::span<const FieldDesc> rekidai_saitashou_entry_fields() { return kRekidaiSaitashouEntryFields; }
+std::span<const FieldDesc> rekidai_prize_entry_fields() { return kRekidaiPrizeEntryFields; }
 std::span<const FieldDesc> kyuujou_entry_fields() { return kKyuujouEntryFields; }
 std::span<const FieldDesc> basho_result_block_fields() { return kBashoResultBlockFields; }
 std::span<const FieldDesc> rikisibetu_entry_fields() { return kRikisibetuEntryFields; }

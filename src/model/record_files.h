@@ -70,6 +70,25 @@ static_assert(sizeof(RekidaiSaitashouEntry) == kRekidaiSaitashouEntryBytes);
 static_assert(offsetof(RekidaiSaitashouEntry, heya_name) == 24);
 static_assert(offsetof(RekidaiSaitashouEntry, shared) == 36);
 
+// One row per tournament of a prize-history file (champions and the three
+// special prizes). wins -1: the prize went to nobody; the fields after it
+// then mean nothing.
+struct [[gnu::packed]] RekidaiPrizeEntry {
+  std::int32_t year;               // 0
+  std::int32_t month;              // 4
+  std::int32_t wins;               // 8 -1 when not awarded
+  std::int32_t losses;             // 12 15 - wins
+  std::array<char, 12> heya_name;  // 16 the winner's stable
+  std::int8_t banduke_nameid;      // 28 his rank class
+  std::array<char, 12> sikona;     // 29 his ring name
+};
+inline constexpr int kRekidaiPrizeEntryBytes = 41;
+static_assert(sizeof(RekidaiPrizeEntry) == kRekidaiPrizeEntryBytes);
+static_assert(offsetof(RekidaiPrizeEntry, heya_name) == 16);
+static_assert(offsetof(RekidaiPrizeEntry, banduke_nameid) == 28);
+static_assert(offsetof(RekidaiPrizeEntry, sikona) == 29);
+std::span<const FieldDesc> rekidai_prize_entry_fields();
+
 // ---- the tournament result archives ----------------------------------------------------
 inline constexpr int kKyuujouRiyuuFieldBytes = 21;
 struct [[gnu::packed]] KyuujouEntry {
