@@ -190,6 +190,15 @@ struct GamePaths {
   const char* hand_mawasi_png = "graph\\hand_mawasi.png";  // hand on the belt
   const char* atama_png = "graph\\atama.png";              // head
   const char* kyuusaiou_jpg = "graph\\kyuusaiou.jpg";      // a win by default
+  const char* yuushouarasoihyoji_jpg = "graph\\yuushouarasoihyoji.jpg";      // the title race
+  const char* yuushoucup_jpg = "graph\\yuushoucup.jpg";                      // the top-division cup
+  const char* yuushoucupjiheya_jpg = "graph\\yuushoucupjiheya.jpg";          // the cup won by the own stable
+  const char* yuushoucup_sanshou_jpg = "graph\\yuushoucup_sanshou.jpg";      // the special prizes
+  const char* yuushoucup_jyuuryou_jpg = "graph\\yuushoucup_jyuuryou.jpg";    // the jyuuryou championship
+  const char* yuushoucup_makusita_jpg = "graph\\yuushoucup_makusita.jpg";    // the makusita championship
+  const char* yuushoucup_sandanme_jpg = "graph\\yuushoucup_sandanme.jpg";    // the sandanme championship
+  const char* yuushoucup_jonidan_jpg = "graph\\yuushoucup_jonidan.jpg";      // the jonidan championship
+  const char* yuushoucup_jonokuti_jpg = "graph\\yuushoucup_jonokuti.jpg";    // the jonokuti championship
   const char* rikisi_n_png = "rikisigraph\\rikisi%d.png";  // the portrait of wrestler slot n
 
   // ---- sound\ ----------------------------------------------------------------------------

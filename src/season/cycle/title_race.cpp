@@ -24,8 +24,6 @@
 #include "ui/palette.h"
 #include "ui/present.h"
 
-std::int32_t rikisi_list_page = 0;
-std::int32_t rikisi_list_cursor = 0;
 PlayoffRun playoff_hook = nullptr;
 
 namespace {
@@ -50,10 +48,10 @@ constexpr unsigned kDim[3] = {0, 130, 0};
 unsigned bright() { return GetColor(kBright[0], kBright[1], kBright[2]); }
 unsigned dim() { return GetColor(kDim[0], kDim[1], kDim[2]); }
 
-constexpr const char* kRacePicture = "graph\\yuushouarasoihyoji.jpg";
-constexpr const char* kCupPicture = "graph\\yuushoucup.jpg";
-constexpr const char* kOwnCupPicture = "graph\\yuushoucupjiheya.jpg";
-constexpr const char* kSanshouPicture = "graph\\yuushoucup_sanshou.jpg";
+const char* const kRacePicture = paths.yuushouarasoihyoji_jpg;
+const char* const kCupPicture = paths.yuushoucup_jpg;
+const char* const kOwnCupPicture = paths.yuushoucupjiheya_jpg;
+const char* const kSanshouPicture = paths.yuushoucup_sanshou_jpg;
 
 // Pumps the window messages; false (game_state 1) when the window is gone.
 bool alive() {
@@ -164,8 +162,8 @@ bool race_wait(const std::vector<RaceRow>& rows) {
       selected_rikisi = r.slot;
       game_state = kGameStateTitleRace;
       screen_id = ScreenId::own_heya_tab;
-      rikisi_list_page = p / 20;
-      rikisi_list_cursor = 2 * (p % 20);
+      rikisi_page_no = p / 20;
+      rikisi_page_row = 2 * (p % 20);
       rikisi_list_mode = 0;
       return false;
     }
@@ -285,11 +283,11 @@ struct LowerDivision {
   const char* line;    // the event-log line (UTF-8)
 };
 const LowerDivision kLowerDivisions[] = {
-    {"graph\\yuushoucup_jyuuryou.jpg", 4, 300, 5929, "十両優勝　%s部屋　%s(%d才)\n"},
-    {"graph\\yuushoucup_makusita.jpg", 5, 100, 5939, "幕下優勝　%s部屋　%s(%d才)\n"},
-    {"graph\\yuushoucup_sandanme.jpg", 6, 50, 5949, "三段目優勝　%s部屋　%s(%d才)\n"},
-    {"graph\\yuushoucup_jonidan.jpg", 7, 30, 5959, "序二段優勝　%s部屋　%s(%d才)\n"},
-    {"graph\\yuushoucup_jonokuti.jpg", 8, 20, 5969, "序の口優勝　%s部屋　%s(%d才)\n\n"},
+    {paths.yuushoucup_jyuuryou_jpg, 4, 300, 5929, "十両優勝　%s部屋　%s(%d才)\n"},
+    {paths.yuushoucup_makusita_jpg, 5, 100, 5939, "幕下優勝　%s部屋　%s(%d才)\n"},
+    {paths.yuushoucup_sandanme_jpg, 6, 50, 5949, "三段目優勝　%s部屋　%s(%d才)\n"},
+    {paths.yuushoucup_jonidan_jpg, 7, 30, 5959, "序二段優勝　%s部屋　%s(%d才)\n"},
+    {paths.yuushoucup_jonokuti_jpg, 8, 20, 5969, "序の口優勝　%s部屋　%s(%d才)\n\n"},
 };
 
 bool lower_award(int d) {

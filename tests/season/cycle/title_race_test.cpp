@@ -379,8 +379,8 @@ TEST_F(TitleRace, RaceListGroupsByLossesAndOpensAWrestlersPage) {
   EXPECT_EQ(game_state, kGameStateTitleRace);
   EXPECT_EQ(screen_id, ScreenId::own_heya_tab);
   EXPECT_EQ(selected_rikisi, slot(8));
-  EXPECT_EQ(rikisi_list_page, 0);
-  EXPECT_EQ(rikisi_list_cursor, 16);
+  EXPECT_EQ(rikisi_page_no, 0);
+  EXPECT_EQ(rikisi_page_row, 16);
   EXPECT_EQ(yuushou_total, 0);
 }
 
