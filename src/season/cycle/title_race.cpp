@@ -189,7 +189,8 @@ std::string ten_place_line(std::int32_t s, std::int32_t w) {
 }
 
 bool champion_log(std::int32_t champion) {
-  std::string block = "\n" + cp932("-------番付上位10人の成績-------\n");
+  std::string block(1, '\n');
+  block += cp932("-------番付上位10人の成績-------\n");
   for (int p = 0; p < 10; ++p) {
     const std::int32_t s = banduke_order[static_cast<std::size_t>(p)];
     block += ten_place_line(s, win_count(s));
