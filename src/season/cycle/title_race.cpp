@@ -17,14 +17,13 @@
 #include "platform/kit.h"
 #include "records/result_archives.h"
 #include "schedule/banduke_work.h"
+#include "season/cycle/playoff.h"
 #include "season/prizes.h"
 #include "season/withdrawals.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
-
-PlayoffRun playoff_hook = nullptr;
 
 namespace {
 
@@ -366,7 +365,7 @@ std::int32_t makuuti_champion_decide(const MakuutiCounts& c) {
     const int bgm = asset_handle[kSlotMusic];
     if (music && CheckSoundMem(bgm) == 1) StopSoundMem(bgm);
     tied.push_back(-1);
-    if (playoff_hook != nullptr) champion = playoff_hook(tied.data());
+    champion = playoff_run(tied.data());
     for (int slot = kSlotCrowdLow; slot <= kSlotCrowdHighLeft; ++slot) StopSoundMem(asset_handle[slot]);
     if (music && CheckSoundMem(bgm) != 1 && bgm_on == 1) PlaySoundMem(bgm, DX_PLAYTYPE_LOOP, 1);
     if (game_state == kGameStateQuit || champion < 0) {

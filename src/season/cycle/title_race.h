@@ -18,12 +18,6 @@ inline constexpr std::int32_t kGameStateTitleRace = 13;  // re-entry mark: the p
 inline constexpr std::array<std::int32_t, 9> prize_money = {2000, 500, 500, 500, 300, 150, 100, 50, 20};
 inline constexpr int kPrizeMakuuti = 0, kPrizeShukunshou = 1, kPrizeKantoushou = 2, kPrizeGinoushou = 3;
 
-// The play-off: takes the tied wrestlers in ranking order, ended by -1, and
-// returns the champion, or -1 with game_state 1 when the window went. Until
-// one is set the first of the tied takes the title.
-using PlayoffRun = std::int32_t (*)(const std::int32_t* tied);
-extern PlayoffRun playoff_hook;
-
 // The counts of the 40 top-division wrestlers, in ranking order.
 struct MakuutiCounts {
   std::array<std::int32_t, kMakuutiCount> slot{};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bout/driver/bout_run.h"
 #include "model/paths.h"
 #include "model/record_files.h"
 #include "model/saved.h"
@@ -21,6 +22,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "season/cycle/playoff.h"
 #include "season/cycle/title_race.h"
 #include "season/prizes.h"
 #include "support/screen_fixture.h"
@@ -39,12 +41,11 @@ int class_at(int p) {
   return 9;
 }
 
-std::vector<std::int32_t> playoff_lists_seen;
-std::int32_t playoff_pick = 1;  // the index into the tied list that wins
-std::int32_t scripted_playoff(const std::int32_t* tied) {
-  playoff_lists_seen.clear();
-  for (const std::int32_t* t = tied; *t != -1; ++t) playoff_lists_seen.push_back(*t);
-  return tied[playoff_pick];
+std::vector<std::int32_t> playoff_lists_seen;  // the wrestlers of the play-off's first bout
+std::int32_t playoff_winner = -1;              // the slot that wins its play-off bouts; -1: the second wrestler
+int scripted_fight(int a, int b) {
+  if (playoff_lists_seen.empty()) playoff_lists_seen = {a, b};
+  return b == playoff_winner || (playoff_winner < 0) ? 2 : 1;
 }
 
 class TitleRace : public ScreenTest {
@@ -76,13 +77,13 @@ class TitleRace : public ScreenTest {
     fast_forward_year = 99;
     fast_forward_month = 1;
     auto_advance_wait_ms = 2000;
-    playoff_hook = &scripted_playoff;
-    playoff_pick = 1;
+    playoff_fight = &scripted_fight;
+    playoff_winner = -1;
     playoff_lists_seen.clear();
     for (int k = 0; k < 10; ++k) set_entry(3354 + k, "T" + std::to_string(k));
   }
   void TearDown() override {
-    playoff_hook = nullptr;
+    playoff_fight = &bout_run;
     ScreenTest::TearDown();
   }
   static int slot(int p) { return 707 - p; }
@@ -144,7 +145,7 @@ TEST_F(TitleRace, ChampionFromTheFewestLosses) {
     kyuujousettei = c.absent.empty() ? 0 : 1;
     for (const auto& [p, n] : c.absent)
       for (int d = 0; d < n; ++d) kyuujou_day[static_cast<std::size_t>(slot(p))][static_cast<std::size_t>(14 - d)] = 1;
-    if (!c.tied.empty()) playoff_pick = static_cast<int>(std::find(c.tied.begin(), c.tied.end(), c.champion) - c.tied.begin());
+    playoff_winner = c.tied.empty() ? -1 : slot(c.champion);
     keep_frames();
     EXPECT_EQ(makuuti_champion_decide(makuuti_counts()), slot(c.champion));
     EXPECT_EQ(yuushou_rikisi[0], slot(c.champion));
@@ -165,7 +166,7 @@ TEST_F(TitleRace, ChampionFromTheFewestLosses) {
 TEST_F(TitleRace, PlayoffClosingTheWindowEndsTheRoutine) {
   record(2, 13, 2);
   record(15, 13, 2);
-  playoff_hook = [](const std::int32_t*) -> std::int32_t {
+  playoff_fight = [](int, int) {
     game_state = kGameStateQuit;
     return -1;
   };
