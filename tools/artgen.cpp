@@ -468,37 +468,68 @@ Image portrait(int slot) {
 }
 
 
+// A vertical wash from `top` to `bottom` over the whole picture.
+void vertical_wash(Image& img, Color top, Color bottom) {
+  const float h = static_cast<float>(img.h);
+  tool::fill(img, [](float, float) { return -1.0f; }, [=](float, float y) { return mix(top, bottom, y / h); });
+}
+
+// A soft pool of warm light centred at `c`.
+void pool_of_light(Image& img, Vec c, float rx, float ry, float strength) {
+  for (int i = 10; i >= 1; --i) {
+    const float k = static_cast<float>(i);
+    ellipse(img, c, rx + 12.0f * k, ry + 5.0f * k, {0, -1}, rgb(255, 226, 170, strength));
+  }
+}
+
+// The raised ring seen from the front, its straw bales and the two starting
+// lines, centred at `c` and scaled by `s`.
+void ring(Image& img, Vec c, float s) {
+  auto P = [&](float dx, float dy) { return Vec{c.x + dx * s, c.y + dy * s}; };
+  const Vec a = P(-190, 0), b = P(190, 0), d = P(216, 50), e = P(-216, 50);
+  tool::fill_polygon(img, {{a.x, a.y}, {b.x, b.y}, {d.x, d.y}, {e.x, e.y}}, rgb(140, 96, 62));
+  ellipse(img, c, 192 * s, 52 * s, {0, -1}, rgb(118, 82, 54));
+  ellipse(img, P(0, -1), 188 * s, 49 * s, {0, -1}, rgb(220, 186, 134));
+  tool::fill(img, c.x - 160 * s, c.y - 50 * s, c.x + 160 * s, c.y + 50 * s,
+             [&](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, c.x, c.y - s, 150 * s, 38 * s)) - 2.6f * s; },
+             solid(rgb(236, 218, 160)));
+  for (float x : {-18.0f, 18.0f}) capsule(img, P(x, -6), P(x, 4), 1.2f * s, 1.2f * s, rgb(250, 250, 246));
+}
+
+// A wrestler standing tall, feet at `feet`, scaled by `s`; `arms_up` raises
+// both hands above the head.
+void standing_wrestler(Image& img, Vec feet, float s, Color mawasi, bool arms_up) {
+  auto P = [&](float dx, float dy) { return Vec{feet.x + dx * s, feet.y + dy * s}; };
+  const Color skin = rgb(226, 176, 140), line = rgb(70, 44, 34);
+  capsule(img, P(-14, 0), P(-20, -42), 9 * s, 11 * s, shade(skin, 0.9f));
+  capsule(img, P(14, 0), P(20, -42), 9 * s, 11 * s, shade(skin, 0.9f));
+  ellipse(img, P(0, -74), 40 * s, 48 * s, {0, -1}, line, 1.2f);
+  ellipse(img, P(0, -74), 40 * s, 48 * s, {0, -1}, skin);
+  const Vec belly = P(0, -74);
+  const float band = feet.y - 44 * s;
+  tool::fill(img, feet.x - 42 * s, band - 12 * s, feet.x + 42 * s, band + 12 * s, [&](float x, float y) {
+    return std::max(tool::sd_ellipse(x, y, belly.x, belly.y, 41 * s, 49 * s), std::fabs(y - band) - 11 * s);
+  }, solid(mawasi));
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec hand = arms_up ? P(28 * side, -196) : P(44 * side, -48);
+    capsule(img, P(34 * side, -102), hand, 8 * s, 9 * s, skin);
+  }
+  circle(img, P(0, -134), 17 * s, line, 1.2f);
+  circle(img, P(0, -134), 17 * s, skin);
+  ellipse(img, P(0, -150), 13 * s, 6 * s, {0, -1}, rgb(30, 24, 26));
+  capsule(img, P(-6, -157), P(6, -157), 4 * s, 4 * s, rgb(30, 24, 26));
+}
+
 // The win by default: the ring under its lights with one wrestler in it, and
 // the referee raising his fan towards him. Drawn at (90,0), above the strip.
 Image default_win_picture() {
   Image img(460, 360);
-  tool::fill(img, [](float, float) { return -1.0f; }, [](float, float y) {
-    return mix(rgb(18, 14, 22), rgb(52, 34, 30), y / 360.0f);
-  });
-  // The light falling on the ring.
-  for (int i = 10; i >= 1; --i) ellipse(img, {230, 250}, 150.0f + 12.0f * static_cast<float>(i), 60.0f + 5.0f * static_cast<float>(i), {0, -1}, rgb(255, 226, 170, 0.035f));
-  // The raised ring, its straw bales and the two starting lines.
-  tool::fill_polygon(img, {{40, 250}, {420, 250}, {446, 300}, {14, 300}}, rgb(140, 96, 62));
-  ellipse(img, {230, 250}, 192, 52, {0, -1}, rgb(118, 82, 54));
-  ellipse(img, {230, 249}, 188, 49, {0, -1}, rgb(220, 186, 134));
-  tool::fill(img, 60, 200, 400, 300, [](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, 230, 249, 150, 38)) - 2.6f; },
-             solid(rgb(236, 218, 160)));
-  for (float x : {212.0f, 248.0f}) capsule(img, {x, 244}, {x, 254}, 1.2f, 1.2f, rgb(250, 250, 246));
-  // The wrestler alone on the east side, standing tall.
-  const Color skin = rgb(226, 176, 140), mawasi = rgb(40, 44, 70), line = rgb(70, 44, 34);
-  capsule(img, {158, 252}, {152, 210}, 9, 11, shade(skin, 0.9f));
-  capsule(img, {186, 252}, {192, 210}, 9, 11, shade(skin, 0.9f));
-  ellipse(img, {172, 178}, 40, 48, {0, -1}, line, 1.2f);
-  ellipse(img, {172, 178}, 40, 48, {0, -1}, skin);
-  tool::fill(img, 130, 196, 214, 222, [](float x, float y) {
-    return std::max(tool::sd_ellipse(x, y, 172, 178, 41, 49), std::fabs(y - 208) - 11);
-  }, solid(mawasi));
-  capsule(img, {138, 150}, {128, 204}, 8, 9, skin);
-  capsule(img, {206, 150}, {216, 204}, 8, 9, skin);
-  circle(img, {172, 118}, 17, line, 1.2f);
-  circle(img, {172, 118}, 17, skin);
-  ellipse(img, {172, 102}, 13, 6, {0, -1}, rgb(30, 24, 26));
-  capsule(img, {166, 95}, {178, 95}, 4, 4, rgb(30, 24, 26));
+  vertical_wash(img, rgb(18, 14, 22), rgb(52, 34, 30));
+  pool_of_light(img, {230, 250}, 150, 60, 0.035f);
+  ring(img, {230, 250}, 1.0f);
+  // The wrestler alone on the east side.
+  standing_wrestler(img, {172, 252}, 1.0f, rgb(40, 44, 70), false);
+  const Color skin = rgb(226, 176, 140);
   // The referee in his robe, the fan raised towards the wrestler.
   const Color robe = rgb(120, 46, 70);
   tool::fill_polygon(img, {{286, 150}, {322, 150}, {338, 262}, {270, 262}}, robe);
@@ -526,9 +557,7 @@ void rect_fill(Image& img, float x0, float y0, float x1, float y1, Color c) {
 Image ceremony_picture() {
   const int w = 450, h = 342;
   Image img(w, h);
-  tool::fill(img, [](float, float) { return -1.0f; }, [](float, float y) {
-    return mix(rgb(206, 178, 112), rgb(150, 120, 70), y / 342.0f);
-  });
+  vertical_wash(img, rgb(206, 178, 112), rgb(150, 120, 70));
   // The gold screen in six panels.
   for (int i = 0; i < 6; ++i) {
     const float x0 = 45.0f + 60.0f * static_cast<float>(i);
@@ -574,6 +603,155 @@ Image seal_picture() {
     const float x = 312 + 12.0f * static_cast<float>(i);
     rect_fill(img, x, 260, x + 4, 292, rgb(196, 30, 30, 0.9f));
   }
+  return img;
+}
+
+
+// ---- the championship pictures (450 x 342, the main area of the frame) ----
+
+const Color silver = rgb(214, 218, 226);
+
+// Polished metal: a bright streak left of the centre line `cx`, darker edges.
+auto metal_paint(Color metal, float cx, float half) {
+  return [=](float x, float) {
+    const float t = (x - cx) / half;
+    const float k = 0.5f + 0.55f * std::exp(-(t + 0.35f) * (t + 0.35f) * 6.0f);
+    return Color{std::min(1.0f, metal.r * k), std::min(1.0f, metal.g * k), std::min(1.0f, metal.b * k), 1.0f};
+  };
+}
+
+// A championship cup on its wooden stand, stand bottom centred at `base`,
+// scaled by `s` (about 180 px tall at 1): a deep bowl on a stem, two ring
+// handles with ribbons hanging from them.
+void championship_cup(Image& img, Vec base, float s, Color metal, Color ribbon) {
+  auto P = [&](float dx, float dy) { return Vec{base.x + dx * s, base.y + dy * s}; };
+  const auto paint = metal_paint(metal, base.x, 64 * s);
+  rect_fill(img, base.x - 50 * s, base.y - 32 * s, base.x + 50 * s, base.y, rgb(62, 36, 24));
+  rect_fill(img, base.x - 54 * s, base.y - 36 * s, base.x + 54 * s, base.y - 30 * s, rgb(96, 60, 36));
+  const Vec f0 = P(-34, -36), f1 = P(34, -36), f2 = P(14, -58), f3 = P(-14, -58);
+  const std::vector<std::array<float, 2>> foot{{f0.x, f0.y}, {f1.x, f1.y}, {f2.x, f2.y}, {f3.x, f3.y}};
+  tool::fill(img, f0.x, f2.y, f1.x, f0.y, [&](float x, float y) { return tool::sd_polygon(x, y, foot); }, paint);
+  const Vec stem0 = P(0, -58), stem1 = P(0, -96), knob = P(0, -78);
+  tool::fill(img, stem0.x - 10 * s, stem1.y, stem0.x + 10 * s, stem0.y,
+             [&](float x, float y) { return tool::sd_capsule(x, y, stem0.x, stem0.y, stem1.x, stem1.y, 9 * s, 6 * s); }, paint);
+  tool::fill(img, knob.x - 13 * s, knob.y - 13 * s, knob.x + 13 * s, knob.y + 13 * s,
+             [&](float x, float y) { return tool::sd_ellipse(x, y, knob.x, knob.y, 13 * s, 7 * s); }, paint);
+  // The handles, ring-shaped, on the outer side of the bowl.
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec h = P(60 * side, -142);
+    tool::fill(img, h.x - 32 * s, h.y - 32 * s, h.x + 32 * s, h.y + 32 * s, [&](float x, float y) {
+      return std::max(std::fabs(tool::sd_circle(x, y, h.x, h.y, 24 * s)) - 4 * s, side * (h.x - x));
+    }, paint);
+  }
+  const Vec bowl = P(0, -172);
+  tool::fill(img, bowl.x - 66 * s, bowl.y, bowl.x + 66 * s, bowl.y + 82 * s, [&](float x, float y) {
+    return std::max(tool::sd_ellipse(x, y, bowl.x, bowl.y, 64 * s, 80 * s), bowl.y - y);
+  }, paint);
+  ellipse(img, bowl, 66 * s, 12 * s, {0, -1}, shade(metal, 1.05f));
+  ellipse(img, bowl, 58 * s, 8 * s, {0, -1}, shade(metal, 0.45f));
+  // The ribbons: a bow under each handle and two tails.
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec knot = P(78 * side, -124);
+    capsule(img, knot, P(74 * side, -60), 4 * s, 6 * s, ribbon);
+    capsule(img, knot, P(90 * side, -70), 4 * s, 6 * s, shade(ribbon, 0.8f));
+    circle(img, knot, 7 * s, shade(ribbon, 1.1f));
+  }
+}
+
+// The hall in the dark with its ring below and a pool of light; the top stays
+// dark for the text written over it.
+void hall(Image& img, Color top, Color bottom, float light) {
+  vertical_wash(img, top, bottom);
+  pool_of_light(img, {225, 300}, 150, 50, light);
+  ring(img, {225, 318}, 0.95f);
+}
+
+// The title race: the leaders' boards hanging under the roof of the hall in
+// the dim, the ring far below; low contrast under the list drawn over it.
+Image title_race_picture() {
+  Image img(450, 342);
+  hall(img, rgb(14, 16, 22), rgb(34, 28, 26), 0.02f);
+  // The roof's purple curtain and the hanging name boards on it.
+  rect_fill(img, 0, 0, 450, 22, rgb(58, 30, 62));
+  for (int i = 0; i < 14; ++i) {
+    const float x = 12.0f + 31.0f * static_cast<float>(i);
+    const float len = 150.0f + 40.0f * static_cast<float>((i * 5) % 3);
+    rect_fill(img, x, 22, x + 24, 22 + len, rgb(112, 92, 64));
+    rect_fill(img, x + 2, 26, x + 22, 18 + len, rgb(150, 128, 92));
+    for (float y = 40; y < len; y += 22) rect_fill(img, x + 9, y, x + 15, y + 12, rgb(70, 56, 40));
+  }
+  // The whole picture dimmed for the green rows written over it.
+  rect_fill(img, 0, 0, 450, 342, rgb(8, 10, 16, 0.7f));
+  return img;
+}
+
+// The top-division champion beside the large silver cup under the lights.
+Image emperors_cup_picture() {
+  Image img(450, 342);
+  hall(img, rgb(12, 10, 20), rgb(64, 40, 34), 0.045f);
+  rect_fill(img, 0, 0, 450, 14, rgb(70, 34, 76));
+  for (float x : {20.0f, 430.0f}) capsule(img, {x, 0}, {x, 90}, 6, 9, rgb(70, 34, 76));
+  championship_cup(img, {150, 318}, 1.15f, silver, rgb(150, 30, 40));
+  standing_wrestler(img, {310, 318}, 0.95f, rgb(30, 60, 110), false);
+  return img;
+}
+
+// A sea bream, head to the right, centred at `c`.
+void sea_bream(Image& img, Vec c, float s) {
+  const Color red = rgb(214, 56, 52);
+  tool::fill_polygon(img, {{c.x - 40 * s, c.y}, {c.x - 62 * s, c.y - 18 * s}, {c.x - 62 * s, c.y + 18 * s}}, shade(red, 0.85f));
+  ellipse(img, c, 20 * s, 46 * s, {1, 0}, red);
+  tool::fill_polygon(img, {{c.x - 24 * s, c.y - 16 * s}, {c.x + 14 * s, c.y - 18 * s}, {c.x - 6 * s, c.y - 30 * s}}, shade(red, 0.8f));
+  circle(img, {c.x + 30 * s, c.y - 5 * s}, 4 * s, rgb(250, 240, 220));
+  circle(img, {c.x + 30 * s, c.y - 5 * s}, 2 * s, rgb(20, 16, 16));
+}
+
+// The cup won by the own stable: the champion holding a sea bream aloft in
+// the practice room, the stable's banner behind and the cup beside him.
+Image own_stable_cup_picture() {
+  Image img(450, 342);
+  vertical_wash(img, rgb(40, 28, 20), rgb(120, 86, 52));
+  for (int i = 0; i < 9; ++i) rect_fill(img, 50.0f * static_cast<float>(i), 0, 50.0f * static_cast<float>(i) + 3, 240, rgb(30, 20, 14));
+  rect_fill(img, 0, 240, 450, 342, rgb(176, 140, 90));
+  ellipse(img, {300, 300}, 150, 34, {0, -1}, rgb(196, 160, 104));
+  // The stable's banner with its white crest.
+  rect_fill(img, 36, 30, 116, 250, rgb(30, 60, 110));
+  rect_fill(img, 30, 24, 122, 32, rgb(60, 40, 24));
+  circle(img, {76, 90}, 24, rgb(240, 236, 226));
+  circle(img, {76, 90}, 12, rgb(30, 60, 110));
+  championship_cup(img, {150, 322}, 0.8f, silver, rgb(150, 30, 40));
+  pool_of_light(img, {300, 300}, 60, 20, 0.03f);
+  standing_wrestler(img, {300, 322}, 1.0f, rgb(30, 60, 110), true);
+  sea_bream(img, {300, 114}, 1.0f);
+  return img;
+}
+
+// The three special prizes: three cups side by side on a red cloth, each with
+// its own ribbon colour.
+Image special_prizes_picture() {
+  Image img(450, 342);
+  vertical_wash(img, rgb(16, 14, 24), rgb(50, 36, 40));
+  rect_fill(img, 0, 270, 450, 342, rgb(120, 24, 30));
+  rect_fill(img, 0, 266, 450, 272, rgb(190, 150, 70));
+  const Color ribbons[] = {rgb(196, 40, 44), rgb(40, 110, 60), rgb(40, 70, 150)};
+  for (int i = 0; i < 3; ++i) {
+    const float x = 80.0f + 145.0f * static_cast<float>(i);
+    pool_of_light(img, {x, 300}, 36, 14, 0.03f);
+    championship_cup(img, {x, 310}, 0.7f, rgb(226, 196, 120), ribbons[i]);
+  }
+  return img;
+}
+
+// A lower-division championship: a smaller cup under a softer light, the
+// background and ribbon in the division's colour. `step` 0 (jyuuryou) to 4
+// (jonokuti) gives the descending size.
+Image division_cup_picture(int step, Color background, Color ribbon) {
+  Image img(450, 342);
+  const float k = static_cast<float>(step);
+  vertical_wash(img, shade(background, 0.35f), background);
+  rect_fill(img, 0, 280, 450, 342, shade(background, 0.6f));
+  pool_of_light(img, {225, 300}, 80 - 8 * k, 24 - 2 * k, 0.04f - 0.005f * k);
+  championship_cup(img, {225, 316}, 1.0f - 0.1f * k, step < 2 ? silver : rgb(214, 170, 100), ribbon);
   return img;
 }
 
@@ -636,6 +814,19 @@ int main(int argc, char** argv) {
     errors.push_back(graph + "yokodunasuikyojou.jpg: cannot write");
   }
   save(graph + "hanko.png", seal_picture(), errors);
+  const std::pair<const char*, Image> championships[] = {
+      {"yuushouarasoihyoji.jpg", title_race_picture()},
+      {"yuushoucup.jpg", emperors_cup_picture()},
+      {"yuushoucupjiheya.jpg", own_stable_cup_picture()},
+      {"yuushoucup_sanshou.jpg", special_prizes_picture()},
+      {"yuushoucup_jyuuryou.jpg", division_cup_picture(0, rgb(70, 40, 90), rgb(170, 40, 60))},
+      {"yuushoucup_makusita.jpg", division_cup_picture(1, rgb(30, 60, 90), rgb(40, 90, 170))},
+      {"yuushoucup_sandanme.jpg", division_cup_picture(2, rgb(30, 74, 50), rgb(60, 150, 80))},
+      {"yuushoucup_jonidan.jpg", division_cup_picture(3, rgb(90, 60, 30), rgb(210, 140, 40))},
+      {"yuushoucup_jonokuti.jpg", division_cup_picture(4, rgb(70, 66, 60), rgb(150, 150, 140))}};
+  for (const auto& [name, picture] : championships) {
+    if (!tool::jpeg_write(graph + name, picture, 90)) errors.push_back(graph + name + ": cannot write");
+  }
 
   for (int i = 0; i < portrait_count; ++i) save(portraits + "rikisi" + std::to_string(i) + ".png", portrait(i), errors);
 
