@@ -51,7 +51,7 @@ int event_line(const std::string& line, int fail, int show, const Args&... args)
   return window_gone_check() ? kEventEnded : kEventWritten;
 }
 
-// ---- stages run by other parts of the pass ----------------------------------------------
+// ---- stages that return at once ----------------------------------------------------------
 // Stages 3-7: the elders' stocks, retirements, one-generation names and
 // successors. Returns 0 at once.
 int tosiyori_stages_run();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kTimeMax = 99;
 constexpr int kMakuutiLastClass = 4;  // classes 0-4 count in makuuti_win / makuuti_lost
 constexpr std::int32_t kKinboshiBonus = 300;
 constexpr int kPowerZeroPenalty = 10;  // stamina lost for a charge of TatiaiPower 0
@@ -45,11 +44,7 @@ void stamina_spend(RikisiRecord& r, std::int32_t power) {
   stamina_floor(r);
 }
 
-void kimarite_copy(RikisiRecord& r, std::size_t d) {
-  auto& k = r.kimarite[d];
-  k.fill('\0');
-  std::memcpy(k.data(), kimarite_tag.data(), strnlen(kimarite_tag.data(), kKimariteBytes - 1));
-}
+void kimarite_copy(RikisiRecord& r, std::size_t d) { kimarite_tag_copy(r.kimarite[d]); }
 
 // One side of a result: the makuuti count, the streak it extends (with the
 // longest one) and the one it ends, the career total and the day's mark.
@@ -83,7 +78,7 @@ void bout_result_write(int a, int b, int r) {
   const int loser = r == 1 ? b : a;
   RikisiRecord& w = rec(winner);
   RikisiRecord& l = rec(loser);
-  const std::int32_t time = std::min(bout_steps, kTimeMax);
+  const std::int32_t time = bout_time();
   rec(a).time[d] = time;
   rec(b).time[d] = time;
   stamina_spend(rec(a), bout_context.tatiai_power_a);

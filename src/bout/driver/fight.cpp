@@ -60,7 +60,6 @@ constexpr int kHistoryCreateFailed = 5571;  // and 5572
 constexpr int kHistoryAppendFailed = 5573;  // and 5574
 
 constexpr int kPortraitA = 52, kPortraitB = 53;
-constexpr int kTimeMax = 99;
 constexpr int kResultX = 187, kResultY = 369, kResultLineY = 433;
 constexpr int kPictureX = 90;
 
@@ -197,9 +196,8 @@ bool fought_bout_run(int a, int b) {
   bout_result_learn(a, b, winner);
 
   const std::size_t k = day_entry();
-  day_kimarite[k].fill('\0');
-  std::memcpy(day_kimarite[k].data(), kimarite_tag.data(), strnlen(kimarite_tag.data(), kKimariteBytes - 1));
-  day_time[k] = static_cast<std::uint8_t>(std::min(bout_steps, kTimeMax));
+  kimarite_tag_copy(day_kimarite[k]);
+  day_time[k] = static_cast<std::uint8_t>(bout_time());
   day_result[k] = static_cast<std::uint8_t>(r);
   if (rec(a).offer_today == 1) day_offer_a[k] = 1;
   if (rec(b).offer_today == 1) day_offer_b[k] = 1;

@@ -126,6 +126,10 @@ int bout_step(int action, int a, int b);
 // The technique of entry `entry` into kimarite_tag, as a step writes it (the
 // drivers' charge and finishes that decide a technique use it too).
 void kimarite_tag_set(int entry);
+// kimarite_tag into `out` as the records keep it: at most 8 bytes, NUL-padded.
+void kimarite_tag_copy(std::array<char, kKimariteBytes>& out);
+// The bout's time as the records keep it: bout_steps, at most 99.
+std::int32_t bout_time();
 
 // Exchanges the actor's and the opponent's fields (the drivers call it when
 // the acting side changes, before they set acting_side and the slots).

@@ -1,5 +1,6 @@
 // The bout step: range checks, the dispatch to the action handlers, the
 // helpers every handler shares, and the two line-only actions.
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -79,6 +80,13 @@ int action_miai() {
 }  // namespace bout
 
 void kimarite_tag_set(int entry) { bout::tag(entry); }
+
+void kimarite_tag_copy(std::array<char, kKimariteBytes>& out) {
+  out.fill('\0');
+  std::memcpy(out.data(), kimarite_tag.data(), strnlen(kimarite_tag.data(), kKimariteBytes - 1));
+}
+
+std::int32_t bout_time() { return std::min(bout_steps, std::int32_t{99}); }
 
 int bout_step(int action, int /*a*/, int /*b*/) {
   if (action < 0 || action >= kBoutActionCount) return -1;
