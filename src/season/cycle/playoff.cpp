@@ -28,11 +28,7 @@ namespace {
 
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
 
-bool gone() {
-  if (!window_gone_check()) return false;
-  game_state = kGameStateQuit;
-  return true;
-}
+
 
 // The rows of a screen of 2, 3, 4 or 6 lines; the last line is always on row 460.
 const int* rows_of(int lines) {
@@ -154,7 +150,7 @@ bool screen(const Run& run, int e, int lines, const std::array<Names, 3>& names)
                      run.name(n[3]));
   }
   present_frame();
-  return !gone() && wait_input_release_press() != -1;
+  return !window_gone_check() && wait_input_release_press() != -1;
 }
 bool winner_screen(const Run& run, int e, int lines, std::int8_t winner) {
   return screen(run, e, lines, {Names{winner, kNone, kNone, kNone}, kNo, kNo});
@@ -187,7 +183,7 @@ bool tomoe_run(Run& run, const Step& st) {
     run.slot[kWin] = w;
     if (w == last || bouts >= kTomoeBoutLimit) return winner_screen(run, st.entry + 4, 3, kWin);
     if (!winner_screen(run, st.entry + 7, 4, kWin)) return false;
-    if (gone()) return false;
+    if (window_gone_check()) return false;
     const std::int32_t beaten = last;
     last = w;
     out = sitting;
@@ -206,7 +202,7 @@ bool draw_eight(Run& run, const std::int32_t* tied, int n) {
       taken[static_cast<std::size_t>(r)] = true;
       run.slot[static_cast<std::size_t>(got++)] = tied[r];
     }
-    if (gone()) return false;
+    if (window_gone_check()) return false;
   }
   for (int i = 0; got < kPlayoffBracket && i < n; ++i)
     if (!taken[static_cast<std::size_t>(i)]) run.slot[static_cast<std::size_t>(got++)] = tied[i];
@@ -218,9 +214,8 @@ bool draw_eight(Run& run, const std::int32_t* tied, int n) {
 std::int32_t playoff_bout_run(std::int32_t a, std::int32_t b) {
   rikisi_bout_copy[0] = rec(a);
   rikisi_bout_copy[1] = rec(b);
-  for (const std::int32_t s : {a, b})
-    for (const BoutBoostRow& row : bout_boost_rows)
-      rec(s).nouryoku.*row.value = blsettei_ratio_apply(rec(s).nouryoku.*row.value, row.pair);
+  keiko_abilities_scale(rec(a));
+  keiko_abilities_scale(rec(b));
   extra_bout_flag = 1;
   bout_log_reset();
   const int r = playoff_fight(a, b);
@@ -239,7 +234,7 @@ std::int32_t playoff_bout_run(std::int32_t a, std::int32_t b) {
     DrawFormatString(187, 369, colour_text(), ui(a_won ? 5652 : 5654), kimarite_tag.data(), sikona_of_slot(winner));
     DrawString(187, 460, ui(a_won ? 5653 : 5655), colour_text());
     present_frame();
-    if (gone() || wait_input_release_press() == -1) {
+    if (window_gone_check() || wait_input_release_press() == -1) {
       game_state = kGameStateQuit;
       extra_bout_flag = 0;
       return -1;

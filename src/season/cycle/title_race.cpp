@@ -53,11 +53,7 @@ const char* const kOwnCupPicture = paths.yuushoucupjiheya_jpg;
 const char* const kSanshouPicture = paths.yuushoucup_sanshou_jpg;
 
 // Pumps the window messages; false (game_state 1) when the window is gone.
-bool alive() {
-  if (!window_gone_check()) return true;
-  game_state = kGameStateQuit;
-  return false;
-}
+bool alive() { return !window_gone_check(); }
 bool presented() {
   present_frame();
   return alive();
@@ -85,8 +81,7 @@ bool award_pause() {
 
 // The own-stable congratulation: entries first (ring name), first + 1, first + 2.
 bool own_stable_screen(const char* picture, int first, std::int32_t slot) {
-  ClearDrawScreen();
-  ui_frame_draw();
+  frame_screen_begin();
   LoadGraphScreen(187, 24, picture, 0);
   DrawFormatString(187, 369, colour_text(), ui(first), sikona_of_slot(slot));
   DrawString(187, 385, ui(first + 1), colour_text());
@@ -121,8 +116,7 @@ struct RaceRow {
 
 // Draws the race list; the drawn rows go into `rows` for clicking.
 void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
-  ClearDrawScreen();
-  ui_frame_draw();
+  frame_screen_begin();
   LoadGraphScreen(187, 24, kRacePicture, 0);
   DrawString(347, 24, ui(5845), colour_text());
   DrawString(363, 56, ui(5848), colour_text());
@@ -211,8 +205,7 @@ bool champion_log(std::int32_t champion) {
 // Steps after the champion is known: cup, pay, file, log, pause, own stable.
 bool makuuti_award(std::int32_t champion) {
   const std::int32_t w = win_count(champion);
-  ClearDrawScreen();
-  ui_frame_draw();
+  frame_screen_begin();
   LoadGraphScreen(187, 24, kCupPicture, 0);
   cup_entries(5874, champion, w, 15 - w, prize_money[kPrizeMakuuti]);
   ui_tab_game_draw_active();
@@ -249,8 +242,7 @@ bool special_prize_award(const SpecialPrize& p) {
   if (s >= 0) {
     const std::int32_t w = win_count(s);
     if (!rekidai_prize_row_append(p.path, rekidai_prize_row(s, w), p.winner_row_fail) || !alive()) return false;
-    ClearDrawScreen();
-    ui_frame_draw();
+    frame_screen_begin();
     LoadGraphScreen(187, 24, kSanshouPicture, 0);
     cup_entries(p.cup, s, w, 15 - w, prize_money[static_cast<std::size_t>(p.prize)]);
     ui_tab_game_draw_active();
@@ -263,8 +255,7 @@ bool special_prize_award(const SpecialPrize& p) {
   } else {
     if (!alive() || !rekidai_prize_row_append(p.path, rekidai_prize_row(-1, -1), p.empty_row_fail) || !alive())
       return false;
-    ClearDrawScreen();
-    ui_frame_draw();
+    frame_screen_begin();
     LoadGraphScreen(187, 24, kSanshouPicture, 0);
     DrawString(347, 24, ui(p.no_winner), colour_text());
     ui_tab_game_draw_active();
@@ -297,8 +288,7 @@ bool lower_award(int d) {
   const int e = v.entries;
   const std::int32_t money = prize_money[static_cast<std::size_t>(v.prize)];
   yuushou_rikisi[static_cast<std::size_t>(d)] = s;
-  ClearDrawScreen();
-  ui_frame_draw();
+  frame_screen_begin();
   LoadGraphScreen(187, 24, v.picture, 0);
   cup_entries(e, s, win_count(s), loss_count(s), money);
   houshoukin[static_cast<std::size_t>(s)] += v.bonus;
@@ -374,8 +364,7 @@ std::int32_t makuuti_champion_decide(const MakuutiCounts& c) {
     }
     title = 5872;
   }
-  ClearDrawScreen();
-  ui_frame_draw();
+  frame_screen_begin();
   LoadGraphScreen(187, 24, kRacePicture, 0);
   DrawString(347, 24, ui(title), colour_text());
   DrawFormatString(347, 56, colour_text(), ui(title + 1), sikona_of_slot(champion));
@@ -487,8 +476,7 @@ void yuushouarasoihyoji() {
   }
   if (day == 25 && !awards_run(c)) return;
   if (!season_screen_shown()) return;
-  ClearDrawScreen();
-  ui_frame_draw();
+  frame_screen_begin();
   DrawString(187, 369, ui(day == 25 ? 5980 : 5979), colour_text());
   presented();
 }
