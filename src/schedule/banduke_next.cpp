@@ -505,7 +505,7 @@ void banduke_next_make() {
   }
 }
 
-// ---- shared screen pieces ----------------------------------------------------------------
+// ---- shared screen helpers ---------------------------------------------------------------
 
 bool proceed_wait() {
   for (;;) {
@@ -520,14 +520,6 @@ bool proceed_wait() {
 void frame_screen_begin() {
   ClearDrawScreen();
   ui_frame_draw();
-}
-
-void notice_entries(std::initializer_list<int> entries) {
-  int y = 369;
-  for (const int e : entries) {
-    DrawString(187, y, ui(e), colour_text());
-    y += 16;
-  }
 }
 
 bool eventlog_write(const std::string& text) {

@@ -17,7 +17,7 @@
 #include "model/field_table.h"
 
 // Empties this list's promotion lists (shoushin_list, ozeki_list and their
-// counts); the season pass calls it before banduke_next_make.
+// counts); to be called before banduke_next_make.
 void promotion_lists_clear();
 
 // Makes the next ranking list and archives it (banduke_archive_write). Pumps

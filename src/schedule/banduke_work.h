@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "model/rikisi.h"
@@ -97,14 +96,12 @@ extern int makekosi_phase2_repetitions;
 bool banduke_end_step(BandukeWork& w);
 void banduke_label_write(int slot);
 
-// ---- shared screen pieces ---------------------------------------------------------
+// ---- shared screen helpers --------------------------------------------------------
 // Waits for a press on the proceed tab or Enter (keypad Enter too), repeating
 // the release-and-press wait; false when the window is gone (game_state 1).
 bool proceed_wait();
 // A cleared screen with the standard frame.
 void frame_screen_begin();
-// Text entries in grey at x 187, one every 16 pixels from y 369.
-void notice_entries(std::initializer_list<int> entries);
 // Appends `text` (CP932) to data/eventlog.txt; false when it cannot be
 // opened or written.
 bool eventlog_write(const std::string& text);
