@@ -321,11 +321,10 @@ MakuutiCounts makuuti_counts() {
     const std::size_t at = static_cast<std::size_t>(i);
     const std::int32_t s = banduke_order[at];
     c.slot[at] = s;
-    c.wins[at] = win_count(s);
     c.losses[at] = loss_count(s);
     if (kyuujousettei == 1)
       for (const std::int32_t absent : kyuujou_day[static_cast<std::size_t>(s)]) c.losses[at] += absent;
-    c.leader_wins = std::max(c.leader_wins, c.wins[at]);
+    c.leader_wins = std::max(c.leader_wins, win_count(s));
   }
   return c;
 }
