@@ -107,12 +107,11 @@ int top_search(int i, int from, bool career_test, const std::array<bool, kRikisi
 void top_pair(Path path) {
   const int d = day_index();
   if (d < 0 || d > kLastDayIndex) return;
-  std::array<std::int32_t, kMakuutiSize> wins{};
+  std::array<std::int32_t, kMakuutiSize> sorted{};
   for (int i = 0; i < kMakuutiSize; ++i) {
     if (window_gone_check()) return;
-    wins[i] = slot_ok(i) ? wins_of(rikisi_at(i)) : 0;
+    sorted[i] = slot_ok(i) ? wins_of(rikisi_at(i)) : 0;
   }
-  std::array<std::int32_t, kMakuutiSize> sorted = wins;
   if (bubble_sort(sorted, [](std::int32_t w) { return w; }, pause_and_pump)) return;
   const int leader_wins = sorted[0];
 
