@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/memory_plan.h"
+#include "model/file_io.h"
 #include "model/le.h"
 #include "model/learning.h"
 #include "model/paths.h"

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "model/file_io.h"
 #include "model/learning.h"
 #include "model/paths.h"
 #include "model/settings_files.h"
@@ -71,14 +72,6 @@ constexpr NoticeLine kNormalNotice[] = {
 };
 
 }  // namespace
-
-void bug_flags_trace(const char* mode, const char* line) {
-  std::FILE* bug = plat::open_file(paths.bug_txt, mode);
-  if (bug == nullptr) return;
-  std::fputs(line, bug);
-  std::fprintf(bug, "memoryfusokuflag=%d,memorykakuchouflag=%d\n", memoryfusokuflag, memorykakuchouflag);
-  std::fclose(bug);
-}
 
 int memory_plan_run() {
   learning_tables_release();  // a plan starts from no tables (only tests run it twice)

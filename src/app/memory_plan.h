@@ -10,10 +10,5 @@
 // that must be written cannot be.
 int memory_plan_run();
 
-// Appends `line` (written as given) and the flag line
-// "memoryfusokuflag=%d,memorykakuchouflag=%d\n" to bug.txt, opened with
-// `mode` ("w" empties it first). Skipped when bug.txt cannot be opened.
-void bug_flags_trace(const char* mode, const char* line);
-
 // The notice page of the memory mode, held until a press (none in full mode).
 void memory_notices_show();

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/paths.h"
+#include "model/shell.h"
 #include "platform/win_files.h"
 
 bool file_read_all(const char* path, std::vector<std::uint8_t>& out) {
@@ -37,4 +39,12 @@ int file_write_replace(const char* path, const void* data, std::size_t size) {
     return -1;
   }
   return 0;
+}
+
+void bug_flags_trace(const char* mode, const char* line) {
+  std::FILE* bug = plat::open_file(paths.bug_txt, mode);
+  if (bug == nullptr) return;
+  std::fputs(line, bug);
+  std::fprintf(bug, "memoryfusokuflag=%d,memorykakuchouflag=%d\n", memoryfusokuflag, memorykakuchouflag);
+  std::fclose(bug);
 }

@@ -11,3 +11,8 @@ bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 // and the close, then renames it over `path`: a failure leaves the old file
 // whole. Returns 0 on success, -1 on failure.
 int file_write_replace(const char* path, const void* data, std::size_t size);
+
+// Appends `line` (written as given) and the flag line
+// "memoryfusokuflag=%d,memorykakuchouflag=%d\n" to bug.txt, opened with
+// `mode` ("w" empties it first). Skipped when bug.txt cannot be opened.
+void bug_flags_trace(const char* mode, const char* line);

@@ -61,6 +61,8 @@ struct GamePaths {
   const char* cateyouken_csv = "data\\cateyouken.csv";  // elder-name requirements
   const char* makekosibandukesisuu_csv = "data\\makekosibandukesisuu.csv";  // make-koshi limits of the ranking list
   const char* rinnenouryoku_csv = "data\\rinnenouryoku.csv";  // abilities a reincarnated recruit keeps
+  const char* mahou_csv = "data\\mahou.csv";    // each rank class's ability percentage, read every day
+  const char* intiki_csv = "data\\intiki.csv";  // the top classes' charge bonus, read every day
 
   // ---- data\: supplied tables ----------------------------------------------------------
   const char* sikonastring_eng_csv = "data\\sikonastring_eng.csv";            // English ring names

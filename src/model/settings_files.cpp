@@ -367,6 +367,12 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+std::string settings_lines_text(std::span<const char* const> lines) {
+  std::string utf8;
+  for (const char* l : lines) (utf8 += l) += kEol;
+  return plat::cp932_from_utf8(utf8);
+}
+
 int settings_csv_open(const char* path, const std::string& default_text, std::FILE*& f) {
   f = plat::open_file(path, "rb");
   if (f != nullptr) return 0;
@@ -376,17 +382,41 @@ int settings_csv_open(const char* path, const std::string& default_text, std::FI
   return f != nullptr ? 0 : -1;
 }
 
-bool digit_line_read(std::FILE* f, int width, std::int64_t& value) {
-  value = 0;
+namespace {
+
+// One line by the settings-file rule: at most `width` characters, its line
+// feed counted; each character `keep` accepts goes to `take`. False at the
+// end of the file.
+template <class Keep, class Take>
+bool settings_line_scan(std::FILE* f, int width, Keep keep, Take take) {
   int len = 0;
   while (len < width) {
     const int c = text_getc(f);
     if (c == EOF) break;
     ++len;
     if (c == '\n') break;
-    if (is_digit(c)) digit_push(value, c - '0');
+    if (keep(c)) take(c);
   }
   return len > 0;
+}
+
+}  // namespace
+
+bool digit_line_read(std::FILE* f, int width, std::int64_t& value) {
+  value = 0;
+  return settings_line_scan(f, width, is_digit, [&value](int c) { digit_push(value, c - '0'); });
+}
+
+bool signed_line_read(std::FILE* f, int width, std::int64_t& value) {
+  std::string kept;
+  const bool more =
+      settings_line_scan(f, width, [](int c) { return is_digit(c) || c == '-'; }, [&kept](int c) { kept += static_cast<char>(c); });
+  // The decimal number at the start: an optional minus, then digits up to the first other character.
+  const bool negative = !kept.empty() && kept[0] == '-';
+  value = 0;
+  for (std::size_t i = negative ? 1 : 0; i < kept.size() && is_digit(kept[i]); ++i) digit_push(value, kept[i] - '0');
+  if (negative) value = -value;
+  return more;
 }
 
 namespace {
@@ -426,12 +456,6 @@ constexpr std::array<const char*, 20> kCateyoukenLines = {
 // Value lines of data/cateyouken.csv: 5, 7, ..., 19 give elements 0..7.
 constexpr int kCateyoukenFirstValueLine = 5;
 
-template <std::size_t N>
-std::string lines_text(const std::array<const char*, N>& lines) {
-  std::string utf8;
-  for (const char* l : lines) (utf8 += l) += kEol;
-  return plat::cp932_from_utf8(utf8);
-}
 
 // 0, -1 (default not written) or -2 (window gone).
 int nagehandan_load() {
@@ -480,8 +504,8 @@ int cateyouken_load() {
 
 }  // namespace
 
-std::string nagehandan_default_text() { return lines_text(kNagehandanLines); }
-std::string cateyouken_default_text() { return lines_text(kCateyoukenLines); }
+std::string nagehandan_default_text() { return settings_lines_text(kNagehandanLines); }
+std::string cateyouken_default_text() { return settings_lines_text(kCateyoukenLines); }
 
 int tuning_csvs_load() {
   const int r = nagehandan_load();

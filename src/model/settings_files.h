@@ -100,6 +100,12 @@ int settings_csv_open(const char* path, const std::string& default_text, std::FI
 // next one); `value` is its digits as one decimal number (none: 0;
 // saturating). False at the end of the file.
 bool digit_line_read(std::FILE* f, int width, std::int64_t& value);
+// The same line rule keeping the digits and the minus sign: `value` is the
+// decimal number they start with (an optional minus, then digits up to the
+// first other character; none: 0; saturating).
+bool signed_line_read(std::FILE* f, int width, std::int64_t& value);
+// Lines (UTF-8) as the default text of a settings CSV: CP932, each ended by CR LF.
+std::string settings_lines_text(std::span<const char* const> lines);
 
 // ---- tuning CSVs -------------------------------------------------------------
 // data/nagehandan.csv, then data/cateyouken.csv, each written with its

@@ -73,16 +73,22 @@ void heya_members_rebuild() {
   });
 }
 
+void kyuujou_list_rebuild() {
+  kyuujou_count = 0;
+  for_each_ranked([](std::int32_t s) {
+    if (kyuujou_flag[static_cast<std::size_t>(s)] == 1) kyuujou_list[static_cast<std::size_t>(kyuujou_count++)] = s;
+  });
+}
+
 void ranking_lists_rebuild() {
   kansen_count = 0;
   rinne_count = 0;
-  kyuujou_count = 0;
   for_each_ranked([](std::int32_t s) {
     const auto i = static_cast<std::size_t>(s);
     if (rikisi_table[i].kansenflag == 1) kansen_list[static_cast<std::size_t>(kansen_count++)] = s;
     if (rikisi_table[i].rinne == 1) rinne_list[static_cast<std::size_t>(rinne_count++)] = s;
-    if (kyuujou_flag[i] == 1) kyuujou_list[static_cast<std::size_t>(kyuujou_count++)] = s;
   });
+  kyuujou_list_rebuild();
 }
 
 void nouryoku_prev_fill(int rikisi) {

@@ -15,6 +15,8 @@ void banduke_order_rebuild();
 void heya_members_rebuild();
 // kansen_list, rinne_list and kyuujou_list with their counts, in ranking order.
 void ranking_lists_rebuild();
+// kyuujou_list alone: the slots whose kyuujou_flag is 1, walking banduke_order from the top.
+void kyuujou_list_rebuild();
 // aite_list of every wrestler: everyone he has won or lost against, in
 // ranking order, with aite_list_count and aite_select (the first of them).
 void aite_lists_rebuild();

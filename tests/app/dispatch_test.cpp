@@ -7,6 +7,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "ui/frame.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
@@ -25,23 +26,31 @@ TEST_F(DispatchTest, ReturnsAtOnceWhenQuitIsSet) {
 
 TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
   game_state = kGameStateRunning;
-  screen_id = ScreenId::season;  // the season's page returns on a press
+  screen_id = ScreenId::kiroku_tab;  // a plain page that returns on a press
+  const std::string caption = "E" + std::to_string(ui_tab_caption_entry(kTabKiroku));
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   screen_dispatch();  // two presses, then the dry queue closes the window
   int pages = 0;
-  for (const auto& t : plat::test::drawn_text()) pages += t.text == "E3761";
+  for (const auto& t : plat::test::drawn_text()) pages += t.text == caption;
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(game_state, kGameStateQuit);
 }
 
+// A season left at the champions tournament's mark returns from it at once;
+// each entry of the season leaves its first trace line in bug.txt.
 TEST_F(DispatchTest, GameAndProceedTabsBothRunTheSeason) {
   for (ScreenId id : {ScreenId::season, ScreenId::proceed}) {
     restart_kit();
-    game_state = kGameStateRunning;
+    folder.write_file("bug.txt", "");
+    game_state = 29;
+    year = 4;
+    month = 8;
     screen_id = id;
+    plat::test::queue_close();  // noticed by the dispatcher once the season returned
     screen_dispatch();
-    EXPECT_TRUE(plat::test::text_was_drawn("E3761")) << static_cast<int>(id);
+    EXPECT_NE(folder.read_file("bug.txt").find(plat::cp932_from_utf8("game_mainループ前通過\n")), std::string::npos)
+        << static_cast<int>(id);
   }
 }
 

@@ -1,4 +1,28 @@
-// The season cycle: one tournament and the two months after it per pass.
+// The season cycle: one pass plays a tournament and the two months after it
+// (records, renewal, the next ranking list, the champions tournament, growth
+// and the next draft), pass after pass. A season screen left for a tab stores
+// its re-entry mark in game_state and game_main returns; the next call skips
+// every step before the marked screen and resumes there.
 #pragma once
 
+#include <cstdint>
+
+// 1 from the pass that held the champions tournament until the next pass's test.
+extern std::uint8_t tournament_held_flag;
+
+// Runs passes until the window goes (game_state 1), a season screen is left
+// for a tab (its mark in game_state) or a fatal error. Nothing with game_state 0 or 1.
 void game_main();
+
+// The one-line notice of the next ranking list; sets game_state 2 (1 when the window is gone).
+void bandukeosirase();
+
+// One month step: day 1, the next month (the year rolls after 12 and every
+// wrestler and every held elder name ages one year), the month header in the
+// event log (its failure messages `fail` and fail + 1). The second step of a
+// pass (`second`) pumps the window before the header too. False with
+// game_state 1 when the window is gone or the log failed.
+bool month_step(int fail, bool second);
+
+// Appends `utf8` (a trace literal) and the memory flags line to bug.txt.
+void season_trace(const char* utf8);

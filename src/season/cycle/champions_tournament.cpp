@@ -1,0 +1,3 @@
+#include "season/cycle/champions_tournament.h"
+
+void tournament_run() {}
