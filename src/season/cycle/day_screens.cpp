@@ -124,6 +124,8 @@ struct DayScreenText {
   // The whole list: the page; a wrestler with a rank number, without one; the records; an absent second.
   int page, first_numbered, first_plain, first_x, first_record;
   int second_numbered, second_plain, second_record, second_absent, second_absent_record;
+  // The line at (187, 401) in every view (-1 none).
+  int help;
   // The message strip: the first day (and its second line, -1 none), days 2-14 (the day), the last day.
   int first_day, first_day_second, middle_day, last_day, last_day_second;
   // The left panel: the line-up button (the stable's name), the list button
@@ -210,6 +212,7 @@ bool day_screen_draw(const DayScreenText& t, std::int32_t view, const std::vecto
   frame_screen_begin();
   if (view == kDayViewLineUp) line_up_draw(t, rows);
   if (view == kDayViewList) list_draw(t, rows);
+  if (t.help >= 0) DrawString(187, 401, ui(t.help), colour_text());
   strip_draw(t);
   panel_draw(t, view);
   ui_tab_game_draw_active();
@@ -349,6 +352,7 @@ const DayScreenText kHubText{
     .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_record = 3600,
     .second_numbered = 4884, .second_plain = 4885, .second_record = 3601, .second_absent = 4886,
     .second_absent_record = 3602,
+    .help = -1,
     .first_day = 3607, .first_day_second = 3608, .middle_day = 3609, .last_day = 3610, .last_day_second = 3611,
     .line_up_button = 3612, .list_button = 3613, .list_button_no_editor = 3614,
     .line_up_row = &hub_line_up_row, .list_row = &hub_list_row, .below_list = &hub_below_list};
@@ -453,6 +457,7 @@ const DayScreenText kResultsText{
     .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_record = 3584,
     .second_numbered = 4863, .second_plain = 4864, .second_record = 3585, .second_absent = 3586,
     .second_absent_record = 3587,
+    .help = kResultsHelp,
     .first_day = 3590, .first_day_second = -1, .middle_day = 3591, .last_day = 3592, .last_day_second = -1,
     .line_up_button = 3593, .list_button = 3594, .list_button_no_editor = 3594,
     .line_up_row = &results_line_up_row, .list_row = &results_list_row, .below_list = &results_below_list};
