@@ -134,6 +134,14 @@ struct DayScreenText {
   void (*line_up_row)(const DayRow&);
   void (*list_row)(const DayRow&);
   void (*below_list)(const std::vector<DayRow>&);
+  // Input: the re-entry mark, the screen's view, whether a right click on the
+  // head-to-head place replays; a press the screen takes before the rest
+  // (nullptr none; true when taken), and the start (true: by Enter).
+  std::int32_t mark;
+  std::int32_t* view;
+  bool replay;
+  bool (*first_press)(std::int32_t view);
+  void (*proceed)(bool by_enter);
 };
 
 void ranked_name(int x, int y, std::int32_t slot, int numbered, int plain) {
@@ -296,6 +304,37 @@ std::int32_t view_button() {
   return -1;
 }
 
+// The wait after a screen's picture, taking a press in this order: the
+// screen's own press, the page keys, the rows, the view buttons, the tabs,
+// then the proceed tab or Enter.
+void day_wait(const DayScreenText& t, const std::vector<DayRow>& rows) {
+  const std::int32_t view = *t.view;
+  for (;;) {
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
+    if (t.first_press != nullptr && t.first_press(view)) return;
+    if (page_keys(view)) {
+      reenter(t.mark, *t.view, view);
+      return;
+    }
+    if (rows_hit(view, rows, t.mark, t.replay) != kRowNone) return;
+    if (const std::int32_t v = view_button(); v >= 0) {
+      reenter(t.mark, *t.view, v);
+      return;
+    }
+    const ScreenId tab = ui_tab_row_clicked(kTabGame);
+    if (tab != ScreenId::none && tab != ScreenId::proceed) {
+      game_state = t.mark;
+      screen_id = tab;
+      return;
+    }
+    if (tab == ScreenId::proceed || enter_held()) {
+      t.proceed(tab != ScreenId::proceed);
+      return;
+    }
+    WaitTimer(1);
+  }
+}
+
 // ---- the hub ----------------------------------------------------------------------------------
 constexpr int kHubVs = 4869, kHubVsLit = 4872, kHubMemberWins = 4873, kHubOpponentWins = 4874;
 constexpr int kListNoPair = 4877, kListVs = 4878, kListFirstWins = 4879, kListSecondWins = 4880;
@@ -345,17 +384,6 @@ void hub_below_list(const std::vector<DayRow>& rows) {
   }
 }
 
-const DayScreenText kHubText{
-    .title = 3595, .title_x = 300,
-    .member = 4868, .member_record = 3596, .opponent = 4870, .opponent_record = 3597, .absent = 4871,
-    .absent_record = 3598,
-    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_record = 3600,
-    .second_numbered = 4884, .second_plain = 4885, .second_record = 3601, .second_absent = 4886,
-    .second_absent_record = 3602,
-    .help = -1,
-    .first_day = 3607, .first_day_second = 3608, .middle_day = 3609, .last_day = 3610, .last_day_second = 3611,
-    .line_up_button = 3612, .list_button = 3613, .list_button_no_editor = 3614,
-    .line_up_row = &hub_line_up_row, .list_row = &hub_list_row, .below_list = &hub_below_list};
 
 // Any bout of the day a rematch; the messages are pumped each bout. -1 when the window went.
 int day_has_rematch() {
@@ -371,63 +399,50 @@ void fast_forward_end() {
   fast_forward_day = kFastForwardNoDay;
 }
 
-// The proceed tab or Enter on the hub: the day's bouts start (true), or a
-// rematch refuses the start once this day and the hub is entered again in
-// view 1 (false). game_state 1 when the window went.
-bool hub_start(bool by_enter) {
+// The proceed tab or Enter on the hub: the day's bouts start (game_state
+// 2), or a rematch refuses the start once this day and the hub is entered
+// again in view 1. game_state 1 when the window went.
+void hub_start(bool by_enter) {
   const int rematch = day_has_rematch();
-  if (rematch < 0) return false;
+  if (rematch < 0) return;
   ClearDrawScreen();
   if (rematch == 1 && rematch_refused_on != day_key()) {
     rematch_refused_on = day_key();
     DrawString(277, 390, ui(by_enter ? kHubRefusedByEnter : kHubRefusedByTab), colour_text());
     DrawString(277, 406, ui(by_enter ? kHubRefusedByEnterLine : kHubRefusedByTabLine), colour_text());
     present_frame();
-    if (wait_input_release_press() == -1 && window_gone_check()) return false;
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
     reenter(kGameStateHub, firstday_view, kDayViewNone);
-    return false;
+    return;
   }
   ui_frame_draw();
   DrawString(187, 369, ui(by_enter ? kHubStartByEnter : kHubStartByTab), colour_text());
   present_frame();
-  if (window_gone_check()) return false;
-  game_state = kGameStateRunning;
+  if (!window_gone_check()) game_state = kGameStateRunning;
+}
+
+// The editor button of the list, while the editor is offered.
+bool hub_editor_press(std::int32_t view) {
+  if (view != kDayViewList || !editor_offered() || ui_rect_clicked(kEditorButton) != 1) return false;
+  WaitTimer(200);
+  day_torikumi_list_show();
+  if (game_state != kGameStateQuit) reenter(kGameStateHub, firstday_view, kDayViewList);
   return true;
 }
 
-// The hub's wait, after its picture.
-void hub_wait(const std::vector<DayRow>& rows) {
-  const std::int32_t view = firstday_view;
-  for (;;) {
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
-    if (view == kDayViewList && editor_offered() && ui_rect_clicked(kEditorButton) == 1) {
-      WaitTimer(200);
-      day_torikumi_list_show();
-      if (game_state != kGameStateQuit) reenter(kGameStateHub, firstday_view, kDayViewList);
-      return;
-    }
-    if (page_keys(view)) {
-      reenter(kGameStateHub, firstday_view, view);
-      return;
-    }
-    if (rows_hit(view, rows, kGameStateHub, false) != kRowNone) return;
-    if (const std::int32_t v = view_button(); v >= 0) {
-      reenter(kGameStateHub, firstday_view, v);
-      return;
-    }
-    const ScreenId tab = ui_tab_row_clicked(kTabGame);
-    if (tab != ScreenId::none && tab != ScreenId::proceed) {
-      game_state = kGameStateHub;
-      screen_id = tab;
-      return;
-    }
-    if (tab == ScreenId::proceed || enter_held()) {
-      hub_start(tab != ScreenId::proceed);
-      return;
-    }
-    WaitTimer(1);
-  }
-}
+const DayScreenText kHubText{
+    .title = 3595, .title_x = 300,
+    .member = 4868, .member_record = 3596, .opponent = 4870, .opponent_record = 3597, .absent = 4871,
+    .absent_record = 3598,
+    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_record = 3600,
+    .second_numbered = 4884, .second_plain = 4885, .second_record = 3601, .second_absent = 4886,
+    .second_absent_record = 3602,
+    .help = -1,
+    .first_day = 3607, .first_day_second = 3608, .middle_day = 3609, .last_day = 3610, .last_day_second = 3611,
+    .line_up_button = 3612, .list_button = 3613, .list_button_no_editor = 3614,
+    .line_up_row = &hub_line_up_row, .list_row = &hub_list_row, .below_list = &hub_below_list,
+    .mark = kGameStateHub, .view = &firstday_view, .replay = false, .first_press = &hub_editor_press,
+    .proceed = &hub_start};
 
 // ---- the results -------------------------------------------------------------------------------
 constexpr int kResultsKimarite = 4852, kResultsMemberWon = 4853, kResultsOpponentWon = 4856;
@@ -460,34 +475,9 @@ const DayScreenText kResultsText{
     .help = kResultsHelp,
     .first_day = 3590, .first_day_second = -1, .middle_day = 3591, .last_day = 3592, .last_day_second = -1,
     .line_up_button = 3593, .list_button = 3594, .list_button_no_editor = 3594,
-    .line_up_row = &results_line_up_row, .list_row = &results_list_row, .below_list = &results_below_list};
-
-void results_wait(const std::vector<DayRow>& rows) {
-  const std::int32_t view = lastday_view;
-  for (;;) {
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
-    if (page_keys(view)) {
-      reenter(kGameStateResults, lastday_view, view);
-      return;
-    }
-    if (rows_hit(view, rows, kGameStateResults, true) != kRowNone) return;
-    if (const std::int32_t v = view_button(); v >= 0) {
-      reenter(kGameStateResults, lastday_view, v);
-      return;
-    }
-    const ScreenId tab = ui_tab_row_clicked(kTabGame);
-    if (tab != ScreenId::none && tab != ScreenId::proceed) {
-      game_state = kGameStateResults;
-      screen_id = tab;
-      return;
-    }
-    if (tab == ScreenId::proceed || enter_held()) {
-      game_state = kGameStateRunning;
-      return;
-    }
-    WaitTimer(1);
-  }
-}
+    .line_up_row = &results_line_up_row, .list_row = &results_list_row, .below_list = &results_below_list,
+    .mark = kGameStateResults, .view = &lastday_view, .replay = true, .first_press = nullptr,
+    .proceed = [](bool) { game_state = kGameStateRunning; }};
 
 }  // namespace
 
@@ -562,7 +552,7 @@ void firstday() {
     return;
   }
   const std::vector<DayRow> rows = rows_of(firstday_view);
-  if (day_screen_draw(kHubText, firstday_view, rows)) hub_wait(rows);
+  if (day_screen_draw(kHubText, firstday_view, rows)) day_wait(kHubText, rows);
 }
 
 void lastday() {
@@ -571,5 +561,5 @@ void lastday() {
   if (fast_forward_target_reached()) fast_forward_end();
   if (fast_forward_mode == kFastForwardOn) return;
   const std::vector<DayRow> rows = rows_of(lastday_view);
-  if (day_screen_draw(kResultsText, lastday_view, rows)) results_wait(rows);
+  if (day_screen_draw(kResultsText, lastday_view, rows)) day_wait(kResultsText, rows);
 }

@@ -108,6 +108,12 @@ class DayScreens : public ScreenTest {
   static int list_y(int r) { return 344 - 16 * r; }
   static void right_click(int x, int y) { plat::test::queue_click(x, y, MOUSE_INPUT_RIGHT); }
   static void tab(int k) { click(48 + 90 * k, 12); }
+  // The screen drawn afresh and left by a tab, the text drawn before forgotten.
+  static void shown_again(void (*screen)()) {
+    plat::test::clear_drawn_text();
+    tab(1);
+    screen();
+  }
   // The ring name of the first wrestler drawn on list row r of the hub ("" none).
   static std::string list_first(int r) {
     const std::string drawn = text_at(279, list_y(r));
@@ -180,9 +186,7 @@ TEST_F(DayScreens, FortyFiveBoutsMakeThreePagesAndTheArrowsStop) {
   EXPECT_EQ(screen_id, ScreenId::season);
 
   // Page 1 shows bouts 24 down to 5, its top bout lowest.
-  plat::test::clear_drawn_text();
-  tab(1);
-  firstday();
+  shown_again(&firstday);
   EXPECT_NE(find_drawn("E3599 2 3"), nullptr);
   EXPECT_EQ(list_first(0), "R140");
   EXPECT_EQ(list_first(19), "R178");
@@ -356,10 +360,8 @@ TEST_F(DayScreens, ARematchIsMarkedRedOnlyOnItsPage) {
   expect_drawn(entry_text(3606), 187, 433, red);
   EXPECT_EQ(times_drawn(entry_text(4881)), 1);
 
-  plat::test::clear_drawn_text();
   day_list_page = 0;
-  tab(1);
-  firstday();
+  shown_again(&firstday);
   EXPECT_EQ(find_entry(4881), nullptr);
   EXPECT_EQ(find_entry(3605), nullptr);
   // The start is refused whatever page is shown.
@@ -460,16 +462,12 @@ TEST_F(DayScreens, ARightClickReplaysAndComesBackToThePage) {
   EXPECT_EQ(game_state, kGameStateResults);
   EXPECT_EQ(screen_id, ScreenId::season);
 
-  plat::test::clear_drawn_text();
-  tab(1);
-  lastday();
+  shown_again(&lastday);
   EXPECT_NE(find_drawn("E3582 1 2"), nullptr);
   EXPECT_TRUE(drawn_at(entry_text(4859), 389, list_y(9)));
   // The hub shows the same page.
-  plat::test::clear_drawn_text();
   firstday_view = kDayViewList;
-  tab(1);
-  firstday();
+  shown_again(&firstday);
   EXPECT_NE(find_drawn("E3599 1 2"), nullptr);
 }
 
