@@ -85,68 +85,6 @@ void portrait_load(int slot, int wrestler) {
   handle = LoadGraph(numbered_path(paths.rikisi_n_png, wrestler).c_str());
 }
 
-// Numbers the day's pairs (the top pair last) and lays out the running
-// order. A pair is numbered by its higher-ranked member; a wrestler whose
-// opponent already has a number (a card that does not mirror) gets none, so
-// nobody fights twice, and the number the count kept for him is held by
-// nobody and skipped. False when the window went.
-bool running_order_make(std::size_t d) {
-  int halves = 0;
-  for (int p = 0; p < kRikisiCount; ++p) {
-    const std::int32_t o = opponent(banduke_order[at(p)], d);
-    if (o != -1) halves += o == kNoOpponent ? 2 : 1;
-  }
-  const int n = halves / 2;
-
-  int c = 0;
-  for (int p = 0; p < kRikisiCount; ++p) {
-    const int w = banduke_order[at(p)];
-    if (!rikisi_slot_valid(w)) continue;
-    const std::int32_t o = opponent(w, d);
-    if (o == kNoOpponent) {
-      rec(w).torikumi_no[d] = n - c - 1;
-      ++c;
-    } else if (o != -1 && rec(w).torikumi_no[d] == -1 && rec(o).torikumi_no[d] == -1) {
-      rec(w).torikumi_no[d] = n - c - 1;
-      rec(o).torikumi_no[d] = n - c - 1;
-      ++c;
-    }
-  }
-
-  std::array<std::int32_t, kRikisiCount> first{}, second{};
-  first.fill(-1);
-  second.fill(-1);
-  std::array<int, kRikisiCount> holder{};  // lowest slot holding each running number
-  holder.fill(-1);
-  for (int j = kRikisiCount - 1; j >= 0; --j) {
-    const std::int32_t m = rec(j).torikumi_no[d];
-    if (m >= 0 && m < n) holder[at(m)] = j;
-  }
-  for (int m = 0; m < n; ++m) {
-    const int j = holder[at(m)];
-    if (j < 0) continue;
-    const std::int32_t o = opponent(j, d);
-    if (o == -1) continue;
-    int x = j;
-    int y = o;
-    if (o != kNoOpponent) {
-      const RikisiRecord& rj = rec(j);
-      const RikisiRecord& ro = rec(o);
-      const bool j_first = rj.touzai == ro.touzai ? rj.banduke_jun <= ro.banduke_jun : rj.touzai == 1 || ro.touzai != 1;
-      if (!j_first) std::swap(x, y);
-    }
-    first[at(m)] = x;
-    second[at(m)] = y;
-  }
-  for (int i = 0; i < kRikisiCount; ++i) {
-    day_bout_a[at(i)] = first[at(i)];
-    day_bout_b[at(i)] = second[at(i)];
-    if (window_gone_check()) return false;
-  }
-  day_bout_count = n;
-  return true;
-}
-
 // The standard frame with one grey line, after a shown bout. False when the window went.
 bool after_bout_screen(int entry) {
   ClearDrawScreen();
@@ -297,8 +235,7 @@ void fight() {
   if (!fast_forwarding() && music_playing()) StopSoundMem(asset_handle[kSlotMusic]);
   extra_bout_flag = 0;
   game_state = kGameStateRunning;
-  for (RikisiRecord& r : rikisi_table) r.torikumi_no[d] = -1;
-  if (!running_order_make(d)) return;
+  if (!day_running_order_make()) return;
   day_bout_index = 0;
   deep_stats_day_reset();
   day_lists_reset();
@@ -320,4 +257,67 @@ void fight() {
     if (window_gone_check()) return;
   }
   day_end(d);
+}
+
+bool day_running_order_make() {
+  const int day_index = day - 11;
+  if (day_index < 0 || day_index >= kBashoDays) return false;
+  const std::size_t d = at(day_index);
+  for (RikisiRecord& r : rikisi_table) r.torikumi_no[d] = -1;
+  if (window_gone_check()) return false;
+
+  int halves = 0;
+  for (int p = 0; p < kRikisiCount; ++p) {
+    const std::int32_t o = opponent(banduke_order[at(p)], d);
+    if (o != -1) halves += o == kNoOpponent ? 2 : 1;
+  }
+  const int n = halves / 2;
+
+  int c = 0;
+  for (int p = 0; p < kRikisiCount; ++p) {
+    const int w = banduke_order[at(p)];
+    if (!rikisi_slot_valid(w)) continue;
+    const std::int32_t o = opponent(w, d);
+    if (o == kNoOpponent) {
+      rec(w).torikumi_no[d] = n - c - 1;
+      ++c;
+    } else if (o != -1 && rec(w).torikumi_no[d] == -1 && rec(o).torikumi_no[d] == -1) {
+      rec(w).torikumi_no[d] = n - c - 1;
+      rec(o).torikumi_no[d] = n - c - 1;
+      ++c;
+    }
+  }
+
+  std::array<std::int32_t, kRikisiCount> first{}, second{};
+  first.fill(-1);
+  second.fill(-1);
+  std::array<int, kRikisiCount> holder{};  // lowest slot holding each running number
+  holder.fill(-1);
+  for (int j = kRikisiCount - 1; j >= 0; --j) {
+    const std::int32_t m = rec(j).torikumi_no[d];
+    if (m >= 0 && m < n) holder[at(m)] = j;
+  }
+  for (int m = 0; m < n; ++m) {
+    const int j = holder[at(m)];
+    if (j < 0) continue;
+    const std::int32_t o = opponent(j, d);
+    if (o == -1) continue;
+    int x = j;
+    int y = o;
+    if (o != kNoOpponent) {
+      const RikisiRecord& rj = rec(j);
+      const RikisiRecord& ro = rec(o);
+      const bool j_first = rj.touzai == ro.touzai ? rj.banduke_jun <= ro.banduke_jun : rj.touzai == 1 || ro.touzai != 1;
+      if (!j_first) std::swap(x, y);
+    }
+    first[at(m)] = x;
+    second[at(m)] = y;
+  }
+  for (int i = 0; i < kRikisiCount; ++i) {
+    day_bout_a[at(i)] = first[at(i)];
+    day_bout_b[at(i)] = second[at(i)];
+    if (window_gone_check()) return false;
+  }
+  day_bout_count = n;
+  return true;
 }

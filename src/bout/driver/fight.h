@@ -23,6 +23,18 @@ extern std::array<std::int32_t, kRikisiCount> day_bout_b;
 // 0 for the day's scheduled bouts; 1 while a play-off or champions-tournament bout runs.
 extern std::int32_t extra_bout_flag;
 
+// Today's running order (day 11-25): every wrestler's torikumi_no of today
+// cleared and set again, the top pair last (day_bout_count - 1) and the
+// lowest first (0), and day_bout_count, day_bout_a and day_bout_b laid out. A
+// pair is numbered by its higher-ranked member; its first wrestler is the
+// east one when the two stand on different sides, the higher-ranked one on
+// the same side, and always the one whose opponent is absent. A wrestler
+// whose opponent already has a number (a card that does not mirror) gets
+// none, so nobody fights twice, and the number kept for him is held by
+// nobody and skipped. False when the window went (game_state 1) or on any
+// other day.
+bool day_running_order_make();
+
 // Runs the current day (day 11-25; nothing on any other day). game_state is
 // 2 while it runs; it returns at once with game_state 1 when the window goes
 // or deep_history.csv cannot be opened (after its message), with the day's

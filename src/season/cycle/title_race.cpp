@@ -17,6 +17,7 @@
 #include "platform/kit.h"
 #include "records/result_archives.h"
 #include "schedule/banduke_work.h"
+#include "season/cycle/day_screens.h"
 #include "season/cycle/playoff.h"
 #include "season/prizes.h"
 #include "season/withdrawals.h"
@@ -151,13 +152,7 @@ bool race_wait(const std::vector<RaceRow>& rows) {
     if (wait_input_release_press() == -1 && !alive()) return false;
     for (const RaceRow& r : rows) {
       if (ui_rect_clicked(323, r.y, 483, r.y + 16) == 0) continue;
-      const std::int32_t p = rec(r.slot).banduke_jun;
-      selected_rikisi = r.slot;
-      game_state = kGameStateTitleRace;
-      screen_id = ScreenId::own_heya_tab;
-      rikisi_page_no = p / 20;
-      rikisi_page_row = 2 * (p % 20);
-      rikisi_list_mode = 0;
+      season_rikisi_open(kOpenOther, r.slot, -1, kGameStateTitleRace);
       return false;
     }
     for (const int tab : {kTabSystem, kTabHeya, kTabOwnHeya, kTabBanduke, kTabKiroku}) {
