@@ -6,6 +6,7 @@
 #include "app/dispatch.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "season/cycle/day_screens.h"
 #include "ui/frame.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -37,18 +38,17 @@ TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
   EXPECT_EQ(game_state, kGameStateQuit);
 }
 
-// A season left at the champions tournament's mark returns from it at once;
-// each entry of the season leaves its first trace line in bug.txt.
+// Both enter the season: left at the hub, it resumes there and waits; each
+// entry leaves the season's first trace line in bug.txt.
 TEST_F(DispatchTest, GameAndProceedTabsBothRunTheSeason) {
   for (ScreenId id : {ScreenId::season, ScreenId::proceed}) {
     restart_kit();
     folder.write_file("bug.txt", "");
-    game_state = 29;
-    year = 4;
-    month = 8;
+    game_state = kGameStateHub;
+    day = 11;
     screen_id = id;
-    plat::test::queue_close();  // noticed by the dispatcher once the season returned
-    screen_dispatch();
+    screen_dispatch();  // the dry queue closes the window at the hub's wait
+    EXPECT_EQ(game_state, kGameStateQuit);
     EXPECT_NE(folder.read_file("bug.txt").find(plat::cp932_from_utf8("game_mainループ前通過\n")), std::string::npos)
         << static_cast<int>(id);
   }

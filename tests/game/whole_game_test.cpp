@@ -40,6 +40,9 @@ using testing_support::WorldImage;
 
 constexpr std::uint64_t kSeed = 20240611;
 constexpr const char* kGolden = "new_world_english";
+constexpr int kFirstDayStrip = 3607;  // the hub's message on the first day
+constexpr int kRankingNotice = 319;   // the notice after each tournament's ranking list
+constexpr const char* kGoldenYear = "one_year_english";
 
 // Queues a checked-in input script of tests/game/scripts/ (the same files
 // drive the program itself through SORELUND_INPUT).
@@ -73,14 +76,18 @@ std::string drawn_tail() {
   return out;
 }
 
-// Calls `at_season` each time the season's page is presented: the plain page
-// with the game tab's caption.
+// Calls `at_season` each time the hub of the first tournament day is
+// presented: its message strip names the first day.
 void on_season_page(std::function<void()> at_season) {
   plat::test::add_present_hook([at_season = std::move(at_season)](const std::uint32_t*) {
     const auto& drawn = plat::test::drawn_text();
-    if (!drawn.empty() && drawn.back().x == 187 && drawn.back().y == 24 &&
-        drawn.back().text == ui(ui_tab_caption_entry(kTabGame))) {
-      at_season();
+    constexpr std::size_t kLookBack = 40;
+    for (std::size_t i = drawn.size(); i > 0 && i + kLookBack > drawn.size(); --i) {
+      const auto& t = drawn[i - 1];
+      if (t.x == 187 && t.y == 369 && t.text == ui(kFirstDayStrip)) {
+        at_season();
+        return;
+      }
     }
   });
 }
@@ -99,8 +106,32 @@ int new_world_and_save() {
 int continue_saved(std::int32_t& season_state) {
   process_reset();
   season_state = 0;
-  on_season_page([&season_state] { season_state = game_state; });
+  on_season_page([&season_state] {
+    if (season_state == 0) season_state = game_state;
+  });
   script_queue("continue_and_save.txt");
+  return WinMain(nullptr, nullptr, nullptr, 0);
+}
+
+// Third start: continue the saved world and fast-forward one year from the
+// first day's hub, then save and end at the next January's hub. After each
+// tournament (at the ranking-list notice) the world's invariants are checked;
+// `failures` receives each broken one with its tournament, `tournaments`
+// the number of notices.
+int fast_forward_one_year(std::vector<std::string>& failures, int& tournaments) {
+  process_reset();
+  tournaments = 0;
+  plat::test::add_present_hook([&failures, &tournaments](const std::uint32_t*) {
+    const auto& drawn = plat::test::drawn_text();
+    if (drawn.empty() || drawn.back().x != 187 || drawn.back().y != 369 || drawn.back().text != ui(kRankingNotice)) {
+      return;
+    }
+    ++tournaments;
+    for (const std::string& f : testing_support::world_invariant_failures()) {
+      failures.push_back("year " + std::to_string(year) + " month " + std::to_string(month) + ": " + f);
+    }
+  });
+  script_queue("fast_forward_year.txt");
   return WinMain(nullptr, nullptr, nullptr, 0);
 }
 
@@ -252,6 +283,33 @@ TEST_F(WholeGame, InvariantCheckNamesEachBrokenRule) {
     for (const std::string& f : failures) named = named || f.find(c.failure) != std::string::npos;
     EXPECT_TRUE(named) << testing::PrintToString(failures);
   }
+}
+
+// A year of six tournaments, fast-forwarded as a player starts it: the
+// invariants hold after every tournament and the world ends as the golden one.
+TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
+  ASSERT_TRUE(built_);
+  WorkingFolder year_folder;  // the suite's folder as the first start left it
+  fs::copy(folder_->path(), year_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(year_folder.path());
+  std::vector<std::string> failures;
+  int tournaments = 0;
+  EXPECT_EQ(fast_forward_one_year(failures, tournaments), 0);
+  EXPECT_LE(plat::test::queued_events(), 2u) << drawn_tail();  // the last release may stay queued
+  EXPECT_EQ(tournaments, 6);
+  EXPECT_EQ(failures, std::vector<std::string>{});
+  EXPECT_EQ(year, 2);
+  EXPECT_EQ(month, 1);
+  EXPECT_EQ(day, 11);
+  testing_support::check_format_mismatches();
+  const std::string golden = testing_support::world_golden_check(kGoldenYear);
+  EXPECT_TRUE(golden.empty()) << golden;
+
+  // The negative control: one wrestler's wins one more, and the comparison names it.
+  const std::string good = testing_support::world_golden_text();
+  rikisi_table[banduke_order[0]].wintotal += 1;
+  const std::string report = testing_support::world_golden_difference(good, testing_support::world_golden_text());
+  EXPECT_NE(report.find("first differing field rikisi_table.wintotal"), std::string::npos) << report;
 }
 
 }  // namespace
