@@ -39,10 +39,14 @@
 #include "world/own_training.h"
 
 std::uint8_t tournament_held_flag = 0;
+void (*season_trace_observer)(const char* utf8) = nullptr;
 
 namespace {
 
-[[maybe_unused]] const bool registered = world_reset_register([] { tournament_held_flag = 0; });
+[[maybe_unused]] const bool registered = world_reset_register([] {
+  tournament_held_flag = 0;
+  season_trace_observer = nullptr;
+});
 
 constexpr int kRankingNotice = 319;
 constexpr int kMonthHeader = 3340;             // format with year and month
@@ -170,7 +174,10 @@ bool season_pass() {
 
 }  // namespace
 
-void season_trace(const char* utf8) { bug_flags_trace("a", plat::cp932_from_utf8(utf8).c_str()); }
+void season_trace(const char* utf8) {
+  if (season_trace_observer != nullptr) season_trace_observer(utf8);
+  bug_flags_trace("a", plat::cp932_from_utf8(utf8).c_str());
+}
 
 void bandukeosirase() {
   ClearDrawScreen();

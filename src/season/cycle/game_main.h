@@ -24,5 +24,7 @@ void bandukeosirase();
 // game_state 1 when the window is gone or the log failed.
 bool month_step(int fail, bool second);
 
-// Appends `utf8` (a trace literal) and the memory flags line to bug.txt.
+// Appends `utf8` (a trace literal) and the memory flags line to bug.txt,
+// after telling season_trace_observer (when set) which point was passed.
 void season_trace(const char* utf8);
+extern void (*season_trace_observer)(const char* utf8);
