@@ -1,3 +1,5 @@
 #include "season/cycle/champions_tournament.h"
 
-void tournament_run() {}
+#include "model/shell.h"
+
+void tournament_run() { game_state = kGameStateRunning; }

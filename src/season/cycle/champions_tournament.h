@@ -7,5 +7,6 @@
 inline constexpr std::int32_t kGameStateTournamentFirst = 29;
 inline constexpr std::int32_t kGameStateTournamentLast = 38;
 
-// The tournament: returns at once, tournament_count unchanged.
+// The tournament: sets game_state 2 (its closing phase ended) and returns;
+// tournament_count unchanged.
 void tournament_run();

@@ -151,6 +151,10 @@ bool season_pass() {
     tournament_run();
     tournament_held_flag = 1;
     if (quit() || tournament_mark(game_state)) return false;
+  } else if (resume_tournament) {
+    // A mark left for a tournament that is not held now (the period was
+    // changed in between) is spent: the pass goes on as any other.
+    game_state = kGameStateRunning;
   }
   season_trace("トーナメント後通過\n");
 
