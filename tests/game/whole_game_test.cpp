@@ -16,6 +16,7 @@
 
 #include "app/startup.h"
 #include "model/learning.h"
+#include "model/record_files.h"
 #include "model/settings_files.h"
 #include "model/ui_text.h"
 #include "model/shell.h"
@@ -302,6 +303,11 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   EXPECT_EQ(month, 1);
   EXPECT_EQ(day, 11);
   testing_support::check_format_mismatches();
+  // Each prize-history file holds a row for each of the six tournaments.
+  for (const char* file : {"data/rekidai_yuushourikisi.dat", "data/rekidai_shukunshourikisi.dat",
+                           "data/rekidai_kantoushourikisi.dat", "data/rekidai_ginoushourikisi.dat"}) {
+    EXPECT_EQ(fs::file_size(year_folder / file), 6u * kRekidaiPrizeEntryBytes) << file;
+  }
   const std::string golden = testing_support::world_golden_check(kGoldenYear);
   EXPECT_TRUE(golden.empty()) << golden;
 
