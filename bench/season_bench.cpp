@@ -46,6 +46,7 @@
 #include "season/cycle/game_main.h"
 #include "support/generated_world.h"
 #include "bench_support.h"
+#include "full_memory_world.h"
 
 namespace {
 
@@ -146,22 +147,9 @@ void split_observe(const char* utf8) {
 // ranges, the tuning CSVs, fresh network weights. False when a step failed
 // or the settings leave the network off.
 bool world_make() {
-  plat::test::reset();
-  shell_state_reset();
-  world_state_reset();
-  settings_state_reset();
-  learning_state_reset();
-  if (!testing_support::new_world_inputs_load() || deepAIsettei.deep_on != kDeepOnDefault) return false;
+  if (!bench_support::full_memory_inputs_load() || deepAIsettei.deep_on != kDeepOnDefault) return false;
   bout_rand_range_copy();
   if (tuning_csvs_load() != 0) return false;
-  memoryfusokuflag = 0;
-  memorykakuchouflag = 1;
-  for (const auto& ref : kScoreTables) {
-    if (!learning_table_take(ref)) return false;
-  }
-  for (const auto& ref : kExtensionTables) {
-    if (!learning_table_take(ref)) return false;
-  }
   mt_seed(20240611);
   deep_init_weights();
   plat::test::start();
