@@ -16,6 +16,7 @@
 #include "platform/test_support.h"
 #include "support/generated_world.h"
 #include "bench_support.h"
+#include "full_memory_world.h"
 
 namespace fs = std::filesystem;
 
@@ -24,20 +25,7 @@ namespace {
 // A new world in full memory mode: both score tables and the per-opponent
 // counters held.
 bool world_make() {
-  plat::test::reset();
-  shell_state_reset();
-  world_state_reset();
-  settings_state_reset();
-  learning_state_reset();
-  if (!testing_support::new_world_inputs_load()) return false;
-  memoryfusokuflag = 0;
-  memorykakuchouflag = 1;
-  for (const auto& ref : kScoreTables) {
-    if (!learning_table_take(ref)) return false;
-  }
-  for (const auto& ref : kExtensionTables) {
-    if (!learning_table_take(ref)) return false;
-  }
+  if (!bench_support::full_memory_inputs_load()) return false;
   plat::test::start();
   return testing_support::new_world_founded();
 }
