@@ -157,17 +157,10 @@ bool world_make() {
   return testing_support::new_world_founded();
 }
 
-// What the fast-forward menu does on a year choice (app's fast_forward_start,
-// which this benchmark cannot reach: it links the season cycle, below app):
-// no bout shown, no wrestler followed, no filters; then the target `years`
-// on, in the same month.
+// What the fast-forward menu does on a year choice: the target `years` on,
+// in the same month.
 void fast_forward_years(int years) {
-  fast_forward_mode = kFastForwardOn;
-  for (RikisiRecord& r : rikisi_table) {
-    r.kansenflag = 0;
-    r.sousaflag = 0;
-  }
-  bout_filters.fill(0);
+  fast_forward_start();
   fast_forward_year = year + years;
   fast_forward_month = month;
   fast_forward_day = kFastForwardNoDay;

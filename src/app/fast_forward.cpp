@@ -43,15 +43,6 @@ bool day_row_active(int i) { return i == 0 || i > day_index(); }
 
 bool left_button_on(int button) { return ui_button_a_clicked(button) == 1 || ui_button_a_clicked(button + 1) == 1; }
 
-void fast_forward_start() {
-  fast_forward_mode = kFastForwardOn;
-  for (RikisiRecord& r : rikisi_table) {
-    r.kansenflag = 0;
-    r.sousaflag = 0;
-  }
-  bout_filters.fill(0);
-}
-
 // The notice: no wait, the season's next screen replaces it.
 void start_notice() {
   ClearDrawScreen();

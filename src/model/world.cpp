@@ -1,6 +1,7 @@
 #include "model/world.h"
 
 #include "model/saved.h"
+#include "model/shell.h"
 #include "model/zero_fill.h"
 
 std::int32_t year = 0;
@@ -136,4 +137,13 @@ void world_state_reset() {
   sindesi_count = 0;
   tukedasi_kind = 0;
   saved_state_reset();
+}
+
+void fast_forward_start() {
+  fast_forward_mode = kFastForwardOn;
+  for (RikisiRecord& r : rikisi_table) {
+    r.kansenflag = 0;
+    r.sousaflag = 0;
+  }
+  bout_filters.fill(0);
 }

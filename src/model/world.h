@@ -129,3 +129,8 @@ inline constexpr std::int32_t rolling_file_limit = 524288000;
 
 // Restores every world table and the calendar to their program-start values.
 void world_state_reset();
+
+// Starts a fast forward (fast_forward_mode 2): no wrestler is watched or
+// operated by the player and every viewing filter is off, so no bout is
+// shown on the way. The caller sets the target.
+void fast_forward_start();
