@@ -5,20 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "ai/deep.h"
 #include "bout/driver/fight.h"
-#include "bout/driver/viewing_filters.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
-#include "platform/cp932.h"
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "records/kiroku_tab.h"
 #include "screens/stables/stable_screens.h"
 #include "screens/wrestlers/banduke_tab.h"
 #include "season/cycle/day_loop.h"
@@ -28,6 +29,7 @@
 #include "support/generated_world.h"
 #include "support/screen_fixture.h"
 #include "support/world_digest.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -56,9 +58,11 @@ class SeasonPlay : public ScreenTest {
 
   // The player who goes on at every screen: an Enter whenever a picture is
   // presented and nothing is queued (a wait presents its picture again while
-  // it has grown stale, so a wait never finds the queue dry for long). After
-  // `limit` presses the window goes, so a screen that never takes Enter ends
-  // the run instead of hanging it.
+  // it has grown stale, so a wait never finds the queue dry for long). The
+  // press is a quick one, which the layer keeps for the screen's checks after
+  // its wait, since it may come while a screen is still busy. After `limit`
+  // presses the window goes, so a screen that never takes Enter ends the run
+  // instead of hanging it.
   void enter_whenever_idle(int limit) {
     presses = 0;
     plat::test::set_close_when_dry(false);
@@ -75,7 +79,6 @@ class SeasonPlay : public ScreenTest {
   struct Played {
     WorldImage image;   // with every kansenflag 0
     int presses = 0;    // Enters the player gave
-    int entries = 0;    // times bashochu was entered (a screen left for the season again)
   };
 
   // The fifteen days from the generated world of `seed`, the bouts of the top
@@ -92,11 +95,10 @@ class SeasonPlay : public ScreenTest {
     }
     enter_whenever_idle(5000);
     screen_id = ScreenId::season;
-    do {
-      ++p.entries;
+    for (int entries = 0; entries < 50; ++entries) {
       bashochu();
-    } while (p.entries < 50 && (game_state == kGameStateHub || game_state == kGameStateResults ||
-                                game_state == kGameStateTitleRace));
+      if (game_state != kGameStateHub && game_state != kGameStateResults && game_state != kGameStateTitleRace) break;
+    }
     EXPECT_EQ(game_state, kGameStateRunning);
     EXPECT_EQ(day, 26);
     for (RikisiRecord& r : rikisi_table) r.kansenflag = 0;
@@ -118,9 +120,124 @@ TEST_F(SeasonPlay, WatchedAndSkippedBoutsEndInTheSameWorld) {
   const std::string difference = world_image_difference(skipped.image, watched.image);
   EXPECT_TRUE(difference.empty()) << difference;
 
-  // The negative control: another seed ends elsewhere, and the comparison says where.
+  // The negative control: another seed ends in another world, and the comparison finds it.
   const Played other = tournament_played(kSeed + 1, false);
   EXPECT_FALSE(world_image_difference(skipped.image, other.image).empty());
+}
+
+// ---- one day walked through ---------------------------------------------------------
+
+std::map<std::string, int> traces_passed;  // the season's trace points, by how often each was passed
+constexpr const char* kFightTrace = "日ごとループ内fight前\n";
+constexpr std::uint8_t kPracticeSentinel = 7;
+
+void tab(int k) { click(48 + 90 * k, 12); }
+std::string formatted(int entry, std::initializer_list<FormatArg> args) { return format_checked(ui(entry), args); }
+const char* own_heya_name() { return heya_name[static_cast<std::size_t>(own_heya)].data(); }
+
+// Day 11 as the player plays it, in each language's own tables: the hub's
+// views and pages, a wrestler's page, and each of the day's screens left for
+// a tab and taken up again from the game tab, where it was.
+TEST_F(SeasonPlay, OneDayThroughItsScreensLeftAndResumedInBothLanguages) {
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
+    generated_world(kSeed);
+    langmode = lang;
+    ASSERT_EQ(ui_text_load(), 0);
+    ui_text_tables_copy();
+    traces_passed.clear();
+    season_trace_observer = [](const char* utf8) { ++traces_passed[utf8]; };
+    screen_id = ScreenId::season;
+
+    // The hub in the line-up, the first day's strip; the list's view button.
+    plat::test::clear_drawn_text();
+    click_button_a(4);
+    game_main();
+    EXPECT_EQ(game_state, kGameStateHub);
+    EXPECT_EQ(screen_id, ScreenId::season);
+    EXPECT_EQ(firstday_view, kDayViewList);
+    EXPECT_TRUE(drawn_at(formatted(3595, {own_heya_name()}), 300, 24));
+    EXPECT_TRUE(drawn_at(ui(3607), 187, 369));
+    ai_keiko_done[0] = kPracticeSentinel;  // the day's practice step clears it
+
+    // The list from its top page; the up arrow turns to the next.
+    const int pages = day_bout_count / 20 + 1;
+    ASSERT_GE(pages, 2);
+    plat::test::clear_drawn_text();
+    press(KEY_INPUT_UP);
+    game_main();
+    EXPECT_EQ(game_state, kGameStateHub);
+    EXPECT_EQ(day_list_page, 1);
+    EXPECT_TRUE(drawn_at(formatted(3599, {pages, pages}), 355, 24));
+
+    // The first wrestler of the page's top bout opens his page in the own-stable tab.
+    const std::int32_t first = day_bout_a[static_cast<std::size_t>(day_bout_count - 1 - 20)];
+    const std::int32_t position = rikisi_table[static_cast<std::size_t>(first)].banduke_jun;
+    plat::test::clear_drawn_text();
+    click(300, 344 + 6);
+    game_main();
+    EXPECT_TRUE(drawn_at(formatted(3599, {pages - 1, pages}), 355, 24));
+    EXPECT_EQ(game_state, kGameStateHub);
+    EXPECT_EQ(screen_id, ScreenId::own_heya_tab);
+    EXPECT_EQ(selected_rikisi, first);
+    EXPECT_EQ(rikisi_list_mode, 0);
+    EXPECT_EQ(rikisi_page_no, position / 20);
+    EXPECT_EQ(rikisi_page_row, 2 * (position % 20));
+    tab(kTabGame);
+    own_heya_tab_run();
+    ASSERT_EQ(screen_id, ScreenId::season);
+
+    // The hub again where it was left; proceed: the bouts, then the results, left for a tab.
+    plat::test::clear_drawn_text();
+    tab(kTabProceed);
+    tab(kTabBanduke);
+    game_main();
+    EXPECT_TRUE(drawn_at(formatted(3599, {pages - 1, pages}), 355, 24));
+    EXPECT_TRUE(drawn_at(ui(3615), 187, 369));
+    EXPECT_TRUE(drawn_at(formatted(3578, {own_heya_name()}), 332, 24));
+    EXPECT_TRUE(drawn_at(ui(3590), 187, 369));
+    EXPECT_EQ(game_state, kGameStateResults);
+    EXPECT_EQ(screen_id, ScreenId::banduke_tab);
+    EXPECT_EQ(ai_keiko_done[0], kPracticeSentinel);  // practice was not run again
+    EXPECT_EQ(traces_passed[kFightTrace], 1);
+    const std::int64_t bouts = deep_stats.bout_total;
+    EXPECT_GT(bouts, 0);
+    tab(kTabGame);
+    banduke_tab_run();
+    ASSERT_EQ(screen_id, ScreenId::season);
+
+    // The results again, the day not fought twice; on: the title race, left for a tab.
+    plat::test::clear_drawn_text();
+    press(KEY_INPUT_RETURN);
+    tab(kTabKiroku);
+    game_main();
+    EXPECT_TRUE(drawn_at(formatted(3578, {own_heya_name()}), 332, 24));
+    EXPECT_TRUE(drawn_at(ui(5845), 347, 24));
+    EXPECT_EQ(game_state, kGameStateTitleRace);
+    EXPECT_EQ(screen_id, ScreenId::kiroku_tab);
+    EXPECT_EQ(traces_passed[kFightTrace], 1);
+    EXPECT_EQ(deep_stats.bout_total, bouts);
+    tab(kTabGame);
+    kiroku_tab_run();
+    ASSERT_EQ(screen_id, ScreenId::season);
+
+    // The race again; on: the day ends, day 12 is paired and its hub waits.
+    plat::test::clear_drawn_text();
+    press(KEY_INPUT_RETURN);
+    tab(kTabSystem);
+    game_main();
+    EXPECT_TRUE(drawn_at(ui(5845), 347, 24));
+    EXPECT_TRUE(drawn_at(ui(5979), 187, 369));
+    EXPECT_EQ(day, 12);
+    EXPECT_TRUE(drawn_at(formatted(3609, {2}), 187, 369));
+    EXPECT_EQ(game_state, kGameStateHub);
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
+    EXPECT_EQ(ai_keiko_done[0], 0);  // day 12's practice step ran
+    EXPECT_EQ(traces_passed[kFightTrace], 1);
+    EXPECT_EQ(deep_stats.bout_total, bouts);
+    check_drawn_text();
+    check_format_mismatches();
+  }
 }
 
 }  // namespace

@@ -177,10 +177,16 @@ TEST_F(TitleRace, PlayoffClosingTheWindowEndsTheRoutine) {
   EXPECT_EQ(yuushou_rikisi[0], 0);
 }
 
-// The award screens write from x 347 to the right edge: a long ring name,
-// hometown and stable in either language's table still fit there, for an
-// unbeaten champion and for one decided in a play-off.
+// The award screens write from x 347 to the right edge: a line that fits
+// keeps the screen's size; a long ring name, hometown and stable in either
+// language's table still fit there, for an unbeaten champion and for one
+// decided in a play-off.
 TEST_F(TitleRace, AwardLinesFitInBothLanguages) {
+  record(30, 15, 0);
+  yuushouarasoihyoji();
+  const DrawnText* cup = find_drawn(entry_name(5874));
+  ASSERT_NE(cup, nullptr);
+  EXPECT_EQ(cup->size, 16);
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     for (const bool playoff : {false, true}) {
       SCOPED_TRACE(std::to_string(lang) + (playoff ? " play-off" : " unbeaten"));
