@@ -134,6 +134,22 @@ constexpr std::uint8_t kPracticeSentinel = 7;
 void tab(int k) { click(48 + 90 * k, 12); }
 std::string formatted(int entry, std::initializer_list<FormatArg> args) { return format_checked(ui(entry), args); }
 const char* own_heya_name() { return heya_name[static_cast<std::size_t>(own_heya)].data(); }
+// The season entered from the game tab with the input queued, the text drawn before forgotten.
+void season_entered() {
+  plat::test::clear_drawn_text();
+  game_main();
+}
+// The season left with its re-entry mark for `to`.
+void expect_left(std::int32_t mark, ScreenId to) {
+  EXPECT_EQ(game_state, mark);
+  EXPECT_EQ(screen_id, to);
+}
+// A tab's page, left by the game tab.
+void tab_visited(void (*tab_run)()) {
+  tab(kTabGame);
+  tab_run();
+  EXPECT_EQ(screen_id, ScreenId::season);
+}
 
 // Day 11 as the player plays it, in each language's own tables: the hub's
 // views and pages, a wrestler's page, and each of the day's screens left for
@@ -150,11 +166,9 @@ TEST_F(SeasonPlay, OneDayThroughItsScreensLeftAndResumedInBothLanguages) {
     screen_id = ScreenId::season;
 
     // The hub in the line-up, the first day's strip; the list's view button.
-    plat::test::clear_drawn_text();
     click_button_a(4);
-    game_main();
-    EXPECT_EQ(game_state, kGameStateHub);
-    EXPECT_EQ(screen_id, ScreenId::season);
+    season_entered();
+    expect_left(kGameStateHub, ScreenId::season);
     EXPECT_EQ(firstday_view, kDayViewList);
     EXPECT_TRUE(drawn_at(formatted(3595, {own_heya_name()}), 300, 24));
     EXPECT_TRUE(drawn_at(ui(3607), 187, 369));
@@ -163,75 +177,60 @@ TEST_F(SeasonPlay, OneDayThroughItsScreensLeftAndResumedInBothLanguages) {
     // The list from its top page; the up arrow turns to the next.
     const int pages = day_bout_count / 20 + 1;
     ASSERT_GE(pages, 2);
-    plat::test::clear_drawn_text();
     press(KEY_INPUT_UP);
-    game_main();
-    EXPECT_EQ(game_state, kGameStateHub);
+    season_entered();
+    expect_left(kGameStateHub, ScreenId::season);
     EXPECT_EQ(day_list_page, 1);
     EXPECT_TRUE(drawn_at(formatted(3599, {pages, pages}), 355, 24));
 
     // The first wrestler of the page's top bout opens his page in the own-stable tab.
     const std::int32_t first = day_bout_a[static_cast<std::size_t>(day_bout_count - 1 - 20)];
     const std::int32_t position = rikisi_table[static_cast<std::size_t>(first)].banduke_jun;
-    plat::test::clear_drawn_text();
     click(300, 344 + 6);
-    game_main();
+    season_entered();
     EXPECT_TRUE(drawn_at(formatted(3599, {pages - 1, pages}), 355, 24));
-    EXPECT_EQ(game_state, kGameStateHub);
-    EXPECT_EQ(screen_id, ScreenId::own_heya_tab);
+    expect_left(kGameStateHub, ScreenId::own_heya_tab);
     EXPECT_EQ(selected_rikisi, first);
     EXPECT_EQ(rikisi_list_mode, 0);
     EXPECT_EQ(rikisi_page_no, position / 20);
     EXPECT_EQ(rikisi_page_row, 2 * (position % 20));
-    tab(kTabGame);
-    own_heya_tab_run();
-    ASSERT_EQ(screen_id, ScreenId::season);
+    tab_visited(&own_heya_tab_run);
 
     // The hub again where it was left; proceed: the bouts, then the results, left for a tab.
-    plat::test::clear_drawn_text();
     tab(kTabProceed);
     tab(kTabBanduke);
-    game_main();
+    season_entered();
     EXPECT_TRUE(drawn_at(formatted(3599, {pages - 1, pages}), 355, 24));
     EXPECT_TRUE(drawn_at(ui(3615), 187, 369));
     EXPECT_TRUE(drawn_at(formatted(3578, {own_heya_name()}), 332, 24));
     EXPECT_TRUE(drawn_at(ui(3590), 187, 369));
-    EXPECT_EQ(game_state, kGameStateResults);
-    EXPECT_EQ(screen_id, ScreenId::banduke_tab);
+    expect_left(kGameStateResults, ScreenId::banduke_tab);
     EXPECT_EQ(ai_keiko_done[0], kPracticeSentinel);  // practice was not run again
     EXPECT_EQ(traces_passed[kFightTrace], 1);
     const std::int64_t bouts = deep_stats.bout_total;
     EXPECT_GT(bouts, 0);
-    tab(kTabGame);
-    banduke_tab_run();
-    ASSERT_EQ(screen_id, ScreenId::season);
+    tab_visited(&banduke_tab_run);
 
     // The results again, the day not fought twice; on: the title race, left for a tab.
-    plat::test::clear_drawn_text();
     press(KEY_INPUT_RETURN);
     tab(kTabKiroku);
-    game_main();
+    season_entered();
     EXPECT_TRUE(drawn_at(formatted(3578, {own_heya_name()}), 332, 24));
     EXPECT_TRUE(drawn_at(ui(5845), 347, 24));
-    EXPECT_EQ(game_state, kGameStateTitleRace);
-    EXPECT_EQ(screen_id, ScreenId::kiroku_tab);
+    expect_left(kGameStateTitleRace, ScreenId::kiroku_tab);
     EXPECT_EQ(traces_passed[kFightTrace], 1);
     EXPECT_EQ(deep_stats.bout_total, bouts);
-    tab(kTabGame);
-    kiroku_tab_run();
-    ASSERT_EQ(screen_id, ScreenId::season);
+    tab_visited(&kiroku_tab_run);
 
     // The race again; on: the day ends, day 12 is paired and its hub waits.
-    plat::test::clear_drawn_text();
     press(KEY_INPUT_RETURN);
     tab(kTabSystem);
-    game_main();
+    season_entered();
     EXPECT_TRUE(drawn_at(ui(5845), 347, 24));
     EXPECT_TRUE(drawn_at(ui(5979), 187, 369));
     EXPECT_EQ(day, 12);
     EXPECT_TRUE(drawn_at(formatted(3609, {2}), 187, 369));
-    EXPECT_EQ(game_state, kGameStateHub);
-    EXPECT_EQ(screen_id, ScreenId::system_tab);
+    expect_left(kGameStateHub, ScreenId::system_tab);
     EXPECT_EQ(ai_keiko_done[0], 0);  // day 12's practice step ran
     EXPECT_EQ(traces_passed[kFightTrace], 1);
     EXPECT_EQ(deep_stats.bout_total, bouts);
