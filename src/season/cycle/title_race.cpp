@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "model/field_table.h"
@@ -14,6 +15,7 @@
 #include "model/world.h"
 #include "people/renewal.h"
 #include "platform/cp932.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "records/result_archives.h"
 #include "schedule/banduke_work.h"
@@ -92,13 +94,23 @@ bool own_stable_screen(const char* picture, int first, std::int32_t slot) {
   return true;
 }
 
+// A line of the award screens, right of the picture from x 347: in the
+// screen's size, or smaller when the names it holds would carry it past the
+// right edge.
+constexpr int kAwardX = 347, kRightEdge = 640;
+void award_line(int y, const std::string& text) {
+  const int size = GetFontSize();
+  for (int s = size - 1; s > 0 && kAwardX + GetDrawStringWidth(text.c_str(), -1) > kRightEdge; --s) SetFontSize(s);
+  DrawString(kAwardX, y, text.c_str(), colour_text());
+  SetFontSize(size);
+}
+
 // A cup screen's four entries e .. e+3 (title, record, origin, prize).
 void cup_entries(int e, std::int32_t slot, std::int32_t wins, std::int32_t losses, std::int32_t money) {
-  const unsigned g = colour_text();
-  DrawString(347, 24, ui(e), g);
-  DrawFormatString(347, 56, g, ui(e + 1), sikona_of_slot(slot), wins, losses);
-  DrawFormatString(347, 88, g, ui(e + 2), hometown_name_of_slot(slot), heya_name_of_slot(slot));
-  DrawFormatString(187, 369, g, ui(e + 3), money, heya_name_of_slot(slot));
+  award_line(24, ui(e));
+  award_line(56, format_checked(ui(e + 1), {FormatArg(sikona_of_slot(slot)), FormatArg(wins), FormatArg(losses)}));
+  award_line(88, format_checked(ui(e + 2), {FormatArg(hometown_name_of_slot(slot)), FormatArg(heya_name_of_slot(slot))}));
+  DrawFormatString(187, 369, colour_text(), ui(e + 3), money, heya_name_of_slot(slot));
 }
 
 std::string cp932(const char* utf8) { return plat::cp932_from_utf8(utf8); }
@@ -252,7 +264,7 @@ bool special_prize_award(const SpecialPrize& p) {
       return false;
     frame_screen_begin();
     LoadGraphScreen(187, 24, kSanshouPicture, 0);
-    DrawString(347, 24, ui(p.no_winner), colour_text());
+    award_line(24, ui(p.no_winner));
     ui_tab_game_draw_active();
     if (!presented()) return false;
   }
@@ -360,8 +372,8 @@ std::int32_t makuuti_champion_decide(const MakuutiCounts& c) {
   }
   frame_screen_begin();
   LoadGraphScreen(187, 24, kRacePicture, 0);
-  DrawString(347, 24, ui(title), colour_text());
-  DrawFormatString(347, 56, colour_text(), ui(title + 1), sikona_of_slot(champion));
+  award_line(24, ui(title));
+  award_line(56, format_checked(ui(title + 1), {FormatArg(sikona_of_slot(champion))}));
   ui_tab_game_draw_active();
   if (!presented()) return -1;
   if (oozeki(champion)) rec(champion).oozeki_yuushou[0] = 1;

@@ -18,6 +18,8 @@
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -173,6 +175,42 @@ TEST_F(TitleRace, PlayoffClosingTheWindowEndsTheRoutine) {
   EXPECT_EQ(makuuti_champion_decide(makuuti_counts()), -1);
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_EQ(yuushou_rikisi[0], 0);
+}
+
+// The award screens write from x 347 to the right edge: a line that fits
+// keeps the screen's size; a long ring name, hometown and stable in either
+// language's table still fit there, for an unbeaten champion and for one
+// decided in a play-off.
+TEST_F(TitleRace, AwardLinesFitInBothLanguages) {
+  record(30, 15, 0);
+  yuushouarasoihyoji();
+  const DrawnText* cup = find_drawn(entry_name(5874));
+  ASSERT_NE(cup, nullptr);
+  EXPECT_EQ(cup->size, 16);
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    for (const bool playoff : {false, true}) {
+      SCOPED_TRACE(std::to_string(lang) + (playoff ? " play-off" : " unbeaten"));
+      ASSERT_TRUE(folder.copy_supplied("lang"));
+      langmode = lang;
+      ASSERT_EQ(ui_text_load(), 0);
+      ui_text_tables_copy();
+      // Every name field full of the widest letters.
+      std::string wide;
+      while (wide.size() < kHometownBytes) wide += plat::cp932_from_utf8(lang == 0 ? "鬱" : "W");
+      const auto fill = [&](auto& field) { text_field_set(field, wide); };
+      for (auto& f : sikona_table) fill(f);
+      for (auto& f : heya_name) fill(f);
+      for (auto& f : banduke_name) fill(f);
+      fill(hometown_table[0]);
+      for (int p = 0; p < kRikisiCount; ++p) at(p).hometown_no = 0;
+      record(30, playoff ? 14 : 15, playoff ? 1 : 0);
+      if (playoff) record(31, 14, 1);
+      yuushouarasoihyoji();
+      EXPECT_EQ(game_state, kGameStateRunning);
+      check_drawn_text();
+      check_format_mismatches();
+    }
+  }
 }
 
 // ---- the special prizes -------------------------------------------------------------
