@@ -7,8 +7,6 @@
 bool bout_shown(int a, int b) { return bout_passes_filters(a, b, day_bout_count, day_bout_index); }
 bool bout_shown(int a) { return bout_passes_filters(a, day_bout_count, day_bout_index); }
 
-void bout_screen_draw(int, int) {}
-
 bool bout_intro_screen(int, int) { return true; }
 bool player_charge_menus(int, int) { return true; }
 bool charge_result_display(int, int) { return true; }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "bout/driver/bout_screen.h"
 #include "bout/driver/choice.h"
 
 // True when the bout of a and b is shown: either wrestler's kansenflag is 1
@@ -20,9 +21,6 @@
 bool bout_shown(int a, int b);
 // The same for a default win, by its one wrestler.
 bool bout_shown(int a);
-
-// The bout screen of a against b (the two wrestlers and the ring). It draws nothing.
-void bout_screen_draw(int a, int b);
 
 // The intro screen of a shown bout, before the computer's adaptation.
 bool bout_intro_screen(int a, int b);
