@@ -259,6 +259,13 @@ int CheckHitKey(int key) {
   return in.keys[static_cast<std::size_t>(key)] || plat::latch_held(key) ? 1 : 0;
 }
 
+int plat::key_down_peek(int key) {
+  if (plat::input_hidden()) return 0;
+  const plat::InputState& in = input();
+  if (key < 0 || key >= static_cast<int>(in.keys.size())) return 0;
+  return in.keys[static_cast<std::size_t>(key)] || plat::latch_held(key) ? 1 : 0;
+}
+
 int ClearInputCharBuf() {
   plat::record_call("ClearInputCharBuf");
   input().typed.clear();

@@ -234,6 +234,10 @@ namespace plat {
 // latched after it came up) is left for the press half to see. Ends the hold
 // of latched presses that a query has already seen: they have counted.
 int held_from_before();
+// Whether one key is down now, without counting as a look at the input: the
+// test made at every step of a bout that nobody may be watching. The
+// headless backend's scripted input does not move on for it.
+int key_down_peek(int key);
 // Waits until a window or input event arrives or ms pass, blocking in the
 // display's event wait; headless, one millisecond of the virtual clock passes,
 // the step the waits have always taken. The caller pumps afterwards.

@@ -67,6 +67,11 @@ std::int32_t key_held(std::int32_t key) {
   return 0;
 }
 
+std::int32_t key_peek(std::int32_t key) {
+  if (GetActiveFlag() == 1 || GetWindowModeFlag() == 0) return plat::key_down_peek(key) != 0 ? 1 : 0;
+  return 0;
+}
+
 void idle_hook() {}
 
 namespace {

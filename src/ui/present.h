@@ -17,6 +17,8 @@ std::int32_t wait_input_release_press();
 // gone (the last ProcessMessage value), presenting again while it waits.
 std::int32_t wait_input_release();
 std::int32_t key_held(std::int32_t key);
+// key_held without counting as a look at the input (plat::key_down_peek).
+std::int32_t key_peek(std::int32_t key);
 void idle_hook();
 
 // The standard message: clears the screen, draws text entries `first` and

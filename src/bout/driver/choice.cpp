@@ -334,6 +334,17 @@ int hand_poll(int started) {
 
 }  // namespace
 
+int hand_key_number(int action) {
+  // The second key of each input is the top-row digit d, scan code d + 1.
+  const auto number = [action](const auto& inputs) {
+    for (const HandInput& in : inputs) {
+      if (input_action(in) == action) return in.keys[1] - 1;
+    }
+    return 0;
+  };
+  return bout_context.phase == kKumiai ? number(kKumiaiInputs) : number(kHanareInputs);
+}
+
 int hand_choose(int a, int b) {
   const int side = acting_side == 2 ? 2 : 1;
   int suggestion = -1;

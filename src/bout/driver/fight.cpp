@@ -68,10 +68,7 @@ RikisiRecord& rec(int slot) { return rikisi_table[at(slot)]; }
 bool music_playing() { return CheckSoundMem(asset_handle[kSlotMusic]) == 1; }
 bool fast_forwarding() { return fast_forward_mode == kFastForwardOn; }
 
-const char* ring_name(int slot) {
-  const std::int32_t n = rec(slot).sikona_no;
-  return sikona_table[at(rikisi_slot_valid(n) ? n : 0)].data();
-}
+const char* ring_name(int slot) { return bout_ring_name(slot); }
 
 // The day's opponent of slot w: a slot, kNoOpponent, or -1 for no bout.
 std::int32_t opponent(int w, std::size_t d) {

@@ -1,4 +1,6 @@
-// The practice series' progress panel: it draws nothing.
+// The progress panel and the fast forward's status screen: they draw nothing.
 #include "bout/driver/practice.h"
 
 void progress_panel_draw() {}
+
+void fast_forward_status_screen() {}

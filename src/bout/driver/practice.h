@@ -23,6 +23,9 @@ extern std::array<RikisiRecord, 2> rikisi_bout_copy;
 // The progress panel: the picture that stands while practice series run. It
 // draws nothing.
 void progress_panel_draw();
+// The progress panel with the fast forward's prompt, opened by holding Esc at
+// the head of an exchange while fast-forwarding. Returns at once.
+void fast_forward_status_screen();
 
 // now_win_count and now_lost_count from every slot's 15 day flags.
 void now_counts_rebuild();

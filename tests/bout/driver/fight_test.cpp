@@ -313,13 +313,23 @@ class WatchedDay : public SmallDay {
 
 TEST_F(WatchedDay, AShownBoutDrawsItsResultAndWaits) {
   for (const bool clicked : {false, true}) {
-    SCOPED_TRACE(clicked ? "a click past the result" : "no input: the wait finds the window gone");
+    SCOPED_TRACE(clicked ? "Enter past the result" : "no input at the result: the wait finds the window gone");
     restart_program();
     small_world();
     day = 12;
     pair(60, 61, 1);
     rec(60).kansenflag = 1;
-    if (clicked) t::queue_click(300, 300);
+    // Enter at every picture of the bout; at the closing line the player
+    // presses Enter again, or gives nothing and the window goes.
+    t::set_close_when_dry(false);
+    t::add_present_hook([clicked](const std::uint32_t*) {
+      if (t::queued_events() != 0) return;
+      if (!clicked && find_entry(5566) != nullptr) {
+        t::queue_close();
+        return;
+      }
+      t::queue_quick_key_press(KEY_INPUT_RETURN);
+    });
     fight();
     EXPECT_EQ(game_state, clicked ? kGameStateRunning : kGameStateQuit);
     const bool a_won = day_result[0] == 1;
