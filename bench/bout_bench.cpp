@@ -113,6 +113,31 @@ void BM_BoutRunSilent(benchmark::State& state) {
 }
 BENCHMARK(BM_BoutRunSilent)->Unit(benchmark::kMicrosecond);
 
+// The same bout shown with the message wait at 1 ms and no input but the
+// Enter that leaves the intro: the difference to the silent bout is the
+// drawing and presenting of its frames (frames: presents per bout).
+void BM_BoutRunShown(benchmark::State& state) {
+  world_make();
+  rikisi_table[kA].kansenflag = 1;
+  auto_advance_wait_ms = 1;
+  bgm_on = 0;
+  plat::test::set_close_when_dry(false);
+  bool intro = false;
+  plat::test::add_present_hook([&intro](const std::uint32_t*) {
+    if (!intro) return;
+    intro = false;
+    plat::test::queue_quick_key_press(KEY_INPUT_RETURN);
+  });
+  const int presents_before = plat::test::present_count();
+  for (auto _ : state) {
+    intro = true;
+    benchmark::DoNotOptimize(bout_run(kA, kB));
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(plat::test::present_count() - presents_before),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BoutRunShown)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

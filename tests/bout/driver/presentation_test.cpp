@@ -1,0 +1,443 @@
+// The bout's presentation: the message wait, the player's charge menus, the
+// meeting rows of the panel view, the hand prompt's picture, the quit prompt
+// and a whole shown day in both languages.
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bout/driver/charge.h"
+#include "bout/driver/fight.h"
+#include "bout/driver/presentation.h"
+#include "day_fixture.h"
+#include "driver_fixture.h"
+#include "model/saved.h"
+#include "model/settings.h"
+#include "model/ui_text.h"
+#include "model/world.h"
+#include "platform/kit.h"
+#include "support/world_digest.h"
+#include "ui/assets.h"
+#include "ui/present.h"
+
+namespace driver_test {
+namespace {
+
+namespace t = plat::test;
+using namespace testing_support;
+
+constexpr int kWait = 300;  // auto_advance_wait_ms of these tests
+
+class MessageWaitTest : public DriverTest {
+ protected:
+  void SetUp() override {
+    DriverTest::SetUp();
+    t::set_close_when_dry(false);
+    auto_advance_wait_ms = kWait;
+  }
+};
+
+// How long one wait lasts with input given as it starts.
+TEST_F(MessageWaitTest, LastsTheWaitUnlessAProceedInputComesAfterARelease) {
+  struct Case {
+    const char* what;
+    std::int32_t limit;
+    std::function<void()> input;
+    int least, most;
+  };
+  const std::vector<Case> cases = {
+      {"no input", kWait, [] {}, kWait, kWait + 5},
+      {"no input, the charge result's limit", 2 * kWait, [] {}, 2 * kWait, 2 * kWait + 5},
+      {"Enter held from before", kWait,
+       [] {
+         t::queue_key_down(KEY_INPUT_RETURN);
+         ProcessMessage();
+       },
+       kWait, kWait + 5},
+      {"Enter pressed after a release", kWait,
+       [] {
+         t::queue_wait(50);
+         t::queue_key_press(KEY_INPUT_RETURN);
+       },
+       50, 60},
+      {"a click in the bout area", kWait,
+       [] {
+         t::queue_wait(20);
+         t::queue_mouse_move(400, 200);
+         t::queue_mouse_down(MOUSE_INPUT_LEFT);
+       },
+       20, 30},
+      {"Space is no proceed input", kWait,
+       [] {
+         t::queue_wait(20);
+         t::queue_key_press(KEY_INPUT_SPACE);
+       },
+       kWait, kWait + 5},
+      {"a click outside the bout area", kWait,
+       [] {
+         t::queue_wait(20);
+         t::queue_click(100, 400);
+       },
+       kWait, kWait + 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    auto_advance_wait_ms = kWait;
+    c.input();
+    CheckHitKeyAll();  // the game has looked: a key down now is held from before
+    present_frame();
+    const int start = GetNowCount();
+    EXPECT_TRUE(message_wait(c.limit));
+    const int took = GetNowCount() - start;
+    EXPECT_GE(took, c.least);
+    EXPECT_LE(took, c.most);
+  }
+}
+
+TEST_F(MessageWaitTest, AClosedWindowEndsIt) {
+  t::queue_close();
+  EXPECT_FALSE(message_wait(kWait));
+  EXPECT_EQ(game_state, kGameStateQuit);
+}
+
+// ---- the player's charge menus ------------------------------------------------------
+
+class ChargeMenuTest : public DriverTest {
+ protected:
+  void SetUp() override {
+    DriverTest::SetUp();
+    // The views pump between their waits: a dry queue is no closed window,
+    // and a view that misses its input ends after a while.
+    t::set_close_when_dry(false);
+    t::set_window_gone_after_polls(200000);
+    click_tables_fill();
+    sikona_table[1] = {'A'};
+    sikona_table[2] = {'B'};
+    rec(kA).sikona_no = 1;
+    rec(kB).sikona_no = 2;
+    for (int e : {4976, 4979, 5025, 5030, 5076, 5079, 5125, 5130}) set_entry(e, entry_name(e) + " %s");
+    tatiai_pattern_a = tatiai_pattern_b = 7;
+  }
+  // Each input queued when a picture is presented with nothing queued: the
+  // player answers what he sees.
+  static void answers(std::vector<std::function<void()>> inputs) {
+    auto left = std::make_shared<std::vector<std::function<void()>>>(std::move(inputs));
+    t::add_present_hook([left](const std::uint32_t*) {
+      if (t::queued_events() != 0 || left->empty()) return;
+      left->front()();
+      left->erase(left->begin());
+    });
+  }
+  static std::function<void()> at(int x, int y, int buttons = MOUSE_INPUT_LEFT) {
+    return [=] { t::queue_click(x, y, buttons); };
+  }
+  static void keys(std::initializer_list<int> held) {
+    for (int k : held) t::queue_key_down(k);
+    for (int k : held) t::queue_key_up(k);
+  }
+};
+
+TEST_F(ChargeMenuTest, KeysAndRowsChooseTheOptionsOfEachMenu) {
+  struct Case {
+    const char* what;
+    std::function<void()> formation, kind;
+    int plan;
+  };
+  const std::vector<Case> cases = {
+      {"keypad 8 twice", [] { keys({72}); }, [] { keys({72}); }, 0},
+      {"2 then 0", [] { keys({3}); }, [] { keys({11}); }, 19},
+      {"K then M", [] { keys({37}); }, [] { keys({50}); }, 19},
+      {"O and U held: the lower option", [] { keys({24, 22}); }, [] { keys({23}); }, 4 * 1 + 1},
+      {"keypad 6, then keypad 5", [] { keys({77}); }, [] { keys({76}); }, 4 * 1 + 1},
+      {"4, then I", [] { keys({5}); }, [] { keys({23}); }, 4 * 2 + 1},
+      // The kind table's keys do nothing in the aim menu, and the aim
+      // menu's keys of options 1 and 2 nothing in the kind menu.
+      {"M, keypad 0 and 0 do nothing, then I",
+       [] {
+         keys({50});
+         keys({82});
+         keys({11});
+         keys({23});
+       },
+       [] {
+         keys({24});
+         keys({22});
+         keys({77});
+         keys({75});
+         keys({7});
+         keys({5});
+         keys({37});
+       },
+       4 * 3 + 2},
+      {"right column of row 4, left of row 3", [] { click_button_a(9); }, [] { click_button_a(6); }, 4 * 4 + 3},
+      {"a right click on a row does nothing",
+       [] {
+         t::queue_click(40, 100, MOUSE_INPUT_RIGHT);
+         click_button_a(2);
+       },
+       [] { click_button_a(1); }, 4 * 1 + 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    SetUp();
+    rec(kA).sousaflag = 1;
+    c.formation();
+    c.kind();
+    ASSERT_TRUE(player_charge_menus(kA, kB));
+    EXPECT_EQ(tatiai_pattern_a, c.plan);
+    EXPECT_EQ(tatiai_pattern_b, 7);
+  }
+}
+
+TEST_F(ChargeMenuTest, BothSidesChooseAFirstAndEachMenuNamesItsChooser) {
+  rec(kA).sousaflag = rec(kB).sousaflag = 1;
+  keep_frames();
+  keys({9});
+  keys({6});
+  keys({3});
+  keys({11});
+  ASSERT_TRUE(player_charge_menus(kA, kB));
+  EXPECT_EQ(tatiai_pattern_a, 1);
+  EXPECT_EQ(tatiai_pattern_b, 19);
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_TRUE(frame_has(frames[0], "E4976 A", 187, 369));
+  EXPECT_TRUE(frame_has(frames[0], "E4979 A", 3, 65));
+  EXPECT_TRUE(frame_has(frames[0], "E4984", 3, 97 + 19 * 4));
+  EXPECT_TRUE(frame_has(frames[1], "E5025 A", 187, 369));
+  EXPECT_TRUE(frame_has(frames[1], "E5029", 187, 460));
+  EXPECT_TRUE(frame_has(frames[2], "E5076 B", 187, 369));
+  EXPECT_TRUE(frame_has(frames[3], "E5134", 3, 97 + 19 * 3));
+}
+
+TEST_F(ChargeMenuTest, TheRingNameOpensThePanelViewAndTheMenuIsDrawnAgain) {
+  rec(kA).sousaflag = 1;
+  keep_frames();
+  const auto key = [](int k) { return [k] { t::queue_key_press(k); }; };
+  // a's name, back, an aim; b's name from the kind menu, back, a kind.
+  answers({at(200, 45), at(10, 25), key(9), at(420, 45), at(10, 25), key(9)});
+  ASSERT_TRUE(player_charge_menus(kA, kB));
+  EXPECT_EQ(tatiai_pattern_a, 0);
+  ASSERT_EQ(frames.size(), 6u);
+  EXPECT_TRUE(frame_has(frames[1], "E4995", 0, 20));
+  EXPECT_TRUE(frame_has(frames[2], "E5014", 187, 369));
+  EXPECT_TRUE(frame_has(frames[4], "E5045", 0, 20));
+  EXPECT_TRUE(frame_has(frames[5], "E5073", 3, 97 + 19 * 3));
+}
+
+TEST_F(ChargeMenuTest, AClosedWindowEndsTheBoutBeforeAnyRecordChanged) {
+  rec(kA).sousaflag = 1;
+  const SakusenRecord before = tactic(kA);
+  t::queue_close();
+  EXPECT_EQ(bout_run(kA, kB), -1);
+  EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_EQ(std::memcmp(&tactic(kA), &before, sizeof before), 0);
+}
+
+TEST_F(ChargeMenuTest, TheMenuPlanReachesTheChargeAndFastForwardSkipsIt) {
+  pattern_tables_fill();
+  rec(kA).sousaflag = 1;
+  tatiaisettei = {0, 0, 0};  // no variation by a roll
+  keys({37});  // both inside
+  keys({72});  // soft
+  bout_run(kA, kB);
+  EXPECT_NE(find_drawn("E4976 A"), nullptr);
+  EXPECT_EQ(bout_context.tatiai_nerai_a == 4 || bout_context.tatiai_nerai_b == 4, true);
+
+  restart_program();
+  SetUp();
+  rec(kA).sousaflag = 1;
+  fast_forward_mode = kFastForwardOn;
+  const int r = bout_run(kA, kB);
+  EXPECT_TRUE(r == 1 || r == 2);
+  EXPECT_EQ(find_drawn("E4976 A"), nullptr);
+}
+
+// ---- the panel view's meeting rows ----------------------------------------------------
+
+TEST(MeetingRows, EachRowIsAnEarlierTournament) {
+  struct Case {
+    std::int32_t year, month;
+    int k;
+    std::optional<PastTournament> expected;
+  };
+  const std::vector<Case> cases = {
+      {5, 1, 0, PastTournament{4, 11}},   // January: the previous November
+      {5, 3, 0, PastTournament{5, 1}},
+      {5, 11, 4, PastTournament{5, 1}},
+      {5, 11, 5, PastTournament{4, 11}},  // six back: a year earlier
+      {5, 8, 0, PastTournament{5, 7}},    // the champions month: the most recent first
+      {5, 8, 3, PastTournament{5, 1}},
+      {5, 1, 14, PastTournament{2, 7}},
+      {1, 1, 0, std::nullopt},            // before year 1: none
+      {1, 5, 2, std::nullopt},
+      {1, 5, 1, PastTournament{1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month) + " row " + std::to_string(c.k));
+    year = c.year;
+    month = c.month;
+    EXPECT_EQ(meeting_row_tournament(c.k), c.expected);
+  }
+}
+
+class PanelViewTest : public ChargeMenuTest {};
+
+// This tournament's row answers only in a play-off outside month 8; an
+// earlier row always redraws the view.
+TEST_F(PanelViewTest, TheCurrentRowAnswersOnlyInAPlayOffOutsideMonthEight) {
+  struct Case {
+    std::int32_t month, special;
+    bool opens;
+  };
+  for (const Case c : {Case{5, 1, true}, Case{8, 1, false}, Case{5, 0, false}}) {
+    SCOPED_TRACE(std::to_string(c.month) + " " + std::to_string(c.special));
+    restart_program();
+    SetUp();
+    year = 3;
+    month = c.month;
+    extra_bout_flag = c.special;
+    answers({at(300, 115, MOUSE_INPUT_RIGHT), at(300, 130, MOUSE_INPUT_RIGHT), at(10, 25)});
+    ASSERT_TRUE(wrestler_panel_view(kA, kB, {5188, 5197, 5206}));
+    EXPECT_EQ(find_entry(5197) != nullptr, c.opens);
+    EXPECT_NE(find_entry(5206), nullptr);
+  }
+}
+
+TEST_F(PanelViewTest, StableLinesFollowTheOfferRule) {
+  heya_name[3] = {'H'};
+  heya_name[0] = {'O'};
+  for (int e : {5190, 5192, 5193, 5195}) set_entry(e, entry_name(e) + " %s");
+  for (int e : {5191, 5194}) set_entry(e, entry_name(e) + " %s %d");
+  rec(kA).heyaID = 0;
+  rec(kB).heyaID = 3;
+  struct Case {
+    std::uint8_t offer_flag;
+    std::int32_t balance;
+    const char* b_line;
+  };
+  for (const Case c : {Case{0, 4, "E5193 H"}, Case{1, -2, "E5194 H -2"}, Case{1, 0, "E5195 H"}}) {
+    SCOPED_TRACE(c.b_line);
+    own_heya = 0;
+    heya_table[0].offer_flag = c.offer_flag;
+    heya_table[0].offer_balance[3] = c.balance;
+    t::clear_drawn_text();
+    answers({at(10, 25)});
+    ASSERT_TRUE(wrestler_panel_view(kA, kB, {5188, 5197, 5206}));
+    EXPECT_TRUE(drawn_at("E5190 O", 0, 72));
+    EXPECT_TRUE(drawn_at(c.b_line, 359, 72));
+  }
+}
+
+// ---- the hand prompt ----------------------------------------------------------------
+
+class HandPromptTest : public ChargeMenuTest {};
+
+TEST_F(HandPromptTest, PhasesDrawTheirLabelsAndGreyForABeltHeld) {
+  for (int e : {5487, 5488, 5491, 5495, 5496, 5497, 5498, 5499, 5500, 5501, 5502, 5503, 5504, 5507})
+    set_entry(e, entry_name(e) + " %d");
+  set_entry(5506, "E5506 %s");
+  const unsigned green = GetColor(0, 230, 0), grey = GetColor(120, 120, 120);
+  memoryfusokuflag = 0;
+  aiguidesettei = 1;
+  bout_context.phase = kHanare;
+  ASSERT_TRUE(hand_prompt_show(kA, kB, kKumi));
+  expect_drawn("E5484", 187, 369, GetColor(190, 190, 190));
+  expect_drawn("E5487 8", 3, 97, green);
+  expect_drawn("E5488 5", 3, 116, green);
+  EXPECT_TRUE(drawn_at("E5491 5", 84, 344));
+  EXPECT_EQ(find_entry(5492), nullptr);
+
+  t::clear_drawn_text();
+  bout_context.phase = kKumiai;
+  bout_context.migite_self = kUwate;
+  bout_context.hidarite_self = kSoto;
+  aiguidesettei = 0;  // no suggestion
+  ASSERT_TRUE(hand_prompt_show(kA, kB, kSeme));
+  expect_drawn("E5499 6", 3, 173, grey);
+  expect_drawn("E5502 4", 3, 249, green);
+  expect_drawn("E5504 1", 3, 268, green);
+  EXPECT_EQ(times_drawn("E5498 6"), 0);
+  EXPECT_EQ(times_drawn("E5505"), 0);
+
+  t::clear_drawn_text();
+  bout_context.hidarite_self = kSitate;
+  aiguidesettei = 1;
+  ASSERT_TRUE(hand_prompt_show(kA, kB, kSeme));
+  expect_drawn("E5503 4", 3, 249, grey);
+  EXPECT_TRUE(drawn_at("E5505", 3, 306));
+  EXPECT_TRUE(drawn_at("E5507 8", 84, 344));
+}
+
+}  // namespace
+}  // namespace driver_test
+
+namespace day_test {
+namespace {
+
+namespace t = plat::test;
+using namespace testing_support;
+
+class ShownDay : public DayTest {
+ protected:
+  // The day on the generated world, every bout shown or none; the player
+  // presses Enter at every picture and, once, holds Esc into an exchange
+  // and answers 0 at the quit prompt.
+  WorldImage day_played(bool shown, std::uint8_t language) {
+    restart_program();
+    langmode = language;
+    EXPECT_TRUE(folder.copy_supplied("lang"));
+    EXPECT_EQ(ui_text_load(), 0);
+    generated_world();
+    bout_filters.fill(shown ? 1 : 0);
+    auto_advance_wait_ms = 1;
+    t::set_close_when_dry(false);
+    t::set_window_gone_after_polls(20000000);
+    const std::string first_actor = ui(5265);
+    const std::string prompt = ui(5266);
+    esc_given = prompt_seen = false;
+    t::add_present_hook([this, first_actor, prompt](const std::uint32_t*) {
+      if (t::queued_events() != 0) return;
+      if (!prompt_seen && find_drawn(prompt) != nullptr) {
+        prompt_seen = true;
+        t::queue_key_up(KEY_INPUT_ESCAPE);
+        t::queue_text("0");
+        return;
+      }
+      if (!esc_given && t::present_count() > 50) {
+        esc_given = true;
+        t::queue_key_down(KEY_INPUT_ESCAPE);
+        return;
+      }
+      t::queue_quick_key_press(KEY_INPUT_RETURN);
+    });
+    const int start = GetNowCount();
+    fight();
+    took_ms = GetNowCount() - start;
+    EXPECT_EQ(game_state, kGameStateRunning);
+    bout_filters.fill(0);
+    return world_image();
+  }
+  bool esc_given = false;
+  bool prompt_seen = false;
+  int took_ms = 0;
+};
+
+TEST_F(ShownDay, EveryBoutShownEndsInTheWorldOfNoneShown) {
+  for (std::uint8_t language : {std::uint8_t{1}, std::uint8_t{0}}) {
+    SCOPED_TRACE(language == 1 ? "English" : "Japanese");
+    const WorldImage silent = day_played(false, language);
+    const int silent_ms = took_ms;
+    const WorldImage watched = day_played(true, language);
+    EXPECT_TRUE(prompt_seen);
+    // Each message of the day waited out its millisecond and more.
+    EXPECT_GT(took_ms, silent_ms + 2000);
+    EXPECT_TRUE(world_image_difference(silent, watched).empty()) << world_image_difference(silent, watched);
+  }
+}
+
+}  // namespace
+}  // namespace day_test
