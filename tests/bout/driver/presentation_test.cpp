@@ -134,6 +134,16 @@ class ChargeMenuTest : public DriverTest {
   static std::function<void()> at(int x, int y, int buttons = MOUSE_INPUT_LEFT) {
     return [=] { t::queue_click(x, y, buttons); };
   }
+  struct FrameText {
+    std::size_t frame;
+    const char* text;
+    int x, y;
+  };
+  // `count` pictures were presented, each holding its texts.
+  void expect_frames(std::initializer_list<FrameText> expected, std::size_t count) {
+    ASSERT_EQ(frames.size(), count);
+    for (const FrameText& e : expected) EXPECT_TRUE(frame_has(frames[e.frame], e.text, e.x, e.y)) << e.frame << " " << e.text;
+  }
   static void keys(std::initializer_list<int> held) {
     for (int k : held) t::queue_key_down(k);
     for (int k : held) t::queue_key_up(k);
@@ -203,14 +213,14 @@ TEST_F(ChargeMenuTest, BothSidesChooseAFirstAndEachMenuNamesItsChooser) {
   ASSERT_TRUE(player_charge_menus(kA, kB));
   EXPECT_EQ(tatiai_pattern_a, 1);
   EXPECT_EQ(tatiai_pattern_b, 19);
-  ASSERT_EQ(frames.size(), 4u);
-  EXPECT_TRUE(frame_has(frames[0], "E4976 A", 187, 369));
-  EXPECT_TRUE(frame_has(frames[0], "E4979 A", 3, 65));
-  EXPECT_TRUE(frame_has(frames[0], "E4984", 3, 97 + 19 * 4));
-  EXPECT_TRUE(frame_has(frames[1], "E5025 A", 187, 369));
-  EXPECT_TRUE(frame_has(frames[1], "E5029", 187, 460));
-  EXPECT_TRUE(frame_has(frames[2], "E5076 B", 187, 369));
-  EXPECT_TRUE(frame_has(frames[3], "E5134", 3, 97 + 19 * 3));
+  expect_frames({{0, "E4976 A", 187, 369},
+                 {0, "E4979 A", 3, 65},
+                 {0, "E4984", 3, 97 + 19 * 4},
+                 {1, "E5025 A", 187, 369},
+                 {1, "E5029", 187, 460},
+                 {2, "E5076 B", 187, 369},
+                 {3, "E5134", 3, 97 + 19 * 3}},
+                4);
 }
 
 TEST_F(ChargeMenuTest, TheRingNameOpensThePanelViewAndTheMenuIsDrawnAgain) {
@@ -221,11 +231,7 @@ TEST_F(ChargeMenuTest, TheRingNameOpensThePanelViewAndTheMenuIsDrawnAgain) {
   answers({at(200, 45), at(10, 25), key(9), at(420, 45), at(10, 25), key(9)});
   ASSERT_TRUE(player_charge_menus(kA, kB));
   EXPECT_EQ(tatiai_pattern_a, 0);
-  ASSERT_EQ(frames.size(), 6u);
-  EXPECT_TRUE(frame_has(frames[1], "E4995", 0, 20));
-  EXPECT_TRUE(frame_has(frames[2], "E5014", 187, 369));
-  EXPECT_TRUE(frame_has(frames[4], "E5045", 0, 20));
-  EXPECT_TRUE(frame_has(frames[5], "E5073", 3, 97 + 19 * 3));
+  expect_frames({{1, "E4995", 0, 20}, {2, "E5014", 187, 369}, {4, "E5045", 0, 20}, {5, "E5073", 3, 97 + 19 * 3}}, 6);
 }
 
 TEST_F(ChargeMenuTest, AClosedWindowEndsTheBoutBeforeAnyRecordChanged) {
