@@ -262,6 +262,70 @@ TEST_F(ChargeMenuTest, TheMenuPlanReachesTheChargeAndFastForwardSkipsIt) {
   EXPECT_EQ(find_drawn("E4976 A"), nullptr);
 }
 
+// ---- the Esc test and the intro -----------------------------------------------------
+
+class EscTest : public ChargeMenuTest {};
+
+TEST_F(EscTest, TheQuitPromptEndsTheProgramOrLetsTheBoutGoOn) {
+  struct Case {
+    const char* answer;
+    bool watched;
+    bool goes_on;
+    int after;  // the entry drawn after the prompt, 0 none
+  };
+  for (const Case c : {Case{"1", false, false, 5270}, Case{"0", false, true, 5271}, Case{"0", true, true, 0}}) {
+    SCOPED_TRACE(std::string(c.answer) + (c.watched ? " watched" : ""));
+    restart_program();
+    SetUp();
+    rec(kA).kansenflag = c.watched ? 1 : 0;
+    t::queue_key_down(KEY_INPUT_ESCAPE);
+    ProcessMessage();
+    CheckHitKeyAll();
+    t::queue_key_up(KEY_INPUT_ESCAPE);
+    t::queue_text(c.answer);
+    EXPECT_EQ(bout_esc_check(kA, kB), c.goes_on);
+    EXPECT_EQ(game_state == kGameStateQuit, !c.goes_on);
+    EXPECT_TRUE(drawn_at("E5266", 187, 369));
+    EXPECT_EQ(find_entry(5270) != nullptr, c.after == 5270);
+    EXPECT_EQ(find_entry(5271) != nullptr, c.after == 5271);
+  }
+}
+
+TEST_F(EscTest, WhileFastForwardingEscOpensNoPrompt) {
+  fast_forward_mode = kFastForwardOn;
+  t::queue_key_down(KEY_INPUT_ESCAPE);
+  ProcessMessage();
+  CheckHitKeyAll();
+  EXPECT_TRUE(bout_esc_check(kA, kB));
+  EXPECT_EQ(find_entry(5266), nullptr);
+  fast_forward_mode = kFastForwardOff;
+  t::queue_key_up(KEY_INPUT_ESCAPE);
+  ProcessMessage();
+  CheckHitKeyAll();
+  EXPECT_TRUE(bout_esc_check(kA, kB));  // Esc not held: nothing
+  EXPECT_EQ(find_entry(5266), nullptr);
+}
+
+TEST_F(EscTest, TheIntroOpensTheFiltersAndThePanelsAndGoesOnWithEnter) {
+  rec(kA).kansenflag = 1;
+  set_entry(5176, "E5176 %s %s");
+  set_entry(5182, "E5182 %s %s");
+  set_entry(5215, "E5215 %s %s");
+  keep_frames();
+  const auto key = [](int k) { return [k] { t::queue_key_press(k); }; };
+  // Esc: the filter editor, left by its back button; a's name: the panel
+  // view, left by its back label; Enter.
+  answers({key(KEY_INPUT_ESCAPE), [] { click_button_a(16); }, at(200, 45), at(10, 25), key(KEY_INPUT_RETURN)});
+  ASSERT_TRUE(bout_intro_screen(kA, kB));
+  expect_frames({{0, "E5176 A B", 187, 369},
+                 {0, "E5181", 187, 449},
+                 {2, "E5182 A B", 187, 369},
+                 {3, "E5196", 0, 20},
+                 {4, "E5215 A B", 187, 369},
+                 {4, "E5220", 187, 449}},
+                5);
+}
+
 // ---- the panel view's meeting rows ----------------------------------------------------
 
 TEST(MeetingRows, EachRowIsAnEarlierTournament) {
