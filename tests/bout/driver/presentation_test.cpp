@@ -326,6 +326,46 @@ TEST_F(EscTest, TheIntroOpensTheFiltersAndThePanelsAndGoesOnWithEnter) {
                 5);
 }
 
+// Every screen of the bout with the supplied texts of both languages: the
+// fixture's checks fail a line past the right edge or a format whose
+// conversions do not take the arguments given.
+TEST_F(EscTest, TheSuppliedTextsFitAndTakeTheirArguments) {
+  ASSERT_TRUE(folder.copy_supplied("lang"));
+  for (std::uint8_t language : {std::uint8_t{1}, std::uint8_t{0}}) {
+    SCOPED_TRACE(int(language));
+    restart_program();
+    SetUp();
+    langmode = language;
+    ASSERT_EQ(ui_text_load(), 0);
+    ui_text_tables_copy();
+    sikona_table[1] = {'\x8b', '\x67', '\x8e', '\x52', '\x8e', '\x52'};  // three double-byte characters
+    rec(kA).kansenflag = 1;
+    rec(kA).sousaflag = rec(kB).sousaflag = 1;
+    extra_bout_flag = 1;
+    const auto key = [](int k) { return [k] { t::queue_key_press(k); }; };
+    answers({key(KEY_INPUT_RETURN), at(200, 45), at(10, 25), key(9), at(420, 45), at(10, 25), key(9), key(9), key(9)});
+    ASSERT_TRUE(bout_intro_screen(kA, kB));
+    ASSERT_TRUE(player_charge_menus(kA, kB));
+    charge_events_a = {1, 1, 1, 1};
+    charge_events_b = {1, 1, 1, 1};
+    auto_advance_wait_ms = 1;
+    ASSERT_TRUE(charge_result_display(kA, kB));
+    ASSERT_TRUE(charge_outcome_message(kA, kB, true));
+    for (ChoiceBranch branch : {kBranchLearning, kBranchRule, kBranchNetwork, kBranchPlan, kBranchHand}) {
+      ASSERT_TRUE(exchange_step_message(kA, kB, branch, 0));
+      ASSERT_TRUE(exchange_notice(kA, kB, branch, 100));
+    }
+    memoryfusokuflag = 0;
+    aiguidesettei = 1;
+    for (int phase : {kHanare, kKumiai}) {
+      bout_context.phase = phase;
+      ASSERT_TRUE(hand_prompt_show(kA, kB, kOsi));
+    }
+    check_drawn_text();
+    check_format_mismatches();
+  }
+}
+
 // ---- the panel view's meeting rows ----------------------------------------------------
 
 TEST(MeetingRows, EachRowIsAnEarlierTournament) {
