@@ -48,3 +48,10 @@ void bug_flags_trace(const char* mode, const char* line) {
   std::fprintf(bug, "memoryfusokuflag=%d,memorykakuchouflag=%d\n", memoryfusokuflag, memorykakuchouflag);
   std::fclose(bug);
 }
+
+bool eventlog_write(const std::string& text) {
+  std::FILE* f = plat::open_file(paths.eventlog_txt, "ab");
+  if (f == nullptr) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && written;
+}

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Reads the whole file; false when it cannot be opened or read.
@@ -16,3 +17,7 @@ int file_write_replace(const char* path, const void* data, std::size_t size);
 // "memoryfusokuflag=%d,memorykakuchouflag=%d\n" to bug.txt, opened with
 // `mode` ("w" empties it first). Skipped when bug.txt cannot be opened.
 void bug_flags_trace(const char* mode, const char* line);
+
+// Appends `text` to data/eventlog.txt, opened for appending and closed again.
+// False when it cannot be opened or written whole.
+bool eventlog_write(const std::string& text);

@@ -147,3 +147,13 @@ void fast_forward_start() {
   }
   bout_filters.fill(0);
 }
+
+const std::array<char, 12>& ring_name_of(const RikisiRecord& r) {
+  return sikona_table[static_cast<std::size_t>(rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0)];
+}
+const std::array<char, 12>& ring_name_of(std::int32_t slot) {
+  return ring_name_of(rikisi_table[static_cast<std::size_t>(rikisi_slot_valid(slot) ? slot : 0)]);
+}
+const std::array<char, 12>& heya_name_of(std::int32_t heya) {
+  return heya_name[static_cast<std::size_t>(heya_id_valid(heya) ? heya : 0)];
+}

@@ -134,3 +134,10 @@ void world_state_reset();
 // operated by the player and every viewing filter is off, so no bout is
 // shown on the way. The caller sets the target.
 void fast_forward_start();
+
+// Names that a slot or an id out of range read as row 0's: the ring name of a
+// record (by its sikona_no), of a wrestler slot (by its record) and the name
+// of a stable.
+const std::array<char, 12>& ring_name_of(const RikisiRecord& r);
+const std::array<char, 12>& ring_name_of(std::int32_t slot);
+const std::array<char, 12>& heya_name_of(std::int32_t heya);

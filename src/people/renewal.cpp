@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -58,14 +59,7 @@ int renewal_after_loop() {
 }  // namespace
 
 int event_line_append(const std::string& line, int fail) {
-  std::FILE* f = plat::open_file(paths.eventlog_txt, "ab");
-  if (f == nullptr) {
-    message_pair(fail, fail + 1);
-    game_state = kGameStateQuit;
-    return kEventEnded;
-  }
-  const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-  if (std::fclose(f) != 0 || !written) {
+  if (!eventlog_write(line)) {
     message_pair(fail, fail + 1);
     game_state = kGameStateQuit;
     return kEventEnded;

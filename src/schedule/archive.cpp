@@ -55,14 +55,6 @@ inline constexpr std::array<LayoutGroup, 10> kLayoutGroups = {{
     {9, 628, 708, true, 4, false, false},
 }};
 
-
-// The ring name of a wrestler slot; slot 0's for a slot out of range.
-const std::array<char, 12>& ring_name_of(std::int32_t slot) {
-  const RikisiRecord& r = rikisi_table[rikisi_slot_valid(slot) ? slot : 0];
-  return sikona_table[rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0];
-}
-const std::array<char, 12>& heya_name_of(std::int32_t id) { return heya_name[heya_id_valid(id) ? id : 0]; }
-
 bool append_file(const char* path, const std::uint8_t* data, std::size_t size) {
   std::FILE* f = plat::open_file(path, "ab");
   if (f == nullptr) return false;

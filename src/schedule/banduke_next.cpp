@@ -522,13 +522,6 @@ void frame_screen_begin() {
   ui_frame_draw();
 }
 
-bool eventlog_write(const std::string& text) {
-  std::FILE* f = plat::open_file(paths.eventlog_txt, "ab");
-  if (f == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && written;
-}
-
 const char* heya_name_of_slot(int slot) {
   if (!rikisi_slot_valid(slot) || !heya_id_valid(rec(slot).heyaID)) return "";
   return heya_name[at(rec(slot).heyaID)].data();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bout/driver/practice.h"
+#include "model/file_io.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/ui_text.h"

@@ -456,9 +456,9 @@ RekidaiPrizeEntry rekidai_prize_row(std::int32_t slot, std::int32_t wins) {
   row.wins = wins;
   if (slot < 0) return row;
   row.losses = 15 - wins;
-  std::memcpy(row.heya_name.data(), heya_name[static_cast<std::size_t>(rec(slot).heyaID)].data(), row.heya_name.size());
+  std::memcpy(row.heya_name.data(), heya_name_of(rec(slot).heyaID).data(), row.heya_name.size());
   row.banduke_nameid = rec(slot).banduke_nameid;
-  std::memcpy(row.sikona.data(), sikona_table[static_cast<std::size_t>(rec(slot).sikona_no)].data(), row.sikona.size());
+  std::memcpy(row.sikona.data(), ring_name_of(rec(slot)).data(), row.sikona.size());
   return row;
 }
 
