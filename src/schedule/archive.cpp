@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/field_table.h"
 #include "model/heya.h"
 #include "model/paths.h"
@@ -56,10 +57,7 @@ inline constexpr std::array<LayoutGroup, 10> kLayoutGroups = {{
 }};
 
 bool append_file(const char* path, const std::uint8_t* data, std::size_t size) {
-  std::FILE* f = plat::open_file(path, "ab");
-  if (f == nullptr) return false;
-  const bool written = std::fwrite(data, 1, size, f) == size;
-  return std::fclose(f) == 0 && written;
+  return file_append_checked(path, data, size) == 0;
 }
 
 // Appends the stored form of a record described by `fields`.

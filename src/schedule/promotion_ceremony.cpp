@@ -176,9 +176,7 @@ void yokoduna_suikyojou_show(std::int32_t rikisi) {
   std::strncpy(entry.sikona.data(), sikona_of_slot(rikisi), entry.sikona.size() - 1);
   std::array<std::uint8_t, kRekidaiYokodunaEntryBytes> bytes{};
   fields_write(kRekidaiYokodunaFields, &entry, bytes.data());
-  std::FILE* f = plat::open_file(paths.rekidai_yokoduna_dat, "ab");
-  const bool written = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (f == nullptr || std::fclose(f) != 0 || !written) {
+  if (file_append_checked(paths.rekidai_yokoduna_dat, bytes.data(), bytes.size()) != 0) {
     message_pair(4514, 4515);
     game_state = kGameStateQuit;
     return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/field_table.h"
 #include "model/paths.h"
 #include "model/saved.h"
