@@ -13,6 +13,7 @@
 #include "people/retirement.h"
 #include "platform/win_files.h"
 #include "ui/frame.h"
+#include "ui/present.h"
 #include "world/derived_lists.h"
 #include "world/name_tables.h"
 #include "world/ring_names.h"
@@ -60,8 +61,7 @@ int renewal_after_loop() {
 
 int event_line_append(const std::string& line, int fail) {
   if (!eventlog_write(line)) {
-    message_pair(fail, fail + 1);
-    game_state = kGameStateQuit;
+    message_pair_quit(fail);
     return kEventEnded;
   }
   return window_gone_check() ? kEventEnded : kEventWritten;

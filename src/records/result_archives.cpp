@@ -51,12 +51,6 @@ void file_failed(const std::string& path) {
   game_state = kGameStateQuit;
 }
 
-void message_failed(int first) {
-  message_pair(first, first + 1);
-  game_state = kGameStateQuit;
-}
-
-
 template <class R>
 void record_put(std::span<const FieldDesc> fields, const R& rec, std::vector<std::uint8_t>& out, std::size_t at) {
   fields_write(fields, &rec, out.data() + at);
@@ -97,7 +91,7 @@ bool results_append(const Blocks& b) {
     record_put(basho_result_block_fields(), b.block[s], bytes, std::size_t{kBashoResultBlockBytes} * s);
   }
   if (file_append_checked(paths.rikisibetukiroku_dat, bytes.data(), bytes.size()) != 0) {
-    message_failed(kResultsOpenFailed);
+    message_pair_quit(kResultsOpenFailed);
     return false;
   }
   if (window_gone_check()) return false;
@@ -117,7 +111,7 @@ bool trailer_append() {
   if (done == 0) return false;
   if (done < 0) {
     file_cut_back(path, old_length);
-    message_failed(newest == 1 ? kTrailerFirstFailed : kTrailerNumberedFailed);
+    message_pair_quit(newest == 1 ? kTrailerFirstFailed : kTrailerNumberedFailed);
     return false;
   }
   refresh_if_stale();
@@ -207,19 +201,19 @@ bool rikisibetukiroku_cut() {
   const std::int64_t size = file_length(paths.rikisibetukiroku_dat);
   if (size < 0 || static_cast<std::uint64_t>(size) / kBashoResultTournamentBytes <= kResultsKeptBasho) return true;
   if (CopyFileA(paths.rikisibetukiroku_dat, paths.temp_rikisibetukiroku_dat, FALSE) == FALSE) {
-    message_failed(kCutCopyFailed);
+    message_pair_quit(kCutCopyFailed);
     return false;
   }
   std::FILE* in = plat::open_file(paths.temp_rikisibetukiroku_dat, "rb");
   if (in == nullptr) {
-    message_failed(kCutCopyFailed);
+    message_pair_quit(kCutCopyFailed);
     return false;
   }
   const std::string temp = std::string(paths.rikisibetukiroku_dat) + ".tmp";
   std::FILE* out = plat::open_file(temp.c_str(), "wb");
   if (out == nullptr) {
     std::fclose(in);
-    message_failed(kCutWriteFailed);
+    message_pair_quit(kCutWriteFailed);
     return false;
   }
   const bool positioned = std::fseek(in, static_cast<long>(static_cast<std::uint64_t>(size) - kept), SEEK_SET) == 0;
@@ -231,7 +225,7 @@ bool rikisibetukiroku_cut() {
   if (copied && closed) fs::rename(host_temp, plat::host_path(paths.rikisibetukiroku_dat), ec);
   if (!copied || !closed || ec) {
     fs::remove(host_temp, ec);
-    message_failed(kCutWriteFailed);
+    message_pair_quit(kCutWriteFailed);
     return false;
   }
   return true;

@@ -68,12 +68,6 @@ bool append_record(const char* path, std::span<const FieldDesc> fields, const R&
   return append_file(path, bytes.data(), bytes.size());
 }
 
-// Shows the message of a failed archive write and ends the game.
-void archive_failed(int first_entry) {
-  message_pair(first_entry, first_entry + 1);
-  game_state = kGameStateQuit;
-}
-
 void block_build(BandukeBlock& b) {
   b.layout = banduke_layout;
   for (int s = 0; s < kRikisiCount; ++s) {
@@ -102,7 +96,7 @@ bool block_append(const BandukeBlock& block) {
   }
   const std::int32_t target = size < rolling_file_limit ? newest : newest + 1;
   if (!append_record(banduke_archive_path(target).c_str(), banduke_block_fields(), block)) {
-    archive_failed(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed);
+    message_pair_quit(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed);
     return false;
   }
   return true;
@@ -267,14 +261,14 @@ std::int32_t banduke_archive_write() {
   if (!block_append(*block)) return 0;
   if (window_gone_check()) return 0;
   if (!shozoku_append()) {
-    archive_failed(kMsgArchiveFailed);
+    message_pair_quit(kMsgArchiveFailed);
     return 0;
   }
   if (window_gone_check()) return 0;
   if (game_state == kGameStateNoWorld) {
     for (int row = 0; row < kTosiyoriStockEnd; ++row) {
       if (!hyoji_tosiyori_row_append(row)) {
-        archive_failed(kMsgArchiveFailed);
+        message_pair_quit(kMsgArchiveFailed);
         return 0;
       }
       if (window_gone_check()) return 0;
@@ -283,7 +277,7 @@ std::int32_t banduke_archive_write() {
   const int elder = tosiyori_snapshot_append();
   if (elder == 0) return 0;
   if (elder < 0) {
-    archive_failed(kMsgArchiveFailed);
+    message_pair_quit(kMsgArchiveFailed);
     return 0;
   }
   if (window_gone_check()) return 0;

@@ -83,6 +83,11 @@ std::int32_t message_lines(const char* first, const char* second) {
 
 std::int32_t message_pair(int first, int second) { return message_lines(ui(first), ui(second)); }
 
+void message_pair_quit(int first) {
+  message_pair(first, first + 1);
+  game_state = kGameStateQuit;
+}
+
 std::int32_t message_pair_file(int first, int second_format, const char* path) {
   std::string shown = path != nullptr ? path : "";
   std::replace(shown.begin(), shown.end(), '\\', '/');

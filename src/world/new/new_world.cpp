@@ -216,8 +216,7 @@ std::string world_file_content(const WorldFile& f) {
 // Writes the file; on failure shows its message pair and ends the program.
 bool world_file_write(const char* path, const std::string& content, int message) {
   if (file_write_replace(path, content.data(), content.size()) == 0) return true;
-  message_pair(message, message + 1);
-  game_state = kGameStateQuit;
+  message_pair_quit(message);
   return false;
 }
 
@@ -281,8 +280,7 @@ bool old_save_invalidate() {
       GetLastError() == ERROR_PATH_NOT_FOUND) {
     return true;
   }
-  message_pair(kSaveRemoveMessage, kSaveRemoveMessage + 1);
-  game_state = kGameStateQuit;
+  message_pair_quit(kSaveRemoveMessage);
   return false;
 }
 
