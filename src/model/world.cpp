@@ -1,5 +1,6 @@
 #include "model/world.h"
 
+#include "model/le.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/zero_fill.h"
@@ -156,4 +157,16 @@ const std::array<char, 12>& ring_name_of(std::int32_t slot) {
 }
 const std::array<char, 12>& heya_name_of(std::int32_t heya) {
   return heya_name[static_cast<std::size_t>(heya_id_valid(heya) ? heya : 0)];
+}
+
+std::vector<std::uint8_t> keiko_plan_bytes() {
+  std::vector<std::uint8_t> bytes(kKeikoPlanBytes);
+  std::size_t at = 0;
+  for (const auto& row : keiko_plan) {
+    for (const std::int32_t v : row) {
+      le::put_i32(bytes.data() + at, v);
+      at += 4;
+    }
+  }
+  return bytes;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/heya.h"
 #include "model/rikisi.h"
@@ -66,6 +67,8 @@ extern std::array<KeikoItem, kKeikoItemCount> keiko_item_table;
 inline constexpr int kKeikoPlanCols = 200;
 extern std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan;
 inline constexpr std::size_t kKeikoPlanBytes = std::size_t{kRikisiCount} * kKeikoPlanCols * 4;
+// keiko_plan in its file form.
+std::vector<std::uint8_t> keiko_plan_bytes();
 
 // ---- tactics, by slot ----------------------------------------------------------------
 extern std::array<SakusenRecord, kRikisiCount> sakusen_table;

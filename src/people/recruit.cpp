@@ -127,8 +127,6 @@ constexpr std::array<CurrentDraw, 29> kCurrentDraws = {{
 }};
 constexpr int kCurrentSpread = 9;
 
-constexpr bool hundred_scale(Field f) { return f == &N::kerutikara_senzai || f == &N::hikituke_senzai; }
-
 void currents_draw(N& n) {
   for (const CurrentDraw& c : kCurrentDraws) n.*c.value = c.lo + GetRand(kCurrentSpread);
 }
@@ -221,14 +219,7 @@ void notice_flash(int entry) {
 
 // The whole training table written as one block; a failure leaves it for the next write.
 void training_table_write() {
-  std::vector<std::uint8_t> bytes(kKeikoPlanBytes);
-  std::size_t at = 0;
-  for (const auto& row : keiko_plan) {
-    for (std::int32_t v : row) {
-      le::put_i32(bytes.data() + at, v);
-      at += 4;
-    }
-  }
+  const std::vector<std::uint8_t> bytes = keiko_plan_bytes();
   file_write_replace(paths.training_dat, bytes.data(), bytes.size());
 }
 

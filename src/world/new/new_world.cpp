@@ -297,13 +297,8 @@ bool folders_clear() {
     notice_draw({4523});
     wait_input_release_press();
   }
-  std::string plan(kKeikoPlanBytes, '\0');
-  for (int w = 0; w < kRikisiCount; ++w) {
-    for (int c = 0; c < kKeikoPlanCols; ++c) {
-      le::put_i32(reinterpret_cast<std::uint8_t*>(plan.data()) + (static_cast<std::size_t>(w) * kKeikoPlanCols + c) * 4, keiko_plan[w][c]);
-    }
-  }
-  return world_file_write(paths.training_dat, plan, kTrainingMessage);
+  const std::vector<std::uint8_t> bytes = keiko_plan_bytes();
+  return world_file_write(paths.training_dat, std::string(bytes.begin(), bytes.end()), kTrainingMessage);
 }
 
 // The eleven top-100 record files, 100 placeholder rows each.
