@@ -13,6 +13,7 @@
 #include "model/text_field.h"
 #include "model/world.h"
 #include "platform/win_files.h"
+#include "ui/prompts.h"
 #include "ui/present.h"
 
 namespace {
@@ -115,11 +116,8 @@ std::string retire_family_path(RetireFamily family, int n) {
 }
 
 int retire_family_target(RetireFamily family) {
-  for (int n = 1; n <= kArchiveFamilyFiles; ++n) {
-    const std::int64_t size = file_length(retire_family_path(family, n));
-    if (size < 0 || size <= rolling_file_limit) return n;
-  }
-  return 0;
+  return numbered_file_pick([family](int n) { return retire_family_path(family, n); }, kArchiveFamilyFiles,
+                            rolling_file_limit, 0);
 }
 
 void retire_rikisi_record_build(int slot, RetireRikisiRecord& out) {
