@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern std::int32_t last_present_time;  // GetNowCount at the last present_frame
 inline constexpr std::int32_t present_interval_ms = 17;
@@ -18,6 +19,11 @@ std::int32_t wait_input_release_press();
 std::int32_t wait_input_release();
 std::int32_t key_held(std::int32_t key);
 void idle_hook();
+
+// Draws `text` (CP932) at (x, y) in `colour` at the present font size, or
+// at the largest smaller size that keeps it left of `right`; the size is
+// put back afterwards.
+void fitted_string(int x, int y, int right, const std::string& text, unsigned colour);
 
 // The standard message: clears the screen, draws text entries `first` and
 // `second` in white at (250,208) and (250,240), presents them and waits for a

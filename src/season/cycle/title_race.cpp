@@ -99,12 +99,7 @@ bool own_stable_screen(const char* picture, int first, std::int32_t slot) {
 // screen's size, or smaller when the names it holds would carry it past the
 // right edge.
 constexpr int kAwardX = 347, kRightEdge = 640;
-void award_line(int y, const std::string& text) {
-  const int size = GetFontSize();
-  for (int s = size - 1; s > 0 && kAwardX + GetDrawStringWidth(text.c_str(), -1) > kRightEdge; --s) SetFontSize(s);
-  DrawString(kAwardX, y, text.c_str(), colour_text());
-  SetFontSize(size);
-}
+void award_line(int y, const std::string& text) { fitted_string(kAwardX, y, kRightEdge, text, colour_text()); }
 
 // A cup screen's four entries e .. e+3 (title, record, origin, prize).
 void cup_entries(int e, std::int32_t slot, std::int32_t wins, std::int32_t losses, std::int32_t money) {
@@ -149,7 +144,8 @@ void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
         if (is_maegasira(s))
           DrawFormatString(339, y, colour, ui(first), static_cast<int>(rec(s).banduke_suuji));
         else
-          DrawFormatString(339, y, colour, ui(first + 1), rank_name(s));
+          // A rank name longer than its column (in English) is drawn smaller.
+          fitted_string(339, y, 386, format_checked(ui(first + 1), {FormatArg(rank_name(s))}), colour);
         DrawFormatString(387, y, colour, ui(first + 2), sikona_of_slot(s));
         rows.push_back({s, y});
       }
