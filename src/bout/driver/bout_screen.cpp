@@ -146,19 +146,6 @@ Shrink shrink_of(const RikisiRecord& copy) {
   return {std::max(0, (220 - copy.nouryoku.sinchou) * 2 / 3), std::max(0, (250 - copy.nouryoku.taijuu) / 2)};
 }
 
-void display_copies_set(int a) {
-  BoutContext& c = bout_context;
-  const bool a_acts = acting_rikisi == a;
-  c.disp_joutai_left = a_acts ? c.joutai_self : c.joutai_opp;
-  c.disp_joutai_right = a_acts ? c.joutai_opp : c.joutai_self;
-  c.disp_balance_left = a_acts ? c.balance_self : c.balance_opp;
-  c.disp_balance_right = a_acts ? c.balance_opp : c.balance_self;
-  c.disp_migite_left = a_acts ? c.migite_self : c.migite_opp;
-  c.disp_hidarite_left = a_acts ? c.hidarite_self : c.hidarite_opp;
-  c.disp_migite_right = a_acts ? c.migite_opp : c.migite_self;
-  c.disp_hidarite_right = a_acts ? c.hidarite_opp : c.hidarite_self;
-}
-
 void quad_draw(int x1, int y1, int x2, int y2, int slot) {
   DrawModiGraph(x1, y1, x2, y1, x2, y2, x1, y2, asset_handle[at(slot)], kTransparent);
 }
@@ -196,12 +183,12 @@ constexpr std::array<ArmSpot, 4> kArms = {{
     {&BoutContext::disp_hidarite_right, ArmDraw::rotated, 421, 221, 421, 197},
 }};
 
-void arm_draw(const ArmSpot& spot) {
+void arm_draw(const ArmSpot& spot, int y_shift) {
   const std::int32_t g = bout_context.*spot.grip;
   if (!grip_outside(g) && !grip_inside(g)) return;
   const int handle = asset_handle[g == kSoto || g == kSasi ? kSlotHand : kSlotHandOnBelt];
   const bool outer = grip_outside(g);
-  const int x = outer ? spot.outer_x : spot.inner_x, y = outer ? spot.outer_y : spot.inner_y;
+  const int x = outer ? spot.outer_x : spot.inner_x, y = (outer ? spot.outer_y : spot.inner_y) + y_shift;
   switch (spot.how) {
     case ArmDraw::plain: DrawGraph(x, y, handle, kTransparent); break;
     case ArmDraw::turned: DrawTurnGraph(x, y, handle, kTransparent); break;
@@ -218,20 +205,20 @@ int head_y(std::int32_t upper_arm, std::int32_t lower_arm) {
   return 164;
 }
 
-void heads_draw() {
+void heads_draw(int y_shift) {
   const BoutContext& c = bout_context;
   const int head = asset_handle[kSlotHead];
   if (c.disp_migite_left != kNasi && c.disp_hidarite_left != kNasi) {
-    DrawGraph(354, head_y(c.disp_hidarite_left, c.disp_migite_left), head, kTransparent);
+    DrawGraph(354, head_y(c.disp_hidarite_left, c.disp_migite_left) + y_shift, head, kTransparent);
   }
   if (c.disp_migite_right != kNasi && c.disp_hidarite_right != kNasi) {
-    DrawTurnGraph(437, head_y(c.disp_migite_right, c.disp_hidarite_right), head, kTransparent);
+    DrawTurnGraph(437, head_y(c.disp_migite_right, c.disp_hidarite_right) + y_shift, head, kTransparent);
   }
 }
 
 void arena_draw(int a, int b) {
   const Shrink sa = shrink_of(rikisi_bout_copy[0]), sb = shrink_of(rikisi_bout_copy[1]);
-  display_copies_set(a);
+  bout_display_copies_set(acting_rikisi == a);
   const BoutContext& c = bout_context;
   DrawBox(187, 120, 637, 366, GetColor(99, 137, 66), kFilled);
   quad_draw(187 + sa.w, 120 + sa.h, 315, 248, kPortraitA);
@@ -241,8 +228,7 @@ void arena_draw(int a, int b) {
   quad_draw(lx - 128 + sa.w + p, 206 + sa.h, lx + p, 334, left);
   const auto [right, rx] = figure_of(kRightFigure, rec(b).nouryoku.baransu, c.disp_balance_right, c.disp_joutai_right);
   quad_draw(rx + p, 206 + sb.h, rx + 128 - sb.w + p, 334, right);
-  for (const ArmSpot& arm : kArms) arm_draw(arm);
-  heads_draw();
+  bout_grip_diagram_draw(0);
 }
 
 // The two stamina values (a's on the left), the pair of entries telling
@@ -274,6 +260,11 @@ void stamina_lines_draw(int a) {
 }
 
 }  // namespace
+
+void bout_grip_diagram_draw(int y_shift) {
+  for (const ArmSpot& arm : kArms) arm_draw(arm, y_shift);
+  heads_draw(y_shift);
+}
 
 void bout_screen_draw(int a, int b) {
   if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b)) return;
