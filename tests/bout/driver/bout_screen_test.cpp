@@ -511,7 +511,8 @@ class LanguageTest : public BoutScreenTest {
     rec(a).age = 29;
     rec(b).age = 24;
     rec(a).hometown_no = 5;
-    rec(b).hometown_no = 5;
+    put(hometown_table[6], "Americas Dominican Republic");  // the longest English name
+    rec(b).hometown_no = 6;
     rec(a).heyaID = 3;
     rec(b).heyaID = 3;
     rec(a).nouryoku.sinchou = 188;
