@@ -4,6 +4,7 @@
 //   artgen <supplied dir>
 #include <malloc.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -111,7 +112,8 @@ Image arrow_button(bool up) {
   return img;
 }
 
-// ---- bout figures (80 x 120, facing right; the west files are mirrored) ----
+// ---- bout figures (drawn on 80 x 120, facing right, then set on 128 x 128;
+// the west files are mirrored) ----
 struct Pose {
   Vec hip, shoulder, head;
   Vec back_knee, back_foot, front_knee, front_foot;
@@ -211,6 +213,34 @@ Image wrestler(const Pose& p, bool dazed) {
     capsule(img, h + n * 3.8f + d * 4.0f, h + n * 7.6f + d * 3.6f, 0.9f, 0.9f, hair_col);
   }
   return img;
+}
+
+// The figure on the 128 x 128 bout picture, stretched to fill it: broad, as
+// a wrestler is, with the front hand at the right edge so that two engaged
+// figures meet at the middle.
+Image figure_picture(const Image& src) {
+  constexpr int size = 128;
+  Image out(size, size);
+  const float kx = static_cast<float>(size) / static_cast<float>(src.w);
+  const float ky = static_cast<float>(size) / static_cast<float>(src.h);
+  auto at = [&](int x, int y) -> std::array<float, 4> {
+    if (x < 0 || y < 0 || x >= src.w || y >= src.h) return {0, 0, 0, 0};
+    return src.px[static_cast<std::size_t>(y * src.w + x)];
+  };
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float sx = (static_cast<float>(x) + 0.5f) / kx - 0.5f, sy = (static_cast<float>(y) + 0.5f) / ky - 0.5f;
+      const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+      auto& p = out.px[static_cast<std::size_t>(y * size + x)];
+      for (int c = 0; c < 4; ++c) {
+        const float top = at(x0, y0)[c] * (1 - fx) + at(x0 + 1, y0)[c] * fx;
+        const float bottom = at(x0, y0 + 1)[c] * (1 - fx) + at(x0 + 1, y0 + 1)[c] * fx;
+        p[static_cast<std::size_t>(c)] = top * (1 - fy) + bottom * fy;
+      }
+    }
+  }
+  return out;
 }
 
 // ---- markers ----
@@ -791,7 +821,7 @@ int main(int argc, char** argv) {
   for (const Figure& f : figures) {
     for (const bool dazed : {false, true}) {
       if (dazed && !f.has_dazed_set) continue;
-      Image east = wrestler(*f.pose, dazed);
+      Image east = figure_picture(wrestler(*f.pose, dazed));
       const std::string suffix = dazed ? "_megaten" : "";
       save(graph + f.name + suffix + ".png", east, errors);
       tool::image_mirror(east);

@@ -171,18 +171,6 @@ Tally tally(int action, int other, bool advanced) {
   return {false, false};  // special, yotsu, miai
 }
 
-void display_copies(int side) {
-  BoutContext& c = bout_context;
-  const bool actor_left = side == 1;
-  c.disp_joutai_left = actor_left ? c.joutai_self : c.joutai_opp;
-  c.disp_joutai_right = actor_left ? c.joutai_opp : c.joutai_self;
-  c.disp_balance_left = actor_left ? c.balance_self : c.balance_opp;
-  c.disp_balance_right = actor_left ? c.balance_opp : c.balance_self;
-  c.disp_migite_left = actor_left ? c.migite_self : c.migite_opp;
-  c.disp_hidarite_left = actor_left ? c.hidarite_self : c.hidarite_opp;
-  c.disp_migite_right = actor_left ? c.migite_opp : c.migite_self;
-  c.disp_hidarite_right = actor_left ? c.hidarite_opp : c.hidarite_self;
-}
 }  // namespace
 
 void bout_log_append(int action, int actor, int other, int side) {
@@ -192,7 +180,7 @@ void bout_log_append(int action, int actor, int other, int side) {
       rikisi_table[static_cast<std::size_t>(other)].offer_today == 1)
     return;
   if (action < 0 || action >= kBoutActionCount) return;
-  display_copies(side);
+  bout_display_copies_set(side == 1);
 
   const LogSituation s = situation_from_snapshot(step_snapshot, other);
   const bool advanced = side == 1 ? step_snapshot.snap_ring_pos < bout_context.ring_pos

@@ -1,8 +1,8 @@
 #include "app/formation_guide.h"
 
 #include <array>
-#include <numbers>
 
+#include "bout/driver/bout_screen.h"
 #include "bout/engine/bout.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -53,20 +53,7 @@ struct TextRun {
 constexpr std::array<TextRun, 4> kFormationLayout = {{{0, 3, 150, 20}, {3, 1, 205, 0}, {4, 3, 225, 15}, {7, 5, 275, 15}}};
 constexpr std::array<int, kYotsuGuidePages> kPageFirstEntry = {7177, 7182, 7194, 7206, 7218, 7230};
 constexpr int kTextX = 200;
-
-// Where an arm is drawn: outside for soto and uwate, inside for sasi and sitate.
-enum class ArmDraw { kPlain, kTurned, kRotated, kRotatedTurned };
-struct ArmSpot {
-  std::int32_t BoutContext::*grip;
-  ArmDraw how;
-  int outside_x, outside_y, inside_x, inside_y;  // top-left corner, or centre when rotated
-};
-constexpr std::array<ArmSpot, 4> kArmSpots = {{
-    {&BoutContext::disp_hidarite_left, ArmDraw::kPlain, 386, 23, 386, 47},
-    {&BoutContext::disp_migite_left, ArmDraw::kRotatedTurned, 402, 121, 402, 97},
-    {&BoutContext::disp_migite_right, ArmDraw::kTurned, 405, 23, 405, 47},
-    {&BoutContext::disp_hidarite_right, ArmDraw::kRotated, 421, 121, 421, 97},
-}};
+constexpr int kDiagramShift = -100;  // the bout screen's grip diagram, 100 pixels higher
 
 const PageGrips& page_grips(int page) { return kPageGrips[static_cast<std::size_t>(page)]; }
 
@@ -90,41 +77,6 @@ void page_text_draw(int page) {
     for (int k = 0; k < run.count; ++k) {
       DrawString(kTextX, run.y0 + run.step * k, ui(first + run.first_offset + k), colour_text());
     }
-  }
-}
-
-void arm_draw(const ArmSpot& spot) {
-  const std::int32_t g = bout_context.*spot.grip;
-  if (g < kSoto || g > kSitate) return;
-  const int handle = asset_handle[g == kSoto || g == kSasi ? kSlotHand : kSlotHandOnBelt];
-  const bool outside = grip_outside(g);
-  const int x = outside ? spot.outside_x : spot.inside_x;
-  const int y = outside ? spot.outside_y : spot.inside_y;
-  switch (spot.how) {
-    case ArmDraw::kPlain: DrawGraph(x, y, handle, kTransparent); break;
-    case ArmDraw::kTurned: DrawTurnGraph(x, y, handle, kTransparent); break;
-    case ArmDraw::kRotated: DrawRotaGraph(x, y, 1.0, std::numbers::pi, handle, kTransparent, 0); break;
-    case ArmDraw::kRotatedTurned: DrawRotaGraph(x, y, 1.0, std::numbers::pi, handle, kTransparent, 1); break;
-  }
-}
-
-// The body sits level when both arms are on the same side and leans toward
-// the inside arm otherwise: +1 when the left arm is outside and the right
-// inside, -1 the other way round, 0 level.
-int body_lean(std::int32_t left, std::int32_t right) {
-  if (grip_outside(left) && grip_inside(right)) return 1;
-  if (grip_inside(left) && grip_outside(right)) return -1;
-  return 0;
-}
-
-void bodies_draw() {
-  const BoutContext& c = bout_context;
-  const int body = asset_handle[kSlotHead];
-  if (c.disp_migite_left != kNasi && c.disp_hidarite_left != kNasi) {
-    DrawGraph(354, 64 - 8 * body_lean(c.disp_hidarite_left, c.disp_migite_left), body, kTransparent);
-  }
-  if (c.disp_migite_right != kNasi && c.disp_hidarite_right != kNasi) {
-    DrawTurnGraph(437, 64 + 8 * body_lean(c.disp_hidarite_right, c.disp_migite_right), body, kTransparent);
   }
 }
 
@@ -153,8 +105,7 @@ int yotsu_guide_draw() {
   DrawString(187, 369, ui(kStripLine), colour_text());
 
   if (page_grips(page).diagram) {
-    for (const ArmSpot& spot : kArmSpots) arm_draw(spot);
-    bodies_draw();
+    bout_grip_diagram_draw(kDiagramShift);
   }
   present_frame();
   return window_gone_check() ? 0 : 1;

@@ -48,3 +48,34 @@ void bug_flags_trace(const char* mode, const char* line) {
   std::fprintf(bug, "memoryfusokuflag=%d,memorykakuchouflag=%d\n", memoryfusokuflag, memorykakuchouflag);
   std::fclose(bug);
 }
+
+bool eventlog_write(const std::string& text) {
+  return file_append_checked(paths.eventlog_txt, text.data(), text.size()) == 0;
+}
+
+std::int64_t file_length(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t n = std::filesystem::file_size(plat::host_path(path.c_str()), ec);
+  return ec ? -1 : static_cast<std::int64_t>(n);
+}
+
+void file_cut_back(const std::string& path, std::int64_t old_length) {
+  std::error_code ec;
+  const std::string host = plat::host_path(path.c_str());
+  if (old_length < 0) {
+    std::filesystem::remove(host, ec);
+  } else {
+    std::filesystem::resize_file(host, static_cast<std::uintmax_t>(old_length), ec);
+  }
+}
+
+int file_append_checked(const std::string& path, const void* data, std::size_t size) {
+  const std::int64_t old_length = file_length(path);
+  std::FILE* f = plat::open_file(path.c_str(), "ab");
+  if (f == nullptr) return -1;
+  const bool written = std::fwrite(data, 1, size, f) == size;
+  const bool closed = std::fclose(f) == 0;
+  if (written && closed) return 0;
+  file_cut_back(path, old_length);
+  return -2;
+}

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Reads the whole file; false when it cannot be opened or read.
@@ -16,3 +17,18 @@ int file_write_replace(const char* path, const void* data, std::size_t size);
 // "memoryfusokuflag=%d,memorykakuchouflag=%d\n" to bug.txt, opened with
 // `mode` ("w" empties it first). Skipped when bug.txt cannot be opened.
 void bug_flags_trace(const char* mode, const char* line);
+
+// The file's length, or -1 when it does not exist.
+std::int64_t file_length(const std::string& path);
+// Cuts the file back to `old_length` (-1: removes it).
+void file_cut_back(const std::string& path, std::int64_t old_length);
+
+// Appends `size` bytes to the file at `path` (created when missing),
+// checking the write and the close. 0; -1 when it cannot be opened; -2 when
+// the write failed, the file then cut back to its old length (removed when
+// it was new).
+int file_append_checked(const std::string& path, const void* data, std::size_t size);
+
+// Appends `text` to data/eventlog.txt by file_append_checked. False when it
+// cannot be opened or written whole.
+bool eventlog_write(const std::string& text);

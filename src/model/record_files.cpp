@@ -69,3 +69,15 @@ std::span<const FieldDesc> rekidai_prize_entry_fields() { return kRekidaiPrizeEn
 std::span<const FieldDesc> kyuujou_entry_fields() { return kKyuujouEntryFields; }
 std::span<const FieldDesc> basho_result_block_fields() { return kBashoResultBlockFields; }
 std::span<const FieldDesc> rikisibetu_entry_fields() { return kRikisibetuEntryFields; }
+
+bool basho_result_block_read(std::FILE* file, int back, int slot, BashoResultBlock& out) {
+  if (file == nullptr || back < 1 || slot < 0 || slot >= kRikisiCount) return false;
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file);
+  const long from_end = static_cast<long>(kBashoResultTournamentBytes) * back - long{kBashoResultBlockBytes} * slot;
+  if (size < 0 || from_end > size || std::fseek(file, size - from_end, SEEK_SET) != 0) return false;
+  std::array<std::uint8_t, kBashoResultBlockBytes> bytes;
+  if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
+  fields_read(basho_result_block_fields(), &out, bytes.data());
+  return true;
+}

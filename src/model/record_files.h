@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 
 #include "model/archive_records.h"
@@ -155,3 +156,8 @@ std::span<const FieldDesc> kyuujou_entry_fields();
 std::span<const FieldDesc> basho_result_block_fields();
 std::span<const FieldDesc> rikisibetu_entry_fields();
 inline std::span<const FieldDesc> banduke_result_block_fields() { return banduke_trailer_fields(); }
+
+// Reads slot `slot`'s block of the tournament `back` tournaments before the
+// end of the open results file (1 = the newest). False when the slot or
+// `back` is out of range, or the file does not hold that tournament whole.
+bool basho_result_block_read(std::FILE* file, int back, int slot, BashoResultBlock& out);

@@ -1,5 +1,6 @@
 #include "model/world.h"
 
+#include "model/le.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/zero_fill.h"
@@ -146,4 +147,26 @@ void fast_forward_start() {
     r.sousaflag = 0;
   }
   bout_filters.fill(0);
+}
+
+const std::array<char, 12>& ring_name_of(const RikisiRecord& r) {
+  return sikona_table[static_cast<std::size_t>(rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0)];
+}
+const std::array<char, 12>& ring_name_of(std::int32_t slot) {
+  return ring_name_of(rikisi_table[static_cast<std::size_t>(rikisi_slot_valid(slot) ? slot : 0)]);
+}
+const std::array<char, 12>& heya_name_of(std::int32_t heya) {
+  return heya_name[static_cast<std::size_t>(heya_id_valid(heya) ? heya : 0)];
+}
+
+std::vector<std::uint8_t> keiko_plan_bytes() {
+  std::vector<std::uint8_t> bytes(kKeikoPlanBytes);
+  std::size_t at = 0;
+  for (const auto& row : keiko_plan) {
+    for (const std::int32_t v : row) {
+      le::put_i32(bytes.data() + at, v);
+      at += 4;
+    }
+  }
+  return bytes;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/heya.h"
 #include "model/rikisi.h"
@@ -66,6 +67,8 @@ extern std::array<KeikoItem, kKeikoItemCount> keiko_item_table;
 inline constexpr int kKeikoPlanCols = 200;
 extern std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan;
 inline constexpr std::size_t kKeikoPlanBytes = std::size_t{kRikisiCount} * kKeikoPlanCols * 4;
+// keiko_plan in its file form.
+std::vector<std::uint8_t> keiko_plan_bytes();
 
 // ---- tactics, by slot ----------------------------------------------------------------
 extern std::array<SakusenRecord, kRikisiCount> sakusen_table;
@@ -134,3 +137,10 @@ void world_state_reset();
 // operated by the player and every viewing filter is off, so no bout is
 // shown on the way. The caller sets the target.
 void fast_forward_start();
+
+// Names that a slot or an id out of range read as row 0's: the ring name of a
+// record (by its sikona_no), of a wrestler slot (by its record) and the name
+// of a stable.
+const std::array<char, 12>& ring_name_of(const RikisiRecord& r);
+const std::array<char, 12>& ring_name_of(std::int32_t slot);
+const std::array<char, 12>& heya_name_of(std::int32_t heya);

@@ -127,8 +127,6 @@ constexpr std::array<CurrentDraw, 29> kCurrentDraws = {{
 }};
 constexpr int kCurrentSpread = 9;
 
-constexpr bool hundred_scale(Field f) { return f == &N::kerutikara_senzai || f == &N::hikituke_senzai; }
-
 void currents_draw(N& n) {
   for (const CurrentDraw& c : kCurrentDraws) n.*c.value = c.lo + GetRand(kCurrentSpread);
 }
@@ -221,14 +219,7 @@ void notice_flash(int entry) {
 
 // The whole training table written as one block; a failure leaves it for the next write.
 void training_table_write() {
-  std::vector<std::uint8_t> bytes(kKeikoPlanBytes);
-  std::size_t at = 0;
-  for (const auto& row : keiko_plan) {
-    for (std::int32_t v : row) {
-      le::put_i32(bytes.data() + at, v);
-      at += 4;
-    }
-  }
+  const std::vector<std::uint8_t> bytes = keiko_plan_bytes();
   file_write_replace(paths.training_dat, bytes.data(), bytes.size());
 }
 
@@ -266,7 +257,7 @@ void career_clear(RikisiRecord& r, int slot) {
   kyuujou_flag[s] = 0;
 }
 
-// Step 13: the tactic mode by the stable's control mode.
+// The tactic mode by the stable's control mode.
 void control_mode_apply(RikisiRecord& r, int slot) {
   const int heya = r.heyaID;
   if (!heya_id_valid(heya)) return;
@@ -419,7 +410,7 @@ int recruit_record_complete(int slot) {
   const auto s = static_cast<std::size_t>(slot);
   RikisiRecord& r = rikisi_table[s];
   const int heya = heya_id_valid(r.heyaID) ? r.heyaID : own_heya;
-  // 1-3. Fee, day marks, training row.
+  // Fee, day marks, training row.
   heya_table[static_cast<std::size_t>(heya)].points -= kRecruitFee;
   r.winflag.fill(0);
   r.lostflag.fill(1);
@@ -427,18 +418,18 @@ int recruit_record_complete(int slot) {
   r.sindesi_flag = 1;
   keiko_plan[s].fill(0);
   training_table_write();
-  // 4-5. Career and training amounts.
+  // Career and training amounts.
   career_clear(r, slot);
   keikoryou_row_defaults(slot);
   nouryoku_prev[s].fill(0);
   binnshousei_na_max[s] = 0;
   sutamina_na_max[s] = 0;
-  // 6. Tactic defaults, unless a reincarnation keeps his predecessor's.
+  // Tactic defaults, unless a reincarnation keeps his predecessor's.
   if (r.rinne != 1) {
     sakusen_record_defaults(sakusen_table[s]);
     tactic_slots_set(r, slot);
   }
-  // 8-10. Head-to-head, histories and the others' recent bouts against the slot.
+  // Head-to-head, histories and the others' recent bouts against the slot.
   r.aite_win.fill(0);
   r.aite_lost.fill(0);
   for (RikisiRecord& c : rikisi_table) {
@@ -451,10 +442,10 @@ int recruit_record_complete(int slot) {
     recent_bouts_forget(w, slot);
     if (window_gone_check()) return -1;
   }
-  // 11. Stable bonus.
+  // Stable bonus.
   const std::int32_t bonus = heya_table[static_cast<std::size_t>(heya)].member_bonus * kHeyaBonusFactor;
   for (Field f : {&N::sekkyokusei, &N::nebari, &N::sutamina, &N::konjou}) r.nouryoku.*f += bonus;
-  // 12-14. The player's stable, the control mode, practice bouts.
+  // The player's stable, the control mode, practice bouts.
   if (heya == own_heya) {
     r.kansenflag = season_screen_shown() ? 1 : 0;
     if (game_mode[kGameModePlayMode] == kPlayModeOwnTraining) {
@@ -467,14 +458,14 @@ int recruit_record_complete(int slot) {
   }
   control_mode_apply(r, slot);
   if (r.rinne == 0) r.ai_keiko_count = static_cast<std::int8_t>(ai_keiko_count_default);
-  // 15. Full strength.
+  // Full strength.
   if (max_mode()) {
     N& n = r.nouryoku;
     n.taijuu = n.taijuu_senzai;
     for (const PotentialPair& p : kPotentialPairs) n.*p.value = n.*p.senzai;
     binnshousei_derive(n);
   }
-  // 16-20. Shown abilities, statistics and the learning tables.
+  // Shown abilities, statistics and the learning tables.
   nouryoku_prev_fill(slot);
   ai_keiko_year[s] = ai_keiko_month[s] = ai_keiko_day[s] = 0;
   ai_keiko_partner[s].fill('\0');
@@ -488,7 +479,7 @@ int recruit_record_complete(int slot) {
 int recruit_make(int slot, int mark) {
   const auto s = static_cast<std::size_t>(slot);
   RikisiRecord& r = rikisi_table[s];
-  // 1-3. Identity, stable and hometown.
+  // Identity, stable and hometown.
   houshoukin[s] = 0;
   r.rikisiID = rikisi_serial_next++;
   RecruitPlace place{};
@@ -505,9 +496,9 @@ int recruit_make(int slot, int mark) {
     seichou_work[s] = 1;
   }
   text_field_set(hometown_label[s], text_field_view(hometown_table[static_cast<std::size_t>(place.row)].data(), 6));
-  // 4. Ring name.
+  // Ring name.
   if (recruit_ring_name_make(slot) != 0) return -1;
-  // 5. First record values.
+  // First record values.
   sanyaku_basho[s] = makuuti_basho[s] = sekitori_basho[s] = 0;
   for (TosiyoriRecord& t : tosiyori_table) {
     if (t.keishousha_rikisi == slot) t.keishousha_rikisi = -1;
@@ -527,7 +518,7 @@ int recruit_make(int slot, int mark) {
   } else {
     r.sainou = static_cast<std::int8_t>(GetRand(99) < 1 ? 2 : 0);
   }
-  // 6. Abilities, style and tactic slots; then the strength sums.
+  // Abilities, style and tactic slots; then the strength sums.
   recruit_abilities_draw(slot);
   if (game_state == kGameStateQuit) return -1;
   keiko_sums_compute(slot);

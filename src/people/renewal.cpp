@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -12,6 +13,7 @@
 #include "people/retirement.h"
 #include "platform/win_files.h"
 #include "ui/frame.h"
+#include "ui/present.h"
 #include "world/derived_lists.h"
 #include "world/name_tables.h"
 #include "world/ring_names.h"
@@ -58,16 +60,8 @@ int renewal_after_loop() {
 }  // namespace
 
 int event_line_append(const std::string& line, int fail) {
-  std::FILE* f = plat::open_file(paths.eventlog_txt, "ab");
-  if (f == nullptr) {
-    message_pair(fail, fail + 1);
-    game_state = kGameStateQuit;
-    return kEventEnded;
-  }
-  const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-  if (std::fclose(f) != 0 || !written) {
-    message_pair(fail, fail + 1);
-    game_state = kGameStateQuit;
+  if (!eventlog_write(line)) {
+    message_pair_quit(fail);
     return kEventEnded;
   }
   return window_gone_check() ? kEventEnded : kEventWritten;

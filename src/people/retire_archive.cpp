@@ -13,6 +13,7 @@
 #include "model/text_field.h"
 #include "model/world.h"
 #include "platform/win_files.h"
+#include "ui/prompts.h"
 #include "ui/present.h"
 
 namespace {
@@ -54,15 +55,6 @@ void text_copy(std::array<char, W>& dst, const std::array<char, N>& src) {
   text_field_set(dst, text_field_view(src.data(), N));
 }
 
-// Size of a game file; -1 when it is missing.
-std::int64_t size_of(const std::string& path) {
-  std::error_code ec;
-  const auto host = plat::host_path(path.c_str());
-  if (!std::filesystem::is_regular_file(host, ec)) return -1;
-  const auto size = std::filesystem::file_size(host, ec);
-  return ec ? -1 : static_cast<std::int64_t>(size);
-}
-
 // One file opened for appending, with what it held before.
 struct Target {
   std::string path;
@@ -73,7 +65,7 @@ struct Target {
 
 bool target_open(Target& t, std::string path) {
   t.path = std::move(path);
-  t.before = size_of(t.path);
+  t.before = file_length(t.path);
   t.f = plat::open_file(t.path.c_str(), "ab");
   t.opened = t.f != nullptr;
   return t.opened;
@@ -104,14 +96,7 @@ bool targets_close(std::span<Target> targets) {
 // append created it.
 void targets_restore(std::span<Target> targets) {
   for (Target& t : targets) {
-    if (!t.opened) continue;
-    std::error_code ec;
-    const auto host = plat::host_path(t.path.c_str());
-    if (t.before < 0) {
-      std::filesystem::remove(host, ec);
-    } else {
-      std::filesystem::resize_file(host, static_cast<std::uintmax_t>(t.before), ec);
-    }
+    if (t.opened) file_cut_back(t.path, t.before);
   }
 }
 
@@ -131,11 +116,8 @@ std::string retire_family_path(RetireFamily family, int n) {
 }
 
 int retire_family_target(RetireFamily family) {
-  for (int n = 1; n <= kArchiveFamilyFiles; ++n) {
-    const std::int64_t size = size_of(retire_family_path(family, n));
-    if (size < 0 || size <= rolling_file_limit) return n;
-  }
-  return 0;
+  return numbered_file_pick([family](int n) { return retire_family_path(family, n); }, kArchiveFamilyFiles,
+                            rolling_file_limit, 0);
 }
 
 void retire_rikisi_record_build(int slot, RetireRikisiRecord& out) {

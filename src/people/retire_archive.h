@@ -90,9 +90,9 @@ inline constexpr int kArchiveFamilyFiles = 1000;
 enum class RetireFamily { kyuujou, rikisi, kiroku };
 // Member n (1..1000) of a family: X.dat for 1, Xn.dat after.
 std::string retire_family_path(RetireFamily family, int n);
-// The member that takes the next record: the sizes measured in number order,
-// stopping after the first missing file from member 2 on; the first missing
-// member or one of at most rolling_file_limit bytes. 0 when none can.
+// The member that takes the next record: the first in number order that is
+// missing or at most rolling_file_limit bytes. 0 when none can; -1 when the
+// window went (game_state 1).
 int retire_family_target(RetireFamily family);
 
 // The slot's records built from its record and tables as they stand.

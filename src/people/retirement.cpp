@@ -148,11 +148,11 @@ int retire_rule_first(const RikisiRecord& r) {
 int retire_effects_apply(int slot, int& mark) {
   const auto s = static_cast<std::size_t>(slot);
   RikisiRecord& r = rikisi_table[s];
-  // 1. Counted and listed.
+  // Counted and listed.
   sindesi_list[static_cast<std::size_t>(sindesi_count++)] = slot;
   r.sindesi_flag = 1;
 
-  // 2. The last member of his stable.
+  // The last member of his stable.
   const int heya = r.heyaID;
   if (heya_id_valid(heya) && heya_member_count[static_cast<std::size_t>(heya)] == 1) {
     if (heya == own_heya) {
@@ -167,13 +167,13 @@ int retire_effects_apply(int slot, int& mark) {
     }
   }
 
-  // 3. His hometown row and his place in the stable are free.
+  // His hometown row and his place in the stable are free.
   if (r.hometown_no >= 0 && r.hometown_no < kHometownCount) hometown_use_count[static_cast<std::size_t>(r.hometown_no)] = 0;
   if (heya_id_valid(heya) && heya_member_count[static_cast<std::size_t>(heya)] > 0) {
     --heya_member_count[static_cast<std::size_t>(heya)];
   }
 
-  // 4-7. Archives, the retirement line, the elder name and the card.
+  // Archives, the retirement line, the elder name and the card.
   if (retire_archives_write(slot) != 0) return -1;
   if (retirement_line_write(slot) != kEventWritten) return -1;
   if (retire_tosiyori_name_take(slot) != 0) return -1;

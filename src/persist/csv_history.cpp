@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/record_files.h"
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/settings.h"
@@ -15,10 +16,6 @@
 #include "ui/present.h"
 
 namespace {
-
-inline constexpr std::int32_t kCodeAbsent = -999;  // an opponent absent: his default loss
-inline constexpr std::int32_t kCodeNone = -1;      // no bout that day
-inline constexpr std::int32_t kAiteAbsentSlot = 999;
 
 const char* const kTaisenTempHeader =
     "所属部屋,四股名,力士ID,番付nameid,番付,番付数字,年,月,日目,相手所属部屋,相手四股名,相手ID,番付nameid,番付,"
@@ -46,11 +43,11 @@ void running_make(RunningCounts& c) {
 // The opponent's slot, or -1 with the code in `code` when the day has none.
 std::int32_t opponent_of(const RikisiRecord& r, int d, std::int32_t& code) {
   const std::int32_t a = r.aite[d];
-  if (a == kAiteAbsentSlot) {
-    code = kCodeAbsent;
+  if (a == kAiteAbsent) {
+    code = kAiteAbsentId;
     return -1;
   }
-  code = kCodeNone;
+  code = kAiteNone;
   return rikisi_slot_valid(a) ? a : -1;
 }
 

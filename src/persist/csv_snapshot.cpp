@@ -138,8 +138,7 @@ bool csv_file_write(const char* path, const char* mode, const char* header, int 
                     int message) {
   std::FILE* f = plat::open_file(path, mode);
   if (f == nullptr) {
-    message_pair(message, message + 1);
-    game_state = kGameStateQuit;
+    message_pair_quit(message);
     return false;
   }
   std::string block;

@@ -35,10 +35,6 @@ bool is_sekitori(int c) { return c >= banduke_class::yokoduna && c <= banduke_cl
 // category tracks, in the categories' order.
 constexpr std::array<int, kRecordKindCount> kRecordTable = {9, 10, 3, 6, 5, 4, 0, 7, 8, 1, 2};
 
-const std::array<char, 12>& ring_name_of(const RikisiRecord& r) {
-  return sikona_table[rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0];
-}
-const std::array<char, 12>& heya_name_of(int heya) { return heya_name[heya_id_valid(heya) ? heya : 0]; }
 
 // The histories of one slot move one place towards the old end and entry 0
 // takes the tournament just ended.

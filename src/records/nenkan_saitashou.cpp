@@ -29,8 +29,7 @@ inline constexpr int kShownPlaces = 10;
 bool is_makuuti(int c) { return c >= banduke_class::yokoduna && c <= banduke_class::maegasira; }
 
 bool failed(int first) {
-  message_pair(first, first + 1);
-  game_state = kGameStateQuit;
+  message_pair_quit(first);
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -50,44 +51,6 @@ void file_failed(const std::string& path) {
   game_state = kGameStateQuit;
 }
 
-void message_failed(int first) {
-  message_pair(first, first + 1);
-  game_state = kGameStateQuit;
-}
-
-// The file's length, or -1 when it does not exist.
-std::int64_t length_of(const std::string& path) {
-  std::error_code ec;
-  const std::uintmax_t n = fs::file_size(plat::host_path(path.c_str()), ec);
-  return ec ? -1 : static_cast<std::int64_t>(n);
-}
-
-// Cuts the file back to `old_length` (-1: removes it).
-void cut_back(const std::string& path, std::int64_t old_length) {
-  std::error_code ec;
-  const std::string host = plat::host_path(path.c_str());
-  if (old_length < 0) {
-    fs::remove(host, ec);
-  } else {
-    fs::resize_file(host, static_cast<std::uintmax_t>(old_length), ec);
-  }
-}
-
-}  // namespace
-
-int file_append_checked(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  const std::int64_t old_length = length_of(path);
-  std::FILE* f = plat::open_file(path.c_str(), "ab");
-  if (f == nullptr) return -1;
-  const bool written = std::fwrite(data, 1, size, f) == size;
-  const bool closed = std::fclose(f) == 0;
-  if (written && closed) return 0;
-  cut_back(path, old_length);
-  return -2;
-}
-
-namespace {
-
 template <class R>
 void record_put(std::span<const FieldDesc> fields, const R& rec, std::vector<std::uint8_t>& out, std::size_t at) {
   fields_write(fields, &rec, out.data() + at);
@@ -128,7 +91,7 @@ bool results_append(const Blocks& b) {
     record_put(basho_result_block_fields(), b.block[s], bytes, std::size_t{kBashoResultBlockBytes} * s);
   }
   if (file_append_checked(paths.rikisibetukiroku_dat, bytes.data(), bytes.size()) != 0) {
-    message_failed(kResultsOpenFailed);
+    message_pair_quit(kResultsOpenFailed);
     return false;
   }
   if (window_gone_check()) return false;
@@ -141,14 +104,14 @@ bool trailer_append() {
   const std::int32_t newest = banduke_archive_newest();
   if (newest < 0) return false;
   const std::string path = banduke_archive_path(newest);
-  const std::int64_t old_length = length_of(path);
+  const std::int64_t old_length = file_length(path);
   refresh_if_stale();
   const std::int32_t done =
       banduke_result_trailer_append(yuushou_rikisi[0], shukunshou_rikisi, kantoushou_rikisi, ginoushou_rikisi);
   if (done == 0) return false;
   if (done < 0) {
-    cut_back(path, old_length);
-    message_failed(newest == 1 ? kTrailerFirstFailed : kTrailerNumberedFailed);
+    file_cut_back(path, old_length);
+    message_pair_quit(newest == 1 ? kTrailerFirstFailed : kTrailerNumberedFailed);
     return false;
   }
   refresh_if_stale();
@@ -235,22 +198,22 @@ bool kyuujou_rows_append(const BashoCounts& counts) {
 
 bool rikisibetukiroku_cut() {
   constexpr std::uint64_t kept = std::uint64_t{kResultsKeptBasho} * kBashoResultTournamentBytes;
-  const std::int64_t size = length_of(paths.rikisibetukiroku_dat);
+  const std::int64_t size = file_length(paths.rikisibetukiroku_dat);
   if (size < 0 || static_cast<std::uint64_t>(size) / kBashoResultTournamentBytes <= kResultsKeptBasho) return true;
   if (CopyFileA(paths.rikisibetukiroku_dat, paths.temp_rikisibetukiroku_dat, FALSE) == FALSE) {
-    message_failed(kCutCopyFailed);
+    message_pair_quit(kCutCopyFailed);
     return false;
   }
   std::FILE* in = plat::open_file(paths.temp_rikisibetukiroku_dat, "rb");
   if (in == nullptr) {
-    message_failed(kCutCopyFailed);
+    message_pair_quit(kCutCopyFailed);
     return false;
   }
   const std::string temp = std::string(paths.rikisibetukiroku_dat) + ".tmp";
   std::FILE* out = plat::open_file(temp.c_str(), "wb");
   if (out == nullptr) {
     std::fclose(in);
-    message_failed(kCutWriteFailed);
+    message_pair_quit(kCutWriteFailed);
     return false;
   }
   const bool positioned = std::fseek(in, static_cast<long>(static_cast<std::uint64_t>(size) - kept), SEEK_SET) == 0;
@@ -262,7 +225,7 @@ bool rikisibetukiroku_cut() {
   if (copied && closed) fs::rename(host_temp, plat::host_path(paths.rikisibetukiroku_dat), ec);
   if (!copied || !closed || ec) {
     fs::remove(host_temp, ec);
-    message_failed(kCutWriteFailed);
+    message_pair_quit(kCutWriteFailed);
     return false;
   }
   return true;

@@ -20,11 +20,6 @@ inline constexpr int kRikisibetuFiles = 1000;
 inline constexpr int kResultsKeptBasho = 180;
 inline constexpr std::int32_t kResultsCutFromYear = 32;
 
-// Appends `size` bytes to the file at the game path (created when missing),
-// checking every write and the close. 0 appended; -1 the file cannot be
-// opened; -2 a write or the close failed and the file was cut back.
-int file_append_checked(const std::string& path, const std::uint8_t* data, std::size_t size);
-
 // The game path of per-wrestler result file n (1 = r_rikisibetu.dat).
 std::string rikisibetu_archive_path(int n);
 // The per-wrestler result file that takes the next tournament: the first in

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/field_table.h"
 #include "model/heya.h"
 #include "model/paths.h"
@@ -55,19 +56,8 @@ inline constexpr std::array<LayoutGroup, 10> kLayoutGroups = {{
     {9, 628, 708, true, 4, false, false},
 }};
 
-
-// The ring name of a wrestler slot; slot 0's for a slot out of range.
-const std::array<char, 12>& ring_name_of(std::int32_t slot) {
-  const RikisiRecord& r = rikisi_table[rikisi_slot_valid(slot) ? slot : 0];
-  return sikona_table[rikisi_slot_valid(r.sikona_no) ? r.sikona_no : 0];
-}
-const std::array<char, 12>& heya_name_of(std::int32_t id) { return heya_name[heya_id_valid(id) ? id : 0]; }
-
 bool append_file(const char* path, const std::uint8_t* data, std::size_t size) {
-  std::FILE* f = plat::open_file(path, "ab");
-  if (f == nullptr) return false;
-  const bool written = std::fwrite(data, 1, size, f) == size;
-  return std::fclose(f) == 0 && written;
+  return file_append_checked(path, data, size) == 0;
 }
 
 // Appends the stored form of a record described by `fields`.
@@ -76,12 +66,6 @@ bool append_record(const char* path, std::span<const FieldDesc> fields, const R&
   std::vector<std::uint8_t> bytes(sizeof(R));
   fields_write(fields, &rec, bytes.data());
   return append_file(path, bytes.data(), bytes.size());
-}
-
-// Shows the message of a failed archive write and ends the game.
-void archive_failed(int first_entry) {
-  message_pair(first_entry, first_entry + 1);
-  game_state = kGameStateQuit;
 }
 
 void block_build(BandukeBlock& b) {
@@ -112,7 +96,7 @@ bool block_append(const BandukeBlock& block) {
   }
   const std::int32_t target = size < rolling_file_limit ? newest : newest + 1;
   if (!append_record(banduke_archive_path(target).c_str(), banduke_block_fields(), block)) {
-    archive_failed(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed);
+    message_pair_quit(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed);
     return false;
   }
   return true;
@@ -277,14 +261,14 @@ std::int32_t banduke_archive_write() {
   if (!block_append(*block)) return 0;
   if (window_gone_check()) return 0;
   if (!shozoku_append()) {
-    archive_failed(kMsgArchiveFailed);
+    message_pair_quit(kMsgArchiveFailed);
     return 0;
   }
   if (window_gone_check()) return 0;
   if (game_state == kGameStateNoWorld) {
     for (int row = 0; row < kTosiyoriStockEnd; ++row) {
       if (!hyoji_tosiyori_row_append(row)) {
-        archive_failed(kMsgArchiveFailed);
+        message_pair_quit(kMsgArchiveFailed);
         return 0;
       }
       if (window_gone_check()) return 0;
@@ -293,7 +277,7 @@ std::int32_t banduke_archive_write() {
   const int elder = tosiyori_snapshot_append();
   if (elder == 0) return 0;
   if (elder < 0) {
-    archive_failed(kMsgArchiveFailed);
+    message_pair_quit(kMsgArchiveFailed);
     return 0;
   }
   if (window_gone_check()) return 0;

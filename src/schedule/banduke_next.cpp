@@ -347,27 +347,25 @@ namespace {
 
 constexpr std::array<const char*, 10> kEnglishLabels = {"SS", "S1", "S2", "S3", "A ", "B ", "C ", "D ", "E ", "F "};
 
-// The best-rank notice's two lines by the new best class: entry and whether
-// it is drawn only when play_mode is not 2, for y 385 and 401.
+// The best-rank notice's two lines by the new best class, for y 385 and 401;
+// the one naming the stable is drawn only when play_mode is not 2 (the
+// second for a yokoduna, the first for the others).
 struct BestRankLines {
   int first;
-  bool first_own_mode;
   int second;
-  bool second_own_mode;
 };
 constexpr std::array<BestRankLines, 10> kBestRankLines = {{
-    {9967, false, 9968, true},   // 0 yokoduna (9969 and 9970 below)
-    {9965, true, 9966, false},   // 1 oozeki
-    {9963, true, 9964, false},   // 2 sekiwake
-    {9961, true, 9962, false},   // 3 komusubi
-    {9959, true, 9960, false},   // 4 maegasira
-    {9957, true, 9958, false},   // 5 jyuuryou
-    {9955, true, 9956, false},   // 6-9
-    {9955, true, 9956, false},
-    {9955, true, 9956, false},
-    {9955, true, 9956, false},
+    {9967, 9968},  // 0 yokoduna (9969 and 9970 below)
+    {9965, 9966},  // 1 oozeki
+    {9963, 9964},  // 2 sekiwake
+    {9961, 9962},  // 3 komusubi
+    {9959, 9960},  // 4 maegasira
+    {9957, 9958},  // 5 jyuuryou
+    {9955, 9956},  // 6-9
+    {9955, 9956},
+    {9955, 9956},
+    {9955, 9956},
 }};
-
 // The best-rank notice of the player's stable; false when the window went.
 bool best_rank_notice(int top, int c) {
   ui_frame_screen();
@@ -520,13 +518,6 @@ bool proceed_wait() {
 void frame_screen_begin() {
   ClearDrawScreen();
   ui_frame_draw();
-}
-
-bool eventlog_write(const std::string& text) {
-  std::FILE* f = plat::open_file(paths.eventlog_txt, "ab");
-  if (f == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && written;
 }
 
 const char* heya_name_of_slot(int slot) {

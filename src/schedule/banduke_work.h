@@ -102,9 +102,6 @@ void banduke_label_write(int slot);
 bool proceed_wait();
 // A cleared screen with the standard frame.
 void frame_screen_begin();
-// Appends `text` (CP932) to data/eventlog.txt; false when it cannot be
-// opened or written.
-bool eventlog_write(const std::string& text);
 // The stable name and the hometown name of a slot ("" when out of range).
 const char* heya_name_of_slot(int slot);
 const char* hometown_name_of_slot(int slot);

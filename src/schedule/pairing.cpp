@@ -409,8 +409,7 @@ bool main_pass(const Evening& ev, int div) {
 std::FILE* debug_file_open(const char* path, int message) {
   std::FILE* f = plat::open_file(path, "w");
   if (f == nullptr) {
-    message_pair(message, message + 1);
-    game_state = kGameStateQuit;
+    message_pair_quit(message);
   }
   return f;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/field_table.h"
 #include "model/paths.h"
 #include "model/saved.h"
@@ -76,8 +77,7 @@ void ceremony_lines(int first, int slot) {
 // The event-log line; on a failure its message, game_state 1 and false.
 bool ceremony_log(const std::string& line, int failure_entry) {
   if (eventlog_write("\n" + line)) return true;
-  message_pair(failure_entry, failure_entry + 1);
-  game_state = kGameStateQuit;
+  message_pair_quit(failure_entry);
   return false;
 }
 
@@ -175,11 +175,8 @@ void yokoduna_suikyojou_show(std::int32_t rikisi) {
   std::strncpy(entry.sikona.data(), sikona_of_slot(rikisi), entry.sikona.size() - 1);
   std::array<std::uint8_t, kRekidaiYokodunaEntryBytes> bytes{};
   fields_write(kRekidaiYokodunaFields, &entry, bytes.data());
-  std::FILE* f = plat::open_file(paths.rekidai_yokoduna_dat, "ab");
-  const bool written = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (f == nullptr || std::fclose(f) != 0 || !written) {
-    message_pair(4514, 4515);
-    game_state = kGameStateQuit;
+  if (file_append_checked(paths.rekidai_yokoduna_dat, bytes.data(), bytes.size()) != 0) {
+    message_pair_quit(4514);
     return;
   }
 

@@ -171,22 +171,31 @@ void ui_frame_draw() {
   DrawLine(3, 55, 183, 55, colour_frame());
   for (int tab = 0; tab < kTabCount; ++tab) ui_tab_draw(tab, false);
 
+  ui_column_mode_lines_draw(6395, 6398);
+  if (window_gone_check()) return;
+  ui_column_date_lines_draw(0);
+}
+
+void ui_column_mode_lines_draw(int mode_first, int year_entry) {
   const std::int32_t play_mode = game_mode[kGameModePlayMode];
   const std::int32_t own_heya_only = game_mode[kGameModeOwnHeyaOnly];
   int mode_entry = 0;
-  if (play_mode == 0 && own_heya_only == 0) mode_entry = 6395;
-  if (play_mode == 1) mode_entry = 6396;
-  if (play_mode == 0 && own_heya_only == 1) mode_entry = 6397;
+  if (play_mode == 0 && own_heya_only == 0) mode_entry = mode_first;
+  if (play_mode == 1) mode_entry = mode_first + 1;
+  if (play_mode == 0 && own_heya_only == 1) mode_entry = mode_first + 2;
   if (mode_entry != 0) DrawStringToHandle(3, 24, ui(mode_entry), colour_text(), font_small);
-  DrawFormatStringToHandle(93, 24, colour_text(), font_small, ui(6398), year);
-  if (window_gone_check()) return;
+  DrawFormatStringToHandle(93, 24, colour_text(), font_small, ui(year_entry), year);
+}
 
-  if (const int season = ui_season_line_entry(month, day); season != 0) DrawString(3, 36, ui(season), colour_text());
+void ui_column_date_lines_draw(int shift) {
+  if (const int season = ui_season_line_entry(month, day); season != 0) {
+    DrawString(3, 36, ui(season + shift), colour_text());
+  }
   const int day_entry = ui_day_line_entry(month, day);
   if (day_entry == 6424) {
-    DrawFormatString(111, 36, colour_text(), ui(day_entry), day - 10);
+    DrawFormatString(111, 36, colour_text(), ui(day_entry + shift), day - 10);
   } else if (day_entry != 0) {
-    DrawString(111, 36, ui(day_entry), colour_text());
+    DrawString(111, 36, ui(day_entry + shift), colour_text());
   }
 }
 

@@ -32,6 +32,15 @@ void ui_button_a_fill(int slot, unsigned colour);
 // left slot's top-left to the right slot's bottom-right.
 void ui_choice_row_fill(int row, unsigned colour);
 
+// The left column's mode line (small grey at (3,24): entry mode_first, + 1
+// or + 2 by play mode and own_heya_only, none otherwise) and year line
+// (year_entry with the year, small grey at (93,24)).
+void ui_column_mode_lines_draw(int mode_first, int year_entry);
+// The left column's season line at (3,36) and, in a tournament month, its day
+// line at (111,36), grey: the entries below moved by `shift` (0 for the frame;
+// another screen keeps the same table under other numbers).
+void ui_column_date_lines_draw(int shift);
+
 // The entries of the left column's season line and day line for a date; 0
 // when the line is not drawn.
 int ui_season_line_entry(std::int32_t month, std::int32_t day);

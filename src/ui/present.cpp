@@ -88,6 +88,18 @@ std::int32_t message_lines(const char* first, const char* second) {
 
 std::int32_t message_pair(int first, int second) { return message_lines(ui(first), ui(second)); }
 
+void fitted_string(int x, int y, int right, const std::string& text, unsigned colour) {
+  const int size = GetFontSize();
+  for (int s = size - 1; s > 0 && x + GetDrawStringWidth(text.c_str(), -1) > right; --s) SetFontSize(s);
+  DrawString(x, y, text.c_str(), colour);
+  SetFontSize(size);
+}
+
+void message_pair_quit(int first) {
+  message_pair(first, first + 1);
+  game_state = kGameStateQuit;
+}
+
 std::int32_t message_pair_file(int first, int second_format, const char* path) {
   std::string shown = path != nullptr ? path : "";
   std::replace(shown.begin(), shown.end(), '\\', '/');

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern std::int32_t last_present_time;  // GetNowCount at the last present_frame
 inline constexpr std::int32_t present_interval_ms = 17;
@@ -21,10 +22,18 @@ std::int32_t key_held(std::int32_t key);
 std::int32_t key_peek(std::int32_t key);
 void idle_hook();
 
+// Draws `text` (CP932) at (x, y) in `colour` at the present font size, or
+// at the largest smaller size that keeps it left of `right`; the size is
+// put back afterwards.
+void fitted_string(int x, int y, int right, const std::string& text, unsigned colour);
+
 // The standard message: clears the screen, draws text entries `first` and
 // `second` in white at (250,208) and (250,240), presents them and waits for a
 // press. Returns what wait_input_release_press returned.
 std::int32_t message_pair(int first, int second);
+// The standard message of entries `first` and first + 1, then game_state 1:
+// the failure that ends the game.
+void message_pair_quit(int first);
 // The same with a second line that names a file: text entry `second_format`
 // with its %s taking `path` as a player reads it (data/...).
 std::int32_t message_pair_file(int first, int second_format, const char* path);

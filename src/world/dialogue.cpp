@@ -44,8 +44,7 @@ struct LabelFile {
 
 // Reports a failure and ends the program through the dispatcher.
 int fail(int first) {
-  message_pair(first, first + 1);
-  game_state = kGameStateQuit;
+  message_pair_quit(first);
   return -1;
 }
 

@@ -77,8 +77,6 @@ constexpr std::array<StyleRow, 27> kStyleTable = {{
 
 static_assert(style_table_well_formed(kStyleTable));
 
-constexpr bool hundred_scale(Field f) { return f == &N::kerutikara_senzai || f == &N::hikituke_senzai; }
-
 // ---- preset wrestlers (slots 0..5) ------------------------------------------------------
 constexpr int kPresetCount = 6;
 struct Range {

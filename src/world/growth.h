@@ -53,6 +53,12 @@ inline constexpr std::array<PotentialPair, 30> kPotentialPairs = {{
     {&NouryokuBlock::nebari, &NouryokuBlock::nebari_senzai},
 }};
 
+// The two potentials drawn from 101 up (leg drive and pulling); the others
+// are drawn from 1 up.
+constexpr bool hundred_scale(std::int32_t NouryokuBlock::*senzai) {
+  return senzai == &NouryokuBlock::kerutikara_senzai || senzai == &NouryokuBlock::hikituke_senzai;
+}
+
 // The pieces of a step that the player's own training shares (same draws):
 // weight drift (up to +4 kg while young and light, then -5..+5; no bounds),
 void taijuu_drift_apply(RikisiRecord& r);

@@ -173,8 +173,7 @@ int name_fragments_load(int first_message) {
   // A missing table shows its message pair (index 0 mid, 1 mae, 2 ato, 3 stables).
   auto stopped = [first_message](bool read, int index) {
     if (!read) {
-      message_pair(first_message + 2 * index, first_message + 2 * index + 1);
-      game_state = kGameStateQuit;
+      message_pair_quit(first_message + 2 * index);
       return true;
     }
     return window_gone_check();

@@ -1,6 +1,7 @@
 #include "support/screen_fixture.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -126,6 +127,13 @@ void check_format_mismatches() {
 
 
 // ---- the fixture ------------------------------------------------------------------------
+bool frame_keep(const std::string& name) {
+  const std::filesystem::path dir = std::filesystem::path(SORELUND_BUILD_DIR) / "frames";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return plat::test::save_frame_png((dir / (name + ".png")).string());
+}
+
 void ScreenTest::SetUp() {
   program_restart();
   text_table_fill();

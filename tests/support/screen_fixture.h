@@ -74,6 +74,11 @@ void check_drawn_text();
 // and its arguments, and clears the record.
 void check_format_mismatches();
 
+// ---- frames kept on purpose ----------------------------------------------------
+// Writes the back buffer to <build>/frames/<name>.png, a picture to look at
+// whether or not the test fails. False when it cannot be written.
+bool frame_keep(const std::string& name);
+
 // ---- the fixture -------------------------------------------------------------------
 class ScreenTest : public ::testing::Test {
  protected:

@@ -13,3 +13,8 @@ void bout_rikisi_panel_draw(int slot, int x);
 // The same against `opponent`, with this tournament's meeting (play-offs and
 // the champions tournament).
 void bout_rikisi_panel_draw_vs(int slot, int x, int opponent);
+
+// The grip diagram of the display copies, seen from above: each arm in a grip
+// at its outer or inner place, and the head of a wrestler with both arms in
+// one. `y_shift` moves it down from its place in the bout screen's arena.
+void bout_grip_diagram_draw(int y_shift);

@@ -118,6 +118,10 @@ inline constexpr int kKimariteTagText = 8;  // bytes of text a tag holds
 // and live in model/saved.h.
 extern BoutContext bout_context;
 
+// The display copies of bout_context from the actor's and the opponent's
+// values: always wrestler a on the left and b on the right, whichever acts.
+void bout_display_copies_set(bool a_acts);
+
 // Plays one step of `action` for the actor against the opponent. 0 when an
 // outcome was written; -1 when the action does not apply here (nothing
 // changes) or is not an action at all. a and b are not used.

@@ -44,3 +44,15 @@ void bout_context_swap_sides() {
   c.nerai_opp = c.hold_nerai;
   c.stamina_opp = c.hold_stamina;
 }
+
+void bout_display_copies_set(bool a_acts) {
+  BoutContext& c = bout_context;
+  c.disp_joutai_left = a_acts ? c.joutai_self : c.joutai_opp;
+  c.disp_joutai_right = a_acts ? c.joutai_opp : c.joutai_self;
+  c.disp_balance_left = a_acts ? c.balance_self : c.balance_opp;
+  c.disp_balance_right = a_acts ? c.balance_opp : c.balance_self;
+  c.disp_migite_left = a_acts ? c.migite_self : c.migite_opp;
+  c.disp_hidarite_left = a_acts ? c.hidarite_self : c.hidarite_opp;
+  c.disp_migite_right = a_acts ? c.migite_opp : c.migite_self;
+  c.disp_hidarite_right = a_acts ? c.hidarite_opp : c.hidarite_self;
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/field_table.h"
 #include "model/paths.h"
 #include "model/saved.h"
@@ -98,12 +99,7 @@ bool own_stable_screen(const char* picture, int first, std::int32_t slot) {
 // screen's size, or smaller when the names it holds would carry it past the
 // right edge.
 constexpr int kAwardX = 347, kRightEdge = 640;
-void award_line(int y, const std::string& text) {
-  const int size = GetFontSize();
-  for (int s = size - 1; s > 0 && kAwardX + GetDrawStringWidth(text.c_str(), -1) > kRightEdge; --s) SetFontSize(s);
-  DrawString(kAwardX, y, text.c_str(), colour_text());
-  SetFontSize(size);
-}
+void award_line(int y, const std::string& text) { fitted_string(kAwardX, y, kRightEdge, text, colour_text()); }
 
 // A cup screen's four entries e .. e+3 (title, record, origin, prize).
 void cup_entries(int e, std::int32_t slot, std::int32_t wins, std::int32_t losses, std::int32_t money) {
@@ -148,7 +144,8 @@ void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
         if (is_maegasira(s))
           DrawFormatString(339, y, colour, ui(first), static_cast<int>(rec(s).banduke_suuji));
         else
-          DrawFormatString(339, y, colour, ui(first + 1), rank_name(s));
+          // A rank name longer than its column (in English) is drawn smaller.
+          fitted_string(339, y, 386, format_checked(ui(first + 1), {FormatArg(rank_name(s))}), colour);
         DrawFormatString(387, y, colour, ui(first + 2), sikona_of_slot(s));
         rows.push_back({s, y});
       }
@@ -456,9 +453,9 @@ RekidaiPrizeEntry rekidai_prize_row(std::int32_t slot, std::int32_t wins) {
   row.wins = wins;
   if (slot < 0) return row;
   row.losses = 15 - wins;
-  std::memcpy(row.heya_name.data(), heya_name[static_cast<std::size_t>(rec(slot).heyaID)].data(), row.heya_name.size());
+  std::memcpy(row.heya_name.data(), heya_name_of(rec(slot).heyaID).data(), row.heya_name.size());
   row.banduke_nameid = rec(slot).banduke_nameid;
-  std::memcpy(row.sikona.data(), sikona_table[static_cast<std::size_t>(rec(slot).sikona_no)].data(), row.sikona.size());
+  std::memcpy(row.sikona.data(), ring_name_of(rec(slot)).data(), row.sikona.size());
   return row;
 }
 
@@ -466,8 +463,7 @@ bool rekidai_prize_row_append(const char* path, const RekidaiPrizeEntry& row, in
   std::array<std::uint8_t, kRekidaiPrizeEntryBytes> bytes{};
   fields_write(rekidai_prize_entry_fields(), &row, bytes.data());
   if (file_append_checked(path, bytes.data(), bytes.size()) == 0) return true;
-  message_pair(fail, fail + 1);
-  game_state = kGameStateQuit;
+  message_pair_quit(fail);
   return false;
 }
 

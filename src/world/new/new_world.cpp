@@ -216,8 +216,7 @@ std::string world_file_content(const WorldFile& f) {
 // Writes the file; on failure shows its message pair and ends the program.
 bool world_file_write(const char* path, const std::string& content, int message) {
   if (file_write_replace(path, content.data(), content.size()) == 0) return true;
-  message_pair(message, message + 1);
-  game_state = kGameStateQuit;
+  message_pair_quit(message);
   return false;
 }
 
@@ -281,8 +280,7 @@ bool old_save_invalidate() {
       GetLastError() == ERROR_PATH_NOT_FOUND) {
     return true;
   }
-  message_pair(kSaveRemoveMessage, kSaveRemoveMessage + 1);
-  game_state = kGameStateQuit;
+  message_pair_quit(kSaveRemoveMessage);
   return false;
 }
 
@@ -299,13 +297,8 @@ bool folders_clear() {
     notice_draw({4523});
     wait_input_release_press();
   }
-  std::string plan(kKeikoPlanBytes, '\0');
-  for (int w = 0; w < kRikisiCount; ++w) {
-    for (int c = 0; c < kKeikoPlanCols; ++c) {
-      le::put_i32(reinterpret_cast<std::uint8_t*>(plan.data()) + (static_cast<std::size_t>(w) * kKeikoPlanCols + c) * 4, keiko_plan[w][c]);
-    }
-  }
-  return world_file_write(paths.training_dat, plan, kTrainingMessage);
+  const std::vector<std::uint8_t> bytes = keiko_plan_bytes();
+  return world_file_write(paths.training_dat, std::string(bytes.begin(), bytes.end()), kTrainingMessage);
 }
 
 // The eleven top-100 record files, 100 placeholder rows each.

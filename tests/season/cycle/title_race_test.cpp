@@ -213,6 +213,21 @@ TEST_F(TitleRace, AwardLinesFitInBothLanguages) {
   }
 }
 
+// A rank name wider than the race's rank column (English ones are) is drawn
+// smaller, so that it ends before the ring names.
+TEST_F(TitleRace, RankNamesStayInTheirColumn) {
+  for (int c = 0; c < 4; ++c) std::snprintf(banduke_name[static_cast<std::size_t>(c)].data(), 12, "Sekiwake");
+  for (int p = 0; p < 8; ++p) record(p, 15 - p % 3, p % 3);
+  yuushouarasoihyoji();
+  int rank_rows = 0;
+  for (const DrawnText& t : plat::test::drawn_text()) {
+    if (t.x != 339 || t.y < 72) continue;
+    ++rank_rows;
+    EXPECT_LE(t.x + t.width, 386) << t.text;
+  }
+  EXPECT_GT(rank_rows, 0);
+}
+
 // ---- the special prizes -------------------------------------------------------------
 
 struct PrizeCase {
