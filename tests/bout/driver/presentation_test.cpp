@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bout/driver/charge.h"
@@ -13,6 +14,7 @@
 #include "bout/driver/presentation.h"
 #include "day_fixture.h"
 #include "driver_fixture.h"
+#include "model/paths.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/ui_text.h"
@@ -364,6 +366,44 @@ TEST_F(EscTest, TheSuppliedTextsFitAndTakeTheirArguments) {
     check_drawn_text();
     check_format_mismatches();
   }
+}
+
+// The crowd: its murmur loops from the intro on, and a step's commentary
+// brings the reaction of the side the ring position moved towards; nothing
+// with the sound off.
+TEST_F(EscTest, TheCrowdMurmursAndReactsToTheRingPosition) {
+  ASSERT_TRUE(folder.copy_supplied("sound"));
+  const std::pair<int, const char*> sounds[] = {{kSlotCrowdLow, paths.kansei_low_ogg},
+                                                {kSlotCrowdMiddleRight, paths.kansei_middle_r_ogg},
+                                                {kSlotCrowdMiddleLeft, paths.kansei_middle_l_ogg}};
+  for (const auto& [slot, path] : sounds) {
+    asset_handle[static_cast<std::size_t>(slot)] = LoadSoundMem(path);
+    ASSERT_NE(asset_handle[static_cast<std::size_t>(slot)], -1) << path;
+  }
+  const auto playing = [](int slot) { return CheckSoundMem(asset_handle[static_cast<std::size_t>(slot)]) == 1; };
+  const auto hush = [&] {
+    for (const auto& [slot, path] : sounds) StopSoundMem(asset_handle[static_cast<std::size_t>(slot)]);
+  };
+  rec(kA).kansenflag = 1;
+  auto_advance_wait_ms = 1;
+  struct Case {
+    int bgm, before, after;
+    bool right, left;
+  };
+  const Case cases[] = {{1, 0, 1, false, true}, {1, 0, -1, true, false}, {1, 2, 2, false, false}, {0, 0, 1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bgm) + " " + std::to_string(c.before) + ">" + std::to_string(c.after));
+    hush();
+    bgm_on = c.bgm;
+    t::queue_quick_key_press(KEY_INPUT_RETURN);
+    ASSERT_TRUE(bout_intro_screen(kA, kB));
+    EXPECT_EQ(playing(kSlotCrowdLow), c.bgm == 1);
+    bout_context.ring_pos = c.after;
+    ASSERT_TRUE(exchange_step_message(kA, kB, kBranchRule, c.before));
+    EXPECT_EQ(playing(kSlotCrowdMiddleRight), c.right);
+    EXPECT_EQ(playing(kSlotCrowdMiddleLeft), c.left);
+  }
+  hush();
 }
 
 // ---- the panel view's meeting rows ----------------------------------------------------
