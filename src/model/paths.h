@@ -63,6 +63,8 @@ struct GamePaths {
   const char* rinnenouryoku_csv = "data\\rinnenouryoku.csv";  // abilities a reincarnated recruit keeps
   const char* mahou_csv = "data\\mahou.csv";    // each rank class's ability percentage, read every day
   const char* intiki_csv = "data\\intiki.csv";  // the top classes' charge bonus, read every day
+  const char* warikomisisuu_csv = "data\\warikomisisuu.csv";  // the cut-ins of a stock offer
+  const char* warikomisisuu_karikabu_csv = "data\\warikomisisuu_karikabu.csv";  // borrowed-stock bearers' priority
 
   // ---- data\: supplied tables ----------------------------------------------------------
   const char* sikonastring_eng_csv = "data\\sikonastring_eng.csv";            // English ring names

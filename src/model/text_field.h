@@ -6,12 +6,17 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/cp932.h"
 
 // The text of a fixed-width field: up to its first NUL, at most `bytes`.
 inline std::string_view text_field_view(const char* src, std::size_t bytes) { return {src, ::strnlen(src, bytes)}; }
+template <std::size_t N>
+std::string text_of(const std::array<char, N>& field) {
+  return std::string(text_field_view(field.data(), N));
+}
 
 // Sets `field` to at most `max` bytes of `text` (and never more than fits
 // before the terminator); the rest of the field is zeroed.

@@ -7,6 +7,7 @@
 #include "model/heya.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "people/elder_rows.h"
 
 namespace {
 constexpr std::int64_t kStablePointsCap = 10000;
@@ -14,13 +15,7 @@ constexpr std::int32_t kUnreservedPrice = 500;
 }  // namespace
 
 std::int32_t tosiyori_kabu_price_calc() {
-  int vacant = 0, reserved = 0;
-  for (int row = 0; row < kTosiyoriStockEnd; ++row) {
-    const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(row)];
-    if (t.heyaID != -1) continue;
-    ++vacant;
-    if (t.keishousha_rikisi >= 0 || t.keishousha_tosiyoriID >= 0) ++reserved;
-  }
+  const VacantStocks stocks = vacant_stocks_count();
   if (window_gone_check()) return 0;
 
   std::array<bool, kHeyaCount> bears{};
@@ -34,7 +29,7 @@ std::int32_t tosiyori_kabu_price_calc() {
   if (window_gone_check()) return 0;
 
   std::int32_t price = static_cast<std::int32_t>(sum / kTosiyoriStockEnd);
-  if (reserved < vacant && month > 1) price = kUnreservedPrice;
+  if (stocks.reserved < stocks.vacant && month > 1) price = kUnreservedPrice;
   if (game_mode[kGameModeTosiyoriKabuPriceDisplay] == 0) return 0;
   return window_gone_check() ? 0 : price;
 }

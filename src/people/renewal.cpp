@@ -67,6 +67,21 @@ int event_line_append(const std::string& line, int fail) {
   return window_gone_check() ? kEventEnded : kEventWritten;
 }
 
+int event_lines(const std::string& line, int fail, std::span<const std::string> shown, int last) {
+  if (event_line_append(line, fail) != kEventWritten) return kEventEnded;
+  if (last < 0 || !season_screen_shown()) return kEventWritten;
+  ClearDrawScreen();
+  int y = 369;
+  for (const std::string& text : shown) {
+    DrawString(0, y, text.c_str(), colour_text());
+    y += 16;
+  }
+  DrawString(250, 240, ui(last), colour_text());
+  present_frame();
+  wait_input_release_press();
+  return window_gone_check() ? kEventEnded : kEventWritten;
+}
+
 int tosiyori_stages_run() { return 0; }
 int heya_itimon_stages_run() { return 0; }
 int riji_posts_run() { return 0; }

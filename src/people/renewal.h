@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "model/ui_text.h"
 #include "model/world_sizes.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "season/withdrawals.h"
 #include "ui/palette.h"
@@ -36,19 +38,25 @@ inline constexpr int kEventEnded = -1;  // the log failed or the window went: ga
 // game_state is 1 and kEventEnded is returned.
 int event_line_append(const std::string& line, int fail);
 
-// One event: its line appended, then, when `show` is not -1 and season
-// screens are shown, entry `show` formatted with `args` at (0,369) and entry
-// show + 1 at (250,240) in grey, presented and a press awaited.
+// One event whose display may have several lines: `line` appended; then,
+// when `last` is not -1 and season screens are shown, each of `shown` at
+// (0, 369 + 16 k) and entry `last` at (250,240) in grey, presented and a
+// press awaited.
+int event_lines(const std::string& line, int fail, std::span<const std::string> shown, int last);
+
+// Entry `entry` formatted with `args`.
+template <class... Args>
+std::string entry_text(int entry, const Args&... args) {
+  return format_checked(ui(entry), {FormatArg(args)...});
+}
+
+// One event with one display line: entry `show` formatted with `args` at
+// (0,369) and entry show + 1 at (250,240); `show` -1 logs it only.
 template <class... Args>
 int event_line(const std::string& line, int fail, int show, const Args&... args) {
-  if (event_line_append(line, fail) != kEventWritten) return kEventEnded;
-  if (show < 0 || !season_screen_shown()) return kEventWritten;
-  ClearDrawScreen();
-  DrawFormatString(0, 369, colour_text(), ui(show), args...);
-  DrawString(250, 240, ui(show + 1), colour_text());
-  present_frame();
-  wait_input_release_press();
-  return window_gone_check() ? kEventEnded : kEventWritten;
+  if (show < 0) return event_lines(line, fail, {}, -1);
+  const std::string shown = entry_text(show, args...);
+  return event_lines(line, fail, std::span<const std::string>(&shown, 1), show + 1);
 }
 
 // ---- stages that return at once ----------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
+#include "people/elder_rows.h"
 #include "people/recruit.h"
 #include "people/renewal.h"
 #include "people/retire_archive.h"
@@ -28,45 +29,13 @@ constexpr int kCateBLineFail = 11090;
 constexpr int kLineEndFail = 11092;
 constexpr int kPlayModeOwnWrestler = 2;
 
-template <std::size_t W>
-std::string text_of(const std::array<char, W>& field) {
-  return std::string(text_field_view(field.data(), W));
-}
-
-// The named stocks (rows 0-105): vacant ones, and of these the ones with a
-// holder or successor lined up.
-struct StockCounts {
-  int vacant = 0;
-  int reserved = 0;
-};
-StockCounts stock_counts() {
-  StockCounts c;
-  for (int row = 0; row < kTosiyoriStockEnd; ++row) {
-    const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(row)];
-    if (t.heyaID != -1) continue;
-    ++c.vacant;
-    if (t.keishousha_rikisi >= 0 || t.keishousha_tosiyoriID >= 0) ++c.reserved;
-  }
-  return c;
-}
-
-// The elder-name category the retiring wrestler meets: 'A', 'B' or 0.
-char name_category(int slot) {
-  const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
-  const auto s = static_cast<std::size_t>(slot);
-  const auto& c = cateyouken;
-  if (r.saikoui_nameid <= c[0] || sanyaku_basho[s] >= c[1] || makuuti_basho[s] >= c[2]) return 'A';
-  if (r.saikoui_nameid <= c[3] || makuuti_basho[s] >= c[4] || sekitori_basho[s] >= c[5]) return 'B';
-  return 0;
-}
-
 // Effect 5: the retirement line of a wrestler who reached jyuuryou, in two appends.
 int retirement_line_write(int slot) {
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
   if (r.saikoui_nameid >= banduke_class::makusita) return kEventWritten;
   static const std::string kLine = plat::cp932_from_utf8("%s部屋の%s(%d才、最高位%s)が引退");
-  static const std::string kCateA = plat::cp932_from_utf8(" Ａカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
-  static const std::string kCateB = plat::cp932_from_utf8(" Ｂカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
+  static const std::string kCateALineText = plat::cp932_from_utf8(" Ａカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
+  static const std::string kCateBLineText = plat::cp932_from_utf8(" Ｂカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
   const std::string heya = heya_id_valid(r.heyaID) ? text_of(heya_name[static_cast<std::size_t>(r.heyaID)]) : "";
   const std::string best = r.saikoui_nameid >= 0 && r.saikoui_nameid < static_cast<int>(banduke_name.size())
                                ? text_of(banduke_name[static_cast<std::size_t>(r.saikoui_nameid)])
@@ -76,12 +45,12 @@ int retirement_line_write(int slot) {
                 static_cast<int>(r.age), best.c_str());
   if (event_line(line, kRetireLineFail, -1) != kEventWritten) return kEventEnded;
 
-  const char category = name_category(slot);
-  if (category == 0) return event_line("\n", kLineEndFail, -1);
-  const StockCounts c = stock_counts();
-  std::snprintf(line, sizeof line, (category == 'A' ? kCateA : kCateB).c_str(),
+  const int category = name_category(slot);
+  if (category != kCateA && category != kCateB) return event_line("\n", kLineEndFail, -1);
+  const VacantStocks c = vacant_stocks_count();
+  std::snprintf(line, sizeof line, (category == kCateA ? kCateALineText : kCateBLineText).c_str(),
                 static_cast<int>(houshoukin[static_cast<std::size_t>(slot)]), c.vacant, c.reserved);
-  return event_line(line, category == 'A' ? kCateALineFail : kCateBLineFail, -1);
+  return event_line(line, category == kCateA ? kCateALineFail : kCateBLineFail, -1);
 }
 
 // Effect 2 for the player's stable outside own-wrestler mode.
