@@ -65,26 +65,6 @@ std::int32_t clamp32(std::int64_t v) { return static_cast<std::int32_t>(std::min
 
 }  // namespace
 
-// ---- name categories -------------------------------------------------------------------
-bool name_category_a(int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  const auto& c = cateyouken;
-  return rikisi_table[s].saikoui_nameid <= c[0] || sanyaku_basho[s] >= c[1] || makuuti_basho[s] >= c[2];
-}
-bool name_category_b(int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  const auto& c = cateyouken;
-  return rikisi_table[s].saikoui_nameid <= c[3] || makuuti_basho[s] >= c[4] || sekitori_basho[s] >= c[5];
-}
-int name_category(int slot) {
-  if (!rikisi_slot_valid(slot)) return kCateNone;
-  if (name_category_a(slot)) return kCateA;
-  if (name_category_b(slot)) return kCateB;
-  const auto s = static_cast<std::size_t>(slot);
-  if (makuuti_basho[s] >= cateyouken[6] || sekitori_basho[s] >= cateyouken[7]) return kCateC;
-  return kCateNone;
-}
-
 // ---- orders ----------------------------------------------------------------------------
 void popularity_order_make() {
   std::iota(popularity_order.begin(), popularity_order.end(), 0);

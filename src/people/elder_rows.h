@@ -12,14 +12,7 @@
 
 #include "model/heya.h"
 #include "model/world_sizes.h"
-
-// ---- name categories -------------------------------------------------------------------
-// A wrestler's elder-name category: the first of A, B, C whose cateyouken
-// test he passes, or none.
-inline constexpr int kCateNone = 0, kCateA = 1, kCateB = 2, kCateC = 3;
-int name_category(int slot);
-bool name_category_a(int slot);
-bool name_category_b(int slot);  // the B test alone, whatever A gives
+#include "world/elders.h"
 
 // ---- orders ----------------------------------------------------------------------------
 // The 708 slots by houshoukin, highest first, ties in slot order; made once

@@ -12,6 +12,8 @@
 
 #include "model/file_io.h"
 #include "model/paths.h"
+#include "model/saved.h"
+#include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/cp932.h"
@@ -324,3 +326,23 @@ int tosiyori_init() {
   }
   return 0;
 }
+
+bool name_category_a(int slot) {
+  const auto s = static_cast<std::size_t>(slot);
+  const auto& c = cateyouken;
+  return rikisi_table[s].saikoui_nameid <= c[0] || sanyaku_basho[s] >= c[1] || makuuti_basho[s] >= c[2];
+}
+bool name_category_b(int slot) {
+  const auto s = static_cast<std::size_t>(slot);
+  const auto& c = cateyouken;
+  return rikisi_table[s].saikoui_nameid <= c[3] || makuuti_basho[s] >= c[4] || sekitori_basho[s] >= c[5];
+}
+int name_category(int slot) {
+  if (!rikisi_slot_valid(slot)) return kCateNone;
+  if (name_category_a(slot)) return kCateA;
+  if (name_category_b(slot)) return kCateB;
+  const auto s = static_cast<std::size_t>(slot);
+  if (makuuti_basho[s] >= cateyouken[6] || sekitori_basho[s] >= cateyouken[7]) return kCateC;
+  return kCateNone;
+}
+

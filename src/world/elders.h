@@ -7,3 +7,10 @@
 // counters of every wrestler. Returns 0 when done; -1 when the window is gone
 // or an elder-name table is missing (game_state is then 1).
 int tosiyori_init();
+
+// A wrestler's elder-name category: the first of A, B, C whose cateyouken
+// test he passes, or none.
+inline constexpr int kCateNone = 0, kCateA = 1, kCateB = 2, kCateC = 3;
+int name_category(int slot);
+bool name_category_a(int slot);
+bool name_category_b(int slot);  // the B test alone, whatever A gives
