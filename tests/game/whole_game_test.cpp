@@ -271,6 +271,34 @@ TEST_F(WholeGame, InvariantCheckNamesEachBrokenRule) {
          tosiyori_table[2].geneki_rikisiID = rikisi_table[0].rikisiID;
        },
        "holds a second stock"},
+      {"a wrestler holding two stocks",
+       [] { tosiyori_table[1].keishousha_rikisi = tosiyori_table[2].keishousha_rikisi = banduke_order[0]; },
+       "holder of a second stock"},
+      {"a recruit holding a stock",
+       [] {
+         const int slot = banduke_order[kRikisiCount - 1];
+         sekitori_basho[static_cast<std::size_t>(slot)] = makuuti_basho[static_cast<std::size_t>(slot)] = 0;
+         sanyaku_basho[static_cast<std::size_t>(slot)] = 0;
+         rikisi_table[static_cast<std::size_t>(slot)].saikoui_nameid = 9;
+         tosiyori_table[3].keishousha_rikisi = slot;
+       },
+       "meets no elder-name category"},
+      {"a successor elder past the rows", [] { tosiyori_table[4].keishousha_tosiyoriID = kTosiyoriCount; },
+       "is no elder row"},
+      {"an elder of a stable without a name",
+       [] {
+         tosiyori_table[5].heyaID = 7;
+         heya_name[7].fill('\0');
+       },
+       "which has no name"},
+      {"a period-limited name kept past its years",
+       [] {
+         TosiyoriRecord& t = tosiyori_table[kTosiyoriLimitedStart];
+         t.heyaID = 1;
+         t.cate = 6;
+         t.shuuninnen = year - 4;
+       },
+       "period-limited name kept 4 years"},
       {"a hometown past the table", [] { rikisi_table[9].hometown_no = kHometownCount; },
        "save range: rikisi_table[9].hometown_no = 2724"},
   };

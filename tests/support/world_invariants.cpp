@@ -18,6 +18,7 @@
 #include "model/world.h"
 #include "persist/save_file.h"
 #include "platform/win_files.h"
+#include "world/elders.h"
 
 namespace testing_support {
 
@@ -132,13 +133,44 @@ void members_check(std::vector<std::string>& out) {
   }
 }
 
-// A stock row whose holder is still active names him by rikisiID.
+// The association: no active wrestler bears or holds two named stocks;
+// every holder meets an elder-name category (no recruit inherits a stock);
+// every successor elder is an elder row; every borne row names a stable with
+// a name; no period-limited name is kept past its bearer's departure year.
 void elders_check(std::vector<std::string>& out) {
-  std::set<std::int32_t> holders;
+  std::set<std::int32_t> bearers;
+  std::array<int, kRikisiCount> held{};
   for (int t = 0; t < kTosiyoriStockEnd; ++t) {
-    const std::int32_t id = tosiyori_table[at(t)].geneki_rikisiID;
-    if (id >= 0 && !holders.insert(id).second) {
-      out.push_back("elder row " + std::to_string(t) + ": rikisiID " + std::to_string(id) + " holds a second stock");
+    const TosiyoriRecord& e = tosiyori_table[at(t)];
+    const std::string row = "elder row " + std::to_string(t);
+    if (e.geneki_rikisiID >= 0 && !bearers.insert(e.geneki_rikisiID).second) {
+      out.push_back(row + ": rikisiID " + std::to_string(e.geneki_rikisiID) + " holds a second stock");
+    }
+    if (e.keishousha_rikisi == -1) continue;
+    if (!slot_valid(e.keishousha_rikisi)) {
+      out.push_back(row + ": holder " + std::to_string(e.keishousha_rikisi) + " is no wrestler");
+      continue;
+    }
+    if (++held[at(e.keishousha_rikisi)] == 2) {
+      out.push_back(row + ": wrestler " + std::to_string(e.keishousha_rikisi) + " is the holder of a second stock");
+    }
+    if (name_category(e.keishousha_rikisi) == kCateNone) {
+      out.push_back(row + ": holder " + std::to_string(e.keishousha_rikisi) + " meets no elder-name category");
+    }
+  }
+  for (int t = 0; t < kTosiyoriCount; ++t) {
+    const TosiyoriRecord& e = tosiyori_table[at(t)];
+    const std::string row = "elder row " + std::to_string(t);
+    if (e.keishousha_tosiyoriID < -1 || e.keishousha_tosiyoriID >= kTosiyoriCount) {
+      out.push_back(row + ": successor elder " + std::to_string(e.keishousha_tosiyoriID) + " is no elder row");
+    }
+    if (e.heyaID == -1) continue;
+    if (e.heyaID < 0 || e.heyaID >= kHeyaCount || heya_name[at(e.heyaID)][0] == '\0') {
+      out.push_back(row + ": borne in stable " + std::to_string(e.heyaID) + ", which has no name");
+    }
+    const int limit = e.cate == 5 ? 5 : e.cate == 6 ? 3 : -1;
+    if (t >= kTosiyoriLimitedStart && limit >= 0 && year - e.shuuninnen > limit) {
+      out.push_back(row + ": period-limited name kept " + std::to_string(year - e.shuuninnen) + " years");
     }
   }
 }

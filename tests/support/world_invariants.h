@@ -1,8 +1,10 @@
 // The world's invariants, checked after every step of a whole-game run: 708
 // wrestlers with unique ids, the ranking positions a permutation with
 // banduke_order its inverse, member lists that agree with heyaID and hold at
-// most 20 in ranking order, the fixed division sizes, and at most one elder
-// stock held by any active wrestler; retire_count equal to the records of
+// most 20 in ranking order, the fixed division sizes, the elder rows (no
+// active wrestler bearing or holding two named stocks, every holder meeting
+// an elder-name category, successor elders that are elder rows, borne rows
+// in named stables, no period-limited name kept past its time); retire_count equal to the records of
 // each retired-wrestler archive family; every value a save checks within the
 // range the save's own table gives it; and, in the working folder, the
 // archives holding whole blocks and the record files at their exact sizes.
