@@ -14,10 +14,12 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSORELUND_SANITIZE=ON >/d
 cmake --build "$build" -j"$(nproc)"
 
 # The optimised build that run.sh makes must compile too (its warnings differ),
-# with the benchmarks.
+# with the benchmarks and the runs of many simulated years.
 release="$here/build/release"
-cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF -DSORELUND_BENCH=ON >/dev/null
+cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF -DSORELUND_BENCH=ON \
+  -DSORELUND_LONG_TESTS=ON >/dev/null
 cmake --build "$release" -j"$(nproc)"
+(cd "$release/tests/long" && SORELUND_HEADLESS=1 ./long_tests)
 
 # The optimised program played headless from the checked-in input scripts.
 "$here/tests/game/scripted_run.sh" "$release/sorelund-sumo" "$release/supplied"

@@ -286,4 +286,10 @@ std::vector<std::string> world_invariant_failures() {
   return out;
 }
 
+std::vector<std::string> elder_invariant_failures() {
+  std::vector<std::string> out;
+  elders_check(out);
+  return out;
+}
+
 }  // namespace testing_support

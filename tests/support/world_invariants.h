@@ -17,5 +17,7 @@ namespace testing_support {
 
 // One line per broken invariant; empty when the world is sound.
 std::vector<std::string> world_invariant_failures();
+// Those of the elder rows alone, which hold after every renewal pass too.
+std::vector<std::string> elder_invariant_failures();
 
 }  // namespace testing_support
