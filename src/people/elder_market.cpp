@@ -307,7 +307,7 @@ int tosiyori_kabu_reoffer(int row, int faction, const ReofferEntries& entries, i
   if (!tosiyori_stock_row(row)) return 0;
   if (warikomisisuu_read() != 0) return -1;
   for (const std::int32_t c : popularity_order) {
-    if (c == passed_over || !rikisi_slot_valid(c) || !name_category_b(c) || stock_held_by(c) != -1) continue;
+    if (c == passed_over || !name_category_b(c) || stock_held_by(c) != -1) continue;
     if (rikisi_faction(c) == faction) {
       std::int64_t price = 0;
       if (!market_price(price)) return -1;
