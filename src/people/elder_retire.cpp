@@ -38,22 +38,22 @@ struct EventKind {
 
 enum Event {
   // Elder retirement.
-  kMasterToSuccessor,      // E1
-  kHolderAwaited,          // E2
-  kMasterToAttached,       // E3
-  kStableRenamed,          // E4
-  kSignKept,               // E5
-  kOnlyCateC,              // E6
-  kIchidaiHandover,        // E7
-  kFactionNoHead,          // E8
-  kFactionRenamed,         // E9
-  kIchidaiStays,           // E10
-  kAttachedTakeover,       // E11
-  kAttachedLeaves,         // E12
-  kAttachedPromised,       // E13
-  kOnlyElderToSuccessor,   // E14
-  kOnlyElderStays,         // E15
-  kOnlyElderStaysNoClose,  // E16
+  kMasterToSuccessor,
+  kHolderAwaited,
+  kMasterToAttached,
+  kStableRenamed,
+  kSignKept,
+  kOnlyCateC,
+  kIchidaiHandover,
+  kFactionNoHead,
+  kFactionRenamed,
+  kIchidaiStays,
+  kAttachedTakeover,
+  kAttachedLeaves,
+  kAttachedPromised,
+  kOnlyElderToSuccessor,
+  kOnlyElderStays,
+  kOnlyElderStaysNoClose,
   // The masters' nominations.
   kNominated,
   // Period-limited names.
@@ -138,8 +138,7 @@ Elder elder_of(int row) {
 }
 
 // The retiring elder R of stable `heya` and the elder C who takes over: R's
-// part on the first line, C's with `named` on the second (E1, E3, E4, E7,
-// E11, E14).
+// part on the first line, C's with `named` on the second.
 int handover_event(Event e, int heya, const Elder& r, const Elder& c, const std::string& named) {
   const std::string h = text_of(heya_name_of(heya));
   return event_two(e, log_line(e, h, r.ring, r.name, r.age, c.ring, c.name, c.age, named),
@@ -179,7 +178,7 @@ bool heads_faction(const TosiyoriRecord& r) {
 }
 
 // ---- the steps of one retiring elder ----------------------------------------------------
-// 1.1 and 4: the named successor S takes over R's row and stable.
+// The named successor S takes over R's row and stable.
 int successor_takes_over(int r, Event e) {
   const TosiyoriRecord& rt = row_of(r);
   const int s = rt.keishousha_tosiyoriID;
@@ -196,7 +195,7 @@ int successor_takes_over(int r, Event e) {
   return 0;
 }
 
-// 1.3: a master of a named stock with nobody lined up: the most popular
+// A master of a named stock with nobody lined up: the most popular
 // attached elder of an A or B stock, a period-limited or a one-generation
 // name takes over.
 int master_stock_candidate(int r) {
@@ -241,7 +240,7 @@ int master_stock_candidate(int r) {
   return 0;
 }
 
-// 2.2: faction `faction` of the retiring master R takes the name and the
+// Faction `faction` of the retiring master R takes the name and the
 // stable of its most popular other master (the first row among equals), or
 // stays as it is when there is none.
 int faction_head_change(int r, int faction) {
@@ -266,7 +265,7 @@ int faction_head_change(int r, int faction) {
   return 0;
 }
 
-// 2: a master bearing a one-generation name hands the stable to the most
+// A master bearing a one-generation name hands the stable to the most
 // popular attached elder without a holder lined up, whose name it takes.
 int master_ichidai(int r) {
   const TosiyoriRecord& rt = row_of(r);
@@ -296,7 +295,7 @@ int master_ichidai(int r) {
   return 0;
 }
 
-// 3: an attached elder leaves; a free stock of his goes to a younger
+// An attached elder leaves; a free stock of his goes to a younger
 // attached elder whose own row is borrowed or promised or period-limited.
 int attached_retires(int r) {
   const TosiyoriRecord& rt = row_of(r);
@@ -325,7 +324,7 @@ int attached_retires(int r) {
   return 0;
 }
 
-// 5: the only elder of his stable, without a successor among the elders,
+// The only elder of his stable, without a successor among the elders,
 // stays on unless his stable may close.
 int only_elder_alone(int r) {
   const TosiyoriRecord& rt = row_of(r);

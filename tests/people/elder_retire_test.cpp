@@ -22,9 +22,9 @@ using testing_support::click;
 using testing_support::entry_name;
 
 // Each event by the entry drawn last on its screen.
-constexpr int kE1 = 10854, kE2 = 10858, kE3 = 10863, kE4 = 10868, kE5 = 10873, kE6 = 10877, kE7 = 10882,
-              kE8 = 10886, kE9 = 10890, kE10 = 10895, kE11 = 10900, kE12 = 10904, kE13 = 10908, kE14 = 10913,
-              kE15 = 10961, kE16 = 10966;
+constexpr int kMasterToSuccessor = 10854, kHolderAwaited = 10858, kMasterToAttached = 10863, kStableRenamed = 10868, kSignKept = 10873, kOnlyCateC = 10877, kIchidaiHandover = 10882,
+              kFactionNoHead = 10886, kFactionRenamed = 10890, kIchidaiStays = 10895, kAttachedTakeover = 10900, kAttachedLeaves = 10904, kAttachedPromised = 10908, kOnlyElderToSuccessor = 10913,
+              kOnlyElderStays = 10961, kOnlyElderStaysNoClose = 10966;
 constexpr int kNominated = 11038;
 constexpr int kLimitedAcquireFaction = 10970, kLimitedRent1 = 10974, kLimitedAcquireAny = 10978,
               kLeaveYokoduna = 11042, kLeaveOozeki = 11046;
@@ -106,13 +106,13 @@ struct RetireCase {
 const std::vector<RetireCase>& retire_cases() {
   using E = ElderStages;
   static const std::vector<RetireCase> cases = {
-      {"1.1 a named successor takes over",
+      {"a named successor takes over",
        [] {
          E::elder(10, kH, 70, 1, 1, 10);
          E::elder(20, kH, 50, 2, 0, 5);
          row(10).keishousha_tosiyoriID = 20;
        },
-       {kE1},
+       {kMasterToSuccessor},
        [](E& t) {
          EXPECT_EQ(E::ring(10), "K20");
          EXPECT_EQ(text(row(10).tosiyori_name), "N10");
@@ -124,26 +124,26 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(t.count_change(kH), -1);
          EXPECT_TRUE(E::marked(10) && E::marked(20));
        }},
-      {"1.2 a holder among the wrestlers is awaited",
+      {"a holder among the wrestlers is awaited",
        [] {
          E::elder(10, kH, 80, 1, 1, 10);
          E::elder(20, kH, 50, 1, 0, 50);
          row(10).keishousha_rikisi = 100;
        },
-       {kE2},
+       {kHolderAwaited},
        [](E& t) {
          EXPECT_EQ(E::ring(10), "K10");
          EXPECT_EQ(row(20).heyaID, kH);
          EXPECT_EQ(t.count_change(kH), 0);
          EXPECT_FALSE(E::marked(10));
        }},
-      {"1.3a the most popular A/B elder takes over; category C never",
+      {"the most popular A/B elder takes over; category C never",
        [] {
          E::elder(10, kH, 70, 1, 1, 10);
          E::elder(20, kH, 50, 2, 0, 100);
          E::elder(30, kH, 50, 3, 0, 900);
        },
-       {kE3},
+       {kMasterToAttached},
        [](E& t) {
          EXPECT_EQ(E::ring(10), "K20");
          EXPECT_EQ(row(10).sisyou_flag, 1);
@@ -152,26 +152,26 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(t.count_change(kH), -1);
          EXPECT_EQ(text(heya_name[kH]), "Heya5");
        }},
-      {"1.3a a period-limited name qualifies and becomes category A",
+      {"a period-limited name qualifies and becomes category A",
        [] {
          E::elder(10, kH, 70, 2, 1, 10);
          E::elder(320, kH, 40, 5, 0, 300);
          E::elder(20, kH, 50, 1, 0, 100);
        },
-       {kE3},
+       {kMasterToAttached},
        [](E&) {
          EXPECT_EQ(E::ring(10), "K320");
          EXPECT_EQ(row(10).cate, 1);
          EXPECT_EQ(row(320).heyaID, -1);
          EXPECT_EQ(text(row(320).tosiyori_name), "");
        }},
-      {"1.3b a more popular one-generation name renames the stable",
+      {"a more popular one-generation name renames the stable",
        [] {
          E::elder(10, kH, 70, 1, 1, 10);
          E::elder(20, kH, 50, 1, 0, 100);
          E::elder(210, kH, 45, 4, 0, 500);
        },
-       {kE4},
+       {kStableRenamed},
        [](E& t) {
          EXPECT_EQ(text(heya_name[kH]), "N210");
          EXPECT_EQ(row(210).sisyou_flag, 1);
@@ -181,14 +181,14 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(t.count_change(kH), -1);
          EXPECT_TRUE(E::marked(10) && E::marked(20) && E::marked(210));
        }},
-      {"1.3b the faction's head stable keeps its sign (E4 then E5)",
+      {"the faction's head stable keeps its sign (renaming called off)",
        [] {
          E::elder(10, kH, 70, 1, 1, 10);
          E::elder(210, kH, 45, 4, 0, 500);
          E::elder(20, kH, 50, 1, 0, 100);
          itimon_table[kFaction].omo_heyaID = kH;
        },
-       {kE4, kE5},
+       {kStableRenamed, kSignKept},
        [](E& t) {
          EXPECT_EQ(text(heya_name[kH]), "Heya5");
          EXPECT_EQ(E::ring(10), "K210");
@@ -198,17 +198,17 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(text(row(210).tosiyori_name), "");
          EXPECT_EQ(t.count_change(kH), -1);
        }},
-      {"1.3 only category-C elders: extension",
+      {"only category-C elders: extension",
        [] {
          E::elder(10, kH, 70, 1, 1, 10);
          E::elder(20, kH, 50, 3, 0, 100);
        },
-       {kE6},
+       {kOnlyCateC},
        [](E& t) {
          EXPECT_EQ(E::ring(10), "K10");
          EXPECT_EQ(t.count_change(kH), 0);
        }},
-      {"2.1/2.2 a one-generation master: the stable and the faction renamed",
+      {"a one-generation master: the stable and the faction renamed",
        [] {
          E::elder(200, kH, 70, 4, 1, 10);
          E::elder(20, kH, 50, 1, 0, 300);
@@ -216,7 +216,7 @@ const std::vector<RetireCase>& retire_cases() {
          E::elder(50, 7, 60, 1, 1, 600);   // the faction's most popular other master
          itimon_table[kFaction].omo_heyaID = kH;
        },
-       {kE7, kE9},
+       {kIchidaiHandover, kFactionRenamed},
        [](E& t) {
          EXPECT_EQ(text(heya_name[kH]), "N20");
          EXPECT_EQ(row(20).sisyou_flag, 1);
@@ -227,31 +227,31 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(t.count_change(kH), -1);
          EXPECT_TRUE(E::marked(50));  // every row of the faction
        }},
-      {"2.2 no other master in the faction: left as it is",
+      {"no other master in the faction: left as it is",
        [] {
          E::elder(200, kH, 70, 4, 1, 10);
          E::elder(20, kH, 50, 2, 0, 300, 3);
          itimon_table[kFaction].omo_heyaID = kH;
        },
-       {kE7, kE8},
+       {kIchidaiHandover, kFactionNoHead},
        [](E&) {
          EXPECT_EQ(text(itimon_table[kFaction].itimon_name), "Fac2");
          EXPECT_EQ(itimon_table[kFaction].omo_heyaID, kH);
          EXPECT_EQ(row(200).heyaID, -1);
        }},
-      {"2.4 a one-generation master with only a held stock beside him",
+      {"a one-generation master with only a held stock beside him",
        [] {
          E::elder(200, kH, 70, 4, 1, 10);
          E::elder(20, kH, 50, 1, 0, 300);
          row(20).keishousha_rikisi = 44;
        },
-       {kE10},
+       {kIchidaiStays},
        [](E& t) {
          EXPECT_EQ(row(200).heyaID, kH);
          EXPECT_EQ(text(heya_name[kH]), "Heya5");
          EXPECT_EQ(t.count_change(kH), 0);
        }},
-      {"3.1 a younger elder with a borrowed stock takes the free stock",
+      {"a younger elder with a borrowed stock takes the free stock",
        [] {
          E::elder(10, kH, 60, 1, 1, 10);
          E::elder(30, kH, 66, 1, 0, 50);
@@ -259,7 +259,7 @@ const std::vector<RetireCase>& retire_cases() {
          row(31).keishousha_rikisi = 70;
          E::elder(32, kH, 40, 1, 0, 90);  // his own stock: not a candidate
        },
-       {kE11},
+       {kAttachedTakeover},
        [](E& t) {
          EXPECT_EQ(E::ring(30), "K31");
          EXPECT_EQ(row(30).sisyou_flag, 0);
@@ -268,7 +268,7 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(row(31).keishousha_rikisi, 70);  // still promised to its holder
          EXPECT_EQ(t.count_change(kH), -1);
        }},
-      {"3.2 the candidates too old (59, or older than he): he leaves",
+      {"the candidates too old (59, or older than he): he leaves",
        [] {
          E::elder(10, kH, 60, 1, 1, 10);
          E::elder(30, kH, 66, 1, 0, 50);
@@ -276,45 +276,45 @@ const std::vector<RetireCase>& retire_cases() {
          row(31).keishousha_rikisi = 70;
          E::elder(330, kH, 67, 6, 0, 40);
        },
-       {kE12},
+       {kAttachedLeaves},
        [](E& t) {
          EXPECT_EQ(row(30).heyaID, -1);
          EXPECT_EQ(text(row(30).tosiyori_name), "N30");
          EXPECT_EQ(row(31).heyaID, kH);
          EXPECT_EQ(t.count_change(kH), -1);
        }},
-      {"3.3 a promised stock stays promised",
+      {"a promised stock stays promised",
        [] {
          E::elder(10, kH, 60, 1, 1, 10);
          E::elder(30, kH, 66, 1, 0, 50);
          row(30).keishousha_tosiyoriID = 31;
          E::elder(31, kH, 40, 1, 0, 40);
        },
-       {kE13},
+       {kAttachedPromised},
        [](E& t) {
          EXPECT_EQ(row(30).heyaID, -1);
          EXPECT_EQ(row(30).keishousha_tosiyoriID, 31);
          EXPECT_EQ(row(31).heyaID, kH);
          EXPECT_EQ(t.count_change(kH), -1);
        }},
-      {"3.3 an attached one-generation name disappears",
+      {"an attached one-generation name disappears",
        [] {
          E::elder(10, kH, 60, 1, 1, 10);
          E::elder(230, kH, 66, 4, 0, 50);
        },
-       {kE13},
+       {kAttachedPromised},
        [](E&) {
          EXPECT_EQ(row(230).heyaID, -1);
          EXPECT_EQ(text(row(230).tosiyori_name), "");
        }},
-      {"4 the only elder hands over to a successor from another stable",
+      {"the only elder hands over to a successor from another stable",
        [] {
          E::elder(10, kH, 70, 1, 1, 10);
          E::elder(40, 6, 50, 2, 0, 40);
          E::elder(41, 6, 50, 2, 1, 40);
          row(10).keishousha_tosiyoriID = 40;
        },
-       {kE14},
+       {kOnlyElderToSuccessor},
        [](E& t) {
          EXPECT_EQ(E::ring(10), "K40");
          EXPECT_EQ(row(10).heyaID, kH);
@@ -323,9 +323,9 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(t.count_change(6), -1);
          EXPECT_EQ(t.count_change(kH), 0);
        }},
-      {"5.1 stable closures off: the only elder stays",
+      {"stable closures off: the only elder stays",
        [] { E::elder(10, kH, 70, 1, 1, 10); },
-       {kE16},
+       {kOnlyElderStaysNoClose},
        [](E& t) {
          EXPECT_EQ(E::ring(10), "K10");
          EXPECT_EQ(t.count_change(kH), 0);
@@ -365,9 +365,9 @@ TEST_F(ElderStages, OnlyElderWithClosuresOnStaysUnlessHisStableMayClose) {
     std::vector<int> events;
   };
   const std::vector<Case> cases = {
-      {"the player's stable", 0, 45, -1, {kE15}},
-      {"fewer than 40 stables with an elder", kH, 39, -1, {kE15}},
-      {"a holder named to succeed him", kH, 45, 12, {kE15}},
+      {"the player's stable", 0, 45, -1, {kOnlyElderStays}},
+      {"fewer than 40 stables with an elder", kH, 39, -1, {kOnlyElderStays}},
+      {"a holder named to succeed him", kH, 45, 12, {kOnlyElderStays}},
       {"the stable may close: the closure keeps him for now", kH, 40, -1, {}},
   };
   for (const Case& c : cases) {
@@ -394,7 +394,7 @@ TEST_F(ElderStages, StaleNominationIsDroppedAndTheMasterHasNoSuccessorElder) {
   row(10).keishousha_tosiyoriID = 25;
   elder(60, 8, 70, 1, 1, 10);
   row(60).keishousha_tosiyoriID = 399;
-  EXPECT_EQ(events_of(tosiyori_retire_stage), (std::vector<int>{kE3, kE16}));
+  EXPECT_EQ(events_of(tosiyori_retire_stage), (std::vector<int>{kMasterToAttached, kOnlyElderStaysNoClose}));
   EXPECT_EQ(ring(10), "K20");
   EXPECT_EQ(row(10).keishousha_tosiyoriID, -1);
   EXPECT_EQ(row(60).keishousha_tosiyoriID, -1);
@@ -404,16 +404,16 @@ TEST_F(ElderStages, StaleNominationIsDroppedAndTheMasterHasNoSuccessorElder) {
 }
 
 TEST_F(ElderStages, EqualJinbouTakesTheLowerRow) {
-  // 1.3: two equal candidates.
+  // A master of a named stock: two equal candidates.
   elder(10, kH, 70, 1, 1, 10);
   elder(40, kH, 50, 1, 0, 100);
   elder(20, kH, 50, 2, 0, 100);
-  // 2.2: C (row 21, now a master) and row 50 of another stable tie for the head.
+  // A one-generation master: his successor (row 21, now a master) and row 50 of another stable tie for the head.
   elder(200, 6, 70, 4, 1, 10);
   elder(21, 6, 50, 1, 0, 300);
   elder(50, 7, 60, 1, 1, 300);
   itimon_table[kFaction].omo_heyaID = 6;
-  EXPECT_EQ(events_of(tosiyori_retire_stage), (std::vector<int>{kE3, kE7, kE9}));
+  EXPECT_EQ(events_of(tosiyori_retire_stage), (std::vector<int>{kMasterToAttached, kIchidaiHandover, kFactionRenamed}));
   EXPECT_EQ(ring(10), "K20");
   EXPECT_EQ(text(itimon_table[kFaction].itimon_name), "N21");
   EXPECT_EQ(itimon_table[kFaction].omo_heyaID, 6);
@@ -427,7 +427,7 @@ TEST_F(ElderStages, JinbouOrderSeesTheStagesEarlierChanges) {
   elder(310, 6, 50, 5, 0, 900);
   elder(65, 6, 50, 1, 0, 400);
   jinbou_order_rebuild();
-  EXPECT_EQ(events_of(tosiyori_retire_stage), (std::vector<int>{kE11, kE3}));
+  EXPECT_EQ(events_of(tosiyori_retire_stage), (std::vector<int>{kAttachedTakeover, kMasterToAttached}));
   EXPECT_EQ(ring(60), "K310");
   EXPECT_EQ(row(65).heyaID, 6);
   EXPECT_EQ(row(5).heyaID, -1);
@@ -615,7 +615,7 @@ TEST_F(ElderStages, ThreeLineEventShowsItsEntriesAtTheirPlaces) {
   elder(10, kH, 70, 1, 1, 10);
   elder(20, kH, 50, 2, 0, 5);
   row(10).keishousha_tosiyoriID = 20;
-  EXPECT_EQ(events_of(tosiyori_retire_stage), std::vector<int>{kE1});
+  EXPECT_EQ(events_of(tosiyori_retire_stage), std::vector<int>{kMasterToSuccessor});
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_TRUE(frame_has(frames[0], "A Heya5 K10 N10 70", 0, 369));
   EXPECT_TRUE(frame_has(frames[0], "B K20 N20 50 N10", 0, 385));
@@ -652,11 +652,11 @@ TEST_F(ElderStages, BothLanguagesFit) {
     elder(10, kH, 70, 1, 1, 10);
     elder(210, kH, 45, 4, 0, 500);
     elder(20, kH, 50, 1, 0, 100);
-    itimon_table[kFaction].omo_heyaID = kH;  // E4, E5
+    itimon_table[kFaction].omo_heyaID = kH;  // renaming called off
     elder(200, 6, 70, 4, 1, 10);
-    elder(60, 6, 40, 3, 0, 10);  // E10
+    elder(60, 6, 40, 3, 0, 10);  // nobody for the one-generation master
     heyadokuritusettei = 1;
-    elder(70, 7, 80, 1, 1, 10);  // E15
+    elder(70, 7, 80, 1, 1, 10);  // the only elder stays
     elder(40, 8, 64, 1, 1, 10);
     elder(41, 8, 50, 1, 0, 10);  // nomination
     elder(300, 9, 50, 5, 0, 10);
