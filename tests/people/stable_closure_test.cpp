@@ -50,29 +50,10 @@ class StableClosure : public PeopleTest {
     heya_tosiyori_counts_make();
     heyadokuritusettei = 1;
   }
-  static void elder(int r, int heya, int itimon, int sisyou, int jinbou) {
-    TosiyoriRecord& e = row(r);
-    e.heyaID = static_cast<std::int8_t>(heya);
-    e.itimonID = static_cast<std::int8_t>(itimon);
-    e.sisyou_flag = static_cast<std::uint8_t>(sisyou);
-    e.jinbou = jinbou;
-    e.age = 50;
-    e.cate = r < kTosiyoriStockEnd ? 1 : 4;
-    e.shuuninnen = 1;
-    text_field_set(e.tosiyori_name, "T" + std::to_string(r));
-    text_field_set(e.geneki_sikona, "G" + std::to_string(r));
-  }
+  static void elder(int r, int heya, int itimon, int sisyou, int jinbou) { elder_set(r, heya, itimon, sisyou, jinbou); }
   static void faction(int f, const char* name, int head) {
     text_field_set(itimon_table[static_cast<std::size_t>(f)].itimon_name, name);
     itimon_table[static_cast<std::size_t>(f)].omo_heyaID = static_cast<std::int8_t>(head);
-  }
-  // Moves the lowest-ranked `n` members of stable `from` into `to`.
-  static void members_move(int from, int to, int n) {
-    for (int s = kRikisiCount - 1; s >= 0 && n > 0; --s) {
-      if (rikisi_table[static_cast<std::size_t>(s)].heyaID != from) continue;
-      rikisi_table[static_cast<std::size_t>(s)].heyaID = static_cast<std::int8_t>(to);
-      --n;
-    }
   }
   static std::vector<int> members_of(int h) {
     std::vector<int> m;
