@@ -16,8 +16,8 @@
 #include "people/elder_rows.h"
 #include "people/renewal.h"
 #include "platform/cp932.h"
-#include "platform/win_files.h"
 #include "platform/kit.h"
+#include "platform/win_files.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
@@ -40,7 +40,7 @@ constexpr int kRenameShow = 10931;  // 10932 under it
 
 constexpr int kTempReadFail = 10949;
 constexpr int kSummaryTitle = 10951;
-constexpr int kSummaryUpper = 10952;  // rank name, ring name, new stable
+constexpr int kSummaryUpper = 10952;   // rank name, ring name, new stable
 constexpr int kSummaryRanked = 10953;  // rank name, rank number, ring name, new stable
 constexpr int kSummaryLast = 10954;
 
@@ -163,7 +163,8 @@ void trace_empty(const char* path) {
 void count_lines_append() {
   static const std::string k = plat::cp932_from_utf8("部屋ID%d所属人数　%2d人\n");
   std::string text;
-  for (int h = 0; h < kHeyaCount; ++h) text += format_checked(k.c_str(), {h, heya_member_count[static_cast<std::size_t>(h)]});
+  for (int h = 0; h < kHeyaCount; ++h)
+    text += format_checked(k.c_str(), {h, heya_member_count[static_cast<std::size_t>(h)]});
   text += "\n";
   file_append_checked(paths.debuglog_txt, text.data(), text.size());
 }
@@ -207,15 +208,16 @@ int member_move(const MoveRound& round, int s, int t, int k) {
                        format_checked("heyabandukejunid[%d][%d]\n", {s, k});
   if (must_append(paths.debuglog_txt, before, round.trace_before_fail) != 0) return -1;
   const std::string event = plat::cp932_from_utf8(round.event);
-  const std::string line = format_checked(
-      event.c_str(), {text_of(ring_name_of(slot)), text_of(closed_heya_name), text_of(heya_name_of(t))});
+  const std::string line =
+      format_checked(event.c_str(), {text_of(ring_name_of(slot)), text_of(closed_heya_name), text_of(heya_name_of(t))});
   if (event_line(line, round.event_fail, -1) != kEventWritten) return -1;
   if (must_append(paths.temp_dat_dat, le32(slot) + le32(t), round.temp_fail) != 0) return -1;
 
   rikisi_table[static_cast<std::size_t>(slot)].heyaID = static_cast<std::int8_t>(t);
   ++heya_member_count[static_cast<std::size_t>(t)];
   --heya_member_count[static_cast<std::size_t>(s)];
-  const std::string after = format_checked(pair.c_str(), {s, t}) + format_checked(counts_after.c_str(), {count(s), count(t)});
+  const std::string after =
+      format_checked(pair.c_str(), {s, t}) + format_checked(counts_after.c_str(), {count(s), count(t)});
   return must_append(paths.debuglog_txt, after, round.trace_after_fail);
 }
 
@@ -255,7 +257,8 @@ int transfer_summary_show() {
     if (!rikisi_slot_valid(slot) || !heya_id_valid(heya)) continue;
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
     const int cls = r.banduke_nameid;
-    const std::string rank = cls >= 0 && cls < 10 ? text_of(banduke_name[static_cast<std::size_t>(cls)]) : std::string();
+    const std::string rank =
+        cls >= 0 && cls < 10 ? text_of(banduke_name[static_cast<std::size_t>(cls)]) : std::string();
     const std::string ring = text_of(ring_name_of(slot));
     const std::string to = text_of(heya_name_of(heya));
     const std::string shown = cls < kRankNumberedFrom ? entry_text(kSummaryUpper, rank, ring, to)
@@ -281,8 +284,7 @@ int heya_close_by_retirement(int row, int heya) {
   const std::string hn = text_of(closed_heya_name);
   const std::string sikona = text_of(r.geneki_sikona);
   const std::string rn = name_of(row);
-  static const std::string k =
-      plat::cp932_from_utf8("%s部屋師匠で元%sの%s親方(%d才)が退職\n%s部屋は消滅します。\n");
+  static const std::string k = plat::cp932_from_utf8("%s部屋師匠で元%sの%s親方(%d才)が退職\n%s部屋は消滅します。\n");
   if (event_line(format_checked(k.c_str(), {hn, sikona, rn, r.age, hn}), kClosureFail, kClosureShow, hn, sikona, rn,
                  r.age, hn) != kEventWritten) {
     return -1;

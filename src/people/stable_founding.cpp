@@ -21,6 +21,8 @@ ItimonDokurituSisuu itimon_dokuritu{};
 
 namespace {
 
+// One line of the file each, as it is written.
+// clang-format off
 constexpr std::array kTosiyoriDokurituLines = {
     "x才以下で(功績顕著一代年寄)",
     "49",
@@ -63,6 +65,7 @@ constexpr std::array kItimonDokurituLines = {
     "独立決断指数(部屋単位で加わらなくても部屋付の親方が個別に新一門に加わろうと決断する指数、初期値40、小さいほど新一門に加入しやすくなる)",
     "40",
 };
+// clang-format on
 
 void founding_settings_reset() {
   tosiyori_dokuritu = {};
@@ -152,11 +155,10 @@ int stable_found(const Sweep& sw, int e_row) {
     static const std::string k =
         plat::cp932_from_utf8("元%sの%s親方(%d才)が%s部屋から独立し、%s部屋を立ち上げました\n");
     const std::string sikona = text_of(e.geneki_sikona);
-    ended = event_line(format_checked(k.c_str(), {sikona, en, e.age, on, en}), sw.fail, sw.show, sikona, en, e.age,
-                       on, en);
+    ended =
+        event_line(format_checked(k.c_str(), {sikona, en, e.age, on, en}), sw.fail, sw.show, sikona, en, e.age, on, en);
   } else {
-    static const std::string k =
-        plat::cp932_from_utf8("一代年寄%s(%d才)が%s部屋から独立し、%s部屋を立ち上げました\n");
+    static const std::string k = plat::cp932_from_utf8("一代年寄%s(%d才)が%s部屋から独立し、%s部屋を立ち上げました\n");
     ended = event_line(format_checked(k.c_str(), {en, e.age, on, en}), sw.fail, sw.show, en, e.age, on, en);
   }
   if (ended != kEventWritten) return -1;
