@@ -320,6 +320,7 @@ int heya_members_transfer_after_closure(int faction) {
   if (moves_round(kMoveRounds[0], has_elder, same_faction) != 0) return -1;
   members_recount();
   count_lines_append();
+  if (window_gone_check()) return -1;
   if (moves_round(kMoveRounds[1], has_elder, has_elder) != 0) return -1;
   members_recount();
   count_lines_append();
