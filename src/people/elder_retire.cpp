@@ -417,8 +417,6 @@ int limited_sweep(int sweep) {
 
 }  // namespace
 
-int heya_close_by_retirement(int, int) { return 0; }
-
 int tosiyori_retire_stage() {
   for (int r = 0; r < kTosiyoriStockEnd; ++r) {
     if (retire_visit(r) != 0) return -1;

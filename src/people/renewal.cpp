@@ -95,7 +95,6 @@ int tosiyori_stages_run() {
   }
   return 0;
 }
-int heya_itimon_stages_run() { return 0; }
 int riji_posts_run() { return 0; }
 
 int retire_tosiyori_name_take(int) {

@@ -65,7 +65,8 @@ int event_line(const std::string& line, int fail, int show, const Args&... args)
 // successors and the period-limited names' departures. 0, or -1 when the
 // pass must end.
 int tosiyori_stages_run();
-// Stages 8-9: new stables and factions. Returns 0 at once.
+// Stages 8-9 (people/stable_founding.h): with heyadokuritusettei 1, elders
+// founding stables, then a new faction. 0; -1 when the pass must end.
 int heya_itimon_stages_run();
 // Stages 14-15: elections and posts. Returns 0 at once.
 int riji_posts_run();

@@ -13,6 +13,7 @@
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "support/screen_fixture.h"
@@ -93,6 +94,32 @@ inline void small_world() {
   f.ato_rows = 2;
   f.mid_rows = 2;
   f.heyabetu_rows = 0;
+}
+
+// Elder row r borne in stable `heya`: name "T<r>", former ring name "G<r>",
+// 50 years old, his name taken in year 1, category A (rows 0-105) or 4.
+inline void elder_set(int r, int heya, int itimon, int sisyou, int jinbou) {
+  TosiyoriRecord& e = tosiyori_table[static_cast<std::size_t>(r)];
+  e.heyaID = static_cast<std::int8_t>(heya);
+  e.itimonID = static_cast<std::int8_t>(itimon);
+  e.sisyou_flag = static_cast<std::uint8_t>(sisyou);
+  e.jinbou = jinbou;
+  e.age = 50;
+  e.cate = static_cast<std::int8_t>(r < kTosiyoriStockEnd ? 1 : 4);
+  e.shuuninnen = 1;
+  text_field_set(e.tosiyori_name, "T" + std::to_string(r));
+  text_field_set(e.geneki_sikona, "G" + std::to_string(r));
+}
+
+// Moves the lowest-ranked `n` wrestlers of stable `from` (slot order is
+// ranking order in the small world) into stable `to`.
+inline void members_move(int from, int to, int n) {
+  for (int s = kRikisiCount - 1; s >= 0 && n > 0; --s) {
+    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+    if (r.heyaID != from) continue;
+    r.heyaID = static_cast<std::int8_t>(to);
+    --n;
+  }
 }
 
 class PeopleTest : public testing_support::ScreenTest {
