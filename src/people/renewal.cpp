@@ -97,11 +97,6 @@ int tosiyori_stages_run() {
 }
 int riji_posts_run() { return 0; }
 
-int retire_tosiyori_name_take(int) {
-  retire_name_marks = {};
-  return 0;
-}
-
 void retire_card_show(int) {}
 
 void rikisi_career_card_show(int) { game_state = kGameStateQuit; }

@@ -70,7 +70,8 @@ int tosiyori_stages_run();
 int heya_itimon_stages_run();
 // Stages 14-15: elections and posts. Returns 0 at once.
 int riji_posts_run();
-// The retiring wrestler's elder name: takes none, both marks -1. Returns 0.
+// The elder name the retiring wrestler of the turn takes, if any, with
+// retire_name_marks. 0, or -1 when the pass must end (game_state 1).
 int retire_tosiyori_name_take(int slot);
 // The retirement card of the retiring wrestler: shows nothing.
 void retire_card_show(int slot);

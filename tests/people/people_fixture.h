@@ -1,11 +1,12 @@
 // The fixture of the renewal-pass tests: a working folder with the "E<n>"
 // text table and a small running world in which nobody meets a retirement
-// rule: slot s at ranking position s, rank class by division, in stable
+// rule nor the requirements of an elder-name category: slot s at ranking position s, rank class by division, in stable
 // 1 + s mod 53 (13 or 14 members each), hometown row 3s, 53 hometown groups
 // of 51 rows (the last 72), age 20, decline from 30, a 8-7 record in the
 // last two tournaments. Fragment tables of a few rows each.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -53,6 +54,7 @@ inline void small_world() {
   month = 5;
   own_heya = 0;
   fast_forward_mode = kFastForwardOff;
+  cateyouken = {-1, INT32_MAX, INT32_MAX, -1, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
   for (int g = 0; g < kHometownGroups; ++g) hometown_group_start[static_cast<std::size_t>(g)] = 51 * g;
   hometown_group_start[kHometownGroups] = kHometownCount;
   for (int row = 0; row < kHometownCount; ++row) {
