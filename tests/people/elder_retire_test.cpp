@@ -356,6 +356,9 @@ TEST_F(ElderStages, EveryRetirementStepWritesItsEventAndChangesItsRows) {
   }
 }
 
+// The closure's own event (its last entry), shown when the stable closes.
+constexpr int kStableClosed = 10917;
+
 TEST_F(ElderStages, OnlyElderWithClosuresOnStaysUnlessHisStableMayClose) {
   struct Case {
     const char* name;
@@ -368,7 +371,7 @@ TEST_F(ElderStages, OnlyElderWithClosuresOnStaysUnlessHisStableMayClose) {
       {"the player's stable", 0, 45, -1, {kOnlyElderStays}},
       {"fewer than 40 stables with an elder", kH, 39, -1, {kOnlyElderStays}},
       {"a holder named to succeed him", kH, 45, 12, {kOnlyElderStays}},
-      {"the stable may close: the closure keeps him for now", kH, 40, -1, {}},
+      {"the stable may close: it closes and his row is freed", kH, 40, -1, {kStableClosed}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,8 +385,9 @@ TEST_F(ElderStages, OnlyElderWithClosuresOnStaysUnlessHisStableMayClose) {
       return tosiyori_retire_stage();
     };
     EXPECT_EQ(events_of(stage), c.events);
-    EXPECT_EQ(row(10).heyaID, c.heya);
-    EXPECT_EQ(ring(10), "K10");
+    const bool closed = c.events == std::vector<int>{kStableClosed};
+    EXPECT_EQ(row(10).heyaID, closed ? -1 : c.heya);
+    EXPECT_EQ(ring(10), closed ? "" : "K10");
   }
 }
 
