@@ -67,7 +67,6 @@ class TenYears : public testing_support::ScreenTest {
     fast_forward_year = year + years;
     fast_forward_month = month;
     fast_forward_day = kFastForwardNoDay;
-    plat::test::set_close_when_dry(false);
     season_trace_observer = after_each_step;
     game_main();
     season_trace_observer = nullptr;
