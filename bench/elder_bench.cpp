@@ -6,8 +6,11 @@
 // purchase writes its cannot-afford line.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "model/heya.h"
 #include "model/saved.h"
@@ -67,6 +70,11 @@ bool world_make() {
     makuuti_basho[s] = 70;
     rikisi_table[s].age = rikisi_table[s].rouka_age + 1;
   }
+  // Fast-forwarding: the events are written, not shown.
+  fast_forward_start();
+  fast_forward_year = year + 100;
+  fast_forward_month = month;
+  fast_forward_day = kFastForwardNoDay;
   return aged == 12;
 }
 
@@ -92,6 +100,10 @@ void elder_stages_bench(benchmark::State& state, bool prices_on) {
       break;
     }
   }
+  // The event lines of the last round.
+  std::ifstream log("data/eventlog.txt", std::ios::binary);
+  state.counters["event lines"] =
+      static_cast<double>(std::count(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>(), '\n'));
 }
 
 void BM_ElderStagesPricesOff(benchmark::State& state) { elder_stages_bench(state, false); }
