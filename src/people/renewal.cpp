@@ -84,7 +84,6 @@ int event_lines(const std::string& line, int fail, std::span<const std::string> 
 
 int tosiyori_stages_run() { return 0; }
 int heya_itimon_stages_run() { return 0; }
-int riji_posts_run() { return 0; }
 
 int retire_tosiyori_name_take(int) {
   retire_name_marks = {};

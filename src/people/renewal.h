@@ -65,7 +65,10 @@ int event_line(const std::string& line, int fail, int show, const Args&... args)
 int tosiyori_stages_run();
 // Stages 8-9: new stables and factions. Returns 0 at once.
 int heya_itimon_stages_run();
-// Stages 14-16: elections, posts and the elder history rows. Returns 0 at once.
+// Stages 14-15: the posts copied aside (riji_flag_before, every pass); the
+// director election in month 1 of odd years; the lower posts and the judges
+// in month 1. 0, or -1 (game_state 1) when data/sinpankijun.csv is missing
+// or the window went.
 int riji_posts_run();
 // The retiring wrestler's elder name: takes none, both marks -1. Returns 0.
 int retire_tosiyori_name_take(int slot);

@@ -61,6 +61,7 @@ void WorkingFolder::write_supplied_minimum() {
                         "namestring_tosiyori_genekisikona_eng"})
     write_file(std::string("data/") + f + ".csv", "Dewanoumi\r\n");
   write_file("data/heyabetu/namestring_heyabetu.csv", "N\r\nM\r\n");
+  write_file("data/sinpankijun.csv", "");  // every judge limit at its default
   for (const char* f : {"str_hyoujou", "str_jflag", "str_type", "str_human"})
     write_file(std::string("kaiwadata/") + f + ".csv", "L\r\n");
   write_file("kaiwadata/aikaiwadata.csv", "h,h,h,h,h,h,h,h,h,h,h,h,h,h\r\nh,h,h,h,h,h,h,h,h,h,h,h,h,h\r\n");
