@@ -246,8 +246,9 @@ int retire_archives_write(int slot) {
   const std::string withdrawals = numbered_path(paths.kyuujou_n_dat, slot);
   std::vector<std::uint8_t> rows;
   if (!file_read_all(withdrawals.c_str(), rows)) rows.clear();  // a missing file holds no rows
-  const std::size_t count = rows.size() / kKyuujouEntryBytes;
-  rows.resize(count * kKyuujouEntryBytes);
+  constexpr auto kRowBytes = static_cast<std::size_t>(kKyuujouEntryBytes);
+  const std::size_t count = rows.size() / kRowBytes;
+  rows.resize(count * kRowBytes);
 
   // The four targets, all opened before anything is written.
   std::array<Target, 4> t;

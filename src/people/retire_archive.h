@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/field_table.h"
+#include "model/record_files.h"
 #include "model/rikisi.h"
 
 // ---- records ------------------------------------------------------------------------
@@ -76,7 +77,7 @@ static_assert(offsetof(RetireKirokuRecord, sanyaku_basho) == 19844);
 static_assert(offsetof(RetireKirokuRecord, binnshousei_na_max) == 19860);
 std::span<const FieldDesc> retire_kiroku_fields();
 
-inline constexpr std::size_t kKyuujouEntryBytes = 39;  // a withdrawal row, copied unchanged
+// A withdrawal row (kKyuujouEntryBytes, model/record_files.h) is copied unchanged.
 
 struct KyuujouIndexEntry {
   std::int32_t rikisiID;  // 0 the retiring wrestler

@@ -209,7 +209,6 @@ std::string heyabetu_text(const std::vector<std::string>& fragments) {
   return crlf_lines(lines);
 }
 
-}  // namespace tool
 
 bool settings_values_build(std::string_view content, const std::string& name, int lines, int first_value, int max,
                            std::string& out, std::vector<std::string>& errors) {
@@ -236,3 +235,5 @@ bool settings_values_build(std::string_view content, const std::string& name, in
   out = crlf_lines(rows);
   return true;
 }
+
+}  // namespace tool
