@@ -14,6 +14,7 @@
 #include "model/heya.h"
 #include "model/saved.h"
 #include "model/settings.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "people/elder_rows.h"
