@@ -13,7 +13,9 @@
 #include "model/ui_text.h"
 #include "people/elder_rows.h"
 #include "people/elections.h"
+#include "people/posts.h"
 #include "people/renewal.h"
+#include "platform/kit.h"
 #include "people_fixture.h"
 #include "platform/test_support.h"
 #include "ui/assets.h"
@@ -251,9 +253,16 @@ TEST_F(ElectionScreens, TheRealTextsTakeTheirArguments) {
     ASSERT_EQ(ui_text_load(), 0);
     t::clear_drawn_text();
     run_shown();
+    // The posts notice, after the search notice of the career records.
+    folder.write_file("data/sinpankijun.csv", "");
+    folder.write_file("data/dat/retirerikisi.dat", "");
+    testing_support::press(KEY_INPUT_RETURN);
+    ASSERT_EQ(riji_yakuin_sinpan_run(), 0);
     testing_support::check_format_mismatches();
     testing_support::check_drawn_text();
     EXPECT_NE(find_entry(11392), nullptr) << lang;
+    EXPECT_NE(find_entry(11398), nullptr) << lang;
+    EXPECT_NE(find_entry(11403), nullptr) << lang;
   }
 }
 
