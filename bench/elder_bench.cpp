@@ -14,6 +14,7 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "people/elder_rows.h"
 #include "people/renewal.h"
 #include "platform/test_support.h"
@@ -45,9 +46,7 @@ struct ElderWorld {
 
 bool world_make() {
   plat::test::reset();
-  shell_state_reset();
-  world_state_reset();
-  settings_state_reset();
+  world_reset_all();
   if (!testing_support::new_world_inputs_load()) return false;
   memoryfusokuflag = 1;
   plat::test::start();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +34,9 @@ bool world_make() {
 void BM_RenewalPassAtTheCap(benchmark::State& state) {
   const bench_support::Folder folder(bench_support::Holds::supplied);
   if (!world_make()) state.SkipWithError("the new world did not complete");
+  // Fast-forwarding far ahead: the pass's events are logged, none waits for a press.
+  fast_forward_mode = kFastForwardOn;
+  fast_forward_year = INT32_MAX;
   int round = 0;
   for (auto _ : state) {
     if (game_state != kGameStateRunning) break;

@@ -19,6 +19,8 @@ struct GamePaths {
   const char* deep_history_csv = "deep_history.csv";  // the network's statistics, one line per tournament day
   const char* debug_rijisen_csv = "debug_rijisen.csv";        // the last director election, by faction
   const char* debug_rijichousen_csv = "debug_rijichousen.csv";  // the last director election, by elder row
+  const char* debuglog_txt = "debuglog.txt";  // stable sizes around the moves out of a closed stable
+  const char* temp_dat_dat = "temp_dat.dat";  // those moves, 8 bytes each: wrestler slot, new stable
 
   // ---- lang\ -----------------------------------------------------------------------
   const char* lang_jpn_dat = "lang\\lang_jpn.dat";  // interface text, Japanese
@@ -67,6 +69,8 @@ struct GamePaths {
   const char* intiki_csv = "data\\intiki.csv";  // the top classes' charge bonus, read every day
   const char* warikomisisuu_csv = "data\\warikomisisuu.csv";  // the cut-ins of a stock offer
   const char* warikomisisuu_karikabu_csv = "data\\warikomisisuu_karikabu.csv";  // borrowed-stock bearers' priority
+  const char* tosiyoridokuritusisuu_csv = "data\\tosiyoridokuritusisuu.csv";  // elders founding stables, by age
+  const char* itimondokuritusisuu_csv = "data\\itimondokuritusisuu.csv";  // new factions, by faction count
 
   // ---- data\: supplied tables ----------------------------------------------------------
   const char* sinpankijun_csv = "data\\sinpankijun.csv";  // the judges' limits by best rank

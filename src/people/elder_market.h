@@ -38,6 +38,11 @@ int tosiyori_kabu_reoffer(int row, int faction, const ReofferEntries& entries, i
 // nominations, transfers and re-offers of the wrestlers in that order.
 int tosiyori_kabu_acquire_stage();
 
+// A borrowed-stock bearer: an attached elder under 59 bearing named stock
+// `row` that a holder or successor elder is lined up for, himself no
+// stock's successor elder.
+bool karikabu_bearer(int row);
+
 // Stage 6, in this order: one borrowed-stock bearer by chance takes a free
 // stock of his faction; the wrestlers buy free stocks; every bearer left
 // takes a free stock of his own.

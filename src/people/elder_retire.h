@@ -15,5 +15,7 @@ int koukeisha_nominate_stage();
 int kikangentei_haigyou_stage();
 
 // The closure of stable `heya` at the retirement of its only elder, row
-// `row`: returns 0 at once, the elder staying on.
+// `row`, once the stage's guard holds (people/stable_closure.h): the stable
+// and possibly its faction gone, the row freed or taken by the faction's new
+// leader, the wrestlers moved. 0; -1 when the pass must end.
 int heya_close_by_retirement(int row, int heya);

@@ -261,3 +261,12 @@ int warikomisisuu_karikabu_read() {
                            if (line == 1) karikabu_rate = clamp32(v);
                          });
 }
+
+int digits_csv_lines_read(const char* path, const std::string& default_text, std::span<std::int32_t> line_values) {
+  std::fill(line_values.begin(), line_values.end(), 0);
+  return digits_csv_read(path, default_text, [&](int line, std::int64_t v) {
+    if (line >= 0 && static_cast<std::size_t>(line) < line_values.size()) {
+      line_values[static_cast<std::size_t>(line)] = clamp32(v);
+    }
+  });
+}

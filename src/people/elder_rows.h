@@ -108,3 +108,9 @@ std::string warikomisisuu_karikabu_default_text();
 // (game_state 1) when it can be neither read nor written or the window is gone.
 int warikomisisuu_read();
 int warikomisisuu_karikabu_read();
+
+// Any digits-only settings CSV: its file read (written with `default_text`
+// first when missing), the value of line k into line_values[k] for every k
+// the span holds; lines the file lacks leave 0. 0; -1 (game_state 1) when it
+// can be neither read nor written or the window is gone.
+int digits_csv_lines_read(const char* path, const std::string& default_text, std::span<std::int32_t> line_values);

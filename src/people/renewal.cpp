@@ -9,6 +9,9 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "model/zero_fill.h"
+#include "people/elder_market.h"
+#include "people/elder_retire.h"
+#include "people/elder_rows.h"
 #include "people/recruit.h"
 #include "people/retirement.h"
 #include "platform/win_files.h"
@@ -82,11 +85,14 @@ int event_lines(const std::string& line, int fail, std::span<const std::string> 
   return window_gone_check() ? kEventEnded : kEventWritten;
 }
 
-int tosiyori_stages_run() { return 0; }
-int heya_itimon_stages_run() { return 0; }
-
-int retire_tosiyori_name_take(int) {
-  retire_name_marks = {};
+int tosiyori_stages_run() {
+  constexpr std::array<int (*)(), 8> kStages = {
+      tosiyori_kabu_acquire_stage, tosiyori_retire_stage,  kikangentei_kabu_stage,   karikabu_priority_stage,
+      tosiyori_kabu_market_stage,  karikabu_complete_stage, koukeisha_nominate_stage, kikangentei_haigyou_stage,
+  };
+  for (const auto stage : kStages) {
+    if (stage() != 0) return -1;
+  }
   return 0;
 }
 
@@ -111,5 +117,6 @@ void retirenew() {
   if (recruit_name_tables_load() != 0) return;
   if (retire_loop_run() != 0) return;
   if (renewal_after_loop() != 0) return;
-  riji_posts_run();
+  if (riji_posts_run() != 0) return;
+  tosiyori_history_rows_write();
 }

@@ -60,17 +60,21 @@ int event_line(const std::string& line, int fail, int show, const Args&... args)
 }
 
 // ---- stages that return at once ----------------------------------------------------------
-// Stages 3-7: the elders' stocks, retirements, one-generation names and
-// successors. Returns 0 at once.
+// Stages 3-7 in order: the wrestlers' stocks, the elders' retirements, the
+// period-limited names' stocks, the borrowed stocks and purchases, the
+// successors and the period-limited names' departures. 0, or -1 when the
+// pass must end.
 int tosiyori_stages_run();
-// Stages 8-9: new stables and factions. Returns 0 at once.
+// Stages 8-9 (people/stable_founding.h): with heyadokuritusettei 1, elders
+// founding stables, then a new faction. 0; -1 when the pass must end.
 int heya_itimon_stages_run();
 // Stages 14-15: the posts copied aside (riji_flag_before, every pass); the
 // director election in month 1 of odd years; the lower posts and the judges
 // in month 1. 0, or -1 (game_state 1) when data/sinpankijun.csv is missing
 // or the window went.
 int riji_posts_run();
-// The retiring wrestler's elder name: takes none, both marks -1. Returns 0.
+// The elder name the retiring wrestler of the turn takes, if any, with
+// retire_name_marks. 0, or -1 when the pass must end (game_state 1).
 int retire_tosiyori_name_take(int slot);
 // The retirement card of the retiring wrestler: shows nothing.
 void retire_card_show(int slot);
@@ -82,6 +86,6 @@ void rikisi_career_card_show(int slot);
 // 0, or -1 (game_state 1) when a table cannot be read or the window is gone.
 int recruit_name_tables_load();
 
-// The whole pass, stages 1-16 in order. Returns early with game_state 1 when
+// The whole pass, stages 1-16 in order (the last the elder history rows). Returns early with game_state 1 when
 // the window goes, the event log fails or a file a stage needs cannot be read.
 void retirenew();

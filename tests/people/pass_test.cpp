@@ -61,6 +61,7 @@ TEST_F(RenewalPass, APassThatReachesTheCapKeepsEveryInvariant) {
   ASSERT_GT(due.size(), 16u);
   const std::int32_t first_new = rikisi_serial_next;
   const std::int32_t seventeenth_id = rikisi_table[static_cast<std::size_t>(due[16])].rikisiID;
+  for (int k = 0; k < 64; ++k) click(300, 300);  // a press for each elder-name event shown
   retirenew();
   ASSERT_EQ(game_state, kGameStateRunning);
   EXPECT_TRUE(testing_support::drawn_at(ui(11082), 100, 100));

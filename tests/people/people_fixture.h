@@ -1,11 +1,12 @@
 // The fixture of the renewal-pass tests: a working folder with the "E<n>"
 // text table and a small running world in which nobody meets a retirement
-// rule: slot s at ranking position s, rank class by division, in stable
+// rule nor the requirements of an elder-name category: slot s at ranking position s, rank class by division, in stable
 // 1 + s mod 53 (13 or 14 members each), hometown row 3s, 53 hometown groups
 // of 51 rows (the last 72), age 20, decline from 30, a 8-7 record in the
 // last two tournaments. Fragment tables of a few rows each.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "support/screen_fixture.h"
@@ -52,6 +54,7 @@ inline void small_world() {
   month = 5;
   own_heya = 0;
   fast_forward_mode = kFastForwardOff;
+  cateyouken = {-1, INT32_MAX, INT32_MAX, -1, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
   for (int g = 0; g < kHometownGroups; ++g) hometown_group_start[static_cast<std::size_t>(g)] = 51 * g;
   hometown_group_start[kHometownGroups] = kHometownCount;
   for (int row = 0; row < kHometownCount; ++row) {
@@ -93,6 +96,32 @@ inline void small_world() {
   f.ato_rows = 2;
   f.mid_rows = 2;
   f.heyabetu_rows = 0;
+}
+
+// Elder row r borne in stable `heya`: name "T<r>", former ring name "G<r>",
+// 50 years old, his name taken in year 1, category A (rows 0-105) or 4.
+inline void elder_set(int r, int heya, int itimon, int sisyou, int jinbou) {
+  TosiyoriRecord& e = tosiyori_table[static_cast<std::size_t>(r)];
+  e.heyaID = static_cast<std::int8_t>(heya);
+  e.itimonID = static_cast<std::int8_t>(itimon);
+  e.sisyou_flag = static_cast<std::uint8_t>(sisyou);
+  e.jinbou = jinbou;
+  e.age = 50;
+  e.cate = static_cast<std::int8_t>(r < kTosiyoriStockEnd ? 1 : 4);
+  e.shuuninnen = 1;
+  text_field_set(e.tosiyori_name, "T" + std::to_string(r));
+  text_field_set(e.geneki_sikona, "G" + std::to_string(r));
+}
+
+// Moves the lowest-ranked `n` wrestlers of stable `from` (slot order is
+// ranking order in the small world) into stable `to`.
+inline void members_move(int from, int to, int n) {
+  for (int s = kRikisiCount - 1; s >= 0 && n > 0; --s) {
+    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+    if (r.heyaID != from) continue;
+    r.heyaID = static_cast<std::int8_t>(to);
+    --n;
+  }
 }
 
 class PeopleTest : public testing_support::ScreenTest {

@@ -186,6 +186,7 @@ TEST_F(Retirement, TheRetirementLineByCategory) {
   tosiyori_table[7].heyaID = -1;
   tosiyori_table[8].heyaID = -1;
   tosiyori_table[8].keishousha_tosiyoriID = 300;
+  tosiyori_table[8].sisyou_flag = 1;  // lined up but a master's row: nobody rents it here
   struct Case {
     int saikoui;
     int makuuti, sekitori;

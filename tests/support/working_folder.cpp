@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -39,8 +40,9 @@ WorkingFolder::~WorkingFolder() {
 void WorkingFolder::write_text_table(const std::string& rel_path) {
   std::string table(20000 * 200, '\0');
   for (int e = 0; e < 20000; ++e) {
-    const std::string text = "E" + std::to_string(e);
-    table.replace(static_cast<std::size_t>(e) * 200, text.size(), text);
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, "E%d", e);
+    table.replace(static_cast<std::size_t>(e) * 200, static_cast<std::size_t>(n), text);
   }
   // Formats echo their arguments.
   const std::string f3925 = "E3925 %d %d";
