@@ -55,7 +55,11 @@ void WorkingFolder::write_supplied_minimum() {
   write_text_table("lang/lang_eng.dat");
   write_file("data/sikonastring_eng.csv", "Asahi\nKotoumi\nTakayama\n");
   std::string ranks(120, '\0');
-  for (int i = 0; i < 10; ++i) ranks.replace(static_cast<std::size_t>(i) * 12, 2, "R" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) {
+    char rank[4];
+    std::snprintf(rank, sizeof rank, "R%d", i);
+    ranks.replace(static_cast<std::size_t>(i) * 12, 2, rank);
+  }
   write_file("data/bandukenamestring.dat", ranks);
   write_file("data/bandukenamestring_eng.dat", ranks);
   // Elder names, stable fragments and the dialogue files, one row each.
