@@ -130,6 +130,14 @@ void heyabetu_build(const std::string& src, const std::string& out, std::vector<
     file_out(out + "/heyabetu/namestring_heyabetu.csv", tool::heyabetu_text(fragments), errors);
 }
 
+// The judges' selection settings, data/sinpankijun.csv.
+void sinpankijun_build(const std::string& src, const std::string& out, std::vector<std::string>& errors) {
+  const std::string path = src + "/sinpankijun.csv";
+  std::string content, text;
+  if (source_read(path, content, errors) && tool::settings_values_build(content, path, 35, 4, 20, text, errors))
+    file_out(out + "/sinpankijun.csv", text, errors);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +150,7 @@ int main(int argc, char** argv) {
   banduke_build(argv[1], argv[2], errors);
   elders_build(argv[1], argv[2], errors);
   heyabetu_build(argv[1], argv[2], errors);
+  sinpankijun_build(argv[1], argv[2], errors);
   kaiwa_build(argv[1], (std::filesystem::path(argv[2]).parent_path() / "kaiwadata").string(), errors);
   for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   return errors.empty() ? 0 : 1;

@@ -17,6 +17,8 @@ struct GamePaths {
   const char* torikumisakusei2_txt = "torikumisakusei2.txt";  // the plain last evening's pairing order
   const char* temp_folder = "temp";  // where a typed file name is tried out
   const char* deep_history_csv = "deep_history.csv";  // the network's statistics, one line per tournament day
+  const char* debug_rijisen_csv = "debug_rijisen.csv";        // the last director election, by faction
+  const char* debug_rijichousen_csv = "debug_rijichousen.csv";  // the last director election, by elder row
   const char* debuglog_txt = "debuglog.txt";  // stable sizes around the moves out of a closed stable
   const char* temp_dat_dat = "temp_dat.dat";  // those moves, 8 bytes each: wrestler slot, new stable
 
@@ -71,6 +73,7 @@ struct GamePaths {
   const char* itimondokuritusisuu_csv = "data\\itimondokuritusisuu.csv";  // new factions, by faction count
 
   // ---- data\: supplied tables ----------------------------------------------------------
+  const char* sinpankijun_csv = "data\\sinpankijun.csv";  // the judges' limits by best rank
   const char* sikonastring_eng_csv = "data\\sikonastring_eng.csv";            // English ring names
   const char* bandukenamestring_dat = "data\\bandukenamestring.dat";          // rank names
   const char* bandukenamestring_eng_dat = "data\\bandukenamestring_eng.dat";  // rank names, English

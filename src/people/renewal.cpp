@@ -95,7 +95,6 @@ int tosiyori_stages_run() {
   }
   return 0;
 }
-int riji_posts_run() { return 0; }
 
 void retire_card_show(int) {}
 

@@ -68,7 +68,10 @@ int tosiyori_stages_run();
 // Stages 8-9 (people/stable_founding.h): with heyadokuritusettei 1, elders
 // founding stables, then a new faction. 0; -1 when the pass must end.
 int heya_itimon_stages_run();
-// Stages 14-15: elections and posts. Returns 0 at once.
+// Stages 14-15: the posts copied aside (riji_flag_before, every pass); the
+// director election in month 1 of odd years; the lower posts and the judges
+// in month 1. 0, or -1 (game_state 1) when data/sinpankijun.csv is missing
+// or the window went.
 int riji_posts_run();
 // The elder name the retiring wrestler of the turn takes, if any, with
 // retire_name_marks. 0, or -1 when the pass must end (game_state 1).

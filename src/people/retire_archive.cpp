@@ -1,5 +1,6 @@
 #include "people/retire_archive.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,8 +12,12 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
+#include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/palette.h"
 #include "ui/prompts.h"
 #include "ui/present.h"
 
@@ -49,6 +54,79 @@ constexpr FieldDesc kKyuujouIndexFields[] = {
 static_assert(fields_cover(kKyuujouIndexFields, kKyuujouIndexEntryBytes));
 
 constexpr int kArchiveFailedMessage = 11076;
+constexpr int kLookupNotice = 11403;          // 11403, 11404: the search is running
+constexpr int kLookupArchiveMissing = 11405;  // 11405, 11406: data/dat/retirerikisi.dat is missing
+constexpr std::size_t kLookupBlockRecords = 870;  // about 1 MiB a read
+
+// The index of the career archive: one entry per rikisiID, from its first
+// record in file order, sorted by id.
+struct IndexEntry {
+  std::int32_t id;
+  std::int32_t retire_age;
+  std::int32_t saikoui_nameid;
+  std::int32_t saikoui_suuji;
+};
+struct LookupIndex {
+  bool filled = false;
+  std::int32_t retire_count = 0;  // the archive's count when it was read
+  std::vector<IndexEntry> entries;
+};
+LookupIndex lookup_index;
+
+void lookup_reset() {
+  lookup_index = {};
+  lookup_retire_age = 0;
+  lookup_saikoui_nameid = 0;
+  lookup_saikoui_suuji = 0;
+}
+[[maybe_unused]] const bool registered = world_reset_register(&lookup_reset);
+
+// Appends the whole records of one member to `out`. False when it cannot be opened.
+bool lookup_member_read(const std::string& path, std::vector<IndexEntry>& out) {
+  std::FILE* f = plat::open_file(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::vector<std::uint8_t> block(kLookupBlockRecords * kRetireRikisiRecordBytes);
+  auto rec = std::make_unique<RetireRikisiRecord>();
+  for (;;) {
+    const std::size_t got = std::fread(block.data(), 1, block.size(), f);
+    for (std::size_t at = 0; at + kRetireRikisiRecordBytes <= got; at += kRetireRikisiRecordBytes) {
+      fields_read(retire_rikisi_fields(), rec.get(), block.data() + at);
+      out.push_back({rec->rikisiID, rec->age, rec->saikoui_nameid, rec->saikoui_suuji});
+    }
+    if (got < block.size()) break;
+  }
+  std::fclose(f);
+  return true;
+}
+
+// Reads the archive into the index, with the notice; the message when its
+// first member is missing. False when the window went.
+bool lookup_index_fill() {
+  lookup_index = {};
+  lookup_index.filled = true;
+  lookup_index.retire_count = retire_count;
+  ClearDrawScreen();
+  DrawString(100, 300, ui(kLookupNotice), colour_text());
+  DrawString(100, 350, ui(kLookupNotice + 1), colour_text());
+  present_frame();
+  std::vector<IndexEntry>& entries = lookup_index.entries;
+  for (int n = 1; n <= kArchiveFamilyFiles; ++n) {
+    if (!lookup_member_read(retire_family_path(RetireFamily::rikisi, n), entries)) {
+      if (n == 1) message_pair(kLookupArchiveMissing, kLookupArchiveMissing + 1);
+      break;
+    }
+    if (window_gone_check()) {
+      entries.clear();
+      return false;
+    }
+  }
+  // Sorted by id with the file order kept among equal ids: the first of each id stays.
+  std::stable_sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.id < b.id; });
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const IndexEntry& a, const IndexEntry& b) { return a.id == b.id; }),
+                entries.end());
+  return !window_gone_check();
+}
 
 template <std::size_t W, std::size_t N>
 void text_copy(std::array<char, W>& dst, const std::array<char, N>& src) {
@@ -101,6 +179,10 @@ void targets_restore(std::span<Target> targets) {
 }
 
 }  // namespace
+
+std::int32_t lookup_retire_age = 0;
+std::int32_t lookup_saikoui_nameid = 0;
+std::int32_t lookup_saikoui_suuji = 0;
 
 std::span<const FieldDesc> retire_rikisi_fields() { return kRetireRikisiFields; }
 std::span<const FieldDesc> retire_kiroku_fields() { return kRetireKirokuFields; }
@@ -164,8 +246,9 @@ int retire_archives_write(int slot) {
   const std::string withdrawals = numbered_path(paths.kyuujou_n_dat, slot);
   std::vector<std::uint8_t> rows;
   if (!file_read_all(withdrawals.c_str(), rows)) rows.clear();  // a missing file holds no rows
-  const std::size_t count = rows.size() / kKyuujouEntryBytes;
-  rows.resize(count * kKyuujouEntryBytes);
+  constexpr auto kRowBytes = static_cast<std::size_t>(kKyuujouEntryBytes);
+  const std::size_t count = rows.size() / kRowBytes;
+  rows.resize(count * kRowBytes);
 
   // The four targets, all opened before anything is written.
   std::array<Target, 4> t;
@@ -206,4 +289,21 @@ int retire_archives_write(int slot) {
   }
   message_pair(kArchiveFailedMessage, kArchiveFailedMessage + 1);
   return window_gone_check() ? -1 : 0;
+}
+
+void retirerikisi_index_clear() { lookup_index = {}; }
+
+RetireLookup retirerikisi_lookup(std::int32_t id) {
+  RetireLookup result;
+  if (!lookup_index.filled || lookup_index.retire_count != retire_count) {
+    if (!lookup_index_fill()) lookup_index.entries.clear();
+  }
+  const std::vector<IndexEntry>& entries = lookup_index.entries;
+  const auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                                   [](const IndexEntry& e, std::int32_t key) { return e.id < key; });
+  if (it != entries.end() && it->id == id) result = {true, it->retire_age, it->saikoui_nameid, it->saikoui_suuji};
+  lookup_retire_age = result.retire_age;
+  lookup_saikoui_nameid = result.saikoui_nameid;
+  lookup_saikoui_suuji = result.saikoui_suuji;
+  return result;
 }

@@ -43,6 +43,7 @@ class RenewalPass : public testing_support::ScreenTest {
 TEST_F(RenewalPass, APassThatReachesTheCapKeepsEveryInvariant) {
   plat::test::seed_rand(11);
   generated_world();
+  month = 3;  // the pass after a March tournament: no election or posts screens waiting for a press
   ASSERT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});
   // Twenty wrestlers past every limit, spread over the slots; one of them a
   // sekitori. The world's own veterans may meet a rule too: the pass takes the

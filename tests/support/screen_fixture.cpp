@@ -20,7 +20,7 @@ void program_restart() {
 }
 
 // ---- the text table ------------------------------------------------------------------
-std::string entry_name(int n) { return "E" + std::to_string(n); }
+std::string entry_name(int n) { return std::string(1, 'E').append(std::to_string(n)); }
 
 void text_table_fill() {
   for (int n = 0; n < kUiTextEntries; ++n) set_entry(n, entry_name(n));

@@ -55,7 +55,11 @@ void WorkingFolder::write_supplied_minimum() {
   write_text_table("lang/lang_eng.dat");
   write_file("data/sikonastring_eng.csv", "Asahi\nKotoumi\nTakayama\n");
   std::string ranks(120, '\0');
-  for (int i = 0; i < 10; ++i) ranks.replace(static_cast<std::size_t>(i) * 12, 2, "R" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) {
+    char rank[4];
+    std::snprintf(rank, sizeof rank, "R%d", i);
+    ranks.replace(static_cast<std::size_t>(i) * 12, 2, rank);
+  }
   write_file("data/bandukenamestring.dat", ranks);
   write_file("data/bandukenamestring_eng.dat", ranks);
   // Elder names, stable fragments and the dialogue files, one row each.
@@ -63,6 +67,7 @@ void WorkingFolder::write_supplied_minimum() {
                         "namestring_tosiyori_genekisikona_eng"})
     write_file(std::string("data/") + f + ".csv", "Dewanoumi\r\n");
   write_file("data/heyabetu/namestring_heyabetu.csv", "N\r\nM\r\n");
+  write_file("data/sinpankijun.csv", "");  // every judge limit at its default
   for (const char* f : {"str_hyoujou", "str_jflag", "str_type", "str_human"})
     write_file(std::string("kaiwadata/") + f + ".csv", "L\r\n");
   write_file("kaiwadata/aikaiwadata.csv", "h,h,h,h,h,h,h,h,h,h,h,h,h,h\r\nh,h,h,h,h,h,h,h,h,h,h,h,h,h\r\n");

@@ -145,3 +145,18 @@ TEST(Names, ElderAndDialogueSourcesAreChecked) {
 }
 
 }  // namespace
+
+TEST(Names, TheJudgesSettingsFileKeepsItsValueLines) {
+  std::vector<std::string> errors;
+  std::string out;
+  EXPECT_TRUE(tool::settings_values_build("説明\n\n3\n説明\n20\n", "s.csv", 5, 2, 20, out, errors));
+  EXPECT_EQ(out.substr(out.size() - 4), "20\r\n");
+  EXPECT_FALSE(tool::settings_values_build("h\nh\n21\nh\n２\nh\n", "s.csv", 5, 2, 20, out, errors));
+  EXPECT_EQ(errors, (std::vector<std::string>{"s.csv:3: a value 0-20 is expected", "s.csv:5: a value 0-20 is expected",
+                                              "s.csv: 5 lines expected, 6 found"}));
+  // The supplied file: 35 lines, the values where the game reads them.
+  const auto lines = crlf_file_lines(data_dir + "sinpankijun.csv");
+  ASSERT_EQ(lines.size(), 35u);
+  EXPECT_EQ(lines[4], "2");
+  for (std::size_t k = 6; k < 35; k += 2) EXPECT_EQ(lines[k], "20") << k;
+}

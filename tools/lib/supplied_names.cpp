@@ -209,4 +209,31 @@ std::string heyabetu_text(const std::vector<std::string>& fragments) {
   return crlf_lines(lines);
 }
 
+
+bool settings_values_build(std::string_view content, const std::string& name, int lines, int first_value, int max,
+                           std::string& out, std::vector<std::string>& errors) {
+  const std::size_t before = errors.size();
+  std::vector<std::string> rows;
+  std::string_view rest = content, line;
+  int line_no = 0;
+  while (next_line(rest, line, line_no)) {
+    const int index = line_no - 1;
+    const bool value = index >= first_value && (index - first_value) % 2 == 0;
+    const bool digits = !line.empty() && line.size() <= 2 &&
+                        std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (value && (!digits || std::stoi(std::string(line)) > max)) {
+      errors.push_back(name + ":" + std::to_string(line_no) + ": a value 0-" + std::to_string(max) + " is expected");
+    }
+    std::string converted;
+    if (!cp932_from_utf8(line, converted)) errors.push_back(name + ":" + std::to_string(line_no) + ": not CP932 text");
+    rows.push_back(converted);
+  }
+  if (static_cast<int>(rows.size()) != lines) {
+    errors.push_back(name + ": " + std::to_string(lines) + " lines expected, " + std::to_string(rows.size()) + " found");
+  }
+  if (errors.size() != before) return false;
+  out = crlf_lines(rows);
+  return true;
+}
+
 }  // namespace tool

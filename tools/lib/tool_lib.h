@@ -115,6 +115,13 @@ bool kaiwa_numbers_build(std::string_view content, const std::string& name, int 
 // CP932 fragments in pairs, then stables 52 and 53.
 std::string heyabetu_text(const std::vector<std::string>& fragments);
 
+// ---- digits-only settings files ----
+// A settings file of `lines` lines: the lines first_value, first_value + 2, ...
+// each a number 0..max in ASCII digits, the others help text. Written in
+// CP932 with CR LF; false (with errors naming the line) otherwise.
+bool settings_values_build(std::string_view content, const std::string& name, int lines, int first_value, int max,
+                           std::string& out, std::vector<std::string>& errors);
+
 // ---- deterministic random numbers (xorshift64*) ----
 struct Rng {
   std::uint64_t s;
