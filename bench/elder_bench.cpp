@@ -15,6 +15,7 @@
 #include "model/heya.h"
 #include "model/saved.h"
 #include "model/settings.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -50,7 +51,7 @@ struct ElderWorld {
 bool world_make() {
   plat::test::reset();
   world_reset_all();
-  if (!testing_support::new_world_inputs_load()) return false;
+  if (!testing_support::new_world_inputs_load() || tuning_csvs_load() != 0) return false;
   memoryfusokuflag = 1;
   plat::test::start();
   plat::test::seed_rand(65);

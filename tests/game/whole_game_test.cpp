@@ -299,6 +299,35 @@ TEST_F(WholeGame, InvariantCheckNamesEachBrokenRule) {
          t.shuuninnen = year - 4;
        },
        "period-limited name kept 4 years"},
+      {"a faction headed by a closed stable",
+       [] {
+         for (ItimonRecord& i : itimon_table) {
+           if (i.itimon_name[0] != '\0') {
+             heya_name[static_cast<std::size_t>(i.omo_heyaID)].fill('\0');
+             break;
+           }
+         }
+       },
+       "has no name"},
+      {"eleven directors",
+       [] {
+         int n = 0;
+         for (TosiyoriRecord& t : tosiyori_table) t.riji_flag = 0;
+         for (TosiyoriRecord& t : tosiyori_table) {
+           if (t.heyaID != -1 && n < 11) t.riji_flag = static_cast<std::uint8_t>(1 + n++ % 10);
+         }
+       },
+       "11 directors"},
+      {"a director who judges",
+       [] {
+         for (TosiyoriRecord& t : tosiyori_table) {
+           if (t.heyaID != -1) {
+             t.riji_flag = 0x10 | 3;
+             break;
+           }
+         }
+       },
+       "a judge with post 3"},
       {"a hometown past the table", [] { rikisi_table[9].hometown_no = kHometownCount; },
        "save range: rikisi_table[9].hometown_no = 2724"},
   };

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "model/saved.h"
+#include "model/settings.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "people/elder_rows.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "season/cycle/game_main.h"
@@ -44,12 +47,18 @@ void after_each_step(const char* utf8) {
   }
 }
 
+// Stables closing, founded, factions formed: the log lines that tell of each.
+struct StableEvents {
+  int closed, moved, founded, factions;
+};
+
 class TenYears : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
     for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build 'supplied' first";
     ASSERT_TRUE(testing_support::new_world_inputs_load());
+    ASSERT_EQ(tuning_csvs_load(), 0);  // the elder-name requirements among them
     memoryfusokuflag = 1;
     plat::test::seed_rand(2027);
     ASSERT_TRUE(testing_support::new_world_founded());
@@ -72,6 +81,10 @@ class TenYears : public testing_support::ScreenTest {
     season_trace_observer = nullptr;
     checks = nullptr;
     return result;
+  }
+  StableEvents stable_events() const {
+    return {log_lines_with("部屋は消滅します"), log_lines_with("の消滅に伴い"), log_lines_with("部屋を立ち上げました"),
+            log_lines_with("新たな一門を立ち上げました")};
   }
   // The event log's lines (UTF-8) holding `text`.
   int log_lines_with(const std::string& text) const {
@@ -102,6 +115,10 @@ TEST_F(TenYears, TheAssociationLivesOnAndKeepsItsInvariants) {
   }
   EXPECT_GT(history_files, 0);
 
+  // With stable independence off no stable closes or is founded and no faction forms.
+  const StableEvents none = stable_events();
+  EXPECT_EQ(none.closed + none.moved + none.founded + none.factions, 0);
+
   // The negative control: a stock given to a second holder is named.
   ASSERT_EQ(testing_support::elder_invariant_failures(), std::vector<std::string>{});
   int held = -1;
@@ -113,6 +130,53 @@ TEST_F(TenYears, TheAssociationLivesOnAndKeepsItsInvariants) {
   tosiyori_table[static_cast<std::size_t>(other)].keishousha_rikisi =
       tosiyori_table[static_cast<std::size_t>(held)].keishousha_rikisi;
   EXPECT_NE(testing_support::elder_invariant_failures(), std::vector<std::string>{});
+}
+
+// With stable independence on and founding made likely, stables close,
+// their wrestlers move, elders found stables and a faction forms, and the
+// world keeps its invariants through ten years.
+TEST_F(TenYears, StablesCloseAndAreFoundedWithIndependenceOn) {
+  heyadokuritusettei = 1;
+  // Elders of up to 60 and 65 found a stable with 200 and 100 in 1000; a new
+  // faction is likely whatever the number of factions, and stables join it.
+  folder.write_file("data/tosiyoridokuritusisuu.csv",
+                    "a\r\n60\r\nb\r\n200\r\nc\r\n65\r\nd\r\n100\r\ne\r\n60\r\nf\r\n200\r\ng\r\n65\r\nh\r\n100\r\n");
+  std::string itimon;
+  for (int k = 0; k < 9; ++k) itimon += "x\r\n10000\r\n";
+  itimon += "y\r\n2\r\nz\r\n5\r\n";
+  folder.write_file("data/itimondokuritusisuu.csv", itimon);
+  // Three stables whose master, at the age limit, is their only elder, and
+  // none of whose wrestlers can be named to succeed him.
+  int aged = 0;
+  for (int h = 1; h < kHeyaCount && aged < 3; ++h) {
+    bool nobody = heya_member_count[static_cast<std::size_t>(h)] >= 2 && h != own_heya;
+    for (int s = 0; s < kRikisiCount && nobody; ++s) {
+      nobody = rikisi_table[static_cast<std::size_t>(s)].heyaID != h || name_category(s) == kCateNone;
+    }
+    if (!nobody) continue;
+    ++aged;
+    for (int row = 0; row < kTosiyoriCount; ++row) {
+      TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(row)];
+      if (t.heyaID != h) continue;
+      if (t.sisyou_flag == 1) {
+        t.age = 65;
+        t.keishousha_rikisi = t.keishousha_tosiyoriID = -1;
+      } else {
+        tosiyori_clear(row);
+      }
+    }
+  }
+  ASSERT_EQ(aged, 3);
+  heya_tosiyori_counts_make();
+  const RunChecks r = run(kYears);
+  EXPECT_EQ(r.passes, 6 * kYears);
+  EXPECT_EQ(r.failures, std::vector<std::string>{});
+  const StableEvents e = stable_events();
+  EXPECT_GT(e.closed, 0);
+  EXPECT_GT(e.moved, 0);
+  EXPECT_GT(e.founded, 0);
+  EXPECT_GT(e.factions, 0);
+  EXPECT_NE(heya_name[static_cast<std::size_t>(own_heya)][0], '\0');
 }
 
 }  // namespace

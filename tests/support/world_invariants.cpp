@@ -173,6 +173,36 @@ void elders_check(std::vector<std::string>& out) {
       out.push_back(row + ": period-limited name kept " + std::to_string(year - e.shuuninnen) + " years");
     }
   }
+  if (heya_id_valid(own_heya) && heya_name[at(own_heya)][0] == '\0') out.push_back("the player's stable has closed");
+}
+
+// Factions and posts: every faction with a name is headed by a stable with
+// a name; at most ten directors, three vice-directors and 21 judges, and no
+// judge among the directors and the posts up to 12.
+void association_check(std::vector<std::string>& out) {
+  for (int f = 0; f < kItimonCount; ++f) {
+    const ItimonRecord& i = itimon_table[at(f)];
+    if (i.itimon_name[0] == '\0') continue;
+    if (!heya_id_valid(i.omo_heyaID) || heya_name[at(i.omo_heyaID)][0] == '\0') {
+      out.push_back("faction " + std::to_string(f) + ": head stable " + std::to_string(i.omo_heyaID) + " has no name");
+    }
+  }
+  int directors = 0, vice = 0, judges = 0;
+  for (int t = 0; t < kTosiyoriCount; ++t) {
+    const TosiyoriRecord& e = tosiyori_table[at(t)];
+    if (e.heyaID == -1) continue;
+    const int post = e.riji_flag & 0x0f;
+    const bool judge = (e.riji_flag & 0x10) != 0;
+    directors += post >= 1 && post <= 10;
+    vice += post == 11;
+    judges += judge;
+    if (judge && post >= 1 && post <= 12) {
+      out.push_back("elder row " + std::to_string(t) + ": a judge with post " + std::to_string(post));
+    }
+  }
+  if (directors > 10) out.push_back(std::to_string(directors) + " directors");
+  if (vice > 3) out.push_back(std::to_string(vice) + " vice-directors");
+  if (judges > 21) out.push_back(std::to_string(judges) + " judges");
 }
 
 // Bytes in a numbered family: the first file, then file 2, 3 ... while they
@@ -281,6 +311,7 @@ std::vector<std::string> world_invariant_failures() {
   ranking_check(out);
   members_check(out);
   elders_check(out);
+  association_check(out);
   archives_check(out);
   retire_archives_check(out);
   return out;
@@ -289,6 +320,7 @@ std::vector<std::string> world_invariant_failures() {
 std::vector<std::string> elder_invariant_failures() {
   std::vector<std::string> out;
   elders_check(out);
+  association_check(out);
   return out;
 }
 

@@ -4,7 +4,10 @@
 // most 20 in ranking order, the fixed division sizes, the elder rows (no
 // active wrestler bearing or holding two named stocks, every holder meeting
 // an elder-name category, successor elders that are elder rows, borne rows
-// in named stables, no period-limited name kept past its time); retire_count equal to the records of
+// in named stables, no period-limited name kept past its time, the player's
+// stable never closed); every named faction headed by a named stable; at
+// most ten directors, three vice-directors and 21 judges, and no judge
+// holding a post from 1 to 12; retire_count equal to the records of
 // each retired-wrestler archive family; every value a save checks within the
 // range the save's own table gives it; and, in the working folder, the
 // archives holding whole blocks and the record files at their exact sizes.
@@ -17,7 +20,8 @@ namespace testing_support {
 
 // One line per broken invariant; empty when the world is sound.
 std::vector<std::string> world_invariant_failures();
-// Those of the elder rows alone, which hold after every renewal pass too.
+// Those of the elder rows, factions and posts alone, which hold after every
+// renewal pass too.
 std::vector<std::string> elder_invariant_failures();
 
 }  // namespace testing_support
