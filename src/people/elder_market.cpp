@@ -131,14 +131,6 @@ int purchase_event(const std::string& fmt, EventEntries e, std::int64_t price, i
   return event_line(line, e.fail, e.show, price, heya, ring, age, name);
 }
 
-// The first free named stock, of faction `itimon` unless `any`; -1 none.
-int free_stock_first(bool any, int itimon) {
-  for (int x = 0; x < kTosiyoriStockEnd; ++x) {
-    if (stock_free(x) && (any || row_of(x).itimonID == itimon)) return x;
-  }
-  return -1;
-}
-
 // A cut-in: wrestler `slot` takes `row` at twice the market price, into debt.
 int cut_in_take(const std::string& fmt, EventEntries e, int slot, int row, bool with_threshold, bool threshold_shown) {
   std::int64_t price = 0;
@@ -170,7 +162,7 @@ int bearers_move(const std::string& fmt, EventEntries e, bool any, bool once) {
   jinbou_order_rebuild();
   for (const std::int32_t b : jinbou_order) {
     if (!karikabu_bearer(b)) continue;
-    const int x = free_stock_first(any, row_of(b).itimonID);
+    const int x = stock_free_first(any, row_of(b).itimonID);
     if (x < 0) continue;
     if (bearer_move(fmt, e, b, x) != 0) return -1;
     if (once) return 0;
@@ -185,15 +177,12 @@ int acquire_one(int w, int category) {
   const RikisiRecord& r = rikisi_of(w);
   const bool held = category != kCateC && stock_held_by(w) != -1;
   const bool declining = r.age > r.rouka_age;
-  const auto lined_up = [](const TosiyoriRecord& t) {
-    return t.keishousha_rikisi != -1 || t.keishousha_tosiyoriID != -1;
-  };
 
   int m = -1;
   for (int row = 0; row < kTosiyoriStockEnd && m < 0; ++row) {
     const TosiyoriRecord& t = row_of(row);
     if (t.sisyou_flag != 1) continue;
-    if (t.heyaID == r.heyaID && !lined_up(t) && t.age >= kMasterAge && declining) {
+    if (t.heyaID == r.heyaID && !tosiyori_lined_up(t) && t.age >= kMasterAge && declining) {
       m = row;
     } else if (window_gone_check()) {
       return -1;
@@ -226,7 +215,7 @@ int acquire_one(int w, int category) {
 
   for (int row = 0; row < kTosiyoriStockEnd; ++row) {
     const TosiyoriRecord& t = row_of(row);
-    if (t.heyaID != r.heyaID || t.sisyou_flag != 0 || lined_up(t) || t.age < kMasterAge) continue;
+    if (t.heyaID != r.heyaID || t.sisyou_flag != 0 || tosiyori_lined_up(t) || t.age < kMasterAge) continue;
     static const std::string kTransfer =
         plat::cp932_from_utf8("%s部屋の%s(%d才)が部屋付の%s(%d才)親方から年寄株%sを譲渡される\n");
     const std::string name = text_of(t.tosiyori_name);
@@ -255,7 +244,7 @@ int market_faction_buy(int w, const MarketEntries& e) {
     }
     if (purchase_event(cannot_afford_format(), e.cannot_afford, price, w, x) != kEventWritten) return -1;
   }
-  const int x = free_stock_first(true, 0);
+  const int x = stock_free_first(true, 0);
   if (x < 0) return 0;
   if (warikomi.yuushou == 1 && rikisi_of(w).yuushoukaisuu > 0) {
     return cut_in_take(champion_format(), e.champion_cut_in, w, x, false, false);

@@ -243,13 +243,6 @@ int first_row(int begin, int end, Pred pred) {
   return -1;
 }
 
-int first_rentable() {
-  for (int x = 0; x < kTosiyoriStockEnd; ++x) {
-    if (stock_rentable(x)) return x;
-  }
-  return -1;
-}
-
 // ---- the routes ----------------------------------------------------------------------------
 // The routes of one category for his own stock, a hand-over and a rental.
 struct CategoryRoutes {
@@ -270,7 +263,7 @@ int own_stock_take(int slot, const CategoryRoutes& c) {
 
   // A borrowed stock: its bearer rents another or leaves the world.
   EventValues v = values_of(slot, r);
-  const int x = first_rentable();
+  const int x = stock_rentable_first();
   if (x < 0) {
     if (route_event(c.borrowed_quit, v) != kEventWritten) return kEnded;
   } else {
@@ -308,7 +301,7 @@ int ichidai_take(int slot, int begin, int end, Route route, int cate) {
 
 // The rental of the first rentable named stock; its successors stay.
 int rental_take(int slot, const CategoryRoutes& c) {
-  const int x = first_rentable();
+  const int x = stock_rentable_first();
   if (x < 0) return kNoName;
   EventValues v = values_of(slot, x);
   const bool holder = rental_party(x, v);

@@ -159,7 +159,6 @@ int elder_event(Event e, int heya, const Elder& r) {
 bool in_stock_rows(int row) { return tosiyori_stock_row(row); }
 bool in_ichidai_rows(int row) { return row >= kTosiyoriIchidaiStart && row < kTosiyoriLimitedStart; }
 bool in_limited_rows(int row) { return row >= kTosiyoriLimitedStart && row < kTosiyoriCount; }
-bool has_successor_field(const TosiyoriRecord& t) { return t.keishousha_rikisi != -1 || t.keishousha_tosiyoriID != -1; }
 
 // The first row of the jinbou order, rebuilt now, that `fits`; -1 none.
 template <class Fits>
@@ -244,16 +243,8 @@ int master_stock_candidate(int r) {
 // stable of its most popular other master (the first row among equals), or
 // stays as it is when there is none.
 int faction_head_change(int r, int faction) {
-  int k = -1;
-  std::int32_t best = -999999;
-  for (int row = 0; row < kTosiyoriCount; ++row) {
-    const TosiyoriRecord& t = row_of(row);
-    if (row == r || t.itimonID != faction || t.sisyou_flag != 1) continue;
-    if (t.jinbou > best) {
-      best = t.jinbou;
-      k = row;
-    }
-  }
+  constexpr std::int32_t kHeadFloor = -999999;
+  const int k = faction_master_best(faction, r, kHeadFloor);
   const std::string rname = text_of(row_of(r).tosiyori_name);
   if (k < 0) return event_one(kFactionNoHead, log_line(kFactionNoHead, rname), rname);
   const std::string kname = text_of(row_of(k).tosiyori_name);
@@ -303,14 +294,14 @@ int attached_retires(int r) {
   const Elder re = elder_of(r);
   heya_tosiyori_count_drop(heya);
   tosiyori_mark(r);
-  if (!in_stock_rows(r) || has_successor_field(rt)) {
+  if (!in_stock_rows(r) || tosiyori_lined_up(rt)) {
     if (elder_event(kAttachedPromised, heya, re) != 0) return -1;
     tosiyori_vacate(r);
     return 0;
   }
   const int c = jinbou_first([&](int c) {
     const TosiyoriRecord& ct = row_of(c);
-    return ct.sisyou_flag == 0 && c != r && ct.heyaID == heya && (has_successor_field(ct) || in_limited_rows(c)) &&
+    return ct.sisyou_flag == 0 && c != r && ct.heyaID == heya && (tosiyori_lined_up(ct) || in_limited_rows(c)) &&
            ct.age < rt.age && ct.age < kAttachedTakeoverAge;
   });
   if (c < 0) {
@@ -395,10 +386,7 @@ int limited_sweep(int sweep) {
   for (int p = kTosiyoriLimitedStart; p < kTosiyoriCount; ++p) {
     if (!limited_takes_part(p)) continue;
     const TosiyoriRecord& pt = row_of(p);
-    int x = -1;
-    for (int row = 0; row < kTosiyoriStockEnd && x < 0; ++row) {
-      if (stock_free(row) && (sweep == 2 || row_of(row).itimonID == pt.itimonID)) x = row;
-    }
+    int x = stock_free_first(sweep == 2, pt.itimonID);
     if (x >= 0) {
       const Event e = sweep == 1 ? kLimitedAcquireFaction : kLimitedAcquireAny;
       if (limited_move(p, x, e, ElderMove{1, true, false}) != 0) return -1;
@@ -406,9 +394,7 @@ int limited_sweep(int sweep) {
     }
     const int rent_from = limited_rent_from(pt.cate);
     if (rent_from < 0 || year - pt.shuuninnen < rent_from) continue;
-    for (int row = 0; row < kTosiyoriStockEnd && x < 0; ++row) {
-      if (stock_rentable(row)) x = row;
-    }
+    x = stock_rentable_first();
     if (x < 0) continue;
     if (limited_move(p, x, sweep == 1 ? kLimitedRent1 : kLimitedRent2, ElderMove{1, false, true}) != 0) return -1;
   }
@@ -436,12 +422,12 @@ int koukeisha_nominate_stage() {
   jinbou_order_rebuild();
   for (const std::int32_t e : jinbou_order) {
     const TosiyoriRecord& et = row_of(e);
-    if (!heya_id_valid(et.heyaID) || et.sisyou_flag != 0 || has_successor_field(et)) continue;
+    if (!heya_id_valid(et.heyaID) || et.sisyou_flag != 0 || tosiyori_lined_up(et)) continue;
     if (!in_stock_rows(e) && !in_ichidai_rows(e)) continue;
     if (et.cate != 1 && et.cate != 2 && et.cate != 4) continue;
     for (int m = 0; m < kTosiyoriStockEnd; ++m) {
       TosiyoriRecord& mt = row_of(m);
-      if (mt.heyaID != et.heyaID || mt.sisyou_flag != 1 || has_successor_field(mt)) continue;
+      if (mt.heyaID != et.heyaID || mt.sisyou_flag != 1 || tosiyori_lined_up(mt)) continue;
       if (mt.age < kNominateAge || et.age + kNominateGap >= mt.age) continue;
       const std::string h = text_of(heya_name_of(et.heyaID));
       const std::string ename = text_of(et.tosiyori_name);

@@ -131,7 +131,35 @@ bool stock_free(int row) {
 
 bool stock_rentable(int row) {
   const TosiyoriRecord& t = row_of(row);
-  return t.heyaID == -1 && t.sisyou_flag == 0 && (t.keishousha_rikisi != -1 || t.keishousha_tosiyoriID != -1);
+  return t.heyaID == -1 && t.sisyou_flag == 0 && tosiyori_lined_up(t);
+}
+
+int stock_free_first(bool any, int itimon) {
+  for (int x = 0; x < kTosiyoriStockEnd; ++x) {
+    if (stock_free(x) && (any || row_of(x).itimonID == itimon)) return x;
+  }
+  return -1;
+}
+
+int stock_rentable_first() {
+  for (int x = 0; x < kTosiyoriStockEnd; ++x) {
+    if (stock_rentable(x)) return x;
+  }
+  return -1;
+}
+
+int faction_master_best(int itimon, int except, std::int32_t floor) {
+  int best = -1;
+  std::int32_t best_jinbou = floor;
+  for (int r = 0; r < kTosiyoriCount; ++r) {
+    const TosiyoriRecord& t = row_of(r);
+    if (r == except || t.itimonID != itimon || t.sisyou_flag != 1 || !tosiyori_borne(r)) continue;
+    if (t.jinbou > best_jinbou) {
+      best = r;
+      best_jinbou = t.jinbou;
+    }
+  }
+  return best;
 }
 
 VacantStocks vacant_stocks_count() {
@@ -140,13 +168,13 @@ VacantStocks vacant_stocks_count() {
     const TosiyoriRecord& t = row_of(row);
     if (t.heyaID != -1) continue;
     ++c.vacant;
-    if (t.keishousha_rikisi >= 0 || t.keishousha_tosiyoriID >= 0) ++c.reserved;
+    if (tosiyori_lined_up(t)) ++c.reserved;
   }
   return c;
 }
 
-bool named_successor_elder(int row) {
-  for (int m = 0; m < kTosiyoriStockEnd; ++m) {
+bool named_successor_elder(int row, int rows_end) {
+  for (int m = 0; m < rows_end; ++m) {
     if (row_of(m).keishousha_tosiyoriID == row) return true;
   }
   return false;
@@ -165,6 +193,7 @@ void tosiyori_mark(int row) {
   if (tosiyori_row_valid(row)) tosiyori_history_mark[static_cast<std::size_t>(row)] = 1;
 }
 void tosiyori_mark_heya(int heya) {
+  if (!heya_id_valid(heya)) return;
   for (int row = 0; row < kTosiyoriCount; ++row) {
     if (row_of(row).heyaID == heya) tosiyori_mark(row);
   }

@@ -58,8 +58,20 @@ struct VacantStocks {
   int reserved = 0;
 };
 VacantStocks vacant_stocks_count();
-// Some named stock names `row` in its keishousha_tosiyoriID.
-bool named_successor_elder(int row);
+// The first free named stock, of faction `itimon` unless `any`; -1 none.
+int stock_free_first(bool any, int itimon);
+// The first rentable named stock; -1 none.
+int stock_rentable_first();
+// A holder or a successor elder is lined up for the row (borrowed or promised).
+inline bool tosiyori_lined_up(const TosiyoriRecord& t) {
+  return t.keishousha_rikisi != -1 || t.keishousha_tosiyoriID != -1;
+}
+// The borne master of faction `itimon` other than row `except` with the
+// highest jinbou above `floor`, ties to the lower row; -1 none.
+int faction_master_best(int itimon, int except, std::int32_t floor);
+// Some row below `rows_end` (the named stocks unless told) names `row` in
+// its keishousha_tosiyoriID.
+bool named_successor_elder(int row, int rows_end = kTosiyoriStockEnd);
 // Clears a keishousha_tosiyoriID of `row` that names no borne row, with a
 // history mark; true when it did.
 bool stale_successor_clear(int row);

@@ -117,7 +117,7 @@ std::int32_t election_popularity(const TosiyoriRecord& t) {
     else if (t.age <= 57) v = j;
     else v = j / (256 * (static_cast<std::int64_t>(t.age) - 57));
   }
-  if (t.keishousha_rikisi != -1 || t.keishousha_tosiyoriID != -1) v -= kBorrowedPenalty;
+  if (tosiyori_lined_up(t)) v -= kBorrowedPenalty;
   return static_cast<std::int32_t>(std::max<std::int64_t>(v, INT32_MIN));
 }
 

@@ -81,7 +81,8 @@ void lookup_reset() {
 }
 [[maybe_unused]] const bool registered = world_reset_register(&lookup_reset);
 
-// Appends the whole records of one member to `out`. False when it cannot be opened.
+// Appends the whole records of one member to `out`. False when it cannot
+// be opened or a read fails (the series ends there, as at a missing file).
 bool lookup_member_read(const std::string& path, std::vector<IndexEntry>& out) {
   std::FILE* f = plat::open_file(path.c_str(), "rb");
   if (f == nullptr) return false;
@@ -95,8 +96,9 @@ bool lookup_member_read(const std::string& path, std::vector<IndexEntry>& out) {
     }
     if (got < block.size()) break;
   }
+  const bool read_whole = std::ferror(f) == 0;
   std::fclose(f);
-  return true;
+  return read_whole;
 }
 
 // Reads the archive into the index, with the notice; the message when its

@@ -50,21 +50,8 @@ constexpr int kRankNumberedFrom = 4;  // rank classes below it carry no number
 TosiyoriRecord& row_of(int row) { return tosiyori_table[static_cast<std::size_t>(row)]; }
 std::string name_of(int row) { return text_of(row_of(row).tosiyori_name); }
 
-// The elder row of faction `itimon` other than `except` with the highest
-// jinbou among the masters; ties keep the lower row. -1 when none.
-int faction_leader(int itimon, int except) {
-  int best = -1;
-  std::int32_t best_jinbou = kLeaderFloor;
-  for (int r = 0; r < kTosiyoriCount; ++r) {
-    const TosiyoriRecord& t = row_of(r);
-    if (r == except || t.itimonID != itimon || t.sisyou_flag != 1) continue;
-    if (t.jinbou > best_jinbou) {
-      best = r;
-      best_jinbou = t.jinbou;
-    }
-  }
-  return best;
-}
+// The faction's most popular other master; -1 when none.
+int faction_leader(int itimon, int except) { return faction_master_best(itimon, except, kLeaderFloor); }
 
 // The faction keeps its sign: leader L takes over the retiring master's
 // named stock R, and L's stable takes the stock's name.

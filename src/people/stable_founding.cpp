@@ -110,7 +110,7 @@ bool founder_eligible(const Sweep& sw, const TosiyoriRecord& e) {
   if (!heya_id_valid(e.heyaID) || heya_with_tosiyori_count >= kHeyaCount) return false;
   if (heya_member_count[static_cast<std::size_t>(e.heyaID)] < 2) return false;
   if (e.sisyou_flag == 1) return false;
-  if (sw.stock && (e.cate != 1 || e.keishousha_rikisi != -1 || e.keishousha_tosiyoriID != -1)) return false;
+  if (sw.stock && (e.cate != 1 || tosiyori_lined_up(e))) return false;
   return year - e.shuuninnen >= 2;
 }
 
@@ -218,13 +218,6 @@ bool heads_faction(int heya) {
 }
 
 // Some elder row names `row` as its successor elder.
-bool named_by_any_row(int row) {
-  for (const TosiyoriRecord& t : tosiyori_table) {
-    if (t.keishousha_tosiyoriID == row) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string tosiyoridokuritusisuu_default_text() { return settings_lines_text(kTosiyoriDokurituLines); }
@@ -320,8 +313,8 @@ int itimon_dokuritu_stage() {
   const std::string lh = text_of(heya_name_of(l_heya));
   for (int r = 0; r < kTosiyoriCount; ++r) {
     TosiyoriRecord& t = row_of(r);
-    if (joining[static_cast<std::size_t>(r)] || t.sisyou_flag != 0 || t.heyaID == -1 || t.keishousha_rikisi != -1 ||
-        t.keishousha_tosiyoriID != -1 || named_by_any_row(r)) {
+    if (joining[static_cast<std::size_t>(r)] || t.sisyou_flag != 0 || t.heyaID == -1 || tosiyori_lined_up(t) ||
+        named_successor_elder(r, kTosiyoriCount)) {
       continue;
     }
     if (GetRand(c.kettei_sisuu_oyakata) != 0) continue;
