@@ -2,6 +2,7 @@
 // the pass changed, however often, and none for the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +44,13 @@ TEST_F(ElderHistory, OneRowForEachMarkedStockAPass) {
   for (int row : {0, 4, 104}) EXPECT_EQ(history_bytes(row), 0u) << row;
   EXPECT_FALSE(fs::exists(folder.path() / "data" / "dat" / "hyoji_tosiyori200.dat"));
   EXPECT_EQ(game_state, kGameStateRunning);
+}
+
+TEST_F(ElderHistory, AStableThatDoesNotExistMarksNoRow) {
+  tosiyori_history_mark.fill(0);
+  tosiyori_mark_heya(-1);  // every vacant row has heyaID -1
+  tosiyori_mark_heya(kHeyaCount);
+  EXPECT_EQ(std::count(tosiyori_history_mark.begin(), tosiyori_history_mark.end(), 1), 0);
 }
 
 }  // namespace
