@@ -96,10 +96,6 @@ int tosiyori_stages_run() {
   return 0;
 }
 
-void retire_card_show(int) {}
-
-void rikisi_career_card_show(int) { game_state = kGameStateQuit; }
-
 int recruit_name_tables_load() {
   if (window_gone_check()) return -1;
   if (namestring_heyabetu_build() != 0 || namestring_csv_defaults_write() != 0 || namestring_dat_build() != 0) {

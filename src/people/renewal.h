@@ -76,9 +76,15 @@ int riji_posts_run();
 // The elder name the retiring wrestler of the turn takes, if any, with
 // retire_name_marks. 0, or -1 when the pass must end (game_state 1).
 int retire_tosiyori_name_take(int slot);
-// The retirement card of the retiring wrestler: shows nothing.
+// The retirement card of the retiring wrestler (people/retire_cards.cpp),
+// drawn while the slot still holds his record, unless fast-forwarding, and
+// only for a wrestler watched (kansenflag), of the player's stable, who
+// reached maegasira or who spent 20 tournaments as a sekitori: his career,
+// then a page for the player's own wrestler, then one for the elder name he
+// took (retire_name_marks), a press after each page.
 void retire_card_show(int slot);
-// The career card of the player's own last wrestler: ends the game (game_state 1).
+// The career card of one of the player's wrestlers (people/retire_cards.cpp):
+// drawn, a press awaited, then game_state 1 (the game ends, nothing saved).
 void rikisi_career_card_show(int slot);
 
 // ---- the pass -----------------------------------------------------------------------------

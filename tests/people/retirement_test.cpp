@@ -160,9 +160,10 @@ TEST_F(Retirement, TheLastMemberOfAStableMarksItsRecruit) {
   rikisi_table[0].heyaID = 0;
   --heya_member_count[1];
   heya_member_count[0] = 1;
-  click(300, 300);
+  for (int k = 0; k < 3; ++k) click(300, 300);  // the notice, then the retirement card's two pages
   mark = -1;
   EXPECT_EQ(retire_effects_apply(0, mark), 0);
+  EXPECT_EQ(game_state, kGameStateRunning);
   EXPECT_EQ(mark, kLastMemberOwn);
   EXPECT_TRUE(testing_support::drawn_at(testing_support::entry_name(11084), 187, 369));
   EXPECT_TRUE(testing_support::drawn_at(testing_support::entry_name(11085), 187, 385));
@@ -175,8 +176,10 @@ TEST_F(Retirement, TheLastMemberOfAStableMarksItsRecruit) {
   heya_member_count[0] = 1;
   game_mode[kGameModePlayMode] = 2;
   mark = -1;
+  click(300, 300);  // the career card
   EXPECT_EQ(retire_effects_apply(0, mark), -1);
   EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_TRUE(testing_support::drawn_at(testing_support::entry_name(4099), 187, 449));
 }
 
 TEST_F(Retirement, TheRetirementLineByCategory) {
@@ -208,6 +211,7 @@ TEST_F(Retirement, TheRetirementLineByCategory) {
     makuuti_basho[static_cast<std::size_t>(slot)] = cases[i].makuuti;
     sekitori_basho[static_cast<std::size_t>(slot)] = cases[i].sekitori;
     houshoukin[static_cast<std::size_t>(slot)] = 77;
+    click(300, 300);  // the retirement card of those who get one
     int mark = 0;
     ASSERT_EQ(retire_effects_apply(slot, mark), 0);
     if (cases[i].saikoui < 6) {
