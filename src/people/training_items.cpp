@@ -22,6 +22,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/stepped_value.h"
 #include "world/derived_lists.h"
 
 std::int32_t keiko_item_page = 0;
@@ -527,17 +528,12 @@ std::int32_t keikoryou_total_recompute(int slot) {
 
 int keikoryou_row_column(int r) { return kRows[at(r)].column; }
 
-void keikoryou_row_click(int slot, int r, bool left) {
-  auto& row = keikoryou[at(slot)];
-  std::int32_t& amount = row[at(keikoryou_row_column(r))];
-  const std::int32_t total = keikoryou_total_recompute(slot);
-  if (left) {
-    amount = total < capacity() ? amount + 1 : 0;
-  } else {
-    amount = amount > 0 ? amount - 1 : std::max(0, capacity() - total);
-  }
-  keikoryou_total_recompute(slot);
+StepRule keikoryou_row_rule(int slot, int r) {
+  const std::int32_t amount = keikoryou[at(slot)][at(keikoryou_row_column(r))];
+  const std::int32_t room = std::max(0, capacity() - keikoryou_total_recompute(slot));
+  return {0, amount + room, 1, true};
 }
+
 
 void keikoryou_page_draw(int slot) {
   page_start();
@@ -587,9 +583,11 @@ int keikoryou_screen_run() {
     }
     bool changed = false;
     for (int r = 0; r < kAmountRows && !redraw; ++r) {
-      const std::int32_t hit = ui_rect_clicked(377, amount_top(r), 427, amount_top(r) + 12);
-      if (hit == 0) continue;
-      keikoryou_row_click(shown, r, hit == 1);
+      const UiRect box{377, amount_top(r), 427, amount_top(r) + 12};
+      const SteppedValue field{box, box, keikoryou_row_rule(shown, r), 0, 0, 0, 0, 0};
+      std::int32_t& amount = keikoryou[at(shown)][at(keikoryou_row_column(r))];
+      if (!stepped_value_clicked(field, amount)) continue;
+      keikoryou_total_recompute(shown);
       redraw = changed = true;
     }
     if (redraw) {

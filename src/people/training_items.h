@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "ui/stepped_value.h"
+
 // ---- the catalogue's layout --------------------------------------------------------------
 inline constexpr int kFacilityFirst = 0;     // facility rows 0-10 (shop page 0)
 inline constexpr int kSupplementFirst = 20;  // supplement rows 20-30 (shop page 1)
@@ -43,9 +45,12 @@ int keiko_shop_run();
 std::int32_t keikoryou_total_recompute(int slot);
 // The keikoryou entry of amount row r (0-8), in the screen's row order.
 int keikoryou_row_column(int r);
-// One click on amount row r of `slot`: left (`left`) raises by 1 below the
-// capacity, else 0; right lowers by 1 above 0, else fills the remaining room.
-void keikoryou_row_click(int slot, int r, bool left);
+// The step rule of amount row r of `slot`: 0 up to the amount plus the
+// room left under the capacity, wrapping. A left click (up) raises by 1
+// below the capacity and goes back to 0 at it; a right click lowers by 1
+// and at 0 fills all the room left.
+// The screen steps a clicked row with the kit's stepped value.
+StepRule keikoryou_row_rule(int slot, int r);
 // Draws the amount screen for `slot` in view keiko_view (not presented).
 void keikoryou_page_draw(int slot);
 // The amount screen: over-capacity totals cleared, then the loop. 0 when
