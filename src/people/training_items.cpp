@@ -103,6 +103,9 @@ int refusal_show(int red, const std::string& second) {
   return 0;
 }
 
+bool facility_row(int row) { return row >= kFacilityFirst && row < kFacilityFirst + kShopRows; }
+bool supplement_row(int row) { return row >= kSupplementFirst && row < kSupplementFirst + kShopRows; }
+
 // ---- supplements ----------------------------------------------------------------------------
 using Potential = std::int32_t NouryokuBlock::*;
 using N = NouryokuBlock;
@@ -432,6 +435,7 @@ void shown_change(std::int32_t& shown, std::int32_t slot) {
 
 // ---- the shop ---------------------------------------------------------------------------------
 std::int32_t keiko_item_refund(int row) {
+  if (!facility_row(row)) return 0;
   const std::int32_t price = item(row).item_price;
   return row == 5 ? price + 2 : price / 3;
 }
@@ -454,10 +458,12 @@ void keiko_item_list_draw() {
 }
 
 int keiko_item_buy(int row) {
-  return row >= kSupplementFirst ? supplement_buy(row) : facility_buy(row);
+  if (supplement_row(row)) return supplement_buy(row);
+  return facility_row(row) ? facility_buy(row) : 0;
 }
 
 int keiko_item_sell(int row) {
+  if (!facility_row(row)) return 0;
   KeikoItem& it = item(row);
   if (it.item_count <= 0) return 0;
   const std::int32_t refund = keiko_item_refund(row);

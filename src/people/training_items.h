@@ -28,14 +28,14 @@ extern std::int32_t keiko_member_page;  // 0 members 0-9, 1 members 10-19; 0 at 
 // Draws shop page keiko_item_page (not presented).
 void keiko_item_list_draw();
 // Buys one facility (page 0) or supplement units (page 1) of catalogue row
-// `row`, with the refusal or the confirmation screens. 0; -1 when the window
-// went (game_state 1).
+// `row`, with the refusal or the confirmation screens; a row outside both
+// ranges does nothing. 0; -1 when the window went (game_state 1).
 int keiko_item_buy(int row);
-// Sells one owned facility of row `row` after its confirmation. 0; -1 when the
-// window went.
+// Sells one owned facility of row `row` after its confirmation (nothing for
+// another row). 0; -1 when the window went.
 int keiko_item_sell(int row);
 // The refund of one facility of row `row`: a third of its price, rounded
-// down; row 5 refunds its price + 2.
+// down; row 5 refunds its price + 2. 0 for a row that is no facility.
 std::int32_t keiko_item_refund(int row);
 // The shop loop. 0 when left; -1 when the window went.
 int keiko_shop_run();
