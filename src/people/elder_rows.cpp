@@ -12,6 +12,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/kit.h"
 #include "people/renewal.h"
 #include "schedule/archive.h"
 #include "ui/present.h"
@@ -298,4 +299,11 @@ int digits_csv_lines_read(const char* path, const std::string& default_text, std
       line_values[static_cast<std::size_t>(line)] = clamp32(v);
     }
   });
+}
+
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, const NouryokuBlock& n) {
+  if (handle == -1) return;
+  const int narrowed = std::max(0, (250 - n.taijuu) / 2);
+  const int lowered = std::max(0, (220 - n.sinchou) * 2 / 3);
+  DrawModiGraph(left, top + lowered, right - narrowed, top + lowered, right - narrowed, bottom, left, bottom, handle, 1);
 }

@@ -2,7 +2,7 @@
 // popularity and jinbou orders, the faction of a stable, the states of a
 // named stock, the history marks, the record operations that move an elder
 // from row to row, the two cut-in settings files and the event display with
-// several formatted lines.
+// several formatted lines, and a portrait fitted to its box.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/heya.h"
+#include "model/rikisi.h"
 #include "model/world_sizes.h"
 #include "world/elders.h"
 
@@ -126,3 +127,10 @@ int warikomisisuu_karikabu_read();
 // the span holds; lines the file lacks leave 0. 0; -1 (game_state 1) when it
 // can be neither read nor written or the window is gone.
 int digits_csv_lines_read(const char* path, const std::string& default_text, std::span<std::int32_t> line_values);
+
+// ---- portraits -------------------------------------------------------------------------------
+// The portrait `handle` in the box (left, top)-(right, bottom), transparent:
+// a smaller man's picture narrowed by max(0, (250 - taijuu) / 2) on the
+// right and lowered by max(0, (220 - sinchou) * 2 / 3) at the top. Nothing
+// for the handle -1.
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, const NouryokuBlock& n);

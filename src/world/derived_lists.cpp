@@ -25,9 +25,6 @@ constexpr int kBandukeLabelBytes = 2;
 constexpr int kHometownLabelBytes = 6;
 constexpr int kJonidanLabelEntry = 6394;  // jonidan's own short label
 
-constexpr int kNouryokuPrevAgility = 3;   // columns that show the derived value or the shown ganko
-constexpr int kNouryokuPrevStamina = 22;
-constexpr int kNouryokuPrevGanko = 28;
 
 
 // Copies at most `max` bytes of NUL-terminated `src` into `dst`, cut on a
@@ -95,10 +92,16 @@ void nouryoku_prev_fill(int rikisi) {
   if (!rikisi_slot_valid(rikisi)) return;
   const NouryokuBlock& n = rikisi_table[static_cast<std::size_t>(rikisi)].nouryoku;
   auto& row = nouryoku_prev[static_cast<std::size_t>(rikisi)];
-  for (int c = 0; c < kNouryokuColumns; ++c) row[static_cast<std::size_t>(c)] = n.*nouryoku_csv_columns[static_cast<std::size_t>(c)].value;
-  row[kNouryokuPrevAgility] = n.binnshousei;
-  row[kNouryokuPrevStamina] = n.sutamina;
-  row[kNouryokuPrevGanko] = 100 - n.ganko_rev;
+  for (int c = 0; c < kNouryokuColumns; ++c) row[static_cast<std::size_t>(c)] = nouryoku_shown(n, c);
+}
+
+std::int32_t nouryoku_shown(const NouryokuBlock& n, int column) {
+  if (column < 0 || column >= kNouryokuColumns) return 0;
+  const auto value = nouryoku_csv_columns[static_cast<std::size_t>(column)].value;
+  if (value == &NouryokuBlock::binnshousei_na) return n.binnshousei;
+  if (value == &NouryokuBlock::sutamina_na) return n.sutamina;
+  if (value == &NouryokuBlock::ganko_rev) return 100 - n.ganko_rev;
+  return n.*value;
 }
 
 void aite_lists_rebuild() {

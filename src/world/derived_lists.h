@@ -5,6 +5,10 @@
 // a slot rebuild the record-derived indexes with the same routines.
 #pragma once
 
+#include <cstdint>
+
+#include "model/rikisi.h"
+
 // Every stable's member count from the records' heyaID (at most 20 counted).
 void heya_member_count_rebuild();
 // banduke_order: for each position p the lowest slot whose banduke_jun is p;
@@ -24,6 +28,10 @@ void aite_lists_rebuild();
 // order, current agility and stamina, ganko as shown); the rest of the row
 // is kept.
 void nouryoku_prev_fill(int rikisi);
+// Ability `column` (0-36, CSV order) as the screens show it: the current
+// agility and stamina in place of their bases, ganko as 100 - ganko_rev; 0
+// for a column out of range.
+std::int32_t nouryoku_shown(const NouryokuBlock& n, int column);
 
 // Everything above and the rest of the founding's list rebuild, in order:
 // abilities shown, best ranks, history pages, labels, ranking order,

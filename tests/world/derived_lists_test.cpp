@@ -125,6 +125,7 @@ TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
   n.sutamina_na = 5;
   n.ganko_rev = 30;
   n.hidarisukuinage = 44;
+  n.hidariakuryoku = 61;
   nouryoku_prev[4][37] = 123;
   keiko_sum_a.fill(-1);
 
@@ -146,7 +147,8 @@ TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
   // Current agility and stamina, ganko as shown, the throws last; the rest of the row kept.
   EXPECT_EQ(nouryoku_prev[4][0], 181);
   EXPECT_EQ(nouryoku_prev[4][3], 55);
-  EXPECT_EQ(nouryoku_prev[4][22], 140);
+  EXPECT_EQ(nouryoku_prev[4][22], 61);   // hidariakuryoku, just before the stamina
+  EXPECT_EQ(nouryoku_prev[4][23], 140);
   EXPECT_EQ(nouryoku_prev[4][28], 70);
   EXPECT_EQ(nouryoku_prev[4][36], 44);
   EXPECT_EQ(nouryoku_prev[4][37], 123);
