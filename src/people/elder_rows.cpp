@@ -300,10 +300,3 @@ int digits_csv_lines_read(const char* path, const std::string& default_text, std
     }
   });
 }
-
-void portrait_box_draw(int handle, int left, int top, int right, int bottom, const NouryokuBlock& n) {
-  if (handle == -1) return;
-  const int narrowed = std::max(0, (250 - n.taijuu) / 2);
-  const int lowered = std::max(0, (220 - n.sinchou) * 2 / 3);
-  DrawModiGraph(left, top + lowered, right - narrowed, top + lowered, right - narrowed, bottom, left, bottom, handle, 1);
-}

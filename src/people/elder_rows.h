@@ -127,10 +127,3 @@ int warikomisisuu_karikabu_read();
 // the span holds; lines the file lacks leave 0. 0; -1 (game_state 1) when it
 // can be neither read nor written or the window is gone.
 int digits_csv_lines_read(const char* path, const std::string& default_text, std::span<std::int32_t> line_values);
-
-// ---- portraits -------------------------------------------------------------------------------
-// The portrait `handle` in the box (left, top)-(right, bottom), transparent:
-// a smaller man's picture narrowed by max(0, (250 - taijuu) / 2) on the
-// right and lowered by max(0, (220 - sinchou) * 2 / 3) at the top. Nothing
-// for the handle -1.
-void portrait_box_draw(int handle, int left, int top, int right, int bottom, const NouryokuBlock& n);

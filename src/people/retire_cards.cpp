@@ -144,12 +144,7 @@ void career_lines_draw(int base, int slot, bool with_basho) {
 
 // The portrait stretched into the box (355,239)-(483,367): a shorter
 // wrestler's top edge lower, a lighter one's right edge further left.
-void portrait_draw(int handle, const RikisiRecord& r) {
-  if (handle == -1) return;
-  const int top = 239 + std::max(0, (220 - r.nouryoku.sinchou) * 2 / 3);
-  const int right = 483 - std::max(0, (250 - r.nouryoku.taijuu) / 2);
-  DrawModiGraph(355, top, right, top, right, 367, 355, 367, handle, 1);
-}
+void portrait_draw(int handle, const RikisiRecord& r) { portrait_box_draw(handle, 355, 239, 483, 367, r.nouryoku); }
 
 int portrait_load(int slot) { return LoadGraph(numbered_path(paths.rikisi_n_png, slot).c_str()); }
 

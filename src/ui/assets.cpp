@@ -1,5 +1,7 @@
 #include "ui/assets.h"
 
+#include <algorithm>
+
 #include "model/paths.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -78,4 +80,15 @@ void click_tables_fill() {
   }
   ui_entries_copy(basho_name_table, 213, 6);
   ui_entries_copy(basho_short_name_table, 219, 2);
+}
+
+PortraitShrink portrait_shrink(const NouryokuBlock& n) {
+  return {std::max(0, (220 - n.sinchou) * 2 / 3), std::max(0, (250 - n.taijuu) / 2)};
+}
+
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, const NouryokuBlock& n) {
+  if (handle == -1) return;
+  const PortraitShrink s = portrait_shrink(n);
+  const int y = top + s.lowered, x = right - s.narrowed;
+  DrawModiGraph(left, y, x, y, x, bottom, left, bottom, handle, 1);
 }

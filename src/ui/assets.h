@@ -1,6 +1,8 @@
 // Loading what the screens draw with: the fonts, the images and sounds in
-// their slots and the click tables.
+// their slots and the click tables; a portrait drawn to a wrestler's size.
 #pragma once
+
+#include "model/rikisi.h"
 
 // The slots of asset_handle that hold something, by what they hold. The
 // slot numbers are fixed; the rest of the 61 slots stay empty.
@@ -42,3 +44,14 @@ enum AssetSlot : int {
 void fonts_create();          // font_large and font_small
 void assets_load();           // images and sounds into asset_handle
 void click_tables_fill();     // win_money_by_class, the button tables, the tournament names
+
+// A smaller man's portrait: lowered by max(0, (220 - sinchou) * 2 / 3) at
+// the top and narrowed by max(0, (250 - taijuu) / 2).
+struct PortraitShrink {
+  int lowered;
+  int narrowed;
+};
+PortraitShrink portrait_shrink(const NouryokuBlock& n);
+// The portrait `handle` in the box (left, top)-(right, bottom), transparent,
+// shrunk on its top and right edges; nothing for the handle -1.
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, const NouryokuBlock& n);

@@ -143,7 +143,8 @@ struct Shrink {
   int h, w;
 };
 Shrink shrink_of(const RikisiRecord& copy) {
-  return {std::max(0, (220 - copy.nouryoku.sinchou) * 2 / 3), std::max(0, (250 - copy.nouryoku.taijuu) / 2)};
+  const PortraitShrink s = portrait_shrink(copy.nouryoku);
+  return {s.lowered, s.narrowed};
 }
 
 void quad_draw(int x1, int y1, int x2, int y2, int slot) {
@@ -455,10 +456,9 @@ void abilities_draw(const PanelEntries& e, int x, const RikisiRecord& copy) {
 
 void portrait_draw(int slot, int x, const RikisiRecord& copy) {
   if (portrait_on != 1) return;
-  const Shrink s = shrink_of(copy);
   const int handle = LoadGraph(numbered_path(paths.rikisi_n_png, slot).c_str());
   if (handle == -1) return;
-  DrawModiGraph(x + 355, 239 + s.h, x + 483 - s.w, 239 + s.h, x + 483 - s.w, 367, x + 355, 367, handle, kTransparent);
+  portrait_box_draw(handle, x + 355, 239, x + 483, 367, copy.nouryoku);
   DeleteGraph(handle);
 }
 
