@@ -6,5 +6,3 @@
 void keikoryou_shori() {
   for (int w = 0; w < kRikisiCount; ++w) nouryoku_prev_fill(w);
 }
-
-void sindesi() {}

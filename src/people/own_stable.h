@@ -5,5 +5,5 @@
 // The training step after a tournament: stores every wrestler's shown
 // abilities in nouryoku_prev (the rise and fall colours compare with them).
 void keikoryou_shori();
-// The recruiting screen: returns at once.
+// The recruiting screen (people/recruiting.h).
 void sindesi();
