@@ -254,7 +254,7 @@ int reveal_percent() {
   const auto elders = std::count_if(tosiyori_table.begin(), tosiyori_table.end(),
                                     [](const TosiyoriRecord& t) { return t.heyaID == own_heya; });
   constexpr std::array<int, 7> kElderBonus = {0, 1, 5, 10, 11, 12, 15};  // by elders, 6 or more the last
-  percent += kElderBonus[at(static_cast<std::int32_t>(std::min<std::ptrdiff_t>(elders, 6)))];
+  percent += kElderBonus[static_cast<std::size_t>(std::min<std::ptrdiff_t>(elders, 6))];
   return percent;
 }
 

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "model/paths.h"
-#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "people/recruiting.h"
 #include "people_fixture.h"
@@ -31,7 +29,6 @@ using namespace people_testing;
 using testing_support::click;
 using testing_support::drawn_at;
 using testing_support::find_at;
-using testing_support::find_drawn;
 using testing_support::press;
 using testing_support::type;
 namespace t = plat::test;
@@ -103,7 +100,6 @@ TEST_F(Recruiting, CandidatesEnterAtTheNextTournamentInAnotherStableOfTwoOrMore)
   // Alone in his stable: not listed.
   const int lone = 101;
   newcomer(lone);
-  members_move(rec(lone).heyaID, 53, 0);
   for (int s = 0; s < kRikisiCount; ++s) {
     if (s != lone && rec(s).heyaID == rec(lone).heyaID) rec(s).heyaID = 53;
   }
@@ -344,6 +340,7 @@ TEST_F(Recruiting, RefusalsKeepEveryMarkUntilEnoughAreSkipped) {
     for (std::size_t f = 0; f < frames.size(); ++f) {
       if (frame_has(frames[f], c.refusal, 200, 200)) refusal = f;
     }
+    ASSERT_GT(refusal, 0u);
     ASSERT_LT(refusal + 1, frames.size());
     EXPECT_TRUE(frame_has(frames[refusal - 1], c.total, c.total_x, c.total_y));
     for (const auto& d : frames[refusal - 1]) {
@@ -365,6 +362,8 @@ TEST_F(Recruiting, RefusalsKeepEveryMarkUntilEnoughAreSkipped) {
 TEST_F(Recruiting, ConfirmingWithNobodyTakenChangesOnlyTheFlagsAndTheNames) {
   newcomer(100);
   senzai_hyoji_flag.fill(0);
+  const auto name = sikona_table[100];
+  const auto name_copy = sikona_copy[100];
   const testing_support::WorldImage before = testing_support::world_image();
   t::script_rand(std::vector<int>(kRevealFlagCount, 0));
   click(row(0));
@@ -376,8 +375,8 @@ TEST_F(Recruiting, ConfirmingWithNobodyTakenChangesOnlyTheFlagsAndTheNames) {
   sindesi();
   EXPECT_EQ(name_of(100), "Renamed");
   for (std::int32_t f : senzai_hyoji_flag) EXPECT_EQ(f, 1);
-  text_field_set(sikona_table[100], "R100");
-  sikona_copy[100].fill('\0');
+  sikona_table[100] = name;
+  sikona_copy[100] = name_copy;
   EXPECT_EQ(testing_support::world_image_difference(before, testing_support::world_image()), "");
 }
 
