@@ -8,5 +8,5 @@
 // abilities into nouryoku_prev (the rise and fall colours compare with them),
 // unless the window went.
 void keikoryou_shori();
-// The recruiting screen: returns at once.
+// The recruiting screen (people/recruiting.h).
 void sindesi();

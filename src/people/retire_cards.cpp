@@ -144,7 +144,7 @@ void career_lines_draw(int base, int slot, bool with_basho) {
 
 // The portrait stretched into the box (355,239)-(483,367): a shorter
 // wrestler's top edge lower, a lighter one's right edge further left.
-void portrait_draw(int handle, const RikisiRecord& r) { portrait_box_draw(handle, 355, 239, 483, 367, r.nouryoku); }
+void portrait_draw(int handle, const RikisiRecord& r) { portrait_box_draw(handle, 355, 239, 483, 367, r.nouryoku.sinchou, r.nouryoku.taijuu); }
 
 int portrait_load(int slot) { return LoadGraph(numbered_path(paths.rikisi_n_png, slot).c_str()); }
 

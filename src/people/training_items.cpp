@@ -410,7 +410,7 @@ void abilities_draw(std::int32_t slot) {
                    n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi);
   DrawFormatString(287, 344, colour_text(), ui(572), game_mode[kGameModeOwnKeikoLimit]);
   SetFontSize(kNormalFont);
-  if (portrait_on == 1) portrait_box_draw(asset_handle[kPortraitSlot], 355, 239, 483, 367, n);
+  if (portrait_on == 1) portrait_box_draw(asset_handle[kPortraitSlot], 355, 239, 483, 367, n.sinchou, n.taijuu);
   DrawFormatString(299, 24, colour_text(), ui(573), rikisi_table[s].age);
   DrawFormatString(187, 24, colour_text(), ui(4289), ring_name(slot));
 }

@@ -82,13 +82,13 @@ void click_tables_fill() {
   ui_entries_copy(basho_short_name_table, 219, 2);
 }
 
-PortraitShrink portrait_shrink(const NouryokuBlock& n) {
-  return {std::max(0, (220 - n.sinchou) * 2 / 3), std::max(0, (250 - n.taijuu) / 2)};
+PortraitShrink portrait_shrink(int sinchou, int taijuu) {
+  return {std::max(0, (220 - sinchou) * 2 / 3), std::max(0, (250 - taijuu) / 2)};
 }
 
-void portrait_box_draw(int handle, int left, int top, int right, int bottom, const NouryokuBlock& n) {
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu) {
   if (handle == -1) return;
-  const PortraitShrink s = portrait_shrink(n);
+  const PortraitShrink s = portrait_shrink(sinchou, taijuu);
   const int y = top + s.lowered, x = right - s.narrowed;
   DrawModiGraph(left, y, x, y, x, bottom, left, bottom, handle, 1);
 }

@@ -2,7 +2,6 @@
 // their slots and the click tables; a portrait drawn to a wrestler's size.
 #pragma once
 
-#include "model/rikisi.h"
 
 // The slots of asset_handle that hold something, by what they hold. The
 // slot numbers are fixed; the rest of the 61 slots stay empty.
@@ -51,7 +50,8 @@ struct PortraitShrink {
   int lowered;
   int narrowed;
 };
-PortraitShrink portrait_shrink(const NouryokuBlock& n);
+PortraitShrink portrait_shrink(int sinchou, int taijuu);
 // The portrait `handle` in the box (left, top)-(right, bottom), transparent,
-// shrunk on its top and right edges; nothing for the handle -1.
-void portrait_box_draw(int handle, int left, int top, int right, int bottom, const NouryokuBlock& n);
+// shrunk on its top and right edges for a man of that height and weight;
+// nothing for the handle -1.
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu);

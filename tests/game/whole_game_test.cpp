@@ -4,7 +4,9 @@
 // memory-short mode (no learning tables) keep a run to seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -133,6 +135,72 @@ int fast_forward_one_year(std::vector<std::string>& failures, int& tournaments) 
     }
   });
   script_queue("fast_forward_year.txt");
+  return WinMain(nullptr, nullptr, nullptr, 0);
+}
+
+// What the played pass saw: the recruiting screen, the newcomer taken from
+// its first row, and at the next ranking list's notice his stable, whether
+// his stable's member list holds him and whether the ranking placed him.
+struct RecruitSeen {
+  bool screen = false;
+  std::int32_t points_before = 0;
+  std::int32_t slot = -1;
+  std::int32_t heya = -1;
+  bool member_listed = false;
+  bool ranked = false;
+};
+constexpr const char* kNewcomerName = "Shinjin";
+
+// Fourth start: continue the saved world and play the first tournament and
+// the pass after it as a player does, with an Enter at every screen that
+// waits; at the recruiting screen the first newcomer is taken and named (by
+// typing, as the English interface offers). The run ends at the next ranking
+// list's notice, or after `limit` Enters.
+int played_pass_with_recruit(RecruitSeen& seen, int limit) {
+  process_reset();
+  plat::test::set_close_when_dry(false);
+  int presses = 0;
+  plat::test::add_present_hook([&seen, &presses, limit](const std::uint32_t*) {
+    const auto& drawn = plat::test::drawn_text();
+    auto drawn_lately = [&drawn](const std::string& text, int x, int y) {
+      for (std::size_t i = drawn.size(); i > 0 && i + 60 > drawn.size(); --i) {
+        if (drawn[i - 1].x == x && drawn[i - 1].y == y && drawn[i - 1].text == text) return true;
+      }
+      return false;
+    };
+    if (!seen.screen && drawn_lately("You can get newcomers", 250, 5)) {
+      seen.screen = true;
+      seen.points_before = heya_table[static_cast<std::size_t>(own_heya)].points;
+      plat::test::queue_click(10, 85);    // the first newcomer's page
+      plat::test::queue_click(200, 420);  // take him
+      plat::test::queue_click(450, 465);  // the name typed
+      plat::test::queue_text(kNewcomerName);
+      plat::test::queue_click(10, 10);  // confirm
+      return;
+    }
+    if (seen.screen && !drawn.empty() && drawn.back().x == 187 && drawn.back().y == 369 &&
+        drawn.back().text == ui(kRankingNotice)) {
+      for (int s = 0; s < kRikisiCount; ++s) {
+        const auto& name = sikona_table[static_cast<std::size_t>(s)];
+        if (std::string(name.data(), strnlen(name.data(), name.size())) != kNewcomerName) continue;
+        const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+        const auto& members = heya_members[static_cast<std::size_t>(r.heyaID)];
+        seen.slot = s;
+        seen.heya = r.heyaID;
+        seen.member_listed = std::find(members.begin(), members.end(), s) != members.end();
+        seen.ranked = r.sindesi_flag == 0 && banduke_order[static_cast<std::size_t>(r.banduke_jun)] == s;
+      }
+      plat::test::queue_close();
+      return;
+    }
+    if (plat::test::queued_events() != 0) return;
+    if (++presses > limit) {
+      plat::test::queue_close();
+      return;
+    }
+    plat::test::queue_quick_key_press(KEY_INPUT_RETURN);
+  });
+  script_queue("continue_and_play.txt");
   return WinMain(nullptr, nullptr, nullptr, 0);
 }
 
@@ -373,6 +441,28 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   rikisi_table[banduke_order[0]].wintotal += 1;
   const std::string report = testing_support::world_golden_difference(good, testing_support::world_golden_text());
   EXPECT_NE(report.find("first differing field rikisi_table.wintotal"), std::string::npos) << report;
+}
+
+// A tournament and its pass played, not fast-forwarded: the recruiting screen
+// opens, the player takes and names one newcomer, and the next ranking list
+// has him in the player's stable.
+TEST_F(WholeGame, APlayedPassRecruitsANamedNewcomerIntoThePlayersStable) {
+  ASSERT_TRUE(built_);
+  WorkingFolder pass_folder;
+  fs::copy(folder_->path(), pass_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(pass_folder.path());
+  RecruitSeen seen;
+  played_pass_with_recruit(seen, 3000);
+  ASSERT_TRUE(seen.screen) << "own points " << heya_table[static_cast<std::size_t>(own_heya)].points << ", members "
+                           << heya_member_count[static_cast<std::size_t>(own_heya)] << "; last texts:\n"
+                           << drawn_tail();
+  ASSERT_NE(seen.slot, -1) << drawn_tail();
+  EXPECT_EQ(seen.heya, own_heya);
+  EXPECT_TRUE(seen.member_listed);
+  EXPECT_TRUE(seen.ranked);
+  EXPECT_EQ(heya_table[static_cast<std::size_t>(own_heya)].points, seen.points_before - 100);
+  EXPECT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});
+  testing_support::check_format_mismatches();
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ struct Shrink {
   int h, w;
 };
 Shrink shrink_of(const RikisiRecord& copy) {
-  const PortraitShrink s = portrait_shrink(copy.nouryoku);
+  const PortraitShrink s = portrait_shrink(copy.nouryoku.sinchou, copy.nouryoku.taijuu);
   return {s.lowered, s.narrowed};
 }
 
@@ -458,7 +458,7 @@ void portrait_draw(int slot, int x, const RikisiRecord& copy) {
   if (portrait_on != 1) return;
   const int handle = LoadGraph(numbered_path(paths.rikisi_n_png, slot).c_str());
   if (handle == -1) return;
-  portrait_box_draw(handle, x + 355, 239, x + 483, 367, copy.nouryoku);
+  portrait_box_draw(handle, x + 355, 239, x + 483, 367, copy.nouryoku.sinchou, copy.nouryoku.taijuu);
   DeleteGraph(handle);
 }
 
