@@ -297,7 +297,9 @@ RowTexts row_texts(int row) {
   return {faction_name(t.itimonID), text_of(heya_name_of(t.heyaID)), text_of(t.tosiyori_name), text_of(t.geneki_sikona)};
 }
 
-void text_draw(int x, int y, const std::string& text) { DrawString(x, y, text.c_str(), colour_text()); }
+// A line of names, smaller where long names would run past the screen's edge.
+constexpr int kScreenRight = 640;
+void text_draw(int x, int y, const std::string& text) { fitted_string(x, y, kScreenRight, text, colour_text()); }
 void entry_draw(int x, int y, int entry) { DrawString(x, y, ui(entry), colour_text()); }
 
 // Presents the picture drawn and waits for a press; false when the window went.

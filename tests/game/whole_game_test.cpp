@@ -463,6 +463,7 @@ TEST_F(WholeGame, APlayedPassRecruitsANamedNewcomerIntoThePlayersStable) {
   EXPECT_EQ(heya_table[static_cast<std::size_t>(own_heya)].points, seen.points_before - 100);
   EXPECT_EQ(testing_support::world_invariant_failures(), std::vector<std::string>{});
   testing_support::check_format_mismatches();
+  testing_support::check_drawn_text();
 }
 
 }  // namespace
