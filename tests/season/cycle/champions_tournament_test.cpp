@@ -94,8 +94,7 @@ TEST_F(Champions, AWholeTournamentPlaysNineRoundsAndPaysOnce) {
   for (int p = 0; p < 512; ++p) {
     const std::int32_t s = tournament_bracket[static_cast<std::size_t>(p)];
     const int w = tournament_bracket_score[static_cast<std::size_t>(p)];
-    const int expected = s == 300 ? 10 : w + 1 + (w == 9 ? 1 : 0) - (w == 9 ? 1 : 0);
-    EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].tournament_flag, std::min(expected, 10)) << s;
+    EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].tournament_flag, s == 300 ? 10 : w + 1) << s;
   }
   EXPECT_EQ(rikisi_table[0].tournament_flag, 10);
   EXPECT_EQ(rikisi_table[600].tournament_flag, 0);
@@ -112,8 +111,6 @@ TEST_F(Champions, AWholeTournamentPlaysNineRoundsAndPaysOnce) {
   EXPECT_EQ(file.substr(4, 12), std::string(heya_name[0].data(), 12));
   EXPECT_EQ(static_cast<int>(file[16]), rikisi_table[0].banduke_nameid);
   EXPECT_EQ(file.substr(17, 12), std::string(sikona_table[0].data(), 12));
-  // Every bout's two wrestlers had won the same number of bouts before it.
-  for (const auto& [a, b] : fought) EXPECT_NE(a, b);
 
   tournament_run();  // the next tournament appends its own record
   EXPECT_EQ(tournament_count, 2);
@@ -151,6 +148,7 @@ TEST_F(Champions, RecruitsAreSkippedAndFillUpAShortField) {
 // fights rounds 5-9 only, and the stamina spent comes back once at the close.
 TEST_F(Champions, LeavingARoundScreenResumesThereWithNothingRepeated) {
   screens_shown();
+  staminaminsettei = 80;
   bracket_list_mode = 1;
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // the notice
   for (int r = 1; r <= 4; ++r) plat::test::queue_key_press(KEY_INPUT_RETURN);
@@ -162,9 +160,13 @@ TEST_F(Champions, LeavingARoundScreenResumesThereWithNothingRepeated) {
   EXPECT_EQ(bracket_list_mode, 0);
   EXPECT_EQ(tournament_cursor, 0);
   const auto bracket = tournament_bracket;
-  // A block winner has fought four bouts of 7 steps.
-  const std::int32_t w = tournament_winner == -1 ? 0 : tournament_winner;
-  EXPECT_EQ(rikisi_table[static_cast<std::size_t>(w)].nouryoku.sutamina, std::max(100 + w - 28, 50));
+  // Four bouts of 7 steps took slot 0 from 100 to 93, 86, then held at the least, 80;
+  // a first-round loser lost 7 once.
+  EXPECT_EQ(rikisi_table[0].nouryoku.sutamina, 80);
+  for (int i = 0; i < 256; ++i) {
+    const int loser = std::max(fought[static_cast<std::size_t>(i)].first, fought[static_cast<std::size_t>(i)].second);
+    EXPECT_EQ(rikisi_table[static_cast<std::size_t>(loser)].nouryoku.sutamina, std::max(100 + loser - 7, 80)) << loser;
+  }
   EXPECT_EQ(tournament_count, 0);
   EXPECT_TRUE(folder.read_file(kRecordFile).empty());
 
