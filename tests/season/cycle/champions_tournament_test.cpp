@@ -271,6 +271,28 @@ TEST_F(Bracket, PagesShowTheirRows) {
   EXPECT_EQ(find_entry(4118), nullptr);
 }
 
+// Round 3's block page: every pair and four output line red, each two-win
+// entrant's path red up to his four's middle, a one-win entrant's leaf line
+// and his half of the pair join red; the rest grey.
+TEST_F(Bracket, RedPathsFollowTheWins) {
+  bracket_list_mode = 0;
+  tournament_cursor = 0;
+  tournament_bracket_draw();
+  constexpr std::uint32_t kRed = 0xE60000, kGrey = 0xBEBEBE;
+  struct Case {
+    int x, y;
+    std::uint32_t colour;
+  };
+  const Case cases[] = {
+      {420, 54, kRed},   {420, 74, kGrey},  {420, 94, kRed},    // leaf lines of rows 0 (2 wins), 1 (0), 2 (1)
+      {450, 98, kRed},   {450, 108, kGrey},                     // row 2's and row 3's halves of their pair
+      {460, 64, kRed},   {460, 344, kRed},                      // pair output lines
+      {470, 70, kRed},   {470, 95, kGrey},                      // the four's join: row 0's half, row 2's half
+      {480, 84, kRed},   {480, 164, kRed},  {500, 124, kGrey},  // four output lines; an eight's
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::test::pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
 // The own-stable list: a member still in (green, his block as the jump
 // target), one out, one not entered; clicking his status shows his block.
 TEST_F(Bracket, TheOwnStableListShowsHowFarEachHasCome) {
