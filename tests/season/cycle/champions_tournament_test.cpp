@@ -293,6 +293,29 @@ TEST_F(Bracket, RedPathsFollowTheWins) {
   for (const Case& c : cases) EXPECT_EQ(plat::test::pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
 }
 
+// A row of a block page opens its wrestler in the own-stable tab at his place
+// on the ranking list; half pages offer no rows before round 5's screen.
+TEST_F(Bracket, ARowOpensItsWrestler) {
+  bracket_list_mode = 0;
+  tournament_cursor = 2;  // positions 32-47
+  rikisi_table[45].banduke_jun = 45;
+  tournament_bracket_draw();
+  plat::test::queue_click(300, 46 + 20 * 13 + 8);
+  game_state = kGameStateRunning;
+  EXPECT_EQ(tournament_screen_input(31, {{335, 0}, {"", nullptr}}), kBracketLeft);
+  EXPECT_EQ(selected_rikisi, 45);
+  EXPECT_EQ(screen_id, ScreenId::own_heya_tab);
+  EXPECT_EQ(rikisi_list_mode, 0);
+  EXPECT_EQ(rikisi_page_no, 2);
+  EXPECT_EQ(rikisi_page_row, 10);
+  EXPECT_EQ(game_state, 31);
+
+  tournament_cursor = 32;
+  tournament_bracket_draw();
+  plat::test::queue_click(300, 54);
+  EXPECT_EQ(tournament_screen_input(31, {{335, 0}, {"", nullptr}}), kBracketGone);
+}
+
 // The own-stable list: a member still in (green, his block as the jump
 // target), one out, one not entered; clicking his status shows his block.
 TEST_F(Bracket, TheOwnStableListShowsHowFarEachHasCome) {
