@@ -1,12 +1,21 @@
 #include "season/cycle/offers.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "model/rikisi.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
+#include "season/cycle/head_to_head.h"
+#include "season/withdrawals.h"
+#include "ui/frame.h"
+#include "ui/palette.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -21,11 +30,7 @@ int rank_class(std::int32_t slot) { return rec(slot).banduke_nameid; }
 HeyaRecord& stable_of(std::int32_t slot) { return heya_table[at(rec(slot).heyaID)]; }
 bool favourite(std::int32_t slot) { return rec(slot).offer_target == 1; }
 
-// One settled offer between asking stable x and partner stable y.
-void settle(std::int32_t x, std::int32_t y) {
-  heya_table[at(x)].offer_balance[at(y)] -= 1;
-  heya_table[at(y)].offer_balance[at(x)] += 1;
-}
+void settle(std::int32_t x, std::int32_t y) { offer_settle(x, y); }
 
 // Smaller is higher: the rank class first, then the number.
 bool highest_rank_above(std::int32_t b, std::int32_t a) {
@@ -81,14 +86,14 @@ void favourites_choose() {
   }
 }
 
+// A bout arranged for a wrestler of the partner's own stable costs no bonus.
 void arranged(std::int32_t slot, bool pays_bonus) {
-  RikisiRecord& r = rec(slot);
-  r.offer_today = 1;
-  r.offer_day[at(day - kFirstDay)] = 1;
   if (pays_bonus) {
-    const std::int32_t step = 10 - r.banduke_nameid;
-    houshoukin[at(slot)] -= step * step;
+    offer_grant(slot);
+    return;
   }
+  rec(slot).offer_today = 1;
+  rec(slot).offer_day[at(day - kFirstDay)] = 1;
 }
 
 void offers_of_the_day() {
@@ -110,7 +115,133 @@ void offers_of_the_day() {
   }
 }
 
+constexpr std::int32_t kKeyEnter = 28, kKeyPadEnter = 156, kKeyY = 21;
+constexpr std::int32_t kPause = 200;
+
+template <std::size_t N>
+std::string field(const std::array<char, N>& f) { return std::string(f.data(), strnlen(f.data(), N)); }
+std::string ring_name(std::int32_t slot) {
+  const std::int32_t row = rec(slot).sikona_no;
+  return rikisi_slot_valid(row) ? field(sikona_table[at(row)]) : std::string();
+}
+
+// The offer screen's picture; after a replay the same lines come from the
+// second set of entries (580-586 for 574-579 and 4290).
+void offer_screen_draw(std::int32_t a, std::int32_t b, bool credit, bool again) {
+  const int shift = again ? 6 : 0;
+  const std::string x_name = field(heya_name[at(rec(a).heyaID)]);
+  const std::int32_t price_a = offer_price(rank_class(a));
+  head_to_head_draw(a, b);
+  DrawFormatString(0, 369, colour_text(), ui(574 + shift), ring_name(b).c_str(), x_name.c_str(),
+                   ring_name(a).c_str());
+  if (!credit) {
+    DrawFormatString(0, 385, colour_text(), ui(578 + shift), x_name.c_str());
+  } else {
+    DrawFormatString(0, 385, colour_text(), ui(575 + shift), x_name.c_str());
+    DrawFormatString(0, 401, colour_text(), ui(576 + shift), price_a);
+    DrawFormatString(0, 417, colour_text(), ui(577 + shift), price_a);
+  }
+  DrawString(0, 419, ui(579 + shift), colour_choice());
+  DrawString(0, 459, ui(again ? 586 : 4290), colour_text());
+  present_frame();
+}
+
+// An answer on the picture: the given lines from (0,369) down, the closing
+// line at (0,459), then a press.
+void offer_answer(std::int32_t a, std::int32_t b, const std::string& l1, const std::string& l2,
+                  const std::string& l3, int last) {
+  head_to_head_draw(a, b);
+  DrawString(0, 369, l1.c_str(), colour_text());
+  if (!l2.empty()) DrawString(0, 385, l2.c_str(), colour_text());
+  if (!l3.empty()) DrawString(0, 401, l3.c_str(), colour_text());
+  DrawString(0, 459, ui(last), colour_text());
+  present_frame();
+  wait_input_release_press();
+}
+
+std::string formatted(int entry, const std::string& text) {
+  char out[256];
+  std::snprintf(out, sizeof out, ui(entry), text.c_str());
+  return out;
+}
+std::string formatted(int entry, std::int32_t value) {
+  char out[256];
+  std::snprintf(out, sizeof out, ui(entry), value);
+  return out;
+}
+
+// The player's stable is asked on the offer screen.
+std::int32_t offer_screen(std::int32_t a, std::int32_t b) {
+  const std::int32_t x = rec(a).heyaID, y = rec(b).heyaID;
+  HeyaRecord& hx = heya_table[at(x)];
+  HeyaRecord& hy = heya_table[at(y)];
+  const bool credit = hx.offer_balance[at(y)] >= 1;
+  const std::int32_t price_a = offer_price(rank_class(a)), price_b = offer_price(rank_class(b));
+  if (!season_screen_shown()) return 0;
+  if (!credit && hx.points < price_b) return 0;
+  const std::string x_name = field(heya_name[at(x)]);
+  bool again = false;
+  for (;;) {
+    offer_screen_draw(a, b, credit, again);
+    if (game_state == kGameStateQuit) return 0;
+    const std::int32_t key = wait_input_release_press();
+    if (ProcessMessage() != 0) {
+      game_state = kGameStateQuit;
+      return 0;
+    }
+    if (head_to_head_replay_click(a, b) == 1) {
+      again = true;
+      WaitTimer(kPause);
+      continue;
+    }
+    if (ui_rect_clicked(160, 419, 300, 435) == 1 || key == kKeyEnter || key == kKeyPadEnter) {
+      if (credit) {
+        if (hx.points > 299) {
+          offer_answer(a, b, ui(587), ui(591), ui(592), 4295);
+          settle(x, y);
+          return 1;
+        }
+        if (hy.points < price_a) {
+          offer_answer(a, b, ui(587), ui(589), ui(590), 4294);
+          settle(x, y);
+          return 1;
+        }
+        hy.points -= price_a;
+        hx.points += price_a;
+        settle(x, y);
+        offer_answer(a, b, ui(587), formatted(588, price_a), "", 4296);
+        return 0;
+      }
+      offer_answer(a, b, ui(587), "", "", 4296);
+      return 0;
+    }
+    if (ui_rect_clicked(0, 419, 100, 435) == 1 || key == kKeyY) {
+      if (credit) {
+        offer_answer(a, b, ui(593), formatted(594, x_name), "", 4297);
+      } else {
+        offer_answer(a, b, ui(595), formatted(596, x_name), "", 4298);
+        hx.points -= price_b;
+      }
+      settle(x, y);
+      return 1;
+    }
+  }
+}
+
 }  // namespace
+
+void offer_settle(std::int32_t x, std::int32_t y) {
+  heya_table[at(x)].offer_balance[at(y)] -= 1;
+  heya_table[at(y)].offer_balance[at(x)] += 1;
+}
+
+void offer_grant(std::int32_t slot) {
+  RikisiRecord& r = rec(slot);
+  r.offer_today = 1;
+  r.offer_day[at(day - kFirstDay)] = 1;
+  const std::int32_t step = 10 - r.banduke_nameid;
+  houshoukin[at(slot)] -= step * step;
+}
 
 std::int32_t offer_price(int c) {
   if (c < 0 || c > 9) return 0;
@@ -135,7 +266,7 @@ std::int32_t bout_offer_check(std::int32_t a, std::int32_t b, const OfferCounts&
 
 std::int32_t bout_offer_show(std::int32_t a, std::int32_t b, const OfferCounts& w, const OfferCounts& l) {
   const std::int32_t x = rec(a).heyaID, y = rec(b).heyaID;
-  if (y == own_heya) return 0;
+  if (y == own_heya) return offer_screen(a, b);
   HeyaRecord& hx = heya_table[at(x)];
   HeyaRecord& hy = heya_table[at(y)];
   const int ca = rank_class(a), cb = rank_class(b);

@@ -18,6 +18,14 @@ using OfferCounts = std::array<std::int32_t, kRikisiCount>;
 // Price of an arranged win for a wrestler of rank class c (0-9); 0 outside.
 std::int32_t offer_price(int rank_class);
 
+// One settled offer between asking stable x and partner stable y: x's
+// counter for y falls by one, y's for x rises by one.
+void offer_settle(std::int32_t x, std::int32_t y);
+
+// Slot's bout of the day is arranged in his favour: offer_today, the day's
+// offer_day mark, and (10 - rank class) squared off his houshoukin.
+void offer_grant(std::int32_t slot);
+
 // First day (11): clears every offer_target and marks up to three favourites
 // (the first member of a drawn computer stable taking part in offers, rank
 // class below 3). Days 12-25: the computer stables, from a drawn one on in
@@ -29,6 +37,7 @@ void bout_offer_day_run();
 std::int32_t bout_offer_check(std::int32_t a, std::int32_t b, const OfferCounts& w, const OfferCounts& l);
 
 // The answer of b's stable to a's request: 1 granted, 0 not. Moves the
-// points and the favour counters. An opponent of the player's stable is not
-// asked: 0, nothing changed.
+// points and the favour counters. When b is the player's, the player answers
+// on the offer screen (not while fast-forwarding short of the target, nor
+// when a's stable has no credit and cannot pay).
 std::int32_t bout_offer_show(std::int32_t a, std::int32_t b, const OfferCounts& w, const OfferCounts& l);
