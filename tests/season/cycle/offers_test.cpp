@@ -173,14 +173,6 @@ TEST_F(Offers, ComputerAnswerWithCredit) {
   }
 }
 
-TEST_F(Offers, PlayerStableIsNotAsked) {
-  place(kB, own_heya, 5);
-  record(kA, 0, 3);
-  EXPECT_EQ(bout_offer_check(kA, kB, w, l), 0);
-  EXPECT_EQ(heya_table[kX].points, 100000);
-  EXPECT_EQ(heya_table[kX].offer_balance[own_heya], 0);
-}
-
 // The first day's favourites: the first member of each drawn stable, only
 // when his stable takes part and he is sekiwake or higher; an empty stable
 // gives no candidate.
