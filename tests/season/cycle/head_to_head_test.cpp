@@ -249,3 +249,46 @@ TEST_F(HeadToHead, RequestAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both languages: every picture and answer drawn with the real texts stays
+// inside the frame and takes its arguments (the fixture's checks at the end).
+TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
+  fonts_create();
+  basho_count = 2;
+  results_file_write(2);
+  std::snprintf(heya_name[kX].data(), 12, "Kasugayama");
+  std::snprintf(sikona_table[kA].data(), 12, "Wakanohana");
+  std::snprintf(sikona_table[kB].data(), 12, "Takanoyama");
+  for (const char* lang : {"lang/lang_jpn.dat", "lang/lang_eng.dat"}) {
+    SCOPED_TRACE(lang);
+    ASSERT_TRUE(folder.copy_supplied(lang)) << "build 'supplied' first";
+    langmode = std::string(lang).find("eng") != std::string::npos ? 1 : 0;
+    ASSERT_EQ(ui_text_load(), 0);
+    for (int credit : {0, 1}) {
+      for (int key : {kKeyY, kKeyEnter}) {
+        heya_table[kX].offer_balance[own_heya] = credit;
+        heya_table[kX].points = 200;
+        heya_table[own_heya].points = 10000;
+        press(key);
+        press(kKeyEnter);
+        bout_offer_show(kA, kB, w, l);
+        check_drawn_text();
+        check_format_mismatches();
+      }
+    }
+    heya_table[kX].offer_balance.fill(0);
+    for (int flag : {0, 1}) {
+      heya_table[own_heya].offer_flag = static_cast<std::uint8_t>(flag);
+      rikisi_table[kB].offer_today = 0;
+      click(10, 370);
+      press(kKeyEnter);
+      head_to_head_show(kB, kA);
+      check_drawn_text();
+      check_format_mismatches();
+    }
+  }
+}
+
+}  // namespace
