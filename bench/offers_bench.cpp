@@ -1,0 +1,48 @@
+// One tournament day's bout-arrangement offers between the computer stables,
+// fast-forwarded, on a whole new world: the favourites of the first day,
+// then a day of requests and answers on the first day's card.
+#include <benchmark/benchmark.h>
+
+#include "model/saved.h"
+#include "model/settings_files.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "model/world_reset.h"
+#include "platform/test_support.h"
+#include "season/cycle/offers.h"
+#include "support/generated_world.h"
+#include "bench_support.h"
+
+namespace {
+
+bool world_make() {
+  plat::test::reset();
+  world_reset_all();
+  if (!testing_support::new_world_inputs_load() || tuning_csvs_load() != 0) return false;
+  memoryfusokuflag = 1;
+  plat::test::start();
+  plat::test::seed_rand(12);
+  if (!testing_support::new_world_founded()) return false;
+  fast_forward_start();
+  fast_forward_year = year + 50;
+  fast_forward_month = month;
+  fast_forward_day = kFastForwardNoDay;
+  day = 11;
+  bout_offer_day_run();  // the favourites
+  return game_state == kGameStateRunning;
+}
+
+void BM_OfferDay(benchmark::State& state) {
+  const bench_support::Folder folder(bench_support::Holds::supplied);
+  if (!world_make()) {
+    state.SkipWithError("the new world did not complete");
+    return;
+  }
+  day = 12;
+  for (auto _ : state) bout_offer_day_run();
+}
+BENCHMARK(BM_OfferDay)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+}  // namespace
+
+BENCHMARK_MAIN();
