@@ -4,6 +4,7 @@
 // retired, history rows written).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -96,8 +97,19 @@ class TenYears : public testing_support::ScreenTest {
 };
 
 TEST_F(TenYears, TheAssociationLivesOnAndKeepsItsInvariants) {
-  const std::int32_t start_year = year;
+  const std::int32_t start_year = year, start_month = month;
+  const std::int32_t start_count = tournament_count;
   const RunChecks r = run(kYears);
+  // The champions tournament in the August of every year the period names, and in no other.
+  int augusts = 0;
+  for (std::int32_t y = start_year; y <= start_year + kYears; ++y) {
+    const bool passed = (y > start_year || start_month <= 8) && (y < start_year + kYears || month > 8);
+    augusts += passed && y % std::max(1, tournament_year_settei) == 0;
+  }
+  EXPECT_GT(augusts, 0);
+  EXPECT_EQ(tournament_count - start_count, augusts);
+  EXPECT_EQ(folder.read_file("data/rekidai_yuushourikisi_tournament.dat").size(),
+            static_cast<std::size_t>(tournament_count) * 29u);
   EXPECT_EQ(year, start_year + kYears);
   EXPECT_EQ(r.passes, 6 * kYears);
   EXPECT_EQ(r.lists, 6 * kYears);
