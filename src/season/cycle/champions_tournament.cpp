@@ -19,6 +19,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "season/cycle/playoff.h"
 #include "season/cycle/tournament_bracket.h"
 #include "season/withdrawals.h"
 #include "ui/frame.h"
@@ -131,12 +132,7 @@ bool setup() {
 // One bout between positions pa and pb of round r. False when the window went.
 bool bout_fight(int r, std::int32_t pa, std::int32_t pb, const RoundTexts& tx) {
   const std::int32_t a = tournament_bracket[at(pa)], b = tournament_bracket[at(pb)];
-  rikisi_bout_copy[0] = rec(a);
-  rikisi_bout_copy[1] = rec(b);
-  keiko_abilities_scale(rec(a));
-  keiko_abilities_scale(rec(b));
-  extra_bout_flag = 1;
-  bout_log_reset();
+  extra_bout_begin(a, b);
   const int side = tournament_fight(a, b);
   if (game_state == kGameStateQuit) {
     extra_bout_flag = 0;

@@ -211,13 +211,17 @@ bool draw_eight(Run& run, const std::int32_t* tied, int n) {
 
 }  // namespace
 
-std::int32_t playoff_bout_run(std::int32_t a, std::int32_t b) {
+void extra_bout_begin(std::int32_t a, std::int32_t b) {
   rikisi_bout_copy[0] = rec(a);
   rikisi_bout_copy[1] = rec(b);
   keiko_abilities_scale(rec(a));
   keiko_abilities_scale(rec(b));
   extra_bout_flag = 1;
   bout_log_reset();
+}
+
+std::int32_t playoff_bout_run(std::int32_t a, std::int32_t b) {
+  extra_bout_begin(a, b);
   const int r = playoff_fight(a, b);
   if (game_state == kGameStateQuit) {
     bout_abilities_restore(a, b);

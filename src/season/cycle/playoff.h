@@ -22,6 +22,10 @@ extern PlayoffFight playoff_fight;
 // or -1 when the window went (game_state 1). Shows the result when the
 // bout's viewing rules ask for it, fast-forwarding or not.
 std::int32_t playoff_bout_run(std::int32_t a, std::int32_t b);
+// The start of a bout outside the day's card (a play-off or a champions
+// tournament bout): both records copied aside, the practice scaling of the
+// abilities, the extra-bout flag, an empty bout log.
+void extra_bout_begin(std::int32_t a, std::int32_t b);
 
 // The play-off among the tied wrestlers, in ranking order and ended by -1:
 // the champion's slot; -1 when the window went (game_state 1) or the list is
