@@ -21,20 +21,9 @@
 
 namespace {
 
-bool world_make() {
-  if (!bench_support::full_memory_inputs_load()) return false;
-  bout_rand_range_copy();
-  if (tuning_csvs_load() != 0) return false;
-  mt_seed(20240611);
-  deep_init_weights();
-  plat::test::start();
-  plat::test::seed_rand(20240611);
-  return testing_support::new_world_founded();
-}
-
 void BM_ChampionsTournament(benchmark::State& state) {
   const bench_support::Folder folder(bench_support::Holds::supplied);
-  if (!world_make()) {
+  if (!bench_support::full_memory_world_found(20240611)) {
     state.SkipWithError("the new world did not complete");
     return;
   }
@@ -43,10 +32,7 @@ void BM_ChampionsTournament(benchmark::State& state) {
     // August of a tournament year, fast-forwarding far ahead: no screen waits.
     month = 8;
     year = std::max(1, tournament_year_settei) * 10;
-    fast_forward_start();
-    fast_forward_year = year + 50;
-    fast_forward_month = 1;
-    fast_forward_day = kFastForwardNoDay;
+    bench_support::fast_forward_years_ahead(50);
     game_state = kGameStateRunning;
     const std::int32_t before = tournament_count;
     state.ResumeTiming();

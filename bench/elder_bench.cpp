@@ -24,6 +24,7 @@
 #include "platform/test_support.h"
 #include "support/generated_world.h"
 #include "bench_support.h"
+#include "full_memory_world.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ struct ElderWorld {
 };
 
 bool world_make() {
-  plat::test::reset();
-  world_reset_all();
-  if (!testing_support::new_world_inputs_load() || tuning_csvs_load() != 0) return false;
-  memoryfusokuflag = 1;
-  plat::test::start();
-  plat::test::seed_rand(65);
-  if (!testing_support::new_world_founded()) return false;
+  if (!bench_support::short_memory_world_found(65)) return false;
   // A dozen elders at the age limit, spread over the rows.
   int aged = 0;
   for (int row = 0; row < kTosiyoriCount && aged < 12; row += 7) {
@@ -72,10 +67,7 @@ bool world_make() {
     rikisi_table[s].age = rikisi_table[s].rouka_age + 1;
   }
   // Fast-forwarding: the events are written, not shown.
-  fast_forward_start();
-  fast_forward_year = year + 100;
-  fast_forward_month = month;
-  fast_forward_day = kFastForwardNoDay;
+  bench_support::fast_forward_years_ahead(100);
   return aged == 12;
 }
 

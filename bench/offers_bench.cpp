@@ -12,21 +12,13 @@
 #include "season/cycle/offers.h"
 #include "support/generated_world.h"
 #include "bench_support.h"
+#include "full_memory_world.h"
 
 namespace {
 
 bool world_make() {
-  plat::test::reset();
-  world_reset_all();
-  if (!testing_support::new_world_inputs_load() || tuning_csvs_load() != 0) return false;
-  memoryfusokuflag = 1;
-  plat::test::start();
-  plat::test::seed_rand(12);
-  if (!testing_support::new_world_founded()) return false;
-  fast_forward_start();
-  fast_forward_year = year + 50;
-  fast_forward_month = month;
-  fast_forward_day = kFastForwardNoDay;
+  if (!bench_support::short_memory_world_found(12)) return false;
+  bench_support::fast_forward_years_ahead(50);
   day = 11;
   bout_offer_day_run();  // the favourites
   return game_state == kGameStateRunning;

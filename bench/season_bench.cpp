@@ -147,24 +147,12 @@ void split_observe(const char* utf8) {
 // ranges, the tuning CSVs, fresh network weights. False when a step failed
 // or the settings leave the network off.
 bool world_make() {
-  if (!bench_support::full_memory_inputs_load() || deepAIsettei.deep_on != kDeepOnDefault) return false;
-  bout_rand_range_copy();
-  if (tuning_csvs_load() != 0) return false;
-  mt_seed(20240611);
-  deep_init_weights();
-  plat::test::start();
-  plat::test::seed_rand(20240611);
-  return testing_support::new_world_founded();
+  return bench_support::full_memory_world_found(20240611) && deepAIsettei.deep_on == kDeepOnDefault;
 }
 
 // What the fast-forward menu does on a year choice: the target `years` on,
 // in the same month.
-void fast_forward_years(int years) {
-  fast_forward_start();
-  fast_forward_year = year + years;
-  fast_forward_month = month;
-  fast_forward_day = kFastForwardNoDay;
-}
+void fast_forward_years(int years) { bench_support::fast_forward_years_ahead(years); }
 
 // A run of `years` fast-forwarded years; false (with the reason on `state`)
 // when the world or the run went astray.
