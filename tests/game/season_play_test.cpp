@@ -1,15 +1,21 @@
 // A generated world's tournament played through its screens as a player
 // plays it: the same seed ends in the same world whether bouts are watched or
-// not, and one day walked through the hub, the results and the title race,
-// each left for a tab and resumed, in both languages.
+// not; one day walked through the hub, the results and the title race, each
+// left for a tab and resumed, in both languages; and a champions tournament
+// left at a round, saved from the system tab and continued by the next run.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "ai/deep.h"
+#include "app/continue_game.h"
+#include "app/system_tab.h"
+#include "bout/driver/bout_run.h"
 #include "bout/driver/fight.h"
 #include "model/saved.h"
 #include "model/settings.h"
@@ -22,6 +28,7 @@
 #include "records/kiroku_tab.h"
 #include "screens/stables/stable_screens.h"
 #include "screens/wrestlers/banduke_tab.h"
+#include "season/cycle/champions_tournament.h"
 #include "season/cycle/day_loop.h"
 #include "season/cycle/day_screens.h"
 #include "season/cycle/game_main.h"
@@ -105,6 +112,11 @@ class SeasonPlay : public ScreenTest {
     p.image = world_image();
     p.presses = presses;
     return p;
+  }
+
+  void TearDown() override {
+    tournament_fight = &bout_run;
+    ScreenTest::TearDown();
   }
 
   std::optional<WorkingFolder> world_folder;
@@ -237,6 +249,95 @@ TEST_F(SeasonPlay, OneDayThroughItsScreensLeftAndResumedInBothLanguages) {
     check_drawn_text();
     check_format_mismatches();
   }
+}
+
+// ---- a champions tournament saved and continued ------------------------------------
+
+// The bouts fought, each a full bout. After the `leave_after`-th, the next
+// picture presented (the following round's screen) gets a click on the
+// system tab: a bout reads the mouse, so a click queued before would go to it.
+int tournament_bouts = 0;
+int leave_after = -1;
+bool leave_queued = false;
+int counted_fight(int a, int b) {
+  const int side = bout_run(a, b);
+  if (++tournament_bouts == leave_after) leave_queued = true;
+  return side;
+}
+
+std::array<std::int32_t, kRikisiCount> staminas() {
+  std::array<std::int32_t, kRikisiCount> out{};
+  for (int s = 0; s < kRikisiCount; ++s)
+    out[static_cast<std::size_t>(s)] = rikisi_table[static_cast<std::size_t>(s)].nouryoku.sutamina;
+  return out;
+}
+
+// The generated world in a tournament year's month 8: round 3's screen left
+// for the system tab and the world saved there; the next run continues it at
+// round 3 with the same bracket and spent stamina, fights rounds 3-9 only,
+// and the close gives back every wrestler's stamina of before the tournament.
+TEST_F(SeasonPlay, ATournamentLeftAtARoundIsSavedAndContinuedThere) {
+  generated_world(kSeed);
+  const std::int32_t period = std::max(1, tournament_year_settei);
+  year += (period - year % period) % period;
+  month = 8;
+  game_state = kGameStateRunning;
+  screen_id = ScreenId::season;
+  fast_forward_mode = kFastForwardOff;
+  tournament_fight = &counted_fight;
+  tournament_bouts = 0;
+  leave_after = 256 + 128;
+  leave_queued = false;
+  plat::test::add_present_hook([](const std::uint32_t*) {
+    if (!leave_queued) return;
+    leave_queued = false;
+    tab(kTabSystem);
+  });
+  const auto before = staminas();
+  const std::int32_t count = tournament_count;
+
+  for (int i = 0; i < 3; ++i) plat::test::queue_key_press(KEY_INPUT_RETURN);  // the notice, rounds 1 and 2
+  tournament_run();
+  expect_left(kGameStateTournamentFirst + 2, ScreenId::system_tab);
+  EXPECT_EQ(tournament_stage, 3);
+  EXPECT_EQ(tournament_bouts, 256 + 128);
+  const auto bracket = tournament_bracket;
+  const auto score = tournament_bracket_score;
+  const auto spent = staminas();
+  EXPECT_NE(spent, before);
+
+  click(300, 130);  // save and end
+  click(300, 82);   // confirm
+  std::filesystem::remove("data/save.dat");
+  memorykakuchouflag = 0;  // short memory without the extension: the next run has no mode notices
+  system_tab_run();
+  ASSERT_EQ(game_state, kGameStateQuit);
+  ASSERT_TRUE(std::filesystem::exists("data/save.dat"));
+
+  // The next run: start-up's tables, no world, the continue caption's routine.
+  restart_program();
+  ASSERT_TRUE(new_world_inputs_load());
+  memoryfusokuflag = 1;
+  memorykakuchouflag = 0;
+  game_state = kGameStateNoWorld;
+  screen_id = ScreenId::system_tab;
+  tournament_fight = &counted_fight;
+  tournament_bouts = 0;
+  leave_after = -1;
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // the notice that the world was continued
+  saved_game_continue();
+  expect_left(kGameStateTournamentFirst + 2, ScreenId::season);
+  EXPECT_EQ(tournament_bracket, bracket);
+  EXPECT_EQ(tournament_bracket_score, score);
+  EXPECT_EQ(staminas(), spent);
+
+  for (int i = 0; i < 8; ++i) plat::test::queue_key_press(KEY_INPUT_RETURN);  // rounds 3-9, the close
+  tournament_run();
+  EXPECT_EQ(game_state, kGameStateRunning);
+  EXPECT_EQ(tournament_bouts, 64 + 32 + 16 + 8 + 4 + 2 + 1);
+  EXPECT_EQ(tournament_bracket, bracket);
+  EXPECT_EQ(staminas(), before);
+  EXPECT_EQ(tournament_count, count + 1);
 }
 
 }  // namespace
