@@ -9,8 +9,11 @@
 std::int32_t step_apply(const StepRule& rule, std::int32_t value, bool up) {
   const std::int64_t v = value;
   if (up && v >= rule.high) return rule.wraps ? rule.low : rule.high;
+  if (up && rule.wraps && v >= rule.wrap_up_from) return rule.low;
   if (!up && v <= rule.low) return rule.wraps ? rule.high : rule.low;
-  const std::int64_t next = up ? v + rule.step : v - rule.step;
+  const bool coarse = up ? v >= rule.coarse_from : v > rule.coarse_from;
+  const std::int64_t step = coarse ? rule.coarse_step : rule.step;
+  const std::int64_t next = up ? v + step : v - step;
   if (!rule.wraps) return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, rule.low, rule.high));
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, INT32_MIN, INT32_MAX));
 }

@@ -2,8 +2,11 @@
 // list's page. One rule for every such value: a step up from the upper bound
 // (or beyond it) wraps to the lower bound, a step down from the lower bound
 // wraps to the upper one; a value that does not wrap stays within its bounds.
+// A value may step finely below a threshold and coarsely from it on, and a
+// wrapping value may wrap upwards before it reaches its upper bound.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "ui/frame.h"
@@ -12,6 +15,13 @@ struct StepRule {
   std::int32_t low = 0, high = 0;
   std::int32_t step = 1;
   bool wraps = true;
+  // A step up from `coarse_from` or more, and a step down from above it,
+  // is `coarse_step` (e.g. 99 -> 100 -> 110 up, 110 -> 100 -> 99 down).
+  std::int32_t coarse_from = INT32_MAX;
+  std::int32_t coarse_step = 1;
+  // A wrapping step up from this value or more goes to `low` (a value the
+  // steps up never reach, only the wrap down to `high`).
+  std::int32_t wrap_up_from = INT32_MAX;
 };
 
 // `value` after one step: up when `up`, else down.
