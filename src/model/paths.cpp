@@ -1,5 +1,6 @@
 #include "model/paths.h"
 
+#include <algorithm>
 #include <string>
 
 std::string path_join(std::string_view folder, std::string_view name) {
@@ -19,4 +20,10 @@ std::string numbered_path(std::string_view format, int n) {
 std::string_view path_name(std::string_view path) {
   const std::size_t sep = path.find_last_of("\\/");
   return sep == std::string_view::npos ? path : path.substr(sep + 1);
+}
+
+std::string path_shown(std::string_view path) {
+  std::string shown(path);
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  return shown;
 }

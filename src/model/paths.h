@@ -268,3 +268,5 @@ std::string path_join(std::string_view folder, std::string_view name);
 std::string numbered_path(std::string_view format, int n);
 // The name at the end of a path (all of it when it has no separator).
 std::string_view path_name(std::string_view path);
+// A path as the player reads it in a message: '/' for every backslash (data/...).
+std::string path_shown(std::string_view path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/paths.h"
 #include "model/ui_text.h"
 #include "model/world_reset.h"
 #include "platform/format.h"
@@ -101,7 +102,6 @@ void message_pair_quit(int first) {
 }
 
 std::int32_t message_pair_file(int first, int second_format, const char* path) {
-  std::string shown = path != nullptr ? path : "";
-  std::replace(shown.begin(), shown.end(), '\\', '/');
+  const std::string shown = path_shown(path != nullptr ? path : "");
   return message_lines(ui(first), format_checked(ui(second_format), {FormatArg(shown.c_str())}).c_str());
 }
