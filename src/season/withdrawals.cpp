@@ -27,16 +27,6 @@ inline constexpr int kReasonInjuryFirst = 2;
 inline constexpr int kReasonInjuryCount = 18;
 inline constexpr std::size_t kReasonTextBytes = 18;
 
-struct SettingRange {
-  std::int32_t low, high;
-};
-// By setting index: pool limit, per-mille chance, ten day bounds, eight percents, per mille.
-inline constexpr std::array<SettingRange, 21> kSettingRanges = {{
-    {0, 200},  {0, 1000}, {0, 15},  {0, 15},  {0, 15},  {0, 15},  {0, 15},
-    {0, 15},   {0, 15},   {0, 15},  {0, 15},  {0, 15},  {0, 100}, {0, 100},
-    {0, 100},  {0, 100},  {0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 1000},
-}};
-
 inline constexpr int kSetPoolLimit = 0;
 inline constexpr int kSetBeforeChance = 1;
 
@@ -143,9 +133,9 @@ int kyuujou_pool_of(int rank_class) {
 }
 
 std::int32_t kyuujou_setting(int index) {
-  if (index < 0 || index >= static_cast<int>(kSettingRanges.size())) return 0;
-  const SettingRange& range = kSettingRanges[index];
-  return std::clamp(kyuujoushousaisettei[index], range.low, range.high);
+  if (index < 0 || index >= static_cast<int>(kKyuujouSettingRules.size())) return 0;
+  const StepRule& rule = kKyuujouSettingRules[static_cast<std::size_t>(index)];
+  return std::clamp(kyuujoushousaisettei[static_cast<std::size_t>(index)], rule.low, rule.high);
 }
 
 void kyuujou_before_basho_decide() {

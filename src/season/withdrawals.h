@@ -9,9 +9,11 @@
 // 0-9 belongs to no pool and never withdraws.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/shell.h"  // the fast-forward state
+#include "ui/stepped_value.h"
 
 // True when a season screen is drawn and waited on: not fast-forwarding, or
 // the fast-forward target (year and month) has been reached.
@@ -22,9 +24,26 @@ inline constexpr int kKyuujouPools = 6;
 // Pool of a rank class: 0 for classes 0-4, 1-5 for classes 5-9, -1 for none.
 int kyuujou_pool_of(int rank_class);
 
-// Setting `index` (0-20) of kyuujoushousaisettei, clamped to the range the
-// settings screen keeps: 0 to 0-200, 1 and 20 to 0-1000, 2-11 to 0-15,
-// 12-19 to 0-100. 0 for an index outside 0-20.
+// How each setting of kyuujoushousaisettei steps on the settings screen, by
+// index, and the range kyuujou_setting keeps it in: the pool limit (0) by 1
+// below 100 and by 10 from 100, 0-200; the per-mille chances (1, 20) the
+// same way, 0-1000; the day indexes and the least losses (2-11) by 1, 0-15,
+// a step up from 14 wrapping to 0; the percents (12-19) by 1, 0-100. Every
+// value wraps at its bounds.
+inline constexpr StepRule kKyuujouPoolRule{0, 200, 1, true, 100, 10};
+inline constexpr StepRule kKyuujouPerMilleRule{0, 1000, 1, true, 100, 10};
+inline constexpr StepRule kKyuujouDayRule{0, 15, 1, true, INT32_MAX, 1, 14};
+inline constexpr StepRule kKyuujouPercentRule{0, 100, 1, true};
+inline constexpr std::array<StepRule, 21> kKyuujouSettingRules = {{
+    kKyuujouPoolRule,    kKyuujouPerMilleRule, kKyuujouDayRule,     kKyuujouDayRule,     kKyuujouDayRule,
+    kKyuujouDayRule,     kKyuujouDayRule,      kKyuujouDayRule,     kKyuujouDayRule,     kKyuujouDayRule,
+    kKyuujouDayRule,     kKyuujouDayRule,      kKyuujouPercentRule, kKyuujouPercentRule, kKyuujouPercentRule,
+    kKyuujouPercentRule, kKyuujouPercentRule,  kKyuujouPercentRule, kKyuujouPercentRule, kKyuujouPercentRule,
+    kKyuujouPerMilleRule,
+}};
+
+// Setting `index` (0-20) of kyuujoushousaisettei, clamped to its range in
+// kKyuujouSettingRules. 0 for an index outside 0-20.
 std::int32_t kyuujou_setting(int index);
 
 // Before a tournament: clears every kyuujou_flag, then walks the slots in
