@@ -34,7 +34,6 @@ void retiresettei2_edit() { plain_page_run(7273); }
 void tatiaisettei_edit() { plain_page_run(7272); }
 void warisettei_edit() { plain_page_run(7271); }
 void blsettei_edit() { plain_page_run(7269); }
-void kyuujoushousaisettei_edit() { plain_page_run(7277); }
 
 void tosiyori_history_browse() { plain_page_run(7265); }
 void tosiyori_history_browse_b() { plain_page_run(7264); }

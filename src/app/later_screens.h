@@ -37,7 +37,6 @@ void retiresettei2_edit();
 void tatiaisettei_edit();
 void warisettei_edit();
 void blsettei_edit();
-void kyuujoushousaisettei_edit();
 
 // ---- history, archive and the elder stock --------------------------------------------
 void tosiyori_history_browse();

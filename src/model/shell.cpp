@@ -7,6 +7,7 @@
 std::int32_t game_state = 0;
 ScreenId screen_id = ScreenId::none;
 std::int32_t selected_rikisi = 0;
+std::int32_t kyuujou_page = 0;
 
 std::int32_t fast_forward_mode = kFastForwardOff;
 std::int32_t fast_forward_year = 1;
@@ -61,6 +62,7 @@ void shell_state_reset() {
   game_state = 0;
   screen_id = ScreenId::none;
   selected_rikisi = 0;
+  kyuujou_page = 0;
   fast_forward_mode = kFastForwardOff;
   fast_forward_year = 1;
   fast_forward_month = 1;

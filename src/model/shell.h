@@ -9,6 +9,7 @@
 // 0 no world, 1 quit, 2 a world is running, 10/12/13/15/21/29-38 season re-entry marks.
 extern std::int32_t game_state;
 extern std::int32_t selected_rikisi;  // the wrestler slot the wrestler pages act on
+extern std::int32_t kyuujou_page;     // page (0-99) of every withdrawal history, kept between screens
 
 // The top-level screens the dispatcher runs: the seven tabs and the two lists.
 enum class ScreenId : std::int32_t {

@@ -141,7 +141,6 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
       {kEnglish, 10, panel_y(8), 1, "E7280", true},
       {kJapanese, 10, panel_y(9), 1, "E7279", true},
       {kJapanese, 10, panel_y(10), 1, "E7278", true},
-      {kJapanese, 10, panel_y(11), 1, "E7277", true},
       {kJapanese, 10, panel_y(12), 1, "E7276", true},
       {kJapanese, 10, panel_y(13), 1, "E7275", true},
       {kJapanese, 10, panel_y(14), 1, "E7274", true},
@@ -193,6 +192,7 @@ TEST_F(SystemTab, RowsOfTheGamesOwnScreens) {
       {400, menu_y(3), 2, 350, 5, "E3333"},  // save and quit
       {400, menu_y(6), 1, 260, 6, ""},       // the bout viewing options
       {400, menu_y(11), 1, 250, 5, "E7176"}, // the arm-formation guide
+      {10, panel_y(11), 1, 100, 6, "E10012"}, // the withdrawal settings
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "row at y " << c.y);
