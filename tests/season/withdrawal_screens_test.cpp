@@ -17,7 +17,6 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/text_field.h"
-#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -307,10 +306,8 @@ TEST_F(WithdrawalScreens, BothLanguagesFitOnBothScreens) {
   auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
-    ASSERT_TRUE(folder.copy_supplied("lang"));
-    langmode = lang;
-    ASSERT_EQ(ui_text_load(), 0);
-    ui_text_tables_copy();
+    real_text_load(lang);
+    if (HasFatalFailure()) return;
     const bool jp = lang == 0;
     for (int i = 0; i < 21; ++i) kyuujoushousaisettei[static_cast<std::size_t>(i)] = kKyuujouSettingRules[static_cast<std::size_t>(i)].high;
     kyuujoushousaisettei_draw();

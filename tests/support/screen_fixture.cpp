@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -132,6 +133,13 @@ bool frame_keep(const std::string& name) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   return plat::test::save_frame_png((dir / (name + ".png")).string());
+}
+
+void ScreenTest::real_text_load(std::uint8_t lang) {
+  ASSERT_TRUE(folder.copy_supplied("lang"));
+  langmode = lang;
+  ASSERT_EQ(ui_text_load(), 0);
+  ui_text_tables_copy();
 }
 
 void ScreenTest::SetUp() {

@@ -477,10 +477,8 @@ TEST_F(DayScreens, BothLanguagesFitAndTakeTheirArguments) {
   auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
-    ASSERT_TRUE(folder.copy_supplied("lang"));
-    langmode = lang;
-    ASSERT_EQ(ui_text_load(), 0);
-    ui_text_tables_copy();
+    real_text_load(lang);
+    if (HasFatalFailure()) return;
     const bool jp = lang == 0;
     for (int c = 0; c < 10; ++c) text_field_set(banduke_name[static_cast<std::size_t>(c)], cp(jp ? "前頭" : "Maegasira"));
     text_field_set(heya_name[0], cp(jp ? "大日本山岳" : "Takanohana"));
