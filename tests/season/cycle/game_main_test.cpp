@@ -125,7 +125,7 @@ TEST_F(SeasonCycle, EachDayMarkResumesAtItsScreen) {
       {kGameStateHub, 13, {loop, before, after, news, "日ごとループ内firstday後通過"}},
       {kGameStateResults, 13, {loop, before, after, news, "日ごとループ内lastday後"}},
       {kGameStateTitleRace, 13, {loop, before, after, news}},
-      // The newspaper's stand-in goes on at once: the hub follows.
+      // The newspaper is shown again and left with Enter: the hub follows.
       {kGameStatePreNewspaper, 11, {loop, before, after, news, "日ごとループ内firstday後通過"}},
   };
   for (const Case& c : cases) {
@@ -135,6 +135,7 @@ TEST_F(SeasonCycle, EachDayMarkResumesAtItsScreen) {
     game_state = c.mark;
     day = c.day;
     ai_keiko_done.fill(1);
+    if (c.mark == kGameStatePreNewspaper) testing_support::press(KEY_INPUT_RETURN);
     const std::int32_t wins = now_wins_of_all();
     game_main();
     EXPECT_EQ(game_state, kGameStateQuit);
@@ -155,7 +156,8 @@ TEST_F(SeasonCycle, TheNewspaperMarkRunsTheRestOfThePassOnce) {
   generated_world();
   game_state = kGameStatePostNewspaper;
   day = 26;
-  fast_forward_to(1, 3);  // the screens of the pass are skipped; the March hub is shown
+  fast_forward_to(1, 3);  // the screens of the pass are skipped; the March newspaper and hub are shown
+  testing_support::press(KEY_INPUT_RETURN);  // past the newspaper
   game_main();
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_EQ(traces(), joined({{"game_mainループ前通過", "bashochu呼び出し前通過", "bashochu呼び出し後通過"},
@@ -223,6 +225,7 @@ TEST_F(SeasonCycle, TheChampionsTournamentTakesItsYearsAndResumesAtItsMark) {
     tournament_year_settei = c.period;
     tournament_held_flag = c.held ? 0 : 1;
     fast_forward_to(c.year, 9);
+    testing_support::press(KEY_INPUT_RETURN);  // past the September newspaper
     game_main();
     EXPECT_EQ(game_state, kGameStateQuit);  // at the September hub
     EXPECT_EQ(tournament_held_flag, c.held ? 1 : 0);
