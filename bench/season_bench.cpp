@@ -1,8 +1,8 @@
 // Fast-forwarded years of the season cycle, headless, from a new world made
 // with the default settings: full memory mode (both score tables and the
 // per-opponent counters held, practice bouts fought) and the network on. A
-// run ends as the player's would: the target's tournament hub waits for
-// input, the empty queue closes the window and game_main returns.
+// run ends as the player's would: the target's pre-tournament newspaper
+// waits for input, the empty queue closes the window and game_main returns.
 //
 // The season's trace points split the time. Each literal opens a part that
 // lasts until the next literal; the bug.txt line season_trace writes after
@@ -113,7 +113,7 @@ struct Split {
     }
   }
   // Closes the run; what follows the last year's roll (growth, the draft,
-  // the first day up to its hub) counts to that year.
+  // the first day up to its newspaper) counts to that year.
   void finish() {
     pass("");
     const double tail = std::chrono::duration<double>(since - lap_since).count();
@@ -130,16 +130,16 @@ struct Split {
   }
 };
 
-// Just before the tournament day's hub.
-constexpr const char* kBeforeHub = "日ごとループ内bashomaesinbun後通過\n";
+// After the day's practice and offers, just before the first day's newspaper.
+constexpr const char* kBeforeNewspaper = "日ごとループ内成長型AI成長用稽古後通過\n";
 
 Split split;
 // Practice asks the keyboard whether Esc is held, and an empty queue would
 // close the window there: the window closes when dry only from the target's
-// hub on, which waits for the input that never comes.
+// newspaper on, which waits for the input that never comes.
 void split_observe(const char* utf8) {
   split.pass(utf8);
-  if (fast_forward_target_reached() && std::strcmp(utf8, kBeforeHub) == 0) plat::test::set_close_when_dry(true);
+  if (fast_forward_target_reached() && std::strcmp(utf8, kBeforeNewspaper) == 0) plat::test::set_close_when_dry(true);
 }
 
 // A new world founded headless with the supplied settings, as start-up

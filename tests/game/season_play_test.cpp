@@ -32,6 +32,7 @@
 #include "season/cycle/day_loop.h"
 #include "season/cycle/day_screens.h"
 #include "season/cycle/game_main.h"
+#include "season/cycle/newspapers.h"
 #include "season/cycle/title_race.h"
 #include "support/generated_world.h"
 #include "support/screen_fixture.h"
@@ -177,9 +178,19 @@ TEST_F(SeasonPlay, OneDayThroughItsScreensLeftAndResumedInBothLanguages) {
     season_trace_observer = [](const char* utf8) { ++traces_passed[utf8]; };
     screen_id = ScreenId::season;
 
+    // The pre-tournament newspaper: Down turns its page and leaves its mark;
+    // taken up again on that page, Enter goes on to the hub.
+    press(KEY_INPUT_DOWN);
+    season_entered();
+    expect_left(kGameStatePreNewspaper, ScreenId::season);
+    EXPECT_EQ(bashomaesinbun_page, 1);
+    EXPECT_TRUE(drawn_at(ui(3574), 187, 449));
+    press(KEY_INPUT_RETURN);
+
     // The hub in the line-up, the first day's strip; the list's view button.
     click_button_a(4);
     season_entered();
+    EXPECT_TRUE(drawn_at(ui(3575), 187, 449));
     expect_left(kGameStateHub, ScreenId::season);
     EXPECT_EQ(firstday_view, kDayViewList);
     EXPECT_TRUE(drawn_at(formatted(3595, {own_heya_name()}), 300, 24));

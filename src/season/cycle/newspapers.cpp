@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -438,7 +439,7 @@ constexpr std::array<TitleCountRow, 11> kTitleCounts = {{
     {20, 23, 3410, true},
     {24, 24, 3411, false},
     {25, 25, 3412, false},
-    {26, 2147483647, 3413, false},
+    {26, std::numeric_limits<std::int32_t>::max(), 3413, false},
 }};
 
 // The streak line by his run r of titles in a row (with r).
