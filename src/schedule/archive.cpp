@@ -86,7 +86,7 @@ void block_build(BandukeBlock& b) {
 
 // Appends the block to the newest file or starts the next one. False when
 // the game must stop (game_state is then 1).
-bool block_append(const BandukeBlock& block) {
+bool block_append(const BandukeBlock& block, std::int32_t file_limit) {
   const std::int32_t newest = banduke_archive_newest();
   if (newest < 0) return false;
   const std::int32_t size = file_size_get(banduke_archive_path(newest).c_str());
@@ -94,7 +94,7 @@ bool block_append(const BandukeBlock& block) {
     game_state = kGameStateQuit;
     return false;
   }
-  const std::int32_t target = size < rolling_file_limit ? newest : newest + 1;
+  const std::int32_t target = size < file_limit ? newest : newest + 1;
   if (!append_record(banduke_archive_path(target).c_str(), banduke_block_fields(), block)) {
     message_pair_quit(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed);
     return false;
@@ -190,6 +190,30 @@ std::int32_t banduke_archive_newest() {
   return newest;
 }
 
+BandukeTailRead banduke_archive_tail_read(std::int32_t from_end, std::uint8_t* out, std::size_t size) {
+  const std::int32_t newest = banduke_archive_newest();
+  if (newest < 0) return kBandukeTailWindowGone;
+  std::int32_t needed = from_end;
+  for (std::int32_t n = newest; n >= 1; --n) {
+    const BandukeTailRead failed = n == 1 ? kBandukeTailFirstFailed : kBandukeTailNumberedFailed;
+    const std::string path = banduke_archive_path(n);
+    const std::int32_t length = file_size_get(path.c_str());
+    if (length == -1) return kBandukeTailWindowGone;
+    if (length < 0) return failed;
+    if (length < needed) {
+      needed -= length;
+      continue;
+    }
+    std::FILE* f = plat::open_file(path.c_str(), "rb");
+    if (f == nullptr) return failed;
+    const bool read = std::fseek(f, static_cast<long>(length) - needed, SEEK_SET) == 0 &&
+                      std::fread(out, 1, size, f) == size;
+    std::fclose(f);
+    return read ? kBandukeTailRead : failed;
+  }
+  return kBandukeTailShort;
+}
+
 void banduke_snapshot_date(std::int32_t& out_year, std::int32_t& out_month) {
   if (game_state == kGameStateNoWorld) {
     out_year = 1;
@@ -253,12 +277,12 @@ std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t s
   return append_record(banduke_archive_path(newest).c_str(), banduke_trailer_fields(), *t) ? 1 : -1;
 }
 
-std::int32_t banduke_archive_write() {
+std::int32_t banduke_archive_write(std::int32_t file_limit) {
   if (window_gone_check()) return 0;
   if (!banduke_layout_build()) return 0;
   auto block = std::make_unique<BandukeBlock>();
   block_build(*block);
-  if (!block_append(*block)) return 0;
+  if (!block_append(*block, file_limit)) return 0;
   if (window_gone_check()) return 0;
   if (!shozoku_append()) {
     message_pair_quit(kMsgArchiveFailed);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -34,10 +35,12 @@ bool banduke_layout_build(const std::array<int, 10>& sizes = kBandukeUniformSize
 
 // Lays the new list out (uniform style) and appends it to the archives: its
 // block, the membership and elder snapshots and, on a new world (game_state
-// 0), the first history row of every named stock. 1 when everything was
-// written; 0 when the window went or a file failed (game_state is then 1;
-// what was appended before stays).
-std::int32_t banduke_archive_write();
+// 0), the first history row of every named stock. The block goes to the
+// newest ranking-list file while that is below `file_limit` bytes, else it
+// starts the next file. 1 when everything was written; 0 when the window
+// went or a file failed (game_state is then 1; what was appended before
+// stays).
+std::int32_t banduke_archive_write(std::int32_t file_limit = rolling_file_limit);
 
 // Number of the newest ranking-list file (1 stands for bandukekiroku.dat):
 // the probe of bandukekiroku2.dat, 3, ... up to the first missing number.
@@ -45,6 +48,20 @@ std::int32_t banduke_archive_write();
 std::int32_t banduke_archive_newest();
 // The game path of ranking-list file number n (1 = bandukekiroku.dat).
 std::string banduke_archive_path(std::int32_t n);
+
+// Reads `size` bytes that begin `from_end` bytes before the end of the
+// ranking-list family (size at most from_end; the bytes lie in one file, as
+// a block and its trailer do). Going back from the newest file, a file
+// shorter than what is still needed is passed over and its size subtracted;
+// the first file long enough is read.
+enum BandukeTailRead : int {
+  kBandukeTailRead = 1,            // `out` holds the bytes
+  kBandukeTailShort = 0,           // the family holds fewer than from_end bytes
+  kBandukeTailWindowGone = -1,     // game_state is then 1
+  kBandukeTailFirstFailed = -2,    // bandukekiroku.dat is missing or cannot be read there
+  kBandukeTailNumberedFailed = -3, // a numbered file is missing or cannot be read there
+};
+BandukeTailRead banduke_archive_tail_read(std::int32_t from_end, std::uint8_t* out, std::size_t size);
 
 // Appends the result trailer of the tournament just ended to the newest
 // ranking-list file, with no size test: every slot's days won and lost, then

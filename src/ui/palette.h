@@ -12,3 +12,6 @@ inline unsigned colour_white() { return GetColor(255, 255, 255); }    // the sta
 inline unsigned colour_frame() { return GetColor(150, 150, 150); }    // the frame's borders
 inline unsigned colour_panel() { return GetColor(104, 126, 82); }     // the left panel's button field
 inline unsigned colour_panel_lit() { return GetColor(70, 184, 109); } // the chosen button of the left panel
+inline unsigned colour_dim() { return GetColor(90, 90, 90); }         // the fast-forward progress line
+inline unsigned colour_rise() { return GetColor(150, 150, 255); }     // a rank risen since the last tournament
+inline unsigned colour_fall() { return GetColor(255, 150, 150); }     // a rank fallen since the last tournament

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +25,10 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "bout/driver/prev_banduke.h"
 #include "persist/save_file.h"
+#include "season/cycle/day_screens.h"
+#include "season/cycle/progress_screen.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -121,8 +125,10 @@ int continue_saved(std::int32_t& season_state) {
 // tournament (at the ranking-list notice) the world's invariants are checked;
 // `failures` receives each broken one with its tournament, `tournaments`
 // the number of notices.
-int fast_forward_one_year(std::vector<std::string>& failures, int& tournaments) {
+// `display` stands in for the hub's progress screen while it fast-forwards.
+int fast_forward_one_year(std::vector<std::string>& failures, int& tournaments, ProgressDisplay display) {
   process_reset();
+  firstday_progress_display = display;
   tournaments = 0;
   plat::test::add_present_hook([&failures, &tournaments](const std::uint32_t*) {
     const auto& drawn = plat::test::drawn_text();
@@ -137,6 +143,21 @@ int fast_forward_one_year(std::vector<std::string>& failures, int& tournaments) 
   script_queue("fast_forward_year.txt");
   return WinMain(nullptr, nullptr, nullptr, 0);
 }
+
+// The hub's progress displays of the fast-forwarded year: the real screen,
+// noting the day it is drawn on (year, month, day as one number); nothing;
+// and one that writes into the saved world.
+// `progress_reviews` counts the first days on which the screen read the
+// previous tournament from the archive.
+std::vector<std::int32_t> progress_days;
+int progress_reviews = 0;
+void progress_screen_noted() {
+  progress_days.push_back((year * 100 + month) * 100 + day);
+  fast_forward_progress_show();
+  if (day == 11 && prev_banduke_loaded) ++progress_reviews;
+}
+void progress_none() {}
+void progress_writing_saved() { heya_table[0].points += 1; }
 
 // What the played pass saw: the recruiting screen, the newcomer taken from
 // its first row, and at the next ranking list's notice his stable, whether
@@ -420,7 +441,9 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   fs::current_path(year_folder.path());
   std::vector<std::string> failures;
   int tournaments = 0;
-  EXPECT_EQ(fast_forward_one_year(failures, tournaments), 0);
+  progress_days.clear();
+  progress_reviews = 0;
+  EXPECT_EQ(fast_forward_one_year(failures, tournaments, &progress_screen_noted), 0);
   EXPECT_LE(plat::test::queued_events(), 2u) << drawn_tail();  // the last release may stay queued
   EXPECT_EQ(tournaments, 6);
   EXPECT_EQ(failures, std::vector<std::string>{});
@@ -441,6 +464,27 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   rikisi_table[banduke_order[0]].wintotal += 1;
   const std::string report = testing_support::world_golden_difference(good, testing_support::world_golden_text());
   EXPECT_NE(report.find("first differing field rikisi_table.wintotal"), std::string::npos) << report;
+  rikisi_table[banduke_order[0]].wintotal -= 1;
+
+  // The progress screen was drawn on each of the 90 fast-forwarded days, and
+  // the same year with nothing in its place ends in the same world.
+  EXPECT_EQ(progress_days.size(), 90u);
+  EXPECT_EQ(progress_reviews, 5);  // every first day but the world's first
+  EXPECT_EQ(std::set<std::int32_t>(progress_days.begin(), progress_days.end()).size(), progress_days.size());
+  const WorldImage shown = testing_support::world_image();
+  WorkingFolder plain_folder;
+  fs::copy(folder_->path(), plain_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(plain_folder.path());
+  EXPECT_EQ(fast_forward_one_year(failures, tournaments, &progress_none), 0);
+  const WorldImage plain = testing_support::world_image();
+  EXPECT_EQ(testing_support::digest_hex(testing_support::world_digest(shown)),
+            testing_support::digest_hex(testing_support::world_digest(plain)))
+      << testing_support::world_image_difference(plain, shown);
+  // The negative control: a display that writes into the saved world, and the digests differ.
+  progress_writing_saved();
+  const WorldImage written = testing_support::world_image();
+  EXPECT_NE(testing_support::world_digest(written), testing_support::world_digest(plain));
+  EXPECT_NE(testing_support::world_image_difference(plain, written).find("heya"), std::string::npos);
 }
 
 // A tournament and its pass played, not fast-forwarded: the recruiting screen

@@ -17,6 +17,7 @@
 #include "model/world_reset.h"
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
+#include "season/cycle/progress_screen.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -26,6 +27,7 @@ std::int32_t firstday_view = kDayViewLineUp;
 std::int32_t lastday_view = kDayViewLineUp;
 std::int32_t day_list_page = 0;
 PastBoutReplay lastday_replay = &past_bout_show;
+ProgressDisplay firstday_progress_display = &fast_forward_progress_show;
 
 namespace {
 
@@ -37,6 +39,7 @@ void day_screens_program_start() {
   lastday_view = kDayViewLineUp;
   day_list_page = 0;
   lastday_replay = &past_bout_show;
+  firstday_progress_display = &fast_forward_progress_show;
   rematch_refused_on = 0;
 }
 [[maybe_unused]] const bool registered = world_reset_register(&day_screens_program_start);
@@ -533,8 +536,6 @@ bool day_rematch(std::int32_t first, std::int32_t second) {
 
 void day_torikumi_list_show() {}
 
-void fast_forward_progress_show() {}
-
 void firstday() {
   if (!day_screens_setup()) return;
   game_state = kGameStateRunning;
@@ -547,7 +548,7 @@ void firstday() {
   }
   if (game_state == kGameStateQuit) return;
   if (fast_forward_mode == kFastForwardOn) {
-    fast_forward_progress_show();
+    firstday_progress_display();
     window_gone_check();
     return;
   }

@@ -57,8 +57,11 @@ void lastday();
 
 // The day bout editor. Returns at once.
 void day_torikumi_list_show();
-// The fast-forward progress screen. Returns at once.
-void fast_forward_progress_show();
+
+// What the hub shows while fast-forwarding: fast_forward_progress_show
+// (season/cycle/progress_screen.h); tests set their own.
+using ProgressDisplay = void (*)();
+extern ProgressDisplay firstday_progress_display;
 
 // The replay lastday calls on a right click: past_bout_show; tests set their own.
 using PastBoutReplay = void (*)(std::int32_t first_id, std::int32_t second_id, std::int32_t year,

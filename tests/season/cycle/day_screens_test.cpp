@@ -392,7 +392,9 @@ TEST_F(DayScreens, TheEditorButtonOnlyWhenOffered) {
 
 // ---- fast forward ---------------------------------------------------------------------------
 
-TEST_F(DayScreens, FastForwardShowsNoPictureUntilItsDate) {
+// Until its date the hub shows only the progress screen (once) and the
+// results nothing.
+TEST_F(DayScreens, FastForwardShowsOnlyTheProgressUntilItsDate) {
   struct Case {
     int target_year, target_month;
     bool stops;
@@ -412,7 +414,9 @@ TEST_F(DayScreens, FastForwardShowsNoPictureUntilItsDate) {
       tab(1);
       hub ? firstday() : lastday();
       EXPECT_EQ(fast_forward_mode, c.stops ? kFastForwardOff : kFastForwardOn);
-      EXPECT_EQ(plat::test::present_count() > presented, c.stops);
+      const bool progress = hub && !c.stops;
+      EXPECT_EQ(plat::test::present_count() > presented, c.stops || progress);
+      EXPECT_EQ(find_entry(3620) != nullptr, progress);
       EXPECT_EQ(game_state, c.stops ? (hub ? kGameStateHub : kGameStateResults) : kGameStateRunning);
     }
   }

@@ -1,0 +1,38 @@
+// The previous tournament as the progress views show it: its ranking list
+// with each slot's results, and the last champions-tournament winner. The
+// fast-forward progress screen loads them on a fast-forwarded first day of a
+// tournament; they keep their content for the rest of the run and are not
+// saved.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/world_sizes.h"
+
+// Per wrestler slot, the ranking list of the tournament just ended and his
+// wins and losses in it.
+struct PrevBandukeCopy {
+  std::array<std::int8_t, kRikisiCount> prev_nameid;               // rank class
+  std::array<std::int8_t, kRikisiCount> prev_suuji;                // rank number
+  std::array<std::int32_t, kRikisiCount> prev_jun;                 // place on the list, 0 the top
+  std::array<std::int32_t, kRikisiCount> prev_age;
+  std::array<std::array<char, 12>, kRikisiCount> prev_sikona;      // ring name
+  std::array<std::array<char, 12>, kRikisiCount> prev_heya_name;   // stable name
+  std::array<std::int32_t, kRikisiCount> prev_win;
+  std::array<std::int32_t, kRikisiCount> prev_lost;
+};
+extern PrevBandukeCopy prev_banduke_copy;
+// True once prev_banduke_copy has been read in this run of the program.
+extern bool prev_banduke_loaded;
+
+// The newest row of the champions tournament's winners file.
+struct TournamentWinnerRow {
+  std::int32_t year;
+  std::array<char, 12> heya_name;
+  std::int8_t nameid;  // his rank class then
+  std::array<char, 12> sikona;
+};
+extern TournamentWinnerRow last_tournament_winner;
+// True once last_tournament_winner has been read in this run of the program.
+extern bool last_tournament_winner_loaded;
