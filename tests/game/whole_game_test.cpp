@@ -144,9 +144,8 @@ int fast_forward_one_year(std::vector<std::string>& failures, int& tournaments, 
   return WinMain(nullptr, nullptr, nullptr, 0);
 }
 
-// The hub's progress displays of the fast-forwarded year: the real screen,
-// noting the day it is drawn on (year, month, day as one number); nothing;
-// and one that writes into the saved world.
+// The hub's progress display of the fast-forwarded year: the real screen,
+// noting the day it is drawn on (year, month, day as one number).
 // `progress_reviews` counts the first days on which the screen read the
 // previous tournament from the archive.
 std::vector<std::int32_t> progress_days;
@@ -156,8 +155,6 @@ void progress_screen_noted() {
   fast_forward_progress_show();
   if (day == 11 && prev_banduke_loaded) ++progress_reviews;
 }
-void progress_none() {}
-void progress_writing_saved() { heya_table[0].points += 1; }
 
 // What the played pass saw: the recruiting screen, the newcomer taken from
 // its first row, and at the next ranking list's notice his stable, whether
@@ -466,25 +463,11 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   EXPECT_NE(report.find("first differing field rikisi_table.wintotal"), std::string::npos) << report;
   rikisi_table[banduke_order[0]].wintotal -= 1;
 
-  // The progress screen was drawn on each of the 90 fast-forwarded days, and
-  // the same year with nothing in its place ends in the same world.
+  // The progress screen was drawn on each of the 90 fast-forwarded days (that
+  // it leaves the world as it was is the long tests' year with and without it).
   EXPECT_EQ(progress_days.size(), 90u);
   EXPECT_EQ(progress_reviews, 5);  // every first day but the world's first
   EXPECT_EQ(std::set<std::int32_t>(progress_days.begin(), progress_days.end()).size(), progress_days.size());
-  const WorldImage shown = testing_support::world_image();
-  WorkingFolder plain_folder;
-  fs::copy(folder_->path(), plain_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::current_path(plain_folder.path());
-  EXPECT_EQ(fast_forward_one_year(failures, tournaments, &progress_none), 0);
-  const WorldImage plain = testing_support::world_image();
-  EXPECT_EQ(testing_support::digest_hex(testing_support::world_digest(shown)),
-            testing_support::digest_hex(testing_support::world_digest(plain)))
-      << testing_support::world_image_difference(plain, shown);
-  // The negative control: a display that writes into the saved world, and the digests differ.
-  progress_writing_saved();
-  const WorldImage written = testing_support::world_image();
-  EXPECT_NE(testing_support::world_digest(written), testing_support::world_digest(plain));
-  EXPECT_NE(testing_support::world_image_difference(plain, written).find("heya"), std::string::npos);
 }
 
 // A tournament and its pass played, not fast-forwarded: the recruiting screen
