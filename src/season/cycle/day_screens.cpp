@@ -50,18 +50,11 @@ std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
 std::size_t today() { return at(day - 11); }
 const char* own_heya_name() { return heya_name[at(own_heya)].data(); }
-int wins(std::int32_t slot) { return now_win_count[at(slot)]; }
-int losses(std::int32_t slot) { return now_lost_count[at(slot)]; }
-int head_to_head_wins(std::int32_t slot, std::int32_t against) { return rec(slot).aite_win[at(against)]; }
 bool present(std::int32_t slot) { return rikisi_slot_valid(slot); }
 bool won_today(std::int32_t slot) { return rec(slot).winflag[today()] == 1; }
 std::string kimarite_today(std::int32_t slot) {
   const auto& k = rec(slot).kimarite[today()];
   return std::string(k.data(), strnlen(k.data(), k.size()));
-}
-const char* rank_name(std::int32_t slot) {
-  const int c = rec(slot).banduke_nameid;
-  return c >= 0 && c < 10 ? banduke_name[at(c)].data() : "";
 }
 bool editor_offered() { return game_mode[kGameModePlayMode] == 0 && game_mode[kGameModeOwnHeyaOnly] == 0; }
 bool enter_held() { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0; }
@@ -144,28 +137,16 @@ struct DayScreenText {
   void (*proceed)(bool by_enter);
 };
 
-void ranked_name(int x, int y, std::int32_t slot, int numbered, int plain) {
-  if (rec(slot).banduke_suuji != 0)
-    DrawFormatString(x, y, colour_choice(), ui(numbered), banduke_label[at(slot)].data(),
-                     static_cast<int>(rec(slot).banduke_suuji), sikona_of_slot(slot));
-  else
-    DrawFormatString(x, y, colour_choice(), ui(plain), rank_name(slot), sikona_of_slot(slot));
-}
-
-void record_at(int x, int y, int entry, std::int32_t slot) {
-  DrawFormatString(x, y, colour_text(), ui(entry), wins(slot), losses(slot));
-}
-
 void line_up_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   LoadGraphScreen(187, 24, kDayPicture, 0);
   DrawFormatString(t.title_x, 24, colour_text(), ui(t.title), own_heya_name());
   for (const DayRow& r : rows) {
     DrawFormatString(279, r.y, colour_choice(), ui(t.member), sikona_of_slot(r.first));
-    record_at(199, r.y, t.member_record, r.first);
+    day_record_draw(199, r.y, t.member_record, r.first);
     t.line_up_row(r);
     if (present(r.second)) {
       DrawFormatString(462, r.y, colour_choice(), ui(t.opponent), sikona_of_slot(r.second));
-      record_at(550, r.y, t.opponent_record, r.second);
+      day_record_draw(550, r.y, t.opponent_record, r.second);
     } else {
       DrawString(462, r.y, ui(t.absent), colour_text());
       DrawString(550, r.y, ui(t.absent_record), colour_text());
@@ -177,12 +158,12 @@ void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   SetFontSize(kSmallFont);
   DrawFormatString(355, 24, colour_text(), ui(t.page), last_page() - day_list_page + 1, last_page() + 1);
   for (const DayRow& r : rows) {
-    ranked_name(t.first_x, r.y, r.first, t.first_numbered, t.first_plain);
-    record_at(199, r.y, t.first_record, r.first);
+    day_ranked_name_draw(t.first_x, r.y, r.first, t.first_numbered, t.first_plain, colour_choice());
+    day_record_draw(199, r.y, t.first_record, r.first);
     t.list_row(r);
     if (present(r.second)) {
-      ranked_name(462, r.y, r.second, t.second_numbered, t.second_plain);
-      record_at(574, r.y, t.second_record, r.second);
+      day_ranked_name_draw(462, r.y, r.second, t.second_numbered, t.second_plain, colour_choice());
+      day_record_draw(574, r.y, t.second_record, r.second);
     } else {
       DrawString(462, r.y, ui(t.second_absent), colour_text());
       DrawString(574, r.y, ui(t.second_absent_record), colour_text());
@@ -346,8 +327,7 @@ constexpr int kHubRefusedByEnter = 3618, kHubRefusedByEnterLine = 4889;
 constexpr UiRect kEditorButton{580, 369, 639, 385};
 
 void head_to_head_counts(const DayRow& r, int first_entry, int second_entry, unsigned colour, int x1, int x2) {
-  DrawFormatString(x1, r.y, colour, ui(first_entry), head_to_head_wins(r.first, r.second));
-  DrawFormatString(x2, r.y, colour, ui(second_entry), head_to_head_wins(r.second, r.first));
+  day_head_to_head_draw(r.y, r.first, r.second, {first_entry, x1, second_entry, x2}, colour);
 }
 
 void hub_line_up_row(const DayRow& r) {
@@ -516,6 +496,30 @@ void season_rikisi_open(SeasonOpen how, std::int32_t slot, std::int32_t opponent
   }
   screen_id = ScreenId::own_heya_tab;
   game_state = mark;
+}
+
+const char* day_rank_name(std::int32_t slot) {
+  const int c = rec(slot).banduke_nameid;
+  return c >= 0 && c < 10 ? banduke_name[at(c)].data() : "";
+}
+
+void day_ranked_name_draw(int x, int y, std::int32_t slot, int numbered, int plain, unsigned colour) {
+  if (rec(slot).banduke_suuji != 0)
+    DrawFormatString(x, y, colour, ui(numbered), banduke_label[at(slot)].data(),
+                     static_cast<int>(rec(slot).banduke_suuji), sikona_of_slot(slot));
+  else
+    DrawFormatString(x, y, colour, ui(plain), day_rank_name(slot), sikona_of_slot(slot));
+}
+
+void day_record_draw(int x, int y, int entry, std::int32_t slot) {
+  DrawFormatString(x, y, colour_text(), ui(entry), static_cast<int>(now_win_count[at(slot)]),
+                   static_cast<int>(now_lost_count[at(slot)]));
+}
+
+void day_head_to_head_draw(int y, std::int32_t first, std::int32_t second, const HeadToHeadPlaces& places,
+                           unsigned colour) {
+  DrawFormatString(places.first_x, y, colour, ui(places.first_entry), rec(first).aite_win[at(second)]);
+  DrawFormatString(places.second_x, y, colour, ui(places.second_entry), rec(second).aite_win[at(first)]);
 }
 
 bool day_screens_setup() {
