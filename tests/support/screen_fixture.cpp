@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -153,6 +154,14 @@ void ScreenTest::restart_kit(const std::function<void()>& before_init) {
   t::reset();
   if (before_init) before_init();
   ASSERT_EQ(DxLib_Init(), 0);
+}
+
+bool ScreenTest::real_texts_load(std::uint8_t lang) {
+  if (!folder.copy_supplied("lang")) return false;
+  langmode = lang;
+  if (ui_text_load() != 0) return false;
+  ui_text_tables_copy();
+  return true;
 }
 
 void ScreenTest::restart_program() {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ class ScreenTest : public ::testing::Test {
   // again (the test's own overrides included), so the world is back at
   // program start with the "E<n>" table.
   void restart_program();
+
+  // The supplied text table of language `lang` (langmode 0 Japanese, 1
+  // English) in place of the "E<n>" one, with the tables copied out of it.
+  // False when it cannot be copied or read.
+  bool real_texts_load(std::uint8_t lang);
 
   using Frame = std::vector<DrawnText>;
   // From now on, the records of every presented picture go into `frames` and

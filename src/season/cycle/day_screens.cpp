@@ -17,6 +17,7 @@
 #include "model/world_reset.h"
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
+#include "season/cycle/bout_editor.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -264,19 +265,8 @@ void reenter(std::int32_t mark, std::int32_t& view_of_screen, std::int32_t view)
   screen_id = ScreenId::season;
 }
 
-// The list's page keys: down a page towards 0, up a page towards the last. True when the page changed.
-bool page_keys(std::int32_t view) {
-  if (view != kDayViewList) return false;
-  if (key_held(KEY_INPUT_DOWN) != 0 && day_list_page > 0) {
-    --day_list_page;
-    return true;
-  }
-  if (key_held(KEY_INPUT_UP) != 0 && day_list_page < last_page()) {
-    ++day_list_page;
-    return true;
-  }
-  return false;
-}
+// The list's page keys. True when the page changed.
+bool page_keys(std::int32_t view) { return view == kDayViewList && day_page_keys(day_list_page, last_page()); }
 
 // The view buttons of the left panel: row 0 the line-up, row 2 the list; -1 neither.
 std::int32_t view_button() {
@@ -522,6 +512,18 @@ void day_head_to_head_draw(int y, std::int32_t first, std::int32_t second, const
   DrawFormatString(places.second_x, y, colour, ui(places.second_entry), rec(second).aite_win[at(first)]);
 }
 
+bool day_page_keys(std::int32_t& page, std::int32_t last) {
+  if (key_held(KEY_INPUT_DOWN) != 0 && page > 0) {
+    --page;
+    return true;
+  }
+  if (key_held(KEY_INPUT_UP) != 0 && page < last) {
+    ++page;
+    return true;
+  }
+  return false;
+}
+
 bool day_screens_setup() {
   if (!day_running_order_make()) return false;
   now_counts_rebuild();
@@ -534,8 +536,6 @@ bool day_rematch(std::int32_t first, std::int32_t second) {
     if (rec(first).aite[at(e)] == second) return true;
   return false;
 }
-
-void day_torikumi_list_show() {}
 
 void fast_forward_progress_show() {}
 

@@ -60,20 +60,24 @@ struct HeadToHeadPlaces {
 void day_head_to_head_draw(int y, std::int32_t first, std::int32_t second, const HeadToHeadPlaces& places,
                            unsigned colour);
 
+// The page keys of a bout list, 20 bouts a page with page 0 the top bouts:
+// the down arrow a page towards 0, the up arrow a page towards `last`. True
+// when `page` changed.
+bool day_page_keys(std::int32_t& page, std::int32_t last);
+
 // ---- the screens -------------------------------------------------------------------------
 // The hub. Returns with game_state 2 when the day's bouts are to be fought
 // (at once while fast-forwarding), 10 with screen_id set when the player
 // switched views, opened a page or took a tab, 1 when the window went. A
 // rematch refuses the start once a day; the next start fights the day as
-// paired, since nothing here changes the pairing.
+// paired. Where the bout editor is offered (the list's editor button) the
+// player can change the pairing there; the hub comes back in the list view.
 void firstday();
 // The results. Returns with game_state 2 when the player goes on (at once
 // while fast-forwarding), 12 with screen_id set when he switched views,
 // replayed a bout, opened a page or took a tab, 1 when the window went.
 void lastday();
 
-// The day bout editor. Returns at once.
-void day_torikumi_list_show();
 // The fast-forward progress screen. Returns at once.
 void fast_forward_progress_show();
 
