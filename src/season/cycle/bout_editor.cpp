@@ -57,6 +57,7 @@ std::int32_t last_page() { return torikumi_edit_count / kPageBouts; }
 enum Side : int { kFirst = 0, kSecond = 1 };
 struct PlaceText {
   int x1, x2;    // the place (x1, y)-(x2, y + 16)
+  int right;     // his name kept left of it
   int record_x;  // his wins and losses
   // Empty hand, bout complete: label + number + name, rank name + name (green).
   int complete_numbered, complete_plain;
@@ -68,8 +69,8 @@ struct PlaceText {
   int record_full_hand;
 };
 constexpr std::array<PlaceText, 2> kPlaces{{
-    {279, 359, 199, 6182, 6183, 6184, 6185, 6186, 6187, 6188, 6189},
-    {462, 542, 574, 6194, 6195, 6196, 6197, 6198, 6199, 6200, 6201},
+    {279, 359, 378, 199, 6182, 6183, 6184, 6185, 6186, 6187, 6188, 6189},
+    {462, 542, 573, 574, 6194, 6195, 6196, 6197, 6198, 6199, 6200, 6201},
 }};
 
 std::int32_t& place(Side side, std::int32_t bout) {
@@ -126,13 +127,13 @@ void place_outline(const PlaceText& p, int y) { DrawBox(p.x1, y, p.x2, y + 16, c
 
 void wrestler_on_place(const PlaceText& p, std::int32_t slot, bool complete, int y) {
   if (hand_full()) {
-    day_ranked_name_draw(p.x1, y, slot, p.hand_numbered, p.hand_plain, colour_text());
+    day_ranked_name_draw(p.x1, y, p.right, slot, p.hand_numbered, p.hand_plain, colour_text());
     day_record_draw(p.record_x, y, p.record_full_hand, slot);
   } else if (complete) {
-    day_ranked_name_draw(p.x1, y, slot, p.complete_numbered, p.complete_plain, colour_choice());
+    day_ranked_name_draw(p.x1, y, p.right, slot, p.complete_numbered, p.complete_plain, colour_choice());
     day_record_draw(p.record_x, y, p.record_empty_hand, slot);
   } else {
-    day_ranked_name_draw(p.x1, y, slot, p.half_numbered, p.half_plain, colour_text());
+    day_ranked_name_draw(p.x1, y, p.right, slot, p.half_numbered, p.half_plain, colour_text());
     day_record_draw(p.record_x, y, p.record_empty_hand, slot);
   }
 }
@@ -206,16 +207,19 @@ void parking_draw() {
 void hand_rank_draw(std::int32_t w) {
   const RikisiRecord& r = rec(w);
   const int number = r.banduke_suuji;
+  const char* rank = day_rank_name(w);
+  std::string text;
   if (number >= 2) {
-    DrawFormatString(283, 370, colour_text(), ui(kHandNumbered), day_rank_name(w), number, r.age);
-    return;
+    text = format_checked(ui(kHandNumbered), {FormatArg(rank), FormatArg(number), FormatArg(r.age)});
+  } else {
+    int entry = kHandRank;
+    if (number == 1)
+      entry = kHandFirstOfRank;
+    else if (r.banduke_nameid == banduke_class::oozeki && r.kadoban != 0)
+      entry = kHandKadoban;
+    text = format_checked(ui(entry), {FormatArg(rank), FormatArg(r.age)});
   }
-  int entry = kHandRank;
-  if (number == 1)
-    entry = kHandFirstOfRank;
-  else if (r.banduke_nameid == banduke_class::oozeki && r.kadoban != 0)
-    entry = kHandKadoban;
-  DrawFormatString(283, 370, colour_text(), ui(entry), day_rank_name(w), r.age);
+  fitted_string(283, 370, 423, text, colour_text());  // left of his record
 }
 
 void hand_draw() {

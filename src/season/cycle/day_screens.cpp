@@ -15,6 +15,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
 #include "season/cycle/bout_editor.h"
@@ -116,7 +117,8 @@ struct DayScreenText {
   // The line-up: the member, his record, the opponent, his record; an absent opponent and his record place.
   int member, member_record, opponent, opponent_record, absent, absent_record;
   // The whole list: the page; a wrestler with a rank number, without one; the records; an absent second.
-  int page, first_numbered, first_plain, first_x, first_record;
+  // The first wrestler's name at first_x, kept left of first_right.
+  int page, first_numbered, first_plain, first_x, first_right, first_record;
   int second_numbered, second_plain, second_record, second_absent, second_absent_record;
   // The line at (187, 401) in every view (-1 none).
   int help;
@@ -159,11 +161,11 @@ void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   SetFontSize(kSmallFont);
   DrawFormatString(355, 24, colour_text(), ui(t.page), last_page() - day_list_page + 1, last_page() + 1);
   for (const DayRow& r : rows) {
-    day_ranked_name_draw(t.first_x, r.y, r.first, t.first_numbered, t.first_plain, colour_choice());
+    day_ranked_name_draw(t.first_x, r.y, t.first_right, r.first, t.first_numbered, t.first_plain, colour_choice());
     day_record_draw(199, r.y, t.first_record, r.first);
     t.list_row(r);
     if (present(r.second)) {
-      day_ranked_name_draw(462, r.y, r.second, t.second_numbered, t.second_plain, colour_choice());
+      day_ranked_name_draw(462, r.y, 573, r.second, t.second_numbered, t.second_plain, colour_choice());
       day_record_draw(574, r.y, t.second_record, r.second);
     } else {
       DrawString(462, r.y, ui(t.second_absent), colour_text());
@@ -404,7 +406,8 @@ const DayScreenText kHubText{
     .title = 3595, .title_x = 300,
     .member = 4868, .member_record = 3596, .opponent = 4870, .opponent_record = 3597, .absent = 4871,
     .absent_record = 3598,
-    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_record = 3600,
+    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_right = 390,
+    .first_record = 3600,
     .second_numbered = 4884, .second_plain = 4885, .second_record = 3601, .second_absent = 4886,
     .second_absent_record = 3602,
     .help = -1,
@@ -439,7 +442,8 @@ const DayScreenText kResultsText{
     .title = 3578, .title_x = 332,
     .member = 4851, .member_record = 3579, .opponent = 4855, .opponent_record = 3580, .absent = 4857,
     .absent_record = 3581,
-    .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_record = 3584,
+    .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_right = 372,
+    .first_record = 3584,
     .second_numbered = 4863, .second_plain = 4864, .second_record = 3585, .second_absent = 3586,
     .second_absent_record = 3587,
     .help = kResultsHelp,
@@ -493,12 +497,13 @@ const char* day_rank_name(std::int32_t slot) {
   return c >= 0 && c < 10 ? banduke_name[at(c)].data() : "";
 }
 
-void day_ranked_name_draw(int x, int y, std::int32_t slot, int numbered, int plain, unsigned colour) {
-  if (rec(slot).banduke_suuji != 0)
-    DrawFormatString(x, y, colour, ui(numbered), banduke_label[at(slot)].data(),
-                     static_cast<int>(rec(slot).banduke_suuji), sikona_of_slot(slot));
-  else
-    DrawFormatString(x, y, colour, ui(plain), day_rank_name(slot), sikona_of_slot(slot));
+void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour) {
+  const int number = rec(slot).banduke_suuji;
+  const std::string text =
+      number != 0 ? format_checked(ui(numbered), {FormatArg(banduke_label[at(slot)].data()), FormatArg(number),
+                                                  FormatArg(sikona_of_slot(slot))})
+                  : format_checked(ui(plain), {FormatArg(day_rank_name(slot)), FormatArg(sikona_of_slot(slot))});
+  fitted_string(x, y, right, text, colour);
 }
 
 void day_record_draw(int x, int y, int entry, std::int32_t slot) {
