@@ -306,8 +306,7 @@ TEST_F(WithdrawalScreens, BothLanguagesFitOnBothScreens) {
   auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
-    real_text_load(lang);
-    if (HasFatalFailure()) return;
+    ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
     for (int i = 0; i < 21; ++i) kyuujoushousaisettei[static_cast<std::size_t>(i)] = kKyuujouSettingRules[static_cast<std::size_t>(i)].high;
     kyuujoushousaisettei_draw();

@@ -135,13 +135,6 @@ bool frame_keep(const std::string& name) {
   return plat::test::save_frame_png((dir / (name + ".png")).string());
 }
 
-void ScreenTest::real_text_load(std::uint8_t lang) {
-  ASSERT_TRUE(folder.copy_supplied("lang"));
-  langmode = lang;
-  ASSERT_EQ(ui_text_load(), 0);
-  ui_text_tables_copy();
-}
-
 void ScreenTest::SetUp() {
   program_restart();
   text_table_fill();
@@ -161,6 +154,14 @@ void ScreenTest::restart_kit(const std::function<void()>& before_init) {
   t::reset();
   if (before_init) before_init();
   ASSERT_EQ(DxLib_Init(), 0);
+}
+
+bool ScreenTest::real_texts_load(std::uint8_t lang) {
+  if (!folder.copy_supplied("lang")) return false;
+  langmode = lang;
+  if (ui_text_load() != 0) return false;
+  ui_text_tables_copy();
+  return true;
 }
 
 void ScreenTest::restart_program() {

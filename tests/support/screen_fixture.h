@@ -96,10 +96,10 @@ class ScreenTest : public ::testing::Test {
   // again (the test's own overrides included), so the world is back at
   // program start with the "E<n>" table.
   void restart_program();
-  // The game's own text table of language `lang` (langmode 0 Japanese, 1
-  // English) from the supplied files, with the tables copied out of it:
-  // for the tests that draw a screen in both languages.
-  void real_text_load(std::uint8_t lang);
+  // The supplied text table of language `lang` (langmode 0 Japanese, 1
+  // English) in place of the "E<n>" one, with the tables copied out of it.
+  // False when it cannot be copied or read.
+  bool real_texts_load(std::uint8_t lang);
 
   using Frame = std::vector<DrawnText>;
   // From now on, the records of every presented picture go into `frames` and

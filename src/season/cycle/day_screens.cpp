@@ -15,9 +15,11 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
 #include "season/cycle/progress_screen.h"
+#include "season/cycle/bout_editor.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -53,18 +55,11 @@ std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
 std::size_t today() { return at(day - 11); }
 const char* own_heya_name() { return heya_name[at(own_heya)].data(); }
-int wins(std::int32_t slot) { return now_win_count[at(slot)]; }
-int losses(std::int32_t slot) { return now_lost_count[at(slot)]; }
-int head_to_head_wins(std::int32_t slot, std::int32_t against) { return rec(slot).aite_win[at(against)]; }
 bool present(std::int32_t slot) { return rikisi_slot_valid(slot); }
 bool won_today(std::int32_t slot) { return rec(slot).winflag[today()] == 1; }
 std::string kimarite_today(std::int32_t slot) {
   const auto& k = rec(slot).kimarite[today()];
   return std::string(k.data(), strnlen(k.data(), k.size()));
-}
-const char* rank_name(std::int32_t slot) {
-  const int c = rec(slot).banduke_nameid;
-  return c >= 0 && c < 10 ? banduke_name[at(c)].data() : "";
 }
 bool editor_offered() { return game_mode[kGameModePlayMode] == 0 && game_mode[kGameModeOwnHeyaOnly] == 0; }
 bool enter_held() { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0; }
@@ -125,7 +120,8 @@ struct DayScreenText {
   // The line-up: the member, his record, the opponent, his record; an absent opponent and his record place.
   int member, member_record, opponent, opponent_record, absent, absent_record;
   // The whole list: the page; a wrestler with a rank number, without one; the records; an absent second.
-  int page, first_numbered, first_plain, first_x, first_record;
+  // The first wrestler's name at first_x, kept left of first_right.
+  int page, first_numbered, first_plain, first_x, first_right, first_record;
   int second_numbered, second_plain, second_record, second_absent, second_absent_record;
   // The line at (187, 401) in every view (-1 none).
   int help;
@@ -147,28 +143,16 @@ struct DayScreenText {
   void (*proceed)(bool by_enter);
 };
 
-void ranked_name(int x, int y, std::int32_t slot, int numbered, int plain) {
-  if (rec(slot).banduke_suuji != 0)
-    DrawFormatString(x, y, colour_choice(), ui(numbered), banduke_label[at(slot)].data(),
-                     static_cast<int>(rec(slot).banduke_suuji), sikona_of_slot(slot));
-  else
-    DrawFormatString(x, y, colour_choice(), ui(plain), rank_name(slot), sikona_of_slot(slot));
-}
-
-void record_at(int x, int y, int entry, std::int32_t slot) {
-  DrawFormatString(x, y, colour_text(), ui(entry), wins(slot), losses(slot));
-}
-
 void line_up_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   LoadGraphScreen(187, 24, kDayPicture, 0);
   DrawFormatString(t.title_x, 24, colour_text(), ui(t.title), own_heya_name());
   for (const DayRow& r : rows) {
     DrawFormatString(279, r.y, colour_choice(), ui(t.member), sikona_of_slot(r.first));
-    record_at(199, r.y, t.member_record, r.first);
+    day_record_draw(199, r.y, t.member_record, r.first);
     t.line_up_row(r);
     if (present(r.second)) {
       DrawFormatString(462, r.y, colour_choice(), ui(t.opponent), sikona_of_slot(r.second));
-      record_at(550, r.y, t.opponent_record, r.second);
+      day_record_draw(550, r.y, t.opponent_record, r.second);
     } else {
       DrawString(462, r.y, ui(t.absent), colour_text());
       DrawString(550, r.y, ui(t.absent_record), colour_text());
@@ -180,12 +164,12 @@ void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   SetFontSize(kSmallFont);
   DrawFormatString(355, 24, colour_text(), ui(t.page), last_page() - day_list_page + 1, last_page() + 1);
   for (const DayRow& r : rows) {
-    ranked_name(t.first_x, r.y, r.first, t.first_numbered, t.first_plain);
-    record_at(199, r.y, t.first_record, r.first);
+    day_ranked_name_draw(t.first_x, r.y, t.first_right, r.first, t.first_numbered, t.first_plain, colour_choice());
+    day_record_draw(199, r.y, t.first_record, r.first);
     t.list_row(r);
     if (present(r.second)) {
-      ranked_name(462, r.y, r.second, t.second_numbered, t.second_plain);
-      record_at(574, r.y, t.second_record, r.second);
+      day_ranked_name_draw(462, r.y, 573, r.second, t.second_numbered, t.second_plain, colour_choice());
+      day_record_draw(574, r.y, t.second_record, r.second);
     } else {
       DrawString(462, r.y, ui(t.second_absent), colour_text());
       DrawString(574, r.y, ui(t.second_absent_record), colour_text());
@@ -286,19 +270,8 @@ void reenter(std::int32_t mark, std::int32_t& view_of_screen, std::int32_t view)
   screen_id = ScreenId::season;
 }
 
-// The list's page keys: down a page towards 0, up a page towards the last. True when the page changed.
-bool page_keys(std::int32_t view) {
-  if (view != kDayViewList) return false;
-  if (key_held(KEY_INPUT_DOWN) != 0 && day_list_page > 0) {
-    --day_list_page;
-    return true;
-  }
-  if (key_held(KEY_INPUT_UP) != 0 && day_list_page < last_page()) {
-    ++day_list_page;
-    return true;
-  }
-  return false;
-}
+// The list's page keys. True when the page changed.
+bool page_keys(std::int32_t view) { return view == kDayViewList && day_page_keys(day_list_page, last_page()); }
 
 // The view buttons of the left panel: row 0 the line-up, row 2 the list; -1 neither.
 std::int32_t view_button() {
@@ -349,8 +322,7 @@ constexpr int kHubRefusedByEnter = 3618, kHubRefusedByEnterLine = 4889;
 constexpr UiRect kEditorButton{580, 369, 639, 385};
 
 void head_to_head_counts(const DayRow& r, int first_entry, int second_entry, unsigned colour, int x1, int x2) {
-  DrawFormatString(x1, r.y, colour, ui(first_entry), head_to_head_wins(r.first, r.second));
-  DrawFormatString(x2, r.y, colour, ui(second_entry), head_to_head_wins(r.second, r.first));
+  day_head_to_head_draw(r.y, r.first, r.second, {first_entry, x1, second_entry, x2}, colour);
 }
 
 void hub_line_up_row(const DayRow& r) {
@@ -437,7 +409,8 @@ const DayScreenText kHubText{
     .title = 3595, .title_x = 300,
     .member = 4868, .member_record = 3596, .opponent = 4870, .opponent_record = 3597, .absent = 4871,
     .absent_record = 3598,
-    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_record = 3600,
+    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_right = 390,
+    .first_record = 3600,
     .second_numbered = 4884, .second_plain = 4885, .second_record = 3601, .second_absent = 4886,
     .second_absent_record = 3602,
     .help = -1,
@@ -472,7 +445,8 @@ const DayScreenText kResultsText{
     .title = 3578, .title_x = 332,
     .member = 4851, .member_record = 3579, .opponent = 4855, .opponent_record = 3580, .absent = 4857,
     .absent_record = 3581,
-    .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_record = 3584,
+    .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_right = 372,
+    .first_record = 3584,
     .second_numbered = 4863, .second_plain = 4864, .second_record = 3585, .second_absent = 3586,
     .second_absent_record = 3587,
     .help = kResultsHelp,
@@ -521,6 +495,43 @@ void season_rikisi_open(SeasonOpen how, std::int32_t slot, std::int32_t opponent
   game_state = mark;
 }
 
+const char* day_rank_name(std::int32_t slot) {
+  const int c = rec(slot).banduke_nameid;
+  return c >= 0 && c < 10 ? banduke_name[at(c)].data() : "";
+}
+
+void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour) {
+  const int number = rec(slot).banduke_suuji;
+  const std::string text =
+      number != 0 ? format_checked(ui(numbered), {FormatArg(banduke_label[at(slot)].data()), FormatArg(number),
+                                                  FormatArg(sikona_of_slot(slot))})
+                  : format_checked(ui(plain), {FormatArg(day_rank_name(slot)), FormatArg(sikona_of_slot(slot))});
+  fitted_string(x, y, right, text, colour);
+}
+
+void day_record_draw(int x, int y, int entry, std::int32_t slot) {
+  DrawFormatString(x, y, colour_text(), ui(entry), static_cast<int>(now_win_count[at(slot)]),
+                   static_cast<int>(now_lost_count[at(slot)]));
+}
+
+void day_head_to_head_draw(int y, std::int32_t first, std::int32_t second, const HeadToHeadPlaces& places,
+                           unsigned colour) {
+  DrawFormatString(places.first_x, y, colour, ui(places.first_entry), rec(first).aite_win[at(second)]);
+  DrawFormatString(places.second_x, y, colour, ui(places.second_entry), rec(second).aite_win[at(first)]);
+}
+
+bool day_page_keys(std::int32_t& page, std::int32_t last) {
+  if (key_held(KEY_INPUT_DOWN) != 0 && page > 0) {
+    --page;
+    return true;
+  }
+  if (key_held(KEY_INPUT_UP) != 0 && page < last) {
+    ++page;
+    return true;
+  }
+  return false;
+}
+
 bool day_screens_setup() {
   if (!day_running_order_make()) return false;
   now_counts_rebuild();
@@ -534,7 +545,6 @@ bool day_rematch(std::int32_t first, std::int32_t second) {
   return false;
 }
 
-void day_torikumi_list_show() {}
 
 void firstday() {
   if (!day_screens_setup()) return;

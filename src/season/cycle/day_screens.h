@@ -43,20 +43,41 @@ bool day_screens_setup();
 // this tournament: `second` is a wrestler and was `first`'s opponent then.
 bool day_rematch(std::int32_t first, std::int32_t second);
 
+// ---- the pieces of a row, shared with the bout editor --------------------------------
+// The rank name of the wrestler's banduke_nameid ("" outside the ten classes).
+const char* day_rank_name(std::int32_t slot);
+// The wrestler's rank and ring name at (x, y) in `colour`, in a smaller font
+// where it would reach `right`: entry `numbered` (banduke_label,
+// banduke_suuji, ring name) when he has a rank number, else entry `plain`
+// (rank name, ring name).
+void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour);
+// His wins and losses of the tournament (as of now_counts_rebuild) by entry `entry`, grey.
+void day_record_draw(int x, int y, int entry, std::int32_t slot);
+// Each one's wins against the other (aite_win): the first's by its entry at
+// its x, the second's likewise, on the row at y.
+struct HeadToHeadPlaces {
+  int first_entry, first_x, second_entry, second_x;
+};
+void day_head_to_head_draw(int y, std::int32_t first, std::int32_t second, const HeadToHeadPlaces& places,
+                           unsigned colour);
+
+// The page keys of a bout list, 20 bouts a page with page 0 the top bouts:
+// the down arrow a page towards 0, the up arrow a page towards `last`. True
+// when `page` changed.
+bool day_page_keys(std::int32_t& page, std::int32_t last);
+
 // ---- the screens -------------------------------------------------------------------------
 // The hub. Returns with game_state 2 when the day's bouts are to be fought
 // (at once while fast-forwarding), 10 with screen_id set when the player
 // switched views, opened a page or took a tab, 1 when the window went. A
 // rematch refuses the start once a day; the next start fights the day as
-// paired, since nothing here changes the pairing.
+// paired. Where the bout editor is offered (the list's editor button) the
+// player can change the pairing there; the hub comes back in the list view.
 void firstday();
 // The results. Returns with game_state 2 when the player goes on (at once
 // while fast-forwarding), 12 with screen_id set when he switched views,
 // replayed a bout, opened a page or took a tab, 1 when the window went.
 void lastday();
-
-// The day bout editor. Returns at once.
-void day_torikumi_list_show();
 
 // What the hub shows while fast-forwarding: fast_forward_progress_show
 // (season/cycle/progress_screen.h); tests set their own.

@@ -349,8 +349,7 @@ TEST_F(Champions, BothLanguagesFitOnEveryScreen) {
   auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
-    real_text_load(lang);
-    if (HasFatalFailure()) return;
+    ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
     for (int s = 0; s < kRikisiCount; ++s) {
       text_field_set(sikona_table[static_cast<std::size_t>(s)], cp(jp ? "大日本山岳" : "Wakatakaxx"));

@@ -21,15 +21,12 @@
 #include "platform/test_support.h"
 #include "season/cycle/day_screens.h"
 #include "season/cycle/title_race.h"
+#include "support/day_card.h"
 #include "support/screen_fixture.h"
 
 namespace {
 
 using namespace testing_support;
-
-// Positions run against slots, so mixing the two shows.
-int slot(int p) { return 707 - p; }
-RikisiRecord& at(int p) { return rikisi_table[static_cast<std::size_t>(slot(p))]; }
 
 struct Replay {
   std::int32_t first_id, second_id, year, month;
@@ -42,70 +39,19 @@ void replay_seen(std::int32_t a, std::int32_t b, std::int32_t y, std::int32_t m,
 
 constexpr int kUnpaired = -1;
 
-class DayScreens : public ScreenTest {
+class DayScreens : public DayCardTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    for (int p = 0; p < kRikisiCount; ++p) {
-      RikisiRecord& r = at(p);
-      banduke_order[static_cast<std::size_t>(p)] = slot(p);
-      r.banduke_jun = p;
-      r.banduke_nameid = static_cast<std::int8_t>(p < 8 ? p / 2 : p < 40 ? 4 : 5);
-      r.banduke_suuji = static_cast<std::int8_t>(p < 8 ? 0 : 1 + p % 16);
-      r.touzai = static_cast<std::uint8_t>(1 + p % 2);
-      r.sikona_no = slot(p);
-      r.rikisiID = 5000 + p;
-      r.heyaID = static_cast<std::int8_t>(1 + p % 20);
-      r.aite.fill(-1);
-      std::snprintf(sikona_table[static_cast<std::size_t>(slot(p))].data(), 12, "R%d", p);
-      std::snprintf(banduke_label[static_cast<std::size_t>(slot(p))].data(), 5, "L");
-    }
-    for (int h = 0; h < kHeyaCount; ++h) {
-      std::snprintf(heya_name[static_cast<std::size_t>(h)].data(), 12, "H%d", h);
-      heya_member_count[static_cast<std::size_t>(h)] = 0;
-      heya_members[static_cast<std::size_t>(h)].fill(-1);
-    }
-    for (int c = 0; c < 10; ++c) std::snprintf(banduke_name[static_cast<std::size_t>(c)].data(), 12, "K%d", c);
-    own_heya = 0;
-    year = 3;
-    month = 5;
-    day = 13;
-    fast_forward_mode = kFastForwardOff;
-    fast_forward_year = 0;
-    fast_forward_month = 1;
-    game_mode[kGameModePlayMode] = 0;
-    game_mode[kGameModeOwnHeyaOnly] = 0;
+    DayCardTest::SetUp();
     lastday_replay = &replay_seen;
     replays.clear();
-    click_tables_fill();
     for (const int n : {3599, 3582}) set_entry(n, entry_name(n) + " %d %d");
     for (const int n : {4875, 3583}) set_entry(n, entry_name(n) + " %s%d %s");
     for (const int n : {4876, 4858}) set_entry(n, entry_name(n) + " %s %s");
   }
 
-  static std::size_t today() { return static_cast<std::size_t>(day - 11); }
-  // Positions p and q meet on day index d (today by default).
-  static void pair(int p, int q, int d = -1) {
-    const std::size_t i = d < 0 ? today() : static_cast<std::size_t>(d);
-    at(p).aite[i] = slot(q);
-    at(q).aite[i] = slot(p);
-  }
-  static void absent_opponent(int p) { at(p).aite[today()] = kNoOpponent; }
-  // The own stable's members, by position.
-  static void members(const std::vector<int>& positions) {
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-      heya_members[0][i] = slot(positions[i]);
-      at(positions[i]).heyaID = 0;
-    }
-    heya_member_count[0] = static_cast<std::int32_t>(positions.size());
-  }
-  // `bouts` bouts among the positions from 100 on, neighbours paired.
-  static void bouts_below(int bouts) {
-    for (int b = 0; b < bouts; ++b) pair(100 + 2 * b, 101 + 2 * b);
-  }
-  // Row y of member i of n in the line-up, of row r in the list.
+  // Row y of member i of n in the line-up.
   static int member_y(int i, int n) { return (n - i) * 16 + 24; }
-  static int list_y(int r) { return 344 - 16 * r; }
   static void right_click(int x, int y) { plat::test::queue_click(x, y, MOUSE_INPUT_RIGHT); }
   static void tab(int k) { click(48 + 90 * k, 12); }
   // The screen drawn afresh and left by a tab, the text drawn before forgotten.
@@ -374,8 +320,11 @@ TEST_F(DayScreens, TheEditorButtonOnlyWhenOffered) {
   bouts_below(3);
   firstday_view = kDayViewList;
   click(600, 375);
+  click(620, 460);  // the editor's opening press
+  click(80, 65);    // its confirm button: the pairing as it was
   firstday();
   EXPECT_TRUE(drawn_at(entry_text(3604), 580, 369));
+  EXPECT_NE(find_entry(6224), nullptr);  // the editor's screen
   EXPECT_TRUE(drawn_at(entry_text(3613), button_table_a.left[4], button_table_a.top[4]));
   EXPECT_EQ(game_state, kGameStateHub);
   EXPECT_EQ(firstday_view, kDayViewList);
@@ -481,8 +430,7 @@ TEST_F(DayScreens, BothLanguagesFitAndTakeTheirArguments) {
   auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
-    real_text_load(lang);
-    if (HasFatalFailure()) return;
+    ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
     for (int c = 0; c < 10; ++c) text_field_set(banduke_name[static_cast<std::size_t>(c)], cp(jp ? "前頭" : "Maegasira"));
     text_field_set(heya_name[0], cp(jp ? "大日本山岳" : "Takanohana"));

@@ -528,7 +528,7 @@ TEST_F(Newspapers, BothLanguagesFitOnEveryPage) {
   auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
-    real_text_load(lang);
+    ASSERT_TRUE(real_texts_load(lang));
     click_tables_fill();  // the tournament names
     const bool jp = lang == 0;
     for (int s = 0; s < kRikisiCount; ++s) text_field_set(sikona_table[static_cast<std::size_t>(s)], cp(jp ? "大日本山岳" : "Wakatakaxx"));

@@ -511,7 +511,7 @@ TEST_F(ProgressScreen, BothLanguagesFitOnEveryPage) {
   auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
-    real_text_load(lang);
+    ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
     month = 5;
     const std::string name = cp(jp ? "大日本山岳" : "Wakatakaxx");
