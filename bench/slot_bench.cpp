@@ -100,43 +100,49 @@ std::int64_t folder_bytes(const char* folder) {
   return bytes;
 }
 
-void BM_SlotSave(benchmark::State& state) {
+// The bytes of slot 1: its folder and its learning tables.
+std::int64_t slot_bytes() { return folder_bytes("save/save1") + folder_bytes("aidata/s1"); }
+
+// `body` once per iteration in a fresh full-memory world (slot 1 saved first
+// when `saved`); `body` returns false when its work failed.
+template <class Body>
+void slot_bench_run(benchmark::State& state, bool saved, Body body) {
   SlotWorld world;
   if (!world.ok()) state.SkipWithError("the learning tables could not be held");
+  if (saved) slot_save();
   for (auto _ : state) {
-    slot_save();
-    if (screen_id != ScreenId::season) state.SkipWithError("the slot was not saved");
+    if (!body()) state.SkipWithError("the slot was not saved or loaded");
   }
-  state.SetBytesProcessed(state.iterations() * (folder_bytes("save/save1") + folder_bytes("aidata/s1")));
+  state.SetBytesProcessed(state.iterations() * slot_bytes());
+}
+
+void BM_SlotSave(benchmark::State& state) {
+  slot_bench_run(state, false, [] {
+    slot_save();
+    return screen_id == ScreenId::season;
+  });
 }
 BENCHMARK(BM_SlotSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SlotLoad(benchmark::State& state) {
-  SlotWorld world;
-  if (!world.ok()) state.SkipWithError("the learning tables could not be held");
-  slot_save();
-  for (auto _ : state) {
+  slot_bench_run(state, true, [] {
     slot_load();
-    if (screen_id != ScreenId::season) state.SkipWithError("the slot was not loaded");
-  }
-  state.SetBytesProcessed(state.iterations() * (folder_bytes("save/save1") + folder_bytes("aidata/s1")));
+    return screen_id == ScreenId::season;
+  });
 }
 BENCHMARK(BM_SlotLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The slot's files copied whole to another folder: the floor both stand beside.
 void BM_PlainCopyOfTheSlot(benchmark::State& state) {
-  SlotWorld world;
-  if (!world.ok()) state.SkipWithError("the learning tables could not be held");
-  slot_save();
-  for (auto _ : state) {
+  slot_bench_run(state, true, [] {
     for (const char* from : {"save/save1", "aidata/s1"}) {
       const fs::path to = fs::path("copy") / from;
       fs::remove_all(to);
       fs::create_directories(to.parent_path());
       fs::copy(from, to, fs::copy_options::recursive);
     }
-  }
-  state.SetBytesProcessed(state.iterations() * (folder_bytes("save/save1") + folder_bytes("aidata/s1")));
+    return true;
+  });
 }
 BENCHMARK(BM_PlainCopyOfTheSlot)->Unit(benchmark::kMillisecond)->Iterations(3);
 

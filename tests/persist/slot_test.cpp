@@ -229,6 +229,20 @@ class Slot : public ScreenTest {
     }
     return false;
   }
+  // A load of slot 1 after the world changed is refused with a notice whose
+  // first entry is one of `notices`: the world and data/ are as before.
+  void expect_load_refused(std::initializer_list<int> notices) {
+    world_change();
+    const WorldImage before = world_image();
+    const Files data_before = world_files(folder / "data");
+    screen_id = ScreenId::system_tab;
+    plat::test::clear_drawn_text();
+    load(0);
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
+    EXPECT_TRUE(std::any_of(notices.begin(), notices.end(), [](int e) { return find_entry(e) != nullptr; }));
+    EXPECT_EQ(world_image_difference(before, world_image()), "");
+    EXPECT_EQ(files_difference(world_files(folder / "data"), data_before), "");
+  }
   // The slot's save.dat replaced by `bytes`.
   void slot_save_dat_write(int n, const std::vector<std::uint8_t>& bytes) {
     folder.write_file("save/save" + std::to_string(n) + "/save.dat", std::string(bytes.begin(), bytes.end()));
@@ -415,23 +429,11 @@ TEST_F(Slot, SizesAndVersionsThatAreRefusedChangeNothing) {
     std::vector<std::uint8_t> bytes(image);
     bytes.resize(size, 0);
     slot_save_dat_write(1, bytes);
-    world_change();
-    const WorldImage before = world_image();
-    const Files data_before = world_files(folder / "data");
-    screen_id = ScreenId::system_tab;
-    plat::test::clear_drawn_text();
-    load(0);
-    EXPECT_NE(find_entry(1257), nullptr);
-    EXPECT_EQ(screen_id, ScreenId::system_tab);
-    EXPECT_EQ(world_image_difference(before, world_image()), "");
-    EXPECT_EQ(files_difference(world_files(folder / "data"), data_before), "");
+    expect_load_refused({1257});
   }
   le::put_i32(image.data(), save_format_version + 1);
   slot_save_dat_write(1, image);
-  plat::test::clear_drawn_text();
-  load(0);
-  EXPECT_NE(find_entry(1257), nullptr);
-  EXPECT_EQ(screen_id, ScreenId::system_tab);
+  expect_load_refused({1257});
 }
 
 TEST_F(Slot, DamagedSlotsAreRefusedWithNothingChanged) {
@@ -468,16 +470,7 @@ TEST_F(Slot, DamagedSlotsAreRefusedWithNothingChanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.damage(folder, table_file, now_file);
-    world_change();
-    const WorldImage before = world_image();
-    const Files data_before = world_files(folder / "data");
-    screen_id = ScreenId::system_tab;
-    plat::test::clear_drawn_text();
-    load(0);
-    EXPECT_EQ(screen_id, ScreenId::system_tab);
-    EXPECT_TRUE(find_entry(4600) != nullptr || find_entry(1257) != nullptr);
-    EXPECT_EQ(world_image_difference(before, world_image()), "");
-    EXPECT_EQ(files_difference(world_files(folder / "data"), data_before), "");
+    expect_load_refused({4600});
     // The slot made whole again for the next case.
     game_state = kGameStateRunning;
     data_files_write();
