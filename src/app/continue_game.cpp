@@ -1,30 +1,16 @@
 #include "app/continue_game.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <initializer_list>
-#include <string>
 #include <vector>
 
 #include "model/file_io.h"
-#include "model/le.h"
-#include "model/learning.h"
 #include "model/paths.h"
-#include "model/sakusen.h"
-#include "model/saved.h"
 #include "model/shell.h"
-#include "model/ui_text.h"
-#include "model/world.h"
 #include "persist/save_file.h"
 #include "persist/world_load.h"
 #include "platform/cp932.h"
-#include "platform/kit.h"
-#include "platform/win_files.h"
-#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
-#include "world/new/new_world.h"
 
 namespace {
 
