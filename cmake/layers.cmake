@@ -13,7 +13,7 @@ set(SORELUND_LAYERS
   ai                 ai                 bout_engine
   bout_driver        bout/driver        ai,bout_presets,season,ui,world
   schedule           schedule           bout_driver,season,world
-  persist            persist            bout_engine,season,ui
+  persist            persist            bout_engine,season,ui,world
   newworld           world/new          ai,persist,schedule,season,world
   records            records            persist,schedule,season,world
   people             people             newworld

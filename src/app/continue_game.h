@@ -11,7 +11,6 @@
 // loaded game_state decides where the season resumes.
 void saved_game_continue();
 
-// The notices of the memory-mode reconciliation, from this run's flags and
-// the saved ones (memoryfusokuflag_saved, memorykakuchouflag_saved, which it
-// adjusts); in memory-short mode every learned tactic becomes the default one.
-void memory_modes_reconcile();
+// The memory-mode reconciliation (persist/world_load.h) with the continue
+// entry's notices.
+void continue_memory_modes_reconcile();

@@ -11,9 +11,7 @@
 // retired-wrestler archive.
 extern std::int32_t r_rikisibetu_block_size;
 
-// ---- save slots and data exchange ---------------------------------------------------
-void slot_save_run();
-void slot_load_run();
+// ---- data exchange -----------------------------------------------------------------------
 void rikisi_csv_export();
 
 // ---- settings screens ------------------------------------------------------------------

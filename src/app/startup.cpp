@@ -14,6 +14,7 @@
 #include "model/situation_index.h"
 #include "model/ui_text.h"
 #include "persist/save_screen.h"
+#include "persist/slot_files.h"
 #include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -66,8 +67,10 @@ int network_weights_load() {
 }  // namespace
 
 int WinMain(void*, void*, char*, int) {
-  // What an interrupted save left: its files completed or its temporaries removed.
+  // What an interrupted save left: its files completed or its temporaries
+  // removed; a slot swap cut short finished, an unfinished slot save's staging removed.
   save_files_recover();
+  slot_files_recover();
 
   // The network's generator, seeded from the clock.
   mt_seed(static_cast<std::uint32_t>(std::time(nullptr)));

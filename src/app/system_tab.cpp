@@ -18,6 +18,7 @@
 #include "model/ui_text.h"
 #include "persist/csv_import.h"
 #include "persist/save_screen.h"
+#include "persist/slot_screens.h"
 #include "platform/kit.h"
 #include "season/withdrawal_screens.h"
 #include "ui/assets.h"

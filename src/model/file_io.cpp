@@ -22,20 +22,10 @@ bool file_read_all(const char* path, std::vector<std::uint8_t>& out) {
 }
 
 int file_write_replace(const char* path, const void* data, std::size_t size) {
-  const std::string target = plat::host_path(path);
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (f == nullptr) return -1;
-  const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
-  const bool closed = std::fclose(f) == 0;
-  std::error_code ec;
-  if (!written || !closed) {
-    std::filesystem::remove(temp, ec);
-    return -1;
-  }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
+  const std::string temp = std::string(path) + ".tmp";
+  if (!plat::file_write_whole(temp.c_str(), data, size) || !plat::path_rename(temp.c_str(), path)) {
+    std::error_code ec;
+    std::filesystem::remove(plat::host_path(temp.c_str()), ec);
     return -1;
   }
   return 0;

@@ -247,6 +247,14 @@ struct GamePaths {
   const char* slot_folder = "save\\save%d";           // slot n: the top-100 record files (kKirokuFiles)
   const char* slot_csv_folder = "save\\save%d\\csv";  // slot n's CSV histories (kSlotCsvFiles)
   const char* slot_dat_folder = "save\\save%d\\dat";  // slot n's archives
+  const char* slot_save_dat = "save\\save%d\\save.dat";  // slot n's world
+  const char* savename_dat = "save\\savename.dat";      // the five slots' names, 21 bytes each
+  // A slot save is written whole beside the slot, then swapped in for it.
+  const char* slot_stage_folder = "save\\save%d.new";        // slot n being written
+  const char* slot_old_folder = "save\\save%d.old";          // slot n's old folder during the swap
+  const char* aidata_slot_stage_folder = "aidata\\s%d.new";  // slot n's learning tables being written
+  const char* aidata_slot_old_folder = "aidata\\s%d.old";    // its old learning tables during the swap
+  const char* slot_journal = "save\\save%d.swap";            // the new name of slot n while its swap runs
 };
 inline constexpr GamePaths paths{};
 

@@ -24,7 +24,7 @@
 #include "world/derived_lists.h"
 #include "world/generation.h"
 #include "world/growth.h"
-#include "world/new/new_world.h"
+#include "world/training_defaults.h"
 #include "world/ring_names.h"
 
 std::array<std::uint8_t, kNouryokuColumns> rinne_nouryoku_flags{};

@@ -305,6 +305,10 @@ static_assert(block_offset(209) == 16'433'310);
 static_assert(block_offset(230) == 19'537'846);
 static_assert(block_offset(233) == 21'545'738);
 
+constexpr std::array<std::size_t, 3> kShortSizes = {offset_of("k_name_table"), offset_of("sakusen_limit_table"),
+                                                    offset_of("keikoryou")};
+static_assert(kShortSizes[0] == 16'410'654 && kShortSizes[1] == 18'316'590 && kShortSizes[2] == 18'458'190);
+
 constexpr std::size_t kRikisiBlockOffset = offset_of("rikisi_table");
 static_assert(kRikisiBlockOffset == 2'350'294);
 
@@ -354,6 +358,23 @@ void block_read(const SaveBlock& b, const std::uint8_t* in) {
 }  // namespace
 
 std::span<const SaveBlock> save_block_table() { return kBlocks; }
+
+std::span<const std::size_t> save_short_sizes() { return kShortSizes; }
+
+bool save_size_accepted(std::size_t size) {
+  if (size == kSaveFileBytes) return true;
+  for (const std::size_t s : kShortSizes) {
+    if (size == s) return true;
+  }
+  return false;
+}
+
+bool save_block_present(std::string_view name, std::size_t size) {
+  for (std::size_t i = 0; i < kBlockCount; ++i) {
+    if (name == kBlocks[i].name) return block_offset(i) + kBlocks[i].bytes_total() <= size;
+  }
+  return false;
+}
 
 std::size_t save_block_offset(std::string_view name) { return offset_of(name); }
 
@@ -432,11 +453,12 @@ std::string out_of_range(const std::string& what, std::int32_t v) { return what 
 
 }  // namespace
 
-std::string save_ranges_check(const std::uint8_t* data) {
+std::string save_ranges_check(const std::uint8_t* data, std::size_t size) {
   for (const BlockRange& r : kBlockRanges) {
     std::size_t index = 0;
     while (std::string_view(kBlocks[index].name) != r.block) ++index;  // every range names a block
     const std::size_t at = block_offset(index);
+    if (at + kBlocks[index].bytes_total() > size) continue;  // missing from a shorter image
     for (std::size_t i = 0; i < kBlocks[index].count; ++i) {
       const std::int32_t v = le::i32(data + at + 4 * i);
       const bool ok = r.allowed != nullptr ? r.allowed(v) : v >= r.low && v <= r.high;
@@ -445,6 +467,7 @@ std::string save_ranges_check(const std::uint8_t* data) {
       return out_of_range(name, v);
     }
   }
+  if (!save_block_present("rikisi_table", size)) return {};
   std::array<bool, kRikisiCount> placed{};
   for (std::size_t slot = 0; slot < kRikisiCount; ++slot) {
     const std::uint8_t* rec = data + kRikisiBlockOffset + slot * kRikisiRecordBytes;
@@ -466,10 +489,11 @@ int save_image_check(const std::uint8_t* data, std::size_t size) {
   return save_ranges_check(data).empty() ? 0 : -1;
 }
 
-void save_image_apply(const std::uint8_t* data) {
-  const std::uint8_t* at = data;
+void save_image_apply(const std::uint8_t* data, std::size_t size) {
+  std::size_t at = 0;
   for (const SaveBlock& b : kBlocks) {
-    if (b.dst != nullptr) block_read(b, at);
+    if (at + b.bytes_total() > size) return;
+    if (b.dst != nullptr) block_read(b, data + at);
     at += b.bytes_total();
   }
 }

@@ -42,6 +42,15 @@ const char* save_block_name_at(std::size_t offset);
 // no block has that name.
 std::size_t save_block_offset(std::string_view name);
 
+// The shorter saves of this version that a slot load accepts: files that end
+// just before the block of k_name_table, of sakusen_limit_table or of
+// keikoryou. A block past the end of such a file is missing.
+std::span<const std::size_t> save_short_sizes();
+// `size` is the format's or one of the short sizes.
+bool save_size_accepted(std::size_t size);
+// The block called `name` lies wholly within an image of `size` bytes.
+bool save_block_present(std::string_view name, std::size_t size);
+
 // The whole image of the running world.
 void save_image_write(std::vector<std::uint8_t>& out);
 // The values of an image that steer the game or index a table, against the
@@ -51,13 +60,15 @@ void save_image_write(std::vector<std::uint8_t>& out);
 // first value outside its range, named ("own_heya = 54",
 // "rikisi_table[3].hometown_no = -1"), or "" when every one holds. The world
 // invariants check the running world by the same table.
-std::string save_ranges_check(const std::uint8_t* data);
+// An image of `size` bytes is checked on the blocks it holds.
+std::string save_ranges_check(const std::uint8_t* data, std::size_t size = kSaveFileBytes);
 // 0 when `size` is the format's, the version matches and every range holds;
 // -1 otherwise. Reads only the image.
 int save_image_check(const std::uint8_t* data, std::size_t size);
 // Loads every block of a checked image into the globals; the memory-mode
-// bytes go to memoryfusokuflag_saved and memorykakuchouflag_saved.
-void save_image_apply(const std::uint8_t* data);
+// bytes go to memoryfusokuflag_saved and memorykakuchouflag_saved. An image
+// of `size` bytes loads the blocks it holds; the others keep their values.
+void save_image_apply(const std::uint8_t* data, std::size_t size = kSaveFileBytes);
 
 // Writes the image through a temporary file beside `path` and a rename;
 // 0 done, -1 when it cannot be written (the old file stays whole).

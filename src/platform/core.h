@@ -150,5 +150,7 @@ std::shared_ptr<const std::vector<std::int16_t>> decode_ogg(const char* game_pat
 // Clears the failing-allocation plan of plat::test::fail_allocations (memory.cpp;
 // for the test reset).
 void reset_alloc_state();
+// Clears the plan of plat::test::fail_file_operation (win_files.cpp).
+void reset_file_fault_state();
 
 }  // namespace plat

@@ -34,6 +34,7 @@ void reset() {
   reset_sound_state();
   reset_rand_state();
   reset_alloc_state();
+  reset_file_fault_state();
   reset_key_input_state();
   clear_format_mismatches();
 }

@@ -130,4 +130,12 @@ void record_rand_bounds(bool on);
 // this call) of plat::alloc_zeroed fail.
 void fail_allocations(int first, int count);
 
+// ---- file operations -----------------------------------------------------------
+// The operations that put a file in place (CopyFileA, plat::file_write_whole,
+// plat::path_rename) are counted from 0 after this call; operation `n` fails
+// as a full disk or a held file would (-1: none fails).
+void fail_file_operation(int n);
+// Those operations since the last fail_file_operation (or reset).
+int file_operations();
+
 }  // namespace plat::test

@@ -15,7 +15,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core.h"
 #include "platform/cp932.h"
+#include "platform/test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +62,18 @@ bool windows_name_ok(std::string_view host) {
 }
 
 fs::path to_path(const char* game_path) { return fs::path(plat::host_path(game_path)); }
+
+// The test plan of failing file operations: the count so far and the one that fails.
+struct FileFaults {
+  int count = 0;
+  int failing = -1;
+};
+FileFaults& file_faults() {
+  static FileFaults st;
+  return st;
+}
+// Counts one operation that puts a file in place; true when it is to fail.
+bool file_fault_now() { return file_faults().count++ == file_faults().failing; }
 
 // ---- handles ---------------------------------------------------------------
 
@@ -200,6 +214,7 @@ BOOL CopyFileA(const char* existing, const char* target, BOOL fail_if_exists) {
     std::error_code same_ec;
     if (fs::equivalent(from, to, same_ec)) return fail(ERROR_ACCESS_DENIED);  // Windows refuses a copy onto itself
   }
+  if (file_fault_now()) return fail(ERROR_ACCESS_DENIED);
   const auto options = fail_if_exists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
   if (!fs::copy_file(from, to, options, ec) || ec) return fail(ec ? error_of(ec, to) : ERROR_ACCESS_DENIED);
   return succeed();
@@ -384,3 +399,30 @@ BOOL CloseHandle(HANDLE handle) {
   if (::close(fd) != 0) return fail(ERROR_INVALID_HANDLE);
   return succeed();
 }
+
+namespace plat {
+
+bool file_write_whole(const char* game_path, const void* data, std::size_t size) {
+  if (file_fault_now()) return false;
+  std::FILE* f = open_file(game_path, "wb");
+  if (f == nullptr) return false;
+  const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
+  return std::fclose(f) == 0 && written;
+}
+
+bool path_rename(const char* from, const char* to) {
+  if (file_fault_now()) return false;
+  std::error_code ec;
+  fs::rename(to_path(from), to_path(to), ec);
+  return !ec;
+}
+
+void reset_file_fault_state() { file_faults() = FileFaults{}; }
+
+namespace test {
+
+void fail_file_operation(int n) { file_faults() = FileFaults{0, n}; }
+int file_operations() { return file_faults().count; }
+
+}  // namespace test
+}  // namespace plat

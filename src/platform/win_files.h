@@ -59,8 +59,15 @@ namespace plat {
 std::string host_path(const char* game_path);
 }  // namespace plat
 
+#include <cstddef>
 #include <cstdio>
 namespace plat {
 // fopen on a game path (the path converted as host_path does).
 std::FILE* open_file(const char* game_path, const char* mode);
+// Writes `size` bytes as the whole file at the game path (created, or emptied
+// first), checking the write and the close; false on a failure, the file
+// then partly written.
+bool file_write_whole(const char* game_path, const void* data, std::size_t size);
+// Renames a file or a folder (game paths) over an absent name or a file; false when it fails.
+bool path_rename(const char* from, const char* to);
 }  // namespace plat

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "model/shell.h"
 #include "platform/cp932.h"
@@ -59,4 +60,42 @@ int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowe
   DrawString(187, 417, prompt, colour_text());
   present_frame();
   return typed_name(out, cancel_allowed);
+}
+
+int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
+               const std::function<void()>& page) {
+  constexpr int kModeX = 624, kModeY = 464;  // the input-mode mark in the screen's bottom-right corner
+  auto begin = [&] {
+    const int h = MakeKeyInput(max_bytes, 1, 0, 0);  // Esc allowed, any characters
+    SetActiveKeyInput(h);
+    SetKeyInputString(preset.c_str(), h);
+    return h;
+  };
+  int handle = begin();
+  std::vector<char> typed(static_cast<std::size_t>(max_bytes) + 1, '\0');
+  for (;;) {
+    page();
+    DrawKeyInputModeString(kModeX, kModeY);
+    DrawKeyInputString(x, y, handle);
+    present_frame();
+    if (window_gone_check()) {
+      DeleteKeyInput(handle);
+      return -1;
+    }
+    const int state = CheckKeyInput(handle);
+    if (state == 0) {
+      Sleep(1);
+      continue;
+    }
+    std::fill(typed.begin(), typed.end(), '\0');
+    GetKeyInputString(typed.data(), handle);
+    DeleteKeyInput(handle);
+    if (state == kEntryCompleted && typed[0] == '\0') {
+      handle = begin();  // an empty name is never taken
+      continue;
+    }
+    if (state == kEntryCancelled) return 0;
+    out.assign(typed.data());  // confirmed, or what was typed before the entry failed
+    return 1;
+  }
 }

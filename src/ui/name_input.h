@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 inline constexpr int kNameInputBytes = 10;  // at most 10 bytes of CP932, never half a character
 inline constexpr int kNameInputX = 307;     // where the typed name appears
@@ -15,3 +17,14 @@ inline constexpr int kNameInputY = 417;
 // keyboard, gives up. 1 when a name was entered, 0 when cancelled (`out`
 // unchanged), -1 when the window is gone (game_state is then 1).
 int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed);
+
+// A longer name typed into the kit's handle entry while the caller's page
+// stays on screen (a save slot's name): at most `max_bytes` of CP932, one-
+// and two-byte characters alike, Esc allowed, preset with `preset`. Each
+// pass draws `page`, the entry's input mode at the bottom-right corner and
+// the typed text at (x, y), presents and tests the window. A confirmed empty
+// text starts the entry again with the preset. 1 with the text in `out`
+// (empty only when the entry failed), 0 cancelled, -1 the window is gone
+// (game_state is then 1).
+int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
+               const std::function<void()>& page);

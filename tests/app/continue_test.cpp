@@ -285,7 +285,7 @@ TEST_F(Continue, MemoryModeNotices) {
     memoryfusokuflag_saved = static_cast<std::uint8_t>(c.sf);
     memorykakuchouflag_saved = static_cast<std::uint8_t>(c.sk);
     sakusen_table[4].mode = sakusen_mode::gakushuu;
-    memory_modes_reconcile();
+    continue_memory_modes_reconcile();
     EXPECT_EQ(mode_notices_drawn(), c.notices);
     EXPECT_EQ(sakusen_table[4].mode, c.learned_tactics_dropped ? sakusen_mode::kitei : sakusen_mode::gakushuu);
     // Where the notice lines lie: three lines from the left edge, five at x 250.

@@ -156,8 +156,6 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
       {kJapanese, 300, 456, 2, "E7266", true},
       {kJapanese, 299, 456, 1, "", true},  // just left of the strip line
       // The menu, either button; rows 6-8 answer in English but open nothing.
-      {kJapanese, 400, menu_y(1), 1, "E7250", true},
-      {kJapanese, 190, menu_y(2), 2, "E7251", true},
       {kJapanese, 400, menu_y(4), 2, "E7253", true},
       {kEnglish, 400, menu_y(5), 1, "E7254", true},
       {kJapanese, 400, menu_y(7), 1, "E7256", true},
@@ -190,10 +188,12 @@ TEST_F(SystemTab, RowsOfTheGamesOwnScreens) {
   const Case cases[] = {
       {400, menu_y(0), 1, 250, 5, "E1146"},  // the new world's confirmation
       {400, menu_y(3), 2, 350, 5, "E3333"},  // save and quit
+      {190, menu_y(2), 2, 250, 5, "E1250"},  // the slot load's list
       {400, menu_y(6), 1, 260, 6, ""},       // the bout viewing options
       {400, menu_y(11), 1, 250, 5, "E7176"}, // the arm-formation guide
       {10, panel_y(11), 1, 100, 6, "E10012"}, // the withdrawal settings
   };
+  folder.write_file("save/savename.dat", std::string(105, '\0'));  // the slot lists are drawn
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "row at y " << c.y);
     fresh_run();
@@ -289,6 +289,7 @@ TEST_F(SystemTab, MusicStopsForTheSlotScreensAndFollowsTheSettingAfter) {
   ASSERT_TRUE(folder.copy_supplied("sound/bgm.ogg")) << "build the 'supplied' target first";
   asset_handle[55] = LoadSoundMem("sound\\bgm.ogg");
   ASSERT_GE(asset_handle[55], 0);
+  folder.write_file("save/savename.dat", std::string(105, '\0'));  // the slot lists are drawn
   struct Case {
     int row;
     std::int32_t bgm;
@@ -298,11 +299,11 @@ TEST_F(SystemTab, MusicStopsForTheSlotScreensAndFollowsTheSettingAfter) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " bgm_on " << c.bgm);
     PlaySoundMem(asset_handle[55], DX_PLAYTYPE_LOOP, 1);
     bgm_on = c.bgm;
-    game_state = kGameStateNoWorld;
+    game_state = kGameStateRunning;  // so that the save's list is drawn too
     plat::test::record_calls(true);
     plat::test::clear_calls();
     plat::test::queue_click(400, menu_y(c.row), 1);
-    plat::test::queue_key_press(KEY_INPUT_SPACE);  // leaves the slot screen
+    plat::test::queue_click(400, 178, 1);  // the list's back row leaves the slot screen
     system_tab_run();
     plat::test::record_calls(false);
     EXPECT_EQ(CheckSoundMem(asset_handle[55]), c.playing_after ? 1 : 0);

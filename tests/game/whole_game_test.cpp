@@ -470,6 +470,53 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   EXPECT_EQ(std::set<std::int32_t>(progress_days.begin(), progress_days.end()).size(), progress_days.size());
 }
 
+// The saved world continued and saved to slot 1; the world changed while
+// the season runs; slot 1 loaded back from the system tab: the world is the
+// one the slot saved, down to its digest, and data/dat and data/csv hold the
+// slot's files.
+TEST_F(WholeGame, ASlotLoadedBackIsTheWorldItSaved) {
+  ASSERT_TRUE(built_);
+  WorkingFolder slot_folder;  // the suite's folder as the first start left it
+  fs::copy(folder_->path(), slot_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(slot_folder.path());
+  process_reset();
+  WorldImage at_slot_save;
+  plat::test::add_present_hook([&at_slot_save](const std::uint32_t*) {
+    // The closing notice of the slot save: its two lines drawn last.
+    const auto& drawn = plat::test::drawn_text();
+    if (!at_slot_save.empty() || drawn.size() < 2 || drawn.back().text != ui(4686) ||
+        drawn[drawn.size() - 2].text != ui(3332)) {
+      return;
+    }
+    at_slot_save = testing_support::world_image();
+    // The season goes on and changes the world before the load.
+    heya_table[5].points -= 7;
+    rikisi_table[37].nouryoku.sutamina += 1;
+    ++rikisi_serial_next;
+  });
+  script_queue("slot_round_trip.txt");
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+  EXPECT_LE(plat::test::queued_events(), 2u) << drawn_tail();
+  ASSERT_FALSE(at_slot_save.empty()) << drawn_tail();
+  const WorldImage loaded = testing_support::world_image();
+  EXPECT_EQ(testing_support::world_image_difference(at_slot_save, loaded), "");
+  EXPECT_EQ(testing_support::digest_hex(testing_support::world_digest(loaded)),
+            testing_support::digest_hex(testing_support::world_digest(at_slot_save)));
+  for (const char* sub : {"dat", "csv"}) {
+    std::vector<std::string> data_files, slot_files;
+    for (const auto& e : fs::directory_iterator(slot_folder / (std::string("data/") + sub))) {
+      data_files.push_back(e.path().filename().string());
+    }
+    for (const auto& e : fs::directory_iterator(slot_folder / (std::string("save/save1/") + sub))) {
+      slot_files.push_back(e.path().filename().string());
+    }
+    std::sort(data_files.begin(), data_files.end());
+    std::sort(slot_files.begin(), slot_files.end());
+    EXPECT_EQ(data_files, slot_files) << sub;
+  }
+  testing_support::check_format_mismatches();
+}
+
 // A tournament and its pass played, not fast-forwarded: the recruiting screen
 // opens, the player takes and names one newcomer, and the next ranking list
 // has him in the player's stable.

@@ -30,14 +30,3 @@ void new_game_start();
 // to a running game and the warning; presented, then the window checked
 // (game_state 1 when it is gone).
 void world_create_progress_draw();
-
-// ---- pieces other routines share --------------------------------------------------
-// The catalogue part of every training item (gain, price, upkeep and the four
-// text lines from the interface text of the current language) as a new world
-// sets it; the owned counts are left as they are.
-void keiko_item_catalogue_set();
-
-// One wrestler's training amounts as a new world and a recruit start them:
-// the fifty amounts 1 and the fifty bytes after them 5.
-void keikoryou_row_defaults(int slot);
-

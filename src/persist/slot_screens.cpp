@@ -1,0 +1,383 @@
+#include "persist/slot_screens.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/file_io.h"
+#include "model/le.h"
+#include "model/paths.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/text_field.h"
+#include "model/ui_text.h"
+#include "model/world.h"
+#include "persist/folders.h"
+#include "persist/save_file.h"
+#include "persist/slot_files.h"
+#include "persist/slot_updates.h"
+#include "persist/world_load.h"
+#include "platform/format.h"
+#include "platform/kit.h"
+#include "platform/win_files.h"
+#include "ui/confirm_page.h"
+#include "ui/frame.h"
+#include "ui/name_input.h"
+#include "ui/palette.h"
+#include "ui/present.h"
+
+namespace {
+
+bool game_running() { return game_state != kGameStateNoWorld; }
+
+// ---- the slot lists ---------------------------------------------------------------------
+struct HelpLine {
+  int entry;
+  int y;
+  bool warning;  // red, else grey
+};
+struct SlotListPage {
+  int title;   // small font at (250, 5)
+  int label;   // row k's label at (200, 50 + 24 k), a format taking the slot number
+  int back;    // row 5 at (200, 170)
+  int resume;  // on left-panel button 0 while a game runs
+  std::array<HelpLine, 6> help;
+  std::size_t help_count;
+};
+constexpr SlotListPage kSaveList{
+    4651, 4653, 3318, 3319,
+    {{{3320, 369, false}, {3321, 385, true}, {3322, 401, false}, {3323, 417, false}, {3324, 433, false},
+      {3325, 449, false}}},
+    6};
+constexpr SlotListPage kLoadList{1250, 4592, 1251, 1252,
+                                 {{{1253, 369, false}, {1254, 401, true}}}, 2};
+
+constexpr int kBackRow = 5;
+int row_top(int r) { return 50 + 24 * r; }
+
+// The list's frame, title, rows and way back (not its help lines); false
+// when the names cannot be read (nothing drawn, screen_id the system tab).
+bool slot_list_draw(const SlotListPage& page) {
+  if (save_slot_names_read() != 0) {
+    screen_id = ScreenId::system_tab;
+    return false;
+  }
+  ClearDrawScreen();
+  ui_frame_boxes_draw();
+  DrawStringToHandle(250, 5, ui(page.title), colour_text(), font_small);
+  for (int k = 0; k < kSaveSlots; ++k) {
+    DrawFormatString(200, row_top(k), colour_choice(), ui(page.label), k + 1);
+    DrawString(240, row_top(k), save_slot_names[static_cast<std::size_t>(k)].data(), colour_choice());
+  }
+  DrawString(200, row_top(kBackRow), ui(page.back), colour_choice());
+  if (game_running()) DrawString(button_table_a.left[0], button_table_a.top[0], ui(page.resume), colour_choice());
+  return true;
+}
+
+void help_lines_draw(const SlotListPage& page) {
+  for (std::size_t i = 0; i < page.help_count; ++i) {
+    const HelpLine& h = page.help[i];
+    DrawString(187, h.y, ui(h.entry), h.warning ? colour_warning() : colour_text());
+  }
+}
+
+constexpr int kChoiceResume = -1;  // the left panel's way back to the season
+constexpr int kChoiceGone = -2;
+
+// A slot 0-4, the back row 5, the way back to the season, or the window gone.
+int slot_list_choose() {
+  for (;;) {
+    wait_input_release_press();
+    if (game_running() && (ui_button_a_clicked(0) != 0 || ui_button_a_clicked(1) != 0)) return kChoiceResume;
+    for (int r = 0; r <= kBackRow; ++r) {
+      if (ui_rect_clicked(187, row_top(r), 637, row_top(r) + 16) != 0) return r;
+    }
+    if (window_gone_check()) return kChoiceGone;
+    Sleep(1);
+  }
+}
+
+// ---- saving -------------------------------------------------------------------------------
+constexpr int kNameBytes = kSlotNameBytes - 1;
+
+// A progress picture of the save: its title line and the step's line.
+void save_progress(int entry) { notice_show({{3330, 250, 208}, {entry, 250, 240}}, false); }
+bool save_step_begin(int step) {
+  save_progress(kSlotSaveStepEntry + step);
+  return true;
+}
+
+void name_page_draw() {
+  ClearDrawScreen();
+  ui_frame_boxes_draw();
+  for (int i = 0; i < 4; ++i) DrawString(187, 369 + 16 * i, ui(3326 + i), colour_choice());
+}
+
+// The world, the learning tables and the copies written into slot n's
+// staging folders. 0, -1 when something cannot be written, -2 when the
+// window is gone.
+int slot_stage_write(int n) {
+  if (!slot_stage_begin(n)) return -1;
+  std::vector<std::uint8_t> image;
+  save_image_write(image);
+  const std::string save_dat = path_join(slot_stage_folder(n), "save.dat");
+  if (!plat::file_write_whole(save_dat.c_str(), image.data(), image.size())) return -1;
+  refresh_if_stale();
+
+  save_progress(4662);
+  refresh_if_stale();
+  // aidata/now/ gets each table first; the slot a copy of it.
+  for (const HeldLearningTable& t : held_learning_tables()) {
+    const std::string now = path_join(paths.aidata_now_folder, t.file);
+    if (file_write_replace(now.c_str(), t.table, t.bytes) != 0) return -1;
+    refresh_if_stale();
+    if (CopyFileA(now.c_str(), path_join(aidata_slot_stage_folder(n), t.file).c_str(), FALSE) == FALSE) return -1;
+    refresh_if_stale();
+  }
+
+  switch (slot_copy_run("data", slot_stage_folder(n), save_step_begin, true)) {
+    case kCopyDone: return 0;
+    case kCopyGone: return -2;
+    default: return -1;
+  }
+}
+
+void save_failed() {
+  notice_show({{4660, 250, 208}, {4661, 250, 240}}, true);
+  screen_id = ScreenId::system_tab;
+}
+
+// A message alone on a cleared screen, then a press.
+void strip_message(int entry) {
+  ClearDrawScreen();
+  DrawString(187, 369, ui(entry), colour_text());
+  present_frame();
+  wait_input_release_press();
+}
+
+// ---- loading -------------------------------------------------------------------------------
+constexpr ConfirmPage kLoadConfirm{1245, 350, 1246, 1247, 1248, 1249, true};
+constexpr MemoryNotices kSlotMemoryNotices{
+    {{{1258, 1259, 4603}, {1260, 1259, 4604}, {1261, 1259, 4605}, {1262, 1259, 4606}}}, 1263, 1268};
+
+std::string confirm_row_text(int slot) {
+  return format_checked(ui(1247), {FormatArg(slot + 1), FormatArg(save_slot_names[static_cast<std::size_t>(slot)].data())});
+}
+
+void load_refused(int first) {
+  notice_show({{first, 250, 208}, {first + 1, 250, 240}}, true);
+  screen_id = ScreenId::system_tab;
+}
+constexpr int kLoadMissing = 4600;  // with 4601
+void load_version_refused() {
+  notice_show({{1257, 250, 208}, {4602, 250, 240}}, true);
+  screen_id = ScreenId::system_tab;
+}
+
+bool load_step_begin(int step) {
+  notice_show({{1274, 250, 208}, {kSlotLoadStepEntry + step, 250, 240}}, false);
+  return !window_gone_check();
+}
+
+// A held table read from the slot (copied into aidata/now/ first) or from
+// aidata/now/ when the slot has no file of it.
+struct LearningSource {
+  HeldLearningTable table;
+  bool from_slot;
+};
+
+// Everything the load needs, checked before anything changes.
+struct LoadPlan {
+  std::vector<std::uint8_t> image;
+  std::vector<std::uint8_t> plan;
+  bool slot_has_training = false;
+  std::vector<LearningSource> learning;
+};
+
+bool file_exists(const std::string& path) { return file_length(path) >= 0; }
+
+// 0 ready; otherwise the refusal has been shown.
+int load_plan_make(int n, LoadPlan& p) {
+  const std::string save_dat = numbered_path(paths.slot_save_dat, n);
+  const std::int64_t size = file_length(save_dat);
+  if (size < 0) {
+    load_refused(kLoadMissing);
+    return -1;
+  }
+  // Only the accepted sizes are read at all.
+  if (!save_size_accepted(static_cast<std::size_t>(size)) || !file_read_all(save_dat.c_str(), p.image) ||
+      p.image.size() != static_cast<std::size_t>(size) || le::i32(p.image.data()) != save_format_version ||
+      !save_ranges_check(p.image.data(), p.image.size()).empty()) {
+    load_version_refused();
+    return -1;
+  }
+
+  const std::string slot_training = path_join(slot_folder(n), "dat\\training.dat");
+  p.slot_has_training = file_exists(slot_training);
+  if (!keiko_plan_stage(p.slot_has_training ? slot_training.c_str() : paths.training_dat, p.plan)) {
+    load_refused(kLoadMissing);
+    return -1;
+  }
+
+  for (const HeldLearningTable& t : held_learning_tables()) {
+    const std::string in_slot = path_join(aidata_slot_folder(n), t.file);
+    const bool from_slot = file_exists(in_slot);
+    const std::string source = from_slot ? in_slot : path_join(paths.aidata_now_folder, t.file);
+    if (!file_has_size(source.c_str(), t.bytes)) {
+      load_refused(kLoadMissing);
+      return -1;
+    }
+    p.learning.push_back({t, from_slot});
+  }
+  return 0;
+}
+
+// The world replaced by the slot's. False when the load ends early (window
+// gone, or a learning file that cannot be read after all).
+bool load_apply(int n, const LoadPlan& p) {
+  keiko_plan_commit(p.plan);
+  // A shorter save holds no memory-mode bytes: it counts as saved in this run's mode.
+  memoryfusokuflag_saved = memoryfusokuflag;
+  memorykakuchouflag_saved = memorykakuchouflag;
+  save_image_apply(p.image.data(), p.image.size());
+  const SlotMarkers markers{save_block_present("k_name_table", p.image.size()),
+                            save_block_present("sakusen_limit_table", p.image.size()),
+                            save_block_present("keikoryou", p.image.size())};
+  refresh_if_stale();
+  memory_modes_reconcile(kSlotMemoryNotices);
+  if (window_gone_check()) return false;
+  itimon_serial_floor();
+  bug_flags_trace("a", ui(1273));
+
+  notice_show({{1274, 250, 208}, {4607, 250, 240}}, false);
+  if (window_gone_check()) return false;
+  for (const LearningSource& s : p.learning) {
+    const std::string now = path_join(paths.aidata_now_folder, s.table.file);
+    if (s.from_slot) CopyFileA(path_join(aidata_slot_folder(n), s.table.file).c_str(), now.c_str(), FALSE);
+    refresh_if_stale();
+    if (!file_read_exact(now.c_str(), s.table.table, s.table.bytes)) {
+      load_refused(kLoadMissing);
+      return false;
+    }
+    refresh_if_stale();
+  }
+
+  if (data_csv_folder_clear() != 1) {
+    if (game_state == kGameStateQuit) return false;
+    strip_message(4608);
+    if (window_gone_check()) return false;
+  }
+  notice_show({{1274, 250, 208}, {4609, 250, 240}}, false);
+  if (window_gone_check()) return false;
+  if (data_dat_folder_clear() != 1) {
+    if (game_state == kGameStateQuit) return false;
+    strip_message(4610);
+    if (window_gone_check()) return false;
+  }
+
+  if (slot_copy_run(slot_folder(n), "data", load_step_begin, false) == kCopyGone) return false;
+  // The training plan always has its file, the slot's or the one read.
+  if (!p.slot_has_training) keiko_plan_write(paths.training_dat);
+  refresh_if_stale();
+
+  return slot_world_update(markers);
+}
+
+}  // namespace
+
+// ---- saving -----------------------------------------------------------------------------------
+void slot_save_list_draw() { slot_list_draw(kSaveList); }
+
+void slot_save_run() {
+  if (!game_running()) {
+    screen_id = ScreenId::system_tab;
+    return;
+  }
+  slot_files_recover();
+  slot_save_list_draw();
+  help_lines_draw(kSaveList);
+  present_frame();
+
+  const int choice = slot_list_choose();
+  if (choice == kChoiceGone || choice == kBackRow) return;
+  screen_id = ScreenId::season;
+  if (choice == kChoiceResume) return;
+  const int n = choice + 1;
+
+  const std::string old_name = text_of(save_slot_names[static_cast<std::size_t>(choice)]);
+  std::string typed;
+  const int entered = name_entry(typed, kNameBytes, old_name, 280, 417, name_page_draw);
+  if (entered < 0) return;
+  if (entered == 0) {
+    screen_id = ScreenId::system_tab;
+    return;
+  }
+  // A failed entry that gave no text keeps the old name.
+  std::array<char, kSlotNameBytes> name = save_slot_names[static_cast<std::size_t>(choice)];
+  if (!typed.empty()) text_field_set(name, typed);
+
+  if (window_gone_check()) return;
+  refresh_if_stale();
+  save_progress(4658);
+  if (window_gone_check()) return;
+
+  const int staged = slot_stage_write(n);
+  if (staged != 0) {
+    slot_stage_discard(n);
+    if (staged == -1) save_failed();
+    return;
+  }
+  if (window_gone_check()) {
+    slot_stage_discard(n);
+    return;
+  }
+  switch (slot_stage_commit(n, name)) {
+    case kSwapFailed: save_failed(); return;
+    case kSwapOldKept: strip_message(4663); break;
+    case kSwapOldDatKept: strip_message(4665); break;
+    default: break;
+  }
+  if (window_gone_check()) return;
+  notice_show({{3332, 250, 208}, {4686, 250, 240}}, true);
+}
+
+// ---- loading -----------------------------------------------------------------------------------
+std::int32_t slot_load_list_draw() {
+  if (!slot_list_draw(kLoadList)) return 0;
+  help_lines_draw(kLoadList);
+  present_frame();
+  return window_gone_check() ? 0 : 1;
+}
+
+void slot_load_confirm_draw(std::int32_t slot) { confirm_page_draw(kLoadConfirm, confirm_row_text(slot)); }
+
+void slot_load_run() {
+  slot_files_recover();
+  slot_load_list_draw();
+  if (game_state == kGameStateQuit) return;
+  const int choice = slot_list_choose();
+  if (choice == kChoiceGone || choice == kBackRow) return;
+  screen_id = ScreenId::season;
+  if (choice == kChoiceResume) return;
+
+  switch (confirm_page(kLoadConfirm, confirm_row_text(choice))) {
+    case ConfirmChoice::gone: return;
+    case ConfirmChoice::resume: screen_id = ScreenId::season; return;
+    case ConfirmChoice::back: screen_id = ScreenId::system_tab; return;
+    case ConfirmChoice::confirm: screen_id = ScreenId::season; break;
+  }
+
+  notice_show({{1255, 250, 208}, {4598, 250, 240}}, false);
+  if (window_gone_check() || window_gone_check()) return;
+
+  const int n = choice + 1;
+  LoadPlan plan;
+  if (load_plan_make(n, plan) != 0) return;
+  if (!load_apply(n, plan)) return;
+
+  fast_forward_mode = kFastForwardOff;
+  fast_forward_day = kFastForwardNoDay;
+  screen_id = ScreenId::season;
+  notice_show({{4649, 250, 208}, {4650, 250, 240}}, true);
+}

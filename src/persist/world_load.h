@@ -1,0 +1,68 @@
+// Pieces the two loads of a saved world share (continuing the working save and
+// loading a save slot): the training plan read and written whole, the
+// learning tables this run's memory mode holds with their files, the
+// memory-mode reconciliation with its notices, and the small fixes a loaded
+// world gets.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// A notice of the loads and saves: grey text entries on a black screen,
+// presented, then (with `wait`) a press.
+struct NoticeLine {
+  int entry;
+  int x, y;
+};
+void notice_show(std::initializer_list<NoticeLine> lines, bool wait);
+
+// The file at the game path holds exactly `bytes`.
+bool file_has_size(const char* path, std::size_t bytes);
+// One read of the whole file into `dst`; false when it is missing, of another
+// size or cannot be read.
+bool file_read_exact(const char* path, void* dst, std::size_t bytes);
+
+// ---- the training plan (708 rows of 200 little-endian integers) -----------------------
+// Reads the file at `path` into `raw` when it has the plan's size.
+bool keiko_plan_stage(const char* path, std::vector<std::uint8_t>& raw);
+// Puts a staged plan into keiko_plan.
+void keiko_plan_commit(const std::vector<std::uint8_t>& raw);
+// keiko_plan written whole to `path` through a temporary file; 0, or -1.
+int keiko_plan_write(const char* path);
+
+// ---- the learning tables --------------------------------------------------------------
+struct HeldLearningTable {
+  void* table;
+  std::size_t bytes;
+  const char* file;  // its name under aidata/now/ and aidata/sN/
+};
+// The tables this run's memory mode holds, in the order of their files: none
+// in memory-short mode, the two score tables, with the extension also the
+// four per-opponent tables. A table the memory plan did not allocate is left out.
+std::vector<HeldLearningTable> held_learning_tables();
+// Every held table's file is in `folder` with its size.
+bool learning_files_present(const char* folder);
+// Every held table read from its file in `folder`; false at the first that fails.
+bool learning_tables_read(const char* folder);
+
+// ---- the memory modes ------------------------------------------------------------------
+// The text entries of the reconciliation's notices: four three-line notices
+// (running memory-short with a save of (1,1), (0,1), (0,0); running normal
+// with a save of (0,1)) and the first entries of the two five-line notices
+// of a mode this run holds and the save lacks.
+struct MemoryNotices {
+  std::array<std::array<int, 3>, 4> modes;
+  int fusoku_gap;    // entries fusoku_gap .. + 4
+  int kakuchou_gap;  // entries kakuchou_gap .. + 4
+};
+// The notices from this run's flags and the saved ones
+// (memoryfusokuflag_saved, memorykakuchouflag_saved, which it adjusts); in
+// memory-short mode every learned tactic becomes the default one.
+void memory_modes_reconcile(const MemoryNotices& notices);
+
+// itimon_serial_next raised to the first serial a loaded world may give (54).
+void itimon_serial_floor();
