@@ -35,6 +35,10 @@ void text_table_fill();
 void set_entry(int n, const std::string& text);
 // The entry's text as it stands (CP932).
 std::string entry_text(int n);
+// Each entry of assets/text/eng/<module>.tsv reads "E<n>" followed by the
+// conversions of its English text, so a drawn line shows the arguments
+// passed. False when the file cannot be read.
+bool echo_formats(const std::string& module);
 
 // ---- input ------------------------------------------------------------------------
 struct Point {

@@ -7,9 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,24 +44,6 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 // jyuuryou and makusita.
 int class_of(int p) { return p < 8 ? p / 2 : p < 40 ? 4 : p < 68 ? 5 : 6; }
 int number_of(int p) { return p < 8 ? 0 : 1 + (p - 8) / 2 % 60; }
-
-// Each entry of the screen reads "E<n>" followed by the conversions of its
-// English text, so a drawn line shows the arguments passed.
-void screen_formats() {
-  std::ifstream in(std::string(SORELUND_SOURCE_DIR) + "/assets/text/eng/progress_screen.tsv");
-  ASSERT_TRUE(in);
-  const std::regex conversion("%[-+ 0#]*[0-9]*[diusc]");
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t tab = line.find('\t');
-    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
-    const int n = std::stoi(line.substr(0, tab));
-    std::string text = entry_name(n);
-    const std::string body = line.substr(tab + 1);
-    for (std::sregex_iterator i(body.begin(), body.end(), conversion), end; i != end; ++i) text += " " + i->str();
-    set_entry(n, text);
-  }
-}
 
 class ProgressScreen : public ScreenTest {
  protected:
@@ -105,7 +85,7 @@ class ProgressScreen : public ScreenTest {
     game_state = kGameStateRunning;
     folder.write_file("data/dat/bandukekiroku.dat", "");
     std::filesystem::remove(folder / "data/dat/bandukekiroku2.dat");
-    screen_formats();
+    ASSERT_TRUE(echo_formats("progress_screen"));
   }
 
   // The family as the season writes it: the previous list, its results
