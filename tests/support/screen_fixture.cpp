@@ -203,4 +203,11 @@ bool ScreenTest::frame_has(const Frame& frame, const std::string& text, int x, i
   return false;
 }
 
+std::string ScreenTest::frame_text_at(const Frame& frame, int x, int y) {
+  std::string text;
+  for (const DrawnText& d : frame)
+    if (d.x == x && d.y == y) text = d.text;
+  return text;
+}
+
 }  // namespace testing_support

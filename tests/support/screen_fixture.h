@@ -110,6 +110,8 @@ class ScreenTest : public ::testing::Test {
   // are cleared (a picture presented again with nothing new drawn adds none).
   void keep_frames();
   static bool frame_has(const Frame& frame, const std::string& text, int x, int y);
+  // The text the frame drew last at (x, y); "" when it drew none there.
+  static std::string frame_text_at(const Frame& frame, int x, int y);
 
   WorkingFolder folder;
   std::vector<Frame> frames;

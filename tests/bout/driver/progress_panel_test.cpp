@@ -4,7 +4,6 @@
 // screen's answers, and both languages' texts.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,17 +20,16 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "season/prizes.h"
+#include "support/progress_world.h"
 #include "support/screen_fixture.h"
-#include "ui/present.h"
 
 namespace {
 
 using namespace testing_support;
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-// Positions run against slots, so mixing the two shows.
-int slot(int p) { return 707 - p; }
-RikisiRecord& at(int p) { return rikisi_table[u(slot(p))]; }
+int slot(int p) { return progress_slot(p); }
+RikisiRecord& at(int p) { return progress_at(p); }
 
 class ProgressPanel : public ScreenTest {
  protected:
@@ -39,37 +37,9 @@ class ProgressPanel : public ScreenTest {
     ScreenTest::SetUp();
     plat::test::set_close_when_dry(false);
     plat::test::set_window_gone_after_polls(20000);
-    for (int p = 0; p < kRikisiCount; ++p) {
-      RikisiRecord& r = at(p);
-      banduke_order[u(p)] = slot(p);
-      r.banduke_nameid = static_cast<std::int8_t>(p < 8 ? p / 2 : p < 40 ? 4 : 5);
-      r.banduke_suuji = static_cast<std::int8_t>(p < 8 ? 0 : 1 + (p - 8) / 2);
-      r.hist_nameid[0] = r.banduke_nameid;
-      r.hist_suuji[0] = r.banduke_suuji;
-      r.sikona_no = slot(p);
-      r.heyaID = static_cast<std::int8_t>(1 + p % 20);
-      r.age = 20 + p % 15;
-      std::snprintf(sikona_table[u(slot(p))].data(), 12, "R%d", p);
-    }
-    for (int h = 0; h < kHeyaCount; ++h) {
-      std::snprintf(heya_name[u(h)].data(), 12, "H%d", h);
-      heya_member_count[u(h)] = 0;
-    }
-    for (int c = 0; c < 10; ++c) std::snprintf(banduke_name[u(c)].data(), 12, "K%d", c);
-    for (int b = 0; b < 6; ++b) std::snprintf(basho_name_table[u(b)].data(), 7, "B%d", b);
-    own_heya = 0;
-    year = 3;
-    month = 5;
+    progress_world_make();
     day = 12;
-    fast_forward_mode = kFastForwardOn;
-    fast_forward_year = 9;
-    fast_forward_month = 1;
-    fast_forward_day = kFastForwardNoDay;
-    yuushou_rikisi[0] = -1;
-    shukunshou_rikisi = kantoushou_rikisi = ginoushou_rikisi = -1;
-    progress_own_rikisi = -1;
     heya_view_flag = 0;
-    game_state = kGameStateRunning;
     ASSERT_TRUE(echo_formats("progress_panel"));
   }
   // A previous list whose top ten are positions 0-9 with 8-7 records.
@@ -88,12 +58,6 @@ class ProgressPanel : public ScreenTest {
     prev_banduke_loaded = true;
   }
   static std::string line(int n, const std::string& args) { return entry_name(n) + " " + args; }
-  static std::string text_in(const Frame& f, int x, int y) {
-    std::string text;
-    for (const DrawnText& d : f)
-      if (d.x == x && d.y == y) text = d.text;
-    return text;
-  }
   // Each answer goes to its own number entry.
   static void answers(const std::vector<std::string>& typed) {
     for (const std::string& a : typed) {
@@ -172,7 +136,7 @@ TEST_F(ProgressPanel, TheDayAndTheFlagChooseTheView) {
     if (c.text.empty()) {
       EXPECT_EQ(frames[0].size(), 2u);
     } else {
-      EXPECT_EQ(text_in(frames[0], c.x, c.y), c.text);
+      EXPECT_EQ(frame_text_at(frames[0], c.x, c.y), c.text);
     }
   }
   // The first day of a new world: nothing drawn, nothing presented.
@@ -222,20 +186,20 @@ TEST_F(ProgressPanel, RetirementsAreReadThroughTheirOwnCount) {
   ASSERT_EQ(frames.size(), 1u);
   const Frame& f = frames[0];
   EXPECT_TRUE(frame_has(f, entry_name(9546), 4, 435));  // the highlighted wrestler, retired
-  EXPECT_EQ(text_in(f, 20, 435), line(9550, "K1 P2 30 Q 8 7"));
+  EXPECT_EQ(frame_text_at(f, 20, 435), line(9550, "K1 P2 30 Q 8 7"));
   EXPECT_TRUE(frame_has(f, entry_name(9555), 4, 210));
   EXPECT_FALSE(frame_has(f, entry_name(9555), 4, 235));
   EXPECT_TRUE(frame_has(f, entry_name(9557), 4, 260));  // the prize winner
-  EXPECT_EQ(text_in(f, 20, 160), line(9558, "K0 P0 30 Q"));
-  EXPECT_EQ(text_in(f, 240, 160), line(9560, "8 7"));
-  EXPECT_EQ(text_in(f, 420, 160), line(9567, "K0 R0 20 H1"));
-  EXPECT_EQ(text_in(f, 20, 5), line(9574, "3 B1"));
+  EXPECT_EQ(frame_text_at(f, 20, 160), line(9558, "K0 P0 30 Q"));
+  EXPECT_EQ(frame_text_at(f, 240, 160), line(9560, "8 7"));
+  EXPECT_EQ(frame_text_at(f, 420, 160), line(9567, "K0 R0 20 H1"));
+  EXPECT_EQ(frame_text_at(f, 20, 5), line(9574, "3 B1"));
   // A copy not loaded in this run shows no rows of the previous list.
   prev_banduke_loaded = false;
   frames.clear();
   progress_panel_draw();
-  EXPECT_EQ(text_in(frames[0], 20, 160), "");
-  EXPECT_EQ(text_in(frames[0], 30, 135), entry_name(9544));
+  EXPECT_EQ(frame_text_at(frames[0], 20, 160), "");
+  EXPECT_EQ(frame_text_at(frames[0], 30, 135), entry_name(9544));
 }
 
 TEST_F(ProgressPanel, YearlyFileMissingOrShortShowsItsMessageAndThePanelGoesOn) {
@@ -256,16 +220,16 @@ TEST_F(ProgressPanel, YearlyFileMissingOrShortShowsItsMessageAndThePanelGoesOn) 
     EXPECT_EQ(game_state, kGameStateRunning);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_TRUE(message_kept(c.message));
-    EXPECT_EQ(text_in(frames[1], 10, 117), "");
-    EXPECT_EQ(text_in(frames[1], 30, 135), entry_name(9544));
-    EXPECT_EQ(text_in(frames[1], 5, 462), line(9490, "9 1 3 1 2"));
+    EXPECT_EQ(frame_text_at(frames[1], 10, 117), "");
+    EXPECT_EQ(frame_text_at(frames[1], 30, 135), entry_name(9544));
+    EXPECT_EQ(frame_text_at(frames[1], 5, 462), line(9490, "9 1 3 1 2"));
   }
   // A whole row: the year's most wins.
   yearly_row("Top");
   frames.clear();
   progress_panel_draw();
   ASSERT_EQ(frames.size(), 1u);
-  EXPECT_EQ(text_in(frames[0], 10, 117), line(9543, "15 Top 29 Top"));
+  EXPECT_EQ(frame_text_at(frames[0], 10, 117), line(9543, "15 Top 29 Top"));
 }
 
 // ---- the status screen ---------------------------------------------------------------------
@@ -345,16 +309,11 @@ TEST_F(ProgressPanel, StatusScreenYearlyFileMessageAndClosedWindow) {
 // ---- both languages ------------------------------------------------------------------------
 
 TEST_F(ProgressPanel, BothLanguagesFitOnEveryView) {
-  auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
-    const bool jp = lang == 0;
-    const std::string name = cp(jp ? "大日本山岳" : "Wakatakaxx");
-    for (int s = 0; s < kRikisiCount; ++s) text_field_set(sikona_table[u(s)], name);
-    for (int c = 0; c < 10; ++c) text_field_set(banduke_name[u(c)], cp(jp ? "序ノ口" : "Maegashira"));
-    for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[u(h)], name);
-    for (int b = 0; b < 6; ++b) text_field_set(basho_name_table[u(b)], cp(jp ? "十一月" : "Kyushu"));
+    const std::string name = progress_long_names(lang);
+    for (int b = 0; b < 6; ++b) text_field_set(basho_name_table[u(b)], plat::cp932_from_utf8(lang == 0 ? "十一月" : "Kyushu"));
     for (int i = 0; i < 20; ++i) heya_members[0][u(i)] = slot(100 + i);
     heya_member_count[0] = 20;
     previous_list();
@@ -365,18 +324,6 @@ TEST_F(ProgressPanel, BothLanguagesFitOnEveryView) {
       prev_banduke_copy.prev_win[u(slot(p))] = 3;
       prev_banduke_copy.prev_lost[u(slot(p))] = 2;
     }
-    for (const int p : {50, 51, 52, 53}) {
-      at(p).hist_nameid[0] = 4;
-      at(p).hist_suuji[0] = 15;
-      at(p).hist_win[0] = 11;
-      at(p).hist_lost[0] = 3;
-      at(p).yuushoukaisuu = at(p).shukunshousuu = at(p).kantoushousuu = at(p).ginoushousuu = 12;
-    }
-    yuushou_rikisi[0] = slot(50);
-    shukunshou_rikisi = slot(51);
-    kantoushou_rikisi = slot(52);
-    ginoushou_rikisi = slot(53);
-    for (int k = 0; k < 10; ++k) kyuujou_flag[u(slot(k))] = 1;
     tournament_held_flag = 1;
     last_tournament_winner_loaded = true;
     text_field_set(last_tournament_winner.sikona, name);
@@ -409,12 +356,7 @@ TEST_F(ProgressPanel, BothLanguagesFitOnEveryView) {
     answers({"0"});
     fast_forward_status_screen();
     std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
-    for (const int message : {9538, 9540, 5295, 5297, 5397, 5399}) {
-      plat::test::queue_wait(50);
-      press(KEY_INPUT_RETURN);
-      message_pair(message, message + 1);
-      check_drawn_text();
-    }
+    progress_messages_check({9538, 9540, 5295, 5297, 5397, 5399});
     check_drawn_text();
     check_format_mismatches();
     EXPECT_EQ(game_state, kGameStateRunning);
