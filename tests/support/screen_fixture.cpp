@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 #include <tuple>
 
@@ -34,6 +36,23 @@ void set_entry(int n, const std::string& text) {
 }
 
 std::string entry_text(int n) { return ui_text[static_cast<std::size_t>(n)].data(); }
+
+bool echo_formats(const std::string& module) {
+  std::ifstream in(std::string(SORELUND_SOURCE_DIR) + "/assets/text/eng/" + module + ".tsv");
+  if (!in) return false;
+  const std::regex conversion("%[-+ 0#]*[0-9]*[diusc]");
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+    const int n = std::stoi(line.substr(0, tab));
+    std::string text = entry_name(n);
+    const std::string body = line.substr(tab + 1);
+    for (std::sregex_iterator i(body.begin(), body.end(), conversion), end; i != end; ++i) text += " " + i->str();
+    set_entry(n, text);
+  }
+  return true;
+}
 
 // ---- input -----------------------------------------------------------------------------
 void click(int x, int y) { t::queue_click(x, y, MOUSE_INPUT_LEFT); }
@@ -182,6 +201,13 @@ bool ScreenTest::frame_has(const Frame& frame, const std::string& text, int x, i
     if (d.text == text && d.x == x && d.y == y) return true;
   }
   return false;
+}
+
+std::string ScreenTest::frame_text_at(const Frame& frame, int x, int y) {
+  std::string text;
+  for (const DrawnText& d : frame)
+    if (d.x == x && d.y == y) text = d.text;
+  return text;
 }
 
 }  // namespace testing_support

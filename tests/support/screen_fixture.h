@@ -35,6 +35,10 @@ void text_table_fill();
 void set_entry(int n, const std::string& text);
 // The entry's text as it stands (CP932).
 std::string entry_text(int n);
+// Each entry of assets/text/eng/<module>.tsv reads "E<n>" followed by the
+// conversions of its English text, so a drawn line shows the arguments
+// passed. False when the file cannot be read.
+bool echo_formats(const std::string& module);
 
 // ---- input ------------------------------------------------------------------------
 struct Point {
@@ -106,6 +110,8 @@ class ScreenTest : public ::testing::Test {
   // are cleared (a picture presented again with nothing new drawn adds none).
   void keep_frames();
   static bool frame_has(const Frame& frame, const std::string& text, int x, int y);
+  // The text the frame drew last at (x, y); "" when it drew none there.
+  static std::string frame_text_at(const Frame& frame, int x, int y);
 
   WorkingFolder folder;
   std::vector<Frame> frames;

@@ -9,6 +9,7 @@
 #include "bout/driver/charge.h"
 #include "bout/driver/choice.h"
 #include "bout/driver/day_boosts.h"
+#include "bout/driver/progress_panel.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -57,24 +58,12 @@ constexpr int kFfStopNotice = 9487;   // practice stops after the fast forward e
 
 RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
 
-// Presents the prompt's picture; false (game_state 1) when the window went.
-bool present_checked() {
-  present_frame();
-  return !window_gone_check();
-}
-
-// The prompt's number entry, 0..2; -1 when the window went during it.
-int prompt_number() {
-  const int answer = KeyInputNumber(520, 460, 2, 0, 0);
-  return window_gone_check() ? -1 : answer;
-}
-
 // A notice that the practice stops, in grey over a cleared screen.
 bool stop_notice(int entry) {
   ai_keiko_stop = 1;
   ClearDrawScreen();
   DrawString(187, 369, ui(entry), colour_text());
-  return present_checked();
+  return esc_prompt_present();
 }
 
 // The player ends the fast forward at the prompt, then says whether the
@@ -87,8 +76,8 @@ bool fast_forward_end() {
   DrawString(187, 369, ui(kFfEndLine1), green);
   DrawString(187, 385, ui(kFfEndLine2), green);
   DrawString(187, 401, ui(kFfEndLine3), green);
-  if (!present_checked()) return false;
-  const int answer = prompt_number();
+  if (!esc_prompt_present()) return false;
+  const int answer = esc_prompt_number();
   if (answer < 0) return false;
   if (answer == 1) return stop_notice(kFfStopNotice);
   progress_panel_draw();
@@ -96,6 +85,16 @@ bool fast_forward_end() {
 }
 
 }  // namespace
+
+bool esc_prompt_present() {
+  present_frame();
+  return !window_gone_check();
+}
+
+int esc_prompt_number() {
+  const int answer = KeyInputNumber(520, 460, 2, 0, 0);
+  return window_gone_check() ? -1 : answer;
+}
 
 void now_counts_rebuild() {
   for (std::size_t w = 0; w < kRikisiCount; ++w) {
@@ -121,8 +120,8 @@ bool keiko_prompt_check() {
   const unsigned green = colour_choice();
   DrawString(187, 440, ui(plain ? kPromptLine1 : kPromptFfLine1), green);
   DrawString(75, 460, ui(plain ? kPromptLine2 : kPromptFfLine2), green);
-  if (!present_checked()) return false;
-  const int answer = prompt_number();
+  if (!esc_prompt_present()) return false;
+  const int answer = esc_prompt_number();
   if (answer < 0) return false;
   if (answer == 1) return plain ? stop_notice(kStopNotice) : fast_forward_end();
   if (answer == 2) heya_view_flag = heya_view_flag == 0 ? 1 : 0;

@@ -20,12 +20,11 @@ extern std::array<std::uint8_t, kRikisiCount> now_lost_count;
 // Both wrestlers' records as they were before the bout (the day's bouts keep theirs here too).
 extern std::array<RikisiRecord, 2> rikisi_bout_copy;
 
-// The progress panel: the picture that stands while practice series run. It
-// draws nothing.
-void progress_panel_draw();
-// The progress panel with the fast forward's prompt, opened by holding Esc at
-// the head of an exchange while fast-forwarding. Returns at once.
-void fast_forward_status_screen();
+// The Esc prompts of practice bouts and of fast-forwarded bouts: presents
+// the picture, false (game_state 1) when the window went; reads the answer
+// 0..2 at (520, 460), -1 when the window went during it.
+bool esc_prompt_present();
+int esc_prompt_number();
 
 // now_win_count and now_lost_count from every slot's 15 day flags.
 void now_counts_rebuild();

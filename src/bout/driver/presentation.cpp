@@ -10,8 +10,8 @@
 
 #include "bout/driver/fight.h"
 #include "bout/driver/charge.h"
-#include "bout/driver/practice.h"
 #include "bout/driver/presentation_parts.h"
+#include "bout/driver/progress_panel.h"
 #include "bout/driver/viewing_filters.h"
 #include "bout/engine/bout.h"
 #include "model/saved.h"

@@ -7,6 +7,8 @@ PrevBandukeCopy prev_banduke_copy{};
 bool prev_banduke_loaded = false;
 TournamentWinnerRow last_tournament_winner{};
 bool last_tournament_winner_loaded = false;
+std::uint8_t tournament_held_flag = 0;
+std::int32_t progress_own_rikisi = 0;
 
 namespace {
 void prev_banduke_program_start() {
@@ -14,6 +16,8 @@ void prev_banduke_program_start() {
   prev_banduke_loaded = false;
   last_tournament_winner = {};
   last_tournament_winner_loaded = false;
+  tournament_held_flag = 0;
+  progress_own_rikisi = 0;
 }
 [[maybe_unused]] const bool registered = world_reset_register(&prev_banduke_program_start);
 }  // namespace

@@ -2,7 +2,7 @@
 // with each slot's results, and the last champions-tournament winner. The
 // fast-forward progress screen loads them on a fast-forwarded first day of a
 // tournament; they keep their content for the rest of the run and are not
-// saved.
+// saved. Beside them, two values the season sets and the views read.
 #pragma once
 
 #include <array>
@@ -36,3 +36,11 @@ struct TournamentWinnerRow {
 extern TournamentWinnerRow last_tournament_winner;
 // True once last_tournament_winner has been read in this run of the program.
 extern bool last_tournament_winner_loaded;
+
+// 1 from the season pass that held the champions tournament until the next
+// pass's test.
+extern std::uint8_t tournament_held_flag;
+
+// The wrestler the progress views highlight: after each tournament the first
+// member of stable 0.
+extern std::int32_t progress_own_rikisi;

@@ -4,6 +4,7 @@
 
 #include "bout/driver/fight.h"
 #include "bout/driver/practice.h"
+#include "bout/driver/prev_banduke.h"
 #include "model/heya.h"
 #include "model/saturate.h"
 #include "model/saved.h"
@@ -22,11 +23,7 @@
 #include "world/derived_lists.h"
 #include "world/growth.h"
 
-std::int32_t progress_own_rikisi = 0;
-
 namespace {
-
-[[maybe_unused]] const bool registered = world_reset_register([] { progress_own_rikisi = 0; });
 
 constexpr std::int32_t kFirstDay = 11;
 constexpr std::int32_t kLastDay = 25;

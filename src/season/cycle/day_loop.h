@@ -4,12 +4,6 @@
 // pairing. After the last day every wrestler's stamina is restored.
 #pragma once
 
-#include <cstdint>
-
-// The wrestler the progress views highlight: after each tournament the first
-// member of stable 0.
-extern std::int32_t progress_own_rikisi;
-
 // Plays the tournament from `day` (11-25) on; resumes inside the day at the
 // screen whose mark game_state holds (10 hub, 12 results, 13 title race, 15
 // pre-tournament newspaper). Returns after the last day (day 26), with

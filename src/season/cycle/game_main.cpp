@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "bout/driver/prev_banduke.h"
 #include "model/file_io.h"
 #include "model/heya.h"
 #include "model/saved.h"
@@ -38,15 +39,11 @@
 #include "world/growth.h"
 #include "world/own_training.h"
 
-std::uint8_t tournament_held_flag = 0;
 void (*season_trace_observer)(const char* utf8) = nullptr;
 
 namespace {
 
-[[maybe_unused]] const bool registered = world_reset_register([] {
-  tournament_held_flag = 0;
-  season_trace_observer = nullptr;
-});
+[[maybe_unused]] const bool registered = world_reset_register([] { season_trace_observer = nullptr; });
 
 constexpr int kRankingNotice = 319;
 constexpr int kMonthHeader = 3340;             // format with year and month

@@ -7,9 +7,6 @@
 
 #include <cstdint>
 
-// 1 from the pass that held the champions tournament until the next pass's test.
-extern std::uint8_t tournament_held_flag;
-
 // Runs passes until the window goes (game_state 1), a season screen is left
 // for a tab (its mark in game_state) or a fatal error. Nothing with game_state 0 or 1.
 void game_main();

@@ -293,19 +293,30 @@ TEST_F(EscTest, TheQuitPromptEndsTheProgramOrLetsTheBoutGoOn) {
   }
 }
 
-TEST_F(EscTest, WhileFastForwardingEscOpensNoPrompt) {
-  fast_forward_mode = kFastForwardOn;
-  t::queue_key_down(KEY_INPUT_ESCAPE);
-  ProcessMessage();
-  CheckHitKeyAll();
+// While fast-forwarding, Esc opens the status screen in place of the quit
+// prompt; the bout goes on after it, with the fast forward or without.
+TEST_F(EscTest, WhileFastForwardingEscOpensTheStatusScreen) {
+  for (const char* answer : {"0", "1"}) {
+    SCOPED_TRACE(answer);
+    restart_program();
+    SetUp();
+    fast_forward_mode = kFastForwardOn;
+    fast_forward_day = 3;
+    t::queue_key_down(KEY_INPUT_ESCAPE);
+    ProcessMessage();
+    CheckHitKeyAll();
+    t::queue_key_up(KEY_INPUT_ESCAPE);
+    t::queue_text(answer);
+    EXPECT_TRUE(bout_esc_check(kA, kB));
+    EXPECT_NE(game_state, kGameStateQuit);
+    EXPECT_TRUE(t::text_was_drawn("E5371"));
+    EXPECT_FALSE(t::text_was_drawn("E5266"));
+    EXPECT_EQ(fast_forward_mode, answer[0] == '0' ? kFastForwardOn : kFastForwardOff);
+  }
+  // Esc not held: nothing.
+  t::clear_drawn_text();
   EXPECT_TRUE(bout_esc_check(kA, kB));
-  EXPECT_EQ(find_entry(5266), nullptr);
-  fast_forward_mode = kFastForwardOff;
-  t::queue_key_up(KEY_INPUT_ESCAPE);
-  ProcessMessage();
-  CheckHitKeyAll();
-  EXPECT_TRUE(bout_esc_check(kA, kB));  // Esc not held: nothing
-  EXPECT_EQ(find_entry(5266), nullptr);
+  EXPECT_TRUE(t::drawn_text().empty());
 }
 
 TEST_F(EscTest, TheIntroOpensTheFiltersAndThePanelsAndGoesOnWithEnter) {

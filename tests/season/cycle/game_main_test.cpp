@@ -18,6 +18,7 @@
 #include "platform/test_support.h"
 #include "season/cycle/champions_tournament.h"
 #include "season/cycle/day_screens.h"
+#include "bout/driver/prev_banduke.h"
 #include "season/cycle/game_main.h"
 #include "season/cycle/newspapers.h"
 #include "season/cycle/title_race.h"

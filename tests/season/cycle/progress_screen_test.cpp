@@ -7,9 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,6 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "schedule/archive.h"
@@ -30,82 +27,28 @@
 #include "season/cycle/game_main.h"
 #include "season/cycle/progress_screen.h"
 #include "season/prizes.h"
+#include "support/progress_world.h"
 #include "support/screen_fixture.h"
-#include "ui/present.h"
 
 namespace {
 
 using namespace testing_support;
 
-// Positions run against slots, so mixing the two shows.
-int slot(int p) { return 707 - p; }
-RikisiRecord& at(int p) { return rikisi_table[static_cast<std::size_t>(slot(p))]; }
+int slot(int p) { return progress_slot(p); }
+RikisiRecord& at(int p) { return progress_at(p); }
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
-// Rank class by position: yokozuna to komusubi two each, then maegasira,
-// jyuuryou and makusita.
-int class_of(int p) { return p < 8 ? p / 2 : p < 40 ? 4 : p < 68 ? 5 : 6; }
-int number_of(int p) { return p < 8 ? 0 : 1 + (p - 8) / 2 % 60; }
-
-// Each entry of the screen reads "E<n>" followed by the conversions of its
-// English text, so a drawn line shows the arguments passed.
-void screen_formats() {
-  std::ifstream in(std::string(SORELUND_SOURCE_DIR) + "/assets/text/eng/progress_screen.tsv");
-  ASSERT_TRUE(in);
-  const std::regex conversion("%[-+ 0#]*[0-9]*[diusc]");
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t tab = line.find('\t');
-    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
-    const int n = std::stoi(line.substr(0, tab));
-    std::string text = entry_name(n);
-    const std::string body = line.substr(tab + 1);
-    for (std::sregex_iterator i(body.begin(), body.end(), conversion), end; i != end; ++i) text += " " + i->str();
-    set_entry(n, text);
-  }
-}
+int class_of(int p) { return progress_class_of(p); }
+int number_of(int p) { return progress_number_of(p); }
 
 class ProgressScreen : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    for (int p = 0; p < kRikisiCount; ++p) {
-      RikisiRecord& r = at(p);
-      banduke_order[u(p)] = slot(p);
-      r.banduke_jun = p;
-      r.banduke_nameid = static_cast<std::int8_t>(class_of(p));
-      r.banduke_suuji = static_cast<std::int8_t>(number_of(p));
-      r.touzai = static_cast<std::uint8_t>(1 + p % 2);
-      r.hist_nameid[0] = r.banduke_nameid;
-      r.hist_suuji[0] = r.banduke_suuji;
-      r.sikona_no = slot(p);
-      r.heyaID = static_cast<std::int8_t>(1 + p % 20);
-      r.age = 20 + p % 15;
-      std::snprintf(sikona_table[u(slot(p))].data(), 12, "R%d", p);
-    }
-    for (int h = 0; h < kHeyaCount; ++h) {
-      std::snprintf(heya_name[u(h)].data(), 12, "H%d", h);
-      heya_member_count[u(h)] = 0;
-      heya_members[u(h)].fill(-1);
-    }
-    for (int c = 0; c < 10; ++c) std::snprintf(banduke_name[u(c)].data(), 12, "K%d", c);
-    for (int b = 0; b < 6; ++b) std::snprintf(basho_name_table[u(b)].data(), 7, "B%d", b);
-    own_heya = 0;
-    year = 3;
-    month = 5;
-    day = 11;
-    fast_forward_mode = kFastForwardOn;
-    fast_forward_year = 9;
-    fast_forward_month = 1;
-    fast_forward_day = kFastForwardNoDay;
+    progress_world_make();
     kyuujousettei = 1;
-    yuushou_rikisi[0] = -1;
-    shukunshou_rikisi = kantoushou_rikisi = ginoushou_rikisi = -1;
-    progress_own_rikisi = -1;
-    game_state = kGameStateRunning;
     folder.write_file("data/dat/bandukekiroku.dat", "");
     std::filesystem::remove(folder / "data/dat/bandukekiroku2.dat");
-    screen_formats();
+    ASSERT_TRUE(echo_formats("progress_screen"));
   }
 
   // The family as the season writes it: the previous list, its results
@@ -154,13 +97,6 @@ class ProgressScreen : public ScreenTest {
     fast_forward_progress_show();
   }
   static std::string line(int n, const std::string& args) { return entry_name(n) + " " + args; }
-  // The text drawn last at (x, y) in a kept frame; "" when nothing was.
-  static std::string text_in(const Frame& f, int x, int y) {
-    std::string text;
-    for (const DrawnText& d : f)
-      if (d.x == x && d.y == y) text = d.text;
-    return text;
-  }
 };
 
 // ---- the winner lines ------------------------------------------------------------------------
@@ -287,7 +223,7 @@ TEST_F(ProgressScreen, ReviewMarksAndTheTopTenNow) {
   month = 1;
   folder.write_file("data/rekidai_saitashourikisi.dat", std::string(37, '\0'));
   show_on(12);
-  EXPECT_EQ(text_in(frames.back(), 20, 5), line(4931, "2 B5"));
+  EXPECT_EQ(frame_text_at(frames.back(), 20, 5), line(4931, "2 B5"));
 }
 
 // ---- the archive ------------------------------------------------------------------------------
@@ -350,10 +286,10 @@ TEST_F(ProgressScreen, ReviewDataStaysUnreadOffTheWithdrawalPathOrOnAShortFamily
     show_on(11);
     ASSERT_EQ(frames.size(), 1u);  // no message either
     EXPECT_FALSE(prev_banduke_loaded);
-    EXPECT_EQ(text_in(frames[0], 20, 160), "");
-    EXPECT_EQ(text_in(frames[0], 20, 435), "");
-    EXPECT_EQ(text_in(frames[0], 30, 135), entry_name(3636));  // the headers stand
-    EXPECT_NE(text_in(frames[0], 420, 160), "");  // the running list stands
+    EXPECT_EQ(frame_text_at(frames[0], 20, 160), "");
+    EXPECT_EQ(frame_text_at(frames[0], 20, 435), "");
+    EXPECT_EQ(frame_text_at(frames[0], 30, 135), entry_name(3636));  // the headers stand
+    EXPECT_NE(frame_text_at(frames[0], 420, 160), "");  // the running list stands
   }
   // Data once read stays for the later days, with the archive gone; the
   // next first day clears it.
@@ -436,7 +372,7 @@ TEST_F(ProgressScreen, EachFileFailureShowsItsMessageAndTheScreenGoesOn) {
     EXPECT_TRUE(frame_has(frames[1], entry_name(3636), 30, 135));
     EXPECT_FALSE(prev_banduke_loaded);
     EXPECT_FALSE(last_tournament_winner_loaded);
-    EXPECT_EQ(text_in(frames[1], 10, 117), "");
+    EXPECT_EQ(frame_text_at(frames[1], 10, 117), "");
   }
 }
 
@@ -508,17 +444,12 @@ TEST_F(ProgressScreen, StandingsShowTheOwnStableAndTheTopTwenty) {
 // ---- both languages ------------------------------------------------------------------------------
 
 TEST_F(ProgressScreen, BothLanguagesFitOnEveryPage) {
-  auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
-    const bool jp = lang == 0;
     month = 5;
-    const std::string name = cp(jp ? "大日本山岳" : "Wakatakaxx");
-    for (int s = 0; s < kRikisiCount; ++s) text_field_set(sikona_table[u(s)], name);
-    for (int c = 0; c < 10; ++c) text_field_set(banduke_name[u(c)], cp(jp ? "序ノ口" : "Maegashira"));
+    const std::string name = progress_long_names(lang);
     prev_banduke_copy.prev_jun.fill(999);
-    for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[u(h)], name);
     members({3, 9, 45, 100, 200, 300, 400, 500, 600, 650, 660, 670, 680, 690, 700, 701, 702, 703, 704, 705});
     prev_banduke_loaded = true;
     for (int p = 0; p < 10; ++p) {
@@ -526,18 +457,6 @@ TEST_F(ProgressScreen, BothLanguagesFitOnEveryPage) {
       text_field_set(prev_banduke_copy.prev_sikona[u(slot(p))], name);
       text_field_set(prev_banduke_copy.prev_heya_name[u(slot(p))], name);
     }
-    for (const int p : {50, 51, 52, 53}) {
-      at(p).hist_nameid[0] = 4;
-      at(p).hist_suuji[0] = 15;
-      at(p).hist_win[0] = 11;
-      at(p).hist_lost[0] = 3;
-      at(p).yuushoukaisuu = at(p).shukunshousuu = at(p).kantoushousuu = at(p).ginoushousuu = 12;
-    }
-    yuushou_rikisi[0] = slot(50);
-    shukunshou_rikisi = slot(51);
-    kantoushou_rikisi = slot(52);
-    ginoushou_rikisi = slot(53);
-    for (int k = 0; k < 10; ++k) kyuujou_flag[u(slot(k))] = 1;
     fast_forward_year = 2000;
     fast_forward_month = 11;
     for (const int own : {0, 1, 6}) {
@@ -558,11 +477,7 @@ TEST_F(ProgressScreen, BothLanguagesFitOnEveryPage) {
     heya_view_flag = 0;
     show_on(25);
     std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
-    for (const int message : {4890, 4892, 4894, 4896, 4898}) {
-      press(KEY_INPUT_RETURN);
-      message_pair(message, message + 1);
-      check_drawn_text();
-    }
+    progress_messages_check({4890, 4892, 4894, 4896, 4898});
     check_drawn_text();
     check_format_mismatches();
     EXPECT_EQ(game_state, kGameStateRunning);
