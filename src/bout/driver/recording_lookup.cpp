@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bout/driver/recording.h"
+#include "model/le.h"
 #include "model/paths.h"
 #include "model/shell.h"
 #include "platform/win_files.h"
@@ -129,6 +130,9 @@ int tournament_scan(const char* index_path, const char* data_format, std::int64_
   return unopened ? kVideoNoData : kVideoNotFound;
 }
 
+using S = VideoBoutSummary;
+using H = VideoBoutHeader;
+
 bool of_day(std::int32_t year, std::uint8_t month, std::uint8_t day, const VideoIndexEntry& e) {
   return year == e.year && month == e.month && day == e.day;
 }
@@ -144,11 +148,16 @@ int video_summary_find(std::int32_t year, std::int32_t month, std::int32_t id_a,
   return tournament_scan(paths.v_index_dat, paths.v_n_dat, kSummaryBlockMost, year, month,
                          [&](std::span<const std::uint8_t> rest, const VideoIndexEntry& day, std::size_t& used) {
                            if (rest.size() < kVideoBoutSummaryBytes) return false;
-                           VideoBoutSummary s{};
-                           fields_read(video_bout_summary_fields(), &s, rest.data());
-                           if (!of_day(s.year, s.month, s.day, day)) return false;
+                           const std::uint8_t* r = rest.data();
+                           if (!of_day(le::i32(r + offsetof(S, year)), r[offsetof(S, month)], r[offsetof(S, day)], day)) {
+                             return false;
+                           }
                            used = kVideoBoutSummaryBytes;
-                           if (!pair_is(s.id_a, s.id_b, id_a, id_b)) return false;
+                           if (!pair_is(le::i32(r + offsetof(S, id_a)), le::i32(r + offsetof(S, id_b)), id_a, id_b)) {
+                             return false;
+                           }
+                           VideoBoutSummary s{};
+                           fields_read(video_bout_summary_fields(), &s, r);
                            found = s;
                            return true;
                          });
@@ -160,15 +169,17 @@ int video_recording_find(std::int32_t year, std::int32_t month, std::int32_t id_
       paths.video_index_dat, paths.video_n_dat, kRecordingBlockMost, year, month,
       [&](std::span<const std::uint8_t> rest, const VideoIndexEntry& day, std::size_t& used) {
         if (rest.size() < kVideoBoutHeaderBytes) return false;
-        VideoBoutHeader h{};
-        fields_read(video_bout_header_fields(), &h, rest.data());
-        const std::size_t length = kVideoBoutHeaderBytes + std::size_t{h.step_count} * kVideoStepRecordBytes;
-        if (!of_day(h.year, h.month, h.day, day) || h.step_count < 1 || h.step_count > kVideoStepsKept ||
-            length > rest.size()) {
+        const std::uint8_t* r = rest.data();
+        const int steps = r[offsetof(H, step_count)];
+        const std::size_t length = kVideoBoutHeaderBytes + static_cast<std::size_t>(steps) * kVideoStepRecordBytes;
+        if (!of_day(le::i32(r + offsetof(H, year)), r[offsetof(H, month)], r[offsetof(H, day)], day) || steps < 1 ||
+            steps > kVideoStepsKept || length > rest.size()) {
           return false;
         }
         used = length;
-        if (!pair_is(h.id_a, h.id_b, id_a, id_b)) return false;
+        if (!pair_is(le::i32(r + offsetof(H, id_a)), le::i32(r + offsetof(H, id_b)), id_a, id_b)) return false;
+        VideoBoutHeader h{};
+        fields_read(video_bout_header_fields(), &h, r);
         found.header = h;
         for (std::size_t s = 0; s < h.step_count; ++s) {
           fields_read(video_step_record_fields(), &found.steps[s],
