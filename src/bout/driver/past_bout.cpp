@@ -143,7 +143,7 @@ struct StyleLines {
 };
 constexpr std::array<StyleLines, 2> kStyleLines = {{
     {3, 19, 0, {8826, 8827, 8828}, {8840, 8841, 8842}},
-    {30, 30 + kStyleRows - 1, -30, {8837, 8838, 8839}, {8851, 8852, 8853}},
+    {30, 53, -30, {8837, 8838, 8839}, {8851, 8852, 8853}},  // styles 0-23
 }};
 constexpr std::array<int, 3> kControlY = {370, 385, 400};
 constexpr int kControlCentreX = 216, kControlRightX = 420;
@@ -271,7 +271,7 @@ void failure_show(int code) {
     case kVideoNoData: message_pair(kNoData, kNoData + 1); break;
     case kVideoNotFound:
       bout_present::lines_message({StripLine{187, 369, ui(kNotFound), colour_white()},
-                                   StripLine{187, 401, ui(kNotFound + 1), colour_choice()}});
+                                   StripLine{187, 401, ui(kNotFound + 1), GetColor(0, 255, 0)}});
       break;
     default: break;
   }
@@ -301,10 +301,7 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
   const ShortName second_power = short_name(kPowerNames, kPowerCount, power_second);
   page_draw(s, names, kimarite);
   for (;;) {
-    if (wait_input_release_press() == -1 || game_state == kGameStateQuit) {
-      game_state = kGameStateQuit;
-      return;
-    }
+    wait_input_release_press();
     if (ui_rect_clicked(kBackButton) == 1) {
       WaitTimer(200);
       return;
