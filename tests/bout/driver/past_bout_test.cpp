@@ -300,6 +300,8 @@ TEST_F(PastBoutPage, AGoneWindowLeavesWithTheQuitState) {
 // ---- both languages -----------------------------------------------------------------
 TEST_F(PastBoutPage, BothLanguagesFitOnThePageAndTheReplay) {
   const auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
+  ASSERT_TRUE(folder.copy_supplied("graph")) << "build the 'supplied' target first";
+  assets_load();
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
@@ -309,6 +311,11 @@ TEST_F(PastBoutPage, BothLanguagesFitOnThePageAndTheReplay) {
     // Every control code group on one side or the other, the longest counts,
     // every grip, and a step for every action and event.
     const int codes[][2] = {{5, 96}, {97, 98}, {99, 40}, {1, 2}};
+    int replay_frames = 0;  // one replay frame is kept to look at
+    t::add_present_hook([&](const std::uint32_t*) {
+      if (find_entry(8963) != nullptr && ++replay_frames == 20) frame_keep("bout_replay_" + std::to_string(lang));
+      t::clear_drawn_text();
+    });
     for (const auto& code : codes) {
       Bout b = bout_of(kYear, kMonth, 14, 11, 22, 0);
       VideoBoutSummary& s = b.summary;
