@@ -28,21 +28,14 @@ constexpr std::int32_t kYear = 12;
 constexpr int kMonth = 11;
 constexpr std::int32_t kFirst = 31, kSecond = 32;
 
-class Replay : public ScreenTest {
+class Replay : public recording_files::ReaderTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    game_state = kGameStateRunning;
-    click_tables_fill();
-    fonts_create();
+    ReaderTest::SetUp();
     set_entry(8986, "E8986 %d %d");
     set_entry(8987, "E8987 %s");
     for (const int n : {8989, 8990, 8992, 8993, 8994, 8995, 8996}) set_entry(n, entry_name(n) + " %s");
     keep_frames();
-  }
-  void write(const Bout& b) {
-    fs::remove_all(folder / "data/dat");
-    recording_files::Writer(folder).day(1, kYear, kMonth, 20, {b});
   }
   void run(std::int32_t first = kFirst, std::int32_t second = kSecond) {
     click_button_a(0);

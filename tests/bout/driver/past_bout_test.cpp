@@ -126,19 +126,9 @@ TEST_F(RecordedTournament, EveryBoutIsFoundAndReplaysToItsLastStepAcrossTwoDataF
 }
 
 // ---- the summary page -----------------------------------------------------------
-class PastBoutPage : public ScreenTest {
+class PastBoutPage : public recording_files::ReaderTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    game_state = kGameStateRunning;
-    click_tables_fill();
-    fonts_create();
-  }
-  // The tournament with one bout of 11 (first) against 22 on day 14.
-  void write(const Bout& b) {
-    fs::remove_all(folder / "data/dat");
-    recording_files::Writer(folder).day(1, kYear, kMonth, 14, {b});
-  }
+  // A bout of 11 (first) against 22 on day 14.
   static Bout bout() { return bout_of(kYear, kMonth, 14, 11, 22, 6); }
 };
 

@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "bout/driver/recording.h"
+#include "model/shell.h"
+#include "support/screen_fixture.h"
 #include "support/working_folder.h"
+#include "ui/assets.h"
 
 namespace recording_files {
 
@@ -84,6 +89,23 @@ class Writer {
                                       record(video_index_entry_fields(), &e, kVideoIndexEntryBytes));
   }
   testing_support::WorkingFolder& folder_;
+};
+
+// The readers' screen tests: a running world with the button tables and
+// fonts, and recordings of one bout written afresh.
+class ReaderTest : public testing_support::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    game_state = kGameStateRunning;
+    click_tables_fill();
+    fonts_create();
+  }
+  // The recordings hold only bout `b`, on its own date, in data file 1.
+  void write(const Bout& b) {
+    std::filesystem::remove_all(folder / "data/dat");
+    Writer(folder).day(1, b.summary.year, b.summary.month, b.summary.day, {b});
+  }
 };
 
 }  // namespace recording_files
