@@ -241,12 +241,14 @@ void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32
     bout_present::lines_message({StripLine{250, 176, ui(kNoTournament), white},
                                  StripLine{250, 208, ui(kNoTournament + 1), white},
                                  StripLine{250, 240, ui(kNoTournament + 2), white}});
+    window_gone_check();
     return;
   }
   if (found != kVideoFound) {
     bout_present::lines_message({StripLine{187, 369, ui(kNotFound), white},
                                  StripLine{187, 385, ui(kNotFound + 1), white},
                                  StripLine{187, 401, ui(kNotFound + 2), GetColor(0, 255, 0)}});
+    window_gone_check();
     return;
   }
   r.first_id = first_id;

@@ -273,8 +273,9 @@ void failure_show(int code) {
       bout_present::lines_message({StripLine{187, 369, ui(kNotFound), colour_white()},
                                    StripLine{187, 401, ui(kNotFound + 1), GetColor(0, 255, 0)}});
       break;
-    default: break;
+    default: return;
   }
+  window_gone_check();  // a window gone during the message leaves game_state 1
 }
 
 }  // namespace
