@@ -176,7 +176,9 @@ void ui_frame_draw() {
   ui_column_date_lines_draw(0);
 }
 
-void ui_column_mode_lines_draw(int mode_first, int year_entry) {
+void ui_column_mode_lines_draw(int mode_first, int year_entry) { ui_column_mode_lines_draw(mode_first, year_entry, year); }
+
+void ui_column_mode_lines_draw(int mode_first, int year_entry, std::int32_t shown_year) {
   const std::int32_t play_mode = game_mode[kGameModePlayMode];
   const std::int32_t own_heya_only = game_mode[kGameModeOwnHeyaOnly];
   int mode_entry = 0;
@@ -184,7 +186,7 @@ void ui_column_mode_lines_draw(int mode_first, int year_entry) {
   if (play_mode == 1) mode_entry = mode_first + 1;
   if (play_mode == 0 && own_heya_only == 1) mode_entry = mode_first + 2;
   if (mode_entry != 0) DrawStringToHandle(3, 24, ui(mode_entry), colour_text(), font_small);
-  DrawFormatStringToHandle(93, 24, colour_text(), font_small, ui(year_entry), year);
+  DrawFormatStringToHandle(93, 24, colour_text(), font_small, ui(year_entry), shown_year);
 }
 
 void ui_column_date_lines_draw(int shift) {

@@ -36,6 +36,8 @@ void ui_choice_row_fill(int row, unsigned colour);
 // or + 2 by play mode and own_heya_only, none otherwise) and year line
 // (year_entry with the year, small grey at (93,24)).
 void ui_column_mode_lines_draw(int mode_first, int year_entry);
+// The same with `shown_year` on the year line.
+void ui_column_mode_lines_draw(int mode_first, int year_entry, std::int32_t shown_year);
 // The left column's season line at (3,36) and, in a tournament month, its day
 // line at (111,36), grey: the entries below moved by `shift` (0 for the frame;
 // another screen keeps the same table under other numbers).

@@ -138,17 +138,8 @@ void wrestler_lines_draw(int slot, const LineEntries& e) {
 }
 
 // ---- the arena ------------------------------------------------------------------------
-// How much a wrestler's pictures shrink from the full 128 x 128 by his height and weight.
-struct Shrink {
-  int h, w;
-};
-Shrink shrink_of(const RikisiRecord& copy) {
-  const PortraitShrink s = portrait_shrink(copy.nouryoku.sinchou, copy.nouryoku.taijuu);
-  return {s.lowered, s.narrowed};
-}
-
-void quad_draw(int x1, int y1, int x2, int y2, int slot) {
-  DrawModiGraph(x1, y1, x2, y1, x2, y2, x1, y2, asset_handle[at(slot)], kTransparent);
+void quad_draw(int x1, int y1, int x2, int y2, int handle) {
+  DrawModiGraph(x1, y1, x2, y1, x2, y2, x1, y2, handle, kTransparent);
 }
 
 // One side's figure: the pictures of that side and where it stands.
@@ -161,31 +152,33 @@ struct FigureSide {
 constexpr FigureSide kLeftFigure{38, 40, {32, 33, 34}, {42, 43, 44}, 1, 384};
 constexpr FigureSide kRightFigure{39, 41, {35, 36, 37}, {45, 46, 47}, 2, 416};
 
-// The picture and base of a figure by the wrestler's balance, the display
+// The picture and base of a figure by the side's balance base, its display
 // balance and posture.
-std::pair<int, int> figure_of(const FigureSide& f, int baransu, int balance, int posture) {
-  if (baransu / 10 + 1 > balance && balance < 6) return {balance < 1 ? f.lost : f.lost2, f.apart_x};
-  const auto k = at(std::clamp(posture, 0, 2));
-  const int slot = disp_side == f.dazed_side ? f.dazed[k] : f.pose[k];
-  return {slot, bout_context.phase == kHanare ? f.apart_x : 400};
+std::pair<int, int> figure_of(const FigureSide& f, const ArenaSide& side, const ArenaView& v) {
+  if (side.baransu / 10 + 1 > side.balance && side.balance < 6) {
+    return {side.balance < 1 ? f.lost : f.lost2, f.apart_x};
+  }
+  const auto k = at(std::clamp(side.joutai, 0, 2));
+  const int slot = v.disp_side == f.dazed_side ? f.dazed[k] : f.pose[k];
+  return {slot, v.phase == kHanare ? f.apart_x : 400};
 }
 
 // One arm's places and how it is drawn (a view from above).
 enum class ArmDraw { plain, turned, rotated_mirrored, rotated };
 struct ArmSpot {
-  std::int32_t BoutContext::*grip;
+  bool left;
+  std::int32_t ArenaSide::*grip;
   ArmDraw how;
   int outer_x, outer_y, inner_x, inner_y;
 };
 constexpr std::array<ArmSpot, 4> kArms = {{
-    {&BoutContext::disp_hidarite_left, ArmDraw::plain, 386, 123, 386, 147},
-    {&BoutContext::disp_migite_left, ArmDraw::rotated_mirrored, 402, 221, 402, 197},
-    {&BoutContext::disp_migite_right, ArmDraw::turned, 405, 123, 405, 147},
-    {&BoutContext::disp_hidarite_right, ArmDraw::rotated, 421, 221, 421, 197},
+    {true, &ArenaSide::hidarite, ArmDraw::plain, 386, 123, 386, 147},
+    {true, &ArenaSide::migite, ArmDraw::rotated_mirrored, 402, 221, 402, 197},
+    {false, &ArenaSide::migite, ArmDraw::turned, 405, 123, 405, 147},
+    {false, &ArenaSide::hidarite, ArmDraw::rotated, 421, 221, 421, 197},
 }};
 
-void arm_draw(const ArmSpot& spot, int y_shift) {
-  const std::int32_t g = bout_context.*spot.grip;
+void arm_draw(const ArmSpot& spot, std::int32_t g, int y_shift) {
   if (!grip_outside(g) && !grip_inside(g)) return;
   const int handle = asset_handle[g == kSoto || g == kSasi ? kSlotHand : kSlotHandOnBelt];
   const bool outer = grip_outside(g);
@@ -206,30 +199,39 @@ int head_y(std::int32_t upper_arm, std::int32_t lower_arm) {
   return 164;
 }
 
-void heads_draw(int y_shift) {
-  const BoutContext& c = bout_context;
+void grip_diagram_draw(const ArenaSide& left, const ArenaSide& right, int y_shift) {
+  for (const ArmSpot& arm : kArms) arm_draw(arm, (arm.left ? left : right).*arm.grip, y_shift);
   const int head = asset_handle[kSlotHead];
-  if (c.disp_migite_left != kNasi && c.disp_hidarite_left != kNasi) {
-    DrawGraph(354, head_y(c.disp_hidarite_left, c.disp_migite_left) + y_shift, head, kTransparent);
+  if (left.migite != kNasi && left.hidarite != kNasi) {
+    DrawGraph(354, head_y(left.hidarite, left.migite) + y_shift, head, kTransparent);
   }
-  if (c.disp_migite_right != kNasi && c.disp_hidarite_right != kNasi) {
-    DrawTurnGraph(437, head_y(c.disp_migite_right, c.disp_hidarite_right) + y_shift, head, kTransparent);
+  if (right.migite != kNasi && right.hidarite != kNasi) {
+    DrawTurnGraph(437, head_y(right.migite, right.hidarite) + y_shift, head, kTransparent);
   }
 }
 
-void arena_draw(int a, int b) {
-  const Shrink sa = shrink_of(rikisi_bout_copy[0]), sb = shrink_of(rikisi_bout_copy[1]);
-  bout_display_copies_set(acting_rikisi == a);
+// The display copies of the bout state, as bout_display_copies_set left them.
+ArenaSide live_side(const RikisiRecord& copy, std::int32_t baransu, bool left) {
   const BoutContext& c = bout_context;
-  DrawBox(187, 120, 637, 366, GetColor(99, 137, 66), kFilled);
-  quad_draw(187 + sa.w, 120 + sa.h, 315, 248, kPortraitA);
-  quad_draw(508, 120 + sb.h, 636 - sb.w, 248, kPortraitB);
-  const int p = 32 * c.ring_pos;
-  const auto [left, lx] = figure_of(kLeftFigure, rec(a).nouryoku.baransu, c.disp_balance_left, c.disp_joutai_left);
-  quad_draw(lx - 128 + sa.w + p, 206 + sa.h, lx + p, 334, left);
-  const auto [right, rx] = figure_of(kRightFigure, rec(b).nouryoku.baransu, c.disp_balance_right, c.disp_joutai_right);
-  quad_draw(rx + p, 206 + sb.h, rx + 128 - sb.w + p, 334, right);
-  bout_grip_diagram_draw(0);
+  return {copy.nouryoku.sinchou,
+          copy.nouryoku.taijuu,
+          baransu,
+          left ? c.disp_joutai_left : c.disp_joutai_right,
+          left ? c.disp_balance_left : c.disp_balance_right,
+          left ? c.disp_migite_left : c.disp_migite_right,
+          left ? c.disp_hidarite_left : c.disp_hidarite_right};
+}
+
+void arena_draw(int a, int b) {
+  bout_display_copies_set(acting_rikisi == a);
+  const ArenaView v{live_side(rikisi_bout_copy[0], rec(a).nouryoku.baransu, true),
+                    live_side(rikisi_bout_copy[1], rec(b).nouryoku.baransu, false),
+                    bout_context.ring_pos,
+                    bout_context.phase,
+                    disp_side,
+                    asset_handle[kPortraitA],
+                    asset_handle[kPortraitB]};
+  bout_arena_draw(v);
 }
 
 // The two stamina values (a's on the left), the pair of entries telling
@@ -262,9 +264,25 @@ void stamina_lines_draw(int a) {
 
 }  // namespace
 
+void bout_arena_draw(const ArenaView& v) {
+  const PortraitShrink sa = portrait_shrink(v.left.sinchou, v.left.taijuu);
+  const PortraitShrink sb = portrait_shrink(v.right.sinchou, v.right.taijuu);
+  DrawBox(187, 120, 637, 366, GetColor(99, 137, 66), kFilled);
+  quad_draw(187 + sa.narrowed, 120 + sa.lowered, 315, 248, v.portrait_left);
+  quad_draw(508, 120 + sb.lowered, 636 - sb.narrowed, 248, v.portrait_right);
+  const int p = 32 * v.ring_pos;
+  const auto [left, lx] = figure_of(kLeftFigure, v.left, v);
+  quad_draw(lx - 128 + sa.narrowed + p, 206 + sa.lowered, lx + p, 334, asset_handle[at(left)]);
+  const auto [right, rx] = figure_of(kRightFigure, v.right, v);
+  quad_draw(rx + p, 206 + sb.lowered, rx + 128 - sb.narrowed + p, 334, asset_handle[at(right)]);
+  grip_diagram_draw(v.left, v.right, 0);
+}
+
 void bout_grip_diagram_draw(int y_shift) {
-  for (const ArmSpot& arm : kArms) arm_draw(arm, y_shift);
-  heads_draw(y_shift);
+  const BoutContext& c = bout_context;
+  const ArenaSide left{0, 0, 0, 0, 0, c.disp_migite_left, c.disp_hidarite_left};
+  const ArenaSide right{0, 0, 0, 0, 0, c.disp_migite_right, c.disp_hidarite_right};
+  grip_diagram_draw(left, right, y_shift);
 }
 
 void bout_screen_draw(int a, int b) {

@@ -2,10 +2,31 @@
 // presents the screen: callers clear, draw, add their own lines and present.
 #pragma once
 
+#include <cstdint>
+
 // The bout screen of a (left) against b (right): the frame without tabs, the
 // season line, the day's running order, both wrestlers' lines, the arena and
 // the stamina lines. A bout that is not shown draws only the stamina lines.
 void bout_screen_draw(int a, int b);
+
+// What the arena shows of one side: his height and weight (the sizes of his
+// pictures), the balance base of his off-balance test (baransu, compared as
+// baransu / 10 + 1 with his balance), and his display copies.
+struct ArenaSide {
+  std::int32_t sinchou, taijuu, baransu;
+  std::int32_t joutai, balance, migite, hidarite;
+};
+// The arena of a bout: the left and right side, the ring position seen from
+// the left, the phase, the side drawn startled (disp_side) and the two
+// portraits (picture handles, -1 none).
+struct ArenaView {
+  ArenaSide left, right;
+  std::int32_t ring_pos, phase, disp_side;
+  int portrait_left, portrait_right;
+};
+// The arena box with the portraits, the two figures, the arms and the heads.
+// The live bout draws it from the bout state, the replay from a recorded step.
+void bout_arena_draw(const ArenaView& view);
 
 // The side panel of wrestler `slot` at horizontal offset `x` (negative: the
 // first wrestler's panel with the meetings strip; zero or more: the second's).

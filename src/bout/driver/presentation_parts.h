@@ -26,6 +26,9 @@ struct StripLine {
 // A line that would run past the strip's right edge goes on in the rows below it.
 void line_draw(const StripLine& line);
 void lines_draw(std::initializer_list<StripLine> lines);
+// A message of its own lines: the screen cleared, the lines drawn, presented,
+// and a press waited for. Returns what wait_input_release_press returned.
+std::int32_t lines_message(std::initializer_list<StripLine> lines);
 
 // Text entry `entry` with its conversions filled.
 std::string entry_with(int entry, const char* text);

@@ -31,6 +31,7 @@ std::array<std::array<std::int32_t, kVideoStepSlots>, kRikisiCount> video_step_a
 std::array<std::array<std::array<std::uint8_t, kVideoStepStateBytes>, kVideoStepSlots>, kRikisiCount>
     video_step_bytes{};
 std::array<std::int32_t, kRikisiCount> summary_id_a{}, summary_id_b{};
+std::int32_t video_file_limit = rolling_file_limit;
 std::uint8_t video_file_no = 0;
 std::int32_t video_bytes = 0;
 
@@ -46,6 +47,7 @@ void recording_program_start() {
   zero_fill(video_step_bytes);
   zero_fill(summary_id_a);
   zero_fill(summary_id_b);
+  video_file_limit = rolling_file_limit;
   video_file_no = 0;
   video_bytes = 0;
 }
@@ -238,7 +240,7 @@ inline constexpr int kMsgRecordingsFullFile = 13863;
 // the last is full, -1 when the window went (game_state 1).
 int data_file_choose(const char* format) {
   return numbered_file_pick([format](int n) { return numbered_path(format, n); }, kVideoFileLast,
-                            rolling_file_limit - 1, 0, true);
+                            video_file_limit - 1, 0, true);
 }
 
 // False when the window went.

@@ -125,6 +125,9 @@ extern std::array<std::array<std::int32_t, kVideoStepSlots>, kRikisiCount> video
 extern std::array<std::array<std::array<std::uint8_t, kVideoStepStateBytes>, kVideoStepSlots>, kRikisiCount>
     video_step_bytes;
 extern std::array<std::int32_t, kRikisiCount> summary_id_a, summary_id_b;
+// The size from which a data file takes no more days (rolling_file_limit at
+// program start).
+extern std::int32_t video_file_limit;
 extern std::uint8_t video_file_no;  // data file of the family being appended
 extern std::int32_t video_bytes;    // bytes appended to it so far
 
@@ -141,8 +144,41 @@ void bout_video_bout_begin(int k, int a, int b);
 void bout_video_step_record(int event);
 // The day's append to both families: for each, the data file is chosen
 // (video1.dat, video2.dat, ... up to 255: the first missing one or the first
-// below rolling_file_limit), the data block and its index entry are written
+// below video_file_limit), the data block and its index entry are written
 // both or neither (a failed open skips both; a failed write cuts the data
 // file back to its size before the day), and no message is shown. False when
 // the window went (game_state 1): what was written stays.
 bool bout_video_day_append();
+
+// ---- the readers' lookup -----------------------------------------------------------
+// A bout is named by its tournament (year, month) and its two rikisiIDs in
+// either order. The index is read whole and scanned in memory, keeping the
+// running offset of each data file (an entry of the same file_no as the one
+// before adds its bytes, another restarts at them); every day the index names
+// for the tournament is read from its own data file, so a tournament split
+// between two files is read whole. A day's block that is not wholly in its
+// file is passed over; in a block the records are read in order while each is
+// of the day its entry names (and a step recording holds 1-99 steps that fit
+// in the block), until the wanted pair. The window's messages are pumped
+// before the index is read and before each day's block.
+enum VideoLookup : int {
+  kVideoFound = 0,
+  kVideoNoIndex = 1,       // the index file cannot be opened
+  kVideoNoTournament = 2,  // the index names no day of the tournament
+  kVideoNoData = 3,        // not found, and a data file of the tournament cannot be opened
+  kVideoNotFound = 4,      // not in the tournament's data
+  kVideoWindowGone = -1,   // game_state 1
+};
+
+// The summary of the bout, from v_index.dat and v<N>.dat.
+int video_summary_find(std::int32_t year, std::int32_t month, std::int32_t id_a, std::int32_t id_b,
+                       VideoBoutSummary& found);
+
+// A step recording as read: its header and its header.step_count steps.
+struct VideoRecording {
+  VideoBoutHeader header;
+  std::array<VideoStepRecord, kVideoStepSlots> steps;
+};
+// The step recording of the bout, from video_index.dat and video<N>.dat.
+int video_recording_find(std::int32_t year, std::int32_t month, std::int32_t id_a, std::int32_t id_b,
+                         VideoRecording& found);

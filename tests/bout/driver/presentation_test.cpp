@@ -461,10 +461,19 @@ TEST_F(PanelViewTest, TheCurrentRowAnswersOnlyInAPlayOffOutsideMonthEight) {
     year = 3;
     month = c.month;
     extra_bout_flag = c.special;
-    answers({at(300, 115, MOUSE_INPUT_RIGHT), at(300, 130, MOUSE_INPUT_RIGHT), at(10, 25)});
+    // A row that opens shows the past-bout view, here its message that no
+    // recordings are kept, which the key after the click dismisses.
+    const auto row = [](int y) {
+      return [y] {
+        t::queue_click(300, y, MOUSE_INPUT_RIGHT);
+        t::queue_key_press(KEY_INPUT_RETURN);
+      };
+    };
+    answers({row(115), row(130), at(10, 25)});
     ASSERT_TRUE(wrestler_panel_view(kA, kB, {5188, 5197, 5206}));
     EXPECT_EQ(find_entry(5197) != nullptr, c.opens);
     EXPECT_NE(find_entry(5206), nullptr);
+    EXPECT_TRUE(message_pair_shown(8814));
   }
 }
 
