@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,9 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A world the save's checks accept, every wrestler with a ring name.
 void world_make() {
   world_state_reset();
   testing_support::consistent_world();
+  for (int s = 0; s < kRikisiCount; ++s) {
+    auto& name = sikona_table[static_cast<std::size_t>(s)];
+    std::snprintf(name.data(), name.size(), "R%d", s);
+  }
   banduke_order_rebuild();
 }
 
