@@ -10,8 +10,6 @@ void r_rikisibetu_block_size_program_start() { r_rikisibetu_block_size = kRikisi
 [[maybe_unused]] const bool registered = world_reset_register(&r_rikisibetu_block_size_program_start);
 }  // namespace
 
-void rikisi_csv_export() { plain_page_run(7281); }
-
 void bgm_option_edit() { plain_page_run(7253); }
 void memorysettei_edit() { plain_page_run(7254); }
 void aiguidesettei_edit() { plain_page_run(7256); }

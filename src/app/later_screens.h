@@ -11,9 +11,6 @@
 // retired-wrestler archive.
 extern std::int32_t r_rikisibetu_block_size;
 
-// ---- data exchange -----------------------------------------------------------------------
-void rikisi_csv_export();
-
 // ---- settings screens ------------------------------------------------------------------
 void bgm_option_edit();
 void memorysettei_edit();

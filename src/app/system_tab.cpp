@@ -16,7 +16,7 @@
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
-#include "persist/csv_import.h"
+#include "persist/wrestler_csv.h"
 #include "persist/save_screen.h"
 #include "persist/slot_screens.h"
 #include "platform/kit.h"

@@ -127,6 +127,13 @@ struct GamePaths {
   const char* rikisibetukiroku_dat = "data\\rikisibetukiroku.dat";            // every tournament's results, by slot
   const char* temp_rikisibetukiroku_dat = "data\\temp_rikisibetukiroku.dat";  // its copy while it is cut back
 
+  // ---- input\ and output\: the wrestler CSV exchange ---------------------------------
+  const char* output_namestring_rikisi_csv = "output\\namestring_rikisi.csv";  // exported ring names
+  const char* output_rikisiuwagakidata_csv = "output\\rikisiuwagakidata.csv";  // exported values
+  const char* input_namestring_rikisi_csv = "input\\namestring_rikisi.csv";    // ring names to import
+  const char* input_namestring_rikisi_dat = "input\\namestring_rikisi.dat";    // their 12-byte table
+  const char* input_rikisiuwagakidata_csv = "input\\rikisiuwagakidata.csv";    // values to import
+
   // ---- data\csv\: the running world's CSV histories ----------------------------------
   const char* data_csv_folder = "data\\csv";  // the folder
   const char* taisen_new_csv = "data\\csv\\taisen_new.csv";  // bouts, with the running records

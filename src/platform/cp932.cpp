@@ -150,6 +150,22 @@ std::u32string codepoints_from_cp932(std::string_view cp932) {
   return out;
 }
 
+bool cp932_whole_printable(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (cp932_lead(b)) {
+      if (i + 1 >= text.size()) return false;
+      const auto t = static_cast<unsigned char>(text[i + 1]);
+      if (!((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC))) return false;
+      ++i;
+      continue;
+    }
+    // Single bytes with no character of their own: controls, 0x80, 0xA0, 0xFD-0xFF.
+    if (b < 0x20 || b == 0x7F || b == 0x80 || b == 0xA0 || b >= 0xFD) return false;
+  }
+  return true;
+}
+
 std::size_t cp932_cut_length(std::string_view text, std::size_t max_bytes) {
   std::size_t i = 0;
   const std::size_t n = text.size();

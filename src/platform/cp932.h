@@ -14,6 +14,9 @@ std::string cp932_from_utf8(std::string_view utf8);
 std::string utf8_from_cp932(std::string_view cp932);
 // Decodes CP932 to Unicode code points (no allocation beyond the output).
 std::u32string codepoints_from_cp932(std::string_view cp932);
+// True when `text` is whole CP932 characters without control characters:
+// printable single bytes, and double-byte characters each with its trail byte.
+bool cp932_whole_printable(std::string_view text);
 // Largest length <= max_bytes that does not end inside a double-byte character.
 std::size_t cp932_cut_length(std::string_view text, std::size_t max_bytes);
 }  // namespace plat

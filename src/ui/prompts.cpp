@@ -31,11 +31,6 @@ void refusal_notice(int first_entry, int second_entry) {
   wait_input_release_press();
 }
 
-bool cp932_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
-// Single bytes with no character of their own in CP932.
-bool cp932_unassigned_single(unsigned char b) { return b == 0x80 || b == 0xA0 || b >= 0xFD; }
-
 }  // namespace
 
 std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
@@ -95,16 +90,15 @@ int numbered_file_pick(const std::function<std::string(int)>& path_of, int count
 bool file_name_allowed(std::string_view name) {
   if (name.empty() || name.size() > kFileNameMaxBytes) return false;
   if (name.front() == ' ' || name.back() == ' ') return false;
+  if (!plat::cp932_whole_printable(name)) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto b = static_cast<unsigned char>(name[i]);
+    // A double-byte character is taken whole: its trail byte may be 0x5C or
+    // 0x7C, which are not separators or bars here.
     if (plat::cp932_lead(b)) {
-      // A double-byte character is taken whole: its trail byte may be 0x5C or
-      // 0x7C, which are not separators or bars here.
-      if (i + 1 >= name.size() || !cp932_trail(static_cast<unsigned char>(name[i + 1]))) return false;
       ++i;
       continue;
     }
-    if (b < 0x20 || b == 0x7F || cp932_unassigned_single(b)) return false;
     if (std::strchr(".\\/:*?\"<>|", b) != nullptr) return false;
   }
   return true;

@@ -135,7 +135,6 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
       {kEnglish, 10, panel_y(2), 1, "", true},
       {kJapanese, 150, panel_y(3), 1, "E7284", true},
       {kJapanese, 10, panel_y(4), 1, "", true},  // an empty row
-      {kJapanese, 10, panel_y(6), 1, "E7281", true},
       {kEnglish, 10, panel_y(6), 1, "", true},
       {kJapanese, 10, panel_y(7), 1, "", true},  // an empty row
       {kEnglish, 10, panel_y(8), 1, "E7280", true},
@@ -192,6 +191,7 @@ TEST_F(SystemTab, RowsOfTheGamesOwnScreens) {
       {400, menu_y(6), 1, 260, 6, ""},       // the bout viewing options
       {400, menu_y(11), 1, 250, 5, "E7176"}, // the arm-formation guide
       {10, panel_y(11), 1, 100, 6, "E10012"}, // the withdrawal settings
+      {10, panel_y(6), 1, 187, 369, "E6259"},  // the CSV export, without a world
   };
   folder.write_file("save/savename.dat", std::string(105, '\0'));  // the slot lists are drawn
   for (const Case& c : cases) {
@@ -211,7 +211,7 @@ TEST_F(SystemTab, RowsOfTheGamesOwnScreens) {
   fresh_run();
   plat::test::queue_click(150, panel_y(5), 1);
   system_tab_run();
-  EXPECT_FALSE(text_at(187, 401).empty());
+  EXPECT_EQ(text_at(187, 369), "E6226");
 }
 
 TEST_F(SystemTab, RetiredArchiveGetsItsBlockSize) {

@@ -19,7 +19,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
-#include "persist/csv_import.h"
+#include "persist/wrestler_csv.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/choice.h"

@@ -20,7 +20,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
-#include "persist/csv_import.h"
+#include "persist/wrestler_csv.h"
 #include "persist/csv_snapshot.h"
 #include "persist/folders.h"
 #include "platform/cp932.h"

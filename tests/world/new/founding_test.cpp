@@ -13,7 +13,7 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
-#include "persist/csv_import.h"
+#include "persist/wrestler_csv.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -199,7 +199,7 @@ TEST_F(Founding, JapaneseFoundingThroughEveryScreen) {
   EXPECT_EQ(game_mode[kGameModeOwnHeyaOnly], 0);
   EXPECT_EQ(game_mode[kGameModeOwnKeikoLimit], 450);
   EXPECT_EQ(heya_training_capacity[0], 12);
-  EXPECT_EQ(csv_import_on_founding, 1);
+  EXPECT_EQ(csv_import_on_founding, 0);  // no name file: the new world makes its ring names
   EXPECT_TRUE(drawn("E6257"));
   for (const HeyaRecord& h : heya_table) EXPECT_EQ(h.offer_flag, 0);
   EXPECT_FALSE(drawn("E6371"));

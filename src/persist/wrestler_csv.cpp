@@ -1,0 +1,478 @@
+#include "persist/wrestler_csv.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "model/file_io.h"
+#include "model/paths.h"
+#include "model/rikisi.h"
+#include "model/saturate.h"
+#include "model/shell.h"
+#include "model/ui_text.h"
+#include "model/world.h"
+#include "model/world_reset.h"
+#include "platform/cp932.h"
+#include "platform/kit.h"
+#include "ui/confirm_page.h"
+#include "ui/frame.h"
+#include "ui/palette.h"
+#include "ui/present.h"
+#include "world/derived_lists.h"
+#include "world/styles.h"
+
+std::uint8_t csv_import_on_founding = 0;
+
+namespace {
+void csv_import_program_start() { csv_import_on_founding = 0; }
+[[maybe_unused]] const bool registered = world_reset_register(&csv_import_program_start);
+
+// ---- the column table -------------------------------------------------------------------
+constexpr int kNameBytes = 10;         // a ring name's bytes kept by the import
+constexpr int kNameRecordBytes = 12;   // one record of the scratch name table
+constexpr int kMaxHeyaMembers = 20;
+
+// The twelve leading columns: the seven reference columns (export only) and
+// the five stored ones. Text columns are written without their commas.
+struct LeadColumn {
+  const char* header;  // UTF-8
+  void (*write)(std::string& line, const RikisiRecord& r, int slot);
+  void (*read)(RikisiRecord& r, std::int32_t v);  // nullptr: ignored by the import
+};
+
+void text_field(std::string& line, const char* text, std::size_t width) {
+  for (std::size_t i = 0; i < width && text[i] != '\0'; ++i) {
+    if (text[i] != ',') line += text[i];
+  }
+  line += ',';
+}
+void number_field(std::string& line, std::int64_t v) {
+  line += std::to_string(v);
+  line += ',';
+}
+// One signed byte from the low eight bits of a field's number.
+std::int8_t low_byte(std::int32_t v) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(v & 0xFF)); }
+
+const std::array<LeadColumn, 12> kLeadColumns = {{
+    {"所属部屋(参考列)",
+     [](std::string& l, const RikisiRecord& r, int) { text_field(l, heya_name_of(r.heyaID).data(), 12); }, nullptr},
+    {"四股名(参考列)", [](std::string& l, const RikisiRecord&, int s) { text_field(l, ring_name_of(s).data(), 12); },
+     nullptr},
+    {"既定の作戦名(参考列)",
+     [](std::string& l, const RikisiRecord& r, int) {
+       const char* name = style_name(r.sakusen);
+       text_field(l, name, std::strlen(name));
+     },
+     nullptr},
+    {"番付順(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.banduke_jun); }, nullptr},
+    {"番付名(参考列)",
+     [](std::string& l, const RikisiRecord& r, int) {
+       const bool known = r.banduke_nameid >= 0 && r.banduke_nameid < static_cast<int>(banduke_name.size());
+       text_field(l, known ? banduke_name[static_cast<std::size_t>(r.banduke_nameid)].data() : "", 12);
+     },
+     nullptr},
+    {"番付数字(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.banduke_suuji); },
+     nullptr},
+    {"通算力士ID(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rikisiID); }, nullptr},
+    {"所属部屋ID", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.heyaID); },
+     [](RikisiRecord& r, std::int32_t v) {
+       r.heyaID = low_byte(v);
+       if (!heya_id_valid(r.heyaID)) r.heyaID = 1;
+     }},
+    {"年齢", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.age); },
+     [](RikisiRecord& r, std::int32_t v) { r.age = std::max(v, 0); }},
+    {"老化開始年齢", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rouka_age); },
+     [](RikisiRecord& r, std::int32_t v) { r.rouka_age = std::max(v, 0); }},
+    {"輪廻", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rinne); },
+     [](RikisiRecord& r, std::int32_t v) {
+       r.rinne = low_byte(v);
+       if (r.rinne != 0 && r.rinne != 1) r.rinne = 0;
+     }},
+    {"作戦(0-23)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.sakusen); },
+     [](RikisiRecord& r, std::int32_t v) { r.sakusen = v >= 0 && v < kStyleCount ? v : 0; }},
+}};
+
+// The 37 ability columns, row for row with nouryoku_csv_columns. A single
+// value follows the range rule (outside low..top becomes low); a pair's
+// current value does the same and its potential column (headed
+// "左の潜在値") the potential rule (below the current value or above top
+// becomes the current value). The stubbornness column carries the shown
+// value, 100 minus the stored one.
+enum class AbilityRule { range, pair, ganko };
+struct AbilityColumn {
+  const char* header;  // UTF-8
+  AbilityRule rule;
+  std::int32_t low, top;
+};
+constexpr const char* kPotentialHeader = "左の潜在値";
+
+constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
+    {"身長(160-220)", AbilityRule::pair, 160, 220},
+    {"体重(70-250)", AbilityRule::pair, 70, 250},
+    {"積極性", AbilityRule::range, 1, 99},
+    {"敏捷性(潜在値10-300)", AbilityRule::range, 10, 300},
+    {"突進力", AbilityRule::pair, 1, 99},
+    {"蹴る力(1-199)", AbilityRule::pair, 1, 199},
+    {"右腕力", AbilityRule::pair, 1, 99},
+    {"左腕力", AbilityRule::pair, 1, 99},
+    {"バランス", AbilityRule::pair, 1, 99},
+    {"立会術", AbilityRule::pair, 1, 99},
+    {"突き", AbilityRule::pair, 1, 99},
+    {"右脇堅", AbilityRule::pair, 1, 99},
+    {"左脇堅", AbilityRule::pair, 1, 99},
+    {"あてがい", AbilityRule::pair, 1, 99},
+    {"右返し", AbilityRule::pair, 1, 99},
+    {"左返し", AbilityRule::pair, 1, 99},
+    {"右絞り", AbilityRule::pair, 1, 99},
+    {"左絞り", AbilityRule::pair, 1, 99},
+    {"右抱込", AbilityRule::pair, 1, 99},
+    {"左抱込", AbilityRule::pair, 1, 99},
+    {"ひきつけ(1-199)", AbilityRule::pair, 1, 199},
+    {"右握力", AbilityRule::pair, 1, 99},
+    {"左握力", AbilityRule::pair, 1, 99},
+    {"スタミナ(潜在値0-99)", AbilityRule::range, 0, 99},
+    {"根性", AbilityRule::range, 1, 99},
+    {"粘り", AbilityRule::pair, 1, 99},
+    {"足運び", AbilityRule::pair, 1, 99},
+    {"柔軟性", AbilityRule::range, 1, 99},
+    {"頑固", AbilityRule::ganko, 1, 99},
+    {"右上手投", AbilityRule::pair, 1, 99},
+    {"左上手投", AbilityRule::pair, 1, 99},
+    {"右下手投", AbilityRule::pair, 1, 99},
+    {"左下手投", AbilityRule::pair, 1, 99},
+    {"右小手投", AbilityRule::pair, 1, 99},
+    {"左小手投", AbilityRule::pair, 1, 99},
+    {"右掬い投", AbilityRule::pair, 1, 99},
+    {"左掬い投", AbilityRule::pair, 1, 99},
+}};
+
+// The columns of the data file, in order: the lead columns, then each ability
+// and its potential where it has one.
+constexpr int column_count() {
+  int n = static_cast<int>(std::tuple_size_v<decltype(kLeadColumns)>);
+  for (const AbilityColumn& a : kAbilityColumns) n += a.rule == AbilityRule::pair ? 2 : 1;
+  return n;
+}
+static_assert(column_count() == kWrestlerCsvColumns);
+
+std::string header_line() {
+  std::string utf8;
+  for (const LeadColumn& c : kLeadColumns) utf8 += std::string(c.header) + ",";
+  for (const AbilityColumn& a : kAbilityColumns) {
+    utf8 += std::string(a.header) + ",";
+    if (a.rule == AbilityRule::pair) utf8 += std::string(kPotentialHeader) + ",";
+  }
+  utf8.pop_back();
+  return plat::cp932_from_utf8(utf8) + "\r\n";
+}
+
+std::string data_row(int slot) {
+  const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
+  std::string line;
+  for (const LeadColumn& c : kLeadColumns) c.write(line, r, slot);
+  for (std::size_t k = 0; k < kAbilityColumns.size(); ++k) {
+    const AbilityColumn& a = kAbilityColumns[k];
+    const NouryokuColumn& field = nouryoku_csv_columns[k];
+    const std::int32_t v = r.nouryoku.*field.value;
+    number_field(line, a.rule == AbilityRule::ganko ? 100 - std::int64_t{v} : std::int64_t{v});
+    if (a.rule == AbilityRule::pair) number_field(line, r.nouryoku.*field.senzai);
+  }
+  line.back() = '\r';
+  line += '\n';
+  return line;
+}
+
+// Stores the numbers of one data row into its wrestler's record, column by
+// column, so that a potential sees the current value stored just before it.
+void data_row_apply(RikisiRecord& r, const std::array<std::int32_t, kWrestlerCsvColumns>& v) {
+  std::size_t col = 0;
+  for (const LeadColumn& c : kLeadColumns) {
+    if (c.read != nullptr) c.read(r, v[col]);
+    ++col;
+  }
+  for (std::size_t k = 0; k < kAbilityColumns.size(); ++k) {
+    const AbilityColumn& a = kAbilityColumns[k];
+    const NouryokuColumn& field = nouryoku_csv_columns[k];
+    std::int32_t& value = r.nouryoku.*field.value;
+    const std::int32_t read = v[col++];
+    if (a.rule == AbilityRule::ganko) {
+      value = saturate_i32(100 - std::int64_t{read});
+      if (value < a.low || value > a.top) value = a.low;
+      continue;
+    }
+    value = read < a.low || read > a.top ? a.low : read;
+    if (a.rule != AbilityRule::pair) continue;
+    std::int32_t& potential = r.nouryoku.*field.senzai;
+    const std::int32_t p = v[col++];
+    potential = p < value || p > a.top ? value : p;
+  }
+}
+
+// ---- reading the files --------------------------------------------------------------------
+// The lines of a file: CR LF, LF and CR each end one; a line end at the very
+// end of the file opens no further line.
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+bool file_text_read(const char* path, std::string& text) {
+  std::vector<std::uint8_t> bytes;
+  if (!file_read_all(path, bytes)) return false;
+  text.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+using NameTable = std::array<std::array<char, kNameRecordBytes>, kRikisiCount>;
+
+// The name file: exactly 708 non-empty names of whole characters, no
+// byte-order mark; each kept up to 10 bytes, cut between characters.
+bool names_parse(const std::string& text, NameTable& names) {
+  if (text.starts_with("\xEF\xBB\xBF")) return false;
+  const std::vector<std::string_view> lines = lines_of(text);
+  if (lines.size() != static_cast<std::size_t>(kRikisiCount)) return false;
+  names = {};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty() || !plat::cp932_whole_printable(lines[i])) return false;
+    const std::size_t n = plat::cp932_cut_length(lines[i], kNameBytes);
+    std::memcpy(names[i].data(), lines[i].data(), n);
+  }
+  return true;
+}
+
+// A field's number: its digits in order, every other character passed over,
+// saturating at the int32 maximum; 0 without digits.
+std::int32_t field_number(std::string_view field) {
+  std::int64_t v = 0;
+  for (char c : field) {
+    if (c >= '0' && c <= '9') digit_push(v, c - '0');
+  }
+  return static_cast<std::int32_t>(v);
+}
+
+using DataRows = std::vector<std::array<std::int32_t, kWrestlerCsvColumns>>;
+
+// The data file: the header and 708 rows, each of exactly 80 fields.
+bool data_parse(const std::string& text, DataRows& rows) {
+  const std::vector<std::string_view> lines = lines_of(text);
+  if (lines.size() != static_cast<std::size_t>(kRikisiCount) + 1) return false;
+  rows.assign(kRikisiCount, {});
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    std::string_view line = lines[l];
+    if (std::count(line.begin(), line.end(), ',') != kWrestlerCsvColumns - 1) return false;
+    if (l == 0) continue;
+    auto& row = rows[l - 1];
+    for (int col = 0; col < kWrestlerCsvColumns; ++col) {
+      const std::size_t end = std::min(line.find(','), line.size());
+      row[static_cast<std::size_t>(col)] = field_number(line.substr(0, end));
+      line.remove_prefix(std::min(end + 1, line.size()));
+    }
+  }
+  return true;
+}
+
+// ---- the screens ---------------------------------------------------------------------------
+struct Line {
+  int entry, x, y;
+};
+
+bool world_missing() { return game_state == kGameStateNoWorld; }
+bool play_mode_blocks() { return game_mode[kGameModePlayMode] != 0 || game_mode[kGameModeOwnHeyaOnly] == 1; }
+
+// Lines in grey on the standard frame, presented; then a press.
+template <std::size_t N>
+void frame_notice(const std::array<Line, N>& lines) {
+  ui_frame_screen();
+  for (const Line& l : lines) DrawString(l.x, l.y, ui(l.entry), colour_text());
+  present_frame();
+  wait_input_release_press();
+}
+
+// The gates shared by both routines: no world (back to the system tab), or a
+// play mode that keeps the computer stables' wrestlers out of reach. True
+// when the routine may go on.
+bool gates_pass(int first_entry) {
+  if (world_missing()) {
+    frame_notice(std::array<Line, 2>{{{first_entry, 187, 369}, {first_entry + 1, 187, 433}}});
+    screen_id = ScreenId::system_tab;
+    return false;
+  }
+  if (play_mode_blocks()) {
+    frame_notice(std::array<Line, 2>{{{first_entry + 2, 187, 369}, {first_entry + 3, 187, 433}}});
+    return false;
+  }
+  return true;
+}
+
+// The confirmation; true when the player confirms.
+bool confirmed(const ConfirmPage& page) {
+  switch (confirm_page(page)) {
+    case ConfirmChoice::confirm: return true;
+    case ConfirmChoice::resume: screen_id = ScreenId::season; return false;
+    case ConfirmChoice::back:
+    case ConfirmChoice::gone: return false;
+  }
+  return false;
+}
+
+constexpr ConfirmPage kExportConfirmation{6263, 250, 6264, 6265, 6266, 6267, true};
+constexpr ConfirmPage kImportConfirmation{6230, 250, 6231, 6232, 6233, 6234, true};
+
+}  // namespace
+
+// ---- export ------------------------------------------------------------------------------
+std::string wrestler_csv_names_text() {
+  std::string text;
+  for (int p = 0; p < kRikisiCount; ++p) {
+    const auto& name = ring_name_of(banduke_order[static_cast<std::size_t>(p)]);
+    text.append(name.data(), strnlen(name.data(), name.size()));
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string wrestler_csv_data_text() {
+  std::string text = header_line();
+  for (int p = 0; p < kRikisiCount; ++p) {
+    const std::int32_t slot = banduke_order[static_cast<std::size_t>(p)];
+    text += data_row(rikisi_slot_valid(slot) ? slot : 0);
+  }
+  return text;
+}
+
+void rikisi_csv_export() {
+  if (!gates_pass(6259) || window_gone_check()) return;
+  if (!confirmed(kExportConfirmation) || window_gone_check()) return;
+  banduke_order_rebuild();
+  struct Output {
+    const char* path;
+    std::string (*text)();
+    int message;
+  };
+  const std::array<Output, 2> outputs = {{
+      {paths.output_namestring_rikisi_csv, wrestler_csv_names_text, 6271},
+      {paths.output_rikisiuwagakidata_csv, wrestler_csv_data_text, 6273},
+  }};
+  for (const Output& o : outputs) {
+    const std::string text = o.text();
+    if (file_write_replace(o.path, text.data(), text.size()) != 0) {
+      message_pair(o.message, o.message + 1);
+      return;
+    }
+    if (window_gone_check()) return;
+  }
+  frame_notice(std::array<Line, 4>{{{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}});
+}
+
+// ---- import ------------------------------------------------------------------------------
+int wrestler_csv_import_apply(bool& names_read, bool& data_read) {
+  names_read = data_read = false;
+  banduke_order_rebuild();
+
+  // Both parts are read and checked whole before anything changes.
+  std::string text;
+  NameTable names{};
+  const bool names_ok = file_text_read(paths.input_namestring_rikisi_csv, text) && names_parse(text, names);
+  DataRows rows;
+  const bool data_ok = file_text_read(paths.input_rikisiuwagakidata_csv, text) && data_parse(text, rows);
+
+  // The names go through their scratch table and are used as read back.
+  if (names_ok) {
+    if (file_write_replace(paths.input_namestring_rikisi_dat, names.data(), sizeof names) != 0) {
+      return kCsvImportScratchUnwritten;
+    }
+    std::vector<std::uint8_t> back;
+    if (!file_read_all(paths.input_namestring_rikisi_dat, back) || back.size() != sizeof names) {
+      return kCsvImportScratchUnread;
+    }
+    std::memcpy(names.data(), back.data(), sizeof names);
+  }
+
+  // The staged records, and the stable sizes they would give, counted in full.
+  std::vector<RikisiRecord> staged;
+  if (data_ok) {
+    staged.assign(rikisi_table.begin(), rikisi_table.end());
+    for (int p = 0; p < kRikisiCount; ++p) {
+      const std::int32_t slot = banduke_order[static_cast<std::size_t>(p)];
+      if (!rikisi_slot_valid(slot)) continue;
+      data_row_apply(staged[static_cast<std::size_t>(slot)], rows[static_cast<std::size_t>(p)]);
+    }
+    std::array<int, kHeyaCount> members{};
+    for (const RikisiRecord& r : staged) {
+      if (heya_id_valid(r.heyaID)) ++members[static_cast<std::size_t>(r.heyaID)];
+    }
+    if (std::any_of(members.begin(), members.end(), [](int n) { return n > kMaxHeyaMembers; })) {
+      return kCsvImportStableFull;
+    }
+  }
+
+  // Applied in one step.
+  if (names_ok) {
+    for (auto& n : sikona_table) n.fill('\0');
+    for (int p = 0; p < kRikisiCount; ++p) {
+      const std::int32_t slot = banduke_order[static_cast<std::size_t>(p)];
+      if (!rikisi_slot_valid(slot)) continue;
+      const std::int32_t row = rikisi_table[static_cast<std::size_t>(slot)].sikona_no;
+      auto& name = sikona_table[static_cast<std::size_t>(rikisi_slot_valid(row) ? row : slot)];
+      std::memcpy(name.data(), names[static_cast<std::size_t>(p)].data(), kNameBytes);
+    }
+  }
+  if (data_ok) std::copy(staged.begin(), staged.end(), rikisi_table.begin());
+  for (RikisiRecord& r : rikisi_table) binnshousei_derive(r.nouryoku);
+  heya_member_count_rebuild();
+  heya_members_rebuild();
+  ranking_lists_rebuild();
+  names_read = names_ok;
+  data_read = data_ok;
+  return kCsvImportApplied;
+}
+
+int rikisi_csv_import() {
+  const bool founding = csv_import_on_founding == 1;
+  csv_import_on_founding = 0;
+  if (!founding) {
+    if (!gates_pass(6226)) return window_gone_check() ? -1 : 0;
+    if (!confirmed(kImportConfirmation)) return window_gone_check() ? -1 : 0;
+  }
+  if (window_gone_check()) return -1;
+
+  bool names_read = false, data_read = false;
+  switch (wrestler_csv_import_apply(names_read, data_read)) {
+    case kCsvImportScratchUnwritten: message_pair(6242, 6243); break;
+    case kCsvImportScratchUnread: message_pair(6244, 6245); break;
+    case kCsvImportStableFull:
+      ui_frame_screen();
+      DrawString(100, 100, ui(6246), colour_text());
+      for (const Line& l : std::array<Line, 3>{{{6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}}) {
+        DrawString(l.x, l.y, ui(l.entry), colour_text());
+      }
+      present_frame();
+      wait_input_release_press();
+      break;
+    default:
+      if (founding && names_read) csv_import_on_founding = 1;
+      if (window_gone_check()) return -1;
+      if (names_read && data_read) {
+        frame_notice(std::array<Line, 3>{{{6250, 187, 369}, {6251, 187, 385}, {6252, 187, 401}}});
+      } else if (names_read) {
+        frame_notice(std::array<Line, 2>{{{6253, 187, 385}, {6254, 187, 401}}});
+      } else if (data_read) {
+        frame_notice(std::array<Line, 2>{{{6255, 187, 369}, {6256, 187, 401}}});
+      } else {
+        frame_notice(std::array<Line, 2>{{{6257, 187, 401}, {6258, 187, 433}}});
+      }
+      break;
+  }
+  return window_gone_check() ? -1 : 0;
+}
