@@ -90,6 +90,11 @@ static_assert(offsetof(RekidaiPrizeEntry, banduke_nameid) == 28);
 static_assert(offsetof(RekidaiPrizeEntry, sikona) == 29);
 std::span<const FieldDesc> rekidai_prize_entry_fields();
 
+// One row per champions tournament of data\rekidai_yuushourikisi_tournament.dat:
+// year (i32 at 0), the winner's stable name (12 at 4), rank class (i8 at 16)
+// and ring name (12 at 17).
+inline constexpr int kTournamentRecordBytes = 29;
+
 // ---- the tournament result archives ----------------------------------------------------
 inline constexpr int kKyuujouRiyuuFieldBytes = 21;
 struct [[gnu::packed]] KyuujouEntry {

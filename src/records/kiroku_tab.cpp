@@ -19,7 +19,6 @@
 #include "platform/win_files.h"
 #include "records/record_io.h"
 #include "schedule/banduke_next.h"
-#include "season/cycle/champions_tournament.h"
 #include "ui/frame.h"
 #include "ui/paged_list.h"
 #include "ui/palette.h"
