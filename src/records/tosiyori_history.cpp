@@ -493,6 +493,7 @@ void browse(const Browser& b) {
     DrawString(187, 433, ui(b.no_world_second), colour_text());
     present_frame();
     wait_input_release_press();
+    if (window_gone_check()) return;
     screen_id = ScreenId::system_tab;
     return;
   }
