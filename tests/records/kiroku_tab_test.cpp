@@ -72,6 +72,13 @@ SaitashouTopEntry top(std::int32_t y, std::int32_t wins, const char* name) {
   return e;
 }
 
+// A typed number, then time for the entry's release wait to end before the
+// next input, as a player's hands take.
+void typed(const std::string& number) {
+  type(number);
+  plat::test::queue_wait(300);
+}
+
 template <class... Args>
 std::string fmt(int entry, const Args&... args) {
   return format_checked(ui(entry), {FormatArg(args)...});
@@ -132,9 +139,10 @@ TEST_F(KirokuTab, ChampionListPagesAndPrompt) {
   press(KEY_INPUT_DOWN);             // page 2: one row
   press(KEY_INPUT_DOWN);             // stays on the last page
   click_centre(187, 420, 340, 436);  // 5 -> the last page
-  type("5");
+  typed("5");
+  press(KEY_INPUT_DOWN);  // stays on the last page
   click_centre(187, 420, 340, 436);  // 0 -> page 1
-  type("0");
+  typed("0");
   press(KEY_INPUT_UP);  // stays on page 1
   plat::test::queue_click(20, 5);
   kiroku_tab_run();
@@ -142,10 +150,14 @@ TEST_F(KirokuTab, ChampionListPagesAndPrompt) {
   EXPECT_TRUE(frame_has(frames[1], fmt(7341, banduke_name[0].data(), "R18"), 350, 56));
   EXPECT_TRUE(frame_has(frames[1], fmt(7343, 2, 2), 187, 400));
   EXPECT_EQ(kiroku_page[3], 0);
-  bool saw_page2_after_prompt = false;
-  for (std::size_t f = 2; f < frames.size(); ++f) saw_page2_after_prompt |= frame_has(frames[f], fmt(7343, 2, 2), 187, 400);
-  EXPECT_TRUE(saw_page2_after_prompt);
-  EXPECT_TRUE(frame_has(frames.back(), fmt(7343, 1, 2), 187, 400));
+  // The page lines drawn: the draw above, the tab's first, the arrow down,
+  // after each prompt; an arrow at either end draws nothing.
+  std::vector<std::string> pages;
+  for (const Frame& f : frames)
+    for (const DrawnText& d : f)
+      if (d.x == 187 && d.y == 400 && !d.text.empty()) pages.push_back(d.text);
+  EXPECT_EQ(pages, (std::vector<std::string>{fmt(7343, 1, 2), fmt(7343, 1, 2), fmt(7343, 2, 2), fmt(7343, 2, 2),
+                                             fmt(7343, 1, 2)}));
 }
 
 // No championship: no rows, no page line, no hint, the file not needed.

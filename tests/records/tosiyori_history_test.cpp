@@ -246,6 +246,7 @@ TEST_F(History, SnapshotsAcrossAFileBoundary) {
   click(240, 18);  // choose: the year, then the tournament
   type(std::to_string(ly));
   type(std::to_string((lm + 1) / 2));
+  plat::test::queue_wait(300);
   click(564, 18);  // the next tournament: into the second file
   click(140, 18);  // now
   back();
@@ -294,6 +295,7 @@ TEST_F(History, ReadFailuresShowTheirEntry) {
   click(240, 18);
   type(std::to_string(ny));
   type("1");
+  plat::test::queue_wait(300);
   back();
   run(false);
   EXPECT_TRUE(last_has(fmt(3969, 1), 187, 417));  // the numbered file is missing
