@@ -204,10 +204,14 @@ struct State {
   std::int32_t year = 0, month = 0;
   View view = View::list;
   std::int32_t page = 0;
-  std::array<std::int32_t, kListLines> line_profile{};
-  std::array<std::int32_t, kListLines> line_row{};
-  // The directors view's lines as drawn: elder row and profile id.
-  std::vector<std::int32_t> director_row, director_profile;
+  // The lines drawn with a holder: list and directors lines (faction-count
+  // lines have none).
+  struct Line {
+    int y;
+    std::int32_t profile;  // geneki_rikisiID
+    std::int32_t row;      // the elder row
+  };
+  std::vector<Line> lines;
 };
 
 // The tables a view reads: the live ones or the snapshot's.
@@ -276,8 +280,7 @@ void list_draw(const Browser& b, State& s, const Tables& t, const TableTexts& tx
         DrawFormatString(0, y, colour_text(), ui(tx.list_rows + gi), faction_name(t, row.itimonID),
                          stable_name(t, row.heyaID), row.tosiyori_name.data(), row.age);
         holder_draw(y, tx.holders + 2 * gi, tx.holders + 2 * gi + 1, row);
-        s.line_profile[static_cast<std::size_t>(line)] = row.geneki_rikisiID;
-        s.line_row[static_cast<std::size_t>(line)] = r;
+        s.lines.push_back({y, row.geneki_rikisiID, r});
       }
       ++k;
     }
@@ -285,11 +288,11 @@ void list_draw(const Browser& b, State& s, const Tables& t, const TableTexts& tx
 }
 
 void directors_draw(State& s, const Tables& t, const TableTexts& tx) {
-  s.director_row = director_rows(t);
-  for (std::size_t j = 0; j < s.director_row.size(); ++j) {
-    const TosiyoriRecord& row = (*t.tosiyori)[static_cast<std::size_t>(s.director_row[j])];
-    s.director_profile.push_back(row.geneki_rikisiID);
+  const std::vector<std::int32_t> rows = director_rows(t);
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    const TosiyoriRecord& row = (*t.tosiyori)[static_cast<std::size_t>(rows[j])];
     const int y = 60 + 30 * static_cast<int>(j);
+    s.lines.push_back({y, row.geneki_rikisiID, rows[j]});
     DrawFormatString(0, y, colour_text(), ui(tx.directors_row), riji_title[static_cast<std::size_t>(post_of_row(row) - 1)].data(),
                      faction_name(t, row.itimonID), stable_name(t, row.heyaID), row.tosiyori_name.data(), row.age);
     holder_draw(y, tx.director_green, tx.director_grey, row);
@@ -333,10 +336,7 @@ int fail_of(const Browser& b, View v) {
 }
 
 void browser_draw(const Browser& b, State& s) {
-  s.line_profile.fill(-1);
-  s.line_row.fill(-1);
-  s.director_row.clear();
-  s.director_profile.clear();
+  s.lines.clear();
   ClearDrawScreen();
   for (std::size_t i = 0; i < kTopButtons.size(); ++i)
     DrawString(kTopButtons[i].x1, 20, ui(b.top_captions + static_cast<int>(i)), colour_choice());
@@ -423,43 +423,20 @@ Press time_press(State& s) {
   return Press::none;
 }
 
-Press line_press(const Browser& b, State& s) {
-  const bool directors_view = s.view == View::directors;
-  if (!directors_view && !(s.view == View::counts && !b.directors)) {
-    for (int i = 0; i < kListLines; ++i) {
-      const int y = 60 + 20 * i;
-      if (ui_rect_clicked(500, y, 639, y + 16) != 1) continue;
-      if (s.line_profile[static_cast<std::size_t>(i)] < 0) return Press::none;
-      retirerikisi_profile_show(s.line_profile[static_cast<std::size_t>(i)]);
-      return Press::action;
-    }
-  }
-  if (directors_view) {
-    for (std::size_t j = 0; j < s.director_row.size(); ++j) {
-      const int y = 60 + 30 * static_cast<int>(j);
-      if (ui_rect_clicked(500, y, 639, y + 16) != 1) continue;
-      if (s.director_profile[j] < 0) return Press::none;
-      retirerikisi_profile_show(s.director_profile[j]);
-      return Press::action;
-    }
+// A left click on a line's holder opens his profile when he has one; a right
+// click on a line, only while live, the post editor of its row.
+Press line_press(const State& s) {
+  for (const State::Line& l : s.lines) {
+    if (ui_rect_clicked(500, l.y, 639, l.y + 16) != 1) continue;
+    if (l.profile < 0) return Press::none;
+    retirerikisi_profile_show(l.profile);
+    return Press::action;
   }
   if (s.past) return Press::none;
-  if (s.view == View::list) {
-    for (int i = 0; i < kListLines; ++i) {
-      const int y = 60 + 20 * i;
-      if (ui_rect_clicked(0, y, 639, y + 16) != 2) continue;
-      if (s.line_row[static_cast<std::size_t>(i)] < 0) return Press::none;
-      tosiyori_post_edit(s.line_row[static_cast<std::size_t>(i)]);
-      return Press::action;
-    }
-  }
-  if (directors_view) {
-    for (std::size_t j = 0; j < s.director_row.size(); ++j) {
-      const int y = 60 + 30 * static_cast<int>(j);
-      if (ui_rect_clicked(0, y, 639, y + 16) != 2) continue;
-      tosiyori_post_edit(s.director_row[j]);
-      return Press::action;
-    }
+  for (const State::Line& l : s.lines) {
+    if (ui_rect_clicked(0, l.y, 639, l.y + 16) != 2) continue;
+    tosiyori_post_edit(l.row);
+    return Press::action;
   }
   return Press::none;
 }
@@ -482,7 +459,7 @@ Press press_handle(const Browser& b, State& s) {
     }
   }
   if (const Press p = time_press(s); p != Press::none) return p;
-  return line_press(b, s);
+  return line_press(s);
 }
 
 void browse(const Browser& b) {

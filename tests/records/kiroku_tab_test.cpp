@@ -26,7 +26,7 @@
 #include "records/kiroku_tab.h"
 #include "schedule/banduke_next.h"
 #include "ui/assets.h"
-#include "support/screen_fixture.h"
+#include "records/records_screen.h"
 
 namespace {
 
@@ -84,14 +84,10 @@ std::string fmt(int entry, const Args&... args) {
   return format_checked(ui(entry), {FormatArg(args)...});
 }
 
-class KirokuTab : public ScreenTest {
+class KirokuTab : public RecordsScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    ASSERT_TRUE(real_texts_load(1));
-    click_tables_fill();
-    game_state = kGameStateRunning;
-    year = 30;
+    RecordsScreenTest::SetUp();
     month = 3;
     for (const char* f : {"rekidai_yuushourikisi.dat", "rekidai_yokoduna.dat", "rekidai100_saitashourikisi.dat",
                           "rekidai_shukunshourikisi.dat", "rekidai_kantoushourikisi.dat",

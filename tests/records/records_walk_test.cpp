@@ -16,21 +16,16 @@
 #include "records/tosiyori_history.h"
 #include "schedule/banduke_next.h"
 #include "support/records_walk.h"
-#include "support/screen_fixture.h"
+#include "records/records_screen.h"
 #include "ui/assets.h"
 
 namespace {
 
 using namespace testing_support;
 
-class RecordsWalk : public ScreenTest {};
+using RecordsWalk = RecordsScreenTest;
 
 TEST_F(RecordsWalk, LeavesEveryFileAndTheWorldAsTheyWere) {
-  ASSERT_TRUE(real_texts_load(1));
-  click_tables_fill();
-  game_state = kGameStateRunning;
-  year = 30;
-  month = 5;
   yuushou_total = 40;
   yokoduna_number = 8;
   tournament_count = 3;

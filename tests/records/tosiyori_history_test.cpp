@@ -26,7 +26,7 @@
 #include "platform/test_support.h"
 #include "records/tosiyori_history.h"
 #include "schedule/archive.h"
-#include "support/screen_fixture.h"
+#include "records/records_screen.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 
@@ -57,15 +57,10 @@ TosiyoriRecord elder(const char* name, int post, int heya, int itimon, std::int3
   return r;
 }
 
-class History : public ScreenTest {
+class History : public RecordsScreenTest {
  public:
   void SetUp() override {
-    ScreenTest::SetUp();
-    ASSERT_TRUE(real_texts_load(1));
-    click_tables_fill();
-    game_state = kGameStateRunning;
-    year = 30;
-    month = 5;
+    RecordsScreenTest::SetUp();
     shuumeijunsettei = 0;
     for (TosiyoriRecord& r : tosiyori_table) r = elder("", 0, -1, -1);
     for (ItimonRecord& f : itimon_table) f.omo_heyaID = -1;
