@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/le.h"
 #include "model/paths.h"
 #include "model/record_files.h"
 #include "model/saved.h"
@@ -183,53 +182,23 @@ const char* hometown_of(std::int32_t no) {
 }
 
 // ---- reading ----------------------------------------------------------------------------
-// The stored bytes of rows first .. first + n - 1 of a file of `bytes`-byte
-// rows; the whole rows the file holds. -1 when it cannot be opened.
-int stored_rows_read(const std::string& path, std::int32_t first, int n, std::size_t bytes,
-                     std::vector<std::uint8_t>& data) {
+// Rows first .. first + n - 1 of a file of `bytes`-byte rows, read through
+// their field table into `out`: the rows the file holds, -1 when it cannot
+// be opened.
+template <class R>
+int rows_read(const std::string& path, std::int32_t first, int n, std::span<const FieldDesc> fields,
+              std::size_t bytes, std::vector<R>& out) {
+  out.clear();
   std::FILE* f = plat::open_file(path.c_str(), "rb");
   if (f == nullptr) return -1;
-  data.assign(bytes * static_cast<std::size_t>(n), 0);
+  std::vector<std::uint8_t> data(bytes * static_cast<std::size_t>(n));
   std::size_t got = 0;
   if (std::fseek(f, static_cast<long>(first) * static_cast<long>(bytes), SEEK_SET) == 0)
     got = std::fread(data.data(), 1, data.size(), f) / bytes;
   std::fclose(f);
+  out.resize(got);
+  for (std::size_t e = 0; e < got; ++e) fields_read(fields, &out[e], data.data() + e * bytes);
   return static_cast<int>(got);
-}
-
-// The same rows read through their field table into `out`.
-template <class R>
-int rows_read(const std::string& path, std::int32_t first, int n, std::span<const FieldDesc> fields,
-              std::size_t bytes, std::vector<R>& out) {
-  std::vector<std::uint8_t> data;
-  const int got = stored_rows_read(path, first, n, bytes, data);
-  out.assign(static_cast<std::size_t>(std::max(got, 0)), R{});
-  for (std::size_t e = 0; e < out.size(); ++e) fields_read(fields, &out[e], data.data() + e * bytes);
-  return got;
-}
-
-// The champions-tournament file's rows: year, stable name, rank class, ring name.
-struct TournamentRow {
-  std::int32_t year;
-  std::array<char, 13> heya_name;
-  std::int8_t nameid;
-  std::array<char, 13> sikona;
-};
-int tournament_rows_read(const std::string& path, std::int32_t first, int n, std::vector<TournamentRow>& out) {
-  constexpr std::size_t kBytes = kTournamentRecordBytes;
-  std::vector<std::uint8_t> data;
-  const int got = stored_rows_read(path, first, n, kBytes, data);
-  out.clear();
-  for (int e = 0; e < got; ++e) {
-    const std::uint8_t* b = data.data() + static_cast<std::size_t>(e) * kBytes;
-    TournamentRow r{};
-    r.year = le::i32(b);
-    text_field_set(r.heya_name, text_field_view(reinterpret_cast<const char*>(b + 4), 12));
-    r.nameid = le::i8(b + 16);
-    text_field_set(r.sikona, text_field_view(reinterpret_cast<const char*>(b + 17), 12));
-    out.push_back(r);
-  }
-  return got;
 }
 
 // The 100 entries of a top-100 file, "none" and 0 where the file is short.
@@ -262,7 +231,7 @@ std::array<std::int32_t, 100> ranks_of(Value value) {
 struct BodyData {
   std::vector<RekidaiPrizeEntry> prize;
   std::vector<RekidaiYokodunaEntry> yokoduna;
-  std::vector<TournamentRow> tournament;
+  std::vector<RekidaiTournamentEntry> tournament;
   std::vector<RekidaiSaitashouEntry> yearly;
   std::array<KirokuEntry, kKirokuEntries> kiroku;
   std::array<SaitashouTopEntry, kSaitashouEntries> top;
@@ -289,7 +258,7 @@ bool body_read(const Category& c) {
       return rows_read(path, first, n, rekidai_yokoduna_fields(), kRekidaiYokodunaEntryBytes, body.yokoduna) >= 0;
     case Body::tournament:
       if (rows == 0) return true;
-      return tournament_rows_read(path, first, n, body.tournament) >= 0;
+      return rows_read(path, first, n, rekidai_tournament_entry_fields(), kTournamentRecordBytes, body.tournament) >= 0;
     case Body::yearly:
       if (rows == 0) return true;
       return rows_read(path, first, n, rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes,
@@ -335,10 +304,10 @@ void prize_draw(const Category& c) {
 
 void tournament_draw(const Category& c) {
   for (std::size_t i = 0; i < body.tournament.size(); ++i) {
-    const TournamentRow& e = body.tournament[i];
+    const RekidaiTournamentEntry& e = body.tournament[i];
     const int y = 56 + 16 * static_cast<int>(i);
-    line(187, y, c.row, e.year);
-    line(350, y, c.row + 1, rank_of(e.nameid), e.sikona.data());
+    line(187, y, c.row, static_cast<std::int32_t>(e.year));
+    line(350, y, c.row + 1, rank_of(e.banduke_nameid), e.sikona.data());
     line(486, y, c.row + 2, e.heya_name.data());
   }
   paging_draw(c, !body.tournament.empty());

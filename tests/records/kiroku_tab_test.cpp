@@ -266,12 +266,13 @@ TEST_F(KirokuTab, YearlyListYearGate) {
 
 // The champions-tournament list.
 TEST_F(KirokuTab, TournamentRows) {
-  std::string row(29, '\0');
-  le::put_i32(reinterpret_cast<std::uint8_t*>(row.data()), 16);
-  std::memcpy(row.data() + 4, "Heya", 4);
-  row[16] = 1;
-  std::memcpy(row.data() + 17, "Champ", 5);
-  folder.write_file("data/rekidai_yuushourikisi_tournament.dat", row);
+  RekidaiTournamentEntry row{};
+  row.year = 16;
+  text_field_set(row.heya_name, "Heya");
+  row.banduke_nameid = 1;
+  text_field_set(row.sikona, "Champ");
+  folder.write_file("data/rekidai_yuushourikisi_tournament.dat",
+                    rows_bytes(rekidai_tournament_entry_fields(), kTournamentRecordBytes, std::vector{row}));
   tournament_count = 1;
   show(6);
   EXPECT_TRUE(drawn_at(fmt(7402, 16), 187, 56));
@@ -406,14 +407,12 @@ TEST_F(KirokuTab, BothLanguagesFitOnEveryCategory) {
     text_field_set(s.heya_name, name);
     folder.write_file("data/rekidai_saitashourikisi.dat",
                       rows_bytes(rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes, std::vector<RekidaiSaitashouEntry>(40, s)));
-    std::string row(29, '\0');
-    le::put_i32(reinterpret_cast<std::uint8_t*>(row.data()), 999);
-    std::memcpy(row.data() + 4, name.data(), name.size());
-    row[16] = 9;
-    std::memcpy(row.data() + 17, name.data(), name.size());
-    std::string rows;
-    for (int i = 0; i < 20; ++i) rows += row;
-    folder.write_file("data/rekidai_yuushourikisi_tournament.dat", rows);
+    RekidaiTournamentEntry row{999, {}, 9, {}};
+    text_field_set(row.heya_name, name);
+    text_field_set(row.sikona, name);
+    folder.write_file("data/rekidai_yuushourikisi_tournament.dat",
+                      rows_bytes(rekidai_tournament_entry_fields(), kTournamentRecordBytes,
+                                 std::vector<RekidaiTournamentEntry>(20, row)));
     yuushou_total = 40;
     yokoduna_number = 10;
     tournament_count = 20;
