@@ -167,6 +167,22 @@ TEST_F(KirokuTab, EmptyListDrawsNothing) {
   EXPECT_EQ(find_at(187, 56), nullptr);
 }
 
+// A file shorter than its row count shows the rows it holds; the page line
+// still counts the rows the world counts.
+TEST_F(KirokuTab, ShortListFileShowsItsRows) {
+  write_prizes("rekidai_yuushourikisi.dat", {prize(1, 1, 12, "A"), prize(1, 3, 14, "B")});
+  yuushou_total = 19;
+  show(0);
+  EXPECT_TRUE(drawn_at(fmt(7341, banduke_name[0].data(), "B"), 350, 72));
+  EXPECT_EQ(find_at(187, 88), nullptr);
+  EXPECT_TRUE(drawn_at(fmt(7343, 1, 2), 187, 400));
+  kiroku_page[3] = 1;
+  show(0);
+  EXPECT_EQ(find_at(187, 56), nullptr);
+  EXPECT_EQ(find_at(187, 400), nullptr);
+  EXPECT_EQ(game_state, kGameStateRunning);
+}
+
 // The prize lists: a no-winner row, and indexes out of range give empty names.
 TEST_F(KirokuTab, PrizeRowsNoWinnerAndBadIndexes) {
   struct Case {
