@@ -15,10 +15,10 @@ set(SORELUND_LAYERS
   schedule           schedule           bout_driver,season,world
   persist            persist            bout_engine,season,ui,world
   newworld           world/new          ai,persist,schedule,season,world
-  records            records            persist,schedule,season,world
-  people             people             newworld
   screens_wrestlers  screens/wrestlers  ui
   screens_stables    screens/stables    ui
+  records            records            persist,schedule,screens_stables,screens_wrestlers,season,world
+  people             people             newworld
   season_cycle       season/cycle       people,records,schedule,season,ui
   app                app                bout_driver,newworld,records,screens_stables,screens_wrestlers,season_cycle)
 

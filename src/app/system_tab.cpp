@@ -19,6 +19,7 @@
 #include "persist/wrestler_csv.h"
 #include "persist/save_screen.h"
 #include "persist/slot_screens.h"
+#include "records/tosiyori_history.h"
 #include "platform/kit.h"
 #include "season/withdrawal_screens.h"
 #include "ui/assets.h"

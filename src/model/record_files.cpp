@@ -33,6 +33,13 @@ constexpr FieldDesc kRekidaiPrizeEntryFields[] = {
 static_assert(fields_cover(kRekidaiPrizeEntryFields, kRekidaiPrizeEntryBytes));
 #undef P
 
+#define P(field, kind) FIELD_DESC(RekidaiTournamentEntry, field, kind, 12)
+constexpr FieldDesc kRekidaiTournamentEntryFields[] = {
+    P(year, i32), P(heya_name, text), P(banduke_nameid, i8), P(sikona, text),
+};
+static_assert(fields_cover(kRekidaiTournamentEntryFields, kTournamentRecordBytes));
+#undef P
+
 #define Q(field, kind, width) FIELD_DESC(KyuujouEntry, field, kind, width)
 constexpr FieldDesc kKyuujouEntryFields[] = {
     Q(rikisiID, i32, 0),      Q(year, i32, 0),         Q(month, i32, 0),
@@ -66,6 +73,7 @@ std::span<const FieldDesc> kiroku_entry_fields() { return kKirokuEntryFields; }
 std::span<const FieldDesc> saitashou_top_entry_fields() { return kSaitashouTopEntryFields; }
 std::span<const FieldDesc> rekidai_saitashou_entry_fields() { return kRekidaiSaitashouEntryFields; }
 std::span<const FieldDesc> rekidai_prize_entry_fields() { return kRekidaiPrizeEntryFields; }
+std::span<const FieldDesc> rekidai_tournament_entry_fields() { return kRekidaiTournamentEntryFields; }
 std::span<const FieldDesc> kyuujou_entry_fields() { return kKyuujouEntryFields; }
 std::span<const FieldDesc> basho_result_block_fields() { return kBashoResultBlockFields; }
 std::span<const FieldDesc> rikisibetu_entry_fields() { return kRikisibetuEntryFields; }

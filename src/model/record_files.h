@@ -90,6 +90,18 @@ static_assert(offsetof(RekidaiPrizeEntry, banduke_nameid) == 28);
 static_assert(offsetof(RekidaiPrizeEntry, sikona) == 29);
 std::span<const FieldDesc> rekidai_prize_entry_fields();
 
+// One row per champions tournament of data\rekidai_yuushourikisi_tournament.dat.
+struct [[gnu::packed]] RekidaiTournamentEntry {
+  std::int32_t year;               // 0
+  std::array<char, 12> heya_name;  // 4 the winner's stable
+  std::int8_t banduke_nameid;      // 16 his rank class
+  std::array<char, 12> sikona;     // 17 his ring name
+};
+inline constexpr int kTournamentRecordBytes = 29;
+static_assert(sizeof(RekidaiTournamentEntry) == kTournamentRecordBytes);
+static_assert(offsetof(RekidaiTournamentEntry, sikona) == 17);
+std::span<const FieldDesc> rekidai_tournament_entry_fields();
+
 // ---- the tournament result archives ----------------------------------------------------
 inline constexpr int kKyuujouRiyuuFieldBytes = 21;
 struct [[gnu::packed]] KyuujouEntry {

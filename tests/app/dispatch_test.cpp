@@ -27,8 +27,8 @@ TEST_F(DispatchTest, ReturnsAtOnceWhenQuitIsSet) {
 
 TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
   game_state = kGameStateRunning;
-  screen_id = ScreenId::kiroku_tab;  // a plain page that returns on a press
-  const std::string caption = "E" + std::to_string(ui_tab_caption_entry(kTabKiroku));
+  screen_id = ScreenId::own_heya_tab;  // a plain page that returns on a press
+  const std::string caption = "E" + std::to_string(ui_tab_caption_entry(kTabOwnHeya));
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   plat::test::queue_key_press(KEY_INPUT_RETURN);
   screen_dispatch();  // two presses, then the dry queue closes the window

@@ -124,6 +124,7 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
     int lang, x, y, buttons;
     const char* screen;
     bool waits;
+    int screen_y = 24;  // where the opened screen names itself
   };
   const Case cases[] = {
       // Left panel: the caption's button and its right-hand neighbour, left button only.
@@ -150,8 +151,8 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
       {kEnglish, 10, panel_y(19), 1, "E7269", true},
       // The strip, either button.
       {kJapanese, 400, 384, 1, "E7263", true},
-      {kEnglish, 400, 408, 2, "E7264", true},
-      {kJapanese, 549, 432, 1, "E7265", true},
+      {kEnglish, 400, 408, 2, "E269", true, 369},  // the browsers' notice without a world
+      {kJapanese, 549, 432, 1, "E240", true, 369},
       {kJapanese, 300, 456, 2, "E7266", true},
       {kJapanese, 299, 456, 1, "", true},  // just left of the strip line
       // The menu, either button; rows 6-8 answer in English but open nothing.
@@ -172,7 +173,7 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
     langmode = static_cast<std::uint8_t>(c.lang);
     plat::test::queue_click(c.x, c.y, c.buttons);
     system_tab_run();
-    EXPECT_EQ(text_at(187, 24), c.screen);
+    EXPECT_EQ(text_at(187, c.screen_y), c.screen);
     EXPECT_EQ(game_state, c.waits ? kGameStateQuit : kGameStateNoWorld);
     EXPECT_EQ(screen_id, ScreenId::system_tab);
   }

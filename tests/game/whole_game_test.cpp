@@ -33,6 +33,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/records_walk.h"
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
 #include "ui/assets.h"
@@ -468,6 +469,10 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   EXPECT_EQ(progress_days.size(), 90u);
   EXPECT_EQ(progress_reviews, 5);  // every first day but the world's first
   EXPECT_EQ(std::set<std::int32_t>(progress_days.begin(), progress_days.end()).size(), progress_days.size());
+
+  // The records tab and both history browsers, walked through on the year's
+  // files, change no file and nothing of the world.
+  EXPECT_EQ(testing_support::records_walk_changes(year_folder.path()), "");
 }
 
 // The saved world continued and saved to slot 1; the world changed while

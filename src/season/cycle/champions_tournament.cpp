@@ -201,10 +201,6 @@ bool round_run(int r) {
   return bouts_run(r, tx);
 }
 
-void record_field(std::array<std::uint8_t, kTournamentRecordBytes>& b, int off, const void* src, int n) {
-  std::memcpy(b.data() + off, src, static_cast<std::size_t>(n));
-}
-
 bool closing_run() {
   const std::int32_t c = tournament_winner;
   if (!slot_ok(c)) {
@@ -230,15 +226,14 @@ bool closing_run() {
   heya_table[at(rec(c).heyaID)].points += kTournamentPrize;
   ++rec(c).tournament_win;
 
-  std::array<std::uint8_t, kTournamentRecordBytes> bytes{};
-  const std::int32_t y = year;
-  const std::uint8_t le[4] = {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 8),
-                              static_cast<std::uint8_t>(y >> 16), static_cast<std::uint8_t>(y >> 24)};
-  record_field(bytes, 0, le, 4);
-  record_field(bytes, 4, heya_name_of(rec(c).heyaID).data(), 12);
-  bytes[16] = static_cast<std::uint8_t>(rec(c).banduke_nameid);
+  RekidaiTournamentEntry row{};
+  row.year = year;
+  row.heya_name = heya_name_of(rec(c).heyaID);
+  row.banduke_nameid = rec(c).banduke_nameid;
   const std::int32_t sn = rec(c).sikona_no;
-  record_field(bytes, 17, sikona_table[at(sn >= 0 && sn < kRikisiCount ? sn : 0)].data(), 12);
+  row.sikona = sikona_table[at(sn >= 0 && sn < kRikisiCount ? sn : 0)];
+  std::array<std::uint8_t, kTournamentRecordBytes> bytes{};
+  fields_write(rekidai_tournament_entry_fields(), &row, bytes.data());
   if (file_append_checked(paths.rekidai_yuushourikisi_tournament_dat, bytes.data(), bytes.size()) != 0) {
     message_pair_quit(4106);
     return false;

@@ -7,12 +7,13 @@
 
 #include <cstdint>
 
+#include "model/record_files.h"  // kTournamentRecordBytes
+
 // Re-entry marks: 28 + r for round r's screen (29-37), 38 the closing screen.
 inline constexpr std::int32_t kGameStateTournamentFirst = 29;
 inline constexpr std::int32_t kGameStateTournamentLast = 38;
 inline constexpr int kTournamentRounds = 9;
 inline constexpr std::int32_t kTournamentPrize = 10000;
-inline constexpr int kTournamentRecordBytes = 29;
 
 // The fight of one bout: 1 when a won, 2 when b won. bout_run; tests set a
 // scripted one.

@@ -64,11 +64,13 @@ bool tournament_winner_load() {
   std::array<std::uint8_t, kTournamentRecordBytes> row{};
   if (file_tail_read(paths.rekidai_yuushourikisi_tournament_dat, row.data(), row.size()) != 1)
     return progress_file_failed(kMsgTournamentFile);
+  RekidaiTournamentEntry e{};
+  fields_read(rekidai_tournament_entry_fields(), &e, row.data());
   TournamentWinnerRow& w = last_tournament_winner;
-  w.year = le::i32(row.data());
-  text_field_set(w.heya_name, text_field_view(reinterpret_cast<const char*>(row.data() + 4), 12));
-  w.nameid = le::i8(row.data() + 16);
-  text_field_set(w.sikona, text_field_view(reinterpret_cast<const char*>(row.data() + 17), 12));
+  w.year = e.year;
+  w.heya_name = e.heya_name;
+  w.nameid = e.banduke_nameid;
+  w.sikona = e.sikona;
   last_tournament_winner_loaded = true;
   return true;
 }
