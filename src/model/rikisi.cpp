@@ -122,6 +122,13 @@ void binnshousei_derive(NouryokuBlock& n) {
   n.sutamina = saturate_i32(std::int64_t{n.sutamina_na} + b + 80);
 }
 
+int basho_win_count(const RikisiRecord& r) {
+  return static_cast<int>(std::count(r.winflag.begin(), r.winflag.end(), std::int8_t{1}));
+}
+int basho_loss_count(const RikisiRecord& r) {
+  return static_cast<int>(std::count(r.lostflag.begin(), r.lostflag.end(), std::int8_t{1}));
+}
+
 int kimarite_class(const char* kimarite, std::size_t width) {
   const std::string_view text(kimarite, strnlen(kimarite, width));
   for (int k = 0; k < kKimariteClasses - 1; ++k) {

@@ -279,6 +279,11 @@ std::string rikisi_compare(const RikisiRecord& a, const RikisiRecord& b, int slo
 // 10..99; stamina = its base + agility + 80.
 void binnshousei_derive(NouryokuBlock& n);
 
+// Wins and losses of the running (or just ended) tournament: the days whose
+// winflag / lostflag is 1.
+int basho_win_count(const RikisiRecord& r);
+int basho_loss_count(const RikisiRecord& r);
+
 // Technique class 0..9 of a winning technique text: the first of the class
 // texts (interface entries 3354..3363) it contains; 10 when it holds none.
 int kimarite_class(const char* kimarite, std::size_t width);

@@ -29,9 +29,7 @@ constexpr int kLastDayIndex = kBashoDays - 1;
 
 int day_index() { return day - kFirstDay; }
 
-int wins_of(const RikisiRecord& r) {
-  return static_cast<int>(std::count(r.winflag.begin(), r.winflag.end(), std::int8_t{1}));
-}
+int wins_of(const RikisiRecord& r) { return basho_win_count(r); }
 
 // The pump after a step that yields: true when the window is gone, else a 1 ms pause.
 bool pump_and_pause() {

@@ -37,9 +37,7 @@ const char* basho_name() {
 const char* technique_name(int t) {
   return t >= 0 && t < static_cast<int>(sinbun_word_table.size()) ? sinbun_word_table[at(t)].data() : "";
 }
-std::int32_t wins_now(std::int32_t slot) {
-  return static_cast<std::int32_t>(std::count(rec(slot).winflag.begin(), rec(slot).winflag.end(), 1));
-}
+std::int32_t wins_now(std::int32_t slot) { return basho_win_count(rec(slot)); }
 constexpr int kTopDivisionPlaces = 40;
 // The top division's wrestlers in ranking order.
 std::vector<std::int32_t> top_division() {

@@ -39,12 +39,8 @@ const char* rank_name(std::int32_t slot) {
 bool is_maegasira(std::int32_t slot) { return rec(slot).banduke_nameid == banduke_class::maegasira; }
 bool own(std::int32_t slot) { return rec(slot).heyaID == own_heya; }
 HeyaRecord& heya_of(std::int32_t slot) { return heya_table[static_cast<std::size_t>(rec(slot).heyaID)]; }
-std::int32_t win_count(std::int32_t slot) {
-  return static_cast<std::int32_t>(std::count(rec(slot).winflag.begin(), rec(slot).winflag.end(), 1));
-}
-std::int32_t loss_count(std::int32_t slot) {
-  return static_cast<std::int32_t>(std::count(rec(slot).lostflag.begin(), rec(slot).lostflag.end(), 1));
-}
+std::int32_t win_count(std::int32_t slot) { return basho_win_count(rec(slot)); }
+std::int32_t loss_count(std::int32_t slot) { return basho_loss_count(rec(slot)); }
 
 constexpr unsigned kBright[3] = {0, 230, 0};
 constexpr unsigned kDim[3] = {0, 130, 0};
