@@ -61,13 +61,8 @@ bool asks_by_record(std::int32_t a, const OfferCounts& w, const OfferCounts& l) 
 
 void counts_fill(OfferCounts& w, OfferCounts& l) {
   for (std::int32_t s = 0; s < kRikisiCount; ++s) {
-    std::int32_t wins = 0, losses = 0;
-    for (int d = 0; d < kBashoDays; ++d) {
-      wins += rec(s).winflag[at(d)] == 1;
-      losses += rec(s).lostflag[at(d)] == 1;
-    }
-    w[at(s)] = wins;
-    l[at(s)] = losses;
+    w[at(s)] = basho_win_count(rec(s));
+    l[at(s)] = basho_loss_count(rec(s));
   }
 }
 
