@@ -1,5 +1,6 @@
 # The game's libraries from the bottom up: name, source folder under src/,
 # and the libraries it uses directly (comma-separated; "-" for none). A
+# library's folder takes in its subfolders that no other library names. A
 # library includes headers only of the libraries it uses and of theirs, all of
 # which stand before it here; tools/check_layers.cmake checks this.
 set(SORELUND_LAYERS
@@ -15,7 +16,7 @@ set(SORELUND_LAYERS
   schedule           schedule           bout_driver,season,world
   persist            persist            bout_engine,season,ui,world
   newworld           world/new          ai,persist,schedule,season,world
-  screens_wrestlers  screens/wrestlers  ui
+  screens_wrestlers  screens/wrestlers  persist,schedule,ui
   screens_stables    screens/stables    ui
   records            records            persist,schedule,screens_stables,screens_wrestlers,season,world
   people             people             newworld
@@ -45,3 +46,20 @@ macro(sorelund_layers_read)
     endif()
   endwhile()
 endmacro()
+
+# The library a folder under src/ belongs to, in `out`: the library naming the
+# folder or else its nearest ancestor; empty when none does. Needs
+# sorelund_layers_read first.
+function(sorelund_folder_library folder out)
+  set(_at "${folder}")
+  while(NOT _at STREQUAL "")
+    foreach(lib ${SORELUND_LIBRARIES})
+      if(SORELUND_FOLDER_${lib} STREQUAL _at)
+        set(${out} ${lib} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+    get_filename_component(_at "${_at}" DIRECTORY)
+  endwhile()
+  set(${out} "" PARENT_SCOPE)
+endfunction()

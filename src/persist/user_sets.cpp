@@ -159,7 +159,7 @@ std::string user_set_path(UserSetKind kind, std::string_view name) {
   return path_join(place.folder, user_set_stem(kind, name) + place.extension);
 }
 
-int user_sakusen_k_file_save(int slot, const char* name) {
+int user_set_k_save(int slot, const char* name) {
   if (!slot_valid(slot)) return user_file_cannot_write;
   if (save_name_check(user_set_k, name) != user_file_ok) return user_file_bad_name;
   const RikisiRecord& r = rikisi_table[slot];
@@ -176,7 +176,7 @@ int user_sakusen_k_file_save(int slot, const char* name) {
   return save_bytes(user_set_k, name, b);
 }
 
-int user_sakusen_s_file_save(int slot, const char* name) {
+int user_set_s_save(int slot, const char* name) {
   if (!slot_valid(slot)) return user_file_cannot_write;
   if (save_name_check(user_set_s, name) != user_file_ok) return user_file_bad_name;
   std::vector<std::uint8_t> b(kUserSFileBytes);
@@ -185,7 +185,7 @@ int user_sakusen_s_file_save(int slot, const char* name) {
   return save_bytes(user_set_s, name, b);
 }
 
-int user_sakusen_k_file_load(int slot, const char* name) {
+int user_set_k_load(int slot, const char* name) {
   if (!slot_valid(slot)) return user_file_cannot_open;
   std::vector<std::uint8_t> b;
   if (const int got = load_bytes(user_set_k, name, b); got != user_file_ok) return got;
@@ -207,7 +207,7 @@ int user_sakusen_k_file_load(int slot, const char* name) {
   return user_file_ok;
 }
 
-int user_sakusen_s_file_load(int slot, const char* name) {
+int user_set_s_load(int slot, const char* name) {
   if (!slot_valid(slot)) return user_file_cannot_open;
   std::vector<std::uint8_t> b;
   if (const int got = load_bytes(user_set_s, name, b); got != user_file_ok) return got;
@@ -222,7 +222,7 @@ int user_sakusen_s_file_load(int slot, const char* name) {
   return user_file_ok;
 }
 
-int user_sakusen_file_delete(UserSetKind kind, const char* name) {
+int user_set_delete(UserSetKind kind, const char* name) {
   const std::string stem = user_set_stem(kind, name);
   if (!file_name_allowed(stem) || !folder_exists(kUserSetPlaces[kind].folder)) return user_file_no_file;
   const std::string path = user_set_path(kind, name);

@@ -28,11 +28,11 @@ std::string user_set_path(UserSetKind kind, std::string_view name);
 
 // A save checks the typed name (prefix added) with check_file_name, makes the
 // folder when missing and replaces the file whole.
-int user_sakusen_k_file_save(int slot, const char* name);
-int user_sakusen_s_file_save(int slot, const char* name);
+int user_set_k_save(int slot, const char* name);
+int user_set_s_save(int slot, const char* name);
 // A load checks the whole file first; a refused file changes nothing and sets
 // no flag. The K-set load switches the wrestler to the K set; both set
 // sakusen_edited.
-int user_sakusen_k_file_load(int slot, const char* name);
-int user_sakusen_s_file_load(int slot, const char* name);
-int user_sakusen_file_delete(UserSetKind kind, const char* name);
+int user_set_k_load(int slot, const char* name);
+int user_set_s_load(int slot, const char* name);
+int user_set_delete(UserSetKind kind, const char* name);

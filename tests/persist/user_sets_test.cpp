@@ -89,10 +89,10 @@ TEST_F(UserSetsTest, KSetTravelsWholeAndSwitchesToTheKSet) {
   for (int style : {0, 1, 2}) {
     SCOPED_TRACE(style);
     rikisi_table[kFrom].k_open_style = style;
-    ASSERT_EQ(user_sakusen_k_file_save(kFrom, "a"), user_file_ok);
+    ASSERT_EQ(user_set_k_save(kFrom, "a"), user_file_ok);
     EXPECT_EQ(bytes_of(file(user_set_k, "a")).size(), kUserKFileBytes);
     sakusen_edited = 0;
-    ASSERT_EQ(user_sakusen_k_file_load(kInto, "a"), user_file_ok);
+    ASSERT_EQ(user_set_k_load(kInto, "a"), user_file_ok);
     const RikisiRecord &a = rikisi_table[kFrom], &b = rikisi_table[kInto];
     EXPECT_EQ(b.k_open_style, style);
     EXPECT_EQ(b.k_waza, a.k_waza);
@@ -107,14 +107,14 @@ TEST_F(UserSetsTest, KSetTravelsWholeAndSwitchesToTheKSet) {
   le::put_i32(reinterpret_cast<std::uint8_t*>(&b[32]), 3);
   le::put_i32(reinterpret_cast<std::uint8_t*>(&b[52]), 999);
   bytes_put(file(user_set_k, "a"), b);
-  ASSERT_EQ(user_sakusen_k_file_load(kInto, "a"), user_file_ok);
+  ASSERT_EQ(user_set_k_load(kInto, "a"), user_file_ok);
   EXPECT_EQ(rikisi_table[kInto].k_open_style, 2);
 }
 
 TEST_F(UserSetsTest, SSetTravelsWholeKeepingTheModeAndOlderFilesGetNoLimits) {
-  ASSERT_EQ(user_sakusen_s_file_save(kFrom, "b"), user_file_ok);
+  ASSERT_EQ(user_set_s_save(kFrom, "b"), user_file_ok);
   EXPECT_EQ(bytes_of(file(user_set_s, "b")).size(), kUserSFileBytes);
-  ASSERT_EQ(user_sakusen_s_file_load(kInto, "b"), user_file_ok);
+  ASSERT_EQ(user_set_s_load(kInto, "b"), user_file_ok);
   SakusenRecord expected = sakusen_table[kFrom];
   expected.mode = sakusen_mode::kitei;
   expected.k_tatiai = sakusen_table[kInto].k_tatiai;
@@ -127,14 +127,14 @@ TEST_F(UserSetsTest, SSetTravelsWholeKeepingTheModeAndOlderFilesGetNoLimits) {
   b.resize(kUserSLegacyBytes);
   bytes_put(file(user_set_s, "b"), b);
   sakusen_limit_table[kInto].fill(9);
-  ASSERT_EQ(user_sakusen_s_file_load(kInto, "b"), user_file_ok);
+  ASSERT_EQ(user_set_s_load(kInto, "b"), user_file_ok);
   EXPECT_EQ(sakusen_compare(sakusen_table[kInto], expected, kInto), "");
   for (auto v : sakusen_limit_table[kInto]) ASSERT_EQ(v, 0);
 }
 
 TEST_F(UserSetsTest, DamagedOrOutOfRangeFilesAreRefusedChangingNothing) {
-  ASSERT_EQ(user_sakusen_k_file_save(kFrom, "k"), user_file_ok);
-  ASSERT_EQ(user_sakusen_s_file_save(kFrom, "s"), user_file_ok);
+  ASSERT_EQ(user_set_k_save(kFrom, "k"), user_file_ok);
+  ASSERT_EQ(user_set_s_save(kFrom, "s"), user_file_ok);
   const auto k = bytes_of(file(user_set_k, "k"));
   const auto s = bytes_of(file(user_set_s, "s"));
   struct Case {
@@ -171,23 +171,23 @@ TEST_F(UserSetsTest, DamagedOrOutOfRangeFilesAreRefusedChangingNothing) {
     if (c.offset < b.size()) b[c.offset] = c.value;
     bytes_put(file(c.kind, "bad"), b);
     sakusen_edited = 0;
-    const int got = c.kind == user_set_k ? user_sakusen_k_file_load(kInto, "bad") : user_sakusen_s_file_load(kInto, "bad");
+    const int got = c.kind == user_set_k ? user_set_k_load(kInto, "bad") : user_set_s_load(kInto, "bad");
     EXPECT_EQ(got, user_file_cannot_open);
     EXPECT_EQ(sakusen_edited, 0);
     EXPECT_TRUE(TacticTables::take() == before);
   }
-  EXPECT_EQ(user_sakusen_k_file_load(kInto, "missing"), user_file_no_file);
+  EXPECT_EQ(user_set_k_load(kInto, "missing"), user_file_no_file);
   EXPECT_EQ(sakusen_edited, 0);
 }
 
 TEST_F(UserSetsTest, AFailedWriteLeavesTheOldFileWhole) {
-  ASSERT_EQ(user_sakusen_s_file_save(kFrom, "keep"), user_file_ok);
+  ASSERT_EQ(user_set_s_save(kFrom, "keep"), user_file_ok);
   const auto old = bytes_of(file(user_set_s, "keep"));
   sakusen_table[kFrom].hanare_waza.fill(5);
   for (int n : {0, 1}) {
     SCOPED_TRACE(n);
     plat::test::fail_file_operation(n);
-    const int got = user_sakusen_s_file_save(kFrom, "keep");
+    const int got = user_set_s_save(kFrom, "keep");
     plat::test::fail_file_operation(-1);
     EXPECT_EQ(got, user_file_cannot_write);
     EXPECT_EQ(bytes_of(file(user_set_s, "keep")), old);
@@ -195,29 +195,29 @@ TEST_F(UserSetsTest, AFailedWriteLeavesTheOldFileWhole) {
   }
   // The folder cannot be made: a plain file stands in its place.
   bytes_put(folder / "user_sakusen_k", {'x'});
-  EXPECT_EQ(user_sakusen_k_file_save(kFrom, "k"), user_file_cannot_write);
-  EXPECT_EQ(user_sakusen_k_file_load(kInto, "k"), user_file_no_file);
-  EXPECT_EQ(user_sakusen_file_delete(user_set_k, "k"), user_file_no_file);
+  EXPECT_EQ(user_set_k_save(kFrom, "k"), user_file_cannot_write);
+  EXPECT_EQ(user_set_k_load(kInto, "k"), user_file_no_file);
+  EXPECT_EQ(user_set_delete(user_set_k, "k"), user_file_no_file);
 }
 
 TEST_F(UserSetsTest, NamesThatLeaveTheFolderAreRefusedAndNothingIsWritten) {
-  ASSERT_EQ(user_sakusen_k_file_save(kFrom, "ok"), user_file_ok);
+  ASSERT_EQ(user_set_k_save(kFrom, "ok"), user_file_ok);
   for (const char* name : {"../x", "a/b", "a\\b", "..", "c:x", "a\x01", "a\tb"}) {
     SCOPED_TRACE(name);
     plat::test::queue_key_down(KEY_INPUT_RETURN);
     plat::test::queue_key_up(KEY_INPUT_RETURN);
-    EXPECT_EQ(user_sakusen_k_file_save(kFrom, name), user_file_bad_name);
-    EXPECT_EQ(user_sakusen_k_file_load(kInto, name), user_file_no_file);
-    EXPECT_EQ(user_sakusen_file_delete(user_set_k, name), user_file_no_file);
+    EXPECT_EQ(user_set_k_save(kFrom, name), user_file_bad_name);
+    EXPECT_EQ(user_set_k_load(kInto, name), user_file_no_file);
+    EXPECT_EQ(user_set_delete(user_set_k, name), user_file_no_file);
   }
   EXPECT_EQ(sakusen_edited, 0);
   std::vector<std::string> left;
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
     if (e.is_regular_file() && e.path().extension() == ".qvk") left.push_back(e.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{"k_ok.qvk"});
-  EXPECT_EQ(user_sakusen_file_delete(user_set_k, "ok"), user_file_ok);
+  EXPECT_EQ(user_set_delete(user_set_k, "ok"), user_file_ok);
   EXPECT_FALSE(std::filesystem::exists(file(user_set_k, "ok")));
-  EXPECT_EQ(user_sakusen_file_delete(user_set_k, "ok"), user_file_no_file);
+  EXPECT_EQ(user_set_delete(user_set_k, "ok"), user_file_no_file);
 }
 
 }  // namespace

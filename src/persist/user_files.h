@@ -1,0 +1,20 @@
+// The player's own files of a wrestler's abilities (user_rikisi), K set
+// (user_sakusen_k) and S set (user_sakusen_s), as the editors offer them:
+// each operation lists the kind's files, asks for a name or a pick, confirms
+// and reports on screen.
+#pragma once
+
+#include <cstdint>
+
+// Save the wrestler in slot `rikisi` (0-707) to a file of the kind.
+void user_rikisi_file_save(std::int32_t rikisi);
+void user_sakusen_k_file_save(std::int32_t rikisi);
+void user_sakusen_s_file_save(std::int32_t rikisi);
+// Load a file of the kind into the wrestler in slot `rikisi`.
+void user_rikisi_file_load(std::int32_t rikisi);
+void user_sakusen_k_file_load(std::int32_t rikisi);
+void user_sakusen_s_file_load(std::int32_t rikisi);
+// Delete a file of the kind.
+void user_rikisi_file_delete();
+void user_sakusen_k_file_delete();
+void user_sakusen_s_file_delete();
