@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,14 +69,8 @@ class UserFilesWorld : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    folder.write_supplied_minimum();
-    for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build 'supplied' first";
-    ASSERT_TRUE(new_world_inputs_load());
-    fonts_create();
-    click_tables_fill();
     t::seed_rand(30);
-    memoryfusokuflag = 1;
-    ASSERT_TRUE(new_world_founded());
+    ASSERT_TRUE(generated_world_found(folder)) << "build 'supplied' first";
   }
 
   // Each wrestler's three files loaded into the next wrestler give his values.
@@ -569,6 +564,39 @@ TEST_F(UserFileScreens, AFailedWriteLeavesTheOldFileWhole) {
       EXPECT_EQ(bytes_of(file(k, "keep")), old);
       EXPECT_EQ(files_in(k).size(), 1u);
     }
+  }
+}
+
+TEST_F(UserFileScreens, AClosedWindowEndsEachOperationChangingNothing) {
+  // The window goes after the queued input; the operation ends, the kit starts again.
+  const auto closed = [&](const std::function<void()>& input, const std::function<void()>& op, int drawn) {
+    t::clear_drawn_text();
+    input();
+    t::queue_close();
+    op();
+    EXPECT_EQ(game_state, kGameStateQuit);
+    if (drawn != 0) {
+      EXPECT_NE(find_entry(drawn), nullptr) << drawn;
+    }
+    restart_kit();
+    fonts_create();
+    game_state = kGameStateRunning;
+  };
+  for (const KindCase& k : kCases) {
+    SCOPED_TRACE(k.what);
+    good_file(k, "a");
+    const auto before = files_in(k);
+    const auto pick = [] { click(kRow0); };
+    closed([] {}, k.erase, k.delete_list);
+    closed(pick, k.erase, k.delete_confirm);
+    closed([] {}, [&] { k.load(kFrom); }, 0);
+    closed(pick, [&] { k.load(kFrom); }, k.load_confirm);
+    EXPECT_EQ(files_in(k), before);
+    EXPECT_EQ(sakusen_edited + rikisi_file_loaded, 0);
+    closed([] {}, [&] { k.save(kFrom); }, k.save_list);
+    closed([] { enter("a"); }, [&] { k.save(kFrom); }, k.overwrite);
+    EXPECT_EQ(files_in(k), before);
+    EXPECT_EQ(find_entry(k.saved), nullptr);
   }
 }
 

@@ -6,6 +6,8 @@
 
 namespace testing_support {
 
+class WorkingFolder;
+
 // The text table, the English ring names, the settings, the name tables and
 // the situation index. False when one of them fails.
 bool new_world_inputs_load();
@@ -15,5 +17,8 @@ bool new_world_inputs_load();
 void new_world_answers_queue();
 // The answers, then new_game_start. True when the world is running.
 bool new_world_founded();
+// A generated world in memory-short mode on `folder`: the supplied minimum,
+// data and lang folders, the inputs, the founding. False when a step fails.
+bool generated_world_found(WorkingFolder& folder);
 
 }  // namespace testing_support
