@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/rikisi.h"
@@ -286,8 +288,8 @@ bool listing_search(const UserFileKind& kind, Listing& l) {
 // A listed file's name without its prefix and extension.
 std::string stem_of(const UserFileKind& kind, const std::string& file) {
   const UserSetPlace& place = user_set_place(kind.place);
-  const std::size_t prefix = std::char_traits<char>::length(place.prefix);
-  const std::size_t extension = std::char_traits<char>::length(place.extension);
+  const std::size_t prefix = std::strlen(place.prefix);
+  const std::size_t extension = std::strlen(place.extension);
   if (file.size() < prefix + extension) return {};
   return file.substr(prefix, file.size() - prefix - extension);
 }
@@ -480,8 +482,9 @@ void file_save(const UserFileKind& kind, std::int32_t rikisi) {
       if (none) return false;
       const std::int32_t hit = paged_list_item_hit(l.list(), l.first);
       if (hit >= 0) {
-        const std::string stem = l.names[static_cast<std::size_t>(hit)].substr(2);
-        restart = entry_text(std::string_view(stem).substr(0, stem.find('.')));
+        const std::string& listed = l.names[static_cast<std::size_t>(hit)];
+        const std::string_view after_prefix = std::string_view(listed).substr(std::strlen(place.prefix));
+        restart = entry_text(after_prefix.substr(0, after_prefix.find('.')));
         return true;
       }
       if (paged_list_turn(l.list(), l.first)) {

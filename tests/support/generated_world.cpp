@@ -5,7 +5,6 @@
 #include "model/situation_index.h"
 #include "model/ui_text.h"
 #include "platform/test_support.h"
-#include "support/working_folder.h"
 #include "ui/assets.h"
 #include "world/name_tables.h"
 #include "world/new/new_world.h"
@@ -44,15 +43,6 @@ bool new_world_founded() {
   new_world_answers_queue();
   new_game_start();
   return game_state == kGameStateRunning;
-}
-
-bool generated_world_found(WorkingFolder& folder) {
-  folder.write_supplied_minimum();
-  for (const char* dir : {"data", "lang"})
-    if (!folder.copy_supplied(dir)) return false;
-  if (!new_world_inputs_load()) return false;
-  memoryfusokuflag = 1;
-  return new_world_founded();
 }
 
 }  // namespace testing_support

@@ -4,9 +4,10 @@
 // the founding's answers queued and the new world run.
 #pragma once
 
-namespace testing_support {
+#include "model/shell.h"
+#include "support/working_folder.h"
 
-class WorkingFolder;
+namespace testing_support {
 
 // The text table, the English ring names, the settings, the name tables and
 // the situation index. False when one of them fails.
@@ -19,6 +20,14 @@ void new_world_answers_queue();
 bool new_world_founded();
 // A generated world in memory-short mode on `folder`: the supplied minimum,
 // data and lang folders, the inputs, the founding. False when a step fails.
-bool generated_world_found(WorkingFolder& folder);
+// (Inline: the benchmarks take this file without the working folder.)
+inline bool generated_world_found(WorkingFolder& folder) {
+  folder.write_supplied_minimum();
+  for (const char* dir : {"data", "lang"})
+    if (!folder.copy_supplied(dir)) return false;
+  if (!new_world_inputs_load()) return false;
+  memoryfusokuflag = 1;
+  return new_world_founded();
+}
 
 }  // namespace testing_support
