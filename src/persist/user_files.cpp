@@ -259,7 +259,9 @@ struct Listing {
     return l;
   }
   std::int32_t page() const { return first / kRowsPerPage; }
-  std::int32_t pages() const { return names.empty() ? 1 : (static_cast<std::int32_t>(names.size()) - 1) / kRowsPerPage + 1; }
+  std::int32_t pages() const {
+    return names.empty() ? 1 : (static_cast<std::int32_t>(names.size()) - 1) / kRowsPerPage + 1;
+  }
   bool more() const { return names.size() > static_cast<std::size_t>(kRowsPerPage); }
 };
 

@@ -14,6 +14,7 @@ inline constexpr std::size_t kUserKFileBytes = 132;
 inline constexpr std::size_t kUserSFileBytes = 2837;
 inline constexpr std::size_t kUserSLegacyBytes = 2637;  // ends before the use limits
 
+// The wrestler file shares the sets' places, name checks and whole-file writes.
 enum UserSetKind : int { user_set_k = 0, user_set_s = 1, user_set_rikisi = 2 };
 
 // Where a kind's files lie and how they are named.
