@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -166,15 +167,11 @@ constexpr int kArchivedTournaments = 600;
 void list_world_make() {
   world_make();
   langmode = 0;
-  ui_text_load();
+  if (ui_text_load() != 0) std::fprintf(stderr, "no text table\n");
   ui_text_tables_copy();
   rikisi_table = *generated;
   banduke_layout_build();
-  for (int s = 0; s < kRikisiCount; ++s) {
-    const std::string name = "R" + std::to_string(s);
-    sikona_table[s].fill('\0');
-    name.copy(sikona_table[s].data(), name.size());
-  }
+  for (int s = 0; s < kRikisiCount; ++s) std::snprintf(sikona_table[s].data(), sikona_table[s].size(), "R%d", s);
 }
 
 // The stored block of the list in force and a trailer of random results with
@@ -214,12 +211,15 @@ std::vector<std::uint8_t> pair_bytes() {
 // file (the current block in the newest one).
 void archive_write(int per_file) {
   const std::vector<std::uint8_t> pair = pair_bytes();
-  for (int n = 1; n <= kArchivedTournaments; ++n) fs::remove(banduke_archive_path(n));
+  const auto path = [](int n) {
+    return fs::path("data/dat") / (n == 1 ? std::string("bandukekiroku.dat") : "bandukekiroku" + std::to_string(n) + ".dat");
+  };
+  for (int n = 1; n <= kArchivedTournaments; ++n) fs::remove(path(n));
   std::ofstream out;
   for (int t = 0; t < kArchivedTournaments; ++t) {
     if (t % per_file == 0) {
       out.close();
-      out.open(banduke_archive_path(t / per_file + 1), std::ios::binary | std::ios::trunc);
+      out.open(path(t / per_file + 1), std::ios::binary | std::ios::trunc);
     }
     out.write(reinterpret_cast<const char*>(pair.data()), static_cast<std::streamsize>(pair.size()));
   }
@@ -232,6 +232,7 @@ void BM_BandukeArchivedPicture(benchmark::State& state) {
   bench_support::Folder folder(bench_support::Holds::supplied);
   list_world_make();
   archive_write(static_cast<int>(state.range(2)));
+  kyuujousettei = 1;  // the path that archives a list after every tournament
   game_mode[kGameModeBandukeView] = static_cast<std::int32_t>(state.range(0));
   banduke_archive_pick = static_cast<std::int32_t>(state.range(1));
   banduke_archive_scroll = 0;

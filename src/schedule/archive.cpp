@@ -184,7 +184,8 @@ std::int32_t banduke_archive_newest() {
   return newest;
 }
 
-BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size) {
+BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size,
+                                          bool split_is_short) {
   const std::int32_t newest = banduke_archive_newest();
   if (newest < 0) return kBandukeTailWindowGone;
   std::int64_t needed = from_end;
@@ -198,7 +199,7 @@ BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* o
       needed -= length;
       continue;
     }
-    if (needed < static_cast<std::int64_t>(size)) return kBandukeTailShort;
+    if (split_is_short && needed < static_cast<std::int64_t>(size)) return kBandukeTailShort;
     std::FILE* f = plat::open_file(path.c_str(), "rb");
     if (f == nullptr) return failed;
     const bool read = std::fseek(f, static_cast<long>(length - needed), SEEK_SET) == 0 &&

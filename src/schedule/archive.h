@@ -112,16 +112,17 @@ std::string banduke_archive_path(std::int32_t n);
 // a block and its trailer do). Going back from the newest file, a file
 // shorter than what is still needed is passed over and its size subtracted;
 // the first file long enough is read.
+// With `split_is_short`, bytes that begin in a file which ends before `size`
+// of them are short too; else that file counts as failed.
 enum BandukeTailRead : int {
   kBandukeTailRead = 1,            // `out` holds the bytes
-  // The family holds fewer than from_end bytes, or the file where they begin
-  // ends before `size` of them.
-  kBandukeTailShort = 0,
+  kBandukeTailShort = 0,           // the family holds fewer than from_end bytes
   kBandukeTailWindowGone = -1,     // game_state is then 1
   kBandukeTailFirstFailed = -2,    // bandukekiroku.dat is missing or cannot be read there
   kBandukeTailNumberedFailed = -3, // a numbered file is missing or cannot be read there
 };
-BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size);
+BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size,
+                                          bool split_is_short = false);
 
 // Appends the result trailer of the tournament just ended to the newest
 // ranking-list file, with no size test: every slot's days won and lost, then

@@ -84,7 +84,7 @@ Read archived_list_read() {
   const std::int64_t from_end =
       std::int64_t{index} * static_cast<std::int64_t>(bytes.size()) + static_cast<std::int64_t>(kBandukeBlockBytes);
   int message = 0;
-  switch (banduke_archive_tail_read(from_end, bytes.data(), bytes.size())) {
+  switch (banduke_archive_tail_read(from_end, bytes.data(), bytes.size(), true)) {
     case kBandukeTailRead: break;
     case kBandukeTailShort: return Read::not_found;
     case kBandukeTailWindowGone: return Read::window_gone;

@@ -98,9 +98,8 @@ TEST_F(BandukeTabTest, DivisionButtonsJumpToTheirFirstPages) {
       const std::int32_t want = d == 0 ? 0 : banduke_division_page[static_cast<std::size_t>(d - 1)];
       EXPECT_EQ(view == 0 ? banduke_scroll : banduke_archive_scroll, want);
       EXPECT_EQ(view == 0 ? banduke_archive_scroll : banduke_scroll, 7);  // the other view's page stays
-      // The division button of the shown page is lit (its label drawn over the fill).
-      EXPECT_TRUE(frame_has(frames.back(), "E" + std::to_string((view == 0 ? 7607 : 7778) + d), 3 + 89 * 0,
-                            97 + 19 * 2 * d / 2));
+      // The division's label, at its button.
+      EXPECT_TRUE(frame_has(frames.back(), "E" + std::to_string((view == 0 ? 7607 : 7778) + d), 3, 97 + 19 * d));
     }
   }
 }
