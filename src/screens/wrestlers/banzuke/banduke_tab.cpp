@@ -94,14 +94,12 @@ Pass show_archived(std::int32_t) {
   banduke_view_archived = 1;
   return Pass::redraw;
 }
-Pass page_up(std::int32_t) {
-  --banduke_scroll;
+Pass moved(std::int32_t& value, std::int32_t by) {
+  value += by;
   return Pass::redraw;
 }
-Pass page_down(std::int32_t) {
-  ++banduke_scroll;
-  return Pass::redraw;
-}
+Pass page_up(std::int32_t) { return moved(banduke_scroll, -1); }
+Pass page_down(std::int32_t) { return moved(banduke_scroll, 1); }
 // The own-stable tab opens on the wrestler, in its view of every wrestler
 // in ranking order, on his page of 20 positions with his row selected.
 Pass wrestler_select(std::int32_t slot) {
@@ -138,23 +136,15 @@ Pass archive_pick(std::int32_t) {
   return Pass::redraw;
 }
 Pass archive_nearer(std::int32_t) {
-  --banduke_archive_pick;
   banduke_archive_scroll = 0;
-  return Pass::redraw;
+  return moved(banduke_archive_pick, -1);
 }
 Pass archive_further(std::int32_t) {
-  ++banduke_archive_pick;
   banduke_archive_scroll = 0;
-  return Pass::redraw;
+  return moved(banduke_archive_pick, 1);
 }
-Pass archived_page_up(std::int32_t) {
-  --banduke_archive_scroll;
-  return Pass::redraw;
-}
-Pass archived_page_down(std::int32_t) {
-  ++banduke_archive_scroll;
-  return Pass::redraw;
-}
+Pass archived_page_up(std::int32_t) { return moved(banduke_archive_scroll, -1); }
+Pass archived_page_down(std::int32_t) { return moved(banduke_archive_scroll, 1); }
 Pass archived_division_jump(std::int32_t division) {
   banduke_archive_scroll = division_first_page(division, banduke_archive_division_row);
   return Pass::redraw;
