@@ -31,6 +31,9 @@ void program_start() {
 
 constexpr int kFilled = 1;  // DrawBox: a filled box
 constexpr int kNoCancel = 0, kSingleByte = 1, kDigitsOnly = 1;
+// The key input's mode indicator: inside the bottom-right corner (the kit
+// draws it from its top-left, so the corner itself would put it off screen).
+constexpr int kModeX = 620, kModeY = 460;
 constexpr int kAbilities = 37;
 constexpr int kDivisors = 100;  // code of the first divisor
 constexpr int kRanges = 300;    // code of the first random range
@@ -246,7 +249,7 @@ void blsettei_screen_draw(int handle, int x, int y) {
   DrawBox(c.x, c.y, c.x + 20, c.y + 12, GetColor(40, 120, 70), kFilled);
   blsettei_sheet_draw();
   DrawFormatString(b_left(34), b_top(34) + 5, colour_black(), ui(8515), c.entry_min, c.entry_max);
-  DrawKeyInputModeString(640, 480);
+  DrawKeyInputModeString(kModeX, kModeY);
   DrawKeyInputString(x, y, handle);
   present_frame();
 }

@@ -272,8 +272,8 @@ void memorysettei_edit() {
         return;
       }
       if (game_state == kGameStateQuit) return;
-      memorysettei_draw();
       WaitTimer(200);
+      memorysettei_draw();
     }
     if (slot_pair_clicked(16)) return;
   }

@@ -90,8 +90,8 @@ bool fields_pressed() {
     return false;
   }
   if (window_gone_check()) return true;
-  deepaisettei_draw();
   WaitTimer(200);
+  deepaisettei_draw();
   return true;
 }
 

@@ -215,8 +215,8 @@ bool pairs_pressed() {
   }
   if (!hit) return false;
   if (window_gone_check()) return true;
-  randommodesettei_draw();
   WaitTimer(200);
+  randommodesettei_draw();
   return true;
 }
 

@@ -44,8 +44,8 @@ void settings_screen_run(const SettingsScreen& s) {
       s.choice.set(r.value);
       if (s.choice_file != nullptr && !settings_file_write(s.choice_file)) return;
       if (s.chosen != nullptr) s.chosen();
-      settings_screen_draw(s);
       if (s.choice_pause_ms > 0) WaitTimer(s.choice_pause_ms);
+      settings_screen_draw(s);
       chose = true;
       break;
     }
