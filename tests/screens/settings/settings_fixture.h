@@ -16,6 +16,7 @@ class SettingsTest : public testing_support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     click_tables_fill();
+    fonts_create();
     std::filesystem::create_directories(folder / "data");
     game_state = kGameStateRunning;
   }
