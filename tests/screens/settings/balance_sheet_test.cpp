@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -151,6 +152,18 @@ TEST_F(BalanceSheet, AClosedWindowStoresNothingAndAFailedSaveEnds) {
   blsettei_edit();
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_FALSE(has("blsettei.dat"));
+}
+
+TEST_F(BalanceSheet, AMissingFileGetsTheDefaults) {
+  blsettei.fill(0);
+  ASSERT_EQ(settings_row_load("data\\blsettei.dat"), 1);
+  bout_rand_range_copy();
+  ASSERT_EQ(file("blsettei.dat").size(), 352u);
+  for (int slot = 0; slot < 88; ++slot) {
+    const std::int32_t expected = slot < 74 ? 100 : slot >= 78 && slot < 84 ? kBlsetteiDefault[slot] : 0;
+    EXPECT_EQ(file_slot(slot), expected) << slot;
+  }
+  EXPECT_EQ(bout_rand_range, (std::array<std::int32_t, 6>{3, 20, 80, 40, 3, 3}));
 }
 
 TEST_F(BalanceSheet, ADivisorOfZeroFromAFileIsShownAsStoredAndCountsAsOne) {

@@ -111,6 +111,24 @@ TEST_F(NumberScreens, EachFieldStepsAndWrapsAsItsTableSays) {
   }
 }
 
+// The clock a single step takes: the slower fields pause 150 ms, the others 200 ms.
+TEST_F(NumberScreens, TheSlowerFieldsPauseFiftyMillisecondsLess) {
+  const auto step_time = [&](int x, int y) {
+    game_state = kGameStateRunning;
+    const int before = plat::test::virtual_now();
+    click_at(x, y, 1);
+    plat::test::queue_close();
+    shousinsettei_edit();
+    const int spent = plat::test::virtual_now() - before;
+    restart_kit();
+    return spent;
+  };
+  const int normal = step_time(570, 30);  // tournaments
+  EXPECT_EQ(normal - step_time(560, 45), 50);  // total wins
+  EXPECT_EQ(normal - step_time(600, 75), 50);  // the third mark
+  EXPECT_EQ(normal - step_time(250, 115), 0);  // wins now of row 0
+}
+
 TEST_F(NumberScreens, APressChangesOneFieldOnce) {
   shousinsettei2 = kShousinsettei2Default;
   click_at(560, 45, 1);  // one press: total wins 37 -> 38 only
