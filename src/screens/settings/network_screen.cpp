@@ -89,9 +89,6 @@ bool fields_pressed() {
   } else {
     return false;
   }
-  if (window_gone_check()) return true;
-  WaitTimer(200);
-  deepaisettei_draw();
   return true;
 }
 

@@ -213,11 +213,7 @@ bool pairs_pressed() {
     gauss_preview_draw(k, element(2 * k), element(2 * k + 1));
     hit = true;
   }
-  if (!hit) return false;
-  if (window_gone_check()) return true;
-  WaitTimer(200);
-  randommodesettei_draw();
-  return true;
+  return hit;
 }
 
 SettingsScreen random_screen() {

@@ -1,4 +1,4 @@
-// The settings frame every settings and AI tool screen draws, the pieces its
+// The settings frame every settings and AI tool screen draws, what its
 // pictures are made of (texts at their places, choice rows with the chosen
 // row lit, the back label), a handle on a setting's global of either width,
 // the file write that ends the game when it fails, and the number entry.

@@ -6,6 +6,7 @@
 
 namespace {
 constexpr int kLeavePauseMs = 200;
+constexpr int kPressPauseMs = 200;
 }  // namespace
 
 void settings_screen_draw(const SettingsScreen& s) {
@@ -37,7 +38,12 @@ void settings_screen_run(const SettingsScreen& s) {
       settings_screen_draw(s);
       continue;
     }
-    if (s.press != nullptr && s.press()) continue;
+    if (s.press != nullptr && s.press()) {
+      if (window_gone_check()) return;
+      WaitTimer(kPressPauseMs);
+      settings_screen_draw(s);
+      continue;
+    }
     bool chose = false;
     for (const ChoiceRow& r : s.rows) {
       if (!slot_pair_clicked(2 * r.row)) continue;

@@ -33,8 +33,8 @@ struct SettingsScreen {
   // (nullptr: always).
   std::span<const StepField> fields;
   bool (*fields_shown)() = nullptr;
-  // The screen's own tests after the fields: true when one was hit (it has
-  // drawn the screen again and paused).
+  // The screen's own tests after the fields: true when one was hit; the
+  // screen then pauses and is drawn again.
   bool (*press)() = nullptr;
   int back_slot = 16;
   int back_label = 0;
