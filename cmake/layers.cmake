@@ -21,7 +21,8 @@ set(SORELUND_LAYERS
   records            records            persist,schedule,screens_stables,screens_wrestlers,season,world
   people             people             newworld
   season_cycle       season/cycle       people,records,schedule,season,ui
-  app                app                bout_driver,newworld,records,screens_stables,screens_wrestlers,season_cycle)
+  screens_settings   screens/settings   ai,ui,world
+  app                app                bout_driver,newworld,records,screens_settings,screens_stables,screens_wrestlers,season_cycle)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each
 # library L, SORELUND_FOLDER_<L> and the list SORELUND_USES_<L>.

@@ -12,6 +12,7 @@
 struct PromptLine {
   int x, y;
   std::string text;  // CP932
+  bool warning = false;  // drawn in the warning colour instead
 };
 
 // The shape every number prompt shares: clear the screen, draw the lines,
@@ -21,6 +22,9 @@ struct PromptLine {
 // window is gone. The caller draws its own picture again afterwards.
 std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
                            std::int32_t min_value);
+// The same with the number entry at (entry_x, entry_y).
+std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines,
+                              std::int32_t max_value, std::int32_t min_value);
 
 // The champions tournament's period in years: 1-5000; 5001 on cancel; 0 when
 // the window is closed during the entry.
