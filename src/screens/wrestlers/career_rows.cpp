@@ -6,6 +6,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
+#include "screens/wrestlers/tournament_rows.h"
 #include "ui/palette.h"
 
 namespace {
@@ -65,11 +66,10 @@ void career_row_draw(int first_entry, int y, const CareerRow& row) {
   } else {
     DrawFormatString(508, y, black, ui(first_entry + 4), rank_name(row.nameid));
   }
-  const int played = row.win + row.lost;
-  const bool sekitori = row.nameid <= 5;
-  const int days = sekitori ? 15 : 7;
-  if (played < days) {
-    DrawFormatString(578, y, colour_choice(), ui(first_entry + (sekitori ? 5 : 6)), row.win, row.lost, days - played);
+  const std::int32_t absences = stored_absences(row.nameid, row.win, row.lost);
+  if (absences > 0) {
+    const int entry = first_entry + (row.nameid <= 5 ? 5 : 6);
+    DrawFormatString(578, y, colour_choice(), ui(entry), row.win, row.lost, absences);
   } else {
     DrawFormatString(578, y, colour_choice(), ui(first_entry + 7), row.win, row.lost);
   }
