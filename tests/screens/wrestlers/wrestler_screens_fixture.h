@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ inline bool drawn_entry(int n) {
     if (d.text == name || d.text.rfind(name + " ", 0) == 0) return true;
   }
   return false;
+}
+
+// Texts drawn since the last clear that begin with `prefix`.
+inline int times_drawn_prefix(const std::string& prefix) {
+  int n = 0;
+  for (const auto& d : plat::test::drawn_text()) n += d.text.rfind(prefix, 0) == 0;
+  return n;
 }
 
 // One tournament block of the results file: 708 records, each filled by
@@ -87,6 +95,13 @@ class WrestlerScreens : public testing_support::ScreenTest {
     day = 1;
     game_state = kGameStateRunning;
     own_heya = 0;
+  }
+
+  // The echoed texts run longer than the authored ones in the narrow
+  // cells: their fit is checked by the tests in both languages.
+  void TearDown() override {
+    plat::test::clear_text_past_right_edge();
+    ScreenTest::TearDown();
   }
 
   // data/rikisibetukiroku.dat holding `blocks`, oldest first.
