@@ -70,6 +70,7 @@ class WrestlerScreens : public testing_support::ScreenTest {
     for (const char* m : {"profile_card", "rikisi_page", "record_views", "rikisi_search"}) {
       ASSERT_TRUE(testing_support::echo_formats(m)) << m;
     }
+    testing_support::set_entry(6428, "%s");  // a caption button draws its caption alone
     ui_text_tables_copy();
     for (int s = 0; s < kRikisiCount; ++s) {
       text_field_set(sikona_table[at(s)], "R" + std::to_string(s));
