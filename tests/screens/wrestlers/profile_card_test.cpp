@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/saved.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "screens/wrestlers/profile_card.h"
@@ -230,6 +231,52 @@ TEST_F(ProfileCard, WindowGoneStopsTheCard) {
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_FALSE(drawn_entry(6716));
   EXPECT_TRUE(drawn_entry(6712));
+}
+
+TEST_F(ProfileCard, BothLanguagesFitAtEveryOffset) {
+  const auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    const bool jp = lang == 0;
+    // The longest names the tables hold: 31-byte style and set names, a
+    // 27-byte hometown, an 11-byte stable.
+    const char* long_name = jp ? "左四つ右上手投げ左四つ右上手投" : "Hidariyotsu, right overarm xxxx";
+    for (const int slot : {kOwn, kOther}) {
+      text_field_set(k_name_table[at(slot)], cp(long_name));
+      text_field_set(sakusen_table[at(slot)].s_name, cp(long_name));
+      text_field_set(sikona_table[at(slot)], cp(jp ? "大日本山岳" : "Wakatakaxx"));
+      rec(slot).hometown_no = 7;
+      rec(slot).rikisiID = 1234567;
+      houshoukin[at(slot)] = 9999999;
+      NouryokuBlock& n = rec(slot).nouryoku;
+      n = {};
+      n.sinchou = 999;
+      n.taijuu = 999;
+      n.migisukuinage = n.hidarisukuinage = n.migiuwatenage = 999;
+      nouryoku_prev[at(slot)] = {};
+    }
+    text_field_set(waza_pattern_table.names[5], cp(long_name));
+    text_field_set(hometown_table[7], cp(jp ? "北海道札幌市中央区大通" : "Sapporo, Hokkaido, Chuo-ku xx"));
+    text_field_set(heya_name[0], cp(jp ? "大日本山岳" : "Takanohana"));
+    text_field_set(heya_name[11], cp(jp ? "大日本山岳" : "Takanohana"));
+    heya_table[0].offer_flag = 1;
+    heya_table[0].offer_balance[11] = -99;
+    show_other_heya_details = 1;
+    game_mode[kGameModeOwnKeikoLimit] = 600;
+    for (const int play : {0, 1, 2}) {
+      game_mode[kGameModePlayMode] = play;
+      for (int mode = 0; mode < 5; ++mode) {
+        for (const int slot : {kOwn, kOther}) {
+          sakusen_table[at(slot)].mode = static_cast<std::int8_t>(mode);
+          rec(slot).sousaflag = mode == 4 && play == 0;
+          for (const int a : {0, -187, 172}) draw(slot, a);
+          testing_support::check_drawn_text();
+          testing_support::check_format_mismatches();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
