@@ -1,4 +1,4 @@
-// Pieces the wrestler page and the retired-wrestler screens draw alike: the
+// What the wrestler page and the retired-wrestler screens draw alike: the
 // right side panel with its five view tabs and its cells, one tournament of a
 // career table, a rank by its number, the champions-tournament stage and the
 // elder-name class. Each takes the entry numbers of its texts from the caller

@@ -1,4 +1,4 @@
-// The pieces the wrestler page and the retired-wrestler screens share: the
+// What the wrestler page and the retired-wrestler screens share: the
 // side panel's cells and tabs, a career row, the rank and champions-tournament
 // texts and the elder-name class.
 #include <gtest/gtest.h>
