@@ -49,6 +49,25 @@ std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<Pr
   return result;
 }
 
+bool number_entry_at(int x, int y, std::int32_t max_value, std::int32_t min_value, std::int32_t& out) {
+  ScreenFlip();  // no pump: input typed from here on belongs to the entry
+  const std::int32_t result = KeyInputNumber(x, y, max_value, min_value, TRUE);
+  if (result >= min_value && result <= max_value) {
+    out = result;
+    return true;
+  }
+  if (result != max_value + std::int64_t{1}) game_state = kGameStateQuit;
+  return false;
+}
+
+bool text_entry_at(int x, int y, int max_bytes, char* buffer) {
+  ScreenFlip();
+  const int result = KeyInputString(x, y, max_bytes, buffer, TRUE);
+  if (result == 1) return true;
+  if (result != 2) game_state = kGameStateQuit;
+  return false;
+}
+
 std::int32_t tournament_year_prompt() {
   return number_prompt({{187, 329, format_checked(ui(944), {FormatArg(tournament_year_settei)})},
                         {187, 349, ui(12009)},
