@@ -111,8 +111,7 @@ extern std::int32_t own_list_row;      // twice the row in the own-stable list
 extern std::int32_t kansen_count;      // entries of kansen_list
 extern std::int32_t kansen_page_no;
 extern std::int32_t kansen_page_row;
-extern std::int32_t rikisi_page_tab;   // sub-page of the wrestler page, 0-3
-extern std::int32_t rikisi_page_view;  // record view of the wrestler page, 0-4 (2 head to head); not saved
+extern std::int32_t rikisi_page_tab;   // record view of the wrestler page, 0-4 (2 head to head)
 extern std::array<std::int32_t, kRikisiCount> kansen_list;  // watched wrestlers in ranking order
 extern std::int32_t rinne_count;                            // entries of rinne_list
 extern std::int32_t rinne_page_no;
