@@ -14,6 +14,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "schedule/archive.h"
+#include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/retired/retire_files.h"
 #include "screens/wrestlers/retired/retire_index.h"
 #include "screens/wrestlers/retired/retire_pages.h"
@@ -75,8 +76,6 @@ constexpr int kKirokuFirstFailed = 11581;  // 11581, 11582; a numbered file 1158
 constexpr int kKirokuLaterFailed = 11583;
 constexpr int kBackCaption = 11822;
 
-unsigned colour_outline() { return GetColor(158, 152, 171); }
-
 // ---- the fixed parts of the picture ---------------------------------------------------
 struct Box {
   int x1, y1, x2, y2;
@@ -94,12 +93,7 @@ void frame_draw() {
   for (int i = 0; i < 3; ++i) {
     DrawStringToHandle(kListModeLabelX[static_cast<std::size_t>(i)], 63, ui(kListModeLabel + i), colour_text(), font_small);
   }
-  DrawBox(465, 60, 636, 365, colour_panel(), 1);
-  const int v = std::clamp(retire_side_view, 0, 4);
-  DrawBox(466 + 34 * v, 45, 500 + 34 * v, 61, colour_panel(), 1);
-  for (int i = 0; i < 5; ++i) DrawStringToHandle(469 + 34 * i, 48, ui(kViewTabLabel + i), colour_text(), font_small);
-  DrawBox(464, 44, 639, 367, colour_outline(), 0);
-  DrawBox(463, 43, 639, 367, colour_outline(), 0);
+  side_panel_draw(retire_side_view, kViewTabLabel);
   for (int t = 0; t < 6; ++t) {
     const bool shown = t == retire_detail_tab;
     DrawString(kTabCaptionX[static_cast<std::size_t>(t)], 387, ui(kTabCaption + 2 * t + (shown ? 0 : 1)),
@@ -271,6 +265,7 @@ void tab0_draw() {
   const RetireRikisiRecord& r = retire_record;
   const unsigned grey = colour_text();
   DrawString(187, 104, ui(11539), grey);
+  rank_text_draw(299, 104, grey, 11540, r.saikoui_nameid, r.saikoui_suuji);
   DrawFormatString(187, 124, grey, ui(kTab0Lines), r.wintotal, r.losttotal, retire_absence_days,
                    retired_rate_tenths(r.wintotal, r.losttotal));
   const std::int64_t makuuti = std::int64_t{r.makuuti_win} + r.makuuti_lost;
@@ -286,6 +281,7 @@ void tab0_draw() {
                                               r.ginoushousuu,  r.renshou,     r.renpai};
   for (int i = 0; i < 7; ++i) DrawFormatString(187, 184 + 20 * i, grey, ui(11547 + i), counts[static_cast<std::size_t>(i)]);
   DrawString(187, 324, ui(11554), grey);
+  tournament_text_draw(315, 324, grey, 11555, r.tournament_flag, r.tournament_win);
   const int elder = retired_elder_row(r.rikisiID, true);
   detail_pick_tosiyori_row = elder;
   if (elder >= 0) {

@@ -89,7 +89,7 @@ struct PassRow {
 };
 
 // Reads the first `limit` records of the archive file by file in large
-// blocks (a file of non-positive measured size ends the pass), calling
+// blocks (a later file of non-positive measured size ends the pass), calling
 // `row` for each. 1 done; 0 a file cannot be opened (`failed_file`); -1 the
 // window went (game_state 1).
 template <class F>
@@ -99,6 +99,10 @@ int archive_pass(const FamilySizes& sizes, std::int32_t limit, int& failed_file,
   std::int64_t before = 0;
   for (int j = 0; j < kFamilyFiles && record < limit; ++j) {
     const std::int32_t size = sizes[static_cast<std::size_t>(j)];
+    if (j == 0 && size < 0) {  // the archive's first file is missing
+      failed_file = 0;
+      return 0;
+    }
     if (size <= 0) break;
     std::FILE* f = plat::open_file(family_path(RetiredFamily::rikisi, j).c_str(), "rb");
     if (f == nullptr) {

@@ -12,6 +12,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "screens/wrestlers/retired/retire_files.h"
 #include "screens/wrestlers/retired/retire_index.h"
@@ -29,6 +30,7 @@ constexpr int kArchiveMissing = 11939;  // 11939, 11940
 constexpr int kNotFound = 11941;        // 11941, 11942
 constexpr int kIndexMissing = 11943;    // %s the file
 constexpr int kRowsMissing = 11944;     // %s the file
+constexpr int kCareerRow = 11982;       // 11982-11990, the career row's texts
 constexpr int kPageLabel = 11991;       // page, pages
 constexpr int kBackCaption = 11995;
 constexpr int kStrip = 11996;           // 11996; 11997 stable slot and name; 11998
@@ -89,6 +91,7 @@ void profile_lines_draw(const Profile& p) {
                    r.retire_month);
   DrawFormatString(187, 84, grey, ui(11949), r.age);
   DrawString(187, 104, ui(11950), grey);
+  rank_text_draw(299, 104, grey, 11951, r.saikoui_nameid, r.saikoui_suuji);
   DrawFormatString(187, 124, grey, ui(11954), r.wintotal, r.losttotal, days, retired_rate_tenths(r.wintotal, r.losttotal));
   const std::int64_t makuuti = std::int64_t{r.makuuti_win} + r.makuuti_lost;
   if (makuuti >= 1) {
@@ -102,11 +105,29 @@ void profile_lines_draw(const Profile& p) {
                                               r.ginoushousuu,  r.renshou,    r.renpai};
   for (int i = 0; i < 7; ++i) DrawFormatString(187, 184 + 20 * i, grey, ui(11958 + i), counts[static_cast<std::size_t>(i)]);
   DrawString(187, 324, ui(11965), grey);
+  tournament_text_draw(315, 324, grey, 11966, r.tournament_flag, r.tournament_win);
   const int elder = retired_elder_row(r.rikisiID, true);
   if (elder >= 0) {
     DrawFormatString(187, 344, grey, ui(11973), r.rikisiID, tosiyori_table[static_cast<std::size_t>(elder)].jinbou);
   } else {
     DrawFormatString(187, 344, grey, ui(11974), r.rikisiID);
+  }
+}
+
+// The 18 tournaments of the page, newest first; a tournament before his
+// first banzuke (hist_touzai -1) is left empty.
+void career_table_draw(const RetireRikisiRecord& r) {
+  const std::int64_t retired = std::int64_t{r.retire_year} * 12 + r.retire_month;
+  for (int i = 0; i < 18; ++i) {
+    const int k = 18 * retirerikisi_profile_page + i;
+    if (k < 0 || k >= kHistBasho) continue;
+    const auto h = static_cast<std::size_t>(k);
+    if (r.hist_touzai[h] == -1) continue;
+    const std::int64_t year = (retired - 2 * k) / 12;
+    const std::int64_t row = ((std::int64_t{r.retire_month} + 3) / 2 - i + 22) % 6;
+    const CareerRow c{static_cast<int>(year % 100), static_cast<int>(row < 0 ? row + 6 : row), r.hist_touzai[h],
+                      r.hist_nameid[h], r.hist_suuji[h], r.hist_win[h], r.hist_lost[h], r.hist_yuushou[h]};
+    career_row_draw(kCareerRow, 77 + 16 * i, c, colour_text());
   }
 }
 
@@ -120,6 +141,9 @@ void page_draw(const Profile& p) {
   }
   if (p.found) {
     profile_lines_draw(p);
+    if (window_gone_check()) return;
+    career_table_draw(p.record);
+    if (window_gone_check()) return;
     const RetireRikisiRecord& r = p.record;
     const std::int64_t span = (std::int64_t{r.retire_year} * 12 + r.retire_month) - (std::int64_t{r.nyuumon_year} * 12 + r.nyuumon_month);
     DrawFormatString(552, 64, colour_text(), ui(kPageLabel), retirerikisi_profile_page + 1,
