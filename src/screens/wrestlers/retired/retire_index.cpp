@@ -390,7 +390,11 @@ KirokuLookup retired_kiroku_read(std::int32_t id, RetireKirokuRecord& out) {
     fields_read(retire_kiroku_fields(), &out, bytes.data());
     return out.rikisiID == id;
   };
-  const IdEntry* archived = opening.ids_read ? id_find(opening.ids, id) : nullptr;
+  if (opening.kiroku_sizes[0] < 0) {  // the family's first file is missing
+    result.status = KirokuLookup::open_failed;
+    result.failed_file = 0;
+  }
+  const IdEntry* archived = opening.ids_read && result.status != KirokuLookup::open_failed ? id_find(opening.ids, id) : nullptr;
   if (archived != nullptr && read_at(std::int64_t{archived->record} * kKiroku)) {
     result.status = KirokuLookup::found;
     return result;

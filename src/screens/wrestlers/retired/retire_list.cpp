@@ -361,7 +361,8 @@ void retirerikisi_list_browse(std::int32_t h) {
   if (retirerikisi_derived_build(h) == 0) return;
   if (!draw()) return;
   for (;;) {
-    if (wait_input_release_press() == -1 || window_gone_check()) {
+    wait_input_release_press();
+    if (window_gone_check()) {
       game_state = kGameStateQuit;
       return;
     }

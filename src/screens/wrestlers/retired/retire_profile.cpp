@@ -190,7 +190,8 @@ int retirerikisi_profile_show(std::int32_t rikisiID) {
   if (window_gone_check()) return 0;
   page_draw(*p);
   for (;;) {
-    if (wait_input_release_press() == -1 || window_gone_check()) {
+    wait_input_release_press();
+    if (window_gone_check()) {
       game_state = kGameStateQuit;
       return 0;
     }
