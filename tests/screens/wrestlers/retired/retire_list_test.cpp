@@ -41,38 +41,6 @@ constexpr Point kCornerNext{628, 70};
 constexpr Point kPanelPrev{156, 86};
 constexpr Point kPanelNext{174, 86};
 
-// Input as a player gives it: each press, then a pause before the next (a
-// press made while the screen is drawn again and pauses would count as held).
-void tap(Point p) {
-  click(p);
-  t::queue_wait(300);
-}
-void tap(int x, int y) { tap(Point{x, y}); }
-void tap_right(Point p) {
-  t::queue_click(p.x, p.y, 2);
-  t::queue_wait(300);
-}
-void tap_key(int key) {
-  press(key);
-  t::queue_wait(300);
-}
-void tap_row(int button) {
-  click_button_a(button);
-  t::queue_wait(300);
-}
-
-// A number typed into an entry, then a pause before the next input: a press
-// made while the screen is drawn again would count as held.
-void type_number(const std::string& n) {
-  t::queue_text(n);
-  t::queue_wait(300);
-}
-// A key that closes a nested screen, then the same pause.
-void close_with_enter() {
-  press(KEY_INPUT_RETURN);
-  t::queue_wait(300);
-}
-
 class RetireList : public ScreenTest {
  protected:
   void SetUp() override {
