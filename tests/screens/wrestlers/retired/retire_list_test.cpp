@@ -21,6 +21,8 @@
 #include "screens/wrestlers/retired/retire_index.h"
 #include "screens/wrestlers/retired/retire_list.h"
 #include "screens/wrestlers/retired/retire_pages.h"
+#include "screens/wrestlers/retired/retire_profile.h"
+#include "screens/wrestlers/retired/retire_search.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
@@ -313,6 +315,63 @@ TEST_F(RetireList, FilesThatFail) {
   EXPECT_EQ(game_state, kGameStateRunning);
   ASSERT_FALSE(frames.empty());
   EXPECT_TRUE(frame_has(frames.back(), "E11508", 250, 208));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testing_support;
+
+// Every screen of the archive in both languages, with the longest names:
+// the three list modes, tabs 0 and 1, the search's menu, entry and hits, and
+// the profile pages.
+TEST_F(RetireList, BothLanguagesFitOnEveryScreen) {
+  auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    const bool jp = lang == 0;
+    archive_write(25);
+    for (Retiree& w : retirees) {
+      text_field_set(w.row.sikona, cp(jp ? "大日本山岳" : "Wakatakaxx"));
+      text_field_set(w.row.hometown, cp(jp ? "北海道札幌市中央区大通西一" : "Kitakyushu-Fukuoka-Kokura-x"));
+      text_field_set(w.row.heya_name, cp(jp ? "大日本山岳" : "Takanohana"));
+      w.row.tournament_flag = 7;
+      w.row.wintotal = 1234;
+      w.row.losttotal = 1111;
+      w.absences = {absence_row(w.row.rikisiID, 3, 15)};
+    }
+    retired_archive_write(retirees);
+    for (auto& name : heya_name) text_field_set(name, cp(jp ? "大日本山岳" : "Takanohana"));
+    text_field_set(waza_pattern_table.names[0], cp(jp ? "押し相撲型の力士です" : "Pusher and thruster style"));
+    tosiyori_table[0].geneki_rikisiID = 20;
+    tosiyori_table[0].heyaID = 1;
+    text_field_set(tosiyori_table[0].tosiyori_name, cp(jp ? "大日本山岳" : "Takanohana"));
+    game_state = kGameStateRunning;
+    retire_detail_tab = 0;
+    run(0, [] {
+      tap(kAllMode);
+      tap(270, 395);  // tab 1
+      tap(kOwnMode);
+      tap(190, 395);  // tab 0
+      tap(120, 85);   // the search: by ring name, every name
+      tap(200, 405);
+      t::queue_text("");
+      t::queue_wait(300);
+      tap(20, 5);     // the first hit
+    });
+    EXPECT_EQ(game_state, kGameStateRunning);
+    // The stable search's list of stables.
+    tap(300, 405);
+    t::queue_text_cancel();
+    t::queue_wait(300);
+    EXPECT_EQ(retirerikisi_search(0), 0);
+    tap(610, 70);
+    tap(100, 35);
+    retirerikisi_profile_show(20);
+    EXPECT_EQ(game_state, kGameStateRunning);
+  }
 }
 
 }  // namespace
