@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/record_files.h"
-#include "support/screen_fixture.h"
 
 namespace testing_support {
 
@@ -44,19 +43,5 @@ void retired_archive_write(const std::vector<Retiree>& retirees, ArchiveSplit sp
 std::string file_bytes(const std::string& game_path);
 // The stored bytes of a career record.
 std::string row_bytes(const RetireRikisiRecord& row);
-
-// ---- input paced for the retired-wrestler screens ---------------------------------
-// Each press is followed by a pause, so that it does not arrive while the
-// screen is still drawing and pausing after the one before (it would count
-// as held there).
-void tap(Point p);
-void tap(int x, int y);
-void tap_right(Point p);
-void tap_key(int scan_code);
-void tap_row(int button);  // button_table_a entry
-// A number typed into an entry, then the pause.
-void type_number(const std::string& n);
-// A key that closes a nested screen's message, then the pause.
-void close_with_enter();
 
 }  // namespace testing_support

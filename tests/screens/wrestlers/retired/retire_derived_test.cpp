@@ -16,6 +16,7 @@
 #include "platform/win_files.h"
 #include "screens/wrestlers/retired/retire_files.h"
 #include "screens/wrestlers/retired/retire_index.h"
+#include "support/paced_input.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 

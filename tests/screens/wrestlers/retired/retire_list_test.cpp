@@ -23,6 +23,7 @@
 #include "screens/wrestlers/retired/retire_pages.h"
 #include "screens/wrestlers/retired/retire_profile.h"
 #include "screens/wrestlers/retired/retire_search.h"
+#include "support/paced_input.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"

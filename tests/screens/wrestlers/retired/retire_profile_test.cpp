@@ -13,6 +13,7 @@
 #include "platform/test_support.h"
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "screens/wrestlers/retired/retire_profile.h"
+#include "support/paced_input.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"

@@ -13,6 +13,7 @@
 #include "screens/wrestlers/retired/retire_files.h"
 #include "screens/wrestlers/retired/retire_index.h"
 #include "screens/wrestlers/retired/retire_search.h"
+#include "support/paced_input.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
