@@ -44,9 +44,13 @@ RetireRikisiRecord retired_row(std::int32_t id, std::int8_t heya, std::int8_t na
                                std::int32_t retire_year) {
   RetireRikisiRecord r{};
   r.rikisiID = id;
-  text_field_set(r.sikona, "R" + std::to_string(id));
-  text_field_set(r.hometown, "H" + std::to_string(id % 7));
-  text_field_set(r.heya_name, "S" + std::to_string(heya));
+  char text[16];
+  std::snprintf(text, sizeof text, "R%d", id);
+  text_field_set(r.sikona, text);
+  std::snprintf(text, sizeof text, "H%d", id % 7);
+  text_field_set(r.hometown, text);
+  std::snprintf(text, sizeof text, "S%d", heya);
+  text_field_set(r.heya_name, text);
   r.heyaID = heya;
   r.nyuumon_year = 1;
   r.nyuumon_month = 1;

@@ -64,7 +64,6 @@ constexpr int kHeaderHometown = 11535;
 constexpr int kHeaderDates = 11536;
 constexpr int kHeaderAgeElder = 11537;  // his age, the elder row's age
 constexpr int kHeaderAge = 11538;
-constexpr int kTab0Lines = 11543;         // the career line
 constexpr int kViewTabLabel = 11564;      // + view
 constexpr int kRightPanelCaption = 11569;
 constexpr int kListModeLabel = 11570;     // + mode
@@ -261,27 +260,12 @@ void header_draw() {
   }
 }
 
+constexpr CareerLineTexts kTab0Texts = {11539, 11540, 11543, 11544, 11545, 11546, 11547, 11554, 11555};
+
 void tab0_draw() {
   const RetireRikisiRecord& r = retire_record;
   const unsigned grey = colour_text();
-  DrawString(187, 104, ui(11539), grey);
-  rank_text_draw(299, 104, grey, 11540, r.saikoui_nameid, r.saikoui_suuji);
-  DrawFormatString(187, 124, grey, ui(kTab0Lines), r.wintotal, r.losttotal, retire_absence_days,
-                   retired_rate_tenths(r.wintotal, r.losttotal));
-  const std::int64_t makuuti = std::int64_t{r.makuuti_win} + r.makuuti_lost;
-  if (makuuti >= 1) {
-    DrawFormatString(187, 144, grey, ui(11545), r.makuuti_win, r.makuuti_lost, retire_absence_days_makuuti,
-                     retired_rate_tenths(r.makuuti_win, r.makuuti_lost));
-  } else {
-    DrawFormatString(187, 144, grey, ui(11544), r.makuuti_win, r.makuuti_lost, retire_absence_days_makuuti);
-  }
-  DrawFormatString(187, 164, grey, ui(11546),
-                   static_cast<std::int32_t>((makuuti + retire_absence_days_makuuti) / 15));
-  const std::array<std::int32_t, 7> counts = {r.yuushoukaisuu, r.kinbosisuu,  r.shukunshousuu, r.kantoushousuu,
-                                              r.ginoushousuu,  r.renshou,     r.renpai};
-  for (int i = 0; i < 7; ++i) DrawFormatString(187, 184 + 20 * i, grey, ui(11547 + i), counts[static_cast<std::size_t>(i)]);
-  DrawString(187, 324, ui(11554), grey);
-  tournament_text_draw(315, 324, grey, 11555, r.tournament_flag, r.tournament_win);
+  retired_career_lines_draw(r, retire_absence_days, retire_absence_days_makuuti, kTab0Texts);
   const int elder = retired_elder_row(r.rikisiID, true);
   detail_pick_tosiyori_row = elder;
   if (elder >= 0) {
@@ -439,6 +423,29 @@ void detail_program_start() {
 std::int32_t retired_rate_tenths(std::int32_t wins, std::int32_t losses) {
   const std::int64_t bouts = std::int64_t{wins} + losses;
   return bouts > 0 ? static_cast<std::int32_t>(std::int64_t{wins} * 1000 / bouts) : 0;
+}
+
+void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence_days,
+                               std::int32_t absence_days_makuuti, const CareerLineTexts& texts) {
+  const unsigned grey = colour_text();
+  DrawString(187, 104, ui(texts.rank_label), grey);
+  rank_text_draw(299, 104, grey, texts.rank, r.saikoui_nameid, r.saikoui_suuji);
+  DrawFormatString(187, 124, grey, ui(texts.career), r.wintotal, r.losttotal, absence_days,
+                   retired_rate_tenths(r.wintotal, r.losttotal));
+  const std::int64_t makuuti = std::int64_t{r.makuuti_win} + r.makuuti_lost;
+  if (makuuti >= 1) {
+    DrawFormatString(187, 144, grey, ui(texts.makuuti_rate), r.makuuti_win, r.makuuti_lost, absence_days_makuuti,
+                     retired_rate_tenths(r.makuuti_win, r.makuuti_lost));
+  } else {
+    DrawFormatString(187, 144, grey, ui(texts.makuuti), r.makuuti_win, r.makuuti_lost, absence_days_makuuti);
+  }
+  DrawFormatString(187, 164, grey, ui(texts.makuuti_basho),
+                   static_cast<std::int32_t>((makuuti + absence_days_makuuti) / 15));
+  const std::array<std::int32_t, 7> counts = {r.yuushoukaisuu, r.kinbosisuu, r.shukunshousuu, r.kantoushousuu,
+                                              r.ginoushousuu,  r.renshou,    r.renpai};
+  for (int i = 0; i < 7; ++i) DrawFormatString(187, 184 + 20 * i, grey, ui(texts.counts + i), counts[static_cast<std::size_t>(i)]);
+  DrawString(187, 324, ui(texts.tournament_label), grey);
+  tournament_text_draw(315, 324, grey, texts.tournament, r.tournament_flag, r.tournament_win);
 }
 
 int retired_elder_row(std::int32_t id, bool held_only) {

@@ -48,6 +48,23 @@ int retired_elder_row(std::int32_t id, bool held_only);
 // Wins in tenths of a percent of the bouts; 0 for a career without bouts.
 std::int32_t retired_rate_tenths(std::int32_t wins, std::int32_t losses);
 
+// The career lines the detail screen's tab 0 and the profile pages draw
+// alike, in grey at x 187: the highest rank (104, the rank at x 299), the
+// career (124) and top-division (144) records with their absences and
+// rates, the top-division tournaments (164), the seven counts from
+// championships to the longest losing run (184-304), the champions-tournament
+// stage (324, at x 315). The entries of each line, as the screen numbers them.
+struct CareerLineTexts {
+  int rank_label, rank;           // rank: its three texts (rank_text_draw)
+  int career;                     // wins, losses, absences, rate
+  int makuuti, makuuti_rate;      // without / with the rate
+  int makuuti_basho;
+  int counts;                     // the first of the seven
+  int tournament_label, tournament;  // tournament: its six texts (tournament_text_draw)
+};
+void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence_days,
+                               std::int32_t absence_days_makuuti, const CareerLineTexts& texts);
+
 // Draws the screen for the record at the position of the current list mode
 // (byte positions in each list's files). The picture is left for the caller
 // to present. 1 drawn; 0 when a list file could not be read (its message

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct AbsenceEntry {
 };
 
 struct Opening {
+  bool fields_read = false;
+  std::vector<RetiredRecordFields> fields;  // every record read, in file order
+  FamilySizes fields_sizes{};                // the archive's size table they were read by
   bool ids_read = false;
   std::vector<IdEntry> ids;  // sorted by id, the first record of each
   int absence_state = 0;     // 0 not read, 1 read, else an AbsenceTotals status
@@ -126,6 +130,17 @@ int archive_pass(const FamilySizes& sizes, std::int32_t limit, int& failed_file,
     if (window_gone_check()) return -1;
   }
   return 1;
+}
+
+// What the search tests of one archive row.
+RetiredRecordFields fields_of(const PassRow& p) {
+  RetiredRecordFields f{p.position, le::i32(p.bytes + offsetof(RetireRikisiRecord, rikisiID)),
+                        le::i8(p.bytes + offsetof(RetireRikisiRecord, heyaID)), {}, {}};
+  std::memcpy(f.sikona.data(), p.bytes + offsetof(RetireRikisiRecord, sikona), f.sikona.size());
+  text_terminate(f.sikona.data(), f.sikona.size());
+  std::memcpy(f.hometown.data(), p.bytes + offsetof(RetireRikisiRecord, hometown), f.hometown.size());
+  text_terminate(f.hometown.data(), f.hometown.size());
+  return f;
 }
 
 int pass_failure_entry(int file) {
@@ -266,6 +281,7 @@ int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit) {
   int failed_file = -1;
   const int r = archive_pass(retirerikisi_file_size, retire_count, failed_file, [&](const PassRow& p) {
     opening.ids.push_back({le::i32(p.bytes), p.position, p.record});
+    opening.fields.push_back(fields_of(p));
     const std::int8_t heya = le::i8(p.bytes + offsetof(RetireRikisiRecord, heyaID));
     const bool stable_matches = h == -1 || heya == h;
     const int key = stable_matches ? saikoui_order_key(le::i8(p.bytes + offsetof(RetireRikisiRecord, saikoui_nameid)),
@@ -288,6 +304,8 @@ int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit) {
     return 0;
   }
   opening.ids_read = true;
+  opening.fields_read = true;
+  opening.fields_sizes = retirerikisi_file_size;
 
   // A counting sort keeps the archive order within each key.
   std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.key < b.key; });
@@ -329,6 +347,19 @@ std::int32_t retired_position_of(std::int32_t id) {
   }
   const IdEntry* e = id_find(opening.ids, id);
   return e != nullptr ? e->position : -1;
+}
+
+const std::vector<RetiredRecordFields>& retired_record_fields() { return opening.fields; }
+
+int retired_record_fields_read(int& failed_file) {
+  // Read again when the archive has been measured otherwise since.
+  if (opening.fields_read && opening.fields_sizes == retirerikisi_file_size) return 1;
+  opening.fields.clear();
+  const int r = archive_pass(retirerikisi_file_size, INT32_MAX, failed_file,
+                             [](const PassRow& p) { opening.fields.push_back(fields_of(p)); });
+  opening.fields_read = r == 1;
+  opening.fields_sizes = retirerikisi_file_size;
+  return r;
 }
 
 void retired_index_drop() { opening_reset(); }

@@ -6,7 +6,9 @@
 // Later look-ups of one wrestler are then one seek each.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/record_files.h"
 #include "model/world.h"
@@ -39,6 +41,21 @@ int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit = rolling
 // entries 11862 and 11863 and finds nothing; -2 when it did, or the window
 // went).
 std::int32_t retired_position_of(std::int32_t id);
+// The fields the search tests, of every archive record the opening read
+// (or the last read below), in file order.
+struct RetiredRecordFields {
+  std::int32_t position;  // all-list position
+  std::int32_t id;
+  std::int8_t heyaID;
+  std::array<char, 12> sikona;    // terminated
+  std::array<char, 28> hometown;  // terminated
+};
+const std::vector<RetiredRecordFields>& retired_record_fields();
+// Reads them from the archive by retirerikisi_file_size when no opening
+// has. 1 read (or already there); 0 a file cannot be read (`failed_file`,
+// the records before it kept); -1 the window went (game_state 1).
+int retired_record_fields_read(int& failed_file);
+
 // Forgets everything read for an opening: the next look-up reads again.
 void retired_index_drop();
 

@@ -30,6 +30,7 @@ constexpr int kArchiveMissing = 11939;  // 11939, 11940
 constexpr int kNotFound = 11941;        // 11941, 11942
 constexpr int kIndexMissing = 11943;    // %s the file
 constexpr int kRowsMissing = 11944;     // %s the file
+constexpr CareerLineTexts kCareerTexts = {11950, 11951, 11954, 11955, 11956, 11957, 11958, 11965, 11966};
 constexpr int kCareerRow = 11982;       // 11982-11990, the career row's texts
 constexpr int kPageLabel = 11991;       // page, pages
 constexpr int kBackCaption = 11995;
@@ -83,29 +84,12 @@ void bare_frame_draw() {
 void profile_lines_draw(const Profile& p) {
   const RetireRikisiRecord& r = p.record;
   const unsigned grey = colour_text();
-  const std::int32_t days = p.absences.days;
-  const std::int32_t days_makuuti = p.absences.days_makuuti;
   DrawFormatString(187, 24, grey, ui(11946), r.sikona.data());
   DrawFormatString(187, 44, grey, ui(11947), r.hometown.data(), r.heya_name.data());
   DrawFormatString(187, 64, grey, ui(11948), r.nyuumon_year, static_cast<int>(r.nyuumon_month), r.retire_year,
                    r.retire_month);
   DrawFormatString(187, 84, grey, ui(11949), r.age);
-  DrawString(187, 104, ui(11950), grey);
-  rank_text_draw(299, 104, grey, 11951, r.saikoui_nameid, r.saikoui_suuji);
-  DrawFormatString(187, 124, grey, ui(11954), r.wintotal, r.losttotal, days, retired_rate_tenths(r.wintotal, r.losttotal));
-  const std::int64_t makuuti = std::int64_t{r.makuuti_win} + r.makuuti_lost;
-  if (makuuti >= 1) {
-    DrawFormatString(187, 144, grey, ui(11956), r.makuuti_win, r.makuuti_lost, days_makuuti,
-                     retired_rate_tenths(r.makuuti_win, r.makuuti_lost));
-  } else {
-    DrawFormatString(187, 144, grey, ui(11955), r.makuuti_win, r.makuuti_lost, days_makuuti);
-  }
-  DrawFormatString(187, 164, grey, ui(11957), static_cast<std::int32_t>((makuuti + days_makuuti) / 15));
-  const std::array<std::int32_t, 7> counts = {r.yuushoukaisuu, r.kinbosisuu, r.shukunshousuu, r.kantoushousuu,
-                                              r.ginoushousuu,  r.renshou,    r.renpai};
-  for (int i = 0; i < 7; ++i) DrawFormatString(187, 184 + 20 * i, grey, ui(11958 + i), counts[static_cast<std::size_t>(i)]);
-  DrawString(187, 324, ui(11965), grey);
-  tournament_text_draw(315, 324, grey, 11966, r.tournament_flag, r.tournament_win);
+  retired_career_lines_draw(r, p.absences.days, p.absences.days_makuuti, kCareerTexts);
   const int elder = retired_elder_row(r.rikisiID, true);
   if (elder >= 0) {
     DrawFormatString(187, 344, grey, ui(11973), r.rikisiID, tosiyori_table[static_cast<std::size_t>(elder)].jinbou);

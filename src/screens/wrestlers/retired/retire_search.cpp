@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -56,20 +57,13 @@ constexpr int kModeCaption = 7903;  // + mode - 1
 constexpr int kMenuBack = 7907;
 constexpr int kStableRow = 7951;    // + column: stable number, its name
 
-// One archive record as the search tests it.
-struct Hit {
-  std::int32_t position;
-  std::int32_t id;
-  std::int8_t heyaID;
-  std::array<char, 12> sikona;
-  std::array<char, 28> hometown;
-};
+using Hit = RetiredRecordFields;
 
 struct Search {
   int mode = kByName;
   std::string text;       // modes 1 and 3
   std::int32_t number = 0;  // modes 2 and 4
-  std::vector<Hit> records;  // running number f is records[f - 1]
+  const std::vector<Hit>* records = nullptr;  // running number f is (*records)[f - 1]
   // The page shown.
   std::int32_t page = 1;
   bool forward = true;
@@ -106,42 +100,20 @@ bool pause_ok(int ms) {
   return !window_gone_check();
 }
 
-// Reads the archive's records (the counts by the caller's size table: whole
-// records up to and including the first missing file). After the message of
-// a file that cannot be read, the records before it stay. False when the
-// first file cannot be read (its message shown) or the window went.
+// The archive's records as the opening read them, or read now. After the
+// message of a file that cannot be read, the records before it stay. False
+// when the first file cannot be read (its message shown) or the window went.
 bool records_read(Search& s) {
-  s.records.clear();
   const ModeTexts& t = kModeTexts[static_cast<std::size_t>(s.mode)];
-  std::vector<std::uint8_t> block;
-  auto rec = std::make_unique<RetireRikisiRecord>();
-  std::int64_t before = 0;
-  for (int n = 0; n < kFamilyFiles; ++n) {
-    const std::int32_t size = retirerikisi_file_size[static_cast<std::size_t>(n)];
-    if (size < 0) break;
-    const std::int32_t count = size / kRow;
-    if (count > 0) {
-      const FamilyReadResult got = family_read(RetiredFamily::rikisi, retirerikisi_file_size, before, kRow, count, block);
-      if (got.status == FamilyRead::open_failed) {
-        const int first = n == 0 ? t.first_file_failed : t.numbered_file_failed;
-        if (first != 0) message_pair(first, first + 1);
-        return n > 0 && !window_gone_check();
-      }
-      for (std::int32_t r = 0; r < got.records; ++r) {
-        const std::uint8_t* row = block.data() + static_cast<std::size_t>(r) * kRow;
-        Hit h{static_cast<std::int32_t>(std::min<std::int64_t>(before + std::int64_t{r} * kRow, INT32_MAX)), le::i32(row), 0, {}, {}};
-        if (s.mode != kById) {
-          fields_read(retire_rikisi_fields(), rec.get(), row);
-          h.heyaID = rec->heyaID;
-          h.sikona = rec->sikona;
-          h.hometown = rec->hometown;
-        }
-        s.records.push_back(h);
-      }
-    }
-    before += size;
-    if (window_gone_check()) return false;
+  int failed_file = -1;
+  const int r = retired_record_fields_read(failed_file);
+  if (r == -1) return false;
+  if (r == 0) {
+    const int message = failed_file == 0 ? t.first_file_failed : t.numbered_file_failed;
+    if (message != 0) message_pair(message, message + 1);
+    if (failed_file == 0 || window_gone_check()) return false;
   }
+  s.records = &retired_record_fields();
   return true;
 }
 
@@ -152,41 +124,31 @@ void slot_draw(const Search& s, int j, const Hit& h) {
   DrawFormatString(128 * c, 16 * (j % 20), colour_choice(), ui(entry), kPageHits * (s.page - 1) + j + 1, h.sikona.data());
 }
 
-// One page from s.f on. With `draw` the hits are drawn into their slots.
-void scan_forward(Search& s, bool draw) {
+// The hits of one page from s.f on, one record at a time in direction
+// `step` (+1 forward, -1 back), up to the 101st, where s.f stays: that hit
+// begins the next page forward, or ends the page before going back. With
+// `draw` each hit of a forward page is drawn into its slot as it is found.
+void scan(Search& s, int step, bool draw) {
   s.hits = 0;
-  s.forward = true;
+  s.forward = step > 0;
   if (draw) black_screen();
   s.page_start = s.f;
-  const auto n = static_cast<std::int32_t>(s.records.size());
-  while (s.f >= 1 && s.f <= n) {
-    const Hit& h = s.records[static_cast<std::size_t>(s.f - 1)];
-    if (matches(s, h)) {
-      s.hit_position[static_cast<std::size_t>(s.hits)] = h.position;
-      s.hit[static_cast<std::size_t>(s.hits)] = &h;
-      if (draw && s.hits < kPageHits) slot_draw(s, s.hits, h);
-      if (++s.hits > kPageHits) return;  // the 101st hit begins the next page
-    }
-    ++s.f;
+  const auto n = static_cast<std::int32_t>(s.records->size());
+  for (; s.f >= 1 && s.f <= n; s.f += step) {
+    const Hit& h = (*s.records)[static_cast<std::size_t>(s.f - 1)];
+    if (!matches(s, h)) continue;
+    s.hit_position[static_cast<std::size_t>(s.hits)] = h.position;
+    s.hit[static_cast<std::size_t>(s.hits)] = &h;
+    if (draw && s.forward && s.hits < kPageHits) slot_draw(s, s.hits, h);
+    if (++s.hits > kPageHits) return;
   }
 }
 
-// One page from s.f back; the hits shown in file order, the farthest of 101 left out.
+void scan_forward(Search& s, bool draw) { scan(s, +1, draw); }
+
+// A page scanned back, its hits shown in file order (the farthest of 101 left out).
 void scan_backward(Search& s) {
-  s.hits = 0;
-  s.forward = false;
-  black_screen();
-  s.page_start = s.f;
-  const auto n = static_cast<std::int32_t>(s.records.size());
-  while (s.f >= 1 && s.f <= n) {
-    const Hit& h = s.records[static_cast<std::size_t>(s.f - 1)];
-    if (matches(s, h)) {
-      s.hit_position[static_cast<std::size_t>(s.hits)] = h.position;
-      s.hit[static_cast<std::size_t>(s.hits)] = &h;
-      if (++s.hits > kPageHits) break;  // the 101st hit ends the page before
-    }
-    --s.f;
-  }
+  scan(s, -1, true);
   const int shown = std::min(s.hits, kPageHits);
   std::reverse(s.hit_position.begin(), s.hit_position.begin() + shown);
   std::reverse(s.hit.begin(), s.hit.begin() + shown);
@@ -332,7 +294,7 @@ std::int32_t retirerikisi_search(std::int32_t position) {
   if (!value_entry(*s)) return window_gone_check() ? -1 : position;
   if (!records_read(*s)) return game_state == kGameStateQuit ? -1 : position;
   if (s->mode == kById) {
-    for (const Hit& h : s->records) {
+    for (const Hit& h : *s->records) {
       if (h.id == s->number) return h.position;
     }
     black_screen();

@@ -3,6 +3,7 @@
 // pages, and an id that no record holds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "platform/win_files.h"
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "screens/wrestlers/retired/retire_profile.h"
 #include "support/paced_input.h"
@@ -147,6 +149,15 @@ TEST_F(RetireProfile, UnknownAndNegativeIds) {
     EXPECT_TRUE(frame_has(*page, "E11941", 250, 208));
     EXPECT_EQ(frame_text_at(*page, 187, 24), "");
   }
+  // No archive at all: its own message; the game goes on.
+  std::filesystem::remove(plat::host_path("data\\dat\\retirerikisi.dat"));
+  frames.clear();
+  close_with_enter();
+  tap(kBack);
+  EXPECT_EQ(retirerikisi_profile_show(10), 0);
+  EXPECT_EQ(game_state, kGameStateRunning);
+  ASSERT_NE(last_profile(), nullptr);
+  EXPECT_TRUE(frame_has(*last_profile(), "E11939", 250, 208));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // every way of cancelling.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "model/text_field.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "platform/win_files.h"
 #include "screens/wrestlers/retired/retire_files.h"
 #include "screens/wrestlers/retired/retire_index.h"
 #include "screens/wrestlers/retired/retire_search.h"
@@ -192,6 +194,22 @@ TEST_F(RetireSearch, IdSearchAndCancels) {
   close_with_enter();
   EXPECT_EQ(retirerikisi_search(kGiven), kGiven);
   EXPECT_EQ(game_state, kGameStateRunning);
+
+  // The archive gone since it was measured and not read since: the message,
+  // and the position given back.
+  retired_index_drop();
+  ASSERT_TRUE(family_measure(RetiredFamily::rikisi, retirerikisi_file_size));
+  std::filesystem::remove(plat::host_path("data\\dat\\retirerikisi.dat"));
+  frames.clear();
+  tap(mode_caption(1));
+  t::queue_text("");
+  t::queue_wait(300);
+  close_with_enter();
+  EXPECT_EQ(retirerikisi_search(kGiven), kGiven);
+  EXPECT_EQ(game_state, kGameStateRunning);
+  bool message = false;
+  for (const Frame& f : frames) message = message || frame_has(f, "E7911", 250, 208);
+  EXPECT_TRUE(message);
 }
 
 }  // namespace
