@@ -37,16 +37,7 @@ constexpr int kRow = 1205;
 // absence rows; the archive and its absences split as the game would at a
 // smaller file limit (5,000 records a file).
 bool world_make(int count) {
-  setenv("SORELUND_HEADLESS", "1", 1);
-  t::reset();
-  world_reset_all();
-  DxLib_Init();
-  langmode = 1;
-  if (ui_text_load() != 0) return false;
-  ui_text_tables_copy();
-  fonts_create();
-  click_tables_fill();
-  game_state = kGameStateRunning;
+  if (!bench_support::headless_world_start()) return false;
   year = 200;
   month = 7;
   std::vector<testing_support::Retiree> all;
