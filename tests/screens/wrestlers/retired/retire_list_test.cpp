@@ -376,3 +376,44 @@ TEST_F(RetireList, BothLanguagesFitOnEveryScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testing_support;
+
+// Archives of garbage: every byte of the records 0xFF or a pattern, an absence
+// index with counts out of all range, records at retirement cut short. The
+// screens show what they can, read nothing out of bounds (the sanitizers
+// watch) and the game goes on.
+TEST_F(RetireList, GarbledArchivesAreReadSafely) {
+  // Garbage gives numbers no career has: the narrow texts kept short here.
+  set_entry(11987, "S%d %d %d");
+  set_entry(11988, "L%d %d %d");
+  set_entry(11991, "%d/%d");
+  archive_write(3);
+  std::string rows(3 * kRow + 100, '\xff');
+  for (std::size_t i = 0; i < rows.size(); i += 7) rows[i] = static_cast<char>(i * 31);
+  rows.replace(0, 4, std::string("\x02\x00\x00\x00", 4));  // the first id 2, the rest garbage
+  folder.write_file("data/dat/retirerikisi.dat", rows);
+  std::string index;
+  for (const std::int32_t v : {2, 0x7fffffff, 5, -7, 2, 3}) index.append(reinterpret_cast<const char*>(&v), 4);
+  folder.write_file("data/dat/r_kyuujou_index.dat", index + "xyz");
+  folder.write_file("data/dat/r_kyuujou.dat", std::string(39 * 3 + 5, '\x02'));
+  folder.write_file("data/dat/r_kiroku.dat", std::string(100, '\x01'));
+  retire_count = 1000;  // more than the archive holds
+  run(-1, [] {
+    tap(kAllMode);
+    tap(270, 395);  // tab 1
+    tap(kPanelPrev);
+    tap_key(KEY_INPUT_UP);
+    tap(190, 395);  // tab 0
+    tap(kOwnMode);
+  });
+  EXPECT_EQ(game_state, kGameStateRunning);
+  EXPECT_EQ(retirerikisi_saikoui_count + retirerikisi_jiheya_count <= 3, true);
+  tap(kBack);
+  retirerikisi_profile_show(2);
+  EXPECT_EQ(game_state, kGameStateRunning);
+}
+
+}  // namespace
