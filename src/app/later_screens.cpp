@@ -11,4 +11,3 @@ void r_rikisibetu_block_size_program_start() { r_rikisibetu_block_size = kRikisi
 }  // namespace
 
 void tosiyori_kabu_price_option_edit() { plain_page_run(7266); }
-void retirerikisi_list_browse(std::int32_t /*heya*/) { plain_page_run(7262); }

@@ -13,5 +13,3 @@ extern std::int32_t r_rikisibetu_block_size;
 
 // ---- history, archive and the elder stock --------------------------------------------
 void tosiyori_kabu_price_option_edit();
-// `heya` -1: the retired wrestlers of every stable.
-void retirerikisi_list_browse(std::int32_t heya);

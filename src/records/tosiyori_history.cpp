@@ -17,7 +17,7 @@
 #include "platform/win_files.h"
 #include "schedule/archive.h"
 #include "screens/stables/stable_screens.h"
-#include "screens/wrestlers/retire_profile.h"
+#include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/basho_picker.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
