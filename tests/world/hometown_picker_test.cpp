@@ -94,11 +94,11 @@ TEST_F(HometownPicker, AJumpShowsThePrefecturesFirstTownOnTop) {
   for (const auto& c : cases) {
     if (c.caption != nullptr) caption_set(c.button, c.caption);
     const int first = group_start(c.group);
-    EXPECT_EQ(prefecture_first_row(c.button), first) << c.what;
+    EXPECT_EQ(prefecture_first_row(kFoundingPicker, c.button), first) << c.what;
     hometown_top_row = 1000;
     button(c.button);
     pick_shown(0);
-    EXPECT_EQ(hometown_pick(false), first) << c.what;
+    EXPECT_EQ(hometown_pick(kFoundingPicker), first) << c.what;
     EXPECT_EQ(hometown_top_row, first) << c.what;
   }
 }
@@ -111,7 +111,7 @@ TEST_F(HometownPicker, PagingFromAJumpMovesTwentyRowsWithinTheTable) {
   key(KEY_INPUT_UP);
   key(KEY_INPUT_UP);
   pick_shown(3);
-  EXPECT_EQ(hometown_pick(false), ibaraki - 20 + 3);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), ibaraki - 20 + 3);
 
   // From Africa's first town down to the last rows, where down stays.
   const int africa = group_start(kAfrica);
@@ -121,14 +121,14 @@ TEST_F(HometownPicker, PagingFromAJumpMovesTwentyRowsWithinTheTable) {
   for (int k = 0; k < downs + 1; ++k) key(KEY_INPUT_DOWN);
   const int top = africa + downs * kHometownPageRows;
   pick_shown(kHometownCount - 1 - top);
-  EXPECT_EQ(hometown_pick(false), kHometownCount - 1);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), kHometownCount - 1);
   EXPECT_EQ(hometown_top_row, top);
 
   // Up from a top row short of 20 stops at row 0.
   hometown_top_row = 7;
   key(KEY_INPUT_UP);
   pick_shown(0);
-  EXPECT_EQ(hometown_pick(false), 0);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), 0);
 }
 
 }  // namespace
