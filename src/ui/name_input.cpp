@@ -17,22 +17,6 @@ namespace {
 constexpr int kEntryCompleted = 1;
 constexpr int kEntryCancelled = 2;
 
-// The kit's text entry, asked again until it gives a non-empty text.
-int typed_name(std::array<char, 12>& out, bool cancel_allowed) {
-  std::array<char, 12> buffer{};
-  for (;;) {
-    buffer.fill('\0');
-    const int result = KeyInputString(kNameInputX, kNameInputY, kNameInputBytes, buffer.data(), cancel_allowed ? 1 : 0);
-    if (window_gone_check()) return -1;
-    if (result == kEntryCancelled && cancel_allowed) return 0;
-    if (result == kEntryCompleted && buffer[0] != '\0') break;
-    refresh_if_stale();
-    Sleep(1);
-  }
-  out = buffer;
-  return 1;
-}
-
 int keyboard_name(std::array<char, 12>& out, bool cancel_allowed) {
   kanji_cancel_enabled = cancel_allowed ? 1 : 0;
   kanji_keyboard_input();
@@ -46,8 +30,23 @@ int keyboard_name(std::array<char, 12>& out, bool cancel_allowed) {
 
 }  // namespace
 
-int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed) {
-  if (langmode == 0) return typed_name(out, cancel_allowed);
+int name_typed(std::array<char, 12>& out, int x, int y, bool cancel_allowed) {
+  std::array<char, 12> buffer{};
+  for (;;) {
+    buffer.fill('\0');
+    const int result = KeyInputString(x, y, kNameInputBytes, buffer.data(), cancel_allowed ? 1 : 0);
+    if (window_gone_check()) return -1;
+    if (result == kEntryCancelled && cancel_allowed) return 0;
+    if (result == kEntryCompleted && buffer[0] != '\0') break;
+    refresh_if_stale();
+    Sleep(1);
+  }
+  out = buffer;
+  return 1;
+}
+
+int name_input(std::array<char, 12>& out, const std::function<int()>& typed, bool cancel_allowed) {
+  if (langmode == 0) return typed();
   DrawBox(187, 417, 637, 477, colour_black(), 1);
   DrawString(187, 417, "Do you want to enter it in KANJI?", colour_text());
   DrawString(200, 460, "I love KANJI", colour_choice());
@@ -56,10 +55,18 @@ int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowe
   const int pick = ui_choose({{200, 460, 300, 480}, {400, 460, 500, 480}});
   if (pick < 0) return -1;
   if (pick == 0) return keyboard_name(out, cancel_allowed);
-  ClearDrawScreen();
-  DrawString(187, 417, prompt, colour_text());
-  present_frame();
-  return typed_name(out, cancel_allowed);
+  return typed();
+}
+
+int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed) {
+  return name_input(out, [&] {
+    if (langmode != 0) {
+      ClearDrawScreen();
+      DrawString(187, 417, prompt, colour_text());
+      present_frame();
+    }
+    return name_typed(out, kNameInputX, kNameInputY, cancel_allowed);
+  }, cancel_allowed);
 }
 
 int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
