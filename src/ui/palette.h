@@ -16,5 +16,5 @@ inline unsigned colour_dim() { return GetColor(90, 90, 90); }         // the fas
 inline unsigned colour_rise() { return GetColor(150, 150, 255); }     // a rank risen since the last tournament
 inline unsigned colour_fall() { return GetColor(255, 150, 150); }     // a rank fallen since the last tournament
 inline unsigned colour_derived() { return GetColor(120, 120, 120); }  // a value worked out from others, not typed
-inline unsigned colour_switch_off() { return GetColor(100, 150, 100); } // the side of a two-way switch not chosen
+inline unsigned colour_caption_off() { return GetColor(100, 150, 100); }    // the caption of a switch half not chosen
 inline unsigned colour_cursor() { return GetColor(40, 120, 70); }     // the box behind the selected value

@@ -240,11 +240,11 @@ void param_rinne_switch_draw(int rikisi, int shift) {
   if (record(rikisi).rinne == 1) {
     DrawBox(476, 61, 555, 76, colour_panel_lit(), 1);
     DrawStringToHandle(476, 61, ui(6541 + shift), colour_black(), font);
-    DrawStringToHandle(556, 61, ui(6542 + shift), colour_switch_off(), font);
+    DrawStringToHandle(556, 61, ui(6542 + shift), colour_caption_off(), font);
   } else {
     DrawBox(556, 61, 635, 76, colour_panel_lit(), 1);
     DrawStringToHandle(556, 61, ui(6544 + shift), colour_black(), font);
-    DrawStringToHandle(476, 61, ui(6543 + shift), colour_switch_off(), font);
+    DrawStringToHandle(476, 61, ui(6543 + shift), colour_caption_off(), font);
   }
   DrawStringToHandle(476, 45, ui(6545 + shift), colour_black(), font);
 }
