@@ -11,6 +11,8 @@
 #include "platform/test_support.h"
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
+#include "screens/wrestlers/editor/sikona_input.h"
+#include "world/hometown_picker.h"
 
 namespace {
 
@@ -180,6 +182,55 @@ TEST_F(ParamSheet, PortraitShrinksToTheWrestler) {
   EXPECT_EQ(t::pixel(357, 241), red);
   EXPECT_EQ(t::pixel(480, 364), red);
   EXPECT_NE(t::pixel(357, 237), red);
+}
+
+TEST_F(ParamSheet, BothLanguagesFitOnEveryPage) {
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    const bool jp = lang == 0;
+    text_field_set(sikona_table[kSlot], sjis(jp ? "大日本山岳" : "Wakatakaxx"));
+    text_field_set(heya_name[kSlot], sjis(jp ? "大日本山岳" : "Takanohana"));
+    text_field_set(hometown_table[kSlot], sjis(jp ? "北海道札幌市中央区南" : "Kitakyushu, Fukuoka, Japan"));
+    rec(kSlot).age = 39;
+    rec(kSlot).rouka_age = 35;
+    abilities(kSlot).sekkyokusei = 300;
+    for (const int rinne : {0, 1}) {
+      rec(kSlot).rinne = static_cast<std::uint8_t>(rinne);
+      edited_flag = rinne;
+      for (int code = 0; code < 137; ++code) {
+        if (!param_code_selectable(code)) continue;
+        param_code = code;
+        rikisi_param_cursor_set(kSlot);
+        ClearDrawScreen();
+        rikisi_param_sheet_draw(kSlot);
+      }
+      testing_support::cancel();
+      t::queue_wait(1);
+      sikona_input_with_sheet(kSlot);
+    }
+    testing_support::cancel();
+    t::queue_wait(1);
+    sikona_input(kSlot);
+    EXPECT_TRUE(t::text_was_drawn(jp ? "力士パラメータの編集" : "Wrestler parameters"));
+    hometown_page_draw_edit();
+    // The refusals of apply: a full stable, no elder.
+    rikisi_backup = rec(kSlot);
+    for (int s = 40; s < 40 + 7 * kHeyaCount; s += kHeyaCount) rec(s).heyaID = kSlot;
+    for (const bool dialog : {false, true}) {
+      t::queue_key_press(KEY_INPUT_RETURN);
+      param_apply(kSlot, dialog);
+    }
+    rec(kSlot).heyaID = kStablesWithoutElder;
+    for (const bool dialog : {false, true}) {
+      t::queue_key_press(KEY_INPUT_RETURN);
+      param_apply(kSlot, dialog);
+    }
+    testing_support::check_drawn_text();
+    small_world();
+    restart_kit();
+    fonts_create();
+  }
 }
 
 }  // namespace
