@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "model/editor_flags.h"
 #include "model/paths.h"
@@ -15,8 +18,10 @@
 #include "platform/kit.h"
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "screens/wrestlers/editor/sikona_input.h"
+#include "ui/apply_undo.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
+#include "ui/key_entry.h"
 #include "ui/name_input.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -35,6 +40,7 @@ using N = NouryokuBlock;
 constexpr int kPauseMs = 200;
 constexpr int kCursorPauseMs = 100;
 constexpr int kAgeTop = 39;
+constexpr int kEntryX = 586, kEntryY = 301, kEntryLength = 3;  // the number entry in the input panel
 
 RikisiRecord& record(int rikisi) { return rikisi_table[static_cast<std::size_t>(rikisi)]; }
 
@@ -149,7 +155,7 @@ std::int32_t param_age_low(const RikisiRecord& r) {
   return 43 - (kHistBasho - n) / 6;
 }
 
-bool param_apply(int rikisi, bool from_dialog) {
+bool param_apply_checked(int rikisi, bool from_dialog) {
   RikisiRecord& r = record(rikisi);
   heya_member_count_rebuild();
   heya_tosiyori_counts_make();
@@ -170,8 +176,17 @@ bool param_apply(int rikisi, bool from_dialog) {
     sutamina_na_max[static_cast<std::size_t>(rikisi)] = r.nouryoku.sutamina_na;
     rikisi_file_loaded = 0;
   }
-  rikisi_backup = r;
+  return true;
+}
+
+void param_backup_take(int rikisi) {
+  rikisi_backup = record(rikisi);
   sikona_backup = sikona_table[static_cast<std::size_t>(rikisi)];
+}
+
+bool param_apply(int rikisi, bool from_dialog) {
+  if (!param_apply_checked(rikisi, from_dialog)) return false;
+  param_backup_take(rikisi);
   return true;
 }
 
@@ -181,4 +196,199 @@ void param_revert(int rikisi) {
   heya_member_count_rebuild();
   edited_flag = 0;
   rikisi_file_loaded = 0;
+}
+
+namespace {
+
+constexpr UiRect kHometownRect{187, 56, 347, 72};
+constexpr UiRect kRingNameRect{187, 24, 267, 40};
+constexpr UiRect kAgeRect{299, 24, 331, 40};
+constexpr UiRect kRoukaRect{347, 24, 379, 40};
+constexpr UiRect kHeyaRect{187, 72, 283, 88};
+
+// The file and fill buttons: the left entry of the panel row and the result above param_max.
+struct FileButton {
+  int entry;
+  int result;
+};
+constexpr std::array<FileButton, 4> kFileButtons{{
+    {20, kParamFilesDelete},
+    {16, kParamFileLoad},
+    {12, kParamFileSave},
+    {38, kParamFill},
+}};
+
+// The age runs from its lower end to 39, the decline age from 25 to 35, the
+// stable through the 54 slots; a left click steps up, a right click down,
+// each end wrapping to the other.
+SteppedValue age_field(const RikisiRecord& r) { return {kAgeRect, kAgeRect, {param_age_low(r), kAgeTop}}; }
+constexpr SteppedValue kRoukaField{kRoukaRect, kRoukaRect, {25, 35}};
+constexpr SteppedValue kHeyaField{kHeyaRect, kHeyaRect, {0, kHeyaCount - 1}};
+
+KeyEntrySpec number_entry(int x, int y, int length) { return {length, false, true, x, y, 640, 480}; }
+
+// Back, apply and revert of the sheet, with its leave dialog.
+ApplyUndo editor_apply_undo(int rikisi, std::function<void()> redraw) {
+  ApplyUndo a;
+  a.changed = &edited_flag;
+  a.take_copy = [rikisi] { param_backup_take(rikisi); };
+  a.restore = [rikisi] { param_revert(rikisi); };
+  a.apply_fix = [rikisi] { return param_apply_checked(rikisi, false) ? kFixDone : kFixRefused; };
+  a.keep_fix = [rikisi] { return param_apply(rikisi, true) ? kFixDone : kFixRefused; };
+  a.redraw = std::move(redraw);
+  a.labels = {6705, 6706, 6707};
+  a.confirm = {6525, 6526, 6527, 6528};
+  a.stay_restarts = true;
+  a.pause_ms = 0;
+  return a;
+}
+
+// A click on the stable: the step, unless the wrestler was the only member of
+// his stable at entry or the last apply.
+void heya_clicked(int rikisi) {
+  const int hit = ui_rect_clicked(kHeyaRect);
+  if (hit == 0) return;
+  const int from = rikisi_backup.heyaID;
+  if (heya_id_valid(from) && heya_member_count[static_cast<std::size_t>(from)] <= 1) {
+    refusal_show(hit == 1 ? 6521 : 6523, 1, hit == 1 ? 6522 : 6524, ring_name_of(rikisi_backup).data(),
+                 heya_name_of(from).data());
+    return;
+  }
+  RikisiRecord& r = record(rikisi);
+  std::int32_t heya = r.heyaID;
+  if (!stepped_value_clicked(kHeyaField, heya)) return;
+  r.heyaID = static_cast<std::int8_t>(heya);
+  edited_flag = 1;
+}
+
+// The ring name typed over the sheet, or in the English interface after the
+// choice of the kanji keyboard, whose name leaves the sheet unmarked.
+void ring_name_change(int rikisi) {
+  if (langmode != 0) ClearDrawScreen();
+  auto typed = [rikisi] {
+    sikona_input_with_sheet(rikisi);
+    return game_state == kGameStateQuit ? -1 : 1;
+  };
+  name_input(sikona_table[static_cast<std::size_t>(rikisi)], typed, true);
+}
+
+}  // namespace
+
+void param_sheet_pass_draw(int rikisi, int entry_x, int entry_y, int handle) {
+  ClearDrawScreen();
+  DrawBox(param_cursor_x, param_cursor_y, param_cursor_x + kParamCellWidth, param_cursor_y + kParamCellHeight,
+          colour_cursor(), 1);
+  if (rikisi_param_sheet_draw(rikisi) == 0) return;
+  DrawFormatString(476, 322, colour_black(), ui(6539), param_min, param_max);
+  if (handle >= 0) key_entry_draw(number_entry(entry_x, entry_y, 0), handle);
+  present_frame();
+}
+
+int rikisi_param_input_run(int rikisi, int entry_x, int entry_y, int entry_length) {
+  const KeyEntrySpec spec = number_entry(entry_x, entry_y, entry_length);
+  int handle = key_entry_make(spec, "");
+  const ApplyUndo undo = editor_apply_undo(rikisi, [&] { param_sheet_pass_draw(rikisi, entry_x, entry_y, handle); });
+  auto renew = [&] {
+    key_entry_delete(handle);
+    handle = key_entry_make(spec, "");
+  };
+  auto end = [&](int result) {
+    key_entry_delete(handle);
+    return result;
+  };
+  RikisiRecord& r = record(rikisi);
+  for (;;) {
+    // The number typed, taken when it lies within the bounds.
+    if (const int state = key_entry_check(handle); state != kKeyEntryTyping) {
+      const std::string typed = key_entry_text(handle);
+      const std::int32_t v = std::atoi(typed.c_str());
+      if (state == kKeyEntryConfirmed && !typed.empty() && v >= param_min && v <= param_max) return end(v);
+      renew();
+    }
+    for (const int key : kCursorKeys) {
+      if (key_held(key) != 1) continue;
+      const int to = param_cursor_moved(key, param_code);
+      if (to < 0) continue;
+      param_code = to;
+      rikisi_param_cursor_set(rikisi);
+      WaitTimer(kCursorPauseMs);
+    }
+    for (const int base : {0, kParamPotential}) {
+      for (int code = base; code < base + kParamRows; ++code) {
+        if (code == param_code || !param_code_selectable(code)) continue;
+        const int x = param_cell_x(code), y = param_cell_y(code);
+        if (ui_rect_clicked(x, y, x + kParamCellWidth, y + kParamCellHeight) == 0) continue;
+        param_code = code;
+        rikisi_param_cursor_set(rikisi);
+      }
+    }
+    if (ui_rect_clicked(kHometownRect) == 1) {
+      const int row = hometown_pick(kEditPicker);
+      if (row == -1) return end(-1);
+      if (row >= 0) {
+        r.hometown_no = row;
+        edited_flag = 1;
+      }
+      renew();
+    }
+    if (ui_rect_clicked(kRingNameRect) == 1) {
+      ring_name_change(rikisi);
+      if (game_state == kGameStateQuit) return end(-1);
+      renew();
+    }
+    for (const FileButton& b : kFileButtons) {
+      if (ui_button_a_clicked(b.entry) == 1 || ui_button_a_clicked(b.entry + 1) == 1) return end(param_max + b.result);
+    }
+    for (const int side : {2, 3}) {
+      if (ui_button_b_clicked(side) != 1) continue;
+      r.rinne = side == 2 ? 1 : 0;
+      edited_flag = 1;
+      WaitTimer(kPauseMs);
+    }
+    if (stepped_value_clicked(age_field(r), r.age)) edited_flag = 1;
+    if (stepped_value_clicked(kRoukaField, r.rouka_age)) edited_flag = 1;
+    heya_clicked(rikisi);
+    switch (apply_undo_turn(undo)) {
+      case ApplyUndoTurn::leave: return end(param_max + kParamLeave);
+      case ApplyUndoTurn::gone: return end(-1);
+      default: break;
+    }
+    param_sheet_pass_draw(rikisi, entry_x, entry_y, handle);
+    if (window_gone_check()) return end(-1);
+    Sleep(1);
+  }
+}
+
+void rikisi_param_edit(int rikisi) {
+  if (!rikisi_slot_valid(rikisi)) return;
+  edited_flag = 0;
+  rikisi_file_loaded = 0;
+  apply_undo_begin(editor_apply_undo(rikisi, {}));
+  int& portrait = asset_handle[kSlotEditorPortrait];
+  if (portrait != -1) DeleteGraph(portrait);
+  portrait = LoadGraph(numbered_path(paths.rikisi_n_png, rikisi).c_str());
+  param_code = 0;
+  rikisi_param_cursor_set(rikisi);
+  param_sheet_pass_draw(rikisi, 0, 0, -1);
+  for (;;) {
+    const int r = rikisi_param_input_run(rikisi, kEntryX, kEntryY, kEntryLength);
+    if (game_state == kGameStateQuit) return;
+    const std::int64_t above = std::int64_t{r} - param_max;
+    if (above == kParamLeave) return;
+    if (above == kParamFilesDelete) {
+      user_rikisi_file_delete();
+    } else if (above == kParamFileLoad) {
+      user_rikisi_file_load(rikisi);
+    } else if (above == kParamFileSave) {
+      user_rikisi_file_save(rikisi);
+    } else if (above == kParamFill) {
+      param_fill_to_potentials(rikisi);
+      edited_flag = 1;
+    } else {
+      param_value_store(rikisi, r);
+      edited_flag = 1;
+    }
+    if (window_gone_check()) return;
+    Sleep(1);
+  }
 }

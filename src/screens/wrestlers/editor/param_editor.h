@@ -36,6 +36,11 @@ void rikisi_param_edit(int rikisi);
 // entry_y) and deleted before it returns.
 int rikisi_param_input_run(int rikisi, int entry_x, int entry_y, int entry_length);
 
+// The picture of one pass of the input cycle: cleared, the cursor box, the
+// sheet, the bounds line and the number entry `handle` at (entry_x, entry_y)
+// (none for -1), presented.
+void param_sheet_pass_draw(int rikisi, int entry_x, int entry_y, int handle);
+
 // Stores a typed value `v` for param_code into the wrestler's record.
 void param_value_store(int rikisi, std::int32_t v);
 // Raises the 29 trained current values to their potentials.
@@ -50,5 +55,8 @@ std::int32_t param_age_low(const RikisiRecord& r);
 // refusals' texts; false (a refusal shown, a key pressed, nothing applied)
 // when the stable has more than 20 members or no elder.
 bool param_apply(int rikisi, bool from_dialog);
+// The same without the new backups; param_backup_take takes them.
+bool param_apply_checked(int rikisi, bool from_dialog);
+void param_backup_take(int rikisi);
 // Puts the record and ring name back as they were at entry or the last apply.
 void param_revert(int rikisi);
