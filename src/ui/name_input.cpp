@@ -9,6 +9,7 @@
 #include "platform/kit.h"
 #include "ui/choice.h"
 #include "ui/kanji_keyboard.h"
+#include "ui/key_entry.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -71,38 +72,13 @@ int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowe
 
 int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
                const std::function<void()>& page) {
-  constexpr int kModeX = 624, kModeY = 464;  // the input-mode mark in the screen's bottom-right corner
-  auto begin = [&] {
-    const int h = MakeKeyInput(max_bytes, 1, 0, 0);  // Esc allowed, any characters
-    SetActiveKeyInput(h);
-    SetKeyInputString(preset.c_str(), h);
-    return h;
-  };
-  int handle = begin();
-  std::vector<char> typed(static_cast<std::size_t>(max_bytes) + 1, '\0');
-  for (;;) {
-    page();
-    DrawKeyInputModeString(kModeX, kModeY);
-    DrawKeyInputString(x, y, handle);
-    present_frame();
-    if (window_gone_check()) {
-      DeleteKeyInput(handle);
-      return -1;
-    }
-    const int state = CheckKeyInput(handle);
-    if (state == 0) {
-      Sleep(1);
-      continue;
-    }
-    std::fill(typed.begin(), typed.end(), '\0');
-    GetKeyInputString(typed.data(), handle);
-    DeleteKeyInput(handle);
-    if (state == kEntryCompleted && typed[0] == '\0') {
-      handle = begin();  // an empty name is never taken
-      continue;
-    }
-    if (state == kEntryCancelled) return 0;
-    out.assign(typed.data());  // confirmed, or what was typed before the entry failed
-    return 1;
+  // Esc allowed, any characters, the input-mode mark in the screen's bottom-right corner.
+  const KeyEntrySpec spec{max_bytes, true, false, x, y, 624, 464};
+  switch (key_entry_run(spec, preset, true, page, out)) {
+    case KeyEntryEnd::confirmed:
+    case KeyEntryEnd::failed: return 1;
+    case KeyEntryEnd::cancelled: return 0;
+    case KeyEntryEnd::gone: break;
   }
+  return -1;
 }
