@@ -16,6 +16,7 @@
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "ui/assets.h"
+#include "ui/key_entry.h"
 #include "bench_support.h"
 
 namespace {
@@ -58,10 +59,9 @@ void BM_EditorInputPass(benchmark::State& state) {
     state.SkipWithError("the kit or the text table did not start");
     return;
   }
-  const int handle = MakeKeyInput(3, 0, 1, 1);
-  SetActiveKeyInput(handle);
+  int handle = key_entry_make({3, false, true, 586, 301}, "");
   for (auto _ : state) param_sheet_pass_draw(kSlot, 586, 301, handle);
-  DeleteKeyInput(handle);
+  key_entry_delete(handle);
   DxLib_End();
 }
 BENCHMARK(BM_EditorInputPass)->Unit(benchmark::kMicrosecond);

@@ -227,14 +227,21 @@ constexpr SteppedValue kHeyaField{kHeyaRect, kHeyaRect, {0, kHeyaCount - 1}};
 
 KeyEntrySpec number_entry(int x, int y, int length) { return {length, false, true, x, y, 640, 480}; }
 
+// An apply's outcome as the leave dialog takes it: a refusal whose wait saw
+// the window go ends the editor.
+int fix_result(bool applied) {
+  if (applied) return kFixDone;
+  return window_gone_check() ? kFixGone : kFixRefused;
+}
+
 // Back, apply and revert of the sheet, with its leave dialog.
 ApplyUndo editor_apply_undo(int rikisi, std::function<void()> redraw) {
   ApplyUndo a;
   a.changed = &edited_flag;
   a.take_copy = [rikisi] { param_backup_take(rikisi); };
   a.restore = [rikisi] { param_revert(rikisi); };
-  a.apply_fix = [rikisi] { return param_apply_checked(rikisi, false) ? kFixDone : kFixRefused; };
-  a.keep_fix = [rikisi] { return param_apply(rikisi, true) ? kFixDone : kFixRefused; };
+  a.apply_fix = [rikisi] { return fix_result(param_apply_checked(rikisi, false)); };
+  a.keep_fix = [rikisi] { return fix_result(param_apply(rikisi, true)); };
   a.redraw = std::move(redraw);
   a.labels = {6705, 6706, 6707};
   a.confirm = {6525, 6526, 6527, 6528};

@@ -12,6 +12,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/apply_undo.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
 #include "world/growth.h"
@@ -170,19 +171,15 @@ void identity_draw(int rikisi) {
   DrawFormatStringToHandle(187, 72, colour_text(), font, ui(kIdentityEntryHeya), heya_name_of(r.heyaID).data());
 }
 
-// The left panel's captions: button_table_a slot, text entry, shown only while changed.
+// The left panel's captions below back, apply and revert: button_table_a slot and text entry.
 struct Caption {
   int slot, entry;
-  bool only_edited;
 };
-constexpr std::array<Caption, 7> kCaptions{{
-    {0, 6705, false},   // back
-    {4, 6706, true},    // apply
-    {8, 6707, true},    // revert
-    {12, 6708, false},  // save to a file
-    {16, 6709, false},  // load from a file
-    {20, 6710, false},  // delete files
-    {38, 6711, false},  // fill to potentials
+constexpr std::array<Caption, 4> kCaptions{{
+    {12, 6708},  // save to a file
+    {16, 6709},  // load from a file
+    {20, 6710},  // delete files
+    {38, 6711},  // fill to potentials
 }};
 constexpr int kFillCaptionSlot = 38;
 
@@ -271,8 +268,11 @@ void param_portrait_draw(int rikisi) {
 }
 
 void param_captions_draw(int shift, bool with_fill) {
+  ApplyUndo labels;
+  labels.changed = &edited_flag;
+  labels.labels = {6705 + shift, 6706 + shift, 6707 + shift};
+  apply_undo_labels_draw(labels);
   for (const Caption& c : kCaptions) {
-    if (c.only_edited && edited_flag != 1) continue;
     if (c.slot == kFillCaptionSlot && !with_fill) continue;
     const auto slot = static_cast<std::size_t>(c.slot);
     DrawStringToHandle(button_table_a.left[slot], button_table_a.top[slot], ui(c.entry + shift), colour_choice(),

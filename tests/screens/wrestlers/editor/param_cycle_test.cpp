@@ -12,9 +12,11 @@
 #include "model/saved.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/present.h"
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "ui/kanji_keyboard.h"
+#include "world/hometown_picker.h"
 
 namespace {
 
@@ -42,7 +44,12 @@ class ParamCycle : public EditorTest {
     param_code = code;
     rikisi_param_cursor_set(kSlot);
   }
-  static int run() { return rikisi_param_input_run(kSlot, 586, 301, 3); }
+  // One cycle; the press that ended it released before the next.
+  static int run() {
+    const int r = rikisi_param_input_run(kSlot, 586, 301, 3);
+    if (GetMouseInput() != 0 || CheckHitKeyAll() != 0) wait_input_release();
+    return r;
+  }
   // Ends a cycle by the fill button, whose result changes nothing by itself.
   static void fill_clicked() { click_button_a(38); }
   static int made_and_left() {
