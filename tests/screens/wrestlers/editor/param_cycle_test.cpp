@@ -318,4 +318,45 @@ TEST_F(ParamCycle, AWindowClosedInEachLoopEndsTheEditor) {
   }
 }
 
+TEST_F(ParamCycle, BothLanguagesFitOnTheEditorsScreens) {
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    const bool jp = lang == 0;
+    for (const int s : {kSlot, kSlot + kHeyaCount}) text_field_set(sikona_table[static_cast<std::size_t>(s)], sjis(jp ? "大日本山岳" : "Wakatakaxx"));
+    text_field_set(heya_name[kSlot], sjis(jp ? "大日本山岳" : "Takanohana"));
+    text_field_set(hometown_table[0], sjis(jp ? "北海道札幌市中央区南" : "Kitakyushu, Fukuoka, Japan"));
+    rikisi_backup = rec(kSlot);
+    // A typed height; the hometown confirmation declined, the picker left by Esc;
+    // the stable step refused both ways; the leave dialog, keeping the height.
+    type("185");
+    click(200, 60);
+    pause();
+    click(200, 29);
+    click(330, 455);
+    pause();
+    press(KEY_INPUT_ESCAPE);
+    pause();
+    heya_member_count[kSlot] = 1;
+    left(200, 80);
+    press(KEY_INPUT_RETURN);
+    pause();
+    right(200, 80);
+    press(KEY_INPUT_RETURN);
+    pause();
+    click_button_a(0);
+    click_button_a(4);
+    t::clear_drawn_text();
+    rikisi_param_edit(kSlot);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    EXPECT_EQ(abilities(kSlot).sinchou, 185);
+    EXPECT_TRUE(t::text_was_drawn(jp ? "この出身地に変えますか" : "Is this his new hometown?"));
+    EXPECT_TRUE(t::text_was_drawn(jp ? "まだ決定していない変更があります" : "Some changes have not been applied."));
+    testing_support::check_drawn_text();
+    small_world();
+    restart_kit();
+    fonts_create();
+  }
+}
+
 }  // namespace
