@@ -1,6 +1,7 @@
 #include "screens/wrestlers/editor/param_editor.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +30,8 @@
 #include "world/derived_lists.h"
 #include "world/elders.h"
 #include "world/hometown_picker.h"
+
+static_assert(std::int64_t{kParamBoundTop} + kParamFill <= INT32_MAX, "the control codes must fit above the bounds");
 
 RikisiRecord rikisi_backup{};
 std::array<char, 12> sikona_backup{};

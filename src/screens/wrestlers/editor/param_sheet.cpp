@@ -214,7 +214,7 @@ bool param_bounds(int rikisi, int code, std::int32_t& lo, std::int32_t& hi) {
   const NouryokuBlock& n = record(rikisi).nouryoku;
   const std::int32_t bonus = param_stable_bonus(rikisi);
   lo = bound_value(cell.low, n, bonus);
-  hi = bound_value(cell.high, n, bonus);
+  hi = std::min(bound_value(cell.high, n, bonus), kParamBoundTop);
   return true;
 }
 

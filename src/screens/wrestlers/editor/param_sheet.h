@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 
 #include "model/rikisi.h"
@@ -21,6 +22,8 @@ inline constexpr int kParamRows = 37;
 inline constexpr int kParamPotential = 100;  // row r's potential has the code r + 100
 inline constexpr int kParamCellWidth = 20;
 inline constexpr int kParamCellHeight = 12;
+// The highest upper bound: the input cycle's control codes lie above it.
+inline constexpr std::int32_t kParamBoundTop = INT32_MAX - 8;
 
 // One end of a cell's bounds: the field's value (0 without a field), plus
 // `bonus` times the stable bonus, plus `add`.
@@ -62,8 +65,8 @@ bool param_code_selectable(int code);
 std::int32_t param_stable_bonus(int rikisi);
 // The code's value as the sheet shows it.
 std::int32_t param_value_shown(int rikisi, int code);
-// The code's inclusive bounds; false, with lo and hi untouched, for a code
-// that cannot be selected.
+// The code's inclusive bounds (hi at most kParamBoundTop); false, with lo
+// and hi untouched, for a code that cannot be selected.
 bool param_bounds(int rikisi, int code, std::int32_t& lo, std::int32_t& hi);
 // The top-left corner of the code's cell (every code 0-36, 100-136).
 int param_cell_x(int code);

@@ -71,6 +71,11 @@ TEST_F(ParamSheet, EveryRowsBoundsWithTheStableBonus) {
   EXPECT_EQ(lo, 1);
   EXPECT_EQ(hi, 61);
   EXPECT_EQ(param_value_shown(kSlot, 125), 60);
+
+  // A potential read from a file as the largest number leaves room for the cycle's control codes.
+  abilities(kSlot).tossinnryoku_senzai = INT32_MAX;
+  param_bounds(kSlot, 4, lo, hi);
+  EXPECT_EQ(hi, kParamBoundTop);
 }
 
 TEST_F(ParamSheet, CellsStandInThreeColumns) {
