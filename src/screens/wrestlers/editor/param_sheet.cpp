@@ -34,7 +34,8 @@ constexpr ParamBound bonus_plus_one() { return {nullptr, 1, 1}; }
 // runs from the current value to `pot_max`.
 constexpr ParamRow trained(std::int32_t N::*cur, std::int32_t N::*pot, int label, int pot_entry, int pot_max,
                            int panel_cur, int panel_pot) {
-  return {{cur, label, at(1), of(pot), panel_cur, K::plain}, {pot, pot_entry, of(cur), at(pot_max), panel_pot, K::plain}};
+  return {{cur, label, at(1), of(pot), panel_cur, K::plain},
+          {pot, pot_entry, of(cur), at(pot_max), panel_pot, K::plain}};
 }
 // A row with a current value only.
 constexpr ParamRow single(std::int32_t N::*cur, int label, ParamBound low, ParamBound high, int panel,
@@ -133,8 +134,8 @@ constexpr int kIdentityEntrySikona = 6704, kIdentityEntryAge = 6702, kIdentityEn
 constexpr int kIdentityEntryHometown = 6700, kIdentityEntryHeya = 6701;
 
 const char* hometown_of(const RikisiRecord& r) {
-  return r.hometown_no >= 0 && r.hometown_no < kHometownCount ? hometown_table[static_cast<std::size_t>(r.hometown_no)].data()
-                                                               : "";
+  const bool held = r.hometown_no >= 0 && r.hometown_no < kHometownCount;
+  return held ? hometown_table[static_cast<std::size_t>(r.hometown_no)].data() : "";
 }
 
 // The frame of the sheet: bars only, so that the cursor box drawn before it stays in sight.
@@ -156,7 +157,9 @@ void input_panel_draw(int rikisi) {
   if (cell == nullptr) return;
   DrawFormatStringToHandle(476, 280, colour_black(), font, ui(param_code < kParamPotential ? 6630 : 6631),
                            nouryoku_name_table[static_cast<std::size_t>(row)].data());
-  if (cell->panel != 0) DrawFormatStringToHandle(496, 301, colour_black(), font, ui(cell->panel), param_value_shown(rikisi, param_code));
+  if (cell->panel != 0) {
+    DrawFormatStringToHandle(496, 301, colour_black(), font, ui(cell->panel), param_value_shown(rikisi, param_code));
+  }
   DrawStringToHandle(524, 301, ui(6629), colour_black(), font);
   DrawBox(576, 299, 615, 318, colour_black(), 1);
 }

@@ -83,7 +83,9 @@ class EditorTest : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    for (const char* module : {"param_editor", "founding", "copied"}) ASSERT_TRUE(testing_support::echo_formats(module));
+    for (const char* module : {"param_editor", "founding", "copied"}) {
+      ASSERT_TRUE(testing_support::echo_formats(module));
+    }
     ui_text_tables_copy();
     fonts_create();
     click_tables_fill();

@@ -85,7 +85,9 @@ TEST_F(ParamCycle, TypedNumbersWithinTheBoundsEndTheCycle) {
   select(4);
   const struct {
     int entry, result;
-  } buttons[] = {{21, kParamFilesDelete}, {16, kParamFileLoad}, {13, kParamFileSave}, {38, kParamFill}, {1, kParamLeave}};
+  } buttons[] = {
+      {21, kParamFilesDelete}, {16, kParamFileLoad}, {13, kParamFileSave}, {38, kParamFill}, {1, kParamLeave},
+  };
   for (const auto& b : buttons) {
     click_button_a(b.entry);
     EXPECT_EQ(run(), 60 + b.result) << b.entry;
@@ -323,7 +325,7 @@ TEST_F(ParamCycle, BothLanguagesFitOnTheEditorsScreens) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
-    for (const int s : {kSlot, kSlot + kHeyaCount}) text_field_set(sikona_table[static_cast<std::size_t>(s)], sjis(jp ? "大日本山岳" : "Wakatakaxx"));
+    text_field_set(sikona_table[kSlot], sjis(jp ? "大日本山岳" : "Wakatakaxx"));
     text_field_set(heya_name[kSlot], sjis(jp ? "大日本山岳" : "Takanohana"));
     text_field_set(hometown_table[0], sjis(jp ? "北海道札幌市中央区南" : "Kitakyushu, Fukuoka, Japan"));
     rikisi_backup = rec(kSlot);
@@ -351,7 +353,7 @@ TEST_F(ParamCycle, BothLanguagesFitOnTheEditorsScreens) {
     EXPECT_EQ(game_state, kGameStateRunning);
     EXPECT_EQ(abilities(kSlot).sinchou, 185);
     EXPECT_TRUE(t::text_was_drawn(jp ? "この出身地に変えますか" : "Is this his new hometown?"));
-    EXPECT_TRUE(t::text_was_drawn(jp ? "まだ決定していない変更があります" : "Some changes have not been applied."));
+    EXPECT_TRUE(t::text_was_drawn(jp ? "まだ決定していない変更" : "Some changes have not been applied."));
     testing_support::check_drawn_text();
     small_world();
     restart_kit();

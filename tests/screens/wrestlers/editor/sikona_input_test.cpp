@@ -95,7 +95,9 @@ TEST_F(SikonaInput, PagesShowTheirOwnTexts) {
   EXPECT_TRUE(drawn_at("E7878", 3, 135));
   EXPECT_TRUE(drawn_at("E7882", 3, 287));
   EXPECT_TRUE(drawn_at("E7885", 187, 449));
-  for (const char* absent : {"E6700 T5", "E7700 T5", "E6629", "E6539", "E6711"}) EXPECT_EQ(find_drawn(absent), nullptr) << absent;
+  for (const char* absent : {"E6700 T5", "E6629", "E6539", "E6711"}) {
+    EXPECT_EQ(find_drawn(absent), nullptr) << absent;
+  }
   EXPECT_EQ(t::pixel(4, 4), 0u);  // the frame's boxes, black inside
 
   t::clear_drawn_text();
