@@ -79,6 +79,17 @@ inline void small_world() {
   heya_members_rebuild();
 }
 
+// The longest names a screen shows, in Japanese or English: wrestler
+// `slot`'s ring name and stable, and hometown row `hometown`.
+inline void long_names_set(int slot, int hometown, bool jp) {
+  auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
+  text_field_set(sikona_table[static_cast<std::size_t>(slot)], cp(jp ? "大日本山岳" : "Wakatakaxx"));
+  const int heya = rikisi_table[static_cast<std::size_t>(slot)].heyaID;
+  text_field_set(heya_name[static_cast<std::size_t>(heya)], cp(jp ? "大日本山岳" : "Takanohana"));
+  text_field_set(hometown_table[static_cast<std::size_t>(hometown)],
+                 cp(jp ? "北海道札幌市中央区南" : "Kitakyushu, Fukuoka, Japan"));
+}
+
 class EditorTest : public testing_support::ScreenTest {
  protected:
   void SetUp() override {

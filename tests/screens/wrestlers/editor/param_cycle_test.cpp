@@ -325,9 +325,7 @@ TEST_F(ParamCycle, BothLanguagesFitOnTheEditorsScreens) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
-    text_field_set(sikona_table[kSlot], sjis(jp ? "大日本山岳" : "Wakatakaxx"));
-    text_field_set(heya_name[kSlot], sjis(jp ? "大日本山岳" : "Takanohana"));
-    text_field_set(hometown_table[0], sjis(jp ? "北海道札幌市中央区南" : "Kitakyushu, Fukuoka, Japan"));
+    long_names_set(kSlot, 0, jp);
     rikisi_backup = rec(kSlot);
     // A typed height; the hometown confirmation declined, the picker left by Esc;
     // the stable step refused both ways; the leave dialog, keeping the height.

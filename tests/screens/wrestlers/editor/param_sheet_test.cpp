@@ -127,24 +127,25 @@ TEST_F(ParamSheet, PageShowsValuesPanelAndCaptions) {
   t::clear_drawn_text();
   ClearDrawScreen();
   ASSERT_EQ(rikisi_param_sheet_draw(kSlot), 1);
-  EXPECT_TRUE(drawn_at("E6546 180", 187, 104));       // height
-  EXPECT_TRUE(drawn_at("E6585 190", 255, 104));       // its potential
-  EXPECT_TRUE(drawn_at("E6576  70", 287, 296));       // stubbornness as 100 - ganko_rev
-  EXPECT_TRUE(drawn_at("E6610  70", 355, 248));  // tenacity's potential with the bonus
-  EXPECT_TRUE(drawn_at("E6584  40", 387, 216));       // the last row
+  const struct {
+    const char* text;
+    int x, y;
+  } placed[] = {
+      {"E6546 180", 187, 104},    // height
+      {"E6585 190", 255, 104},    // its potential
+      {"E6576  70", 287, 296},    // stubbornness as 100 - ganko_rev
+      {"E6610  70", 355, 248},    // tenacity's potential with the bonus
+      {"E6584  40", 387, 216},    // the last row
+      {"E6631 E3663", 476, 280},  // the panel names the potential ...
+      {"E6690  70", 496, 301},    // ... and shows it
+      {"E6629", 524, 301},        {"E6704 R5", 187, 24}, {"E6702 25", 299, 24}, {"E6700 T5", 187, 56},
+      {"E6701 H5", 187, 72},      {"E6544", 556, 61},    // not reincarnated
+      {"E6705", 3, 97},           {"E6711", 3, 458},
+  };
+  for (const auto& p : placed) EXPECT_TRUE(drawn_at(p.text, p.x, p.y)) << p.text;
   EXPECT_EQ(find_drawn("E6549  84")->color, GetColor(120, 120, 120));  // agility, worked out
   EXPECT_EQ(find_drawn("E6585 190")->color, GetColor(230, 0, 0));
   EXPECT_EQ(find_drawn("E6550"), nullptr);
-  EXPECT_TRUE(drawn_at("E6631 E3663", 476, 280));  // the panel names the potential
-  EXPECT_TRUE(drawn_at("E6690  70", 496, 301));
-  EXPECT_TRUE(drawn_at("E6629", 524, 301));
-  EXPECT_TRUE(drawn_at("E6704 R5", 187, 24));
-  EXPECT_TRUE(drawn_at("E6702 25", 299, 24));
-  EXPECT_TRUE(drawn_at("E6700 T5", 187, 56));
-  EXPECT_TRUE(drawn_at("E6701 H5", 187, 72));
-  EXPECT_TRUE(drawn_at("E6544", 556, 61));  // not reincarnated
-  EXPECT_TRUE(drawn_at("E6705", 3, 97));
-  EXPECT_TRUE(drawn_at("E6711", 3, 458));
   EXPECT_EQ(find_drawn("E6706"), nullptr);  // apply and revert only after a change
   EXPECT_EQ(find_drawn("E6707"), nullptr);
 
@@ -194,9 +195,7 @@ TEST_F(ParamSheet, BothLanguagesFitOnEveryPage) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
-    text_field_set(sikona_table[kSlot], sjis(jp ? "大日本山岳" : "Wakatakaxx"));
-    text_field_set(heya_name[kSlot], sjis(jp ? "大日本山岳" : "Takanohana"));
-    text_field_set(hometown_table[kSlot], sjis(jp ? "北海道札幌市中央区南" : "Kitakyushu, Fukuoka, Japan"));
+    long_names_set(kSlot, kSlot, jp);
     rec(kSlot).age = 39;
     rec(kSlot).rouka_age = 35;
     abilities(kSlot).sekkyokusei = 300;

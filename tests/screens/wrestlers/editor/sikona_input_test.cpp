@@ -21,6 +21,11 @@ namespace t = plat::test;
 
 constexpr int kSlot = 5;
 
+struct Placed {
+  const char* text;
+  int x, y;
+};
+
 class SikonaInput : public EditorTest {
  protected:
   // The entry tests the window once more after it ends: input still queued
@@ -84,17 +89,12 @@ TEST_F(SikonaInput, PagesShowTheirOwnTexts) {
   edited_flag = 1;
   cancel();
   sikona_input_with_sheet(kSlot);
-  EXPECT_TRUE(drawn_at("E7790", 260, 6));
-  EXPECT_TRUE(drawn_at("E7876 R5", 187, 24));
-  EXPECT_TRUE(drawn_at("E7874 25", 299, 24));
-  EXPECT_TRUE(drawn_at("E7875 30", 339, 24));
-  EXPECT_TRUE(drawn_at("E7873 H5", 187, 72));
-  EXPECT_TRUE(drawn_at("E7796 180", 187, 104));
-  EXPECT_TRUE(drawn_at("E7835 190", 255, 104));
-  EXPECT_TRUE(drawn_at("E7794", 556, 61));
-  EXPECT_TRUE(drawn_at("E7878", 3, 135));
-  EXPECT_TRUE(drawn_at("E7882", 3, 287));
-  EXPECT_TRUE(drawn_at("E7885", 187, 449));
+  const Placed with_sheet[] = {
+      {"E7790", 260, 6},     {"E7876 R5", 187, 24},   {"E7874 25", 299, 24}, {"E7875 30", 339, 24},
+      {"E7873 H5", 187, 72}, {"E7796 180", 187, 104}, {"E7835 190", 255, 104}, {"E7794", 556, 61},
+      {"E7878", 3, 135},     {"E7882", 3, 287},       {"E7885", 187, 449},
+  };
+  for (const Placed& p : with_sheet) EXPECT_TRUE(drawn_at(p.text, p.x, p.y)) << p.text;
   for (const char* absent : {"E6700 T5", "E6629", "E6539", "E6711"}) {
     EXPECT_EQ(find_drawn(absent), nullptr) << absent;
   }
@@ -103,10 +103,8 @@ TEST_F(SikonaInput, PagesShowTheirOwnTexts) {
   t::clear_drawn_text();
   cancel();
   sikona_input(kSlot);
-  EXPECT_TRUE(drawn_at("E7888 R5", 187, 24));
-  EXPECT_TRUE(drawn_at("E7887 25", 299, 24));
-  EXPECT_TRUE(drawn_at("E7886 H5", 187, 72));
-  EXPECT_TRUE(drawn_at("E7891", 187, 449));
+  const Placed alone[] = {{"E7888 R5", 187, 24}, {"E7887 25", 299, 24}, {"E7886 H5", 187, 72}, {"E7891", 187, 449}};
+  for (const Placed& p : alone) EXPECT_TRUE(drawn_at(p.text, p.x, p.y)) << p.text;
   EXPECT_EQ(find_drawn("E7796 180"), nullptr);
 }
 
