@@ -365,6 +365,16 @@ TEST_F(SSet, ThePicturesOfEachMode) {
   EXPECT_EQ(plat::test::pixel(300, 117 + 140), 0x00E600u);  // the insert line above row 7
   s_edit_delete_state = 0;
   s_edit_insert_state = 0;
+
+  // The numbers as drawn: percent in tens, the limit as stored.
+  ASSERT_TRUE(echo_formats("tactics"));
+  set_entry(8478, "R");
+  set_entry(8479, "in");
+  plat::test::clear_drawn_text();
+  sakusen_s_draw(kSlot);
+  EXPECT_EQ(text_at(246, 120), "E8423 6");
+  EXPECT_EQ(text_at(268, 120), "E8425 4");
+  EXPECT_EQ(text_at(190, 140), "E8400 1");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(ApplyUndoOnEachScreen, TheCaseTable) {
   struct Case {
     const char* what;
     std::vector<Step> steps;
-    int changes_kept;  // how many of the changes stay (-1: the window went, they stay too)
+    int changes_kept;  // how many of the changes stay
     bool edited_after;
     bool gone;
   };
@@ -63,8 +63,6 @@ TEST_F(ApplyUndoOnEachScreen, TheCaseTable) {
       click_tables_fill();
       if (screen.run == &sakusen_s_edit) set().mode = sakusen_mode::sset;
       const int start = screen.value();
-      // The value after n changes from the start, found by making them.
-      std::vector<int> after{start};
       for (const Step s : c.steps) {
         switch (s) {
           case change: click(screen.change); break;
