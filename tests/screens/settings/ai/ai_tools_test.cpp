@@ -95,6 +95,13 @@ class AiTools : public LearningWorld {
   static void training_back() { click(button_table_a.left[0] + 5, button_table_a.top[0] - 45); }
   static void viewer_back() { click(button_table_a.left[0] + 5, button_table_a.top[0] - 25); }
   static void any_press() { click(620, 470); }
+  // The count's and then the threshold's "apply to all", each notice dismissed.
+  static void apply_to_all_clicks() {
+    click(200, 405);
+    any_press();
+    click(330, 95);
+    any_press();
+  }
   static bool drawn_entry(int n) { return plat::test::text_was_drawn(entry_name(n)); }
   static void click_at(int x, int y, int buttons) { plat::test::queue_click(x, y, buttons); }
   // A right click made while the left Shift key is down.
@@ -282,10 +289,7 @@ TEST_F(AiTools, ApplyToAllSetsEveryWrestlerAndTheDefault) {
   rec(kA).ai_keiko_count = 101;
   learn_threshold[at(kA)] = 300;
   learn_threshold_default = 10;
-  click(200, 405);
-  any_press();
-  click(330, 95);
-  any_press();
+  apply_to_all_clicks();
   training_back();
   ai_keiko_run(kA);
   for (const int w : {0, kB, kRikisiCount - 1}) {
@@ -638,10 +642,7 @@ TEST_F(AiTools, EveryPictureFitsInBothLanguages) {
       click_button_a(slot);
       any_press();
     }
-    click(200, 405);
-    any_press();
-    click(330, 95);
-    any_press();
+    apply_to_all_clicks();
     training_back();
     ai_keiko_run(kA);
     restart();
