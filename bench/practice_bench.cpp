@@ -1,6 +1,10 @@
 // Practice bouts in a world of 708 varied wrestlers with the two score tables
 // held: one practice bout with its learning, and a tournament day's practice
 // series of twenty wrestlers with ten bouts each against their opponents.
+// Then, on a generated world in full memory mode: an AI training series of
+// 1000 bouts with its panel, a tournament day on which every wrestler
+// practises his most (500 bouts) against his opponent, and the export of a
+// pair's learned scores.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,7 +19,9 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "screens/settings/ai/ai_tools.h"
 #include "bench_support.h"
+#include "full_memory_world.h"
 
 namespace {
 
@@ -102,6 +108,74 @@ void BM_PracticeDay(benchmark::State& state) {
   learning_state_reset();
 }
 BENCHMARK(BM_PracticeDay)->Unit(benchmark::kMillisecond);
+
+// A generated world in full memory mode on a tournament day, every wrestler
+// paired with a neighbour; false (the benchmark skipped) when it failed.
+bool generated_day_world(benchmark::State& state) {
+  if (!bench_support::full_memory_world_found(20241216)) {
+    state.SkipWithError("the new world did not complete");
+    return false;
+  }
+  day = 13;
+  for (int w = 0; w < kRikisiCount; ++w) {
+    const int o = (w ^ 1) < kRikisiCount ? (w ^ 1) : w - 1;
+    rikisi_table[static_cast<std::size_t>(w)].aite[2] = o;
+  }
+  game_state = kGameStateRunning;
+  return true;
+}
+
+void BM_AiTrainingSeries(benchmark::State& state) {
+  const bench_support::Folder folder(bench_support::Holds::supplied);
+  if (!generated_day_world(state)) return;
+  const int a = banduke_order[0];
+  const int p = banduke_order[1];
+  int bouts = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game_state = kGameStateRunning;
+    plat::test::queue_click(620, 470);  // the report's press
+    state.ResumeTiming();
+    bouts = ai_keiko_series(a, p, 1000);
+    if (bouts != 1000 || game_state != kGameStateRunning) {
+      state.SkipWithError("the series did not complete");
+      break;
+    }
+  }
+  state.counters["bouts"] = bouts;
+  learning_state_reset();
+}
+BENCHMARK(BM_AiTrainingSeries)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PracticeDayAtMost(benchmark::State& state) {
+  const bench_support::Folder folder(bench_support::Holds::supplied);
+  if (!generated_day_world(state)) return;
+  for (RikisiRecord& r : rikisi_table) r.ai_keiko_count = 101;  // 500 bouts
+  int bouts = 0;
+  for (int w = 0; w < kRikisiCount; ++w) bouts += keiko_day_count(w);
+  for (auto _ : state) {
+    game_state = kGameStateRunning;
+    keiko_day_run();
+  }
+  state.counters["bouts"] = bouts;
+  learning_state_reset();
+}
+BENCHMARK(BM_PracticeDayAtMost)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ScoreCsvExport(benchmark::State& state) {
+  const bench_support::Folder folder(bench_support::Holds::supplied);
+  if (!generated_day_world(state)) return;
+  const int a = banduke_order[0];
+  const int p = banduke_order[1];
+  for (auto _ : state) {
+    if (!ai_score_csv_write(a, p)) {
+      state.SkipWithError("the export failed");
+      break;
+    }
+  }
+  learning_state_reset();
+}
+BENCHMARK(BM_ScoreCsvExport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ set(SORELUND_LAYERS
   records            records            persist,schedule,screens_stables,screens_wrestlers,season,world
   people             people             newworld
   season_cycle       season/cycle       people,records,schedule,season,ui
-  screens_settings   screens/settings   ai,ui,world
+  screens_settings   screens/settings   ai,bout_driver,ui,world
   app                app                bout_driver,newworld,records,screens_settings,screens_stables,screens_wrestlers,season_cycle)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each

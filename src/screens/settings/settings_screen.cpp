@@ -10,7 +10,11 @@ constexpr int kPressPauseMs = 200;
 }  // namespace
 
 void settings_screen_draw(const SettingsScreen& s) {
-  settings_frame_draw();
+  if (s.frame_draw != nullptr) {
+    s.frame_draw();
+  } else {
+    settings_frame_draw();
+  }
   settings_title_draw(s.title, s.title_x);
   screen_texts_draw(s.lines);
   if (s.more_draw != nullptr) s.more_draw();

@@ -20,6 +20,7 @@ struct ChoiceRow {
 struct SettingsScreen {
   int title;
   int title_x = 100;
+  void (*frame_draw)() = nullptr;     // the page drawn first (nullptr: settings_frame_draw)
   std::span<const ScreenText> lines;  // the main area's fixed lines
   void (*more_draw)() = nullptr;      // the lines that follow the values
   // The choice rows of `choice`, its file rewritten on every choice (nullptr: none).
