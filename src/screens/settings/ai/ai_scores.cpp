@@ -51,7 +51,9 @@ Labels<8, 4> power_labels{};
 Labels<8, 5> score_labels{};
 Labels<8, kWazaActions> action_labels{};
 
-void label_tables_load() {
+}  // namespace
+
+void ai_score_labels_load() {
   ui_entries_copy(joutai_labels, 12011, 50);
   ui_entries_copy(belt_labels, 12015, 2);
   ui_entries_copy(yotsu_labels, 12017, 8);
@@ -60,6 +62,8 @@ void label_tables_load() {
   ui_entries_copy(score_labels, 12031, 8);
   ui_entries_copy(action_labels, 12036, 8);
 }
+
+namespace {
 const char* score_label(int s) { return score_labels[at(s)].data(); }
 
 // The actions of each YotsuClass on the statistics pages, in their order.
@@ -376,7 +380,7 @@ bool export_notice(std::int32_t w, std::int32_t o) {
 
 // ---- entry and input ----------------------------------------------------------------------------------------
 void entry_rules(std::int32_t w) {
-  label_tables_load();
+  ai_score_labels_load();
   const bool opponent_today =
       day >= kFirstDay && day <= kLastDay && rikisi_slot_valid(rikisi_table[at(w)].aite[at(day - kFirstDay)]);
   if (!opponent_today) ai_view_mode = kCareer;
@@ -505,7 +509,7 @@ int ai_score_browse(std::int32_t rikisi) {
 bool ai_score_csv_write(std::int32_t w, std::int32_t o) {
   const std::uint8_t* record = learned_record(w, o);
   if (record == nullptr) return false;
-  label_tables_load();
+  ai_score_labels_load();
   std::string text = plat::cp932_from_utf8("点数(0~3),技,四つ,自右廻,自左廻,相右廻,相右廻,上体") + "\r\n";
   char line[160];
   for (int key = 0; key < kSituationKeys; ++key) {

@@ -40,6 +40,8 @@ int ai_keiko_series(std::int32_t a, std::int32_t p, int n);
 // ---- the learned-score viewer -------------------------------------------------------------
 // The AI data screen of wrestler `rikisi`; 0 when the player leaves (or game_state 1).
 int ai_score_browse(std::int32_t rikisi);
+// Copies the viewer's label tables from the text table, as every entry does.
+void ai_score_labels_load();
 // Draws and presents the viewer's page of wrestler `w` as it stands.
 void ai_score_page_draw(std::int32_t w);
 // The learned scores of record (w, o) as output/ai_<w>_<o>.csv (CP932, CR LF),

@@ -409,6 +409,7 @@ TEST_F(AiTools, EntryResetsTheViewByDayOpponentAndMemoryMode) {
 }
 
 TEST_F(AiTools, StatisticsRowsShowRoundedDownPercentagesOrTheCountAlone) {
+  ai_score_labels_load();  // as the viewer's entry does
   ai_view_yotsu = 1;
   tatiai_bosuu[at(kA)][5] = 3;  // pattern 5: aim 1, power 1
   tatiai_kouka[at(kA)][5] = 2;
@@ -445,6 +446,7 @@ TEST_F(AiTools, StatisticsRowsShowRoundedDownPercentagesOrTheCountAlone) {
 }
 
 TEST_F(AiTools, ScorePagesShowTheMeanRoundedUpAndSkipActionsWithoutSituations) {
+  ai_score_labels_load();  // as the viewer's entry does
   ai_view_yotsu = 2;
   ai_view_mode = 1;
   std::uint8_t* r = learned_record(kA, kB);
