@@ -17,6 +17,7 @@
 #include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/retired/retire_career.h"
 #include "screens/wrestlers/retired/retire_detail.h"
+#include "screens/wrestlers/retired/retire_history.h"
 #include "screens/wrestlers/retired/retire_index.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -374,10 +375,10 @@ void replay_block_program_start() {
 
 bool retire_tab_page_draw(int tab) {
   switch (tab) {
-    case 2: DrawBox(463, 43, 639, 367, colour_black(), 1); return true;
+    case 2: elder_career_page_draw(); return true;
     case 3: return taisen_draw();
     case 4: return absences_draw();
-    case 5: DrawBox(463, 43, 639, 367, colour_black(), 1); return true;
+    case 5: stable_history_page_draw(); return true;
     default: return true;
   }
 }

@@ -40,10 +40,10 @@ extern std::int32_t retire_basho_month;
 // gathered last. 0 at each opening; every control of the list sets it.
 extern std::int32_t retire_detail_reuse;
 
-// The page of tab 2-5 for the shown wrestler: tab 3 his opponents (built
+// The page of tab 2-5 for the shown wrestler: tab 2 his elder career and
+// tab 5 his stable history (retire_history.h), tab 3 his opponents (built
 // when retire_detail_reuse is not 1, kept in memory and in
-// data/temp_sibetu.dat), tab 4 his absences page kyuujou_page; tabs 2 and 5
-// blank the side panel. False after a failure message: the picture is to be
+// data/temp_sibetu.dat), tab 4 his absences page kyuujou_page. False after a failure message: the picture is to be
 // drawn again (the message is not shown again for the same wrestler).
 bool retire_tab_page_draw(int tab);
 // Side view `view` (0-4) for the shown wrestler; false as above.

@@ -452,6 +452,7 @@ TEST_F(RetirePages, ExportWritesTheFileAndAFailedWriteKeepsTheOldOne) {
   const auto want = retired_export_bytes(retire_kiroku_record, retire_kiroku_extra);
   const std::string want_bytes(want.begin(), want.end());
   type("peak");
+  t::queue_wait(1);
   press(KEY_INPUT_SPACE);
   retirerikisi_user_file_export();
   ASSERT_TRUE(fs::is_directory("user_rikisi"));  // made
@@ -459,6 +460,7 @@ TEST_F(RetirePages, ExportWritesTheFileAndAFailedWriteKeepsTheOldOne) {
   // The same name again, overwrite yes, the write failing: the old file stays.
   retire_kiroku_record.nouryoku.tuki_senzai = 43;
   type("peak");
+  t::queue_wait(1);
   click_button_a(4);
   press(KEY_INPUT_SPACE);
   t::fail_file_operation(0);
