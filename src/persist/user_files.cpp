@@ -453,15 +453,17 @@ int overwrite_asked(const UserFileKind& kind, const std::string& file) {
   });
 }
 
-void file_save(const UserFileKind& kind, std::int32_t rikisi) {
-  if (rikisi < 0 || rikisi >= kRikisiCount) return;
+// The save screens with the entry's first text `first_name`: `write` writes
+// the file of a typed name, `cannot_write` is the message pair of a failure.
+template <class Write>
+void file_save_as(const UserFileKind& kind, std::string_view first_name, Write write, int cannot_write) {
   if (user_set_folder_ready(kind.place) == 0) {
-    message_pair(kind.cannot_write, kind.cannot_write + 1);
+    message_pair(cannot_write, cannot_write + 1);
     window_gone_check();
     return;
   }
   const UserSetPlace& place = user_set_place(kind.place);
-  const std::string default_name = entry_text(kind.default_name(rikisi));
+  const std::string default_name = entry_text(first_name);
   Listing l;
   for (;;) {
     if (!listing_search(kind, l)) return;
@@ -512,20 +514,31 @@ void file_save(const UserFileKind& kind, std::int32_t rikisi) {
       }
     }
     if (window_gone_check()) return;
-    const int written = kind.save(rikisi, typed.c_str());
+    const int written = write(typed.c_str());
     if (written == user_file_bad_name) continue;
     if (written == user_file_ok)
       screen_show(kind, saved, file);
     else
-      message_pair(kind.cannot_write, kind.cannot_write + 1);
+      message_pair(cannot_write, cannot_write + 1);
     window_gone_check();
     return;
   }
 }
 
+void file_save(const UserFileKind& kind, std::int32_t rikisi) {
+  if (rikisi < 0 || rikisi >= kRikisiCount) return;
+  file_save_as(kind, kind.default_name(rikisi), [&](const char* name) { return kind.save(rikisi, name); },
+               kind.cannot_write);
+}
+
 }  // namespace
 
 void user_rikisi_file_save(std::int32_t rikisi) { file_save(kKinds[kind_rikisi], rikisi); }
+void user_rikisi_bytes_save(std::string_view first_name, const std::array<std::uint8_t, kUserRikisiFileBytes>& bytes,
+                            int cannot_write) {
+  file_save_as(kKinds[kind_rikisi], first_name, [&](const char* name) { return user_rikisi_bytes_write(name, bytes.data()); },
+               cannot_write);
+}
 void user_sakusen_k_file_save(std::int32_t rikisi) { file_save(kKinds[kind_k], rikisi); }
 void user_sakusen_s_file_save(std::int32_t rikisi) { file_save(kKinds[kind_s], rikisi); }
 void user_rikisi_file_load(std::int32_t rikisi) { file_load(kKinds[kind_rikisi], rikisi); }

@@ -6,12 +6,20 @@
 // window ends an operation at once with game_state 1.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "persist/user_rikisi_file.h"
 
 // Save the wrestler in slot `rikisi` (0-707) to a file of the kind.
 void user_rikisi_file_save(std::int32_t rikisi);
 void user_sakusen_k_file_save(std::int32_t rikisi);
 void user_sakusen_s_file_save(std::int32_t rikisi);
+// Save a wrestler file of the given bytes, the name entry starting with
+// `first_name`; a failed write shows the message pair `cannot_write`.
+void user_rikisi_bytes_save(std::string_view first_name, const std::array<std::uint8_t, kUserRikisiFileBytes>& bytes,
+                            int cannot_write);
 // Load a file of the kind into the wrestler in slot `rikisi`.
 void user_rikisi_file_load(std::int32_t rikisi);
 void user_sakusen_k_file_load(std::int32_t rikisi);

@@ -241,9 +241,12 @@ int user_set_delete(UserSetKind kind, const char* name) {
 
 int user_rikisi_save(int slot, const char* name) {
   if (!slot_valid(slot)) return user_file_cannot_write;
+  return user_rikisi_bytes_write(name, user_rikisi_file_bytes(rikisi_table[slot].nouryoku).data());
+}
+
+int user_rikisi_bytes_write(const char* name, const std::uint8_t* bytes) {
   if (save_name_check(user_set_rikisi, name) != user_file_ok) return user_file_bad_name;
-  const auto bytes = user_rikisi_file_bytes(rikisi_table[slot].nouryoku);
-  return save_bytes(user_set_rikisi, name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  return save_bytes(user_set_rikisi, name, std::vector<std::uint8_t>(bytes, bytes + kUserRikisiFileBytes));
 }
 
 int user_rikisi_load(int slot, const char* name) {

@@ -54,4 +54,6 @@ int user_set_delete(UserSetKind kind, const char* name);
 // The wrestler file, saved and loaded the same way; the load sets edited_flag
 // and rikisi_file_loaded.
 int user_rikisi_save(int slot, const char* name);
+// The wrestler file of the given 280 bytes, saved the same way.
+int user_rikisi_bytes_write(const char* name, const std::uint8_t* bytes);
 int user_rikisi_load(int slot, const char* name);

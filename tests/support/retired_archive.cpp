@@ -1,6 +1,8 @@
 #include "support/retired_archive.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,5 +128,47 @@ std::string file_bytes(const std::string& game_path) {
 }
 
 std::string row_bytes(const RetireRikisiRecord& row) { return stored(retire_rikisi_fields(), row); }
+
+std::vector<RikisibetuEntry> results_block(std::int32_t year, std::int32_t month) {
+  std::vector<RikisibetuEntry> rows(kRikisiCount);
+  for (RikisibetuEntry& r : rows) {
+    r = {};
+    r.rikisiID = -1;
+    r.year = year;
+    r.month = month;
+    for (int d = 0; d < kBashoDays; ++d) r.block.aite_id[d] = r.block.aite[d] = -1;
+  }
+  return rows;
+}
+
+void results_bout(RikisibetuEntry& row, int d, std::int32_t aite_id, std::int32_t aite, bool won, const char* name) {
+  row.block.aite_id[d] = aite_id;
+  row.block.aite[d] = aite;
+  std::memset(row.block.aite_sikona[d], 0, 12);
+  std::memcpy(row.block.aite_sikona[d], name, std::min<std::size_t>(std::strlen(name), 11));
+  row.block.winflag[d] = won ? 1 : 0;
+  row.block.lostflag[d] = won ? 0 : 1;
+  std::memset(row.block.kimarite[d], 0, kKimariteBytes);
+  std::memcpy(row.block.kimarite[d], "yori", 4);
+  row.block.time[d] = 12;
+}
+
+void results_archive_write(const std::vector<std::vector<RikisibetuEntry>>& blocks, std::size_t per_file) {
+  auto path = [](std::size_t f) {
+    return std::string("data\\dat\\r_rikisibetu") + (f == 0 ? std::string{} : std::to_string(f + 1)) + ".dat";
+  };
+  std::filesystem::create_directories(plat::host_path("data\\dat"));
+  for (std::size_t f = 0; f < 4; ++f) std::filesystem::remove(plat::host_path(path(f).c_str()));
+  std::vector<std::uint8_t> bytes(kRikisibetuEntryBytes);
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    std::FILE* out = plat::open_file(path(i / per_file).c_str(), "ab");
+    if (out == nullptr) continue;
+    for (const RikisibetuEntry& r : blocks[i]) {
+      fields_write(rikisibetu_entry_fields(), &r, bytes.data());
+      std::fwrite(bytes.data(), 1, bytes.size(), out);
+    }
+    std::fclose(out);
+  }
+}
 
 }  // namespace testing_support

@@ -39,6 +39,16 @@ struct ArchiveSplit {
 };
 void retired_archive_write(const std::vector<Retiree>& retirees, ArchiveSplit split = {});
 
+// A tournament of the results archive (r_rikisibetu family): 708 rows dated
+// (year, month), every slot empty (rikisiID -1, no bouts) until set.
+std::vector<RikisibetuEntry> results_block(std::int32_t year, std::int32_t month);
+// Day d of `row`: against `aite_id` in slot `aite`, won or lost, by "yori" in 12 s.
+void results_bout(RikisibetuEntry& row, int d, std::int32_t aite_id, std::int32_t aite, bool won,
+                  const char* name = "Opp");
+// Writes the blocks in order into data/dat/r_rikisibetu*.dat of the current
+// folder, `per_file` blocks a file, replacing the first four files.
+void results_archive_write(const std::vector<std::vector<RikisibetuEntry>>& blocks, std::size_t per_file = 1000);
+
 // The bytes of a whole file of the current folder ("" when missing).
 std::string file_bytes(const std::string& game_path);
 // The stored bytes of a career record.

@@ -390,8 +390,8 @@ Drawn draw_once(int mode, std::int32_t position) {
   if (kiroku_read() == 0) return Drawn::again;
   if (window_gone_check()) return Drawn::failed;
   if (retire_detail_tab == 1) tab1_draw();
-  else if (retire_detail_tab >= 2) retire_tab_page_draw(retire_detail_tab);
-  if (retire_detail_tab != 2 && retire_detail_tab != 5) retire_side_view_draw(retire_side_view);
+  else if (retire_detail_tab >= 2 && !retire_tab_page_draw(retire_detail_tab)) return Drawn::again;
+  if (retire_detail_tab != 2 && retire_detail_tab != 5 && !retire_side_view_draw(retire_side_view)) return Drawn::again;
   buttons_draw();
   return window_gone_check() ? Drawn::failed : Drawn::ok;
 }
@@ -459,7 +459,8 @@ int retired_elder_row(std::int32_t id, bool held_only) {
 int retirerikisi_detail_show(std::int32_t pos_all, std::int32_t pos_jiheya, std::int32_t pos_saikoui) {
   const int mode = std::clamp(retire_list_mode, 0, 2);
   const std::int32_t position = mode == 1 ? pos_jiheya : mode == 2 ? pos_saikoui : pos_all;
+  // Each failure message is shown once; the picture is drawn again after it.
   Drawn d = draw_once(mode, position);
-  if (d == Drawn::again) d = draw_once(mode, position);
+  for (int again = 0; again < 4 && d == Drawn::again; ++again) d = draw_once(mode, position);
   return d == Drawn::ok ? 1 : 0;
 }

@@ -370,7 +370,8 @@ void retired_absence_index_drop() {
   opening.absence_rows_all = 0;
 }
 
-AbsenceTotals retired_absence_totals(std::int32_t id) {
+AbsenceTotals retired_absence_rows(std::int32_t id, std::vector<KyuujouEntry>& rows) {
+  rows.clear();
   AbsenceTotals t;
   if (opening.absence_state == 0) {
     absences_read();
@@ -393,6 +394,7 @@ AbsenceTotals retired_absence_totals(std::int32_t id) {
     for (; i < got.records; ++i) {
       fields_read(kyuujou_entry_fields(), &k, bytes.data() + static_cast<std::size_t>(i) * kKyuujouEntryBytes);
       if (k.rikisiID != id) break;
+      rows.push_back(k);
       const std::int32_t days = std::max(0, k.kyuujou_days);
       t.days = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{t.days} + days, INT32_MAX));
       if (k.banduke_nameid <= 4) {
@@ -403,6 +405,11 @@ AbsenceTotals retired_absence_totals(std::int32_t id) {
     row += kChunk;
   }
   return t;
+}
+
+AbsenceTotals retired_absence_totals(std::int32_t id) {
+  std::vector<KyuujouEntry> rows;
+  return retired_absence_rows(id, rows);
 }
 
 KirokuLookup retired_kiroku_read(std::int32_t id, RetireKirokuRecord& out) {

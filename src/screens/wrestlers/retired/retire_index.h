@@ -68,6 +68,8 @@ struct AbsenceTotals {
   std::int32_t days_makuuti = 0;  // in tournaments at rank class 0-4
 };
 AbsenceTotals retired_absence_totals(std::int32_t id);
+// The same, with his absence rows themselves in archive order.
+AbsenceTotals retired_absence_rows(std::int32_t id, std::vector<KyuujouEntry>& rows);
 // Forgets the absence index only: the next look-up reads it again.
 void retired_absence_index_drop();
 

@@ -1,13 +1,14 @@
 // The detail screen's pages beside its career summary and abilities (tabs
 // 2-5: elder career, opponents, absences, stable history), the five side
 // views of its right-hand panel, and the export of a retired wrestler as a
-// user wrestler file. The pages and views draw nothing yet and the export
-// is a plain page; what the views leave for the list's replay and opponent
-// buttons is kept in retire_replay_block.
+// user wrestler file. What the views leave for the list's replay and
+// opponent buttons is kept in retire_replay_block.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "screens/wrestlers/retired/retire_detail.h"
 
 // Left by the side views for the list: view 0 the shown tournament, the
 // wrestler and his day opponents; view 1 the date of each of its 18 rows;
@@ -39,9 +40,18 @@ extern std::int32_t retire_basho_month;
 // gathered last. 0 at each opening; every control of the list sets it.
 extern std::int32_t retire_detail_reuse;
 
-// The page of tab 2-5 for the shown wrestler (nothing yet).
-void retire_tab_page_draw(int tab);
-// Side view `view` (0-4) for the shown wrestler (nothing yet).
-void retire_side_view_draw(int view);
-// Writes the shown wrestler as a user wrestler file (a plain page for now).
+// The page of tab 2-5 for the shown wrestler: tab 2 his elder career and
+// tab 5 his stable history (retire_history.h), tab 3 his opponents (built
+// when retire_detail_reuse is not 1, kept in memory and in
+// data/temp_sibetu.dat), tab 4 his absences page kyuujou_page. False after a failure message: the picture is to be
+// drawn again (the message is not shown again for the same wrestler).
+bool retire_tab_page_draw(int tab);
+// Side view `view` (0-4) for the shown wrestler; false as above.
+bool retire_side_view_draw(int view);
+// The user wrestler file of a retired wrestler at his peak, from his record
+// at retirement (agility and stamina as the abilities tab derived them) and
+// the career maxima of their bases.
+std::array<std::uint8_t, 280> retired_export_bytes(const RikisiRecord& k, const RetireKirokuExtra& x);
+// Asks for a file name over the listing of user_rikisi and writes the shown
+// wrestler's file (nothing while his record at retirement is not found).
 void retirerikisi_user_file_export();

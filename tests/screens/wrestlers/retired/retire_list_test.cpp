@@ -66,6 +66,29 @@ class RetireList : public ScreenTest {
                           {}, true});
     }
     retired_archive_write(retirees, split);
+    results_write();
+  }
+  // The results of id 35 (shown first, slot 0): 41 opponents, ids 1000-1039
+  // in the first three tournaments (day 2 of the first id 10, retired; day 3
+  // id 17; day 4 id 9999, active nowhere), then 31 bouts against 5000.
+  static void results_write() {
+    std::vector<std::vector<RikisibetuEntry>> blocks;
+    int opponent = 1000, against = 0;
+    for (int b = 0; b < 6; ++b) {
+      std::vector<RikisibetuEntry> rows = results_block(1 + b / 6, 1 + 2 * (b % 6));
+      rows[0].rikisiID = 35;
+      for (int d = 0; d < 15; ++d) {
+        if (b < 3 && opponent < 1040) results_bout(rows[0], d, opponent++, 500, true);
+        if (b >= 3 && against < 31) results_bout(rows[0], d, 5000, 500, d % 2 == 0), ++against;
+      }
+      if (b == 0) {
+        results_bout(rows[0], 2, 10, 500, true);
+        results_bout(rows[0], 3, 17, 500, false);
+        results_bout(rows[0], 4, 9999, 500, true);
+      }
+      blocks.push_back(std::move(rows));
+    }
+    results_archive_write(blocks);
   }
   // Runs the list for stable h with `input` queued, then the back button.
   void run(std::int32_t h, const std::function<void()>& input) {
@@ -127,18 +150,18 @@ struct ControlCase {
 TEST_F(RetireList, EveryControl) {
   const std::vector<ControlCase> cases = {
       {"export on tab 1", [] { retire_detail_tab = 1; },
-       [] { tap(380, 335); close_with_enter(); },
+       [] { tap(380, 335); cancel(); t::queue_wait(300); },  // the export's name entry left
        [] { EXPECT_EQ(retire_detail_reuse, 1); }},
       {"tab 2 page on and its end", [] { retire_detail_tab = 2; retire_elder_page = 98; },
        [] { tap(300, 355); tap(300, 355); },
        [] { EXPECT_EQ(retire_elder_page, 99); }},
       {"tab 4 page back", [] { retire_detail_tab = 4; kyuujou_page = 5; },
        [] { tap(210, 355); }, [] { EXPECT_EQ(kyuujou_page, 4); EXPECT_EQ(retire_detail_reuse, 1); }},
-      {"tab 3 page number past the last", [] { retire_detail_tab = 3; retire_taisen_count = 40; },
+      {"tab 3 page number past the last", [] { retire_detail_tab = 3; },
        [] { tap(380, 355); type_number("7"); }, [] { EXPECT_EQ(retire_taisen_page, 2); }},
-      {"tab 3 page number", [] { retire_detail_tab = 3; retire_taisen_count = 40; },
+      {"tab 3 page number", [] { retire_detail_tab = 3; },
        [] { tap(380, 355); type_number("2"); }, [] { EXPECT_EQ(retire_taisen_page, 1); EXPECT_EQ(retire_number_entry, 2); }},
-      {"tab 3 page on", [] { retire_detail_tab = 3; retire_taisen_count = 40; },
+      {"tab 3 page on", [] { retire_detail_tab = 3; },
        [] { tap(300, 355); }, [] { EXPECT_EQ(retire_taisen_page, 1); }},
       {"tab 3 chosen", [] { retire_detail_tab = 0; }, [] { tap(450, 395); },
        [] { EXPECT_EQ(retire_detail_tab, 3); EXPECT_EQ(retire_detail_reuse, 0); }},
@@ -160,20 +183,20 @@ TEST_F(RetireList, EveryControl) {
        [] { EXPECT_EQ(retire_list_index[0], 44); }},
       {"profile page on and its end", [] { retire_detail_tab = 0; retire_side_view = 1; retirerikisi_profile_page = 8; },
        [] { tap(kCornerNext); tap(kCornerNext); }, [] { EXPECT_EQ(retirerikisi_profile_page, 9); }},
-      {"a retired day opponent", [] { retire_side_view = 0; retire_replay_block.aite_id[2] = 10; },
+      {"a retired day opponent", [] { retire_side_view = 0; },
        [] { tap(table_b(2 * 2 + 4)); },
        [] { EXPECT_EQ(retire_list_mode, 0); EXPECT_EQ(retire_list_index[0], 9); }},
-      {"an active day opponent", [] { retire_side_view = 0; retire_replay_block.aite_id[2] = 9999; },
-       [] { tap(table_b(2 * 2 + 4)); }, [] { EXPECT_EQ(retire_list_mode, 2); }},
-      {"an opponent's bouts", [] { retire_side_view = 0; retire_replay_block.aite_id[3] = 17; retire_h2h_page = 4; },
+      {"an active day opponent", [] { retire_side_view = 0; },
+       [] { tap(table_b(2 * 4 + 4)); }, [] { EXPECT_EQ(retire_list_mode, 2); }},
+      {"an opponent's bouts", [] { retire_side_view = 0; retire_h2h_page = 4; },
        [] { tap(table_b(2 * 3 + 5)); },
        [] { EXPECT_EQ(retire_h2h_opponent, 17); EXPECT_EQ(retire_side_view, 2); EXPECT_EQ(retire_h2h_page, 0); }},
       {"a day replayed", [] { retire_side_view = 0; },
        [] { tap_right(table_b(5)); close_with_enter(); },
        [] { EXPECT_EQ(retire_detail_reuse, 1); EXPECT_EQ(retire_side_view, 0); }},
       {"a tournament chosen", [] { retire_side_view = 0; },
-       [] { tap(table_b(2)); type_number("12"); type_number("3"); },
-       [] { EXPECT_EQ(retire_basho_year, 12); EXPECT_EQ(retire_basho_month, 5); }},
+       [] { tap(table_b(2)); type_number("5"); type_number("3"); },
+       [] { EXPECT_EQ(retire_basho_year, 5); EXPECT_EQ(retire_basho_month, 5); }},
       {"earlier from month 1", [] { retire_side_view = 0; retire_basho_year = 5; retire_basho_month = 1; },
        [] { tap(kCornerNext); }, [] { EXPECT_EQ(retire_basho_year, 4); EXPECT_EQ(retire_basho_month, 11); }},
       {"earlier at the entry", [] { retire_side_view = 0; retire_basho_year = 1; retire_basho_month = 1; },
@@ -182,15 +205,15 @@ TEST_F(RetireList, EveryControl) {
        [] { tap(kCornerPrev); }, [] { EXPECT_EQ(retire_basho_year, 6); EXPECT_EQ(retire_basho_month, 1); }},
       {"later at the retirement", [] { retire_side_view = 0; retire_basho_year = 10; retire_basho_month = 11; },
        [] { tap(kCornerPrev); }, [] { EXPECT_EQ(retire_basho_year, 10); EXPECT_EQ(retire_basho_month, 11); }},
-      {"a career row", [] { retire_side_view = 1; retire_replay_block.row_year[3] = 8; retire_replay_block.row_month[3] = 5; },
-       [] { tap(table_b(2 * 3 + 5)); },
-       [] { EXPECT_EQ(retire_side_view, 0); EXPECT_EQ(retire_basho_year, 8); EXPECT_EQ(retire_basho_month, 5); }},
+      {"a career row", [] { retire_side_view = 1; retirerikisi_profile_page = 0; },
+       [] { tap(table_b(2 * 3 + 5)); },  // three tournaments before the retirement
+       [] { EXPECT_EQ(retire_side_view, 0); EXPECT_EQ(retire_basho_year, 10); EXPECT_EQ(retire_basho_month, 5); }},
       {"a bout replayed", [] { retire_side_view = 2; },
        [] { tap_right(table_b(13)); close_with_enter(); },
        [] { EXPECT_EQ(retire_detail_reuse, 1); }},
       {"an opponent by id", [] { retire_side_view = 2; }, [] { tap(table_b(8)); type_number("777"); },
        [] { EXPECT_EQ(retire_h2h_opponent, 777); EXPECT_EQ(retire_detail_reuse, 0); }},
-      {"bouts page on and its end", [] { retire_side_view = 2; retire_h2h_count = 31; retire_h2h_page = 1; },
+      {"bouts page on and its end", [] { retire_side_view = 2; retire_h2h_opponent = 5000; retire_h2h_page = 1; },
        [] { tap(kCornerNext); tap(kCornerNext); }, [] { EXPECT_EQ(retire_h2h_page, 2); }},
   };
   archive_write();
