@@ -16,7 +16,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "schedule/archive.h"
-#include "screens/stables/stable_screens.h"
+#include "screens/stables/posts/post_edit.h"
 #include "screens/wrestlers/retire_profile.h"
 #include "ui/basho_picker.h"
 #include "ui/frame.h"

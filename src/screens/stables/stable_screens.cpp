@@ -20,4 +20,3 @@ void heya_tab_run() { plain_page_run(ui_tab_caption_entry(kTabHeya)); }
 void own_heya_tab_run() { plain_page_run(ui_tab_caption_entry(kTabOwnHeya)); }
 void heya_list_run() { list_page(ui_tab_caption_entry(kTabHeya)); }
 void tosiyori_list_run() { list_page(ui_tab_caption_entry(kTabHeya)); }
-void tosiyori_post_edit(std::int32_t /*row*/) { plain_page_run(ui_tab_caption_entry(kTabHeya)); }
