@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/keiko_plan.h"
 #include "model/paths.h"
 #include "model/shell.h"
 #include "persist/save_file.h"
