@@ -31,5 +31,4 @@ void tatiaisettei_edit() { plain_page_run(7272); }
 void warisettei_edit() { plain_page_run(7271); }
 void blsettei_edit() { plain_page_run(7269); }
 
-void tosiyori_kabu_price_option_edit() { plain_page_run(7266); }
 void retirerikisi_list_browse(std::int32_t /*heya*/) { plain_page_run(7262); }

@@ -34,6 +34,5 @@ void warisettei_edit();
 void blsettei_edit();
 
 // ---- history, archive and the elder stock --------------------------------------------
-void tosiyori_kabu_price_option_edit();
 // `heya` -1: the retired wrestlers of every stable.
 void retirerikisi_list_browse(std::int32_t heya);

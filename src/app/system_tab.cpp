@@ -20,6 +20,7 @@
 #include "persist/save_screen.h"
 #include "persist/slot_screens.h"
 #include "records/tosiyori_history.h"
+#include "screens/stables/price_option.h"
 #include "platform/kit.h"
 #include "season/withdrawal_screens.h"
 #include "ui/assets.h"
