@@ -39,7 +39,7 @@ struct LineTexts {
 constexpr LineTexts kMasterLine{{10431, 10432}, {10434, 10435}, {10438, 10439}, {10440, 10441}, {10448, 10449},
                                 10433, 10437, 10450, 10443};
 constexpr LineTexts kOtherLine{{10451, 10452}, {10454, 10455}, {10458, 10459}, {10458, 10459}, {10465, 10466},
-                               0, 10457, 10467, 10460};
+                               10453, 10457, 10467, 10460};
 
 struct Texts {
   int notice_a = 10409, notice_b = 10410, grid_label = 10411, caption = 10412;
@@ -139,7 +139,7 @@ void member_line_draw(const Line& l, int mode) {
   const TosiyoriRecord& t = row_of(l.row);
   const LineTexts& tx = l.master ? kMasterLine : kOtherLine;
   small_format(202, l.y, link_colour(mode), tx.stable.of(mode), heya_name_of(t.heyaID).data());
-  if (l.master && tosiyori_director(t)) small(304, l.y, colour_warning(), tx.director);
+  if (tosiyori_director(t)) small(304, l.y, colour_warning(), tx.director);
   small_format(316, l.y, link_colour(mode), tx.stock.of(mode), t.tosiyori_name.data());
   small_format(382, l.y, colour_text(), tx.age, t.age, t.shuuninnen);
   heir_draw(t, l.y, mode, tx.heir, tx.heir_elder, !l.master, tx.cate);
@@ -298,10 +298,7 @@ void heya_list_run() {
   page_show();
   if (window_gone_check()) return;
   for (;;) {
-    if (wait_input_release_press() == -1) {
-      game_state = kGameStateQuit;
-      return;
-    }
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
     const Answer a = heya_list_input();
     if (a == Answer::leave || game_state == kGameStateQuit) return;
     if (a == Answer::redraw) {

@@ -85,7 +85,7 @@ void notice_show(const std::array<int, 3>& lines, int named, const char* name) {
     }
   }
   present_frame();
-  if (wait_input_release_press() == -1) game_state = kGameStateQuit;
+  if (wait_input_release_press() == -1) window_gone_check();
 }
 
 void members_mode_set(std::int32_t heya, std::int8_t mode) {
@@ -100,10 +100,7 @@ bool all_offers_confirm(const AllOffers& q) {
   const std::array<int, 3> at = {0, kYes, kNo};
   for (std::size_t i = 0; i < at.size(); ++i) slot_text(at[i], i == 0 ? colour_text() : colour_choice(), ui(q.lines[i]));
   present_frame();
-  if (wait_input_release_press() == -1) {
-    game_state = kGameStateQuit;
-    return false;
-  }
+  if (wait_input_release_press() == -1 && window_gone_check()) return false;
   for (;;) {
     if (clicked(kYes) || clicked(kYes + 1)) return true;
     if (clicked(kNo) || clicked(kNo + 1)) return false;
@@ -219,10 +216,7 @@ void heya_settei_edit(std::int32_t heya) {
   heya_settei_draw(heya);
   for (;;) {
     if (game_state == kGameStateQuit) return;
-    if (wait_input_release_press() == -1) {
-      game_state = kGameStateQuit;
-      return;
-    }
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
     if (settings_press(heya)) {
       if (game_state == kGameStateQuit) return;
       heya_settei_draw(heya);

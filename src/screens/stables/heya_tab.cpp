@@ -234,7 +234,7 @@ void refusal_show(int first) {
   DrawString(100, 200, ui(first), colour_text());
   DrawString(100, 300, ui(first + 1), colour_text());
   present_frame();
-  if (wait_input_release_press() == -1) game_state = kGameStateQuit;
+  if (wait_input_release_press() == -1) window_gone_check();
 }
 
 bool some_faction_headed_by(std::int32_t heya) {
@@ -404,10 +404,7 @@ void heya_tab_run() {
   heya_tab_draw();
   if (window_gone_check()) return;
   for (;;) {
-    if (wait_input_release_press() == -1) {
-      game_state = kGameStateQuit;
-      return;
-    }
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
     const Answer a = heya_tab_input();
     if (a == Answer::leave || game_state == kGameStateQuit || screen_id != ScreenId::heya_tab) return;
     if (a == Answer::redraw) {

@@ -64,10 +64,7 @@ void tosiyori_kabu_price_option_edit() {
     price_option_draw();
     if (game_state == kGameStateQuit || window_gone_check()) return;
     for (;;) {
-      if (wait_input_release_press() == -1) {
-        game_state = kGameStateQuit;
-        return;
-      }
+      if (wait_input_release_press() == -1 && window_gone_check()) return;
       if (pair_clicked(kOnSlot)) {
         price_display() = 1;
       } else if (pair_clicked(kOffSlot)) {

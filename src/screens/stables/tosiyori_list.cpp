@@ -269,7 +269,7 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   std::vector<std::uint8_t> history;
   const bool stock = row < kTosiyoriStockEnd;
   const bool history_shown = stock && history_read(row, history);
-  if (stock && !history_shown && message_pair(kText.history_missing, kText.history_missing + 1) == -1) game_state = kGameStateQuit;
+  if (stock && !history_shown && message_pair(kText.history_missing, kText.history_missing + 1) == -1) window_gone_check();
 
   ClearDrawScreen();
   ui_frame_draw();
@@ -304,10 +304,7 @@ void tosiyori_list_run() {
   picture_show();
   if (window_gone_check()) return;
   for (;;) {
-    if (wait_input_release_press() == -1) {
-      game_state = kGameStateQuit;
-      return;
-    }
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
     const Answer a = tosiyori_list_input();
     if (a == Answer::leave || game_state == kGameStateQuit) return;
     if (a == Answer::redraw) {

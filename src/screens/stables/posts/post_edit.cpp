@@ -96,10 +96,7 @@ void tosiyori_post_edit(std::int32_t row) {
   for (;;) {
     post_edit_draw(t);
     if (window_gone_check()) return;
-    if (wait_input_release_press() == -1) {
-      game_state = kGameStateQuit;
-      return;
-    }
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
     for (;;) {
       const int changed = post_click(t.riji_flag);
       if (changed >= 0) {
