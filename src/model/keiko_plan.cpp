@@ -4,6 +4,7 @@
 #include "model/le.h"
 #include "model/paths.h"
 #include "model/rikisi.h"
+#include "model/world.h"
 
 std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan{};
 
@@ -58,4 +59,10 @@ void keiko_plan_cell_click(int rikisi, int slot) {
   } else {
     ++step;
   }
+}
+
+bool keiko_total_over_stamina(int rikisi) {
+  if (!rikisi_slot_valid(rikisi)) return false;
+  const auto i = static_cast<std::size_t>(rikisi);
+  return std::int64_t{kKeikoPointsPerStep} * keiko_plan[i][kKeikoTotalSlot] >= rikisi_table[i].nouryoku.sutamina;
 }

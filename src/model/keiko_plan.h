@@ -59,6 +59,9 @@ inline constexpr KeikoPlanCell kKeikoTotalCell{kKeikoTotalSlot, 2, 7};
 
 // Slot 37 of slot `rikisi`'s row made the sum of slots 0-36, and returned.
 std::int32_t keiko_total_recompute(int rikisi);
+// The total's box is red, not yellow: five times the total last computed
+// reaches the wrestler's current stamina.
+bool keiko_total_over_stamina(int rikisi);
 // A click on the cell of plan slot `slot` of `rikisi`'s row: the step goes
 // up by one, or to 0 from 5 or once the total last computed has reached 40
 // steps.
