@@ -24,6 +24,7 @@
 #include "screens/stables/tosiyori_list.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
+#include "ui/present.h"
 #include "world/derived_lists.h"
 #include "bench_support.h"
 

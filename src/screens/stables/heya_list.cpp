@@ -24,7 +24,6 @@ constexpr int kMemberLines = 10;
 constexpr int kMemberPageLast = 39;
 constexpr int kHeadY = 140;
 constexpr int kDirectorPosts = 10;
-constexpr std::int32_t kKeyEnter = 28, kKeyPadEnter = 156;
 
 // The entries of a line's items: mode 0 (link) and mode 1 (inert) forms.
 struct Linked {
@@ -76,11 +75,6 @@ Page page;
 
 const TosiyoriRecord& row_of(int r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
 unsigned link_colour(int mode) { return mode == 0 ? colour_choice() : colour_text(); }
-void small(int x, int y, unsigned colour, int entry) { DrawStringToHandle(x, y, ui(entry), colour, font_small); }
-template <class... Args>
-void small_format(int x, int y, unsigned colour, int entry, const Args&... args) {
-  DrawFormatStringToHandle(x, y, colour, font_small, ui(entry), args...);
-}
 
 void page_collect(std::int32_t itimon) {
   page = Page{};
@@ -114,11 +108,11 @@ void page_collect(std::int32_t itimon) {
 void heir_draw(const TosiyoriRecord& t, int y, int mode, const Linked& heir, const Linked& heir_elder, bool either,
                int cate_first) {
   if (either ? tosiyori_lined_up(t) : t.keishousha_rikisi >= 0) {
-    small(187, y, link_colour(mode), heir.of(mode));
+    small_text(187, y, link_colour(mode), heir.of(mode));
   } else if (!either && t.keishousha_tosiyoriID >= 0) {
-    small(187, y, link_colour(mode), heir_elder.of(mode));
+    small_text(187, y, link_colour(mode), heir_elder.of(mode));
   } else if (const int e = cate_mark_entry(cate_first, t.cate); e != 0) {
-    small(187, y, colour_text(), e);
+    small_text(187, y, colour_text(), e);
   }
 }
 
@@ -139,7 +133,7 @@ void member_line_draw(const Line& l, int mode) {
   const TosiyoriRecord& t = row_of(l.row);
   const LineTexts& tx = l.master ? kMasterLine : kOtherLine;
   small_format(202, l.y, link_colour(mode), tx.stable.of(mode), heya_name_of(t.heyaID).data());
-  if (tosiyori_director(t)) small(304, l.y, colour_warning(), tx.director);
+  if (tosiyori_director(t)) small_text(304, l.y, colour_warning(), tx.director);
   small_format(316, l.y, link_colour(mode), tx.stock.of(mode), t.tosiyori_name.data());
   small_format(382, l.y, colour_text(), tx.age, t.age, t.shuuninnen);
   heir_draw(t, l.y, mode, tx.heir, tx.heir_elder, !l.master, tx.cate);
@@ -151,7 +145,7 @@ void member_line_draw(const Line& l, int mode) {
 }
 
 void directors_draw(std::int32_t itimon) {
-  small(200, 45, colour_text(), kText.directors);
+  small_text(200, 45, colour_text(), kText.directors);
   int n = 0;
   for (int p = 1; p <= kDirectorPosts; ++p) {
     for (int r = 0; r < kTosiyoriCount; ++r) {
@@ -174,7 +168,7 @@ void grid_label(std::int32_t entry, int slot) {
                    itimon_table[static_cast<std::size_t>(entry)].itimon_name.data());
 }
 
-enum class Answer { none, redraw, leave };
+using Answer = ScreenAnswer;
 
 Answer successor_follow(const TosiyoriRecord& t, bool master) {
   if (rikisi_slot_valid(t.keishousha_rikisi)) {
@@ -235,15 +229,7 @@ Answer heya_list_input() {
     screen_id = ScreenId::tosiyori_list;
     return Answer::leave;
   }
-  const ScreenId tab = ui_tab_row_clicked(-1);
-  if (tab != ScreenId::none) {
-    screen_id = tab;
-    return Answer::leave;
-  }
-  if (key_held(kKeyEnter) == 1 || key_held(kKeyPadEnter) == 1) {
-    screen_id = ScreenId::proceed;
-    return Answer::leave;
-  }
+  if (tab_or_enter_chosen(-1)) return Answer::leave;
   return Answer::none;
 }
 
@@ -264,15 +250,15 @@ void heya_list_draw(int mode, std::int32_t itimon) {
   ClearDrawScreen();
   ui_frame_draw();
   grid_draw(kHeyaGrid, itimon_list_page, itimon_list_pos, grid_label);
-  small(30, 60, colour_text(), kText.caption);
+  small_text(30, 60, colour_text(), kText.caption);
   DrawString(187, 369, ui(kText.help_a), colour_text());
   DrawString(187, 385, ui(kText.help_b), colour_text());
   DrawString(187, 401, ui(itimon_list_page == 0 ? kText.help_page0 : kText.help_page1), colour_text());
   head_line_draw(mode);
   for (const Line& l : page.shown) member_line_draw(l, mode);
   small_format(200, 350, colour_choice(), kText.member_page, itimon_member_page + 1, (page.lines - 1) / kMemberLines + 1);
-  small(187, 421, colour_text(), kText.help_c);
-  small(187, 433, colour_text(), kText.help_d);
+  small_text(187, 421, colour_text(), kText.help_c);
+  small_text(187, 433, colour_text(), kText.help_d);
   ui_panel_prev_arrow_draw();
   ui_panel_next_arrow_draw();
   directors_draw(itimon);
@@ -295,18 +281,5 @@ void heya_list_run() {
   }
   if (selected_itimon < 0 || selected_itimon >= kItimonCount) selected_itimon = grid_entry(itimon_list_page, itimon_list_pos);
   itimon_counts_make();
-  page_show();
-  if (window_gone_check()) return;
-  for (;;) {
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
-    const Answer a = heya_list_input();
-    if (a == Answer::leave || game_state == kGameStateQuit) return;
-    if (a == Answer::redraw) {
-      page_show();
-      WaitTimer(kPauseMs);
-      if (window_gone_check()) return;
-    } else {
-      WaitTimer(1);
-    }
-  }
+  screen_loop(heya_list_input, page_show, kPauseMs, false);
 }

@@ -27,7 +27,6 @@ constexpr int kPanelLines = 10;     // other elders a panel page
 constexpr int kPanelPageLast = 39;
 constexpr int kMasterY = 155;
 constexpr int kSettingsCaptionRow = 13;  // caption_table row of the settings button
-constexpr std::int32_t kKeyEnter = 28, kKeyPadEnter = 156;
 constexpr int kItimonEditCaption = 6457;  // the stand-ins' pages
 constexpr int kItimonHeadCaption = 6461;
 
@@ -75,11 +74,6 @@ struct Panel {
 };
 Panel panel;
 
-void small(int x, int y, unsigned colour, int entry) { DrawStringToHandle(x, y, ui(entry), colour, font_small); }
-template <class... Args>
-void small_format(int x, int y, unsigned colour, int entry, const Args&... args) {
-  DrawFormatStringToHandle(x, y, colour, font_small, ui(entry), args...);
-}
 
 void panel_collect(std::int32_t heya) {
   panel = Panel{};
@@ -107,7 +101,7 @@ void faction_line_draw(std::int32_t heya, const TosiyoriRecord& master) {
   const ItimonRecord* f = faction_record(master.itimonID);
   if (f == nullptr) return;
   const bool head = f->omo_heyaID == heya;
-  small(187, 140, colour_text(), head ? kText.head_faction : kText.faction);
+  small_text(187, 140, colour_text(), head ? kText.head_faction : kText.faction);
   small_format(259, 140, colour_choice(), head ? kText.head_faction_name : kText.faction_name, f->itimon_name.data());
 }
 
@@ -118,16 +112,16 @@ void master_line_draw(const TosiyoriRecord& t) {
   } else {
     small_format(400, y, colour_text(), kText.master_sikona_plain, t.geneki_sikona.data());
   }
-  small(202, y, colour_text(), kText.master_mark);
-  if (tosiyori_director(t)) small(226, y, colour_warning(), kText.director);
+  small_text(202, y, colour_text(), kText.master_mark);
+  if (tosiyori_director(t)) small_text(226, y, colour_warning(), kText.director);
   small_format(250, y, colour_choice(), kText.master_stock, t.tosiyori_name.data());
   small_format(315, y, colour_text(), kText.master_age, t.age, t.shuuninnen);
   if (t.keishousha_rikisi != -1) {
-    small(187, y, colour_choice(), kText.master_heir);
+    small_text(187, y, colour_choice(), kText.master_heir);
   } else if (t.keishousha_tosiyoriID >= 0) {
-    small(187, y, colour_choice(), kText.master_heir_elder);
+    small_text(187, y, colour_choice(), kText.master_heir_elder);
   } else if (const int e = cate_mark_entry(kText.master_cate, t.cate); e != 0) {
-    small(187, y, colour_text(), e);
+    small_text(187, y, colour_text(), e);
   }
 }
 
@@ -137,13 +131,13 @@ void other_line_draw(const TosiyoriRecord& t, int y) {
   } else {
     small_format(400, y, colour_text(), kText.other_sikona_plain, t.geneki_sikona.data());
   }
-  small(202, y, colour_text(), kText.other_mark);
+  small_text(202, y, colour_text(), kText.other_mark);
   small_format(250, y, colour_choice(), kText.other_stock, t.tosiyori_name.data());
   small_format(315, y, colour_text(), kText.other_age, t.age, t.shuuninnen);
   if (tosiyori_lined_up(t)) {
-    small(187, y, colour_choice(), kText.other_heir);
+    small_text(187, y, colour_choice(), kText.other_heir);
   } else if (const int e = cate_mark_entry(kText.other_cate, t.cate); e != 0) {
-    small(187, y, colour_text(), e);
+    small_text(187, y, colour_text(), e);
   }
 }
 
@@ -223,11 +217,6 @@ void heya_tab_draw() {
   present_frame();
 }
 
-void redraw() {
-  WaitTimer(kPauseMs);
-  heya_tab_draw();
-}
-
 // A notice of two entries on a cleared screen, then a press.
 void refusal_show(int first) {
   ClearDrawScreen();
@@ -244,7 +233,7 @@ bool some_faction_headed_by(std::int32_t heya) {
   return false;
 }
 
-enum class Answer { none, redraw, leave };
+using Answer = ScreenAnswer;
 
 // The stable shown changed by the grid or the keys.
 Answer heya_selected() {
@@ -351,15 +340,7 @@ Answer heya_tab_input() {
     own_heya_tab_open(panel.wrestlers[n], false);
     return Answer::leave;
   }
-  const ScreenId tab = ui_tab_row_clicked(kTabHeya);
-  if (tab != ScreenId::none) {
-    screen_id = tab;
-    return Answer::leave;
-  }
-  if (key_held(kKeyEnter) == 1 || key_held(kKeyPadEnter) == 1) {
-    screen_id = ScreenId::proceed;
-    return Answer::leave;
-  }
+  if (tab_or_enter_chosen(kTabHeya)) return Answer::leave;
   return Answer::none;
 }
 
@@ -387,7 +368,7 @@ void heya_info_panel_draw(std::int32_t heya) {
   ui_panel_next_arrow_draw();
   ui_tab_heya_draw_active();
   DrawFormatString(3, 78, colour_black(), ui(kText.grid_page), heya_page_no + 1);
-  small(476, 27, colour_text(), kText.members_caption);
+  small_text(476, 27, colour_text(), kText.members_caption);
   DrawString(190, 420, ui(kText.retired_link), colour_choice());
   DrawString(200, 460, ui(kText.itimon_link), colour_choice());
   DrawString(300, 460, ui(kText.tosiyori_link), colour_choice());
@@ -401,19 +382,7 @@ void heya_info_panel_draw(std::int32_t heya) {
 
 void heya_tab_run() {
   if (!heya_id_valid(selected_heya)) selected_heya = grid_entry(heya_page_no, heya_page_row);
-  heya_tab_draw();
-  if (window_gone_check()) return;
-  for (;;) {
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
-    const Answer a = heya_tab_input();
-    if (a == Answer::leave || game_state == kGameStateQuit || screen_id != ScreenId::heya_tab) return;
-    if (a == Answer::redraw) {
-      redraw();
-      if (window_gone_check()) return;
-    } else {
-      WaitTimer(1);
-    }
-  }
+  screen_loop(heya_tab_input, heya_tab_draw, kPauseMs, true);
 }
 
 void itimon_edit(std::int32_t /*heya*/) { plain_page_run(kItimonEditCaption); }

@@ -7,6 +7,8 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "screens/stables/grid.h"
+#include "ui/frame.h"
+#include "ui/present.h"
 
 std::int32_t heya_panel_page = 0;
 std::int32_t itimon_list_page = 0;
@@ -21,6 +23,7 @@ std::int32_t tosiyori_history_page = 0;
 namespace {
 constexpr int kListPageEntries = 20;  // the browser's banzuke list
 constexpr std::int32_t kElderView = 3;
+constexpr std::int32_t kKeyEnter = 28, kKeyPadEnter = 156;
 
 void state_program_start() {
   for (std::int32_t* v : {&heya_panel_page, &itimon_list_page, &itimon_list_pos, &selected_itimon,
@@ -77,4 +80,38 @@ int cate_mark_entry(int first, std::int8_t cate) {
   if (cate >= 1 && cate <= 4) return first + cate - 1;
   if (cate >= 5) return first + 4;
   return 0;
+}
+
+void small_text(int x, int y, unsigned colour, int entry) { DrawStringToHandle(x, y, ui(entry), colour, font_small); }
+
+bool tab_or_enter_chosen(int own_tab) {
+  const ScreenId tab = ui_tab_row_clicked(own_tab);
+  if (tab != ScreenId::none) {
+    screen_id = tab;
+    return true;
+  }
+  if (key_held(kKeyEnter) == 1 || key_held(kKeyPadEnter) == 1) {
+    screen_id = ScreenId::proceed;
+    return true;
+  }
+  return false;
+}
+
+void screen_loop(ScreenAnswer (*input)(), void (*show)(), int pause_ms, bool pause_first) {
+  const ScreenId entered = screen_id;
+  show();
+  if (window_gone_check()) return;
+  for (;;) {
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
+    const ScreenAnswer a = input();
+    if (a == ScreenAnswer::leave || game_state == kGameStateQuit || screen_id != entered) return;
+    if (a == ScreenAnswer::redraw) {
+      if (pause_first) WaitTimer(pause_ms);
+      show();
+      if (!pause_first) WaitTimer(pause_ms);
+      if (window_gone_check()) return;
+    } else {
+      WaitTimer(1);
+    }
+  }
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "model/heya.h"
+#include "model/ui_text.h"
+#include "platform/kit.h"
 
 // ---- screen state (not saved; 0 at program start) --------------------------------------
 extern std::int32_t heya_panel_page;     // stables tab: page of the other elders' lines, 0-39
@@ -43,3 +45,21 @@ inline bool tosiyori_director(const TosiyoriRecord& t) {
 // The successor mark of an elder line by category: entry first + cate - 1
 // for cate 1-4, first + 4 for 5 and above; 0 (nothing) otherwise.
 int cate_mark_entry(int first, std::int8_t cate);
+
+// Text in the 12-pixel font: an entry, or a format entry with its arguments.
+void small_text(int x, int y, unsigned colour, int entry);
+template <class... Args>
+void small_format(int x, int y, unsigned colour, int entry, const Args&... args) {
+  DrawFormatStringToHandle(x, y, colour, font_small, ui(entry), args...);
+}
+
+// ---- the loop of the three screens -----------------------------------------------------
+enum class ScreenAnswer { none, redraw, leave };
+// After a press: a tab other than `own_tab` (-1: any) stores its screen,
+// Enter or keypad Enter the proceed tab; true when one did.
+bool tab_or_enter_chosen(int own_tab);
+// Shows the picture, then after each new press asks `input`: a redraw shows
+// it again with a pause of `pause_ms` (before the picture when
+// `pause_first`), and the loop returns when `input` leaves, when a screen it
+// opened chose another top screen, or when the window is gone.
+void screen_loop(ScreenAnswer (*input)(), void (*show)(), int pause_ms, bool pause_first);

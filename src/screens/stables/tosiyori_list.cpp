@@ -31,7 +31,6 @@ constexpr int kPauseMs = 200;
 constexpr int kHistoryRows = 15;  // a history page
 constexpr std::int32_t kHistoryPageLast = 1000;
 constexpr int kOneGenerationFirst = 200;
-constexpr std::int32_t kKeyEnter = 28, kKeyPadEnter = 156;
 constexpr int kRowMenuCaption = 10389;  // the stand-in's page
 
 struct Texts {
@@ -66,11 +65,6 @@ bool row_menu_offered(std::int32_t row) {
   return editors_offered() && (row < kTosiyoriStockEnd || row >= kOneGenerationFirst);
 }
 
-void small(int x, int y, unsigned colour, int entry) { DrawStringToHandle(x, y, ui(entry), colour, font_small); }
-template <class... Args>
-void small_format(int x, int y, unsigned colour, int entry, const Args&... args) {
-  DrawFormatStringToHandle(x, y, colour, font_small, ui(entry), args...);
-}
 template <class... Args>
 void text_format(int x, int y, unsigned colour, int entry, const Args&... args) {
   DrawFormatString(x, y, colour, ui(entry), args...);
@@ -111,8 +105,8 @@ void history_row_draw(const HyojiTosiyoriRow& h, int y) {
 }
 
 void history_panel_draw(const std::vector<std::uint8_t>& bytes) {
-  small(187, 92, colour_text(), kText.history_caption);
-  for (int i = 0; i < 3; ++i) small(187, 417 + 12 * i, colour_text(), kText.history_help + i);
+  small_text(187, 92, colour_text(), kText.history_caption);
+  for (int i = 0; i < 3; ++i) small_text(187, 417 + 12 * i, colour_text(), kText.history_help + i);
   const std::size_t rows = bytes.size() / kHyojiTosiyoriRowBytes;
   const std::size_t first = static_cast<std::size_t>(tosiyori_history_page) * kHistoryRows;
   for (std::size_t n = first; n < rows && n < first + kHistoryRows; ++n) {
@@ -191,7 +185,7 @@ void post_draw(const TosiyoriRecord& t) {
 }
 
 // ---- input --------------------------------------------------------------------------------
-enum class Answer { none, redraw, leave };
+using Answer = ScreenAnswer;
 
 void select_place() { tosiyori_list_row = grid_entry(tosiyori_list_page, tosiyori_list_pos); }
 
@@ -240,15 +234,7 @@ Answer tosiyori_list_input() {
     screen_id = ScreenId::heya_list;
     return Answer::leave;
   }
-  const ScreenId tab = ui_tab_row_clicked(-1);
-  if (tab != ScreenId::none) {
-    screen_id = tab;
-    return Answer::leave;
-  }
-  if (key_held(kKeyEnter) == 1 || key_held(kKeyPadEnter) == 1) {
-    screen_id = ScreenId::proceed;
-    return Answer::leave;
-  }
+  if (tab_or_enter_chosen(-1)) return Answer::leave;
   return Answer::none;
 }
 
@@ -287,7 +273,7 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   if (row_menu_offered(row)) DrawString(440, 345, ui(kText.row_menu), colour_choice());
   if (stock) DrawString(545, 345, ui(kText.rename), colour_choice());
   text_format(3, 78, colour_black(), kText.list_page, tosiyori_list_page + 1, grid_last_page(kTosiyoriGrid) + 1);
-  small(30, 60, colour_text(), kText.caption);
+  small_text(30, 60, colour_text(), kText.caption);
   DrawString(200, 460, ui(kText.back), colour_choice());
   DrawString(300, 460, ui(kText.help_back), colour_text());
   if (history_shown) history_panel_draw(history);
@@ -301,20 +287,7 @@ void tosiyori_list_run() {
     return;
   }
   if (tosiyori_list_row < 0 || tosiyori_list_row >= kTosiyoriCount) select_place();
-  picture_show();
-  if (window_gone_check()) return;
-  for (;;) {
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
-    const Answer a = tosiyori_list_input();
-    if (a == Answer::leave || game_state == kGameStateQuit) return;
-    if (a == Answer::redraw) {
-      picture_show();
-      WaitTimer(kPauseMs);
-      if (window_gone_check()) return;
-    } else {
-      WaitTimer(1);
-    }
-  }
+  screen_loop(tosiyori_list_input, picture_show, kPauseMs, false);
 }
 
 void tosiyori_kabu_rename(std::int32_t row) {
