@@ -13,8 +13,12 @@
 #include "model/learning.h"
 #include "model/shell.h"
 #include "model/situation_index.h"
+#include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "model/world.h"
+#include "platform/kit.h"
 #include "platform/test_support.h"
+#include "ui/assets.h"
 
 namespace bench_support {
 
@@ -82,6 +86,23 @@ inline void learning_world_start(bool scores_filled) {
   learning_table_take(kScoreTables[1]);
   ai_index_table_build();
   if (scores_filled) learning_new_world_fill();
+}
+
+// The headless kit started on a world at program start, with the English
+// text table of the working folder, the fonts and the click tables, and a
+// world running; false when the text table cannot be read.
+inline bool english_screens_start() {
+  setenv("SORELUND_HEADLESS", "1", 1);
+  plat::test::reset();
+  world_reset_all();
+  DxLib_Init();
+  langmode = 1;
+  if (ui_text_load() != 0) return false;
+  ui_text_tables_copy();
+  fonts_create();
+  click_tables_fill();
+  game_state = kGameStateRunning;
+  return true;
 }
 
 }  // namespace bench_support

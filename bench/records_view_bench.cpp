@@ -111,16 +111,7 @@ void files_make() {
 }
 
 bool world_make() {
-  setenv("SORELUND_HEADLESS", "1", 1);
-  plat::test::reset();
-  world_reset_all();
-  DxLib_Init();
-  langmode = 1;
-  if (ui_text_load() != 0) return false;
-  ui_text_tables_copy();
-  fonts_create();
-  click_tables_fill();
-  game_state = kGameStateRunning;
+  if (!bench_support::english_screens_start()) return false;
   files_make();
   return true;
 }

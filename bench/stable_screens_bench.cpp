@@ -53,16 +53,7 @@ void history_make() {
 }
 
 bool world_make() {
-  setenv("SORELUND_HEADLESS", "1", 1);
-  plat::test::reset();
-  world_reset_all();
-  DxLib_Init();
-  langmode = 1;
-  if (ui_text_load() != 0) return false;
-  ui_text_tables_copy();
-  fonts_create();
-  click_tables_fill();
-  game_state = kGameStateRunning;
+  if (!bench_support::english_screens_start()) return false;
   for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], "Takanohana");
   for (int f = 0; f < kItimonCount; ++f) itimon_table[static_cast<std::size_t>(f)].omo_heyaID = -1;
   text_field_set(itimon_table[2].itimon_name, "Takanohana");
