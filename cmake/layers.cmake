@@ -22,7 +22,8 @@ set(SORELUND_LAYERS
   people             people             newworld
   season_cycle       season/cycle       people,records,schedule,season,ui
   screens_stables    screens/stables    people,screens_posts,screens_wrestlers
-  app                app                bout_driver,newworld,records,screens_stables,screens_wrestlers,season_cycle)
+  screens_settings   screens/settings   ai,ui,world
+  app                app                bout_driver,newworld,records,screens_settings,screens_stables,screens_wrestlers,season_cycle)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each
 # library L, SORELUND_FOLDER_<L> and the list SORELUND_USES_<L>.

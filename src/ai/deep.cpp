@@ -28,6 +28,14 @@ constexpr double kLower = -0.1;
 constexpr double kUpper = 0.1;
 double uniform_weight() { return kLower + mt_generate_real() * (kUpper - kLower); }
 
+// The learning rate a step uses: the setting when it is a finite rate in
+// (0, 1], else the default, so that a hand-edited file cannot fill the
+// weights with NaN or infinities.
+double rate_in_use() {
+  const double r = deepAIsettei.deep_rate;
+  return std::isfinite(r) && r > 0.0 && r <= 1.0 ? r : kDeepRateDefault;
+}
+
 // Visits every double of the file in file order.
 template <class F>
 void for_each_weight(F&& f) {
@@ -227,7 +235,7 @@ bool group_hit(int first, int m) {
 
 void deep_backprop_run(bool charge_example, bool far_example) {
   const int n = deep_units_in_use();
-  const double rate = deepAIsettei.deep_rate;
+  const double rate = rate_in_use();
   DeepStats& st = deep_stats;
 
   const double* t = deep_t.data();

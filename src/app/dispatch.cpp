@@ -5,7 +5,7 @@
 #include "platform/kit.h"
 #include "records/kiroku_tab.h"
 #include "screens/stables/stable_screens.h"
-#include "screens/wrestlers/banduke_tab.h"
+#include "screens/wrestlers/banzuke/banduke_tab.h"
 #include "season/cycle/game_main.h"
 
 namespace {

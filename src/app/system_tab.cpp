@@ -20,6 +20,8 @@
 #include "persist/save_screen.h"
 #include "persist/slot_screens.h"
 #include "records/tosiyori_history.h"
+#include "screens/settings/balance_sheet.h"
+#include "screens/settings/settings_screens.h"
 #include "screens/stables/price_option.h"
 #include "platform/kit.h"
 #include "season/withdrawal_screens.h"

@@ -16,6 +16,7 @@ struct GamePaths {
   const char* torikumisakusei_csv = "torikumisakusei.csv";    // the plain last evening's schedule by position
   const char* torikumisakusei2_txt = "torikumisakusei2.txt";  // the plain last evening's pairing order
   const char* temp_folder = "temp";  // where a typed file name is tried out
+  const char* user_rikisi_folder = "user_rikisi";        // the user wrestler files r_<name>.qvr
   const char* user_sakusen_k_folder = "user_sakusen_k";  // the user K-set files k_<name>.qvk
   const char* user_sakusen_s_folder = "user_sakusen_s";  // the user S-set files s_<name>.qvs
   const char* deep_history_csv = "deep_history.csv";  // the network's statistics, one line per tournament day

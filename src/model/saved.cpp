@@ -82,7 +82,6 @@ std::int32_t kansen_count = 0;
 std::int32_t kansen_page_no = 0;
 std::int32_t kansen_page_row = 0;
 std::int32_t rikisi_page_tab = 0;
-std::int32_t rikisi_page_view = 0;
 std::array<std::int32_t, kRikisiCount> kansen_list{};
 std::int32_t rinne_count = 0;
 std::int32_t rinne_page_no = 0;
@@ -188,7 +187,6 @@ void saved_state_reset() {
   kansen_page_no = 0;
   kansen_page_row = 0;
   rikisi_page_tab = 0;
-  rikisi_page_view = 0;
   zero_fill(kansen_list);
   rinne_count = 0;
   rinne_page_no = 0;

@@ -111,19 +111,19 @@ extern std::int32_t own_list_row;      // twice the row in the own-stable list
 extern std::int32_t kansen_count;      // entries of kansen_list
 extern std::int32_t kansen_page_no;
 extern std::int32_t kansen_page_row;
-extern std::int32_t rikisi_page_tab;   // sub-page of the wrestler page, 0-3
-extern std::int32_t rikisi_page_view;  // record view of the wrestler page, 0-4 (2 head to head); not saved
+extern std::int32_t rikisi_page_tab;   // record view of the wrestler page, 0-4 (2 head to head)
 extern std::array<std::int32_t, kRikisiCount> kansen_list;  // watched wrestlers in ranking order
 extern std::int32_t rinne_count;                            // entries of rinne_list
 extern std::int32_t rinne_page_no;
 extern std::int32_t rinne_page_row;
 extern std::array<std::int32_t, kRikisiCount> rinne_list;   // reincarnated wrestlers in ranking order
-extern std::int32_t banduke_scroll;             // first row shown of the current list
-extern std::int32_t banduke_archive_pick;       // archived list picked
-extern std::int32_t banduke_view_archived;      // 0: the current list is shown
-extern std::int32_t banduke_archive_row_count;  // layout of the archived list shown
+extern std::int32_t banduke_scroll;             // page shown of the current list
+extern std::int32_t banduke_archive_pick;       // archived list shown, in tournaments back (1 the last one)
+extern std::int32_t banduke_view_archived;      // 0: the current list is shown, 1 an archived one
+extern std::int32_t banduke_archive_row_count;  // last page of the archived list shown
+// First pages of jyuuryou .. jonokuti of the archived list shown.
 extern std::array<std::int32_t, 5> banduke_archive_division_row;
-extern std::int32_t banduke_archive_scroll;
+extern std::int32_t banduke_archive_scroll;     // page shown of the archived list
 extern std::array<std::int32_t, kRikisiCount> history_page;  // page (18 rows) of each wrestler's history
 extern std::int32_t history_pick;  // history row picked, counted back from the newest; 0 none
 // Per slot the slots of everyone he has a win or a loss against, in ranking order.

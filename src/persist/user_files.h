@@ -1,7 +1,9 @@
 // The player's own files of a wrestler's abilities (user_rikisi), K set
 // (user_sakusen_k) and S set (user_sakusen_s), as the editors offer them:
 // each operation lists the kind's files, asks for a name or a pick, confirms
-// and reports on screen.
+// and reports on screen. The files lie in the kind's folder under the working
+// folder (made when missing); the current folder is never changed. A closed
+// window ends an operation at once with game_state 1.
 #pragma once
 
 #include <cstdint>

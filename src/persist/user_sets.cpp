@@ -11,20 +11,19 @@
 #include "model/le.h"
 #include "model/paths.h"
 #include "model/sakusen.h"
+#include "model/saturate.h"
 #include "model/world.h"
+#include "persist/user_rikisi_file.h"
 #include "platform/win_files.h"
 #include "ui/prompts.h"
+#include "world/growth.h"
 
 namespace {
 
-struct UserSetPlace {
-  const char* folder;
-  const char* prefix;
-  const char* extension;
-};
-const std::array<UserSetPlace, 2> kUserSetPlaces = {{
+const std::array<UserSetPlace, 3> kUserSetPlaces = {{
     {paths.user_sakusen_k_folder, "k_", ".qvk"},
     {paths.user_sakusen_s_folder, "s_", ".qvs"},
+    {paths.user_rikisi_folder, "r_", ".qvr"},
 }};
 
 constexpr int kActionMax = 21;
@@ -154,6 +153,16 @@ std::vector<SBlock> s_blocks(SakusenRecord& s) {
 
 }  // namespace
 
+const UserSetPlace& user_set_place(UserSetKind kind) { return kUserSetPlaces[kind]; }
+
+int user_set_folder_ready(UserSetKind kind) {
+  const char* folder = kUserSetPlaces[kind].folder;
+  if (folder_exists(folder)) return 1;
+  return folder_ready(folder) ? 2 : 0;
+}
+
+bool user_set_exists(UserSetKind kind, const char* name) { return file_exists(user_set_path(kind, name)); }
+
 std::string user_set_path(UserSetKind kind, std::string_view name) {
   const UserSetPlace& place = kUserSetPlaces[kind];
   return path_join(place.folder, user_set_stem(kind, name) + place.extension);
@@ -228,4 +237,25 @@ int user_set_delete(UserSetKind kind, const char* name) {
   const std::string path = user_set_path(kind, name);
   if (!file_exists(path)) return user_file_no_file;
   return DeleteFileA(path.c_str()) ? user_file_ok : user_file_cannot_write;
+}
+
+int user_rikisi_save(int slot, const char* name) {
+  if (!slot_valid(slot)) return user_file_cannot_write;
+  if (save_name_check(user_set_rikisi, name) != user_file_ok) return user_file_bad_name;
+  const auto bytes = user_rikisi_file_bytes(rikisi_table[slot].nouryoku);
+  return save_bytes(user_set_rikisi, name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+int user_rikisi_load(int slot, const char* name) {
+  if (!slot_valid(slot)) return user_file_cannot_open;
+  std::vector<std::uint8_t> b;
+  if (const int got = load_bytes(user_set_rikisi, name, b); got != user_file_ok) return got;
+  // A record of this world may carry the largest stable bonus of the world.
+  std::int64_t bonus = 0;
+  for (const HeyaRecord& h : heya_table) bonus = std::max(bonus, std::int64_t{h.member_bonus} * kHeyaBonusFactor);
+  if (!user_rikisi_file_valid(b.data(), b.size(), saturate_i32(bonus))) return user_file_cannot_open;
+  user_rikisi_file_apply(b.data(), rikisi_table[slot].nouryoku);
+  edited_flag = 1;
+  rikisi_file_loaded = 1;
+  return user_file_ok;
 }

@@ -1,6 +1,7 @@
-// The user tactic-set files: a wrestler's K set in user_sakusen_k/k_<name>.qvk
-// (132 bytes) and his S set in user_sakusen_s/s_<name>.qvs (2,837 bytes, or
-// the older 2,637 without the use limits). Names are given without prefix and
+// The user files: a wrestler's K set in user_sakusen_k/k_<name>.qvk (132
+// bytes), his S set in user_sakusen_s/s_<name>.qvs (2,837 bytes, or the older
+// 2,637 without the use limits) and his abilities in user_rikisi/r_<name>.qvr
+// (280 bytes, persist/user_rikisi_file.h). Names are given without prefix and
 // extension. Each operation returns a UserFileResult.
 #pragma once
 
@@ -13,7 +14,16 @@ inline constexpr std::size_t kUserKFileBytes = 132;
 inline constexpr std::size_t kUserSFileBytes = 2837;
 inline constexpr std::size_t kUserSLegacyBytes = 2637;  // ends before the use limits
 
-enum UserSetKind : int { user_set_k = 0, user_set_s = 1 };
+// The wrestler file shares the sets' places, name checks and whole-file writes.
+enum UserSetKind : int { user_set_k = 0, user_set_s = 1, user_set_rikisi = 2 };
+
+// Where a kind's files lie and how they are named.
+struct UserSetPlace {
+  const char* folder;
+  const char* prefix;     // two bytes
+  const char* extension;  // with its dot
+};
+const UserSetPlace& user_set_place(UserSetKind kind);
 
 enum UserFileResult : int {
   user_file_ok = 0,
@@ -25,6 +35,11 @@ enum UserFileResult : int {
 
 // The kind's folder joined to prefix + name + extension.
 std::string user_set_path(UserSetKind kind, std::string_view name);
+// The kind's folder, made when missing: 1 it was there, 2 it was made, 0 it
+// is neither found nor made (a plain file may bear its name).
+int user_set_folder_ready(UserSetKind kind);
+// True when the file of the name is there (the file system is asked).
+bool user_set_exists(UserSetKind kind, const char* name);
 
 // A save checks the typed name (prefix added) with check_file_name, makes the
 // folder when missing and replaces the file whole.
@@ -36,3 +51,7 @@ int user_set_s_save(int slot, const char* name);
 int user_set_k_load(int slot, const char* name);
 int user_set_s_load(int slot, const char* name);
 int user_set_delete(UserSetKind kind, const char* name);
+// The wrestler file, saved and loaded the same way; the load sets edited_flag
+// and rikisi_file_loaded.
+int user_rikisi_save(int slot, const char* name);
+int user_rikisi_load(int slot, const char* name);

@@ -28,34 +28,6 @@ inline constexpr int kMsgArchiveFailed = 13860;
 // keeps the loop finite.
 inline constexpr std::int32_t kBandukeProbeBound = 1000000;
 
-inline constexpr int kLayoutTop = 72;
-inline constexpr int kLayoutBottom = 366;
-inline constexpr int kEastX = 187;
-inline constexpr int kWestX = 411;
-
-// One group of the layout: the class it places, the positions it scans and
-// what happens around it (the division-page slot is -1 for none).
-struct LayoutGroup {
-  int rank_class;
-  int first, end;
-  bool new_page;
-  int division_page;
-  bool close_odd_row;
-  bool window_check;
-};
-inline constexpr std::array<LayoutGroup, 10> kLayoutGroups = {{
-    {0, 0, 40, false, -1, true, false},
-    {1, 0, 40, false, -1, true, false},
-    {2, 0, 40, false, -1, true, false},
-    {3, 0, 40, false, -1, false, false},
-    {4, 0, 40, true, -1, false, true},
-    {5, 40, 68, true, 0, false, true},
-    {6, 68, 188, true, 1, false, true},
-    {7, 188, 388, true, 2, false, true},
-    {8, 388, 628, true, 3, false, true},
-    {9, 628, 708, true, 4, false, false},
-}};
-
 bool append_file(const char* path, const std::uint8_t* data, std::size_t size) {
   return file_append_checked(path, data, size) == 0;
 }
@@ -140,39 +112,61 @@ int tosiyori_snapshot_append() {
 
 }  // namespace
 
-bool banduke_layout_build(const std::array<int, 10>& sizes) {
-  int page = 0;
-  int y = kLayoutTop;
-  for (const LayoutGroup& g : kLayoutGroups) {
-    const int size = sizes[g.rank_class];
-    const int row = 2 * size + 2;
-    if (g.new_page) {
-      ++page;
-      y = kLayoutTop;
-    }
-    if (g.division_page >= 0) banduke_division_page[g.division_page] = page;
-    int placed = 0;
-    for (int pos = g.first; pos < g.end; ++pos) {
-      if (y > kLayoutBottom - 2 * size) {
-        ++page;
-        y = kLayoutTop;
-      }
-      const std::int32_t s = banduke_order[pos];
-      if (!rikisi_slot_valid(s) || rikisi_table[s].banduke_nameid != g.rank_class) continue;
-      const int side = rikisi_table[s].touzai;
-      if (side != 1 && side != 2) continue;
-      banduke_layout.page[s] = page;
-      banduke_layout.x[s] = side == 1 ? kEastX : kWestX;
-      banduke_layout.y[s] = y;
-      banduke_layout.size[s] = size;
-      ++placed;
-      if (side == 2) y += row;
-    }
-    if (g.close_odd_row && placed % 2 == 1) y += row;
-    if (g.window_check && window_gone_check()) return false;
+void banduke_layout_offer(BandukeLayoutCursor& c, std::int32_t slot, int rank_class, std::int32_t x) {
+  const int size = c.sizes[static_cast<std::size_t>(c.rank_class)];
+  if (c.y > kBandukeLayoutBottom - 2 * size) {
+    ++c.page;
+    c.y = kBandukeLayoutTop;
   }
-  banduke_last_page = page;
+  if (!rikisi_slot_valid(slot) || rank_class != c.rank_class) return;
+  if (x != kBandukeEastX && x != kBandukeWestX) return;
+  const auto s = static_cast<std::size_t>(slot);
+  c.layout.page[s] = c.page;
+  c.layout.x[s] = x;
+  c.layout.y[s] = c.y;
+  c.layout.size[s] = size;
+  ++c.placed;
+  if (x == kBandukeWestX) c.y += 2 * size + 2;
+}
+
+bool banduke_layout_walk(BandukeLayout& layout, std::int32_t& last_page, std::array<std::int32_t, 5>& division_page,
+                         const std::array<int, 10>& sizes,
+                         const std::function<bool(const BandukeLayoutPass&, BandukeLayoutCursor&)>& meet) {
+  BandukeLayoutCursor c{layout, sizes};
+  std::array<std::int32_t, 5> firsts = division_page;
+  for (const BandukeLayoutPass& pass : kBandukeLayoutPasses) {
+    if (pass.new_page) {
+      ++c.page;
+      c.y = kBandukeLayoutTop;
+    }
+    if (pass.division_page >= 0) firsts[static_cast<std::size_t>(pass.division_page)] = c.page;
+    c.rank_class = pass.rank_class;
+    c.placed = 0;
+    if (!meet(pass, c)) return false;
+    if (pass.close_odd_row && c.placed % 2 == 1) c.y += 2 * sizes[static_cast<std::size_t>(pass.rank_class)] + 2;
+  }
+  division_page = firsts;
+  last_page = c.page;
   return true;
+}
+
+bool banduke_layout_build(const std::array<int, 10>& sizes) {
+  return banduke_layout_walk(
+      banduke_layout, banduke_last_page, banduke_division_page, sizes,
+      [](const BandukeLayoutPass& pass, BandukeLayoutCursor& c) {
+        const auto division = static_cast<std::size_t>(pass.division);
+        for (int pos = kDivisionStart[division]; pos < kDivisionStart[division + 1]; ++pos) {
+          const std::int32_t s = banduke_order[static_cast<std::size_t>(pos)];
+          if (!rikisi_slot_valid(s)) {
+            banduke_layout_offer(c, s, -1, 0);
+            continue;
+          }
+          const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+          const std::int32_t x = r.touzai == 1 ? kBandukeEastX : r.touzai == 2 ? kBandukeWestX : 0;
+          banduke_layout_offer(c, s, r.banduke_nameid, x);
+        }
+        return !(pass.window_check && window_gone_check());
+      });
 }
 
 std::string banduke_archive_path(std::int32_t n) {
@@ -190,10 +184,11 @@ std::int32_t banduke_archive_newest() {
   return newest;
 }
 
-BandukeTailRead banduke_archive_tail_read(std::int32_t from_end, std::uint8_t* out, std::size_t size) {
+BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size,
+                                          bool split_is_short) {
   const std::int32_t newest = banduke_archive_newest();
   if (newest < 0) return kBandukeTailWindowGone;
-  std::int32_t needed = from_end;
+  std::int64_t needed = from_end;
   for (std::int32_t n = newest; n >= 1; --n) {
     const BandukeTailRead failed = n == 1 ? kBandukeTailFirstFailed : kBandukeTailNumberedFailed;
     const std::string path = banduke_archive_path(n);
@@ -204,9 +199,10 @@ BandukeTailRead banduke_archive_tail_read(std::int32_t from_end, std::uint8_t* o
       needed -= length;
       continue;
     }
+    if (split_is_short && needed < static_cast<std::int64_t>(size)) return kBandukeTailShort;
     std::FILE* f = plat::open_file(path.c_str(), "rb");
     if (f == nullptr) return failed;
-    const bool read = std::fseek(f, static_cast<long>(length) - needed, SEEK_SET) == 0 &&
+    const bool read = std::fseek(f, static_cast<long>(length - needed), SEEK_SET) == 0 &&
                       std::fread(out, 1, size, f) == size;
     std::fclose(f);
     return read ? kBandukeTailRead : failed;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/archive_records.h"
@@ -26,11 +27,68 @@ inline constexpr int kTosiyoriSnapshotsPerFile = rolling_file_limit / kTosiyoriS
 // Font size of each rank class in the uniform style.
 inline constexpr std::array<int, 10> kBandukeUniformSizes = {16, 16, 16, 16, 16, 16, 16, 16, 16, 16};
 
+// ---- the placing rules of a page layout ------------------------------------------
+// A page's rows start at y 72; a row of unit s starts at most at 366 - 2 s and
+// the next one 2 s + 2 lower. East cells stand at x 187, west cells at 411.
+inline constexpr int kBandukeLayoutTop = 72;
+inline constexpr int kBandukeLayoutBottom = 366;
+inline constexpr int kBandukeEastX = 187;
+inline constexpr int kBandukeWestX = 411;
+
+// One pass of a layout: the rank class it places among the wrestlers of one
+// division (0 makuuti .. 5 jonokuti), in the list's order, and what happens
+// around it.
+struct BandukeLayoutPass {
+  int rank_class;
+  int division;
+  bool new_page;       // a fresh page before the pass
+  int division_page;   // slot of the division pages that takes that page, -1 none
+  bool close_odd_row;  // an odd count placed ends its half-filled row
+  bool window_check;   // the maker tests the window after the pass
+};
+inline constexpr std::array<BandukeLayoutPass, 10> kBandukeLayoutPasses = {{
+    {0, 0, false, -1, true, false},
+    {1, 0, false, -1, true, false},
+    {2, 0, false, -1, true, false},
+    {3, 0, false, -1, false, false},
+    {4, 0, true, -1, false, true},
+    {5, 1, true, 0, false, true},
+    {6, 2, true, 1, false, true},
+    {7, 3, true, 2, false, true},
+    {8, 4, true, 3, false, true},
+    {9, 5, true, 4, false, false},
+}};
+
+// Where a pass puts its next cell.
+struct BandukeLayoutCursor {
+  BandukeLayout& layout;
+  const std::array<int, 10>& sizes;  // unit of each rank class
+  int rank_class = 0;                // of the pass running
+  std::int32_t page = 0;
+  std::int32_t y = kBandukeLayoutTop;
+  int placed = 0;                    // cells the pass placed
+};
+// One wrestler a pass meets, of class `rank_class`, on side x (187 east, 411
+// west): first the page breaks when a row of the pass's unit no longer fits;
+// then a wrestler of the pass's class on either side takes the row's cell
+// there, and a west cell ends the row (an east one shares it with its west
+// partner). Any other wrestler or x takes nothing.
+void banduke_layout_offer(BandukeLayoutCursor& c, std::int32_t slot, int rank_class, std::int32_t x);
+// Runs the ten passes into `layout`: `meet` offers the wrestlers of the
+// pass's division in the list's order and returns false when the window is
+// gone, which ends the walk at once (the layout partly placed, the bounds
+// unchanged). On success the last page and the first pages of jyuuryou ..
+// jonokuti are stored.
+bool banduke_layout_walk(BandukeLayout& layout, std::int32_t& last_page, std::array<std::int32_t, 5>& division_page,
+                         const std::array<int, 10>& sizes,
+                         const std::function<bool(const BandukeLayoutPass&, BandukeLayoutCursor&)>& meet);
+
 // Lays the current list (banduke_order, banduke_nameid, touzai) out into
 // banduke_layout, banduke_last_page and banduke_division_page with the given
 // font size per rank class. Pumps the window after the maegasira group and
 // after each of the jyuuryou to jonidan groups; false when it is gone
-// (game_state is then 1 and the layout is partly written).
+// (game_state is then 1, the layout partly written and the bounds as they
+// were).
 bool banduke_layout_build(const std::array<int, 10>& sizes = kBandukeUniformSizes);
 
 // Lays the new list out (uniform style) and appends it to the archives: its
@@ -54,6 +112,8 @@ std::string banduke_archive_path(std::int32_t n);
 // a block and its trailer do). Going back from the newest file, a file
 // shorter than what is still needed is passed over and its size subtracted;
 // the first file long enough is read.
+// With `split_is_short`, bytes that begin in a file which ends before `size`
+// of them are short too; else that file counts as failed.
 enum BandukeTailRead : int {
   kBandukeTailRead = 1,            // `out` holds the bytes
   kBandukeTailShort = 0,           // the family holds fewer than from_end bytes
@@ -61,7 +121,8 @@ enum BandukeTailRead : int {
   kBandukeTailFirstFailed = -2,    // bandukekiroku.dat is missing or cannot be read there
   kBandukeTailNumberedFailed = -3, // a numbered file is missing or cannot be read there
 };
-BandukeTailRead banduke_archive_tail_read(std::int32_t from_end, std::uint8_t* out, std::size_t size);
+BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size,
+                                          bool split_is_short = false);
 
 // Appends the result trailer of the tournament just ended to the newest
 // ranking-list file, with no size test: every slot's days won and lost, then

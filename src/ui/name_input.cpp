@@ -64,14 +64,19 @@ int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowe
 
 int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
                const std::function<void()>& page) {
+  return name_entry(out, max_bytes, preset, x, y, page, {});
+}
+
+int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
+               const std::function<void()>& page, const std::function<bool(std::string&)>& between) {
   constexpr int kModeX = 624, kModeY = 464;  // the input-mode mark in the screen's bottom-right corner
-  auto begin = [&] {
+  auto begin = [&](const std::string& text) {
     const int h = MakeKeyInput(max_bytes, 1, 0, 0);  // Esc allowed, any characters
     SetActiveKeyInput(h);
-    SetKeyInputString(preset.c_str(), h);
+    SetKeyInputString(text.c_str(), h);
     return h;
   };
-  int handle = begin();
+  int handle = begin(preset);
   std::vector<char> typed(static_cast<std::size_t>(max_bytes) + 1, '\0');
   for (;;) {
     page();
@@ -84,6 +89,11 @@ int name_entry(std::string& out, int max_bytes, const std::string& preset, int x
     }
     const int state = CheckKeyInput(handle);
     if (state == 0) {
+      std::string restart;
+      if (between && between(restart)) {
+        DeleteKeyInput(handle);
+        handle = begin(restart);
+      }
       Sleep(1);
       continue;
     }
@@ -91,7 +101,7 @@ int name_entry(std::string& out, int max_bytes, const std::string& preset, int x
     GetKeyInputString(typed.data(), handle);
     DeleteKeyInput(handle);
     if (state == kEntryCompleted && typed[0] == '\0') {
-      handle = begin();  // an empty name is never taken
+      handle = begin(preset);  // an empty name is never taken
       continue;
     }
     if (state == kEntryCancelled) return 0;

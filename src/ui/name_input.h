@@ -28,3 +28,10 @@ int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowe
 // (game_state is then 1).
 int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
                const std::function<void()>& page);
+// The same with the page's own test between passes (a click that picks a
+// listed name, a page key): while the text is still being typed, `between`
+// is called after each pass; when it returns true, the entry starts again
+// preset with the text it put into its argument. A confirmed empty text
+// still starts the entry again with `preset`.
+int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
+               const std::function<void()>& page, const std::function<bool(std::string&)>& between);

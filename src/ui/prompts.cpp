@@ -35,13 +35,37 @@ void refusal_notice(int first_entry, int second_entry) {
 
 std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
                            std::int32_t min_value) {
+  return number_prompt_at(kPromptEntryX, kPromptEntryY, lines, max_value, min_value);
+}
+
+std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines,
+                              std::int32_t max_value, std::int32_t min_value) {
   ClearDrawScreen();
   const unsigned int grey = colour_text();
-  for (const PromptLine& line : lines) DrawString(line.x, line.y, line.text.c_str(), grey);
+  for (const PromptLine& line : lines) DrawString(line.x, line.y, line.text.c_str(), line.warning ? colour_warning() : grey);
   ScreenFlip();  // no pump: input typed from here on belongs to the entry
-  const std::int32_t result = KeyInputNumber(kPromptEntryX, kPromptEntryY, max_value, min_value, TRUE);
+  const std::int32_t result = KeyInputNumber(entry_x, entry_y, max_value, min_value, TRUE);
   wait_input_release();
   return result;
+}
+
+bool number_entry_at(int x, int y, std::int32_t max_value, std::int32_t min_value, std::int32_t& out) {
+  ScreenFlip();  // no pump: input typed from here on belongs to the entry
+  const std::int32_t result = KeyInputNumber(x, y, max_value, min_value, TRUE);
+  if (result >= min_value && result <= max_value) {
+    out = result;
+    return true;
+  }
+  if (result != max_value + std::int64_t{1}) game_state = kGameStateQuit;
+  return false;
+}
+
+bool text_entry_at(int x, int y, int max_bytes, char* buffer) {
+  ScreenFlip();
+  const int result = KeyInputString(x, y, max_bytes, buffer, TRUE);
+  if (result == 1) return true;
+  if (result != 2) game_state = kGameStateQuit;
+  return false;
 }
 
 std::int32_t tournament_year_prompt() {

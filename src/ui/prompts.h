@@ -12,6 +12,7 @@
 struct PromptLine {
   int x, y;
   std::string text;  // CP932
+  bool warning = false;  // drawn in the warning colour instead
 };
 
 // The shape every number prompt shares: clear the screen, draw the lines,
@@ -21,6 +22,17 @@ struct PromptLine {
 // window is gone. The caller draws its own picture again afterwards.
 std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
                            std::int32_t min_value);
+// The same with the number entry at (entry_x, entry_y).
+std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines,
+                              std::int32_t max_value, std::int32_t min_value);
+
+// The kit's blocking entries at (x, y) over the picture drawn so far, which
+// they present first. A number within min_value..max_value (the entry starts
+// again on one outside it) or a text of at most max_bytes into `buffer`
+// (room for max_bytes + 1): true with the value; false on Esc and on any
+// other outcome of the entry, with game_state 1 when the window is gone.
+bool number_entry_at(int x, int y, std::int32_t max_value, std::int32_t min_value, std::int32_t& out);
+bool text_entry_at(int x, int y, int max_bytes, char* buffer);
 
 // The champions tournament's period in years: 1-5000; 5001 on cancel; 0 when
 // the window is closed during the entry.

@@ -35,16 +35,19 @@ void show_progress(std::int32_t tries) {
 
 }  // namespace
 
+double gauss_draw(std::int32_t mean, std::int32_t sigma) {
+  const double u1 = uniform_open();
+  const double u2 = uniform_open();
+  const double z = std::sqrt(-2.0 * std::log(u1)) * std::sin(2.0 * std::numbers::pi * u2);
+  // Cutting toward zero after the shift by one keeps every value below 0 out.
+  return std::trunc(sigma * z + (mean + 1.0)) - 1.0;
+}
+
 std::int32_t gauss_int_generate(std::int32_t max, std::int32_t mean, std::int32_t sigma) {
   for (std::int32_t i = 0;;) {
     if (i > kQuietTries && key_held(KEY_INPUT_ESCAPE) == 1 && player_gives_up()) return 0;
 
-    const double u1 = uniform_open();
-    const double u2 = uniform_open();
-    const double z = std::sqrt(-2.0 * std::log(u1)) * std::sin(2.0 * std::numbers::pi * u2);
-    // Cutting toward zero after the shift by one keeps every value below 0 out.
-    const double v = sigma * z + (mean + 1.0);
-    const double r = std::trunc(v) - 1.0;
+    const double r = gauss_draw(mean, sigma);
     if (r >= 0.0 && r <= max) return static_cast<std::int32_t>(r);
 
     if (i > kQuietTries && i % kQuietTries == 0) {

@@ -115,8 +115,9 @@ TEST_F(SystemTab, ContinueCaptionFollowsTheGameState) {
   }
 }
 
-// Each press carried out by one pass of the tab. `screen` is the caption a
-// plain page shows at (187,24): the row's own entry, or "" when no page opens;
+// Each press carried out by one pass of the tab. `screen` is what the opened
+// screen shows at (screen_x, screen_y): a plain page's caption at (187,24), a
+// settings screen's title, or "" when no page opens;
 // `waits` says whether the tab was still waiting when the input ran out
 // (nothing was hit, or the opened screen waited).
 TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
@@ -125,45 +126,46 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
     const char* screen;
     bool waits;
     int screen_y = 24;  // where the opened screen names itself
+    int screen_x = 187;
   };
   const Case cases[] = {
       // Left panel: the caption's button and its right-hand neighbour, left button only.
-      {kJapanese, 10, panel_y(0), 1, "E7287", true},
-      {kJapanese, 150, panel_y(0), 1, "E7287", true},
+      {kJapanese, 10, panel_y(0), 1, "E12088", true, 6, 100},
+      {kJapanese, 150, panel_y(0), 1, "E12088", true, 6, 100},
       {kJapanese, 10, panel_y(0), 2, "", true},
-      {kJapanese, 10, panel_y(1), 1, "E7286", true},
-      {kJapanese, 10, panel_y(2), 1, "E7285", true},
+      {kJapanese, 10, panel_y(1), 1, "E987", true, 6, 100},
+      {kJapanese, 10, panel_y(2), 1, "E1016", true, 6, 100},
       {kEnglish, 10, panel_y(2), 1, "", true},
-      {kJapanese, 150, panel_y(3), 1, "E7284", true},
+      {kJapanese, 150, panel_y(3), 1, "E1276", true, 6, 100},
       {kJapanese, 10, panel_y(4), 1, "", true},  // an empty row
       {kEnglish, 10, panel_y(6), 1, "", true},
       {kJapanese, 10, panel_y(7), 1, "", true},  // an empty row
-      {kEnglish, 10, panel_y(8), 1, "E7280", true},
-      {kJapanese, 10, panel_y(9), 1, "E7279", true},
-      {kJapanese, 10, panel_y(10), 1, "E7278", true},
-      {kJapanese, 10, panel_y(12), 1, "E7276", true},
-      {kJapanese, 10, panel_y(13), 1, "E7275", true},
-      {kJapanese, 10, panel_y(14), 1, "E7274", true},
-      {kJapanese, 10, panel_y(15), 1, "E7273", true},
-      {kJapanese, 10, panel_y(16), 1, "E7272", true},
-      {kJapanese, 150, panel_y(17), 1, "E7271", true},
+      {kEnglish, 10, panel_y(8), 1, "E945", true, 6, 100},
+      {kJapanese, 10, panel_y(9), 1, "E964", true, 6, 100},
+      {kJapanese, 10, panel_y(10), 1, "E784", true, 6, 100},
+      {kJapanese, 10, panel_y(12), 1, "E813", true, 6, 100},
+      {kJapanese, 10, panel_y(13), 1, "E836", true, 6, 100},
+      {kJapanese, 10, panel_y(14), 1, "E898", true, 6, 100},
+      {kJapanese, 10, panel_y(15), 1, "E925", true, 6, 100},
+      {kJapanese, 10, panel_y(16), 1, "E912", true, 6, 100},
+      {kJapanese, 150, panel_y(17), 1, "E819", true, 6, 100},
       {kEnglish, 10, panel_y(17), 1, "", true},
-      {kEnglish, 10, panel_y(19), 1, "E7269", true},
+      {kEnglish, 10, panel_y(19), 1, "E8516", true, 6, 260},
       // The strip, either button.
-      {kJapanese, 400, 384, 1, "E7263", true},
+      {kJapanese, 400, 384, 1, "E776", true, 6, 100},
       {kEnglish, 400, 408, 2, "E269", true, 369},  // the browsers' notice without a world
       {kJapanese, 549, 432, 1, "E240", true, 369},
       {kJapanese, 300, 456, 2, "E317", true, 440},  // the elder-stock price option
       {kJapanese, 299, 456, 1, "", true},  // just left of the strip line
       // The menu, either button; rows 6-8 answer in English but open nothing.
-      {kJapanese, 400, menu_y(4), 2, "E7253", true},
-      {kEnglish, 400, menu_y(5), 1, "E7254", true},
-      {kJapanese, 400, menu_y(7), 1, "E7256", true},
-      {kJapanese, 630, menu_y(8), 1, "E7257", true},
+      {kJapanese, 400, menu_y(4), 2, "E712", true, 6, 300},
+      {kEnglish, 400, menu_y(5), 1, "E1087", true, 6, 100},
+      {kJapanese, 400, menu_y(7), 1, "E1118", true, 6, 100},
+      {kJapanese, 630, menu_y(8), 1, "E791", true, 6, 100},
       {kEnglish, 400, menu_y(6), 1, "", false},
       {kEnglish, 400, menu_y(7), 2, "", false},
       {kEnglish, 400, menu_y(8), 1, "", false},
-      {kJapanese, 400, menu_y(9), 1, "E7258", true},
+      {kJapanese, 400, menu_y(9), 1, "E1079", true, 6, 100},
       {kJapanese, 400, menu_y(12), 1, "E7262", true},
       {kJapanese, 400, 67 + 24 * 12, 1, "", true},  // below the last row
   };
@@ -173,7 +175,7 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
     langmode = static_cast<std::uint8_t>(c.lang);
     plat::test::queue_click(c.x, c.y, c.buttons);
     system_tab_run();
-    EXPECT_EQ(text_at(187, c.screen_y), c.screen);
+    EXPECT_EQ(text_at(c.screen_x, c.screen_y), c.screen);
     EXPECT_EQ(game_state, c.waits ? kGameStateQuit : kGameStateNoWorld);
     EXPECT_EQ(screen_id, ScreenId::system_tab);
   }

@@ -27,7 +27,7 @@
 #include "platform/test_support.h"
 #include "records/kiroku_tab.h"
 #include "screens/stables/stable_screens.h"
-#include "screens/wrestlers/banduke_tab.h"
+#include "screens/wrestlers/banzuke/banduke_tab.h"
 #include "season/cycle/champions_tournament.h"
 #include "season/cycle/day_loop.h"
 #include "season/cycle/day_screens.h"

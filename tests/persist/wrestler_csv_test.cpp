@@ -442,14 +442,8 @@ class WrestlerCsvWorld : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    folder.write_supplied_minimum();
-    for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build 'supplied' first";
-    ASSERT_TRUE(new_world_inputs_load());
-    fonts_create();
-    click_tables_fill();
     t::seed_rand(29);
-    memoryfusokuflag = 1;
-    ASSERT_TRUE(new_world_founded());
+    ASSERT_TRUE(generated_world_found(folder)) << "build 'supplied' first";
     fs::create_directories(folder / "input");
   }
 };

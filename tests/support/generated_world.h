@@ -4,6 +4,9 @@
 // the founding's answers queued and the new world run.
 #pragma once
 
+#include "model/shell.h"
+#include "support/working_folder.h"
+
 namespace testing_support {
 
 // The text table, the English ring names, the settings, the name tables and
@@ -15,5 +18,16 @@ bool new_world_inputs_load();
 void new_world_answers_queue();
 // The answers, then new_game_start. True when the world is running.
 bool new_world_founded();
+// A generated world in memory-short mode on `folder`: the supplied minimum,
+// data and lang folders, the inputs, the founding. False when a step fails.
+// (Inline: the benchmarks take this file without the working folder.)
+inline bool generated_world_found(WorkingFolder& folder) {
+  folder.write_supplied_minimum();
+  for (const char* dir : {"data", "lang"})
+    if (!folder.copy_supplied(dir)) return false;
+  if (!new_world_inputs_load()) return false;
+  memoryfusokuflag = 1;
+  return new_world_founded();
+}
 
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 // the line cut.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -187,6 +189,34 @@ TEST_F(PromptsTest, PromptNumberResultsAndTheReleaseWait) {
   EXPECT_EQ(prompt_jump_target(9), 1);
   plat::test::queue_close();
   EXPECT_EQ(prompt_number(), -1);
+}
+
+// ---- the blocking entries at a position ---------------------------------------------------
+
+TEST_F(PromptsTest, EntriesAtAPositionTellAValueFromACancelAndAClosedWindow) {
+  std::int32_t n = -7;
+  type("0");  // outside 1..4: asked again
+  type("3");
+  EXPECT_TRUE(number_entry_at(340, 433, 4, 1, n));
+  EXPECT_EQ(n, 3);
+  cancel();
+  n = -7;
+  EXPECT_FALSE(number_entry_at(340, 433, 4, 1, n));
+  EXPECT_EQ(n, -7);
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+  std::array<char, 32> text{};
+  type("Asa");
+  EXPECT_TRUE(text_entry_at(342, 449, 10, text.data()));
+  EXPECT_EQ(std::string(text.data()), "Asa");
+  cancel();
+  EXPECT_FALSE(text_entry_at(342, 449, 10, text.data()));
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+  plat::test::queue_close();  // the window goes during the entry
+  EXPECT_FALSE(text_entry_at(342, 449, 10, text.data()));
+  EXPECT_EQ(game_state, kGameStateQuit);
+  game_state = kGameStateRunning;
+  EXPECT_FALSE(number_entry_at(340, 433, 2147483646, 0, n));
+  EXPECT_EQ(game_state, kGameStateQuit);
 }
 
 }  // namespace

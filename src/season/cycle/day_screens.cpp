@@ -488,7 +488,7 @@ void season_rikisi_open(SeasonOpen how, std::int32_t slot, std::int32_t opponent
     rikisi_page_row = 2 * (p % 20);
   }
   if (row.head_to_head) {
-    rikisi_page_view = kHeadToHeadView;
+    rikisi_page_tab = kHeadToHeadView;
     aite_select[at(slot)] = opponent;
   }
   screen_id = ScreenId::own_heya_tab;

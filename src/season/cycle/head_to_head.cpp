@@ -16,6 +16,7 @@
 #include "model/world_reset.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "screens/wrestlers/profile_card.h"
 #include "season/cycle/offers.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -216,8 +217,7 @@ void head_to_head_draw(std::int32_t a, std::int32_t b) {
   if (rec(a).heyaID == own_heya) std::swap(a, b);
   ClearDrawScreen();
   DrawBox(0, 0, 640, 480, colour_black(), 1);
-  rikisi_profile_draw(a, -187);
-  rikisi_profile_draw(b, 172);
+  if (rikisi_profile_draw(a, -187) == 0 || rikisi_profile_draw(b, 172) == 0) return;
   DrawFormatString(0, 0, grey(), ui(4299), ring_name(a).c_str());
   DrawFormatString(357, 0, grey(), ui(4300), ring_name(b).c_str());
   DrawFormatString(100, 0, grey(), ui(597), count(rec(a).winflag), count(rec(a).lostflag));

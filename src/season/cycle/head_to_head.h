@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// The wrestler profile panel drawn at horizontal offset x: draws nothing.
-inline void rikisi_profile_draw(std::int32_t /*slot*/, std::int32_t /*x*/) {}
-
 // The replay a right click on a meeting row opens: past_bout_show; tests set their own.
 using HeadToHeadReplay = void (*)(std::int32_t first_id, std::int32_t second_id, std::int32_t year,
                                   std::int32_t month, const char* first_name, const char* second_name);

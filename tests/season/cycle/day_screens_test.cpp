@@ -178,7 +178,7 @@ TEST_F(DayScreens, OpeningAWrestlerSetsTheOwnStableTab) {
       members({50, 30, 33});
       pair(30, 31);
       pair(33, 2);  // on the list's row 0: position 2 is east, so he is first
-      rikisi_page_view = 0;
+      rikisi_page_tab = 0;
       firstday_view = lastday_view = c.view;
       const int y = c.view == kDayViewLineUp ? member_y(c.row, 3) : list_y(c.row);
       click(c.x, y + 6);
@@ -193,7 +193,7 @@ TEST_F(DayScreens, OpeningAWrestlerSetsTheOwnStableTab) {
         EXPECT_EQ(rikisi_page_no, c.selected / 20);
         EXPECT_EQ(rikisi_page_row, 2 * (c.selected % 20));
       }
-      EXPECT_EQ(rikisi_page_view, c.h2h < 0 ? 0 : 2);
+      EXPECT_EQ(rikisi_page_tab, c.h2h < 0 ? 0 : 2);
       if (c.h2h >= 0) {
         EXPECT_EQ(aite_select[static_cast<std::size_t>(slot(c.selected))], slot(c.h2h));
       }

@@ -1,0 +1,86 @@
+#include "screens/settings/settings_frame.h"
+
+#include <algorithm>
+
+#include "model/settings_files.h"
+#include "model/shell.h"
+#include "model/ui_text.h"
+#include "platform/kit.h"
+#include "ui/frame.h"
+#include "ui/palette.h"
+#include "ui/present.h"
+
+void SettingRef::set(std::int32_t v) const {
+  if (byte != nullptr) {
+    *byte = static_cast<std::uint8_t>(std::clamp<std::int32_t>(v, 0, 255));
+  } else {
+    *word = v;
+  }
+}
+
+unsigned ink_colour(Ink ink) {
+  switch (ink) {
+    case Ink::grey: return colour_text();
+    case Ink::green: return colour_choice();
+    case Ink::black: return colour_black();
+    case Ink::red: return colour_warning();
+    case Ink::bright_red: return colour_refusal();
+  }
+  return colour_text();
+}
+
+void screen_text_draw(const ScreenText& t) {
+  if (t.face == Face::small) {
+    DrawStringToHandle(t.x, t.y, ui(t.entry), ink_colour(t.ink), font_small);
+  } else {
+    DrawString(t.x, t.y, ui(t.entry), ink_colour(t.ink));
+  }
+}
+
+void screen_texts_draw(std::span<const ScreenText> texts) {
+  for (const ScreenText& t : texts) screen_text_draw(t);
+}
+
+void screen_value_draw(const ScreenText& t, int entry, std::int32_t value) {
+  if (t.face == Face::small) {
+    DrawFormatStringToHandle(t.x, t.y, ink_colour(t.ink), font_small, ui(entry), value);
+  } else {
+    DrawFormatString(t.x, t.y, ink_colour(t.ink), ui(entry), value);
+  }
+}
+
+void help_lines_draw(int first, int count) {
+  for (int k = 0; k < count; ++k) DrawString(187, 369 + 16 * k, ui(first + k), colour_text());
+}
+
+void settings_frame_draw() { ui_panel_frame_draw(); }
+
+void settings_title_draw(int entry, int x, int y) { DrawStringToHandle(x, y, ui(entry), colour_text(), font_small); }
+
+void slot_label_draw(int slot, int entry, Ink ink) {
+  const auto s = static_cast<std::size_t>(slot);
+  DrawString(button_table_a.left[s], button_table_a.top[s], ui(entry), ink_colour(ink));
+}
+
+void choice_highlight_draw(int row) { ui_choice_row_fill(row, colour_panel_lit()); }
+
+bool settings_present() {
+  present_frame();
+  return !window_gone_check();
+}
+
+bool slot_pair_clicked(int slot) { return ui_button_a_clicked(slot) == 1 || ui_button_a_clicked(slot + 1) == 1; }
+
+bool settings_file_write(const char* file) {
+  if (settings_row_save(file) == 0) return true;
+  game_state = kGameStateQuit;
+  return false;
+}
+
+bool settings_number_entry(int x, int y, std::initializer_list<PromptLine> lines, std::int32_t min_value,
+                           std::int32_t max_value, std::int32_t& out) {
+  const std::int32_t n = number_prompt_at(x, y, lines, max_value, min_value);
+  if (n < min_value || n > max_value) return false;
+  out = n;
+  return true;
+}

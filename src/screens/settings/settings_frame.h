@@ -1,0 +1,72 @@
+// The settings frame every settings and AI tool screen draws, what its
+// pictures are made of (texts at their places, choice rows with the chosen
+// row lit, the back label), a handle on a setting's global of either width,
+// the file write that ends the game when it fails, and the number entry.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "ui/prompts.h"
+
+// ---- a setting's global ------------------------------------------------------------
+// One element of a settings global: a byte or a 32-bit integer.
+struct SettingRef {
+  std::uint8_t* byte = nullptr;
+  std::int32_t* word = nullptr;
+
+  std::int32_t get() const { return byte != nullptr ? *byte : *word; }
+  // A byte keeps the nearest value it can hold.
+  void set(std::int32_t v) const;
+};
+inline SettingRef setting_of(std::uint8_t& v) { return {&v, nullptr}; }
+inline SettingRef setting_of(std::int32_t& v) { return {nullptr, &v}; }
+
+// ---- texts at their places ------------------------------------------------------------
+enum class Ink : std::uint8_t { grey, green, black, red, bright_red };
+enum class Face : std::uint8_t { normal, small };  // the 16-pixel font, the 12-pixel one
+
+struct ScreenText {
+  int entry;
+  int x, y;
+  Ink ink = Ink::grey;
+  Face face = Face::normal;
+};
+
+unsigned ink_colour(Ink ink);
+void screen_text_draw(const ScreenText& t);
+void screen_texts_draw(std::span<const ScreenText> texts);
+// Entry `entry` formatted with one integer, drawn as `t` says (t.entry unused).
+void screen_value_draw(const ScreenText& t, int entry, std::int32_t value);
+// The help and warning lines of the message strip: entries from `first` on at
+// (187, 369 + 16 k), grey.
+void help_lines_draw(int first, int count);
+
+// ---- the frame and the left panel ----------------------------------------------------
+// The frame's boxes without tabs, season line or separator, and the side
+// panel's fill: the page every settings screen starts from.
+void settings_frame_draw();
+// The title: grey, at (x, y), in the 12-pixel font.
+void settings_title_draw(int entry, int x = 100, int y = 6);
+// A label at the top-left corner of left-panel slot `slot`.
+void slot_label_draw(int slot, int entry, Ink ink);
+// The chosen row lit: one box from row `row`'s left slot to its right slot.
+void choice_highlight_draw(int row);
+// Presents the picture; game_state 1 when the window is gone. False then.
+bool settings_present();
+
+// A left click on slot `slot` or slot + 1 of the left panel.
+bool slot_pair_clicked(int slot);
+
+// ---- files and numbers --------------------------------------------------------------
+// Rewrites the settings file through its row of the settings table. False,
+// with game_state 1, when it cannot be written.
+bool settings_file_write(const char* file);
+
+// The number entry of the settings screens: the screen cleared, `lines`
+// drawn, the entry at (x, y) for min_value..max_value with cancelling, then
+// the wait until nothing is held. True with `out` set when a number within
+// the bounds was accepted; false on a cancel or when the window went.
+bool settings_number_entry(int x, int y, std::initializer_list<PromptLine> lines, std::int32_t min_value,
+                           std::int32_t max_value, std::int32_t& out);

@@ -1,0 +1,67 @@
+#include "screens/settings/settings_screen.h"
+
+#include "model/shell.h"
+#include "platform/kit.h"
+#include "ui/present.h"
+
+namespace {
+constexpr int kLeavePauseMs = 200;
+constexpr int kPressPauseMs = 200;
+}  // namespace
+
+void settings_screen_draw(const SettingsScreen& s) {
+  settings_frame_draw();
+  settings_title_draw(s.title, s.title_x);
+  screen_texts_draw(s.lines);
+  if (s.more_draw != nullptr) s.more_draw();
+  if (s.fields_shown == nullptr || s.fields_shown()) step_fields_draw(s.fields);
+  if (!s.rows.empty()) {
+    const std::int32_t v = s.choice.get();
+    int lit = s.other_row;
+    for (const ChoiceRow& r : s.rows) {
+      if (r.value == v) lit = r.row;
+    }
+    if (lit >= 0) choice_highlight_draw(lit);
+    for (const ChoiceRow& r : s.rows) slot_label_draw(2 * r.row, r.label, Ink::black);
+  }
+  slot_label_draw(s.back_slot, s.back_label, Ink::green);
+  screen_texts_draw(s.help);
+  settings_present();
+}
+
+void settings_screen_run(const SettingsScreen& s) {
+  settings_screen_draw(s);
+  for (;;) {
+    if (game_state == kGameStateQuit) return;
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
+    if (step_fields_clicked(s.fields)) {
+      settings_screen_draw(s);
+      continue;
+    }
+    if (s.press != nullptr && s.press()) {
+      if (window_gone_check()) return;
+      WaitTimer(kPressPauseMs);
+      settings_screen_draw(s);
+      continue;
+    }
+    bool chose = false;
+    for (const ChoiceRow& r : s.rows) {
+      if (!slot_pair_clicked(2 * r.row)) continue;
+      s.choice.set(r.value);
+      if (s.choice_file != nullptr && !settings_file_write(s.choice_file)) return;
+      if (s.chosen != nullptr) s.chosen();
+      if (s.choice_pause_ms > 0) WaitTimer(s.choice_pause_ms);
+      settings_screen_draw(s);
+      chose = true;
+      break;
+    }
+    if (chose) continue;
+    if (slot_pair_clicked(s.back_slot)) {
+      for (const char* file : s.leave_files) {
+        if (!settings_file_write(file)) return;
+      }
+      if (!s.leave_files.empty()) WaitTimer(kLeavePauseMs);
+      return;
+    }
+  }
+}

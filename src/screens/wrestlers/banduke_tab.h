@@ -1,4 +1,0 @@
-// The banzuke (ranking list) tab.
-#pragma once
-
-void banduke_tab_run();

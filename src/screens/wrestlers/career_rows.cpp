@@ -1,0 +1,108 @@
+#include "screens/wrestlers/career_rows.h"
+
+#include <cstddef>
+
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/ui_text.h"
+#include "platform/kit.h"
+#include "screens/wrestlers/tournament_rows.h"
+#include "ui/palette.h"
+
+namespace {
+
+constexpr int kSmallFont = 12;
+
+// The small font for the life of one drawing routine.
+class SmallFont {
+ public:
+  SmallFont() : was_(GetFontSize()) { SetFontSize(kSmallFont); }
+  ~SmallFont() { SetFontSize(was_); }
+  SmallFont(const SmallFont&) = delete;
+  SmallFont& operator=(const SmallFont&) = delete;
+
+ private:
+  int was_;
+};
+
+constexpr int kViewTabs = 5;
+
+}  // namespace
+
+PanelCell panel_cell_left(int j) {
+  const auto e = static_cast<std::size_t>(2 * j);
+  return {button_table_b.left[e], button_table_b.top[e]};
+}
+
+PanelCell panel_cell_right(int j) {
+  const auto e = static_cast<std::size_t>(2 * j + 1);
+  return {button_table_b.left[e], button_table_b.top[e]};
+}
+
+void side_panel_draw(int view, int first_label) {
+  const SmallFont small;
+  DrawBox(465, 60, 636, 365, colour_panel(), 1);
+  if (view >= 0 && view < kViewTabs) DrawBox(466 + 34 * view, 45, 500 + 34 * view, 61, colour_panel(), 1);
+  for (int v = 0; v < kViewTabs; ++v) DrawString(469 + 34 * v, 48, ui(first_label + v), colour_text());
+  DrawBox(464, 44, 639, 367, colour_panel_outline(), 0);
+  DrawBox(463, 43, 639, 367, colour_panel_outline(), 0);
+}
+
+const char* rank_name(int nameid) {
+  return nameid >= 0 && nameid < static_cast<int>(banduke_name.size())
+             ? banduke_name[static_cast<std::size_t>(nameid)].data()
+             : "";
+}
+
+void career_row_draw(int first_entry, int y, const CareerRow& row) {
+  const SmallFont small;
+  const unsigned black = colour_black();
+  const int basho = row.basho_row >= 0 && row.basho_row < 6 ? row.basho_row : 0;
+  DrawFormatString(466, y, black, ui(first_entry), row.year2,
+                   basho_short_name_table[static_cast<std::size_t>(basho)].data());
+  DrawString(496, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), black);
+  if (row.suuji != 0) {
+    DrawFormatString(508, y, black, ui(first_entry + 3), rank_name(row.nameid), row.suuji);
+  } else {
+    DrawFormatString(508, y, black, ui(first_entry + 4), rank_name(row.nameid));
+  }
+  const std::int32_t absences = stored_absences(row.nameid, row.win, row.lost);
+  if (absences > 0) {
+    const int entry = first_entry + (row.nameid <= 5 ? 5 : 6);
+    DrawFormatString(578, y, colour_choice(), ui(entry), row.win, row.lost, absences);
+  } else {
+    DrawFormatString(578, y, colour_choice(), ui(first_entry + 7), row.win, row.lost);
+  }
+  if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), black);
+}
+
+void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji) {
+  const SmallFont small;
+  if (suuji >= 2) {
+    DrawFormatString(x, y, colour, ui(first_entry), rank_name(nameid), suuji);
+  } else {
+    DrawFormatString(x, y, colour, ui(first_entry + (suuji == 1 ? 1 : 2)), rank_name(nameid));
+  }
+}
+
+void tournament_text_draw(int x, int y, unsigned colour, int first_entry, int flag, std::int32_t wins) {
+  const SmallFont small;
+  if (flag == 0) {
+    DrawString(x, y, ui(first_entry), colour);
+  } else if (flag >= 7 && flag <= 9) {
+    DrawString(x, y, ui(first_entry + flag - 5), colour);
+  } else if (flag > 9) {
+    DrawFormatString(x, y, colour, ui(first_entry + 5), wins);
+  } else {
+    DrawFormatString(x, y, colour, ui(first_entry + 1), flag);
+  }
+}
+
+ElderClass elder_class(int best_nameid, std::int32_t sanyaku_basho, std::int32_t makuuti_basho,
+                       std::int32_t sekitori_basho) {
+  const auto& c = cateyouken;
+  if (best_nameid <= c[0] || sanyaku_basho >= c[1] || makuuti_basho >= c[2]) return kElderClassA;
+  if (best_nameid <= c[3] || makuuti_basho >= c[4] || sekitori_basho >= c[5]) return kElderClassB;
+  if (makuuti_basho >= c[6] || sekitori_basho >= c[7]) return kElderClassC;
+  return kElderClassNone;
+}

@@ -1,0 +1,59 @@
+// What the wrestler page and the retired-wrestler screens draw alike: the
+// right side panel with its five view tabs and its cells, one tournament of a
+// career table, a rank by its number, the champions-tournament stage and the
+// elder-name class. Each takes the entry numbers of its texts from the caller
+// (entries first_entry, first_entry + 1, ... in the order given), and draws
+// in the small font, leaving the font size as it found it.
+#pragma once
+
+#include <cstdint>
+
+// Row j's cells on the right side panel: P(j) the left one, Q(j) the right
+// one, the top-left corners of button_table_b entries 2j and 2j + 1.
+struct PanelCell {
+  int x, y;
+};
+PanelCell panel_cell_left(int j);
+PanelCell panel_cell_right(int j);
+
+// The side panel (465,60)-(636,365) filled in the side-panel colour, the tab
+// of view `view` (0-4) filled at (466 + 34 view, 45)-(500 + 34 view, 61), the
+// five tab labels first_label + v in grey at (469 + 34 v, 48), and the
+// panel's two outlines (464,44)-(639,367) and (463,43)-(639,367).
+void side_panel_draw(int view, int first_label);
+
+// One tournament of a career table on the panel row at y. Entries from
+// first_entry: +0 the label (year % 100 given as year2, basho_short_name_table
+// row basho_row) at x 466; +1 east / +2 west (touzai 1 east) at x 496; +3
+// (rank name, suuji) when suuji is not 0, else +4 (rank name) at x 508; the
+// record at x 578 in green: +5 (wins, losses, absences) for a sekitori
+// (nameid 5 or less) with absences, +6 the same below, +7 (wins, losses)
+// without; +8 at x 622 when yuushou is 1. Black but for the record.
+struct CareerRow {
+  int year2;      // 0-99
+  int basho_row;  // 0-5
+  int touzai;
+  int nameid;
+  int suuji;
+  int win;
+  int lost;
+  int yuushou;
+};
+void career_row_draw(int first_entry, int y, const CareerRow& row);
+
+// The name of rank class `nameid` (banduke_name); "" out of 0-9.
+const char* rank_name(int nameid);
+// A rank by its number at (x, y): first_entry with (rank name, suuji) when
+// suuji is 2 or more, first_entry + 1 with the rank name when it is 1, else
+// first_entry + 2 with the rank name.
+void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji);
+
+// The champions-tournament stage at (x, y) by tournament_flag: 0 first_entry;
+// 7, 8, 9 first_entry + 2, + 3, + 4; above 9 first_entry + 5 with `wins`
+// (tournament_win); any other value first_entry + 1 with the flag.
+void tournament_text_draw(int x, int y, unsigned colour, int first_entry, int flag, std::int32_t wins);
+
+// The elder-name class from cateyouken's eight thresholds.
+enum ElderClass : int { kElderClassNone = 0, kElderClassA = 1, kElderClassB = 2, kElderClassC = 3 };
+ElderClass elder_class(int best_nameid, std::int32_t sanyaku_basho, std::int32_t makuuti_basho,
+                       std::int32_t sekitori_basho);

@@ -1,0 +1,22 @@
+// The profile card of one wrestler: hometown, stable with the bout-offer
+// balance, number, tactic, the 37 abilities with their change marks, bonus
+// account, portrait and, in the player's training mode, the basic-ability
+// sum against its limit. Drawn at a horizontal offset (0 on the wrestler
+// page, -187 and 172 side by side on the head-to-head picture).
+#pragma once
+
+#include <cstdint>
+
+// Draws the card of slot `rikisi` with `a` added to every x. 1 after
+// drawing; 0 (game_state 1) when the window was found gone. Neither clears
+// nor presents; changes no table.
+std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a);
+
+// The card's ability rows: row i's value as shown (row 28 is 100 - ganko_rev),
+// its x without the offset (187, 287 or 387) and its y.
+struct CardAbilityRow {
+  int x, y;
+};
+inline constexpr int kCardAbilityRows = 37;
+CardAbilityRow card_ability_place(int i);
+std::int32_t card_ability_value(std::int32_t rikisi, int i);
