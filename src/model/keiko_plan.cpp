@@ -4,6 +4,7 @@
 #include "model/le.h"
 #include "model/paths.h"
 #include "model/rikisi.h"
+#include "model/saturate.h"
 #include "model/world.h"
 
 std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan{};
@@ -45,7 +46,7 @@ std::int32_t keiko_total_recompute(int rikisi) {
   auto& row = keiko_plan[static_cast<std::size_t>(rikisi)];
   std::int64_t sum = 0;
   for (int s = 0; s < kKeikoTotalSlot; ++s) sum += row[static_cast<std::size_t>(s)];
-  row[kKeikoTotalSlot] = static_cast<std::int32_t>(sum);
+  row[kKeikoTotalSlot] = saturate_i32(sum);
   return row[kKeikoTotalSlot];
 }
 

@@ -45,6 +45,7 @@ struct KeikoPlanCell {
 };
 inline constexpr int keiko_cell_x(const KeikoPlanCell& c) { return 158 + 100 * c.column; }
 inline constexpr int keiko_cell_y(const KeikoPlanCell& c) { return 104 + 16 * c.row; }
+inline constexpr int keiko_cell_text_x(const KeikoPlanCell& c) { return keiko_cell_x(c) + 2; }  // its value
 inline constexpr int kKeikoCellWidth = 22;   // a cell answers in (x, y)-(x + 22, y + 12)
 inline constexpr int kKeikoCellHeight = 12;
 inline constexpr std::array<KeikoPlanCell, 35> kKeikoPlanCells{{
