@@ -14,8 +14,8 @@
 #include "model/shell.h"
 #include "model/situation_index.h"
 #include "model/ui_text.h"
-#include "model/world_reset.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "ui/assets.h"
@@ -89,9 +89,9 @@ inline void learning_world_start(bool scores_filled) {
 }
 
 // The headless kit started on a world at program start, with the English
-// text table of the working folder, the fonts and the click tables, and a
-// world running; false when the text table cannot be read.
-inline bool english_screens_start() {
+// text table of the folder (Holds::supplied), the fonts and the button
+// tables, and a world running. False when the text table does not load.
+inline bool headless_world_start() {
   setenv("SORELUND_HEADLESS", "1", 1);
   plat::test::reset();
   world_reset_all();

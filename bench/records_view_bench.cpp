@@ -111,7 +111,7 @@ void files_make() {
 }
 
 bool world_make() {
-  if (!bench_support::english_screens_start()) return false;
+  if (!bench_support::headless_world_start()) return false;
   files_make();
   return true;
 }

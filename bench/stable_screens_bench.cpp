@@ -53,7 +53,7 @@ void history_make() {
 }
 
 bool world_make() {
-  if (!bench_support::english_screens_start()) return false;
+  if (!bench_support::headless_world_start()) return false;
   for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], "Takanohana");
   for (int f = 0; f < kItimonCount; ++f) itimon_table[static_cast<std::size_t>(f)].omo_heyaID = -1;
   text_field_set(itimon_table[2].itimon_name, "Takanohana");

@@ -10,4 +10,3 @@ void r_rikisibetu_block_size_program_start() { r_rikisibetu_block_size = kRikisi
 [[maybe_unused]] const bool registered = world_reset_register(&r_rikisibetu_block_size_program_start);
 }  // namespace
 
-void retirerikisi_list_browse(std::int32_t /*heya*/) { plain_page_run(7262); }

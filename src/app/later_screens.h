@@ -11,6 +11,3 @@
 // retired-wrestler archive.
 extern std::int32_t r_rikisibetu_block_size;
 
-// ---- history, archive and the elder stock --------------------------------------------
-// `heya` -1: the retired wrestlers of every stable.
-void retirerikisi_list_browse(std::int32_t heya);

@@ -174,6 +174,10 @@ struct GamePaths {
   const char* r_kyuujou_index_dat = "data\\dat\\r_kyuujou_index.dat";    // retired wrestlers' withdrawals, index
   const char* r_kyuujou_dat = "data\\dat\\r_kyuujou.dat";                // retired wrestlers' withdrawals
   const char* r_kyuujou_n_dat = "data\\dat\\r_kyuujou%d.dat";            // the same, file n from 2
+  const char* retirerikisi_jiheya_dat = "data\\dat\\retirerikisi_jiheya.dat";      // retired wrestlers of one stable
+  const char* retirerikisi_jiheya_n_dat = "data\\dat\\retirerikisi_jiheya%d.dat";  // the same, file n from 2
+  const char* retirerikisi_saikoui_dat = "data\\dat\\retirerikisi_saikoui.dat";    // retired sekitori by highest rank
+  const char* retirerikisi_saikoui_n_dat = "data\\dat\\retirerikisi_saikoui%d.dat";  // the same, file n from 2
   const char* video_n_dat = "data\\dat\\video%d.dat";                    // bout step recordings, file n from 1
   const char* video_index_dat = "data\\dat\\video_index.dat";            // their index, one entry per day
   const char* v_n_dat = "data\\dat\\v%d.dat";                            // bout summaries, file n from 1

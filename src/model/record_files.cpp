@@ -67,6 +67,36 @@ constexpr FieldDesc kRikisibetuEntryFields[] = {
 };
 static_assert(fields_cover(kRikisibetuEntryFields, kRikisibetuEntryBytes));
 
+#define R(field, kind, width) FIELD_DESC(RetireRikisiRecord, field, kind, width)
+constexpr FieldDesc kRetireRikisiFields[] = {
+    R(rikisiID, i32, 0),       R(sikona, text, 12),        R(hometown, text, 28),      R(heya_name, text, 12),
+    R(heyaID, i8, 0),          R(nyuumon_year, i32, 0),    R(nyuumon_month, i8, 0),    R(retire_year, i32, 0),
+    R(retire_month, i32, 0),   R(saikoui_nameid, i8, 0),   R(saikoui_suuji, i8, 0),    R(makuuti_win, i32, 0),
+    R(makuuti_lost, i32, 0),   R(yuushoukaisuu, i32, 0),   R(kinbosisuu, i32, 0),      R(shukunshousuu, i32, 0),
+    R(kantoushousuu, i32, 0),  R(ginoushousuu, i32, 0),    R(wintotal, i32, 0),        R(losttotal, i32, 0),
+    R(renshou, i32, 0),        R(renpai, i32, 0),          R(hist_yuushou, i8, 0),     R(hist_touzai, i8, 0),
+    R(hist_nameid, i8, 0),     R(hist_suuji, i8, 0),       R(hist_win, i8, 0),         R(hist_lost, i8, 0),
+    R(tournament_flag, i8, 0), R(tournament_win, i32, 0),  R(age, i32, 0),
+};
+static_assert(fields_cover(kRetireRikisiFields, kRetireRikisiRecordBytes));
+#undef R
+
+#define K(field) FIELD_DESC(RetireKirokuRecord, field, i32, 0)
+constexpr FieldDesc kRetireKirokuFields[] = {
+    K(rikisiID),
+    FieldDesc{"rikisi", offsetof(RetireKirokuRecord, rikisi), sizeof(RikisiRecord), FieldKind::record,
+              sizeof(RikisiRecord), &rikisi_fields},
+    K(sanyaku_basho), K(makuuti_basho), K(sekitori_basho), K(sutamina_na_max), K(binnshousei_na_max),
+};
+static_assert(fields_cover(kRetireKirokuFields, kRetireKirokuRecordBytes));
+#undef K
+
+constexpr FieldDesc kKyuujouIndexFields[] = {
+    FIELD_DESC(KyuujouIndexEntry, rikisiID, i32, 0),
+    FIELD_DESC(KyuujouIndexEntry, count, i32, 0),
+};
+static_assert(fields_cover(kKyuujouIndexFields, kKyuujouIndexEntryBytes));
+
 }  // namespace
 
 std::span<const FieldDesc> kiroku_entry_fields() { return kKirokuEntryFields; }
@@ -77,6 +107,9 @@ std::span<const FieldDesc> rekidai_tournament_entry_fields() { return kRekidaiTo
 std::span<const FieldDesc> kyuujou_entry_fields() { return kKyuujouEntryFields; }
 std::span<const FieldDesc> basho_result_block_fields() { return kBashoResultBlockFields; }
 std::span<const FieldDesc> rikisibetu_entry_fields() { return kRikisibetuEntryFields; }
+std::span<const FieldDesc> retire_rikisi_fields() { return kRetireRikisiFields; }
+std::span<const FieldDesc> retire_kiroku_fields() { return kRetireKirokuFields; }
+std::span<const FieldDesc> kyuujou_index_fields() { return kKyuujouIndexFields; }
 
 bool basho_result_block_read(std::FILE* file, int back, int slot, BashoResultBlock& out) {
   if (file == nullptr || back < 1 || slot < 0 || slot >= kRikisiCount) return false;

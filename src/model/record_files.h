@@ -9,6 +9,9 @@
 //   BashoResultBlock       data\rikisibetukiroku.dat                708 per tournament
 //   RikisibetuEntry        data\dat\r_rikisibetu*.dat               708 per tournament
 //   BandukeResultBlock     bandukekiroku*.dat                       after each ranking list
+//   RetireRikisiRecord     data\dat\retirerikisi*.dat               one per retirement
+//   RetireKirokuRecord     data\dat\r_kiroku*.dat                   one per retirement
+//   KyuujouIndexEntry      data\dat\r_kyuujou_index.dat             one per retirement
 // The packed records keep the unaligned integers of their files; their
 // arrays are plain arrays so that every element is reached through the
 // packed member.
@@ -159,6 +162,77 @@ static_assert(kRikisibetuBlockBytes == 422'676 && kBashoResultTournamentBytes ==
 // The tournament's result trailer after its ranking list (model/archive_records.h).
 using BandukeResultBlock = BandukeTrailer;
 inline constexpr std::size_t kBandukeResultBlockBytes = kBandukeTrailerBytes;
+
+// ---- the retired-wrestler archives (written at retirement) -------------------------
+struct [[gnu::packed]] RetireRikisiRecord {
+  std::int32_t rikisiID;                              // 0 all-time serial
+  std::array<char, 12> sikona;                        // 4 ring name
+  std::array<char, 28> hometown;                      // 16 hometown name
+  std::array<char, 12> heya_name;                     // 44 stable name
+  std::int8_t heyaID;                                 // 56
+  std::int32_t nyuumon_year;                          // 57 year of entry
+  std::int8_t nyuumon_month;                          // 61
+  std::int32_t retire_year;                           // 62 year of retirement
+  std::int32_t retire_month;                          // 66
+  std::int8_t saikoui_nameid;                         // 70 highest rank class
+  std::int8_t saikoui_suuji;                          // 71 its rank number
+  std::int32_t makuuti_win;                           // 72
+  std::int32_t makuuti_lost;                          // 76
+  std::int32_t yuushoukaisuu;                         // 80 makuuti championships
+  std::int32_t kinbosisuu;                            // 84
+  std::int32_t shukunshousuu;                         // 88
+  std::int32_t kantoushousuu;                         // 92
+  std::int32_t ginoushousuu;                          // 96
+  std::int32_t wintotal;                              // 100 career wins
+  std::int32_t losttotal;                             // 104 career losses
+  std::int32_t renshou;                               // 108 longest winning streak
+  std::int32_t renpai;                                // 112 longest losing streak
+  std::array<std::int8_t, kHistBasho> hist_yuushou;   // 116 newest first
+  std::array<std::int8_t, kHistBasho> hist_touzai;    // 296
+  std::array<std::int8_t, kHistBasho> hist_nameid;    // 476
+  std::array<std::int8_t, kHistBasho> hist_suuji;     // 656
+  std::array<std::int8_t, kHistBasho> hist_win;       // 836
+  std::array<std::int8_t, kHistBasho> hist_lost;      // 1016
+  std::int8_t tournament_flag;                        // 1196 champions-tournament mark
+  std::int32_t tournament_win;                        // 1197 champions-tournament wins
+  std::int32_t age;                                   // 1201 age at retirement
+};
+inline constexpr std::size_t kRetireRikisiRecordBytes = 1205;
+static_assert(sizeof(RetireRikisiRecord) == kRetireRikisiRecordBytes);
+static_assert(offsetof(RetireRikisiRecord, heyaID) == 56);
+static_assert(offsetof(RetireRikisiRecord, retire_year) == 62);
+static_assert(offsetof(RetireRikisiRecord, saikoui_nameid) == 70);
+static_assert(offsetof(RetireRikisiRecord, hist_yuushou) == 116);
+static_assert(offsetof(RetireRikisiRecord, hist_lost) == 1016);
+static_assert(offsetof(RetireRikisiRecord, tournament_flag) == 1196);
+static_assert(offsetof(RetireRikisiRecord, age) == 1201);
+std::span<const FieldDesc> retire_rikisi_fields();
+
+struct RetireKirokuRecord {
+  std::int32_t rikisiID;               // 0
+  RikisiRecord rikisi;                 // 4 the slot's whole record at retirement
+  std::int32_t sanyaku_basho;          // 19844 tournaments at rank class 3 or above
+  std::int32_t makuuti_basho;          // 19848 rank class 4 or above
+  std::int32_t sekitori_basho;         // 19852 rank class 5 or above
+  std::int32_t sutamina_na_max;        // 19856 career maximum of sutamina_na
+  std::int32_t binnshousei_na_max;     // 19860 career maximum of binnshousei_na
+};
+inline constexpr std::size_t kRetireKirokuRecordBytes = 19864;
+static_assert(sizeof(RetireKirokuRecord) == kRetireKirokuRecordBytes);
+static_assert(offsetof(RetireKirokuRecord, rikisi) == 4);
+static_assert(offsetof(RetireKirokuRecord, sanyaku_basho) == 19844);
+static_assert(offsetof(RetireKirokuRecord, binnshousei_na_max) == 19860);
+std::span<const FieldDesc> retire_kiroku_fields();
+
+// A withdrawal row (kKyuujouEntryBytes, model/record_files.h) is copied unchanged.
+
+struct KyuujouIndexEntry {
+  std::int32_t rikisiID;  // 0 the retiring wrestler
+  std::int32_t count;     // 4 withdrawal rows moved for him
+};
+inline constexpr std::size_t kKyuujouIndexEntryBytes = 8;
+static_assert(sizeof(KyuujouIndexEntry) == kKyuujouIndexEntryBytes);
+std::span<const FieldDesc> kyuujou_index_fields();
 
 // ---- stored form --------------------------------------------------------------------------
 std::span<const FieldDesc> kiroku_entry_fields();

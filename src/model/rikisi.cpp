@@ -110,16 +110,19 @@ std::string rikisi_compare(const RikisiRecord& a, const RikisiRecord& b, int slo
   return fields_compare(kRikisiFields, &a, &b, "rikisi[" + std::to_string(slot) + "]");
 }
 
-void binnshousei_derive(NouryokuBlock& n) {
+std::int32_t binnshousei_value(const NouryokuBlock& n) {
   // 64-bit so that abilities read from files cannot overflow the formula.
   const std::int64_t sinchou = n.sinchou;
   const std::int64_t taijuu = n.taijuu;
   std::int64_t b = 60 - (sinchou - 159) / 2 - (taijuu - 69) / 5 + n.binnshousei_na;
   const std::int64_t t = 140 + ((sinchou - 169) * 3) / 2;
   if (taijuu > t) b -= 2 * (taijuu - t);
-  b = std::clamp<std::int64_t>(b, 10, 99);
-  n.binnshousei = static_cast<std::int32_t>(b);
-  n.sutamina = saturate_i32(std::int64_t{n.sutamina_na} + b + 80);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(b, 10, 99));
+}
+
+void binnshousei_derive(NouryokuBlock& n) {
+  n.binnshousei = binnshousei_value(n);
+  n.sutamina = saturate_i32(std::int64_t{n.sutamina_na} + n.binnshousei + 80);
 }
 
 int basho_win_count(const RikisiRecord& r) {

@@ -276,8 +276,10 @@ std::string rikisi_compare(const RikisiRecord& a, const RikisiRecord& b, int slo
 
 // Recomputes the derived agility and stamina from their bases, as every writer
 // of abilities must: agility from height, weight and its base, clamped to
-// 10..99; stamina = its base + agility + 80.
+// 10..99 (binnshousei_value); stamina = its base + agility + 80.
 void binnshousei_derive(NouryokuBlock& n);
+// The agility binnshousei_derive gives, without changing the block.
+std::int32_t binnshousei_value(const NouryokuBlock& n);
 
 // Wins and losses of the running (or just ended) tournament: the days whose
 // winflag / lostflag is 1.

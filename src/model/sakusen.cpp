@@ -56,6 +56,18 @@ bool sakusen_rule_get(const SakusenRecord& s, const std::array<std::int8_t, kSak
   return true;
 }
 
+bool sakusen_rule_set(SakusenRecord& s, std::array<std::int8_t, kSakusenLimitBytes>& limits, int list, int slot,
+                      const SakusenRule& rule) {
+  if (list < 0 || list > 1 || slot < 0 || slot >= kSakusenSlots) return false;
+  const bool hanare = list == 0;
+  (hanare ? s.hanare_waza : s.kumiai_waza)[slot] = rule.waza;
+  auto& cond = hanare ? s.hanare_cond : s.kumiai_cond;
+  for (int c = 0; c < kSakusenConditions; ++c) cond[c][slot] = rule.cond[c];
+  (hanare ? s.hanare_percent : s.kumiai_percent)[slot] = rule.percent;
+  limits[list * kSakusenSlots + slot] = rule.limit;
+  return true;
+}
+
 void sakusen_record_defaults(SakusenRecord& s) {
   for (int i = 0; i < 5; ++i) {
     s.k_tatiai[i] = i;

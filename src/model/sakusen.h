@@ -82,6 +82,11 @@ struct SakusenRule {
 bool sakusen_rule_get(const SakusenRecord& s, const std::array<std::int8_t, kSakusenLimitBytes>& limits,
                       int list, int slot, SakusenRule& rule);
 
+// Writes `rule` into slot `slot` of list 0 or 1, its limit into `limits`.
+// False (and nothing written) when out of range.
+bool sakusen_rule_set(SakusenRecord& s, std::array<std::int8_t, kSakusenLimitBytes>& limits, int list, int slot,
+                      const SakusenRule& rule);
+
 std::span<const FieldDesc> sakusen_fields();
 void sakusen_read(SakusenRecord& s, const std::uint8_t* src);   // src: 2,660 stored bytes
 void sakusen_write(const SakusenRecord& s, std::uint8_t* dst);  // padding written as 0

@@ -80,15 +80,6 @@ void jinbou_order_rebuild() {
                    [](std::int32_t a, std::int32_t b) { return row_of(a).jinbou > row_of(b).jinbou; });
 }
 
-void heya_tosiyori_counts_make() {
-  heya_tosiyori_count.fill(0);
-  for (const TosiyoriRecord& t : tosiyori_table) {
-    if (heya_id_valid(t.heyaID)) ++heya_tosiyori_count[static_cast<std::size_t>(t.heyaID)];
-  }
-  heya_with_tosiyori_count = static_cast<std::int32_t>(
-      std::count_if(heya_tosiyori_count.begin(), heya_tosiyori_count.end(), [](std::int32_t n) { return n > 0; }));
-}
-
 void heya_tosiyori_count_drop(int heya) {
   if (heya_id_valid(heya)) --heya_tosiyori_count[static_cast<std::size_t>(heya)];
 }

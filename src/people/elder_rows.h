@@ -26,8 +26,6 @@ void popularity_order_make();
 extern std::array<std::int32_t, kTosiyoriCount> jinbou_order;
 void jinbou_order_rebuild();
 
-// heya_tosiyori_count (elder rows 0-399 per stable) and heya_with_tosiyori_count.
-void heya_tosiyori_counts_make();
 // One elder fewer in `heya`; nothing for a stable id out of range.
 void heya_tosiyori_count_drop(int heya);
 

@@ -23,36 +23,6 @@
 
 namespace {
 
-#define R(field, kind, width) FIELD_DESC(RetireRikisiRecord, field, kind, width)
-constexpr FieldDesc kRetireRikisiFields[] = {
-    R(rikisiID, i32, 0),       R(sikona, text, 12),        R(hometown, text, 28),      R(heya_name, text, 12),
-    R(heyaID, i8, 0),          R(nyuumon_year, i32, 0),    R(nyuumon_month, i8, 0),    R(retire_year, i32, 0),
-    R(retire_month, i32, 0),   R(saikoui_nameid, i8, 0),   R(saikoui_suuji, i8, 0),    R(makuuti_win, i32, 0),
-    R(makuuti_lost, i32, 0),   R(yuushoukaisuu, i32, 0),   R(kinbosisuu, i32, 0),      R(shukunshousuu, i32, 0),
-    R(kantoushousuu, i32, 0),  R(ginoushousuu, i32, 0),    R(wintotal, i32, 0),        R(losttotal, i32, 0),
-    R(renshou, i32, 0),        R(renpai, i32, 0),          R(hist_yuushou, i8, 0),     R(hist_touzai, i8, 0),
-    R(hist_nameid, i8, 0),     R(hist_suuji, i8, 0),       R(hist_win, i8, 0),         R(hist_lost, i8, 0),
-    R(tournament_flag, i8, 0), R(tournament_win, i32, 0),  R(age, i32, 0),
-};
-static_assert(fields_cover(kRetireRikisiFields, kRetireRikisiRecordBytes));
-#undef R
-
-#define K(field) FIELD_DESC(RetireKirokuRecord, field, i32, 0)
-constexpr FieldDesc kRetireKirokuFields[] = {
-    K(rikisiID),
-    FieldDesc{"rikisi", offsetof(RetireKirokuRecord, rikisi), sizeof(RikisiRecord), FieldKind::record,
-              sizeof(RikisiRecord), &rikisi_fields},
-    K(sanyaku_basho), K(makuuti_basho), K(sekitori_basho), K(sutamina_na_max), K(binnshousei_na_max),
-};
-static_assert(fields_cover(kRetireKirokuFields, kRetireKirokuRecordBytes));
-#undef K
-
-constexpr FieldDesc kKyuujouIndexFields[] = {
-    FIELD_DESC(KyuujouIndexEntry, rikisiID, i32, 0),
-    FIELD_DESC(KyuujouIndexEntry, count, i32, 0),
-};
-static_assert(fields_cover(kKyuujouIndexFields, kKyuujouIndexEntryBytes));
-
 constexpr int kArchiveFailedMessage = 11076;
 constexpr int kLookupNotice = 11403;          // 11403, 11404: the search is running
 constexpr int kLookupArchiveMissing = 11405;  // 11405, 11406: data/dat/retirerikisi.dat is missing
@@ -185,10 +155,6 @@ void targets_restore(std::span<Target> targets) {
 std::int32_t lookup_retire_age = 0;
 std::int32_t lookup_saikoui_nameid = 0;
 std::int32_t lookup_saikoui_suuji = 0;
-
-std::span<const FieldDesc> retire_rikisi_fields() { return kRetireRikisiFields; }
-std::span<const FieldDesc> retire_kiroku_fields() { return kRetireKirokuFields; }
-std::span<const FieldDesc> kyuujou_index_fields() { return kKyuujouIndexFields; }
 
 std::string retire_family_path(RetireFamily family, int n) {
   switch (family) {

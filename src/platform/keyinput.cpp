@@ -15,7 +15,7 @@
 namespace plat {
 namespace {
 
-enum Status { kTyping = 0, kConfirmed = 1, kCancelled = 2 };
+enum Status { kFailed = -1, kTyping = 0, kConfirmed = 1, kCancelled = 2 };
 
 // A blocking entry redraws after each event, and at least this often.
 constexpr int kEntryTurnMs = 17;
@@ -283,7 +283,12 @@ int DrawKeyInputModeString(int x, int y) {
   if (e == nullptr) return 0;
   static const std::string kana = plat::cp932_from_utf8("あ");
   const bool latin = e->single_byte_only || e->digits_only;
-  DrawString(x, y, latin ? "Aa" : kana.c_str(), GetColor(200, 200, 200));
+  const char* mark = latin ? "Aa" : kana.c_str();
+  // Asked for past the screen's edge, the mark moves left and up until it fits.
+  const int width = GetDrawStringWidth(mark, -1);
+  x = std::max(0, std::min(x, plat::kScreenWidth - width));
+  y = std::max(0, std::min(y, plat::kScreenHeight - GetFontSize()));
+  DrawString(x, y, mark, GetColor(200, 200, 200));
   return 0;
 }
 
@@ -302,3 +307,14 @@ int DeleteKeyInput(int handle) {
   plat::entries().handles[static_cast<std::size_t>(handle)].used = false;
   return 0;
 }
+
+namespace plat::test {
+
+void fail_key_input() {
+  Entry* e = entry_of(entries().active);
+  if (e == nullptr) return;
+  e->status = kFailed;
+  deactivate();
+}
+
+}  // namespace plat::test

@@ -52,6 +52,11 @@ std::string queue_script(const std::string& script);
 // window is reported gone (so a test never hangs). On by default.
 void set_close_when_dry(bool on);
 
+// ---- text entry handles ----------------------------------------------------
+// The active handle entry fails: its next CheckKeyInput gives -1, as the kit
+// reports an entry that broke off.
+void fail_key_input();
+
 // ---- window state ----------------------------------------------------------
 void set_window_gone_after_polls(int polls);  // -1: never
 void set_active(bool active);

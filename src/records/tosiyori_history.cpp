@@ -18,7 +18,7 @@
 #include "platform/win_files.h"
 #include "schedule/archive.h"
 #include "screens/stables/posts/post_edit.h"
-#include "screens/wrestlers/retire_profile.h"
+#include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/basho_picker.h"
 #include "ui/frame.h"
 #include "ui/palette.h"

@@ -32,6 +32,7 @@ enum AssetSlot : int {
   kSlotHand = 49,               // an arm without a belt grip
   kSlotHandOnBelt = 50,         // an arm holding the belt
   kSlotHead = 51,
+  kSlotEditorPortrait = 54,     // the portrait of the wrestler the parameter editor shows
   kSlotMusic = 55,              // the background music
   kSlotCrowdLow = 56,           // the crowd: murmur, reactions right and left, cheers
   kSlotCrowdMiddleRight = 57,

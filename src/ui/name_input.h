@@ -17,6 +17,13 @@ inline constexpr int kNameInputY = 417;
 // keyboard, gives up. 1 when a name was entered, 0 when cancelled (`out`
 // unchanged), -1 when the window is gone (game_state is then 1).
 int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed);
+// The same choice with the caller's own typed entry: `typed` runs in the
+// Japanese interface and after "No I don't" (its result is returned); the
+// kanji keyboard's name goes into `out`.
+int name_input(std::array<char, 12>& out, const std::function<int()>& typed, bool cancel_allowed);
+// The typed entry alone, its text at (x, y): the kit's entry asked again
+// while it gives an empty text. Results as name_input's.
+int name_typed(std::array<char, 12>& out, int x, int y, bool cancel_allowed);
 
 // A longer name typed into the kit's handle entry while the caller's page
 // stays on screen (a save slot's name): at most `max_bytes` of CP932, one-

@@ -21,3 +21,5 @@ inline unsigned colour_training_mark() { return GetColor(196, 0, 204); }    // t
 inline unsigned colour_plan_field() { return GetColor(30, 30, 30); }        // behind the training plan's values
 inline unsigned colour_plan_ok() { return GetColor(255, 255, 0); }          // a training total within the stamina
 inline unsigned colour_plan_over() { return GetColor(255, 0, 0); }          // a training total past the stamina
+inline unsigned colour_derived() { return GetColor(120, 120, 120); }  // a value worked out from others, not typed
+inline unsigned colour_cursor() { return GetColor(40, 120, 70); }     // the box behind the selected value

@@ -6,8 +6,10 @@
 // wrapping value may wrap upwards before it reaches its upper bound.
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <span>
 
 #include "ui/frame.h"
 
@@ -26,6 +28,27 @@ struct StepRule {
 
 // `value` after one step: up when `up`, else down.
 std::int32_t step_apply(const StepRule& rule, std::int32_t value, bool up);
+
+// A cycle that a StepRule cannot say (1, 2, ..., 10, 999, 1): rows tried in
+// order, the first whose test holds giving the new value. A step up tests
+// value < bound, a step down value > bound; the last row holds for any value.
+struct StepCase {
+  std::int32_t bound;
+  std::int32_t add;  // the value + add; with 0 the value becomes `to`
+  std::int32_t to;
+};
+struct StepTable {
+  std::array<StepCase, 3> up;
+  std::array<StepCase, 3> down;
+};
+std::int32_t step_table_apply(const StepTable& table, std::int32_t value, bool up);
+
+// A run of candidates stepped as one group by its first value: when `rule`
+// wraps the first value, the run becomes the new first value, + 1, + 2, ...;
+// otherwise each value moves by the step. Every value ends within the
+// rule's low bound and `ceiling`.
+void step_group(std::span<std::int32_t> run, const StepRule& rule, std::int32_t ceiling, bool up);
+void step_group(std::span<std::uint8_t> run, const StepRule& rule, std::int32_t ceiling, bool up);
 
 // A value's buttons and how it is shown. With `down` the same rectangle as
 // `up`, the left button steps up and the right button down; otherwise each

@@ -61,12 +61,16 @@ void banduke_order_rebuild() {
 }
 
 void heya_members_rebuild() {
-  for (auto& row : heya_members) row.fill(-1);
-  std::array<int, kHeyaCount> n{};
+  for (int h = 0; h < kHeyaCount; ++h) heya_member_list_rebuild(h);
+}
+
+void heya_member_list_rebuild(int heya) {
+  if (!heya_id_valid(heya)) return;
+  auto& row = heya_members[static_cast<std::size_t>(heya)];
+  row.fill(-1);
+  std::size_t n = 0;
   for_each_ranked([&](std::int32_t s) {
-    const int h = rikisi_table[static_cast<std::size_t>(s)].heyaID;
-    if (!heya_id_valid(h) || n[static_cast<std::size_t>(h)] >= kHeyaMemberMax) return;
-    heya_members[static_cast<std::size_t>(h)][static_cast<std::size_t>(n[static_cast<std::size_t>(h)]++)] = s;
+    if (rikisi_table[static_cast<std::size_t>(s)].heyaID == heya && n < row.size()) row[n++] = s;
   });
 }
 

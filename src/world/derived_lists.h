@@ -17,6 +17,8 @@ void banduke_order_rebuild();
 // heya_members: every entry -1, then each stable's wrestlers in ranking order
 // (at most 20 each).
 void heya_members_rebuild();
+// The same for stable `heya` alone; nothing for a stable id out of range.
+void heya_member_list_rebuild(int heya);
 // kansen_list, rinne_list and kyuujou_list with their counts, in ranking order.
 void ranking_lists_rebuild();
 // kyuujou_list alone: the slots whose kyuujou_flag is 1, walking banduke_order from the top.

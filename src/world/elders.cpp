@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -346,3 +347,11 @@ int name_category(int slot) {
   return kCateNone;
 }
 
+void heya_tosiyori_counts_make() {
+  heya_tosiyori_count.fill(0);
+  for (const TosiyoriRecord& t : tosiyori_table) {
+    if (heya_id_valid(t.heyaID)) ++heya_tosiyori_count[static_cast<std::size_t>(t.heyaID)];
+  }
+  heya_with_tosiyori_count = static_cast<std::int32_t>(
+      std::count_if(heya_tosiyori_count.begin(), heya_tosiyori_count.end(), [](std::int32_t n) { return n > 0; }));
+}

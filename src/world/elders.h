@@ -8,6 +8,10 @@
 // or an elder-name table is missing (game_state is then 1).
 int tosiyori_init();
 
+// heya_tosiyori_count (elder rows 0-399 per stable) and heya_with_tosiyori_count,
+// counted from the elder rows.
+void heya_tosiyori_counts_make();
+
 // A wrestler's elder-name category: the first of A, B, C whose cateyouken
 // test he passes, or none.
 inline constexpr int kCateNone = 0, kCateA = 1, kCateB = 2, kCateC = 3;

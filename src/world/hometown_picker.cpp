@@ -25,14 +25,7 @@ void hometown_top_row_program_start() { hometown_top_row = 0; }
 
 constexpr int kPauseMs = 200;
 constexpr int kKeyBytes = 8;
-constexpr int kOwnKeyButton = 25;  // searches with entry 6379, not with its caption
-constexpr int kOwnKeyEntry = 6379;
-
-constexpr int kConfirmFirst = 6381;
-constexpr int kConfirmRow = 6382;  // %s: the hometown
-constexpr int kConfirmLine3 = 6383;
-constexpr int kConfirmLine4 = 6384;
-constexpr int kConfirmButtons = 6385;
+constexpr int kOwnKeyButton = 25;  // searches with the picker's own entry, not with its caption
 
 // The texts of one kind of picker page.
 struct PageTexts {
@@ -72,15 +65,26 @@ int page_draw(const PageTexts& t) {
 }
 
 // The picked row's confirmation: 0 yes, 1 no, -1 when the window is gone.
-int row_confirmed(int r) {
+int row_confirmed(const HometownPicker& picker, int r) {
+  const int first = picker.confirm_first;
   ui_frame_screen();
-  DrawString(187, 369, ui(kConfirmFirst), colour_text());
-  DrawFormatString(187, 385, colour_text(), ui(kConfirmRow), hometown_table[static_cast<std::size_t>(r)].data());
-  DrawString(187, 401, ui(kConfirmLine3), colour_text());
-  DrawString(187, 417, ui(kConfirmLine4), colour_text());
-  DrawString(187, 449, ui(kConfirmButtons), colour_choice());
+  DrawString(187, 369, ui(first), colour_text());
+  DrawFormatString(187, 385, colour_text(), ui(first + 1), hometown_table[static_cast<std::size_t>(r)].data());
+  DrawString(187, 401, ui(first + 2), colour_text());
+  DrawString(187, 417, ui(first + 3), colour_text());
+  DrawString(187, 449, ui(first + 4), colour_choice());
   present_frame();
   return ui_choose({{187, 449, 287, 465}, {319, 449, 431, 465}});
+}
+
+// The next look at the input: a new press, or the next 1 ms turn of a polling picker.
+void next_input(const HometownPicker& picker) {
+  if (!picker.polls) {
+    wait_input_release_press();
+    return;
+  }
+  refresh_if_stale();
+  Sleep(1);
 }
 
 }  // namespace
@@ -88,12 +92,16 @@ int row_confirmed(int r) {
 int hometown_page_draw() { return page_draw(kFoundingTexts); }
 int hometown_page_draw_edit() { return page_draw(kEditTexts); }
 
+const HometownPicker kFoundingPicker{&hometown_page_draw, 6379, 6381, false, false};
+const HometownPicker kEditPicker{&hometown_page_draw_edit, 6514, 6516, true, true};
+
 int prefecture_button_x(int i) { return button_table_a.left[static_cast<std::size_t>(i % 2)]; }
 int prefecture_button_y(int i) { return button_table_a.top[0] + (i / 2) * 16 - 40; }
 
-int prefecture_first_row(int i) {
+int prefecture_first_row(const HometownPicker& picker, int i) {
   if (i < 0 || i >= kPrefectureButtons) return -1;
-  const char* source = i == kOwnKeyButton ? ui(kOwnKeyEntry) : prefecture_name_table[static_cast<std::size_t>(i)].data();
+  const char* source =
+      i == kOwnKeyButton ? ui(picker.own_key_entry) : prefecture_name_table[static_cast<std::size_t>(i)].data();
   const std::string_view whole(source, ::strnlen(source, kKeyBytes));
   const std::string_view key = whole.substr(0, plat::cp932_cut_length(whole, kKeyBytes));
   if (key.empty()) return -1;
@@ -104,28 +112,28 @@ int prefecture_first_row(int i) {
   return -1;
 }
 
-int hometown_pick(bool edit) {
-  const PageTexts& texts = edit ? kEditTexts : kFoundingTexts;
+int hometown_pick(const HometownPicker& picker) {
   auto redraw = [&] {
-    page_draw(texts);
+    picker.page_draw();
     WaitTimer(kPauseMs);
   };
   redraw();
   for (;;) {
-    wait_input_release_press();
+    next_input(picker);
     if (window_gone_check()) return -1;
     for (int i = 0; i < kPrefectureButtons; ++i) {
       const int x = prefecture_button_x(i);
       const int y = prefecture_button_y(i);
       if (ui_rect_clicked(x, y, x + 70, y + 12) != 1) continue;
-      const int row = prefecture_first_row(i);
+      const int row = prefecture_first_row(picker, i);
       if (row < 0) continue;
       paged_list_jump(kTowns, hometown_top_row, row);
       redraw();
     }
+    if (picker.esc_closes && key_held(KEY_INPUT_ESCAPE) == 1) return kHometownPickClosed;
     if (paged_list_turn(kTowns, hometown_top_row)) redraw();
     if (const std::int32_t r = paged_list_item_hit(kTowns, hometown_top_row); r >= 0) {
-      const int answer = row_confirmed(r);
+      const int answer = row_confirmed(picker, r);
       if (answer < 0) return -1;
       if (answer == 0) {
         WaitTimer(kPauseMs);

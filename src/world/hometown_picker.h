@@ -1,7 +1,8 @@
 // The hometown picker: 20 rows of the hometown table at a time, the 47
 // prefecture buttons that bring a prefecture's first row to the top, paging
 // by 20 rows with the arrow keys and a confirmation of the picked row. The
-// founding and the wrestler editor show it with their own texts.
+// founding and the wrestler editor run it, each with its own texts, search
+// key of button 25 and way of taking input.
 #pragma once
 
 #include <cstdint>
@@ -18,15 +19,30 @@ int hometown_page_draw();
 // The same page with the wrestler editor's texts.
 int hometown_page_draw_edit();
 
+// What tells one picker from the other.
+struct HometownPicker {
+  int (*page_draw)();  // the page, presented
+  int own_key_entry;   // the text entry whose first 8 bytes button 25 searches for
+  int confirm_first;   // the confirmation's five entries from here (the second takes the town)
+  bool esc_closes;     // Esc leaves the picker without a pick
+  // Polls the input every 1 ms, so a key or button held down acts again after
+  // each 200 ms pause; otherwise each action waits for a new press.
+  bool polls;
+};
+extern const HometownPicker kFoundingPicker;
+extern const HometownPicker kEditPicker;
+
 // Top-left corner of prefecture button i (0..46).
 int prefecture_button_x(int i);
 int prefecture_button_y(int i);
 // The first hometown row that begins with prefecture i's search key (button
-// 25 has its own key), or -1 when no row does. A row reads as an address, so
-// a key inside another prefecture's row ("東京都府中市" holds "京都府") is
-// no match.
-int prefecture_first_row(int i);
+// 25 has the picker's own key), or -1 when no row does. A row reads as an
+// address, so a key inside another prefecture's row ("東京都府中市" holds
+// "京都府") is no match.
+int prefecture_first_row(const HometownPicker& picker, int i);
 
-// Runs the picker until a row is confirmed: the row (0..2723), or -1 when
-// the window is gone (game_state is then 1). `edit` selects the editor's texts.
-int hometown_pick(bool edit);
+inline constexpr int kHometownPickClosed = -2;
+// Runs the picker until a row is confirmed: the row (0..2723);
+// kHometownPickClosed when Esc closed it (pickers with esc_closes); -1 when
+// the window is gone (game_state is then 1).
+int hometown_pick(const HometownPicker& picker);

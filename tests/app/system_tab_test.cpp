@@ -21,6 +21,8 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/paced_input.h"
+#include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 
@@ -166,7 +168,7 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
       {kEnglish, 400, menu_y(7), 2, "", false},
       {kEnglish, 400, menu_y(8), 1, "", false},
       {kJapanese, 400, menu_y(9), 1, "E1079", true, 6, 100},
-      {kJapanese, 400, menu_y(12), 1, "E7262", true},
+      {kJapanese, 400, menu_y(12), 1, "", false},  // the retired archive: back to the tab without a world
       {kJapanese, 400, 67 + 24 * 12, 1, "", true},  // below the last row
   };
   for (const Case& c : cases) {
@@ -341,6 +343,31 @@ TEST_F(SystemTab, FastForwardRow) {
   EXPECT_EQ(screen_id, ScreenId::season);
   EXPECT_EQ(fast_forward_mode, kFastForwardOn);
   EXPECT_EQ(game_state, kGameStateRunning);
+}
+
+// The archive row opens the retired-wrestler list of every stable: its
+// ranked list first, then the all-list; back returns to the tab.
+TEST_F(SystemTab, RetiredArchiveRowOpensTheList) {
+  std::vector<testing_support::Retiree> all;
+  for (int i = 1; i <= 3; ++i) {
+    all.push_back({testing_support::retired_row(i, static_cast<std::int8_t>(i), static_cast<std::int8_t>(i == 2 ? 0 : 7), 1),
+                   {}, true});
+  }
+  testing_support::retired_archive_write(all);
+  game_state = kGameStateRunning;
+  testing_support::set_entry(11568, "V4");  // the last view tab's label, short as in the real texts
+  keep_frames();
+  testing_support::tap(400, menu_y(12));
+  testing_support::tap(30, 65);  // the all-list
+  testing_support::tap(90, 35);  // back
+  system_tab_run();
+  std::vector<std::string> pages;
+  for (const Frame& f : frames) {
+    const std::string page = frame_text_at(f, 3, 78);
+    if (!page.empty()) pages.push_back(page);
+  }
+  EXPECT_EQ(pages, (std::vector<std::string>{"E11577", "E11575"}));
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
 }
 
 }  // namespace

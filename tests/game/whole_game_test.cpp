@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "model/learning.h"
 #include "model/record_files.h"
+#include "model/saved.h"
 #include "model/settings_files.h"
 #include "model/ui_text.h"
 #include "model/shell.h"
@@ -32,6 +33,9 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "screens/wrestlers/retired/retire_detail.h"
+#include "screens/wrestlers/retired/retire_list.h"
+#include "support/paced_input.h"
 #include "support/screen_fixture.h"
 #include "support/records_walk.h"
 #include "support/world_digest.h"
@@ -473,6 +477,29 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   // The records tab and both history browsers, walked through on the year's
   // files, change no file and nothing of the world.
   EXPECT_EQ(testing_support::records_walk_changes(year_folder.path()), "");
+
+  // The retired-wrestler list of the year's retirees, browsed in its three
+  // orders, tabs 0 and 1 and a search: the world stays as it was.
+  const std::string before_list = testing_support::world_golden_text();
+  ASSERT_GT(retire_count, 0);
+  plat::test::start();  // the program has ended: the kit again, on the same folder and world
+  game_state = kGameStateRunning;
+  for (const testing_support::Point p : {testing_support::Point{30, 65}, {156, 86}, {270, 395}, {90, 65},
+                                         {190, 395}, {150, 65}, {120, 85}}) {
+    testing_support::tap(p);
+  }
+  testing_support::tap(200, 405);  // the search by ring name, every retiree
+  plat::test::queue_text("");
+  plat::test::queue_wait(300);
+  testing_support::tap(20, 5);     // the first hit opens the all-list there
+  testing_support::tap_key(KEY_INPUT_UP);
+  testing_support::tap(90, 35);    // back
+  retirerikisi_list_browse(-1);
+  EXPECT_EQ(game_state, kGameStateRunning) << drawn_tail();
+  EXPECT_EQ(retire_list_mode, 0);  // the search's first hit opened the all-list at its first row
+  EXPECT_EQ(retire_list_index[0], 0);
+  DxLib_End();
+  EXPECT_EQ(testing_support::world_golden_text(), before_list);
 }
 
 // The saved world continued and saved to slot 1; the world changed while

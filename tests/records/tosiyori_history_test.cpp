@@ -301,7 +301,6 @@ TEST_F(History, ReadFailuresShowTheirEntry) {
 TEST_F(History, LineClicks) {
   tosiyori_table[0] = elder("Known", 11, 1, 0, 12);
   tosiyori_table[1] = elder("Unknown", 12, 1, 0, -5);
-  const std::string profile = ui(7262);
   ASSERT_TRUE(echo_formats("post_edit"));
   const std::string post_edit = ui(9130);  // the post editor's title
   auto shown = [&](const std::string& caption) {
@@ -309,17 +308,24 @@ TEST_F(History, LineClicks) {
       if (frame_has(f, caption, 187, 24) || frame_has(f, caption, 100, 6)) return true;
     return false;
   };
+  // The retired-wrestler profile, known by its back caption.
+  auto profile_shown = [&] {
+    for (const auto& f : frames)
+      if (frame_has(f, ui(11995), 74, 27)) return true;
+    return false;
+  };
   click(340, 470);
-  click(560, 68);  // Known's holder
+  click(560, 68);  // Known's holder: his profile (no archive here: its message first)
   press(KEY_INPUT_SPACE);
+  click(100, 35);  // the profile's back
   back();
   run(true);
-  EXPECT_TRUE(shown(profile));
+  EXPECT_TRUE(profile_shown());
   click(340, 470);
   click(560, 88);  // Unknown's holder: grey, opens nothing
   back();
   run(true);
-  EXPECT_FALSE(shown(profile));
+  EXPECT_FALSE(profile_shown());
   EXPECT_TRUE(last_has(fmt(3999, "SUnknown"), 500, 80));
   click(340, 470);
   plat::test::queue_click(100, 68, MOUSE_INPUT_RIGHT);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 
 namespace {
@@ -39,6 +41,39 @@ TEST(SteppedValue, StepsWrapAtTheBoundsOrStopThere) {
   for (const Case& c : cases) {
     EXPECT_EQ(step_apply(c.rule, c.value, c.up), c.expected)
         << c.rule.low << ".." << c.rule.high << " step " << c.rule.step << " from " << c.value << (c.up ? " up" : " down");
+  }
+}
+
+TEST(SteppedValue, TablesAndGroups) {
+  // 1, 2, ..., 10, 999, 1 up and the reverse down; a value between the runs
+  // goes by the same comparisons.
+  const StepTable cycle{{{{10, 1, 0}, {999, 0, 999}, {0, 0, 1}}}, {{{10, 0, 10}, {1, -1, 0}, {0, 0, 999}}}};
+  const std::int32_t up[][2] = {{1, 2}, {9, 10}, {10, 999}, {500, 999}, {999, 1}, {5000, 1}, {-3, -2}};
+  const std::int32_t down[][2] = {{999, 10}, {500, 10}, {10, 9}, {2, 1}, {1, 999}, {-3, 999}};
+  for (const auto& c : up) EXPECT_EQ(step_table_apply(cycle, c[0], true), c[1]) << c[0];
+  for (const auto& c : down) EXPECT_EQ(step_table_apply(cycle, c[0], false), c[1]) << c[0];
+
+  // A group of five stepped by its first value, 0..16 by 4, none above 19.
+  const StepRule first{0, 16, 4, true};
+  struct Case {
+    std::array<std::int32_t, 5> from;
+    bool up;
+    std::array<std::int32_t, 5> to;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 3, 4}, true, {4, 5, 6, 7, 8}},      {{12, 13, 14, 15, 16}, true, {16, 17, 18, 19, 19}},
+      {{16, 17, 18, 19, 19}, true, {0, 1, 2, 3, 4}}, {{0, 1, 2, 3, 4}, false, {16, 17, 18, 19, 19}},
+      {{4, 5, 6, 7, 8}, false, {0, 1, 2, 3, 4}},     {{2, 9, 0, 7, 30}, true, {6, 13, 4, 11, 19}},
+      {{2, 9, 0, 7, 30}, false, {0, 5, 0, 3, 19}},   {{40, 0, 0, 0, 0}, true, {0, 1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    std::array<std::int32_t, 5> run = c.from;
+    step_group(run, first, 19, c.up);
+    EXPECT_EQ(run, c.to) << c.from[0] << (c.up ? " up" : " down");
+    std::array<std::uint8_t, 5> bytes{};
+    std::copy(c.from.begin(), c.from.end(), bytes.begin());
+    step_group(bytes, first, 19, c.up);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), c.to.begin())) << c.from[0];
   }
 }
 

@@ -94,11 +94,11 @@ TEST_F(HometownPicker, AJumpShowsThePrefecturesFirstTownOnTop) {
   for (const auto& c : cases) {
     if (c.caption != nullptr) caption_set(c.button, c.caption);
     const int first = group_start(c.group);
-    EXPECT_EQ(prefecture_first_row(c.button), first) << c.what;
+    EXPECT_EQ(prefecture_first_row(kFoundingPicker, c.button), first) << c.what;
     hometown_top_row = 1000;
     button(c.button);
     pick_shown(0);
-    EXPECT_EQ(hometown_pick(false), first) << c.what;
+    EXPECT_EQ(hometown_pick(kFoundingPicker), first) << c.what;
     EXPECT_EQ(hometown_top_row, first) << c.what;
   }
 }
@@ -111,7 +111,7 @@ TEST_F(HometownPicker, PagingFromAJumpMovesTwentyRowsWithinTheTable) {
   key(KEY_INPUT_UP);
   key(KEY_INPUT_UP);
   pick_shown(3);
-  EXPECT_EQ(hometown_pick(false), ibaraki - 20 + 3);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), ibaraki - 20 + 3);
 
   // From Africa's first town down to the last rows, where down stays.
   const int africa = group_start(kAfrica);
@@ -121,14 +121,58 @@ TEST_F(HometownPicker, PagingFromAJumpMovesTwentyRowsWithinTheTable) {
   for (int k = 0; k < downs + 1; ++k) key(KEY_INPUT_DOWN);
   const int top = africa + downs * kHometownPageRows;
   pick_shown(kHometownCount - 1 - top);
-  EXPECT_EQ(hometown_pick(false), kHometownCount - 1);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), kHometownCount - 1);
   EXPECT_EQ(hometown_top_row, top);
 
   // Up from a top row short of 20 stops at row 0.
   hometown_top_row = 7;
   key(KEY_INPUT_UP);
   pick_shown(0);
-  EXPECT_EQ(hometown_pick(false), 0);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), 0);
+}
+
+TEST_F(HometownPicker, TheEditorsPickerPollsClosesAndHasItsOwnKeyAndTexts) {
+  auto put = [](int n, const std::string& text) {
+    auto& e = ui_text[static_cast<std::size_t>(n)];
+    e.fill('\0');
+    text.copy(e.data(), e.size() - 1);
+  };
+  // Button 25 searches with entry 6514 here, with 6379 in the founding's.
+  put(6379, plat::cp932_from_utf8("京都府"));
+  put(6514, plat::cp932_from_utf8("東京都"));
+  EXPECT_EQ(prefecture_first_row(kFoundingPicker, 25), group_start(25));
+  EXPECT_EQ(prefecture_first_row(kEditPicker, 25), group_start(12));
+
+  // The confirmation's own texts.
+  for (int i = 0; i < 5; ++i) put(6516 + i, i == 1 ? "C1 %s" : "C" + std::to_string(i));
+  button(25);
+  pick_shown(2);
+  t::clear_drawn_text();
+  EXPECT_EQ(hometown_pick(kEditPicker), group_start(12) + 2);
+  EXPECT_TRUE(t::text_was_drawn("C1 " + plat::utf8_from_cp932(row(group_start(12) + 2))));
+  EXPECT_TRUE(t::text_was_drawn("C4"));
+
+  // Kept for the next opening; Esc closes it without a pick.
+  const int top = hometown_top_row;
+  key(KEY_INPUT_ESCAPE);
+  t::clear_drawn_text();
+  EXPECT_EQ(hometown_pick(kEditPicker), kHometownPickClosed);
+  EXPECT_EQ(hometown_top_row, top);
+  EXPECT_TRUE(t::text_was_drawn(plat::utf8_from_cp932(row(top))));
+  key(KEY_INPUT_ESCAPE);  // the founding's picker ignores Esc
+  pick_shown(0);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), top);
+
+  // Down held for 450 ms turns three pages here (after each 200 ms pause), one in the founding's.
+  for (const ::HometownPicker* picker : {&kEditPicker, &kFoundingPicker}) {
+    hometown_top_row = 0;
+    t::queue_wait(250);
+    t::queue_key_down(KEY_INPUT_DOWN);
+    t::queue_wait(450);
+    t::queue_key_up(KEY_INPUT_DOWN);
+    pick_shown(0);
+    EXPECT_EQ(hometown_pick(*picker), picker == &kEditPicker ? 60 : 20);
+  }
 }
 
 }  // namespace

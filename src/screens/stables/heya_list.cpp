@@ -12,7 +12,7 @@
 #include "platform/kit.h"
 #include "screens/stables/grid.h"
 #include "screens/stables/links.h"
-#include "screens/wrestlers/retire_profile.h"
+#include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"

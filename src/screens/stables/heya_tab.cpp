@@ -14,7 +14,8 @@
 #include "screens/stables/grid.h"
 #include "screens/stables/heya_settings.h"
 #include "screens/stables/links.h"
-#include "screens/wrestlers/retire_profile.h"
+#include "screens/wrestlers/retired/retire_list.h"
+#include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/plain_page.h"
@@ -52,6 +53,7 @@ constexpr UiRect kItimonChange{500, 460, 628, 476};
 constexpr UiRect kItimonHead{500, 435, 628, 451};
 constexpr UiRect kItimonLink{200, 460, 280, 476};
 constexpr UiRect kTosiyoriLink{300, 460, 380, 476};
+constexpr UiRect kRetiredLink{190, 420, 350, 440};
 constexpr UiRect kFactionName{247, 140, 319, 152};
 constexpr UiRect kPanelPrev{200, 350, 224, 362};
 constexpr UiRect kPanelNext{296, 350, 320, 362};
@@ -268,6 +270,10 @@ Answer heya_tab_input() {
   if (ui_rect_clicked(kTosiyoriLink) == 1) {
     screen_id = ScreenId::tosiyori_list;
     return Answer::leave;
+  }
+  if (ui_rect_clicked(kRetiredLink) == 1) {
+    retirerikisi_list_browse(heya);
+    return Answer::redraw;
   }
   if (panel.has_elders && ui_rect_clicked(kFactionName) == 1) {
     std::int32_t f = 0;

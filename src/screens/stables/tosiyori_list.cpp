@@ -18,7 +18,7 @@
 #include "platform/kit.h"
 #include "screens/stables/grid.h"
 #include "screens/stables/links.h"
-#include "screens/wrestlers/retire_profile.h"
+#include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/frame.h"
 #include "ui/name_input.h"
 #include "ui/palette.h"

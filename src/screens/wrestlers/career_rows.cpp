@@ -54,17 +54,18 @@ const char* rank_name(int nameid) {
              : "";
 }
 
-void career_row_draw(int first_entry, int y, const CareerRow& row) {
+void career_row_draw(int first_entry, int y, const CareerRow& row) { career_row_draw(first_entry, y, row, colour_black()); }
+
+void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour) {
   const SmallFont small;
-  const unsigned black = colour_black();
   const int basho = row.basho_row >= 0 && row.basho_row < 6 ? row.basho_row : 0;
-  DrawFormatString(466, y, black, ui(first_entry), row.year2,
+  DrawFormatString(466, y, colour, ui(first_entry), row.year2,
                    basho_short_name_table[static_cast<std::size_t>(basho)].data());
-  DrawString(496, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), black);
+  DrawString(496, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), colour);
   if (row.suuji != 0) {
-    DrawFormatString(508, y, black, ui(first_entry + 3), rank_name(row.nameid), row.suuji);
+    DrawFormatString(508, y, colour, ui(first_entry + 3), rank_name(row.nameid), row.suuji);
   } else {
-    DrawFormatString(508, y, black, ui(first_entry + 4), rank_name(row.nameid));
+    DrawFormatString(508, y, colour, ui(first_entry + 4), rank_name(row.nameid));
   }
   const std::int32_t absences = stored_absences(row.nameid, row.win, row.lost);
   if (absences > 0) {
@@ -73,7 +74,7 @@ void career_row_draw(int first_entry, int y, const CareerRow& row) {
   } else {
     DrawFormatString(578, y, colour_choice(), ui(first_entry + 7), row.win, row.lost);
   }
-  if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), black);
+  if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), colour);
 }
 
 void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji) {

@@ -40,6 +40,8 @@ struct CareerRow {
   int yuushou;
 };
 void career_row_draw(int first_entry, int y, const CareerRow& row);
+// The same with the texts but the record in `colour` (for a table on a black page).
+void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour);
 
 // The name of rank class `nameid` (banduke_name); "" out of 0-9.
 const char* rank_name(int nameid);

@@ -259,7 +259,7 @@ bool hometown_choice(int slot) {
     r.hometown_no = GetRand(kHometownCount - 1);
     return true;
   }
-  const int row = hometown_pick(false);
+  const int row = hometown_pick(kFoundingPicker);
   if (row < 0) return false;
   r.hometown_no = row;
   return true;

@@ -282,9 +282,9 @@ TEST_F(Founding, HometownPickerKeysAndPaging) {
   put(prefecture_name_table[25], sjis("京都"));  // would find Tokyo first
   put(ui_text[6379], sjis("京都府"));
   put(prefecture_name_table[3], "");
-  EXPECT_EQ(prefecture_first_row(12), 100);
-  EXPECT_EQ(prefecture_first_row(25), 1500);
-  EXPECT_EQ(prefecture_first_row(3), -1);
+  EXPECT_EQ(prefecture_first_row(kFoundingPicker, 12), 100);
+  EXPECT_EQ(prefecture_first_row(kFoundingPicker, 25), 1500);
+  EXPECT_EQ(prefecture_first_row(kFoundingPicker, 3), -1);
 
   // Up on page 0 stays; Kyoto's button turns to page 75; down to 76; row 3 confirmed.
   pause();
@@ -295,7 +295,7 @@ TEST_F(Founding, HometownPickerKeysAndPaging) {
   pause();
   click(200, 24 + 48 + 5);
   click(190, 455);
-  EXPECT_EQ(hometown_pick(false), 76 * 20 + 3);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), 76 * 20 + 3);
   EXPECT_EQ(hometown_top_row, 76 * 20);
 
   // Down on the last page stays there; it shows only rows 2720-2723.
@@ -305,7 +305,7 @@ TEST_F(Founding, HometownPickerKeysAndPaging) {
   key(KEY_INPUT_DOWN);
   click(200, 24 + 5);
   click(190, 455);
-  EXPECT_EQ(hometown_pick(true), 2720);
+  EXPECT_EQ(hometown_pick(kEditPicker), 2720);
   EXPECT_EQ(hometown_top_row, 2720);
   EXPECT_TRUE(drawn("r2723"));
   EXPECT_TRUE(drawn("E10"));

@@ -1,0 +1,197 @@
+#include "screens/wrestlers/retired/retire_profile.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/le.h"
+#include "model/paths.h"
+#include "model/record_files.h"
+#include "model/shell.h"
+#include "model/ui_text.h"
+#include "model/world.h"
+#include "platform/kit.h"
+#include "screens/wrestlers/career_rows.h"
+#include "screens/wrestlers/retired/retire_detail.h"
+#include "screens/wrestlers/retired/retire_files.h"
+#include "screens/wrestlers/retired/retire_index.h"
+#include "ui/frame.h"
+#include "ui/palette.h"
+#include "ui/present.h"
+
+namespace {
+
+constexpr std::int32_t kRow = static_cast<std::int32_t>(kRetireRikisiRecordBytes);
+constexpr std::int32_t kBlockRecords = 870;  // about 1 MiB a read
+constexpr int kPause = 150;
+constexpr int kLoadingNotice = 11937;   // 11937, 11938
+constexpr int kArchiveMissing = 11939;  // 11939, 11940
+constexpr int kNotFound = 11941;        // 11941, 11942
+constexpr int kIndexMissing = 11943;    // %s the file
+constexpr int kRowsMissing = 11944;     // %s the file
+constexpr CareerLineTexts kCareerTexts = {11950, 11951, 11954, 11955, 11956, 11957, 11958, 11965, 11966};
+constexpr int kCareerRow = 11982;       // 11982-11990, the career row's texts
+constexpr int kPageLabel = 11991;       // page, pages
+constexpr int kBackCaption = 11995;
+constexpr int kStrip = 11996;           // 11996; 11997 stable slot and name; 11998
+
+struct Profile {
+  bool found = false;
+  int failure = 0;  // the message pair of the look-up, 0 none
+  RetireRikisiRecord record{};
+  AbsenceTotals absences;
+};
+
+// The first archive record of `id`, one large read at a time.
+void record_find(std::int32_t id, Profile& p) {
+  FamilySizes sizes;
+  if (!family_measure(RetiredFamily::rikisi, sizes)) return;
+  if (sizes[0] < 0) {
+    p.failure = kArchiveMissing;
+    return;
+  }
+  p.failure = kNotFound;
+  if (id < 0) return;
+  std::vector<std::uint8_t> block;
+  std::int64_t before = 0;
+  for (int j = 0; j < kFamilyFiles && sizes[static_cast<std::size_t>(j)] >= 0; ++j) {
+    const std::int32_t in_file = sizes[static_cast<std::size_t>(j)] / kRow;
+    for (std::int32_t r = 0; r < in_file; r += kBlockRecords) {
+      const FamilyReadResult got = family_read(RetiredFamily::rikisi, sizes, before + std::int64_t{r} * kRow, kRow,
+                                               std::min(kBlockRecords, in_file - r), block);
+      for (std::int32_t i = 0; i < got.records; ++i) {
+        const std::uint8_t* row = block.data() + static_cast<std::size_t>(i) * kRow;
+        if (le::i32(row) != id) continue;
+        fields_read(retire_rikisi_fields(), &p.record, row);
+        p.found = true;
+        p.failure = 0;
+        return;
+      }
+      if (got.records < std::min(kBlockRecords, in_file - r)) break;
+    }
+    before += sizes[static_cast<std::size_t>(j)];
+    if (window_gone_check()) return;
+  }
+}
+
+void bare_frame_draw() {
+  ClearDrawScreen();
+  ui_frame_boxes_draw();
+  DrawBox(3, 76, 183, 475, colour_panel(), 1);
+}
+
+void profile_lines_draw(const Profile& p) {
+  const RetireRikisiRecord& r = p.record;
+  const unsigned grey = colour_text();
+  DrawFormatString(187, 24, grey, ui(11946), r.sikona.data());
+  DrawFormatString(187, 44, grey, ui(11947), r.hometown.data(), r.heya_name.data());
+  DrawFormatString(187, 64, grey, ui(11948), r.nyuumon_year, static_cast<int>(r.nyuumon_month), r.retire_year,
+                   r.retire_month);
+  DrawFormatString(187, 84, grey, ui(11949), r.age);
+  retired_career_lines_draw(r, p.absences.days, p.absences.days_makuuti, kCareerTexts);
+  const int elder = retired_elder_row(r.rikisiID, true);
+  if (elder >= 0) {
+    DrawFormatString(187, 344, grey, ui(11973), r.rikisiID, tosiyori_table[static_cast<std::size_t>(elder)].jinbou);
+  } else {
+    DrawFormatString(187, 344, grey, ui(11974), r.rikisiID);
+  }
+}
+
+// The 18 tournaments of the page, newest first; a tournament before his
+// first banzuke (hist_touzai -1) is left empty.
+void career_table_draw(const RetireRikisiRecord& r) {
+  const std::int64_t retired = std::int64_t{r.retire_year} * 12 + r.retire_month;
+  for (int i = 0; i < 18; ++i) {
+    const int k = 18 * retirerikisi_profile_page + i;
+    if (k < 0 || k >= kHistBasho) continue;
+    const auto h = static_cast<std::size_t>(k);
+    if (r.hist_touzai[h] == -1) continue;
+    const std::int64_t year = (retired - 2 * k) / 12;
+    const std::int64_t row = ((std::int64_t{r.retire_month} + 3) / 2 - i + 22) % 6;
+    const CareerRow c{static_cast<int>(year % 100), static_cast<int>(row < 0 ? row + 6 : row), r.hist_touzai[h],
+                      r.hist_nameid[h], r.hist_suuji[h], r.hist_win[h], r.hist_lost[h], r.hist_yuushou[h]};
+    career_row_draw(kCareerRow, 77 + 16 * i, c, colour_text());
+  }
+}
+
+void page_draw(const Profile& p) {
+  bare_frame_draw();
+  DrawBox(464, 76, 639, 367, GetColor(158, 152, 171), 0);
+  DrawBox(463, 75, 639, 367, GetColor(158, 152, 171), 0);
+  if (p.failure != 0) {
+    DrawString(250, 208, ui(p.failure), colour_white());
+    DrawString(250, 240, ui(p.failure + 1), colour_white());
+  }
+  if (p.found) {
+    profile_lines_draw(p);
+    if (window_gone_check()) return;
+    career_table_draw(p.record);
+    if (window_gone_check()) return;
+    const RetireRikisiRecord& r = p.record;
+    const std::int64_t span = (std::int64_t{r.retire_year} * 12 + r.retire_month) - (std::int64_t{r.nyuumon_year} * 12 + r.nyuumon_month);
+    DrawFormatString(552, 64, colour_text(), ui(kPageLabel), retirerikisi_profile_page + 1,
+                     static_cast<std::int32_t>(std::clamp<std::int64_t>((span + 2) / 2 / 18 + 1, INT32_MIN, INT32_MAX)));
+  }
+  ui_corner_prev_arrow_draw();
+  ui_corner_next_arrow_draw();
+  DrawString(74, 27, ui(kBackCaption), colour_choice());
+  DrawString(187, 369, ui(kStrip), colour_text());
+  if (p.found) {
+    const std::int8_t h = p.record.heyaID;
+    const char* name = h >= 0 && h < kHeyaCount ? heya_name[static_cast<std::size_t>(h)].data() : "";
+    DrawFormatString(187, 385, colour_text(), ui(kStrip + 1), static_cast<int>(h), name);
+  }
+  DrawString(187, 401, ui(kStrip + 2), colour_text());
+  present_frame();
+}
+
+void absence_message(AbsenceTotals::Status status) {
+  ClearDrawScreen();
+  const bool index = status == AbsenceTotals::index_missing;
+  const std::string shown = path_shown(index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat);
+  DrawFormatString(187, 369, colour_text(), ui(index ? kIndexMissing : kRowsMissing), shown.c_str());
+  present_frame();
+  wait_input_release_press();
+}
+
+}  // namespace
+
+int retirerikisi_profile_show(std::int32_t rikisiID) {
+  ClearDrawScreen();
+  DrawString(100, 300, ui(kLoadingNotice), colour_text());
+  DrawString(100, 350, ui(kLoadingNotice + 1), colour_text());
+  present_frame();
+  auto p = std::make_unique<Profile>();
+  record_find(rikisiID, *p);
+  if (window_gone_check()) return 0;
+  if (p->failure != 0) message_pair(p->failure, p->failure + 1);
+  if (p->found) {
+    retired_absence_index_drop();
+    p->absences = retired_absence_totals(rikisiID);
+    if (p->absences.first_failure) absence_message(p->absences.status);
+  }
+  if (window_gone_check()) return 0;
+  page_draw(*p);
+  for (;;) {
+    wait_input_release_press();
+    if (window_gone_check()) {
+      game_state = kGameStateQuit;
+      return 0;
+    }
+    if (ui_rect_clicked(74, 27, 138, 43) == 1) return 0;
+    bool turned = false;
+    if (retirerikisi_profile_page > 0 && ui_corner_prev_arrow_clicked() == 1) {
+      --retirerikisi_profile_page;
+      turned = true;
+    }
+    if (retirerikisi_profile_page < 9 && ui_corner_next_arrow_clicked() == 1) {
+      ++retirerikisi_profile_page;
+      turned = true;
+    }
+    if (turned) {
+      page_draw(*p);
+      WaitTimer(kPause);
+    }
+  }
+}
