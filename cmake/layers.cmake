@@ -17,11 +17,12 @@ set(SORELUND_LAYERS
   persist            persist            bout_engine,season,ui,world
   newworld           world/new          ai,persist,schedule,season,world
   screens_wrestlers  screens/wrestlers  persist,schedule,ui
-  screens_stables    screens/stables    ui
-  records            records            persist,schedule,screens_stables,screens_wrestlers,season,world
+  screens_posts      screens/stables/posts  ui
+  records            records            persist,schedule,screens_posts,screens_wrestlers,season,world
   people             people             newworld
   season_cycle       season/cycle       people,records,schedule,season,ui
   screens_settings   screens/settings   ai,bout_driver,ui,world
+  screens_stables    screens/stables    people,screens_posts,screens_settings,screens_wrestlers
   app                app                bout_driver,newworld,records,screens_settings,screens_stables,screens_wrestlers,season_cycle)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each

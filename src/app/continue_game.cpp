@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/keiko_plan.h"
 #include "model/paths.h"
+#include "model/saved.h"
 #include "model/shell.h"
 #include "persist/save_file.h"
 #include "persist/world_load.h"
@@ -72,6 +74,7 @@ void saved_game_continue() {
   if (window_gone_check()) return;
   ranking_lists_rebuild();
   if (window_gone_check()) return;
+  saved_state_clamp();
 
   fast_forward_mode = kFastForwardOff;
   fast_forward_day = kFastForwardNoDay;

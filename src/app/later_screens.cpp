@@ -10,4 +10,3 @@ void r_rikisibetu_block_size_program_start() { r_rikisibetu_block_size = kRikisi
 [[maybe_unused]] const bool registered = world_reset_register(&r_rikisibetu_block_size_program_start);
 }  // namespace
 
-void tosiyori_kabu_price_option_edit() { plain_page_run(7266); }

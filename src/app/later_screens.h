@@ -11,5 +11,3 @@
 // retired-wrestler archive.
 extern std::int32_t r_rikisibetu_block_size;
 
-// ---- history, archive and the elder stock --------------------------------------------
-void tosiyori_kabu_price_option_edit();

@@ -23,6 +23,7 @@
 #include "screens/settings/balance_sheet.h"
 #include "screens/settings/settings_screens.h"
 #include "screens/wrestlers/retired/retire_list.h"
+#include "screens/stables/price_option.h"
 #include "platform/kit.h"
 #include "season/withdrawal_screens.h"
 #include "ui/assets.h"

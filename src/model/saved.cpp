@@ -1,4 +1,9 @@
 #include "model/saved.h"
+
+#include <algorithm>
+
+#include "model/shell.h"
+#include "model/world.h"
 #include "model/zero_fill.h"
 
 // Every global starts zero-filled; the static initialiser at the end sets the
@@ -226,3 +231,46 @@ void saved_state_reset() {
 namespace {
 [[maybe_unused]] const bool program_start_values = (saved_state_reset(), true);
 }  // namespace
+
+namespace {
+constexpr int kListPageEntries = 20;  // the browser's lists: 20 wrestlers a page
+constexpr int kHeyaPageSlots = 40;    // the stables tab's grid
+constexpr int kHistoryLastPage = 9;   // 180 tournaments, 18 a page
+constexpr int kViewCount = 5;         // list modes and the page's views
+
+// A page and a doubled row of a list of `count` entries, `per_page` a page,
+// moved to the nearest place holding an entry; `doubled` rows count 2 a row.
+void list_place_clamp(std::int32_t& page, std::int32_t& row, std::int32_t count, int per_page, bool doubled) {
+  const int step = doubled ? 2 : 1;
+  if (count <= 0) {
+    page = 0;
+    row = 0;
+    return;
+  }
+  const std::int32_t last_page = (count - 1) / per_page;
+  page = std::clamp(page, 0, last_page);
+  const std::int32_t on_page = std::min<std::int32_t>(per_page, count - page * per_page);
+  row = std::clamp(row / step, 0, on_page - 1) * step;
+}
+}  // namespace
+
+void saved_state_clamp() {
+  list_place_clamp(rikisi_page_no, rikisi_page_row, kRikisiCount, kListPageEntries, true);
+  std::int32_t own_page = 0;
+  const std::int32_t own_count = heya_id_valid(own_heya) ? heya_member_count[static_cast<std::size_t>(own_heya)] : 0;
+  list_place_clamp(own_page, own_list_row, own_count, kListPageEntries, true);
+  list_place_clamp(kansen_page_no, kansen_page_row, kansen_count, kListPageEntries, true);
+  list_place_clamp(rinne_page_no, rinne_page_row, rinne_count, kListPageEntries, true);
+  if (rikisi_list_mode < 0 || rikisi_list_mode >= kViewCount) rikisi_list_mode = 0;
+  if (rikisi_page_tab < 0 || rikisi_page_tab >= kViewCount) rikisi_page_tab = 0;
+  if (!rikisi_slot_valid(selected_rikisi)) selected_rikisi = 0;
+  for (std::size_t s = 0; s < history_page.size(); ++s) {
+    history_page[s] = std::clamp(history_page[s], 0, std::clamp(history_last_page[s], 0, kHistoryLastPage));
+  }
+  history_pick = std::clamp(history_pick, 0, std::max(basho_count, 0));
+  for (auto& opponent : aite_select) {
+    if (!rikisi_slot_valid(opponent)) opponent = -1;
+  }
+  list_place_clamp(heya_page_no, heya_page_row, kHeyaCount, kHeyaPageSlots, false);
+  selected_heya = kHeyaPageSlots * heya_page_no + heya_page_row;
+}

@@ -104,9 +104,9 @@ extern std::int32_t show_other_heya_details;  // 1: other stables' tactic detail
 extern std::int32_t rikisi_page_no;    // page of 20 ranking positions
 extern std::int32_t rikisi_page_row;   // twice the row on that page
 extern std::int32_t rikisi_list_mode;  // 0 ranking list, 1 own stable, 2 watched, 3 reincarnated, 4 other
-extern std::int32_t heya_page_no;      // page of 40 stables
-extern std::int32_t heya_page_row;     // row on that page
-extern std::int32_t selected_heya;     // stable shown, counted from 1
+extern std::int32_t heya_page_no;      // stables tab: page of 40 stables, 0 or 1
+extern std::int32_t heya_page_row;     // its slot on that page, 0-39
+extern std::int32_t selected_heya;     // stable shown, 0-53: 40 heya_page_no + heya_page_row
 extern std::int32_t own_list_row;      // twice the row in the own-stable list
 extern std::int32_t kansen_count;      // entries of kansen_list
 extern std::int32_t kansen_page_no;
@@ -190,3 +190,11 @@ extern std::int32_t reserved_word_b;
 extern StyleBlock reserved_style_table;
 
 void saved_state_reset();
+// A loaded world's browser and stables-tab places brought into range, once
+// the member and ranking lists are rebuilt: each list's page and doubled row
+// to the nearest place holding an entry (page 0, row 0 of an empty list),
+// the list mode and the page's view to 0 when out of range, each history
+// page within its wrestler's pages, history_pick within 0..basho_count, an
+// opponent outside 0-707 to -1, the stables tab's page and slot to a stable
+// and selected_heya recomputed from them. Values in range are kept.
+void saved_state_clamp();

@@ -1,6 +1,5 @@
 #include "model/world.h"
 
-#include "model/le.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/zero_fill.h"
@@ -44,7 +43,6 @@ std::array<ItimonRecord, kItimonCount> itimon_table{};
 std::int32_t itimon_serial_next = 0;
 std::array<KeikoItem, kKeikoItemCount> keiko_item_table{};
 
-std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan{};
 
 std::array<SakusenRecord, kRikisiCount> sakusen_table{};
 std::array<std::array<std::int8_t, kSakusenLimitBytes>, kRikisiCount> sakusen_limit_table{};
@@ -159,14 +157,3 @@ const std::array<char, 12>& heya_name_of(std::int32_t heya) {
   return heya_name[static_cast<std::size_t>(heya_id_valid(heya) ? heya : 0)];
 }
 
-std::vector<std::uint8_t> keiko_plan_bytes() {
-  std::vector<std::uint8_t> bytes(kKeikoPlanBytes);
-  std::size_t at = 0;
-  for (const auto& row : keiko_plan) {
-    for (const std::int32_t v : row) {
-      le::put_i32(bytes.data() + at, v);
-      at += 4;
-    }
-  }
-  return bytes;
-}

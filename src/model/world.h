@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/heya.h"
+#include "model/keiko_plan.h"  // keiko_plan, reset with the world
 #include "model/rikisi.h"
 #include "model/sakusen.h"
 #include "model/world_sizes.h"
@@ -60,15 +61,6 @@ extern std::array<TosiyoriRecord, kTosiyoriCount> tosiyori_table;
 extern std::array<ItimonRecord, kItimonCount> itimon_table;
 extern std::int32_t itimon_serial_next;  // next itimon_serial (raised to 54 after a load when smaller)
 extern std::array<KeikoItem, kKeikoItemCount> keiko_item_table;
-
-// ---- the own stable's training grid --------------------------------------------------
-// Saved in paths.training_dat: the 708 rows of 200 little-endian integers,
-// nothing else.
-inline constexpr int kKeikoPlanCols = 200;
-extern std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_plan;
-inline constexpr std::size_t kKeikoPlanBytes = std::size_t{kRikisiCount} * kKeikoPlanCols * 4;
-// keiko_plan in its file form.
-std::vector<std::uint8_t> keiko_plan_bytes();
 
 // ---- tactics, by slot ----------------------------------------------------------------
 extern std::array<SakusenRecord, kRikisiCount> sakusen_table;

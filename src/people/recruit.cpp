@@ -8,6 +8,7 @@
 
 #include "ai/learned_scores.h"
 #include "model/heya.h"
+#include "model/keiko_plan.h"
 #include "model/le.h"
 #include "model/learning.h"
 #include "model/paths.h"
@@ -217,11 +218,6 @@ void notice_flash(int entry) {
   present_frame();
 }
 
-// The whole training table written as one block; a failure leaves it for the next write.
-void training_table_write() {
-  const std::vector<std::uint8_t> bytes = keiko_plan_bytes();
-  file_write_replace(paths.training_dat, bytes.data(), bytes.size());
-}
 
 // Every bout of the last six tournaments in which `w` met slot `s` is forgotten.
 void recent_bouts_forget(RikisiRecord& w, int s) {
@@ -417,7 +413,7 @@ int recruit_record_complete(int slot) {
   r.offer_day.fill(0);
   r.sindesi_flag = 1;
   keiko_plan[s].fill(0);
-  training_table_write();
+  keiko_plan_write();  // a failure leaves the file for the next write
   // Career and training amounts.
   career_clear(r, slot);
   keikoryou_row_defaults(slot);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/keiko_plan.h"
 #include "model/le.h"
 #include "model/paths.h"
 #include "model/saved.h"
@@ -278,7 +279,7 @@ bool load_apply(int n, const LoadPlan& p) {
 
   if (slot_copy_run(slot_folder(n), "data", load_step_begin, false) == kCopyGone) return false;
   // The training plan always has its file, the slot's or the one read.
-  if (!p.slot_has_training) keiko_plan_write(paths.training_dat);
+  if (!p.slot_has_training) keiko_plan_write();
   refresh_if_stale();
 
   return slot_world_update(markers);

@@ -183,6 +183,7 @@ bool slot_world_update(const SlotMarkers& markers) {
   heya_members_rebuild();
   ranking_lists_rebuild();
   if (window_gone_check()) return false;
+  saved_state_clamp();
 
   keiko_item_catalogue_set();
   return true;

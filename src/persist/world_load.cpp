@@ -69,33 +69,6 @@ bool file_read_exact(const char* path, void* dst, std::size_t bytes) {
   return ok;
 }
 
-bool keiko_plan_stage(const char* path, std::vector<std::uint8_t>& raw) {
-  raw.resize(kKeikoPlanBytes);
-  return file_read_exact(path, raw.data(), raw.size());
-}
-
-void keiko_plan_commit(const std::vector<std::uint8_t>& raw) {
-  const std::uint8_t* at = raw.data();
-  for (auto& row : keiko_plan) {
-    for (auto& cell : row) {
-      cell = le::i32(at);
-      at += 4;
-    }
-  }
-}
-
-int keiko_plan_write(const char* path) {
-  std::vector<std::uint8_t> raw(kKeikoPlanBytes);
-  std::uint8_t* at = raw.data();
-  for (const auto& row : keiko_plan) {
-    for (const auto cell : row) {
-      le::put_i32(at, cell);
-      at += 4;
-    }
-  }
-  return file_write_replace(path, raw.data(), raw.size());
-}
-
 std::vector<HeldLearningTable> held_learning_tables() {
   std::vector<HeldLearningTable> held;
   if (memoryfusokuflag != 0) return held;

@@ -1,6 +1,5 @@
 // Pieces the two loads of a saved world share (continuing the working save and
-// loading a save slot): the training plan read and written whole, the
-// learning tables this run's memory mode holds with their files, the
+// loading a save slot): the learning tables this run's memory mode holds with their files, the
 // memory-mode reconciliation with its notices, and the small fixes a loaded
 // world gets.
 #pragma once
@@ -25,14 +24,6 @@ bool file_has_size(const char* path, std::size_t bytes);
 // One read of the whole file into `dst`; false when it is missing, of another
 // size or cannot be read.
 bool file_read_exact(const char* path, void* dst, std::size_t bytes);
-
-// ---- the training plan (708 rows of 200 little-endian integers) -----------------------
-// Reads the file at `path` into `raw` when it has the plan's size.
-bool keiko_plan_stage(const char* path, std::vector<std::uint8_t>& raw);
-// Puts a staged plan into keiko_plan.
-void keiko_plan_commit(const std::vector<std::uint8_t>& raw);
-// keiko_plan written whole to `path` through a temporary file; 0, or -1.
-int keiko_plan_write(const char* path);
 
 // ---- the learning tables --------------------------------------------------------------
 struct HeldLearningTable {

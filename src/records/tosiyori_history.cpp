@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/archive_records.h"
+#include "model/elder_order.h"
 #include "model/field_table.h"
 #include "model/paths.h"
 #include "model/settings.h"
@@ -16,7 +17,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "schedule/archive.h"
-#include "screens/stables/stable_screens.h"
+#include "screens/stables/posts/post_edit.h"
 #include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/basho_picker.h"
 #include "ui/frame.h"
@@ -230,18 +231,7 @@ const char* stable_name(const Tables& t, std::int8_t id) {
   return id >= 0 && id < kHeyaCount ? (*t.heya_name)[static_cast<std::size_t>(id)].data() : "";
 }
 
-std::array<std::int32_t, kTosiyoriCount> order_of(const Tables& t) {
-  std::array<std::int32_t, kTosiyoriCount> order{};
-  for (int r = 0; r < kTosiyoriCount; ++r) order[static_cast<std::size_t>(r)] = r;
-  const auto& rows = *t.tosiyori;
-  auto row = [&](std::int32_t r) -> const TosiyoriRecord& { return rows[static_cast<std::size_t>(r)]; };
-  if (shuumeijunsettei == 1) {
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return row(a).shuuninnen < row(b).shuuninnen; });
-  } else {
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return row(a).jinbou > row(b).jinbou; });
-  }
-  return order;
-}
+std::array<std::int32_t, kTosiyoriCount> order_of(const Tables& t) { return tosiyori_display_order(*t.tosiyori); }
 
 // The rows of the directors view, in line order: for each post 1-10 its
 // first row, unless that row is vacant.

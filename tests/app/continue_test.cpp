@@ -147,6 +147,44 @@ TEST_F(Continue, GoodSaveRestoresTheWorldAndRebuildsTheIndexes) {
   EXPECT_NE(bug.find(trace), std::string::npos);
 }
 
+TEST_F(Continue, BrowserPlacesOutOfRangeContinueClamped) {
+  struct Case {
+    std::int32_t page_row, mode, pick, heya_page, heya_row, opponent;
+    std::int32_t want_page_row, want_mode, want_pick, want_heya, want_opponent;
+  };
+  const Case cases[] = {
+      {6, 2, 3, 1, 5, 40, 6, 2, 3, 45, 40},           // in range: kept
+      {41, 7, 99, 3, 39, 708, 38, 0, 10, 53, -1},     // out of range: clamped
+  };
+  for (const Case& c : cases) {
+    consistent_world();
+    basho_count = 10;
+    rikisi_page_no = 2;
+    rikisi_page_row = c.page_row;
+    rikisi_list_mode = c.mode;
+    history_pick = c.pick;
+    heya_page_no = c.heya_page;
+    heya_page_row = c.heya_row;
+    selected_heya = 7;
+    aite_select[9] = c.opponent;
+    save_with_flags(0, 0);
+    training_write();
+
+    restart_program();
+    run_with_flags(0, 0);
+    saved_game_continue();
+    ASSERT_EQ(screen_id, ScreenId::season) << c.page_row;
+    EXPECT_EQ(rikisi_page_no, 2);
+    EXPECT_EQ(rikisi_page_row, c.want_page_row);
+    EXPECT_EQ(rikisi_list_mode, c.want_mode);
+    EXPECT_EQ(history_pick, c.want_pick);
+    EXPECT_EQ(selected_heya, c.want_heya);
+    EXPECT_EQ(40 * heya_page_no + heya_page_row, c.want_heya);
+    EXPECT_EQ(aite_select[9], c.want_opponent);
+    restart_program();
+  }
+}
+
 TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
   consistent_world();
   Image good;

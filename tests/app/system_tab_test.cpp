@@ -157,7 +157,7 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
       {kJapanese, 400, 384, 1, "E776", true, 6, 100},
       {kEnglish, 400, 408, 2, "E269", true, 369},  // the browsers' notice without a world
       {kJapanese, 549, 432, 1, "E240", true, 369},
-      {kJapanese, 300, 456, 2, "E7266", true},
+      {kJapanese, 300, 456, 2, "E317", true, 440},  // the elder-stock price option
       {kJapanese, 299, 456, 1, "", true},  // just left of the strip line
       // The menu, either button; rows 6-8 answer in English but open nothing.
       {kJapanese, 400, menu_y(4), 2, "E712", true, 6, 300},

@@ -301,10 +301,11 @@ TEST_F(History, ReadFailuresShowTheirEntry) {
 TEST_F(History, LineClicks) {
   tosiyori_table[0] = elder("Known", 11, 1, 0, 12);
   tosiyori_table[1] = elder("Unknown", 12, 1, 0, -5);
-  const std::string post_edit = ui(ui_tab_caption_entry(kTabHeya));
+  ASSERT_TRUE(echo_formats("post_edit"));
+  const std::string post_edit = ui(9130);  // the post editor's title
   auto shown = [&](const std::string& caption) {
     for (const auto& f : frames)
-      if (frame_has(f, caption, 187, 24)) return true;
+      if (frame_has(f, caption, 187, 24) || frame_has(f, caption, 100, 6)) return true;
     return false;
   };
   // The retired-wrestler profile, known by its back caption.
@@ -328,7 +329,7 @@ TEST_F(History, LineClicks) {
   EXPECT_TRUE(last_has(fmt(3999, "SUnknown"), 500, 80));
   click(340, 470);
   plat::test::queue_click(100, 68, MOUSE_INPUT_RIGHT);
-  press(KEY_INPUT_SPACE);
+  click(40, 55);  // the post editor's back label
   back();
   run(true);
   EXPECT_TRUE(shown(post_edit));

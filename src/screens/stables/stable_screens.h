@@ -1,12 +1,9 @@
-// The stables tab, the player's own-stable tab, the two lists and the post
-// editor of an elder row.
+// The screens the dispatcher runs for the stables: the stables tab, the
+// player's own-stable tab, the faction list and the elder-stock list.
 #pragma once
 
-#include <cstdint>
+#include "screens/stables/heya_list.h"      // heya_list_run
+#include "screens/stables/heya_tab.h"       // heya_tab_run
+#include "screens/stables/tosiyori_list.h"  // tosiyori_list_run
 
-void heya_tab_run();
 void own_heya_tab_run();
-void heya_list_run();
-void tosiyori_list_run();
-// The post editor of elder row `row` (a plain page for now).
-void tosiyori_post_edit(std::int32_t row);

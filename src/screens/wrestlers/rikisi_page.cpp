@@ -314,31 +314,20 @@ void practice_line_draw(std::int32_t rikisi) {
 }
 
 // ---- the training plan ------------------------------------------------------------------------
-// Where the plan value of card row i stands (x; 0 for the rows without one).
-int plan_x(int i) {
-  if (i <= 15) return 260;
-  if (i == 23 || i == 28) return 0;
-  if (i <= 27) return 360;
-  return 460;
-}
-
+// The plan's values on the grid's cells, and its total on its box.
 void training_draw(std::int32_t rikisi) {
-  auto& plan = keiko_plan[at(rikisi)];
-  std::int64_t total = 0;
-  for (int i = 0; i < kCardAbilityRows; ++i) total += plan[at(i)];
-  plan[kCardAbilityRows] = saturate_i32(total);
+  keiko_total_recompute(rikisi);
+  const auto& plan = keiko_plan[at(rikisi)];
   DrawBox(258, 102, 273, 357, colour_plan_field(), 1);
   DrawBox(358, 102, 373, 295, colour_plan_field(), 1);
   DrawBox(458, 102, 473, 229, colour_plan_field(), 1);
-  const std::int64_t shown_total = std::int64_t{5} * plan[kCardAbilityRows];
-  DrawBox(358, 215, 380, 230, shown_total < rec(rikisi).nouryoku.sutamina ? colour_plan_ok() : colour_plan_over(), 1);
+  DrawBox(358, 215, 380, 230, keiko_total_over_stamina(rikisi) ? colour_plan_over() : colour_plan_ok(), 1);
   SetFontSize(kSmallFont);
-  for (int i = 0; i < kCardAbilityRows; ++i) {
-    const int x = plan_x(i);
-    if (x == 0) continue;
-    DrawFormatString(x, card_ability_place(i).y, colour_choice(), "%d", saturate_i32(std::int64_t{5} * plan[at(i)]));
+  const auto points = [&](int slot) { return saturate_i32(std::int64_t{kKeikoPointsPerStep} * plan[at(slot)]); };
+  for (const KeikoPlanCell& c : kKeikoPlanCells) {
+    DrawFormatString(keiko_cell_text_x(c), keiko_cell_y(c), colour_choice(), "%d", points(c.slot));
   }
-  DrawFormatString(360, 216, colour_black(), "%d", saturate_i32(shown_total));
+  DrawFormatString(360, 216, colour_black(), "%d", points(kKeikoTotalSlot));
 }
 
 bool gone() { return window_gone_check(); }

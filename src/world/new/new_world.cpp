@@ -10,6 +10,7 @@
 
 #include "ai/learned_scores.h"
 #include "model/file_io.h"
+#include "model/keiko_plan.h"
 #include "model/le.h"
 #include "model/paths.h"
 #include "model/pattern_files.h"
@@ -263,8 +264,9 @@ bool folders_clear() {
     notice_draw({4523});
     wait_input_release_press();
   }
-  const std::vector<std::uint8_t> bytes = keiko_plan_bytes();
-  return world_file_write(paths.training_dat, std::string(bytes.begin(), bytes.end()), kTrainingMessage);
+  if (keiko_plan_write() == 0) return true;
+  message_pair_quit(kTrainingMessage);
+  return false;
 }
 
 // The eleven top-100 record files, 100 placeholder rows each.

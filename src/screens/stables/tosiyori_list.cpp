@@ -1,0 +1,309 @@
+#include "screens/stables/tosiyori_list.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/archive_records.h"
+#include "model/field_table.h"
+#include "model/file_io.h"
+#include "model/paths.h"
+#include "model/shell.h"
+#include "model/text_field.h"
+#include "model/ui_text.h"
+#include "model/world.h"
+#include "people/elder_rows.h"
+#include "people/elder_stock.h"
+#include "platform/kit.h"
+#include "screens/stables/grid.h"
+#include "screens/stables/links.h"
+#include "screens/wrestlers/retired/retire_profile.h"
+#include "ui/frame.h"
+#include "ui/name_input.h"
+#include "ui/palette.h"
+#include "ui/plain_page.h"
+#include "ui/present.h"
+
+namespace {
+
+constexpr int kPauseMs = 200;
+constexpr int kHistoryRows = 15;  // a history page
+constexpr std::int32_t kHistoryPageLast = 1000;
+constexpr int kOneGenerationFirst = 200;
+constexpr int kRowMenuCaption = 10389;  // the stand-in's page
+
+struct Texts {
+  int notice_a = 10348, notice_b = 10349, slot_label = 10350;
+  int market_reserved_price = 10352, market_price = 10353, market_reserved = 10354, market = 10355;
+  int help = 10356, help_page0 = 10357, help_page = 10358, title = 10359;
+  int heir = 10360, heir_of = 10361, holder_caption = 10362, holder = 10363, holder_plain = 10364;
+  int head_faction = 10365, head_faction_name = 10366, faction = 10367, faction_name = 10368;
+  int stable_caption = 10369, master_stable = 10370, stable = 10371, cate = 10372, vacant = 10378;
+  int director = 10379, lower_post = 10380, no_post = 10384, row_menu = 10385, rename = 10386;
+  int list_page = 10387, caption = 10388, back = 10391, help_back = 10392;
+  int history_caption = 10393, history_help = 10394, history_missing = 10397;
+  int vacant_heir = 10399, vacant_heir_elder = 10400, vacant_row = 10401;
+  int master_heir = 10402, master_heir_elder = 10403, master_row = 10404;
+  int held_heir = 10405, held_heir_elder = 10406, held_row = 10407, history_page = 10408;
+  int rename_help = 10341, rename_current = 10344, rename_prompt = 10345;
+};
+constexpr Texts kText{};
+
+constexpr UiRect kFactionLink{270, 44, 350, 60};
+constexpr UiRect kHolderLink{410, 24, 522, 40};
+constexpr UiRect kStableLink{270, 60, 382, 76};
+constexpr UiRect kHeirLink{410, 44, 554, 60};
+constexpr UiRect kRowMenu{440, 345, 520, 361};
+constexpr UiRect kRename{545, 345, 625, 361};
+constexpr UiRect kHistoryPrev{200, 350, 224, 362};
+constexpr UiRect kHistoryNext{296, 350, 320, 362};
+constexpr UiRect kBack{200, 460, 280, 476};
+
+const TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
+bool row_menu_offered(std::int32_t row) {
+  return editors_offered() && (row < kTosiyoriStockEnd || row >= kOneGenerationFirst);
+}
+
+template <class... Args>
+void text_format(int x, int y, unsigned colour, int entry, const Args&... args) {
+  DrawFormatString(x, y, colour, ui(entry), args...);
+}
+
+// ---- the history of a named stock ---------------------------------------------------------
+// The whole rows of the stock's history file; false when it cannot be read.
+bool history_read(std::int32_t row, std::vector<std::uint8_t>& bytes) {
+  return file_read_all(numbered_path(paths.hyoji_tosiyori_n_dat, row).c_str(), bytes);
+}
+
+void history_row_draw(const HyojiTosiyoriRow& h, int y) {
+  const std::string holder = text_of(h.geneki_sikona), heir = text_of(h.keishousha_sikona);
+  const std::string heir_elder = text_of(h.keishousha_tosiyori), faction = text_of(h.itimon_name);
+  const std::string stable = text_of(h.heya_name);
+  const int x = 187;
+  if (h.heyaID == -1) {
+    if (h.keishousha_rikisi >= 0) {
+      small_format(x, y, colour_text(), kText.vacant_heir, h.year, h.month, heir.c_str());
+    } else if (h.keishousha_tosiyoriID != -1) {
+      small_format(x, y, colour_text(), kText.vacant_heir_elder, h.year, h.month, heir_elder.c_str());
+    } else {
+      small_format(x, y, colour_text(), kText.vacant_row, h.year, h.month);
+    }
+    return;
+  }
+  const bool master = h.sisyou_flag == 1;
+  if (h.keishousha_rikisi >= 0) {
+    small_format(x, y, colour_text(), master ? kText.master_heir : kText.held_heir, h.year, h.month, holder.c_str(),
+                 heir.c_str(), faction.c_str(), stable.c_str());
+  } else if (h.keishousha_tosiyoriID != -1) {
+    small_format(x, y, colour_text(), master ? kText.master_heir_elder : kText.held_heir_elder, h.year, h.month,
+                 holder.c_str(), heir_elder.c_str(), faction.c_str(), stable.c_str());
+  } else {
+    small_format(x, y, colour_text(), master ? kText.master_row : kText.held_row, h.year, h.month, holder.c_str(),
+                 faction.c_str(), stable.c_str());
+  }
+}
+
+void history_panel_draw(const std::vector<std::uint8_t>& bytes) {
+  small_text(187, 92, colour_text(), kText.history_caption);
+  for (int i = 0; i < 3; ++i) small_text(187, 417 + 12 * i, colour_text(), kText.history_help + i);
+  const std::size_t rows = bytes.size() / kHyojiTosiyoriRowBytes;
+  const std::size_t first = static_cast<std::size_t>(tosiyori_history_page) * kHistoryRows;
+  for (std::size_t n = first; n < rows && n < first + kHistoryRows; ++n) {
+    HyojiTosiyoriRow h{};
+    fields_read(hyoji_tosiyori_row_fields(), &h, bytes.data() + n * kHyojiTosiyoriRowBytes);
+    history_row_draw(h, 104 + 16 * static_cast<int>(n % kHistoryRows));
+  }
+  small_format(200, 350, colour_choice(), kText.history_page, tosiyori_history_page + 1);
+}
+
+// ---- the picture ------------------------------------------------------------------------------
+void slot_label(std::int32_t entry, int slot) {
+  const auto s = static_cast<std::size_t>(slot);
+  small_format(button_table_a.left[s], button_table_a.top[s], colour_black(), kText.slot_label, entry,
+               row_of(entry).tosiyori_name.data());
+}
+
+void market_draw() {
+  int vacant = 0, reserved = 0;
+  for (int r = 0; r < kTosiyoriStockEnd; ++r) {
+    const TosiyoriRecord& t = row_of(r);
+    if (t.heyaID != -1) continue;
+    ++vacant;
+    if (t.keishousha_rikisi >= 0 || t.keishousha_tosiyoriID >= 0) ++reserved;
+  }
+  if (game_mode[kGameModeTosiyoriKabuPriceDisplay] == 1) {
+    const std::int32_t price = tosiyori_kabu_price_calc();
+    if (reserved > 0) {
+      text_format(187, 369, colour_text(), kText.market_reserved_price, vacant, reserved, price);
+    } else {
+      text_format(187, 369, colour_text(), kText.market_price, vacant, price);
+    }
+  } else if (reserved > 0) {
+    text_format(187, 369, colour_text(), kText.market_reserved, vacant, reserved);
+  } else {
+    text_format(187, 369, colour_text(), kText.market, vacant);
+  }
+  DrawString(187, 385, ui(kText.help), colour_text());
+  DrawString(187, 401, ui(tosiyori_list_page == 0 ? kText.help_page0 : kText.help_page), colour_text());
+}
+
+void heir_draw(std::int32_t row, const TosiyoriRecord& t) {
+  if (rikisi_slot_valid(t.keishousha_rikisi)) {
+    text_format(410, 44, colour_choice(), kText.heir, ring_name_of(t.keishousha_rikisi).data());
+  }
+  for (int k = 0; k < kTosiyoriCount; ++k) {
+    if (row_of(k).keishousha_tosiyoriID != row) continue;
+    text_format(410, 44, colour_text(), kText.heir_of, row_of(k).tosiyori_name.data());
+    break;
+  }
+}
+
+void holder_draw(const TosiyoriRecord& t) {
+  text_format(410, 24, t.geneki_rikisiID >= 0 ? colour_choice() : colour_text(),
+              t.geneki_rikisiID >= 0 ? kText.holder : kText.holder_plain, t.geneki_sikona.data(), t.age);
+  if (const ItimonRecord* f = faction_record(t.itimonID); f != nullptr) {
+    const bool head = f->omo_heyaID == t.heyaID && t.sisyou_flag == 1;
+    DrawString(187, 44, ui(head ? kText.head_faction : kText.faction), colour_text());
+    text_format(270, 44, colour_choice(), head ? kText.head_faction_name : kText.faction_name, f->itimon_name.data());
+  }
+  DrawString(187, 60, ui(kText.stable_caption), colour_text());
+  text_format(270, 60, colour_choice(), t.sisyou_flag == 1 ? kText.master_stable : kText.stable,
+              heya_name_of(t.heyaID).data());
+  if (t.cate >= 1 && t.cate <= 6) small_format(187, 78, colour_text(), kText.cate + t.cate - 1, t.jinbou);
+}
+
+void post_draw(const TosiyoriRecord& t) {
+  const int post = t.riji_flag & 0x0F;
+  if (post >= 1 && post <= 10) {
+    text_format(430, 60, colour_warning(), kText.director, riji_title[static_cast<std::size_t>(post - 1)].data());
+  } else if (post >= 11 && post <= 14) {
+    DrawString(430, 60, ui(kText.lower_post + post - 11), colour_text());
+  } else if (post == 0) {
+    DrawString(430, 60, ui(kText.no_post), colour_text());
+  }
+}
+
+// ---- input --------------------------------------------------------------------------------
+using Answer = ScreenAnswer;
+
+void select_place() { tosiyori_list_row = grid_entry(tosiyori_list_page, tosiyori_list_pos); }
+
+Answer tosiyori_list_input() {
+  const std::int32_t row = tosiyori_list_row;
+  const TosiyoriRecord& t = row_of(row);
+  const bool held = t.heyaID != -1;
+  if (t.itimonID >= 0 && t.itimonID < kItimonCount && ui_rect_clicked(kFactionLink) != 0) {
+    heya_list_open(t.itimonID);
+    return Answer::leave;
+  }
+  if (held && t.geneki_rikisiID >= 0 && ui_rect_clicked(kHolderLink) != 0) {
+    retirerikisi_profile_show(t.geneki_rikisiID);
+    return Answer::redraw;
+  }
+  if (heya_id_valid(t.heyaID) && ui_rect_clicked(kStableLink) != 0) {
+    heya_tab_open(t.heyaID);
+    return Answer::leave;
+  }
+  if (rikisi_slot_valid(t.keishousha_rikisi) && ui_rect_clicked(kHeirLink) != 0) {
+    own_heya_tab_open(t.keishousha_rikisi, true);
+    return Answer::leave;
+  }
+  if (row_menu_offered(row) && ui_rect_clicked(kRowMenu) == 1) {
+    tosiyori_row_menu_run(row);
+    return Answer::redraw;
+  }
+  if (row < kTosiyoriStockEnd && ui_rect_clicked(kRename) == 1) {
+    tosiyori_kabu_rename(row);
+    return Answer::redraw;
+  }
+  if (ui_rect_clicked(kHistoryPrev) == 1) {
+    if (tosiyori_history_page > 0) --tosiyori_history_page;
+    return Answer::redraw;
+  }
+  if (ui_rect_clicked(kHistoryNext) == 1) {
+    if (tosiyori_history_page < kHistoryPageLast) ++tosiyori_history_page;
+    return Answer::redraw;
+  }
+  if (grid_arrows_or_slot(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos) ||
+      grid_keys(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos)) {
+    select_place();
+    return Answer::redraw;
+  }
+  if (ui_rect_clicked(kBack) == 1) {
+    screen_id = ScreenId::heya_list;
+    return Answer::leave;
+  }
+  if (tab_or_enter_chosen(-1)) return Answer::leave;
+  return Answer::none;
+}
+
+void picture_show() {
+  tosiyori_kabu_history_show(tosiyori_list_row);
+  present_frame();
+}
+
+}  // namespace
+
+void tosiyori_kabu_history_show(std::int32_t row) {
+  if (row < 0 || row >= kTosiyoriCount) return;
+  const TosiyoriRecord& t = row_of(row);
+  ClearDrawScreen();
+  DrawString(100, 300, ui(kText.notice_a), colour_text());
+  DrawString(100, 350, ui(kText.notice_b), colour_text());
+  present_frame();
+  std::vector<std::uint8_t> history;
+  const bool stock = row < kTosiyoriStockEnd;
+  const bool history_shown = stock && history_read(row, history);
+  if (stock && !history_shown && message_pair(kText.history_missing, kText.history_missing + 1) == -1) window_gone_check();
+
+  ClearDrawScreen();
+  ui_frame_draw();
+  grid_draw(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos, slot_label);
+  market_draw();
+  text_format(187, 24, colour_text(), kText.title, row, t.tosiyori_name.data());
+  heir_draw(row, t);
+  DrawString(330, 24, ui(kText.holder_caption), colour_text());
+  if (t.heyaID == -1) {
+    DrawString(410, 24, ui(kText.vacant), colour_text());
+  } else {
+    holder_draw(t);
+  }
+  post_draw(t);
+  if (row_menu_offered(row)) DrawString(440, 345, ui(kText.row_menu), colour_choice());
+  if (stock) DrawString(545, 345, ui(kText.rename), colour_choice());
+  text_format(3, 78, colour_black(), kText.list_page, tosiyori_list_page + 1, grid_last_page(kTosiyoriGrid) + 1);
+  small_text(30, 60, colour_text(), kText.caption);
+  DrawString(200, 460, ui(kText.back), colour_choice());
+  DrawString(300, 460, ui(kText.help_back), colour_text());
+  if (history_shown) history_panel_draw(history);
+  ui_panel_prev_arrow_draw();
+  ui_panel_next_arrow_draw();
+}
+
+void tosiyori_list_run() {
+  if (game_state == kGameStateNoWorld) {
+    screen_id = ScreenId::system_tab;
+    return;
+  }
+  if (tosiyori_list_row < 0 || tosiyori_list_row >= kTosiyoriCount) select_place();
+  screen_loop(tosiyori_list_input, picture_show, kPauseMs, false);
+}
+
+void tosiyori_kabu_rename(std::int32_t row) {
+  if (row < 0 || row >= kTosiyoriStockEnd) return;
+  TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(row)];
+  ui_panel_frame_draw();
+  for (int i = 0; i < 3; ++i) DrawString(187, 100 + 16 * i, ui(kText.rename_help + i), colour_text());
+  text_format(187, 401, colour_text(), kText.rename_current, t.tosiyori_name.data());
+  for (int i = 0; i < 3; ++i) DrawString(187, 417 + 16 * i, ui(kText.rename_prompt + i), colour_text());
+  present_frame();
+  std::array<char, 12> name{};
+  if (name_input(name, ui(kText.rename_prompt + 2), true) != 1) return;
+  t.tosiyori_name = name;
+  if (t.sisyou_flag != 1 || !heya_id_valid(t.heyaID)) return;
+  heya_name[static_cast<std::size_t>(t.heyaID)] = name;
+  if (ItimonRecord* f = faction_record(t.itimonID); f != nullptr && f->omo_heyaID == t.heyaID) f->itimon_name = name;
+}
+
+void tosiyori_row_menu_run(std::int32_t /*row*/) { plain_page_run(kRowMenuCaption); }
