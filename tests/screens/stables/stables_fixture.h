@@ -48,6 +48,7 @@ class StableScreens : public ScreenTest {
     fonts_create();
     ASSERT_TRUE(echo_formats("stable_screens"));
     ASSERT_TRUE(echo_formats("post_edit"));
+    ASSERT_TRUE(echo_formats("row_menu"));
     game_state = kGameStateRunning;
     year = 20;
     month = 5;

@@ -1,0 +1,15 @@
+#include "screens/stables/editor/stand_ins.h"
+
+#include "ui/plain_page.h"
+
+namespace {
+constexpr int kReleaseCaption = 10187;
+constexpr int kHolderMenuCaption = 10188;
+constexpr int kVacateCaption = 10189;
+constexpr int kExchangeCaption = 10191;
+}  // namespace
+
+void tosiyori_kabu_release(std::int32_t /*row*/) { plain_page_run(kReleaseCaption); }
+void tosiyori_holder_menu_run(std::int32_t /*row*/) { plain_page_run(kHolderMenuCaption); }
+void tosiyori_kabu_vacate(std::int32_t /*row*/) { plain_page_run(kVacateCaption); }
+void tosiyori_name_exchange(std::int32_t /*row*/) { plain_page_run(kExchangeCaption); }
