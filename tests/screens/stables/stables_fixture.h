@@ -49,6 +49,7 @@ class StableScreens : public ScreenTest {
     ASSERT_TRUE(echo_formats("stable_screens"));
     ASSERT_TRUE(echo_formats("post_edit"));
     ASSERT_TRUE(echo_formats("row_menu"));
+    ASSERT_TRUE(echo_formats("faction_edit"));
     game_state = kGameStateRunning;
     year = 20;
     month = 5;
