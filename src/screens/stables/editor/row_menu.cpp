@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/heya.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/ui_text.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr std::int32_t kStockEnd = 106;          // rows 0-105 are named stocks
 constexpr std::int32_t kOneGenerationFirst = 200;  // 200-299 one-generation names
 constexpr std::int32_t kPeriodFirst = 300;         // 300-399 period-limited names
 constexpr int kEntryX = 310;
@@ -66,10 +66,10 @@ bool item_shown(const MenuItem& item, std::int32_t row) {
   switch (item.shown) {
     case Shown::always: return true;
     case Shown::held: return held(t);
-    case Shown::category: return held(t) && (row < kStockEnd || row >= kPeriodFirst);
+    case Shown::category: return held(t) && (row < kTosiyoriStockEnd || row >= kPeriodFirst);
     case Shown::ring_name: return held(t) && t.geneki_rikisiID < 0;
     case Shown::exchange:
-      return row < kStockEnd && held(t) && t.sisyou_flag == 0 && t.keishousha_rikisi == -1 &&
+      return row < kTosiyoriStockEnd && held(t) && t.sisyou_flag == 0 && t.keishousha_rikisi == -1 &&
              t.keishousha_tosiyoriID == -1;
   }
   return false;
@@ -153,7 +153,7 @@ void tosiyori_category_edit(std::int32_t row) {
   if (!row_valid(row)) return;
   TosiyoriRecord& t = row_of(row);
   std::int32_t cate = 4;
-  if (row < kStockEnd) {
+  if (row < kTosiyoriStockEnd) {
     if (!number_asked(category_lines(10309, t), 1, 3, cate)) return;
   } else if (row < kOneGenerationFirst || row >= kPeriodFirst) {
     if (!number_asked(category_lines(10315, t), 5, 6, cate)) return;
@@ -184,7 +184,7 @@ std::int32_t tosiyori_holder_rename(std::int32_t row) {
   if (!row_valid(row)) return -1;
   TosiyoriRecord& t = row_of(row);
   std::vector<Line> lines{{369, entry_format(10331, t.geneki_sikona.data())}};
-  if (row < kStockEnd) lines.push_back({401, entry_format(10332, t.tosiyori_name.data())});
+  if (row < kTosiyoriStockEnd) lines.push_back({401, entry_format(10332, t.tosiyori_name.data())});
   for (int i = 0; i < 3; ++i) lines.push_back({417 + 16 * i, entry_text(10333 + i)});
   std::array<char, kRingNameBytes + 2> name{};
   for (;;) {
