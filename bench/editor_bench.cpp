@@ -2,7 +2,14 @@
 // cursor, bounds line and number entry, and presented, headless, on the
 // supplied Japanese texts. The cycle polls every 1 ms, so a pass must stay
 // well under 2 ms for the editor to answer at once.
+// The membership history of a 30-year career in a 100-year archive: under
+// 50 ms from the back button's press to the next.
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "model/le.h"
 
 #include "model/heya.h"
 #include "model/rikisi.h"
@@ -15,6 +22,7 @@
 #include "platform/test_support.h"
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
+#include "screens/stables/editor/shozoku_history.h"
 #include "ui/assets.h"
 #include "ui/key_entry.h"
 #include "bench_support.h"
@@ -65,6 +73,70 @@ void BM_EditorInputPass(benchmark::State& state) {
   DxLib_End();
 }
 BENCHMARK(BM_EditorInputPass)->Unit(benchmark::kMicrosecond);
+
+constexpr std::size_t kShozokuBytes = 3548;
+constexpr std::size_t kTosiyoriBytes = 41376;
+constexpr int kArchiveYears = 100;
+constexpr int kEntryYear = 50;
+constexpr int kCareerYears = 30;
+constexpr std::int32_t kCareerId = 5000;
+
+// 600 tournaments of both archives; the wrestler moves to another stable
+// every third year of his career, one elder row in each stable.
+void archives_write() {
+  std::ofstream members("data/dat/shozoku.dat", std::ios::binary);
+  std::ofstream elders("data/dat/tosiyori.dat", std::ios::binary);
+  std::string m(kShozokuBytes, '\0'), t(kTosiyoriBytes, '\0');
+  auto* mp = reinterpret_cast<std::uint8_t*>(m.data());
+  auto* tp = reinterpret_cast<std::uint8_t*>(t.data());
+  const std::size_t heya = 8 + 400 * 64 + 54 * 28;
+  for (int r = 0; r < kTosiyoriCount; ++r) {
+    le::put_i8(tp + 8 + 64 * r + 12, static_cast<std::int8_t>(r < kHeyaCount ? r : -1));
+    le::put_i8(tp + 8 + 64 * r + 13, static_cast<std::int8_t>(r < kHeyaCount ? r % 10 : -1));
+  }
+  for (int h = 0; h < kHeyaCount; ++h) le::put_i32(tp + heya + 252 * h + 240, 200 + h);
+  for (int i = 0; i < 6 * kArchiveYears; ++i) {
+    const int y = i / 6 + 1;
+    for (auto* p : {mp, tp}) {
+      le::put_i32(p, y);
+      le::put_i32(p + 4, 2 * (i % 6) + 1);
+    }
+    for (int s = 0; s < kRikisiCount; ++s) {
+      le::put_i32(mp + 8 + 5 * s, s);
+      le::put_i8(mp + 8 + 5 * s + 4, static_cast<std::int8_t>(s % kHeyaCount));
+    }
+    if (y >= kEntryYear && y < kEntryYear + kCareerYears) {
+      le::put_i32(mp + 8 + 5 * 700, kCareerId);
+      le::put_i8(mp + 8 + 5 * 700 + 4, static_cast<std::int8_t>((y - kEntryYear) / 3));
+    }
+    members.write(m.data(), static_cast<std::streamsize>(m.size()));
+    elders.write(t.data(), static_cast<std::streamsize>(t.size()));
+  }
+}
+
+void BM_MembershipHistory(benchmark::State& state) {
+  const bench_support::Folder folder(bench_support::Holds::supplied);
+  if (!editor_ready()) {
+    state.SkipWithError("the kit or the text table did not start");
+    return;
+  }
+  archives_write();
+  rikisi_table[kSlot].rikisiID = kCareerId;
+  rikisi_table[kSlot].nyuumon_year = kEntryYear;
+  rikisi_table[kSlot].nyuumon_month = 1;
+  year = kArchiveYears;
+  month = 11;
+  const auto back = [] {
+    plat::test::queue_click((button_table_a.left[0] + button_table_a.right[0]) / 2,
+                            (button_table_a.top[0] + button_table_a.bottom[0]) / 2, MOUSE_INPUT_LEFT);
+  };
+  for (auto _ : state) {
+    back();
+    shozoku_history_show(kSlot);
+  }
+  DxLib_End();
+}
+BENCHMARK(BM_MembershipHistory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

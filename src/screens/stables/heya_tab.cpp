@@ -11,6 +11,7 @@
 #include "model/world.h"
 #include "people/elder_rows.h"
 #include "platform/kit.h"
+#include "screens/stables/editor/factions.h"
 #include "screens/stables/grid.h"
 #include "screens/stables/heya_settings.h"
 #include "screens/stables/links.h"
@@ -18,7 +19,6 @@
 #include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
-#include "ui/plain_page.h"
 #include "ui/present.h"
 
 namespace {
@@ -28,8 +28,6 @@ constexpr int kPanelLines = 10;     // other elders a panel page
 constexpr int kPanelPageLast = 39;
 constexpr int kMasterY = 155;
 constexpr int kSettingsCaptionRow = 13;  // caption_table row of the settings button
-constexpr int kItimonEditCaption = 6457;  // the stand-ins' pages
-constexpr int kItimonHeadCaption = 6461;
 
 // Text entries of the panel and the tab.
 struct Texts {
@@ -391,5 +389,3 @@ void heya_tab_run() {
   screen_loop(heya_tab_input, heya_tab_draw, kPauseMs, true);
 }
 
-void itimon_edit(std::int32_t /*heya*/) { plain_page_run(kItimonEditCaption); }
-void itimon_rename_on_leader_change(std::int32_t /*heya*/) { plain_page_run(kItimonHeadCaption); }

@@ -14,7 +14,3 @@
 void heya_info_panel_draw(std::int32_t heya);
 // The screen loop; returns with screen_id set, or with game_state 1.
 void heya_tab_run();
-
-// Stand-ins of the faction operations (a plain page each).
-void itimon_edit(std::int32_t heya);
-void itimon_rename_on_leader_change(std::int32_t heya);

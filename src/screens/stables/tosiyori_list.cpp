@@ -16,13 +16,13 @@
 #include "people/elder_rows.h"
 #include "people/elder_stock.h"
 #include "platform/kit.h"
+#include "screens/stables/editor/row_menu.h"
 #include "screens/stables/grid.h"
 #include "screens/stables/links.h"
 #include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/frame.h"
 #include "ui/name_input.h"
 #include "ui/palette.h"
-#include "ui/plain_page.h"
 #include "ui/present.h"
 
 namespace {
@@ -31,7 +31,6 @@ constexpr int kPauseMs = 200;
 constexpr int kHistoryRows = 15;  // a history page
 constexpr std::int32_t kHistoryPageLast = 1000;
 constexpr int kOneGenerationFirst = 200;
-constexpr int kRowMenuCaption = 10389;  // the stand-in's page
 
 struct Texts {
   int notice_a = 10348, notice_b = 10349, slot_label = 10350;
@@ -306,4 +305,3 @@ void tosiyori_kabu_rename(std::int32_t row) {
   if (ItimonRecord* f = faction_record(t.itimonID); f != nullptr && f->omo_heyaID == t.heyaID) f->itimon_name = name;
 }
 
-void tosiyori_row_menu_run(std::int32_t /*row*/) { plain_page_run(kRowMenuCaption); }

@@ -17,6 +17,3 @@ void tosiyori_list_run();
 // to the stable when its holder is the master and on to the faction when the
 // stable heads it.
 void tosiyori_kabu_rename(std::int32_t row);
-
-// Stand-in of the row menu of the manual editor (a plain page).
-void tosiyori_row_menu_run(std::int32_t row);

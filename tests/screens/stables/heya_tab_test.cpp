@@ -226,13 +226,13 @@ TEST_F(HeyaTab, EditorsByPlayModeAndLock) {
     plat::test::clear_drawn_text();
     tap_centre(187, 111, 219, 126);  // the settings: its page is drawn, left by the back label
     tap(5, 52);
-    tap_centre(500, 460, 628, 476);  // faction change: the stand-in page
-    tap(40, 300);
+    tap_centre(500, 460, 628, 476);  // faction change, left by its back label
+    tap_centre(5, 30, 85, 46);
     leave_by_tab();
     run();
     EXPECT_EQ(find_drawn(fmt(7326)) != nullptr, c.offered);
     EXPECT_EQ(find_drawn(fmt(653, "H3")) != nullptr, c.offered);
-    EXPECT_EQ(find_drawn(fmt(6457)) != nullptr, c.offered);
+    EXPECT_EQ(find_drawn(fmt(10670, "H3")) != nullptr, c.offered);
   }
   game_mode[kGameModePlayMode] = 0;
   game_mode[kGameModeOwnHeyaOnly] = 0;

@@ -48,6 +48,9 @@ class StableScreens : public ScreenTest {
     fonts_create();
     ASSERT_TRUE(echo_formats("stable_screens"));
     ASSERT_TRUE(echo_formats("post_edit"));
+    ASSERT_TRUE(echo_formats("row_menu"));
+    ASSERT_TRUE(echo_formats("faction_edit"));
+    ASSERT_TRUE(echo_formats("shozoku_history"));
     game_state = kGameStateRunning;
     year = 20;
     month = 5;

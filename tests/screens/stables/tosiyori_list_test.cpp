@@ -132,14 +132,14 @@ TEST_F(TosiyoriList, ButtonsByModeAndRow) {
   leave_by_tab();
   plat::test::clear_drawn_text();
   tosiyori_list_run();
-  EXPECT_EQ(find_drawn(fmt(10389)), nullptr);
+  EXPECT_EQ(find_drawn(fmt(10186)), nullptr);
   game_mode[kGameModePlayMode] = 0;
   screen_id = ScreenId::tosiyori_list;
   tap_centre(440, 345, 520, 361);
-  tap(300, 300);  // the stand-in page
+  tap_centre(100, 200, 180, 216);  // the menu's back
   leave_by_tab();
   tosiyori_list_run();
-  EXPECT_NE(find_drawn(fmt(10389)), nullptr);
+  EXPECT_NE(find_drawn(fmt(10186)), nullptr);
 }
 
 TEST_F(TosiyoriList, HistoryRowsAndPages) {

@@ -1,0 +1,41 @@
+// The forms every operation of the manual editor shares — the refusal
+// notice, the confirmation, the result and the failure of the event log —
+// and the epilogue that follows each change: the recount, a history row for
+// each changed named stock, the event line.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "platform/format.h"
+
+// One line of a form, CP932.
+struct FormLine {
+  int x, y;
+  std::string text;
+};
+
+// Text entries `first` at (100,200) and `second` at (100,300) on a cleared
+// screen, and a press. Nothing changes.
+void editor_refusal(int first, int second);
+// The question lines on a cleared screen in grey, the green cancel label
+// `cancel_entry` at (100,100) and confirm label `confirm_entry` at
+// (400,100); waits for a left click on (100,100)-(180,116) or
+// (400,100)-(448,116), other clicks ignored. True on confirm; false on cancel
+// or when the window is gone (game_state 1).
+bool editor_confirm(std::initializer_list<FormLine> lines, int cancel_entry, int confirm_entry);
+// The lines on a cleared screen in grey and a press.
+void editor_notice(std::initializer_list<FormLine> lines);
+
+// After a change in the tables: heya_tosiyori_recount, one history row for
+// each of `changed` that is a named stock (0-105), then `line` appended to
+// the event log. When the log cannot be opened the failure pair (fail,
+// fail + 1) is shown and game_state is 1; the changes stay. False then, or
+// when the window is gone.
+bool editor_epilogue(std::span<const std::int32_t> changed, const std::string& line, int fail);
+
+// An event line: `utf8_format` (one of the editor's literals) in CP932 with
+// the arguments, which are never read as formats.
+std::string event_line(const char* utf8_format, std::initializer_list<FormatArg> args);

@@ -1,0 +1,202 @@
+#include "screens/stables/editor/row_menu.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/heya.h"
+#include "model/shell.h"
+#include "model/text_field.h"
+#include "model/ui_text.h"
+#include "model/world.h"
+#include "people/stable_counts.h"
+#include "platform/format.h"
+#include "platform/kit.h"
+#include "screens/stables/editor/heirs.h"
+#include "screens/stables/editor/stand_ins.h"
+#include "screens/stables/posts/post_edit.h"
+#include "ui/frame.h"
+#include "ui/palette.h"
+#include "ui/present.h"
+#include "ui/prompts.h"
+
+namespace {
+
+constexpr std::int32_t kOneGenerationFirst = 200;  // 200-299 one-generation names
+constexpr std::int32_t kPeriodFirst = 300;         // 300-399 period-limited names
+constexpr int kEntryX = 310;
+constexpr int kEntryY = 449;
+constexpr int kLineX = 187;
+constexpr int kRingNameBytes = 10;
+
+TosiyoriRecord& row_of(std::int32_t row) { return tosiyori_table[static_cast<std::size_t>(row)]; }
+bool held(const TosiyoriRecord& t) { return t.heyaID >= 0; }
+
+// ---- the menu -----------------------------------------------------------------------------
+enum class Shown { always, held, category, ring_name, exchange };
+
+struct MenuItem {
+  int entry;
+  int vacant_entry;  // drawn instead on a vacant row
+  UiRect area;       // drawn at its top left
+  Shown shown;
+  void (*run)(std::int32_t row);
+};
+
+void back_run(std::int32_t /*row*/) {}
+void ring_name_run(std::int32_t row) { tosiyori_holder_rename(row); }
+
+// In the order the clicks are tested.
+constexpr std::array<MenuItem, 10> kMenu = {{
+    {10186, 10186, {100, 200, 180, 216}, Shown::always, back_run},
+    {10192, 10192, {250, 250, 362, 266}, Shown::category, tosiyori_category_edit},
+    {10193, 10193, {250, 275, 362, 291}, Shown::ring_name, ring_name_run},
+    {10194, 10194, {250, 300, 314, 316}, Shown::held, tosiyori_value_edit_unsigned},
+    {10195, 10195, {250, 325, 314, 341}, Shown::held, tosiyori_value_edit_signed},
+    {10196, 10196, {250, 375, 362, 391}, Shown::held, tosiyori_post_edit},
+    {10191, 10191, {400, 250, 480, 266}, Shown::exchange, tosiyori_name_exchange},
+    {10187, 10187, {250, 200, 378, 216}, Shown::always, tosiyori_kabu_release},
+    {10188, 10190, {400, 200, 512, 216}, Shown::always, tosiyori_holder_menu_run},
+    {10189, 10189, {400, 150, 512, 166}, Shown::held, tosiyori_kabu_vacate},
+}};
+
+bool item_shown(const MenuItem& item, std::int32_t row) {
+  const TosiyoriRecord& t = row_of(row);
+  switch (item.shown) {
+    case Shown::always: return true;
+    case Shown::held: return held(t);
+    case Shown::category: return held(t) && (row < kTosiyoriStockEnd || row >= kPeriodFirst);
+    case Shown::ring_name: return held(t) && t.geneki_rikisiID < 0;
+    case Shown::exchange:
+      return row < kTosiyoriStockEnd && held(t) && t.sisyou_flag == 0 && t.keishousha_rikisi == -1 &&
+             t.keishousha_tosiyoriID == -1;
+  }
+  return false;
+}
+
+void menu_draw(std::int32_t row) {
+  ClearDrawScreen();
+  const bool vacant = !held(row_of(row));
+  for (const MenuItem& item : kMenu) {
+    if (item_shown(item, row)) DrawString(item.area.x1, item.area.y1, ui(vacant ? item.vacant_entry : item.entry), colour_choice());
+  }
+  present_frame();
+}
+
+// ---- the field edits ----------------------------------------------------------------------
+struct Line {
+  int y;
+  std::string text;
+};
+
+void lines_draw(const std::vector<Line>& lines) {
+  ClearDrawScreen();
+  for (const Line& l : lines) DrawString(kLineX, l.y, l.text.c_str(), colour_text());
+}
+
+std::string entry_text(int entry) { return ui(entry); }
+template <class... Args>
+std::string entry_format(int entry, const Args&... args) {
+  return format_checked(ui(entry), {FormatArg(args)...});
+}
+
+// The number typed for a field, false when cancelled or the window went.
+bool number_asked(const std::vector<Line>& lines, std::int32_t min_value, std::int32_t max_value, std::int32_t& out) {
+  lines_draw(lines);
+  return number_entry_at(kEntryX, kEntryY, max_value, min_value, out);
+}
+
+// The category prompt of a stock row (first entry 10309) or of another row
+// (10315): six lines, the first with the current category, the second with
+// the elder name.
+std::vector<Line> category_lines(int first, const TosiyoriRecord& t) {
+  return {{337, entry_format(first, int{t.cate})},
+          {369, entry_format(first + 1, t.tosiyori_name.data())},
+          {385, entry_text(first + 2)},
+          {401, entry_text(first + 3)},
+          {433, entry_text(first + 4)},
+          {449, entry_text(first + 5)}};
+}
+
+// A value prompt (popularity from 10321, age from 10326): the current value,
+// the elder name, three help lines.
+std::vector<Line> value_lines(int first, std::int32_t value, const TosiyoriRecord& t) {
+  return {{369, entry_format(first, value)},
+          {401, entry_format(first + 1, t.tosiyori_name.data())},
+          {417, entry_text(first + 2)},
+          {433, entry_text(first + 3)},
+          {449, entry_text(first + 4)}};
+}
+
+bool row_valid(std::int32_t row) { return row >= 0 && row < kTosiyoriCount; }
+
+}  // namespace
+
+void tosiyori_row_menu_run(std::int32_t row) {
+  if (!row_valid(row)) return;
+  menu_draw(row);
+  if (wait_input_release_press() == -1 && window_gone_check()) return;
+  for (;;) {
+    for (const MenuItem& item : kMenu) {
+      if (item_shown(item, row) && ui_rect_clicked(item.area) == 1) {
+        item.run(row);
+        return;
+      }
+    }
+    if (window_gone_check()) return;
+    WaitTimer(1);
+  }
+}
+
+void tosiyori_category_edit(std::int32_t row) {
+  if (!row_valid(row)) return;
+  TosiyoriRecord& t = row_of(row);
+  std::int32_t cate = 4;
+  if (row < kTosiyoriStockEnd) {
+    if (!number_asked(category_lines(10309, t), 1, 3, cate)) return;
+  } else if (row < kOneGenerationFirst || row >= kPeriodFirst) {
+    if (!number_asked(category_lines(10315, t), 5, 6, cate)) return;
+  }
+  t.cate = static_cast<std::int8_t>(cate);
+  heya_tosiyori_recount();
+}
+
+void tosiyori_value_edit_signed(std::int32_t row) {
+  if (!row_valid(row)) return;
+  TosiyoriRecord& t = row_of(row);
+  std::int32_t value = 0;
+  if (!number_asked(value_lines(10321, t.jinbou, t), -9999999, 9999999, value)) return;
+  t.jinbou = value;
+  heya_tosiyori_recount();
+}
+
+void tosiyori_value_edit_unsigned(std::int32_t row) {
+  if (!row_valid(row)) return;
+  TosiyoriRecord& t = row_of(row);
+  std::int32_t value = 0;
+  if (!number_asked(value_lines(10326, t.age, t), 0, 999999, value)) return;
+  t.age = value;
+  heya_tosiyori_recount();
+}
+
+std::int32_t tosiyori_holder_rename(std::int32_t row) {
+  if (!row_valid(row)) return -1;
+  TosiyoriRecord& t = row_of(row);
+  std::vector<Line> lines{{369, entry_format(10331, t.geneki_sikona.data())}};
+  if (row < kTosiyoriStockEnd) lines.push_back({401, entry_format(10332, t.tosiyori_name.data())});
+  for (int i = 0; i < 3; ++i) lines.push_back({417 + 16 * i, entry_text(10333 + i)});
+  std::array<char, kRingNameBytes + 2> name{};
+  for (;;) {
+    lines_draw(lines);
+    name.fill('\0');
+    if (!text_entry_at(kEntryX, kEntryY, kRingNameBytes, name.data())) return -1;
+    if (name[0] != '\0') break;
+    if (window_gone_check()) return -1;
+    WaitTimer(1);
+  }
+  text_field_set(t.geneki_sikona, name.data());
+  if (row >= kOneGenerationFirst) text_field_set(t.tosiyori_name, name.data());
+  heya_tosiyori_recount();
+  return 0;
+}
