@@ -1,7 +1,6 @@
 #include "app/later_screens.h"
 
 #include "model/world_reset.h"
-#include "ui/plain_page.h"
 
 std::int32_t r_rikisibetu_block_size = kRikisibetuBlockBytes;
 

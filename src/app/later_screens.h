@@ -1,5 +1,4 @@
-// Screens the system tab opens that show a plain page: each names itself with
-// its row's caption of the system tab and returns on a press.
+// What the system tab sets before it opens the retired-wrestler archive.
 #pragma once
 
 #include <cstdint>
