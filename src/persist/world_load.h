@@ -1,4 +1,4 @@
-// Pieces the two loads of a saved world share (continuing the working save and
+// What the two loads of a saved world share (continuing the working save and
 // loading a save slot): the learning tables this run's memory mode holds with their files, the
 // memory-mode reconciliation with its notices, and the small fixes a loaded
 // world gets.

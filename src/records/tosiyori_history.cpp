@@ -81,9 +81,7 @@ SnapshotPlace tosiyori_snapshot_place(std::int32_t y, std::int32_t m) {
   return p;
 }
 
-std::string tosiyori_snapshot_path(std::int32_t file) {
-  return file == 0 ? std::string(paths.tosiyori_dat) : numbered_path(paths.tosiyori_n_dat, file + 1);
-}
+std::string tosiyori_snapshot_path(std::int32_t file) { return tosiyori_archive_path(file + 1); }
 
 namespace {
 

@@ -84,9 +84,13 @@ bool shozoku_append() {
   return append_record(paths.shozoku_dat, shozoku_snapshot_fields(), *snap);
 }
 
+}  // namespace
+
 std::string tosiyori_archive_path(int n) {
   return n <= 1 ? paths.tosiyori_dat : numbered_path(paths.tosiyori_n_dat, n);
 }
+
+namespace {
 
 // The elder file that takes the next snapshot: the first, in number order,
 // that is missing or at most the limit; the last one when all are above it.

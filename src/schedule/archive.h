@@ -106,6 +106,8 @@ std::int32_t banduke_archive_write(std::int32_t file_limit = rolling_file_limit)
 std::int32_t banduke_archive_newest();
 // The game path of ranking-list file number n (1 = bandukekiroku.dat).
 std::string banduke_archive_path(std::int32_t n);
+// The game path of elder-snapshot file number n (1 = tosiyori.dat).
+std::string tosiyori_archive_path(int n);
 
 // Reads `size` bytes that begin `from_end` bytes before the end of the
 // ranking-list family (size at most from_end; the bytes lie in one file, as

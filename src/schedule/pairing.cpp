@@ -29,7 +29,6 @@ constexpr int kLastDayIndex = kBashoDays - 1;
 
 int day_index() { return day - kFirstDay; }
 
-int wins_of(const RikisiRecord& r) { return basho_win_count(r); }
 
 // The pump after a step that yields: true when the window is gone, else a 1 ms pause.
 bool pump_and_pause() {
@@ -78,7 +77,7 @@ bool met_this_basho(const RikisiRecord& r, int slot) {
 
 bool challenger_eligible(int i, int d, int leader_wins, Path path) {
   if (!takes_part(i, path)) return false;
-  const int wins = wins_of(rikisi_at(i));
+  const int wins = basho_win_count(rikisi_at(i));
   return d < challenge_setting(kDayLimit) && wins + challenge_setting(kWinGap) >= leader_wins &&
          wins >= challenge_setting(kMinWins);
 }
@@ -108,7 +107,7 @@ void top_pair(Path path) {
   std::array<std::int32_t, kMakuutiSize> sorted{};
   for (int i = 0; i < kMakuutiSize; ++i) {
     if (window_gone_check()) return;
-    sorted[i] = slot_ok(i) ? wins_of(rikisi_at(i)) : 0;
+    sorted[i] = slot_ok(i) ? basho_win_count(rikisi_at(i)) : 0;
   }
   if (bubble_sort(sorted, [](std::int32_t w) { return w; }, pause_and_pump)) return;
   const int leader_wins = sorted[0];
@@ -266,7 +265,7 @@ int standing(int pos, int div) {
   if (!slot_ok(pos)) return 0;
   const StandingBonus& b = kStandingBonus[div];
   const int from = b.by_position ? pos : rikisi_at(pos).banduke_suuji;
-  return wins_of(rikisi_at(pos)) + (b.base - from) / 4;
+  return basho_win_count(rikisi_at(pos)) + (b.base - from) / 4;
 }
 
 bool orders_make(Evening& ev) {
@@ -433,7 +432,7 @@ void debug_files_write(const Evening& ev) {
   for (int j = 0; j < kRikisiCount; ++j) {
     const int pos = ev.order[j];
     const int slot = j < kTopBandEnd || !slot_ok(pos) ? 0 : banduke_order[pos];
-    std::fprintf(f, "winjunid%3d winjunb%3d %2d%s\n", slot, pos, wins_of(rikisi_table[slot]), kachi.c_str());
+    std::fprintf(f, "winjunid%3d winjunb%3d %2d%s\n", slot, pos, basho_win_count(rikisi_table[slot]), kachi.c_str());
   }
   std::fclose(f);
 }

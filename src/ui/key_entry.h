@@ -28,7 +28,7 @@ int key_entry_make(const KeyEntrySpec& spec, const std::string& preset);
 int key_entry_check(int handle);
 // The text typed so far (CP932).
 std::string key_entry_text(int handle);
-// The input-mode mark and the typed text at the spec's places.
+// The input-mode mark and the typed text at the places `spec` gives.
 void key_entry_draw(const KeyEntrySpec& spec, int handle);
 // Deletes the handle and sets it to -1 (nothing when it already is).
 void key_entry_delete(int& handle);

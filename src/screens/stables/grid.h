@@ -6,12 +6,14 @@
 
 #include <cstdint>
 
+#include "model/world_sizes.h"
+
 struct SlotGrid {
   std::int32_t count;  // entries in all; page p shows 40 p .. 40 p + 39
 };
 inline constexpr int kGridSlots = 40;
-inline constexpr SlotGrid kHeyaGrid{54};
-inline constexpr SlotGrid kTosiyoriGrid{400};
+inline constexpr SlotGrid kHeyaGrid{kHeyaCount};
+inline constexpr SlotGrid kTosiyoriGrid{kTosiyoriCount};
 
 inline std::int32_t grid_entry(std::int32_t page, std::int32_t pos) { return kGridSlots * page + pos; }
 std::int32_t grid_last_page(const SlotGrid& grid);

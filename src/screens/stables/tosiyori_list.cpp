@@ -8,6 +8,7 @@
 #include "model/archive_records.h"
 #include "model/field_table.h"
 #include "model/file_io.h"
+#include "model/heya.h"
 #include "model/paths.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int kPauseMs = 200;
 constexpr int kHistoryRows = 15;  // a history page
 constexpr std::int32_t kHistoryPageLast = 1000;
-constexpr int kOneGenerationFirst = 200;
 
 struct Texts {
   int notice_a = 10348, notice_b = 10349, slot_label = 10350;
@@ -61,7 +61,7 @@ constexpr UiRect kBack{200, 460, 280, 476};
 
 const TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
 bool row_menu_offered(std::int32_t row) {
-  return editors_offered() && (row < kTosiyoriStockEnd || row >= kOneGenerationFirst);
+  return editors_offered() && (row < kTosiyoriStockEnd || row >= kTosiyoriIchidaiStart);
 }
 
 template <class... Args>

@@ -25,7 +25,7 @@ int aikotesukui_edit();
 // ---- the picker ------------------------------------------------------------------------
 // The second wrestler for `rikisi`'s tool (mode 0 the practice partner, 1 the
 // viewer's opponent): a slot 0-707 other than `rikisi`, or -1 when the player
-// goes back. Today it always answers -1 (no picker screen yet).
+// goes back. It shows no picker and answers -1.
 std::int32_t rikisi_pick(std::int32_t rikisi, std::int32_t mode);
 
 // ---- the AI training screen --------------------------------------------------------------

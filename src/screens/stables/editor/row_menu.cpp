@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr std::int32_t kOneGenerationFirst = 200;  // 200-299 one-generation names
-constexpr std::int32_t kPeriodFirst = 300;         // 300-399 period-limited names
 constexpr int kEntryX = 310;
 constexpr int kEntryY = 449;
 constexpr int kLineX = 187;
@@ -66,7 +64,7 @@ bool item_shown(const MenuItem& item, std::int32_t row) {
   switch (item.shown) {
     case Shown::always: return true;
     case Shown::held: return held(t);
-    case Shown::category: return held(t) && (row < kTosiyoriStockEnd || row >= kPeriodFirst);
+    case Shown::category: return held(t) && (row < kTosiyoriStockEnd || row >= kTosiyoriLimitedStart);
     case Shown::ring_name: return held(t) && t.geneki_rikisiID < 0;
     case Shown::exchange:
       return row < kTosiyoriStockEnd && held(t) && t.sisyou_flag == 0 && t.keishousha_rikisi == -1 &&
@@ -155,7 +153,7 @@ void tosiyori_category_edit(std::int32_t row) {
   std::int32_t cate = 4;
   if (row < kTosiyoriStockEnd) {
     if (!number_asked(category_lines(10309, t), 1, 3, cate)) return;
-  } else if (row < kOneGenerationFirst || row >= kPeriodFirst) {
+  } else if (row < kTosiyoriIchidaiStart || row >= kTosiyoriLimitedStart) {
     if (!number_asked(category_lines(10315, t), 5, 6, cate)) return;
   }
   t.cate = static_cast<std::int8_t>(cate);
@@ -196,7 +194,7 @@ std::int32_t tosiyori_holder_rename(std::int32_t row) {
     WaitTimer(1);
   }
   text_field_set(t.geneki_sikona, name.data());
-  if (row >= kOneGenerationFirst) text_field_set(t.tosiyori_name, name.data());
+  if (row >= kTosiyoriIchidaiStart) text_field_set(t.tosiyori_name, name.data());
   heya_tosiyori_recount();
   return 0;
 }

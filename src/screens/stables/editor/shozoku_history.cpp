@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "schedule/archive.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -68,7 +69,7 @@ struct TosiyoriFiles {
     const std::int32_t k = i / kPerFile;
     if (k != open_k) {
       if (f != nullptr) std::fclose(f);
-      const std::string path = k == 0 ? std::string(paths.tosiyori_dat) : format_checked(paths.tosiyori_n_dat, {FormatArg(k + 1)});
+      const std::string path = tosiyori_archive_path(k + 1);
       f = plat::open_file(path.c_str(), "rb");
       open_k = k;
       if (f == nullptr) {

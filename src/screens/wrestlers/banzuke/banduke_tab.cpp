@@ -17,10 +17,6 @@
 
 namespace {
 
-inline constexpr std::int32_t kKeyUp = 200;
-inline constexpr std::int32_t kKeyDown = 208;
-inline constexpr std::int32_t kKeyEnter = 28;
-inline constexpr std::int32_t kKeyPadEnter = 156;
 inline constexpr int kCellWidth = 200;
 inline constexpr std::int32_t kListsPerPage = 20;
 
@@ -39,7 +35,7 @@ constexpr std::array<UiRect, 4> kRects = {{
 }};
 std::int32_t rect_hit(std::int32_t arg) { return left_in(kRects[static_cast<std::size_t>(arg)]); }
 std::int32_t key_hit(std::int32_t key) { return key_held(key) != 0 ? 0 : -1; }
-std::int32_t enter_hit(std::int32_t) { return key_held(kKeyEnter) != 0 || key_held(kKeyPadEnter) != 0 ? 0 : -1; }
+std::int32_t enter_hit(std::int32_t) { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0 ? 0 : -1; }
 std::int32_t button_hit(std::int32_t entry) { return ui_button_a_clicked(entry) == 1 ? 0 : -1; }
 // Division buttons 0, 2, ..., 10: the division hit.
 std::int32_t division_hit(std::int32_t) {
@@ -171,8 +167,8 @@ constexpr std::array<Row, 20> kRows = {{
     {View::both, rect_hit, 1, nullptr, tosiyori_list},
     {View::both, rect_hit, 2, archived_view, show_current},
     {View::both, rect_hit, 3, archive_reachable, show_archived},
-    {View::current, key_hit, kKeyUp, not_first_page, page_up},
-    {View::current, key_hit, kKeyDown, not_last_page, page_down},
+    {View::current, key_hit, KEY_INPUT_UP, not_first_page, page_up},
+    {View::current, key_hit, KEY_INPUT_DOWN, not_last_page, page_down},
     {View::current, cell_hit, 0, nullptr, wrestler_select},
     {View::current, division_hit, 0, nullptr, division_jump},
     {View::current, mode_hit, 20, nullptr, graded_current},
@@ -180,8 +176,8 @@ constexpr std::array<Row, 20> kRows = {{
     {View::archived, caption_hit, 0, nullptr, archive_pick},
     {View::archived, prev_hit, 0, nearer_held, archive_nearer},
     {View::archived, next_hit, 0, further_held, archive_further},
-    {View::archived, key_hit, kKeyUp, not_first_archived_page, archived_page_up},
-    {View::archived, key_hit, kKeyDown, not_last_archived_page, archived_page_down},
+    {View::archived, key_hit, KEY_INPUT_UP, not_first_archived_page, archived_page_up},
+    {View::archived, key_hit, KEY_INPUT_DOWN, not_last_archived_page, archived_page_down},
     {View::archived, division_hit, 0, nullptr, archived_division_jump},
     {View::archived, mode_hit, 20, nullptr, graded_archived},
     {View::archived, mode_hit, 21, nullptr, uniform_archived},

@@ -84,9 +84,7 @@ constexpr std::array<int, 3> kListModeLabelX = {7, 67, 127};
 constexpr std::array<int, 6> kTabCaptionX = {187, 267, 347, 427, 507, 587};
 
 void frame_draw() {
-  ClearDrawScreen();
-  ui_frame_boxes_draw();
-  DrawBox(3, 76, 183, 475, colour_panel(), 1);
+  ui_panel_frame_draw();
   const Box& m = kListModeTabs[static_cast<std::size_t>(std::clamp(retire_list_mode, 0, 2))];
   DrawBox(m.x1, m.y1, m.x2, m.y2, colour_panel(), 1);
   for (int i = 0; i < 3; ++i) {
@@ -195,7 +193,7 @@ void snapshot_read() {
   }
   const std::int64_t f = k / kTosiyoriSnapshotsPerFile;
   const int file = static_cast<int>(std::min<std::int64_t>(f, kTosiyoriArchiveFiles));
-  const std::string path = file == 0 ? std::string(paths.tosiyori_dat) : numbered_path(paths.tosiyori_n_dat, file + 1);
+  const std::string path = tosiyori_archive_path(file + 1);
   std::FILE* in = file < kTosiyoriArchiveFiles ? plat::open_file(path.c_str(), "rb") : nullptr;
   if (in == nullptr) {
     DrawFormatString(187, 417, colour_text(), ui(file == 0 ? kSnapshotFirstFailed : kSnapshotLaterFailed), file);

@@ -54,9 +54,7 @@ void change_date(std::int32_t y, std::int32_t m, std::int32_t& cy, std::int32_t&
   cy = m == 1 ? y - 1 : y;
   cm = m == 1 ? 11 : m - 2;
 }
-std::string path_of(int f) {
-  return f == 0 ? std::string(paths.tosiyori_dat) : numbered_path(paths.tosiyori_n_dat, f + 1);
-}
+std::string path_of(int f) { return tosiyori_archive_path(f + 1); }
 bool snapshot_read(std::FILE* in, TosiyoriSnapshot& s, std::vector<std::uint8_t>& bytes) {
   bytes.resize(kTosiyoriSnapshotBytes);
   if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) return false;

@@ -75,12 +75,6 @@ void record_find(std::int32_t id, Profile& p) {
   }
 }
 
-void bare_frame_draw() {
-  ClearDrawScreen();
-  ui_frame_boxes_draw();
-  DrawBox(3, 76, 183, 475, colour_panel(), 1);
-}
-
 void profile_lines_draw(const Profile& p) {
   const RetireRikisiRecord& r = p.record;
   const unsigned grey = colour_text();
@@ -116,7 +110,7 @@ void career_table_draw(const RetireRikisiRecord& r) {
 }
 
 void page_draw(const Profile& p) {
-  bare_frame_draw();
+  ui_panel_frame_draw();
   DrawBox(464, 76, 639, 367, GetColor(158, 152, 171), 0);
   DrawBox(463, 75, 639, 367, GetColor(158, 152, 171), 0);
   if (p.failure != 0) {

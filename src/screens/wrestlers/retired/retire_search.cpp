@@ -83,12 +83,6 @@ bool matches(const Search& s, const Hit& h) {
   }
 }
 
-void bare_frame_draw() {
-  ClearDrawScreen();
-  ui_frame_boxes_draw();
-  DrawBox(3, 76, 183, 475, colour_panel(), 1);
-}
-
 void black_screen() {
   ClearDrawScreen();
   DrawBox(0, 0, 639, 479, colour_black(), 1);
@@ -236,7 +230,7 @@ std::int32_t hit_list(Search& s, std::int32_t given) {
 bool value_entry(Search& s) {
   const ModeTexts& t = kModeTexts[static_cast<std::size_t>(s.mode)];
   if (s.mode == kByName) {
-    bare_frame_draw();
+    ui_panel_frame_draw();
   } else {
     ClearDrawScreen();
   }
@@ -267,7 +261,7 @@ bool value_entry(Search& s) {
 
 // The menu; the kind picked, 0 for back, -1 when the window went.
 int menu() {
-  bare_frame_draw();
+  ui_panel_frame_draw();
   DrawString(187, 369, ui(kMenuLines), colour_text());
   DrawString(187, 385, ui(kMenuLines + 1), colour_text());
   for (int m = 0; m < 4; ++m) DrawString(187 + 100 * m, 403, ui(kModeCaption + m), colour_choice());
