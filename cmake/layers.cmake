@@ -21,8 +21,8 @@ set(SORELUND_LAYERS
   records            records            persist,schedule,screens_posts,screens_wrestlers,season,world
   people             people             newworld
   season_cycle       season/cycle       people,records,schedule,season,ui
-  screens_settings   screens/settings   ai,bout_driver,ui,world
-  screens_stables    screens/stables    people,screens_posts,screens_settings,screens_wrestlers
+  screens_settings   screens/settings   ai,bout_driver,screens_wrestlers,ui,world
+  screens_stables    screens/stables    people,screens_posts,screens_settings,screens_wrestlers,season_cycle
   app                app                bout_driver,newworld,records,screens_settings,screens_stables,screens_wrestlers,season_cycle)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each

@@ -13,6 +13,7 @@
 #include "people/stable_counts.h"
 #include "platform/format.h"
 #include "platform/kit.h"
+#include "screens/stables/editor/closing.h"
 #include "screens/stables/editor/heirs.h"
 #include "screens/stables/editor/stand_ins.h"
 #include "screens/stables/posts/post_edit.h"

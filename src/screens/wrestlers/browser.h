@@ -1,0 +1,19 @@
+// The wrestler browser: the controls around the wrestler page that move its
+// state (the list of the left panel with its pages, rows, search and keys,
+// the watch buttons, the side panel's views, rows and arrows). The own-stable
+// tab, the AI tools' wrestler picker and the elder editor's wrestler chooser
+// run the same controls, each offering the parts it shows.
+#pragma once
+
+// The parts of the browser a screen offers.
+struct BrowserParts {
+  bool watch_buttons;  // watch on / watch off
+  bool side_panel;     // the view tabs and the views' rows, arrows and buttons
+};
+
+// After a press: tests the offered controls, the side panel's first, then
+// the left panel's and the keys; the first that applies acts. An effect that
+// changes something calls `draw` (the caller's whole picture into the back
+// buffer), presents and pauses 200 ms. 1 when a control acted, 0 when none
+// applied, -1 when the window is gone (game_state 1).
+int rikisi_browser_input(const BrowserParts& parts, void (*draw)());
