@@ -12,6 +12,7 @@
 #include "people/elder_rows.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/factions.h"
+#include "screens/stables/editor/forms.h"
 #include "screens/stables/grid.h"
 #include "screens/stables/heya_settings.h"
 #include "screens/stables/links.h"
@@ -217,22 +218,6 @@ void heya_tab_draw() {
   present_frame();
 }
 
-// A notice of two entries on a cleared screen, then a press.
-void refusal_show(int first) {
-  ClearDrawScreen();
-  DrawString(100, 200, ui(first), colour_text());
-  DrawString(100, 300, ui(first + 1), colour_text());
-  present_frame();
-  if (wait_input_release_press() == -1) window_gone_check();
-}
-
-bool some_faction_headed_by(std::int32_t heya) {
-  for (const ItimonRecord& f : itimon_table) {
-    if (f.omo_heyaID == heya) return true;
-  }
-  return false;
-}
-
 using Answer = ScreenAnswer;
 
 // The stable shown changed by the grid or the keys.
@@ -247,15 +232,15 @@ Answer heya_tab_input() {
   const bool editors = editors_offered() && panel.has_elders;
   if (editors && ui_rect_clicked(kItimonChange) == 1) {
     if (heya == own_heya) {
-      refusal_show(kText.own_refused);
+      editor_refusal(kText.own_refused, kText.own_refused + 1);
     } else {
       itimon_edit(heya);
     }
     return Answer::redraw;
   }
   if (editors && ui_rect_clicked(kItimonHead) == 1) {
-    if (some_faction_headed_by(heya)) {
-      refusal_show(kText.head_refused);
+    if (heads_a_faction(heya)) {
+      editor_refusal(kText.head_refused, kText.head_refused + 1);
     } else {
       itimon_rename_on_leader_change(heya);
     }

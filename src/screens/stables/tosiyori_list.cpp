@@ -124,13 +124,7 @@ void slot_label(std::int32_t entry, int slot) {
 }
 
 void market_draw() {
-  int vacant = 0, reserved = 0;
-  for (int r = 0; r < kTosiyoriStockEnd; ++r) {
-    const TosiyoriRecord& t = row_of(r);
-    if (t.heyaID != -1) continue;
-    ++vacant;
-    if (t.keishousha_rikisi >= 0 || t.keishousha_tosiyoriID >= 0) ++reserved;
-  }
+  const auto [vacant, reserved] = vacant_stocks_count();
   if (game_mode[kGameModeTosiyoriKabuPriceDisplay] == 1) {
     const std::int32_t price = tosiyori_kabu_price_calc();
     if (reserved > 0) {

@@ -68,13 +68,6 @@ std::string faction_name(std::int32_t c) {
   return f != nullptr ? std::string(f->itimon_name.data()) : std::string();
 }
 
-bool heads_a_faction(std::int32_t heya) {
-  for (const ItimonRecord& f : itimon_table) {
-    if (f.omo_heyaID == heya) return true;
-  }
-  return false;
-}
-
 // Every elder row for which `pick` holds takes faction t; the rows changed.
 template <class Pick>
 std::vector<std::int32_t> rows_to_faction(std::int32_t t, Pick pick) {
@@ -184,6 +177,13 @@ ScreenAnswer edit_input() {
 }
 
 }  // namespace
+
+bool heads_a_faction(std::int32_t heya) {
+  for (const ItimonRecord& f : itimon_table) {
+    if (f.omo_heyaID == heya) return true;
+  }
+  return false;
+}
 
 void itimon_edit(std::int32_t heya) {
   if (!heya_id_valid(heya)) return;

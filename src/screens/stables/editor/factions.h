@@ -15,6 +15,8 @@ void itimon_edit(std::int32_t heya);
 // after a confirmation. Nothing happens for a stable whose first elder row
 // carries no faction.
 void itimon_rename_on_leader_change(std::int32_t heya);
+// Some faction has stable `heya` as its head.
+bool heads_a_faction(std::int32_t heya);
 // Logs and shows the end of faction `itimon`, then empties its slot. No
 // recount: the caller does that with its own change.
 void itimon_dissolve(std::int32_t itimon);
