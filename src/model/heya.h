@@ -85,6 +85,21 @@ static_assert(offsetof(TosiyoriRecord, riji_flag) == 52);
 static_assert(offsetof(TosiyoriRecord, keishousha_rikisi) == 56);
 static_assert(offsetof(TosiyoriRecord, keishousha_tosiyoriID) == 60);
 
+// ---- post codes (the low four bits of riji_flag) ----------------------------------------
+inline constexpr std::uint8_t kPostMask = 0x0f;
+inline constexpr int kPostNone = 0;
+inline constexpr int kPostChairman = 1;
+inline constexpr int kPostDirectorLast = 10;
+inline constexpr int kPostViceDirector = 11;
+inline constexpr int kPostYakuinTaiguu = 12;
+inline constexpr int kPostIin = 13;
+inline constexpr int kPostShunin = 14;
+inline constexpr std::uint8_t kSinpanMark = 0x10;
+inline int post_of(std::uint8_t riji_flag) { return riji_flag & kPostMask; }
+inline void post_set(std::uint8_t& riji_flag, int post) {
+  riji_flag = static_cast<std::uint8_t>((riji_flag & ~kPostMask) | (post & kPostMask));
+}
+
 // ---- faction ------------------------------------------------------------------------
 struct ItimonRecord {
   std::array<char, 12> itimon_name;     // 0 faction name; empty = no such faction

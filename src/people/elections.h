@@ -8,22 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/heya.h"
 #include "model/world_sizes.h"
-
-// ---- post codes (the low four bits of riji_flag) ----------------------------------------
-inline constexpr std::uint8_t kPostMask = 0x0f;
-inline constexpr int kPostNone = 0;
-inline constexpr int kPostChairman = 1;
-inline constexpr int kPostDirectorLast = 10;
-inline constexpr int kPostViceDirector = 11;
-inline constexpr int kPostYakuinTaiguu = 12;
-inline constexpr int kPostIin = 13;
-inline constexpr int kPostShunin = 14;
-inline constexpr std::uint8_t kSinpanMark = 0x10;
-inline int post_of(std::uint8_t riji_flag) { return riji_flag & kPostMask; }
-inline void post_set(std::uint8_t& riji_flag, int post) {
-  riji_flag = static_cast<std::uint8_t>((riji_flag & ~kPostMask) | (post & kPostMask));
-}
 
 // Every row's riji_flag as the pass found it; taken by every pass.
 extern std::array<std::uint8_t, kTosiyoriCount> riji_flag_before;

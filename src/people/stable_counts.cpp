@@ -30,7 +30,7 @@ void itimon_counts_make() {
     if (t.heyaID == -1 || t.itimonID < 0 || t.itimonID >= kItimonCount) continue;
     const auto f = static_cast<std::size_t>(t.itimonID);
     ++itimon_tosiyori_count[f];
-    const int post = t.riji_flag & 0x0F;
+    const int post = post_of(t.riji_flag);
     if (post >= 1 && post <= kDirectorPostLast) ++itimon_riji_count[f];
     if (t.sisyou_flag == 1) ++itimon_heya_count[f];
   }

@@ -188,10 +188,9 @@ struct Group {
 };
 constexpr std::array<Group, 6> kGroups = {{{11, 0}, {12, 0}, {13, 0}, {14, 0}, {0, -1}, {0, 1}}};
 
-int post_of_row(const TosiyoriRecord& r) { return r.riji_flag & 0x0f; }
 bool judge(const TosiyoriRecord& r) { return (r.riji_flag >> 4) == 1; }
 bool in_group(const Group& g, const TosiyoriRecord& r) {
-  if (post_of_row(r) != g.post) return false;
+  if (post_of(r.riji_flag) != g.post) return false;
   if (g.successor == -1) return r.keishousha_rikisi == -1;
   if (g.successor == 1) return r.keishousha_rikisi != -1;
   return true;
@@ -238,7 +237,7 @@ std::vector<std::int32_t> director_rows(const Tables& t) {
   for (int p = 1; p <= 10; ++p) {
     for (int r = 0; r < kTosiyoriCount; ++r) {
       const TosiyoriRecord& row = (*t.tosiyori)[static_cast<std::size_t>(r)];
-      if (post_of_row(row) != p) continue;
+      if (post_of(row.riji_flag) != p) continue;
       if (row.heyaID != -1) out.push_back(r);
       break;
     }
@@ -281,7 +280,8 @@ void directors_draw(State& s, const Tables& t, const TableTexts& tx) {
     const TosiyoriRecord& row = (*t.tosiyori)[static_cast<std::size_t>(rows[j])];
     const int y = 60 + 30 * static_cast<int>(j);
     s.lines.push_back({y, row.geneki_rikisiID, rows[j]});
-    DrawFormatString(0, y, colour_text(), ui(tx.directors_row), riji_title[static_cast<std::size_t>(post_of_row(row) - 1)].data(),
+    const char* title = riji_title[static_cast<std::size_t>(post_of(row.riji_flag) - 1)].data();
+    DrawFormatString(0, y, colour_text(), ui(tx.directors_row), title,
                      faction_name(t, row.itimonID), stable_name(t, row.heyaID), row.tosiyori_name.data(), row.age);
     holder_draw(y, tx.director_green, tx.director_grey, row);
   }
@@ -296,7 +296,7 @@ void counts_draw(const Browser& b, const Tables& t, const TableTexts& tx) {
     for (const TosiyoriRecord& r : *t.tosiyori) {
       if (r.heyaID == -1 || r.itimonID != f) continue;
       ++all;
-      const int post = post_of_row(r);
+      const int post = post_of(r.riji_flag);
       if (b.directors ? post >= 1 && post <= 10 : judge(r)) ++marked;
     }
     const int y = 60 + 20 * j;

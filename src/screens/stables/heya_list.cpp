@@ -53,8 +53,6 @@ struct Texts {
 };
 constexpr Texts kText{};
 
-constexpr UiRect kPagePrev{200, 350, 224, 362};
-constexpr UiRect kPageNext{296, 350, 320, 362};
 constexpr UiRect kTosiyoriLink{300, 460, 380, 476};
 constexpr UiRect heir_rect(int y) { return {187, y, 207, y + 12}; }
 constexpr UiRect sikona_rect(int y) { return {530, y, 590, y + 12}; }
@@ -151,7 +149,7 @@ void directors_draw(std::int32_t itimon) {
     for (int r = 0; r < kTosiyoriCount; ++r) {
       const TosiyoriRecord& t = row_of(r);
       // A vacant row (a closed stable's master row keeps his post) holds no post.
-      if ((t.riji_flag & 0x0F) != p || t.heyaID == -1) continue;
+      if (post_of(t.riji_flag) != p || t.heyaID == -1) continue;
       if (t.itimonID == itimon) {
         small_format(190 + 225 * (n / 5), 60 + 15 * (n % 5), colour_text(), kText.director_line,
                      riji_title[static_cast<std::size_t>(p - 1)].data(), t.tosiyori_name.data(), t.age);
@@ -192,14 +190,7 @@ Answer heya_list_input() {
     if (ui_rect_clicked(heir_rect(l.y)) != 1) continue;
     if (const Answer a = successor_follow(row_of(l.row), l.master); a != Answer::none) return a;
   }
-  if (ui_rect_clicked(kPagePrev) == 1) {
-    if (itimon_member_page > 0) --itimon_member_page;
-    return Answer::redraw;
-  }
-  if (ui_rect_clicked(kPageNext) == 1) {
-    if (itimon_member_page < kMemberPageLast) ++itimon_member_page;
-    return Answer::redraw;
-  }
+  if (line_page_clicked(itimon_member_page, kMemberPageLast)) return Answer::redraw;
   if (page.head >= 0 && row_of(page.head).geneki_rikisiID >= 0 && ui_rect_clicked(sikona_rect(kHeadY)) == 1) {
     retirerikisi_profile_show(row_of(page.head).geneki_rikisiID);
     return Answer::redraw;

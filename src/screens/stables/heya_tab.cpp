@@ -54,8 +54,6 @@ constexpr UiRect kItimonLink{200, 460, 280, 476};
 constexpr UiRect kTosiyoriLink{300, 460, 380, 476};
 constexpr UiRect kRetiredLink{190, 420, 350, 440};
 constexpr UiRect kFactionName{247, 140, 319, 152};
-constexpr UiRect kPanelPrev{200, 350, 224, 362};
-constexpr UiRect kPanelNext{296, 350, 320, 362};
 constexpr UiRect kSettingsButton{187, 111, 219, 126};
 constexpr UiRect stock_rect(int y) { return {250, y, 310, y + 12}; }
 constexpr UiRect heir_rect(int y) { return {187, y, 207, y + 12}; }
@@ -299,14 +297,7 @@ Answer heya_tab_input() {
     own_heya_tab_open(w, true);
     return Answer::leave;
   }
-  if (panel.paged && ui_rect_clicked(kPanelPrev) == 1) {
-    if (heya_panel_page > 0) --heya_panel_page;
-    return Answer::redraw;
-  }
-  if (panel.paged && ui_rect_clicked(kPanelNext) == 1) {
-    if (heya_panel_page < kPanelPageLast) ++heya_panel_page;
-    return Answer::redraw;
-  }
+  if (panel.paged && line_page_clicked(heya_panel_page, kPanelPageLast)) return Answer::redraw;
   if (master != nullptr && master->geneki_rikisiID >= 0 && ui_rect_clicked(sikona_rect(kMasterY)) == 1) {
     retirerikisi_profile_show(master->geneki_rikisiID);
     return Answer::redraw;

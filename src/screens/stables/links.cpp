@@ -82,6 +82,19 @@ int cate_mark_entry(int first, std::int8_t cate) {
   return 0;
 }
 
+bool line_page_clicked(std::int32_t& page, std::int32_t last) {
+  constexpr UiRect kPrev{200, 350, 224, 362}, kNext{296, 350, 320, 362};
+  if (ui_rect_clicked(kPrev) == 1) {
+    if (page > 0) --page;
+    return true;
+  }
+  if (ui_rect_clicked(kNext) == 1) {
+    if (page < last) ++page;
+    return true;
+  }
+  return false;
+}
+
 void small_text(int x, int y, unsigned colour, int entry) { DrawStringToHandle(x, y, ui(entry), colour, font_small); }
 
 bool tab_or_enter_chosen(int own_tab) {

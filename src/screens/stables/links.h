@@ -39,12 +39,18 @@ bool editors_offered();
 int heya_master_row(int heya);
 // The elder's post 1-10 (a director).
 inline bool tosiyori_director(const TosiyoriRecord& t) {
-  const int post = t.riji_flag & 0x0F;
-  return post >= 1 && post <= 10;
+  const int post = post_of(t.riji_flag);
+  return post >= kPostChairman && post <= kPostDirectorLast;
 }
 // The successor mark of an elder line by category: entry first + cate - 1
 // for cate 1-4, first + 4 for 5 and above; 0 (nothing) otherwise.
 int cate_mark_entry(int first, std::int8_t cate);
+
+// The page buttons of a panel's line list, beside its page label at
+// (200,350): a left click on the previous one lowers `page` while above 0,
+// on the next one raises it while below `last`. True when either was
+// clicked (the picture is drawn again).
+bool line_page_clicked(std::int32_t& page, std::int32_t last);
 
 // Text in the 12-pixel font: an entry, or a format entry with its arguments.
 void small_text(int x, int y, unsigned colour, int entry);

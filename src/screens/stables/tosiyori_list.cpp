@@ -55,8 +55,6 @@ constexpr UiRect kStableLink{270, 60, 382, 76};
 constexpr UiRect kHeirLink{410, 44, 554, 60};
 constexpr UiRect kRowMenu{440, 345, 520, 361};
 constexpr UiRect kRename{545, 345, 625, 361};
-constexpr UiRect kHistoryPrev{200, 350, 224, 362};
-constexpr UiRect kHistoryNext{296, 350, 320, 362};
 constexpr UiRect kBack{200, 460, 280, 476};
 
 const TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
@@ -167,7 +165,7 @@ void holder_draw(const TosiyoriRecord& t) {
 }
 
 void post_draw(const TosiyoriRecord& t) {
-  const int post = t.riji_flag & 0x0F;
+  const int post = post_of(t.riji_flag);
   if (post >= 1 && post <= 10) {
     text_format(430, 60, colour_warning(), kText.director, riji_title[static_cast<std::size_t>(post - 1)].data());
   } else if (post >= 11 && post <= 14) {
@@ -210,14 +208,7 @@ Answer tosiyori_list_input() {
     tosiyori_kabu_rename(row);
     return Answer::redraw;
   }
-  if (ui_rect_clicked(kHistoryPrev) == 1) {
-    if (tosiyori_history_page > 0) --tosiyori_history_page;
-    return Answer::redraw;
-  }
-  if (ui_rect_clicked(kHistoryNext) == 1) {
-    if (tosiyori_history_page < kHistoryPageLast) ++tosiyori_history_page;
-    return Answer::redraw;
-  }
+  if (line_page_clicked(tosiyori_history_page, kHistoryPageLast)) return Answer::redraw;
   if (grid_arrows_or_slot(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos) ||
       grid_keys(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos)) {
     select_place();

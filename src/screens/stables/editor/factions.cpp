@@ -49,8 +49,6 @@ constexpr int kDissolveLast = 10534, kDissolveFail = 10531;
 
 constexpr UiRect kBack{5, 30, 85, 46};
 constexpr UiRect kDecide{120, 30, 152, 46};
-constexpr UiRect kMemberPrev{200, 350, 224, 362};
-constexpr UiRect kMemberNext{296, 350, 320, 362};
 
 ItimonRecord& slot_of(std::int32_t f) { return itimon_table[static_cast<std::size_t>(f)]; }
 constexpr int kFilled = 1;
@@ -160,14 +158,7 @@ ScreenAnswer edit_input() {
     edit_done = faction_change(edited_heya);
     return edit_done ? ScreenAnswer::leave : ScreenAnswer::redraw;
   }
-  if (ui_rect_clicked(kMemberPrev) == 1) {
-    if (itimon_member_page > 0) --itimon_member_page;
-    return ScreenAnswer::redraw;
-  }
-  if (ui_rect_clicked(kMemberNext) == 1) {
-    if (itimon_member_page < kMemberPageLast) ++itimon_member_page;
-    return ScreenAnswer::redraw;
-  }
+  if (line_page_clicked(itimon_member_page, kMemberPageLast)) return ScreenAnswer::redraw;
   if (grid_arrows_or_slot(kHeyaGrid, itimon_list_page, itimon_list_pos) ||
       grid_keys(kHeyaGrid, itimon_list_page, itimon_list_pos)) {
     selected_itimon = grid_entry(itimon_list_page, itimon_list_pos);

@@ -16,10 +16,7 @@
 namespace {
 
 constexpr int kPostCount = 15;     // posts 0-14
-constexpr int kDirectorLast = 10;
-constexpr std::uint8_t kPostBits = 0x0F;
-constexpr std::uint8_t kHighBits = 0xF0;
-constexpr std::uint8_t kJudgeBit = 0x10;
+constexpr std::uint8_t kHighBits = static_cast<std::uint8_t>(~kPostMask);
 constexpr int kPauseMs = 200;
 
 // The labels of posts 0 and 11-14 (1-10 are the directors' titles).
@@ -53,9 +50,9 @@ void post_edit_draw(const TosiyoriRecord& t) {
   DrawString(187, 369, ui(kText.help), colour_text());
   DrawStringToHandle(187, 445, ui(kText.warning), colour_warning(), font_small);
   DrawString(kBack.x1, kBack.y1, ui(kText.back), colour_choice());
-  const int post = t.riji_flag & kPostBits;
+  const int post = post_of(t.riji_flag);
   if (post < kPostCount) ui_button_a_fill(post_slot(post), colour_panel_lit());
-  ui_button_a_fill((t.riji_flag & kHighBits) == kJudgeBit ? kJudgeOnSlot : kJudgeOffSlot, colour_panel_lit());
+  ui_button_a_fill((t.riji_flag & kHighBits) == kSinpanMark ? kJudgeOnSlot : kJudgeOffSlot, colour_panel_lit());
   for (int p = 1; p < kPostCount; ++p) slot_format(post_slot(p), kText.post_button, post_label(p));
   slot_label(kNoPostSlot, ui(kText.no_post));
   slot_label(kJudgeOnSlot, ui(kText.judge_on));
@@ -71,8 +68,8 @@ int post_click(std::uint8_t flag) {
   for (int p = 1; p < kPostCount; ++p) {
     if (slot_pair_clicked(post_slot(p))) return (flag & kHighBits) | p;
   }
-  if (slot_pair_clicked(kJudgeOnSlot)) return (flag & kPostBits) | kJudgeBit;
-  if (slot_pair_clicked(kJudgeOffSlot)) return flag & kPostBits;
+  if (slot_pair_clicked(kJudgeOnSlot)) return (flag & kPostMask) | kSinpanMark;
+  if (slot_pair_clicked(kJudgeOffSlot)) return flag & kPostMask;
   return -1;
 }
 
@@ -85,8 +82,8 @@ const char* post_label(int post) {
     return out;
   }();
   if (post == 0) return lower[0].c_str();
-  if (post >= 1 && post <= kDirectorLast) return riji_title[static_cast<std::size_t>(post - 1)].data();
-  if (post > kDirectorLast && post < kPostCount) return lower[static_cast<std::size_t>(post - kDirectorLast)].c_str();
+  if (post >= 1 && post <= kPostDirectorLast) return riji_title[static_cast<std::size_t>(post - 1)].data();
+  if (post > kPostDirectorLast && post < kPostCount) return lower[static_cast<std::size_t>(post - kPostDirectorLast)].c_str();
   return "";
 }
 
