@@ -16,10 +16,17 @@ namespace {
 
 constexpr UiRect kCancel{100, 100, 180, 116};
 constexpr UiRect kConfirm{400, 100, 448, 116};
+constexpr int kScreenRight = 640;
 
 void lines_draw(std::initializer_list<FormLine> lines) {
   ClearDrawScreen();
-  for (const FormLine& l : lines) DrawString(l.x, l.y, l.text.c_str(), colour_text());
+  for (const FormLine& l : lines) {
+    if (l.fitted) {
+      fitted_string(l.x, l.y, kScreenRight, l.text, colour_text());
+    } else {
+      DrawString(l.x, l.y, l.text.c_str(), colour_text());
+    }
+  }
 }
 
 void press_wait() {

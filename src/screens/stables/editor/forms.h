@@ -11,10 +11,12 @@
 
 #include "platform/format.h"
 
-// One line of a form, CP932.
+// One line of a form, CP932. A `fitted` line that would run past the
+// screen's right edge is drawn at a smaller size (a line of several names).
 struct FormLine {
   int x, y;
   std::string text;
+  bool fitted = false;
 };
 
 // Text entries `first` at (100,200) and `second` at (100,300) on a cleared

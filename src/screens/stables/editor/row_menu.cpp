@@ -15,7 +15,7 @@
 #include "platform/kit.h"
 #include "screens/stables/editor/closing.h"
 #include "screens/stables/editor/heirs.h"
-#include "screens/stables/editor/stand_ins.h"
+#include "screens/stables/editor/holders.h"
 #include "screens/stables/posts/post_edit.h"
 #include "ui/frame.h"
 #include "ui/palette.h"

@@ -123,9 +123,6 @@ RetiredFamily list_family(int mode) {
 const FamilySizes& list_sizes(int mode) {
   return mode == 1 ? retirerikisi_jiheya_file_size : mode == 2 ? retirerikisi_saikoui_file_size : retirerikisi_file_size;
 }
-std::int32_t list_count(int mode) {
-  return mode == 1 ? retirerikisi_jiheya_count : mode == 2 ? retirerikisi_saikoui_count : retire_count;
-}
 
 void list_file_message(int mode, int pass_offset, int file) {
   const int first = kListFileFailed + 8 * mode + pass_offset + (file == 0 ? 0 : 2);
@@ -136,7 +133,7 @@ enum class Read { ok, empty, failed };
 
 // The page pass (one read of the page's records) and the record at P.
 Read list_read(int mode, std::int32_t position) {
-  const std::int32_t count = list_count(mode);
+  const std::int32_t count = retire_list_count(mode);
   const std::int32_t index = std::max<std::int32_t>(position, 0) / kRow;
   const std::int32_t page = index / kPerPage;
   const auto m = static_cast<std::size_t>(mode);
@@ -276,7 +273,7 @@ void tab0_draw() {
 
 void list_column_draw(int mode) {
   const auto m = static_cast<std::size_t>(mode);
-  const std::int32_t count = list_count(mode);
+  const std::int32_t count = retire_list_count(mode);
   const std::int32_t page = retire_list_page[m];
   DrawFormatStringToHandle(3, 78, colour_black(), font_small, ui(kPageLine + mode), page + 1, (count + 19) / 20);
   const int shown = retire_list_index[m] % kPerPage;
@@ -444,6 +441,10 @@ void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence
   for (int i = 0; i < 7; ++i) DrawFormatString(187, 184 + 20 * i, grey, ui(texts.counts + i), counts[static_cast<std::size_t>(i)]);
   DrawString(187, 324, ui(texts.tournament_label), grey);
   tournament_text_draw(315, 324, grey, texts.tournament, r.tournament_flag, r.tournament_win);
+}
+
+std::int32_t retire_list_count(int mode) {
+  return mode == 1 ? retirerikisi_jiheya_count : mode == 2 ? retirerikisi_saikoui_count : retire_count;
 }
 
 int retired_elder_row(std::int32_t id, bool held_only) {

@@ -41,6 +41,9 @@ extern std::array<char, 12> detail_pick_sikona;
 extern std::int32_t detail_pick_tosiyori_row;  // the elder row he holds, -1 none (tab 0)
 extern std::int32_t detail_pick_cate;          // elder-name category (side view 3)
 
+// The records of list mode `mode` (0 all, 1 own stable, 2 highest rank).
+std::int32_t retire_list_count(int mode);
+
 // The first row of tosiyori_table (0-399) held by the wrestler `id`; with
 // `held_only` a vacant row (heyaID -1) does not count. -1 when none.
 int retired_elder_row(std::int32_t id, bool held_only);

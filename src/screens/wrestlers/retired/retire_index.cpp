@@ -26,13 +26,13 @@ constexpr std::int32_t kRow = static_cast<std::int32_t>(kRetireRikisiRecordBytes
 constexpr std::int32_t kKiroku = static_cast<std::int32_t>(kRetireKirokuRecordBytes);
 constexpr std::size_t kBlockRecords = 870;  // about 1 MiB a read
 
-// Messages of the build: pairs of entries.
-constexpr int kJiheyaCreateFailed = 11827;
-constexpr int kSaikouiCreateFailed = 11837;
+// Messages of the build: pairs of entries counted from the caller's first.
+constexpr int kJiheyaCreateFailed = 0;
+constexpr int kSaikouiCreateFailed = 10;
 // The pass over the archive: file 0, file 1 reached from it, a later file.
-constexpr int kPassFirstFailed = 11829;
-constexpr int kPassSecondFailed = 11831;
-constexpr int kPassLaterFailed = 11835;
+constexpr int kPassFirstFailed = 2;
+constexpr int kPassSecondFailed = 4;
+constexpr int kPassLaterFailed = 8;
 constexpr int kFindArchiveMissing = 11862;
 
 struct IdEntry {
@@ -254,18 +254,21 @@ int saikoui_order_key(std::int8_t nameid, std::int8_t suuji) {
   return nameid * 100 + std::clamp<int>(suuji, 1, 19);
 }
 
-int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit) {
+int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit, int first_entry) {
+  // The message pair `k` entries on from the caller's first.
+  auto failed = [first_entry](int k) {
+    message_pair(first_entry + k, first_entry + k + 1);
+    window_gone_check();
+  };
   opening_reset();
   if (!family_measure(RetiredFamily::rikisi, retirerikisi_file_size)) return 0;
   if (!family_recreate(RetiredFamily::jiheya)) {
-    message_pair(kJiheyaCreateFailed, kJiheyaCreateFailed + 1);
-    window_gone_check();
+    failed(kJiheyaCreateFailed);
     return 0;
   }
   if (window_gone_check()) return 0;
   if (!family_recreate(RetiredFamily::saikoui)) {
-    message_pair(kSaikouiCreateFailed, kSaikouiCreateFailed + 1);
-    window_gone_check();
+    failed(kSaikouiCreateFailed);
     return 0;
   }
   if (window_gone_check()) return 0;
@@ -297,9 +300,7 @@ int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit) {
   first_of_each_id(opening.ids);
   if (r == -1) return 0;
   if (r == 0) {
-    const int first = pass_failure_entry(failed_file);
-    message_pair(first, first + 1);
-    window_gone_check();
+    failed(pass_failure_entry(failed_file));
     opening.ids.clear();
     return 0;
   }
@@ -313,8 +314,7 @@ int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit) {
   for (const std::size_t at : own) rows.push_back(kept.data() + at);
   const std::int32_t own_written = rows_write(RetiredFamily::jiheya, rows, file_limit);
   if (own_written < 0) {
-    message_pair(kJiheyaCreateFailed, kJiheyaCreateFailed + 1);
-    window_gone_check();
+    failed(kJiheyaCreateFailed);
     return 0;
   }
   if (window_gone_check()) return 0;
@@ -322,8 +322,7 @@ int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit) {
   for (const Ranked& k : ranked) rows.push_back(kept.data() + k.at);
   const std::int32_t ranked_written = rows_write(RetiredFamily::saikoui, rows, file_limit);
   if (ranked_written < 0) {
-    message_pair(kSaikouiCreateFailed, kSaikouiCreateFailed + 1);
-    window_gone_check();
+    failed(kSaikouiCreateFailed);
     return 0;
   }
   if (window_gone_check()) return 0;

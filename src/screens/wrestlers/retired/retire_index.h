@@ -32,8 +32,13 @@ int saikoui_order_key(std::int8_t saikoui_nameid, std::int8_t saikoui_suuji);
 // stable). A derived file takes a row while its size after the append stays
 // within `file_limit`. Also fills the index below. 1 when both families are
 // complete; 0 after a failure message (game_state unchanged: the list goes
-// back to its caller) or when the window went (game_state 1).
-int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit = rolling_file_limit);
+// back to its caller) or when the window went (game_state 1). The messages
+// are pairs of entries from `first_entry` on: +0 the own-stable file cannot
+// be written, +10 the highest-rank file, +2 / +4 / +8 the archive's first,
+// second or a later file cannot be read.
+inline constexpr int kRetireListBuildEntries = 11827;
+int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit = rolling_file_limit,
+                               int first_entry = kRetireListBuildEntries);
 
 // ---- one wrestler ----------------------------------------------------------------------
 // The all-list position of the first record of `id`, or -1. Reads the

@@ -37,11 +37,8 @@ std::array<std::int32_t, 3> list_position{};
 bool leave = false;  // the pass ends the list
 
 int mode() { return std::clamp(retire_list_mode, 0, 2); }
-std::int32_t& position() { return list_position[static_cast<std::size_t>(mode())]; }
 std::int32_t& page() { return retire_list_page[static_cast<std::size_t>(mode())]; }
-std::int32_t list_size() {
-  return mode() == 1 ? retirerikisi_jiheya_count : mode() == 2 ? retirerikisi_saikoui_count : retire_count;
-}
+std::int32_t list_size() { return retire_list_count(mode()); }
 bool side_views_shown() { return retire_detail_tab != 2 && retire_detail_tab != 5; }
 std::int32_t basho_key(std::int32_t y, std::int32_t m) { return y * 12 + m; }
 
@@ -128,7 +125,12 @@ bool side_views_control() {
   }
   return false;
 }
-bool list_modes_control() {
+// The list's own controls, shared with the elder-stock screen's chooser, over
+// the three positions of their caller (retire_list_control).
+using Positions = std::array<std::int32_t, 3>;
+std::int32_t& shown(Positions& p) { return p[static_cast<std::size_t>(mode())]; }
+
+bool list_modes_control(Positions&) {
   constexpr std::array<UiRect, 3> kTabs = {{{3, 56, 62, 78}, {63, 56, 126, 78}, {127, 56, 183, 78}}};
   for (int m = 0; m < 3; ++m) {
     if (m != retire_list_mode && ui_rect_clicked(kTabs[static_cast<std::size_t>(m)]) == 1) {
@@ -138,59 +140,77 @@ bool list_modes_control() {
   }
   return false;
 }
-bool search_control() {
-  if (ui_panel_caption_button_clicked() != 1) return false;
-  const std::int32_t r = retirerikisi_search(list_position[0]);
-  if (r == -1) {
-    leave = true;
-    return false;
-  }
-  list_position[0] = r;
+int search_control(Positions& p) {
+  if (ui_panel_caption_button_clicked() != 1) return 0;
+  const std::int32_t r = retirerikisi_search(p[0]);
+  if (r == -1) return -1;
+  p[0] = r;
   retire_list_mode = 0;
+  set_reuse(0);
+  return 1;
+}
+bool row_up_control(Positions& p) {
+  if (key_held(KEY_INPUT_UP) == 0 || shown(p) < kRow) return false;
+  shown(p) -= kRow;
   return set_reuse(0);
 }
-bool row_up_control() {
-  if (key_held(KEY_INPUT_UP) == 0 || position() < kRow) return false;
-  position() -= kRow;
+bool row_down_control(Positions& p) {
+  if (key_held(KEY_INPUT_DOWN) == 0 || shown(p) >= (list_size() - 1) * kRow) return false;
+  shown(p) += kRow;
   return set_reuse(0);
 }
-bool row_down_control() {
-  if (key_held(KEY_INPUT_DOWN) == 0 || position() >= (list_size() - 1) * kRow) return false;
-  position() += kRow;
-  return set_reuse(0);
-}
-bool list_rows_control() {
+bool list_rows_control(Positions& p) {
   for (int r = 0; r < 20; ++r) {
     if (ui_button_a_clicked(2 * r) == 1 || ui_button_a_clicked(2 * r + 1) == 1) {
       if (page() * 20 + r >= list_size()) return false;
-      position() = (page() * 20 + r) * kRow;
+      shown(p) = (page() * 20 + r) * kRow;
       return set_reuse(0);
     }
   }
   return false;
 }
-bool list_page_number_control() {
+bool list_page_number_control(Positions& p) {
   if (ui_rect_clicked(187, 450, 340, 466) != 1) return false;
   std::int32_t n = prompt_number();
   if (n == -1) return false;  // the window went
   if (n != kPromptCancelled) {
     n = std::min(std::max(n, 1), (list_size() - 1) / 20 + 1);
     page() = n - 1;
-    position() = page() * 20 * kRow;
+    shown(p) = page() * 20 * kRow;
   }
   return set_reuse(0);
 }
-bool list_page_back_control() {
+bool list_page_back_control(Positions& p) {
   if (ui_panel_prev_arrow_clicked() != 1 || page() <= 0) return false;
   --page();
-  position() = page() * 20 * kRow;
+  shown(p) = page() * 20 * kRow;
   return set_reuse(0);
 }
-bool list_page_on_control() {
+bool list_page_on_control(Positions& p) {
   if (ui_panel_next_arrow_clicked() != 1 || page() >= (list_size() - 1) / 20) return false;
   ++page();
-  position() = page() * 20 * kRow;
+  shown(p) = page() * 20 * kRow;
   return set_reuse(0);
+}
+
+int list_control(int k, Positions& positions) {
+  switch (k) {
+    case 0: return list_modes_control(positions) ? 1 : 0;
+    case 1: return search_control(positions);
+    case 2: return row_up_control(positions) ? 1 : 0;
+    case 3: return row_down_control(positions) ? 1 : 0;
+    case 4: return list_rows_control(positions) ? 1 : 0;
+    case 5: return list_page_number_control(positions) ? 1 : 0;
+    case 6: return list_page_back_control(positions) ? 1 : 0;
+    case 7: return list_page_on_control(positions) ? 1 : 0;
+    default: return 0;
+  }
+}
+template <int K>
+bool shared_list_control() {
+  const int r = list_control(K, list_position);
+  if (r == -1) leave = true;
+  return r == 1;
 }
 bool profile_pages_control() {
   return side_views_shown() && retire_side_view == 1 && corner_pages(retirerikisi_profile_page, 9);
@@ -307,14 +327,14 @@ bool h2h_pages_control() { return h2h_view() && corner_pages(retire_h2h_page, (r
 // In the order of the screen's table; rows 1-27.
 constexpr std::array<Control, 27> kControls = {
     export_control,          elder_pages_control,        absence_pages_control,    taisen_page_number_control,
-    taisen_pages_control,    tabs_control,               side_views_control,       list_modes_control,
-    search_control,          row_up_control,             row_down_control,         list_rows_control,
-    list_page_number_control, list_page_back_control,    list_page_on_control,     profile_pages_control,
+    taisen_pages_control,    tabs_control,               side_views_control,       shared_list_control<0>,
+    shared_list_control<1>,  shared_list_control<2>,     shared_list_control<3>,   shared_list_control<4>,
+    shared_list_control<5>,  shared_list_control<6>,     shared_list_control<7>,   profile_pages_control,
     back_control,            find_opponent_control,      opponent_bouts_control,   replay_day_control,
     choose_tournament_control, earlier_tournament_control, later_tournament_control, career_row_control,
     replay_bout_control,     opponent_by_id_control,     h2h_pages_control,
 };
-constexpr std::size_t kPageNumberRow = 12;  // list_page_number_control: no pause, a wait for the release
+constexpr std::size_t kPageNumberRow = 7 + kRetireListPageNumber;  // no pause, a wait for the release
 
 bool draw() {
   if (retirerikisi_detail_show(list_position[0], list_position[1], list_position[2]) == 0) return false;
@@ -329,6 +349,8 @@ void list_program_start() {
 [[maybe_unused]] const bool registered = world_reset_register(&list_program_start);
 
 }  // namespace
+
+int retire_list_control(int k, std::array<std::int32_t, 3>& positions) { return list_control(k, positions); }
 
 std::int32_t retirerikisi_find(std::int32_t id, std::int32_t fallback) {
   const std::int32_t p = retired_position_of(id);

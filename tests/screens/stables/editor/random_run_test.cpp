@@ -16,7 +16,9 @@
 #include "people/stable_counts.h"
 #include "screens/stables/editor/factions.h"
 #include "screens/stables/editor/heirs.h"
+#include "screens/stables/editor/holders.h"
 #include "screens/stables/links.h"
+#include "support/retired_archive.h"
 #include "support/world_invariants.h"
 #include "../stables_fixture.h"
 
@@ -44,6 +46,30 @@ std::vector<std::string> editor_failures() {
   return out;
 }
 
+// Input a short operation left unread is read away before the next one's
+// (the window stays when the queue runs dry here).
+void input_drain() {
+  plat::test::set_close_when_dry(false);
+  for (int i = 0; i < 200 && plat::test::queued_events() > 0; ++i) {
+    ProcessMessage();
+    GetMouseInput();
+    WaitTimer(10);
+  }
+  plat::test::set_close_when_dry(true);
+}
+
+// One of the rows `fits` picks, drawn; -1 when none does.
+template <class Fits>
+int row_drawn(std::mt19937& draw, int first, int end, Fits fits) {
+  std::vector<int> rows;
+  for (int r = first; r < end; ++r) {
+    if (fits(r, tosiyori_table[static_cast<std::size_t>(r)])) rows.push_back(r);
+  }
+  return rows.empty() ? -1 : rows[draw() % rows.size()];
+}
+// Vacant rows the row menu offers (rows 106-199 are never filled).
+bool vacant(int r, const TosiyoriRecord& t) { return t.heyaID < 0 && (r < kTosiyoriStockEnd || r >= kTosiyoriIchidaiStart); }
+
 class RandomRun : public StableScreens {
  protected:
   void SetUp() override {
@@ -62,7 +88,7 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
   ASSERT_TRUE(editor_failures().empty()) << editor_failures().front();
   std::mt19937 draw(39);
   for (int step = 0; step < 60; ++step) {
-    const int op = static_cast<int>(draw() % 3);
+    const int op = static_cast<int>(draw() % 6);
     const int h = static_cast<int>(draw() % kHeyaCount);
     const int t = static_cast<int>(draw() % kItimonCount);
     SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op) + " stable " + std::to_string(h) +
@@ -80,13 +106,47 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       tap_centre(400, 100, 448, 116);
       tap(300, 300);
       itimon_rename_on_leader_change(h);
-    } else {
+    } else if (op == 2) {
       tosiyori_table[static_cast<std::size_t>(h)].keishousha_rikisi = static_cast<std::int32_t>(draw() % kRikisiCount);
       tap_centre(400, 150, 528, 166);
       tap_centre(400, 100, 448, 116);
       tap(300, 300);
       tosiyori_kabu_release(h);
+    } else if (op == 3) {
+      // The name exchange of an attached elder of a stock, when there is one.
+      const int r = row_drawn(draw, 0, kTosiyoriStockEnd,
+                              [](int, const TosiyoriRecord& e) { return e.heyaID >= 0 && e.sisyou_flag == 0; });
+      tap_centre(400, 100, 448, 116);
+      tap(300, 300);
+      tosiyori_name_exchange(r < 0 ? h : r);
+    } else if (op == 4) {
+      // A vacant stock given to a holder typed in, through the holder submenu.
+      const int r = row_drawn(draw, 0, kTosiyoriStockEnd, vacant);
+      tap_centre(250, 200, 314, 216);
+      for (const std::string& s : {"N" + std::to_string(step), std::string("60"), std::string("2"), std::string("10")}) {
+        type(s);
+        settle();
+      }
+      tap(300, 300);
+      if (r >= 0) tosiyori_holder_menu_run(r);
+    } else {
+      // A vacant row given to a retired wrestler of the highest-rank list.
+      if (retire_count == 0) {
+        std::vector<testing_support::Retiree> all;
+        for (int i = 1; i <= 30; ++i) all.push_back({testing_support::retired_row(5000 + i, 1, static_cast<std::int8_t>(i % 6), 1), {}, true});
+        testing_support::retired_archive_write(all);
+        for (int v = 0; v < 5; ++v) testing_support::set_entry(11564 + v, "V" + std::to_string(v));  // short view tabs
+      }
+      const int r = row_drawn(draw, 0, kTosiyoriCount, vacant);
+      tap_centre(400, 200, 528, 216);
+      tap_button_a(2 * static_cast<int>(draw() % 20));
+      tap_centre(120, 30, 152, 46);
+      tap_centre(400, 100, 448, 116);
+      tap(300, 300);
+      tap_centre(5, 30, 85, 46);  // back, after a wrestler who holds a row
+      if (r >= 0) tosiyori_holder_menu_run(r);
     }
+    input_drain();
     game_state = kGameStateRunning;
     const auto failures = editor_failures();
     ASSERT_TRUE(failures.empty()) << failures.front();
