@@ -64,10 +64,9 @@ constexpr UiRect kMenuRetired{400, 200, 528, 216};
 constexpr UiRect kChooserBack{5, 30, 85, 46};
 constexpr UiRect kChooserTake{120, 30, 152, 46};
 
-bool row_valid(std::int32_t row) { return row >= 0 && row < kTosiyoriCount; }
 TosiyoriRecord& row_of(std::int32_t row) { return tosiyori_table[static_cast<std::size_t>(row)]; }
 bool held(const TosiyoriRecord& t) { return t.heyaID >= 0; }
-bool vacant_row(std::int32_t row) { return row_valid(row) && !held(row_of(row)); }
+bool vacant_row(std::int32_t row) { return tosiyori_row_valid(row) && !held(row_of(row)); }
 
 template <class... Args>
 std::string entry(int n, const Args&... args) {
@@ -168,7 +167,7 @@ std::int8_t retired_holder_cate(std::int32_t row, std::int32_t entitlement) {
 }
 
 void tosiyori_name_exchange(std::int32_t row) {
-  if (!row_valid(row) || row >= kTosiyoriStockEnd) return;
+  if (!tosiyori_stock_row(row)) return;
   TosiyoriRecord& t = row_of(row);
   if (!held(t) || t.sisyou_flag != 0 || tosiyori_lined_up(t)) return;
   std::int32_t m = -1;
@@ -210,7 +209,7 @@ void tosiyori_name_exchange(std::int32_t row) {
 }
 
 void tosiyori_holder_menu_run(std::int32_t row) {
-  if (!row_valid(row)) return;
+  if (!tosiyori_row_valid(row)) return;
   const TosiyoriRecord& t = row_of(row);
   const bool is_held = held(t);
   const bool givable = !is_held && !own_heya_closed();

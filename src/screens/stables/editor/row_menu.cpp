@@ -10,6 +10,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "people/elder_rows.h"
 #include "people/stable_counts.h"
 #include "platform/format.h"
 #include "platform/kit.h"
@@ -128,12 +129,11 @@ std::vector<Line> value_lines(int first, std::int32_t value, const TosiyoriRecor
           {449, entry_text(first + 4)}};
 }
 
-bool row_valid(std::int32_t row) { return row >= 0 && row < kTosiyoriCount; }
 
 }  // namespace
 
 void tosiyori_row_menu_run(std::int32_t row) {
-  if (!row_valid(row)) return;
+  if (!tosiyori_row_valid(row)) return;
   menu_draw(row);
   if (wait_input_release_press() == -1 && window_gone_check()) return;
   for (;;) {
@@ -149,7 +149,7 @@ void tosiyori_row_menu_run(std::int32_t row) {
 }
 
 void tosiyori_category_edit(std::int32_t row) {
-  if (!row_valid(row)) return;
+  if (!tosiyori_row_valid(row)) return;
   TosiyoriRecord& t = row_of(row);
   std::int32_t cate = 4;
   if (row < kTosiyoriStockEnd) {
@@ -162,7 +162,7 @@ void tosiyori_category_edit(std::int32_t row) {
 }
 
 void tosiyori_value_edit_signed(std::int32_t row) {
-  if (!row_valid(row)) return;
+  if (!tosiyori_row_valid(row)) return;
   TosiyoriRecord& t = row_of(row);
   std::int32_t value = 0;
   if (!number_asked(value_lines(10321, t.jinbou, t), -9999999, 9999999, value)) return;
@@ -171,7 +171,7 @@ void tosiyori_value_edit_signed(std::int32_t row) {
 }
 
 void tosiyori_value_edit_unsigned(std::int32_t row) {
-  if (!row_valid(row)) return;
+  if (!tosiyori_row_valid(row)) return;
   TosiyoriRecord& t = row_of(row);
   std::int32_t value = 0;
   if (!number_asked(value_lines(10326, t.age, t), 0, 999999, value)) return;
@@ -180,7 +180,7 @@ void tosiyori_value_edit_unsigned(std::int32_t row) {
 }
 
 std::int32_t tosiyori_holder_rename(std::int32_t row) {
-  if (!row_valid(row)) return -1;
+  if (!tosiyori_row_valid(row)) return -1;
   TosiyoriRecord& t = row_of(row);
   std::vector<Line> lines{{369, entry_format(10331, t.geneki_sikona.data())}};
   if (row < kTosiyoriStockEnd) lines.push_back({401, entry_format(10332, t.tosiyori_name.data())});
