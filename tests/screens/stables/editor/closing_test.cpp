@@ -230,6 +230,7 @@ TEST_F(Closing, MasterJoinsAnotherStable) {
     EXPECT_TRUE(drawn_at(fmt(10503, "T5", 55, to), 0, 369));
     EXPECT_TRUE(drawn_at(fmt(10507, "T60", 50, to), 0, 369));
     EXPECT_EQ(histories(), (std::vector<std::pair<int, std::size_t>>{{5, 1}, {60, 1}}));
+    EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori210.dat"));
   }
 }
 
@@ -310,6 +311,7 @@ TEST_F(Closing, StableTakesTheSuccessorsName) {
     EXPECT_TRUE(drawn_at(cp("T220親方が退職し、T70親方が部屋を継承しT70部屋に名称変更しました"), 0, 369));
     EXPECT_TRUE(drawn_at(fmt(10543), 250, 240));
     EXPECT_EQ(histories(), (std::vector<std::pair<int, std::size_t>>{{70, 1}}));
+    EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori220.dat"));
   }
   // A cancelled succession changes nothing.
   const std::vector<char> before(reinterpret_cast<const char*>(&tosiyori_table),
