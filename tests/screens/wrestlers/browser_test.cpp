@@ -51,15 +51,8 @@ class Browser : public WrestlerScreens {
  protected:
   void SetUp() override {
     WrestlerScreens::SetUp();
-    ASSERT_TRUE(testing_support::echo_formats("past_bout"));
-    ui_text_tables_copy();
-    heya_members_rebuild();
-    heya_member_count_rebuild();
-    for (int s = 0; s < kRikisiCount; ++s) rec(s).hist_touzai.fill(-1);
-    selected_rikisi = kW;
+    browser_world("past_bout", kW);
     rikisi_list_mode = kListBanduke;
-    rikisi_page_no = kW / 20;
-    rikisi_page_row = 2 * (kW % 20);
     draws = 0;
     keep_frames();
   }
