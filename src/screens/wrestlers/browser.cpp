@@ -128,9 +128,8 @@ int page_step(int by) {
   if (!list_open(mode) || mode == kListOwnHeya) return kNone;
   const RikisiListPlace p = rikisi_list_place(mode);
   const std::int32_t last = (p.count + kListRows - 1) / kListRows - 1;
-  const std::int32_t page = *p.page + by;
-  if (page < 0 || page > last) return kNone;
-  *p.page = page;
+  if (by < 0 ? *p.page <= 0 : *p.page >= last) return kNone;
+  *p.page += by;
   *p.row = 0;
   select(rikisi_page_list_slot(mode, 0));
   return kChanged;
@@ -146,13 +145,14 @@ int search() {
   return kChanged;
 }
 
-// A key step by `by` entries of the list shown, across its pages.
+// A key step by `by` entries of the list shown, across its pages: up while
+// a place lies above, down while an entry lies below.
 int key_step(int key, int by) {
   const int mode = rikisi_list_mode;
   if (key_held(key) == 0 || !list_open(mode)) return kNone;
   const RikisiListPlace p = rikisi_list_place(mode);
   const std::int32_t entry = place_entry(p) + by;
-  if (entry < 0 || entry >= p.count) return kNone;
+  if (entry < 0 || (by > 0 && entry >= p.count)) return kNone;
   place_set(p, entry);
   select(place_slot(mode));
   return kChanged;
