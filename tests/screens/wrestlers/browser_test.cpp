@@ -284,6 +284,26 @@ TEST_F(Browser, KeysCrossThePagesOfFortyWatchedWrestlers) {
   EXPECT_EQ(selected_rikisi, 300);
 }
 
+TEST_F(Browser, AShrunkListStepsBackFromPastItsEnd) {
+  kyuujou_list[0] = 40;
+  kyuujou_list[1] = 41;
+  kyuujou_count = 2;
+  rikisi_list_mode = kListKyuujou;
+  kyuujou_list_page = 2;  // the list held more wrestlers when this was left
+  kyuujou_list_row = 0;
+  EXPECT_EQ(key(KEY_INPUT_DOWN), 0);
+  EXPECT_EQ(page_forward(), 0);
+  EXPECT_EQ(page_back(), 1);
+  EXPECT_EQ(kyuujou_list_page, 1);
+  EXPECT_EQ(selected_rikisi, kW);  // no entry there
+  EXPECT_EQ(key(KEY_INPUT_UP), 1);
+  EXPECT_EQ(kyuujou_list_page, 0);
+  EXPECT_EQ(kyuujou_list_row, 38);
+  EXPECT_EQ(page_back(), 0);
+  EXPECT_EQ(list_row(1), 1);
+  EXPECT_EQ(selected_rikisi, 41);
+}
+
 TEST_F(Browser, TheSearchPlacesTheBanzukeListOnTheWrestlerFound) {
   EXPECT_EQ(search_by_number(127, 85, "1345"), 1);
   EXPECT_EQ(selected_rikisi, 345);
