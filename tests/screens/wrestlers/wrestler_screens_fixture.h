@@ -22,6 +22,7 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
+#include "world/derived_lists.h"
 
 namespace wrestler_screens {
 
@@ -103,6 +104,20 @@ class WrestlerScreens : public testing_support::ScreenTest {
   void TearDown() override {
     plat::test::clear_text_past_right_edge();
     ScreenTest::TearDown();
+  }
+
+  // The browser's screens: `module`'s texts echoing too, the stables' member
+  // lists built from the records, no tournament in any history, and slot `w`
+  // selected at its place on the banzuke list.
+  void browser_world(const char* module, int w) {
+    ASSERT_TRUE(testing_support::echo_formats(module)) << module;
+    ui_text_tables_copy();
+    heya_members_rebuild();
+    heya_member_count_rebuild();
+    for (RikisiRecord& r : rikisi_table) r.hist_touzai.fill(-1);
+    selected_rikisi = w;
+    rikisi_page_no = w / 20;
+    rikisi_page_row = 2 * (w % 20);
   }
 
   // data/rikisibetukiroku.dat holding `blocks`, oldest first.

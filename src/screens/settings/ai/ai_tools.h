@@ -24,8 +24,12 @@ int aikotesukui_edit();
 
 // ---- the picker ------------------------------------------------------------------------
 // The second wrestler for `rikisi`'s tool (mode 0 the practice partner, 1 the
-// viewer's opponent): a slot 0-707 other than `rikisi`, or -1 when the player
-// goes back. It shows no picker and answers -1.
+// viewer's opponent), chosen on the wrestler page with the browser's lists
+// and side panel (no watch buttons); the candidate is selected_rikisi, from
+// where the caller left it. A slot 0-707 other than `rikisi` (picking him is
+// refused and the picker stays), or -1 when the player goes back or the
+// window is gone (game_state 1). The browser's state stays where the player
+// left it.
 std::int32_t rikisi_pick(std::int32_t rikisi, std::int32_t mode);
 
 // ---- the AI training screen --------------------------------------------------------------

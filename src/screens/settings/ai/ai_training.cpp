@@ -211,8 +211,6 @@ void training_mark(std::int32_t w, std::int32_t other) {
 
 }  // namespace
 
-std::int32_t rikisi_pick(std::int32_t, std::int32_t) { return -1; }
-
 int ai_keiko_series(std::int32_t a, std::int32_t p, int n) {
   const unsigned grey = colour_text();
   ai_aite = p;

@@ -221,7 +221,8 @@ TEST_F(AiTools, MemoryShortModeOffersOnlyTheSeriesAndTheBackButton) {
   click(330, 95);      // its "apply to all"
   click(200, 405);     // the count's "apply to all"
   click(200, 265);     // an editor
-  click_button_a(4);   // a series: the picker answers -1, nothing changes
+  click_button_a(4);   // a series: the picker opens; back from it, nothing changes
+  click(40, 38);
   training_back();
   ai_keiko_run(kA);
   EXPECT_EQ(rec(kA).ai_keiko_count, 3);
