@@ -16,6 +16,7 @@
 #include "people/stable_counts.h"
 #include "screens/stables/editor/factions.h"
 #include "screens/stables/editor/heirs.h"
+#include "screens/stables/editor/moving.h"
 #include "screens/stables/links.h"
 #include "support/world_invariants.h"
 #include "../stables_fixture.h"
@@ -44,6 +45,26 @@ std::vector<std::string> editor_failures() {
   return out;
 }
 
+// Input left over from an operation that ended early is let go.
+void input_drain() {
+  plat::test::set_close_when_dry(false);
+  for (int i = 0; i < 5000 && plat::test::queued_events() > 0; ++i) {
+    ProcessMessage();
+    GetMouseInput();
+    WaitTimer(50);
+  }
+  plat::test::set_close_when_dry(true);
+}
+
+// A held elder row from `start` on in row order, wrapping; -1 none.
+int held_row_from(int start) {
+  for (int k = 0; k < kTosiyoriCount; ++k) {
+    const int r = (start + k) % kTosiyoriCount;
+    if (tosiyori_table[static_cast<std::size_t>(r)].heyaID >= 0) return r;
+  }
+  return -1;
+}
+
 class RandomRun : public StableScreens {
  protected:
   void SetUp() override {
@@ -62,7 +83,7 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
   ASSERT_TRUE(editor_failures().empty()) << editor_failures().front();
   std::mt19937 draw(39);
   for (int step = 0; step < 60; ++step) {
-    const int op = static_cast<int>(draw() % 3);
+    const int op = static_cast<int>(draw() % 4);
     const int h = static_cast<int>(draw() % kHeyaCount);
     const int t = static_cast<int>(draw() % kItimonCount);
     SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op) + " stable " + std::to_string(h) +
@@ -80,6 +101,17 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       tap_centre(400, 100, 448, 116);
       tap(300, 300);
       itimon_rename_on_leader_change(h);
+    } else if (op == 3) {
+      // The stable chooser of a held row on stable h: a move, a closure, a
+      // relocation, a founding or a refusal, every form answered.
+      const int row = held_row_from(static_cast<int>(draw() % kTosiyoriCount));
+      if (h >= 40) tap(174, 86);
+      if (h % 40 != 0) tap_button_a(h % 40);
+      tap_centre(120, 30, 152, 46);    // decide
+      tap_centre(400, 100, 448, 116);  // confirm, or a refusal's press
+      for (int k = 0; k < 60; ++k) tap(300, 300);  // results, transfer list, dissolution
+      if (row >= 0) tosiyori_heya_move_choose(row);
+      input_drain();
     } else {
       tosiyori_table[static_cast<std::size_t>(h)].keishousha_rikisi = static_cast<std::int32_t>(draw() % kRikisiCount);
       tap_centre(400, 150, 528, 166);
