@@ -4,6 +4,8 @@
 // well under 2 ms for the editor to answer at once.
 // The membership history of a 30-year career in a 100-year archive: under
 // 50 ms from the back button's press to the next.
+// Closing a stable of 20 wrestlers (its event lines, the transfers with
+// temp_dat.dat and the transfer list): under 20 ms, the two presses included.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -19,9 +21,11 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/kit.h"
+#include "people/stable_counts.h"
 #include "platform/test_support.h"
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
+#include "screens/stables/editor/closing.h"
 #include "screens/stables/editor/shozoku_history.h"
 #include "ui/assets.h"
 #include "ui/key_entry.h"
@@ -137,6 +141,62 @@ void BM_MembershipHistory(benchmark::State& state) {
   DxLib_End();
 }
 BENCHMARK(BM_MembershipHistory)->Unit(benchmark::kMillisecond);
+
+// 41 stables with a master each, all of one faction; stable 5 holds the 20
+// best wrestlers, stables 6-40 share 400 more.
+constexpr int kClosedHeya = 5;
+void closure_world() {
+  for (int r = 0; r < kTosiyoriCount; ++r) {
+    TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(r)];
+    t = TosiyoriRecord{};
+    t.heyaID = -1;
+    t.itimonID = -1;
+    t.geneki_rikisiID = -1;
+    t.keishousha_rikisi = -1;
+    t.keishousha_tosiyoriID = -1;
+    if (r < 41) {
+      t.heyaID = static_cast<std::int8_t>(r);
+      t.itimonID = 1;
+      t.sisyou_flag = 1;
+      t.age = 60;
+      t.cate = 1;
+      text_field_set(t.tosiyori_name, "Toshi" + std::to_string(r));
+    }
+  }
+  for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], "Heya" + std::to_string(h));
+  text_field_set(itimon_table[1].itimon_name, "Ichimon");
+  itimon_table[1].omo_heyaID = 1;
+  for (int s = 0; s < kRikisiCount; ++s) {
+    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+    r.heyaID = static_cast<std::int8_t>(s < 20 ? kClosedHeya : s < 420 ? 6 + (s - 20) % 35 : -1);
+    r.banduke_jun = s;
+    r.banduke_nameid = static_cast<std::int8_t>(s < 4 ? s : 5);
+    r.banduke_suuji = s;
+    r.sikona_no = s;
+    banduke_order[static_cast<std::size_t>(s)] = s;
+    text_field_set(sikona_table[static_cast<std::size_t>(s)], "Rikishi" + std::to_string(s));
+  }
+  heya_tosiyori_recount();
+}
+
+void BM_StableClosure(benchmark::State& state) {
+  const bench_support::Folder folder(bench_support::Holds::supplied);
+  if (!editor_ready()) {
+    state.SkipWithError("the kit or the text table did not start");
+    return;
+  }
+  const auto press = [] { plat::test::queue_click(300, 300, MOUSE_INPUT_LEFT); };
+  for (auto _ : state) {
+    state.PauseTiming();
+    closure_world();
+    state.ResumeTiming();
+    press();  // the result
+    press();  // the transfer list
+    heya_close(kClosedHeya, kClosedHeya, kClosedHeya);
+  }
+  DxLib_End();
+}
+BENCHMARK(BM_StableClosure)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

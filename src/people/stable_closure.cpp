@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/le.h"
 #include "model/paths.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -38,14 +39,13 @@ constexpr int kSignLast = 10928;
 constexpr int kRenameFail = 10929;
 constexpr int kRenameShow = 10931;  // 10932 under it
 
-constexpr int kTempReadFail = 10949;
-constexpr int kSummaryTitle = 10951;
-constexpr int kSummaryUpper = 10952;   // rank name, ring name, new stable
-constexpr int kSummaryRanked = 10953;  // rank name, rank number, ring name, new stable
-constexpr int kSummaryLast = 10954;
+// The summary of the moves: 10949 when temp_dat.dat cannot be read, then
+// title, the two kinds of line and the last line.
+constexpr TransferListTexts kSummaryTexts{10949, 10951, 10952, 10953, 10954};
 
 constexpr int kLeaderFloor = -9999999;
 constexpr int kRankNumberedFrom = 4;  // rank classes below it carry no number
+constexpr int kRankClasses = 10;
 
 TosiyoriRecord& row_of(int row) { return tosiyori_table[static_cast<std::size_t>(row)]; }
 std::string name_of(int row) { return text_of(row_of(row).tosiyori_name); }
@@ -172,17 +172,6 @@ int must_append(const char* path, const std::string& bytes, int fail) {
   return window_gone_check() ? -1 : 0;
 }
 
-std::string le32(std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  return {static_cast<char>(u & 0xff), static_cast<char>((u >> 8) & 0xff), static_cast<char>((u >> 16) & 0xff),
-          static_cast<char>((u >> 24) & 0xff)};
-}
-std::int32_t le32_at(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-                                   static_cast<std::uint32_t>(b[at + 2]) << 16 |
-                                   static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
 // Moves wrestler place k of stable s into t, with its trace, event and move record.
 int member_move(const MoveRound& round, int s, int t, int k) {
   const std::string pair = plat::cp932_from_utf8(round.trace_pair);
@@ -198,7 +187,7 @@ int member_move(const MoveRound& round, int s, int t, int k) {
   const std::string line =
       format_checked(event.c_str(), {text_of(ring_name_of(slot)), text_of(closed_heya_name), text_of(heya_name_of(t))});
   if (event_line(line, round.event_fail, -1) != kEventWritten) return -1;
-  if (must_append(paths.temp_dat_dat, le32(slot) + le32(t), round.temp_fail) != 0) return -1;
+  if (transfer_append({slot, t}, round.temp_fail) != 0) return -1;
 
   rikisi_table[static_cast<std::size_t>(slot)].heyaID = static_cast<std::int8_t>(t);
   ++heya_member_count[static_cast<std::size_t>(t)];
@@ -226,37 +215,6 @@ int moves_round(const MoveRound& round, const std::array<bool, kHeyaCount>& has_
     }
   }
   return 0;
-}
-
-// The moves of the latest closure, read back from temp_dat.dat, one line each.
-int transfer_summary_show() {
-  std::vector<std::uint8_t> bytes;
-  if (!file_read_all(paths.temp_dat_dat, bytes)) {
-    message_pair_quit(kTempReadFail);
-    return -1;
-  }
-  ClearDrawScreen();
-  DrawString(20, 20, ui(kSummaryTitle), colour_text());
-  int n = 0;
-  for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
-    const std::int32_t slot = le32_at(bytes, at);
-    const std::int32_t heya = le32_at(bytes, at + 4);
-    if (!rikisi_slot_valid(slot) || !heya_id_valid(heya)) continue;
-    const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
-    const int cls = r.banduke_nameid;
-    const std::string rank =
-        cls >= 0 && cls < 10 ? text_of(banduke_name[static_cast<std::size_t>(cls)]) : std::string();
-    const std::string ring = text_of(ring_name_of(slot));
-    const std::string to = text_of(heya_name_of(heya));
-    const std::string shown = cls < kRankNumberedFrom ? entry_text(kSummaryUpper, rank, ring, to)
-                                                      : entry_text(kSummaryRanked, rank, r.banduke_suuji, ring, to);
-    DrawString(20, 40 + 20 * n, shown.c_str(), colour_text());
-    ++n;
-  }
-  DrawString(250, 460, ui(kSummaryLast), colour_text());
-  present_frame();
-  wait_input_release_press();
-  return window_gone_check() ? -1 : 0;
 }
 
 }  // namespace
@@ -301,7 +259,7 @@ int heya_members_transfer_after_closure(int faction) {
 
   trace_empty(paths.debuglog_txt);
   count_lines_append();
-  trace_empty(paths.temp_dat_dat);
+  transfer_file_empty();
   if (window_gone_check()) return -1;
 
   if (moves_round(kMoveRounds[0], has_elder, same_faction) != 0) return -1;
@@ -315,5 +273,54 @@ int heya_members_transfer_after_closure(int faction) {
   if (window_gone_check()) return -1;
 
   if (!season_screen_shown()) return 0;
-  return transfer_summary_show();
+  return transfer_list_show(kSummaryTexts);
+}
+
+// ---- temp_dat.dat ---------------------------------------------------------------------------
+void transfer_file_empty() { trace_empty(paths.temp_dat_dat); }
+
+int transfer_append(const TransferEntry& entry, int fail) {
+  std::array<std::uint8_t, kTransferEntryBytes> bytes{};
+  le::put_i32(bytes.data(), entry.slot);
+  le::put_i32(bytes.data() + 4, entry.heya);
+  return must_append(paths.temp_dat_dat, std::string(bytes.begin(), bytes.end()), fail);
+}
+
+bool transfer_file_read(std::vector<TransferEntry>& out) {
+  out.clear();
+  std::vector<std::uint8_t> bytes;
+  if (!file_read_all(paths.temp_dat_dat, bytes)) return false;
+  for (std::size_t at = 0; at + kTransferEntryBytes <= bytes.size(); at += kTransferEntryBytes) {
+    const TransferEntry e{le::i32(bytes.data() + at), le::i32(bytes.data() + at + 4)};
+    if (rikisi_slot_valid(e.slot) && heya_id_valid(e.heya)) out.push_back(e);
+  }
+  return true;
+}
+
+int transfer_list_show(const TransferListTexts& texts) {
+  std::vector<TransferEntry> entries;
+  if (!transfer_file_read(entries)) {
+    message_pair_quit(texts.fail);
+    return -1;
+  }
+  ClearDrawScreen();
+  DrawString(20, 20, ui(texts.heading), colour_text());
+  int n = 0;
+  for (const TransferEntry& e : entries) {
+    if (window_gone_check()) return -1;
+    const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(e.slot)];
+    const int cls = r.banduke_nameid;
+    const std::string rank =
+        cls >= 0 && cls < kRankClasses ? text_of(banduke_name[static_cast<std::size_t>(cls)]) : std::string();
+    const std::string ring = text_of(ring_name_of(e.slot));
+    const std::string to = text_of(heya_name_of(e.heya));
+    const std::string shown = cls < kRankNumberedFrom ? entry_text(texts.upper, rank, ring, to)
+                                                      : entry_text(texts.numbered, rank, r.banduke_suuji, ring, to);
+    DrawString(20, 40 + 20 * n, shown.c_str(), colour_text());
+    ++n;
+  }
+  DrawString(250, 460, ui(texts.last), colour_text());
+  present_frame();
+  wait_input_release_press();
+  return window_gone_check() ? -1 : 0;
 }

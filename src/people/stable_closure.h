@@ -7,6 +7,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 // The name the stable closed last bore before it closed; the transfer events name it.
 extern std::array<char, 12> closed_heya_name;
@@ -18,3 +21,33 @@ extern std::array<char, 12> closed_heya_name;
 // the moves is shown unless fast-forwarding. 0; -1 when the pass must end
 // (game_state 1: a file could not be written or read, or the window is gone).
 int heya_members_transfer_after_closure(int faction);
+
+// ---- temp_dat.dat: the wrestler transfers of one closure or founding ----------------------
+// One transfer as the file holds it: 8 bytes, little-endian, no header.
+struct TransferEntry {
+  std::int32_t slot;  // wrestler slot 0-707
+  std::int32_t heya;  // destination stable 0-53
+};
+inline constexpr std::size_t kTransferEntryBytes = 8;
+static_assert(sizeof(TransferEntry) == kTransferEntryBytes);
+
+// Empties temp_dat.dat; skipped when it cannot be opened.
+void transfer_file_empty();
+// Appends one entry. 0; -1 when the operation must end (game_state 1): the
+// file could not be written (the message pair `fail` shown) or the window is gone.
+int transfer_append(const TransferEntry& entry, int fail);
+// The entries in file order, those naming a slot or stable out of range left
+// out; false when the file cannot be opened.
+bool transfer_file_read(std::vector<TransferEntry>& out);
+
+// The text entries of a transfer list: the message pair of an unreadable
+// file, the heading, the line of a wrestler of rank class 0-3 (rank name,
+// ring name, stable), the line of one below (rank name, rank number, ring
+// name, stable), and the last line.
+struct TransferListTexts {
+  int fail, heading, upper, numbered, last;
+};
+// The transfers of temp_dat.dat from (20,40) down, 20 pixels a line, the
+// window's messages pumped before each, and a press. 0; -1 when the
+// operation must end (game_state 1).
+int transfer_list_show(const TransferListTexts& texts);

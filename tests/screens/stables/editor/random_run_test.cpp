@@ -1,8 +1,11 @@
 // A randomised run of the editor's operations on a world of 54 stables with
-// a master each, in a world without a managed stable: after each operation no
-// stable has two masters, faction ids are in range, every faction in use is
-// named with a head 0-53, every empty slot's head is -1, and the shared
-// elder invariants hold. A negative control shows the checks bite.
+// a master each and 708 wrestlers, in a world without a managed stable:
+// after each operation no stable has two masters, no career id holds two
+// held rows, no wrestler is reserved for two rows, the member lists hold at
+// most 20 and agree with heyaID, faction ids are in range, every faction in
+// use is named with a head 0-53, every empty slot's head is -1, and the
+// shared elder invariants hold (every held row names a stable with a name).
+// A negative control shows the checks bite.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +13,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "people/stable_counts.h"
+#include "screens/stables/editor/closing.h"
 #include "screens/stables/editor/factions.h"
 #include "screens/stables/editor/heirs.h"
 #include "screens/stables/editor/moving.h"
@@ -40,6 +45,30 @@ std::vector<std::string> editor_failures() {
     const bool named = i.itimon_name[0] != '\0';
     if (named && (i.omo_heyaID < 0 || i.omo_heyaID >= kHeyaCount)) out.push_back("faction " + std::to_string(f) + " has no head");
     if (!named && i.omo_heyaID != -1) out.push_back("empty faction " + std::to_string(f) + " has a head");
+  }
+  std::set<std::int32_t> careers;
+  std::set<std::int32_t> reserved;
+  for (int r = 0; r < kTosiyoriCount; ++r) {
+    const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(r)];
+    if (t.heyaID != -1 && t.geneki_rikisiID >= 0 && !careers.insert(t.geneki_rikisiID).second)
+      out.push_back("career id " + std::to_string(t.geneki_rikisiID) + " holds two rows");
+    if (t.keishousha_rikisi >= 0 && !reserved.insert(t.keishousha_rikisi).second)
+      out.push_back("wrestler " + std::to_string(t.keishousha_rikisi) + " reserved for two rows");
+  }
+  std::array<int, kHeyaCount> wrestlers{};
+  for (const RikisiRecord& r : rikisi_table) {
+    if (heya_id_valid(r.heyaID)) ++wrestlers[static_cast<std::size_t>(r.heyaID)];
+  }
+  for (int h = 0; h < kHeyaCount; ++h) {
+    const std::int32_t n = heya_member_count[static_cast<std::size_t>(h)];
+    if (wrestlers[static_cast<std::size_t>(h)] > kHeyaMemberMax || n != wrestlers[static_cast<std::size_t>(h)])
+      out.push_back("stable " + std::to_string(h) + " has " + std::to_string(wrestlers[static_cast<std::size_t>(h)]) +
+                    " wrestlers, " + std::to_string(n) + " counted");
+    for (int k = 0; k < kHeyaMemberMax; ++k) {
+      const std::int32_t s = heya_members[static_cast<std::size_t>(h)][static_cast<std::size_t>(k)];
+      if ((k < n) != rikisi_slot_valid(s) || (k < n && rikisi_table[static_cast<std::size_t>(s)].heyaID != h))
+        out.push_back("stable " + std::to_string(h) + " member list place " + std::to_string(k));
+    }
   }
   for (const std::string& s : testing_support::elder_invariant_failures()) out.push_back(s);
   return out;
@@ -69,10 +98,13 @@ class RandomRun : public StableScreens {
  protected:
   void SetUp() override {
     StableScreens::SetUp();
+    ASSERT_TRUE(echo_formats("closing"));
     game_mode[kGameModePlayMode] = 0;
     for (int h = 0; h < kHeyaCount; ++h) {
       elder(h, h, h % 6, true);
       elder(200 + h, h, h % 6, false).cate = 4;
+      tosiyori_table[static_cast<std::size_t>(h)].geneki_rikisiID = 10000 + h;
+      tosiyori_table[static_cast<std::size_t>(200 + h)].geneki_rikisiID = 20000 + h;
     }
     for (int f = 0; f < 6; ++f) faction(f, f);
     heya_tosiyori_recount();
@@ -82,12 +114,14 @@ class RandomRun : public StableScreens {
 TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
   ASSERT_TRUE(editor_failures().empty()) << editor_failures().front();
   std::mt19937 draw(39);
-  for (int step = 0; step < 60; ++step) {
-    const int op = static_cast<int>(draw() % 4);
+  for (int step = 0; step < 90; ++step) {
+    const int op = static_cast<int>(draw() % 5);
     const int h = static_cast<int>(draw() % kHeyaCount);
     const int t = static_cast<int>(draw() % kItimonCount);
     SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op) + " stable " + std::to_string(h) +
                  " target " + std::to_string(t));
+    // The faction editor is offered for stables that exist.
+    if (op <= 1 && heya_name[static_cast<std::size_t>(h)][0] == '\0') continue;
     if (op == 0) {
       selected_itimon = t;
       itimon_list_page = t / 40;
@@ -102,6 +136,15 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       tap(300, 300);
       itimon_rename_on_leader_change(h);
     } else if (op == 3) {
+      // Vacating a master or an attached elder of stables 6-17 (the heads
+      // of the six factions and the player's stable left alone): a
+      // succession first, a closure once a master stands alone.
+      const int row = 6 + h % 12 + (draw() % 2 == 0 ? 0 : 200);
+      tap_centre(400, 100, 448, 116);
+      tap(300, 300);
+      tap(300, 300);
+      tosiyori_kabu_vacate(row);
+    } else if (op == 4) {
       // The stable chooser of a held row on stable h: a move, a closure, a
       // relocation, a founding or a refusal, every form answered.
       const int row = held_row_from(static_cast<int>(draw() % kTosiyoriCount));
@@ -123,9 +166,10 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
     const auto failures = editor_failures();
     ASSERT_TRUE(failures.empty()) << failures.front();
   }
-  // The run made changes: each one wrote its event line.
+  // The run made changes: each one wrote its event line; stables closed.
   const std::string log = folder.read_file("data/eventlog.txt");
   EXPECT_GE(std::count(log.begin(), log.end(), '\n'), 20);
+  EXPECT_LT(heya_with_tosiyori_count, kHeyaCount);
 }
 
 TEST_F(RandomRun, NegativeControl) {
@@ -133,6 +177,16 @@ TEST_F(RandomRun, NegativeControl) {
   EXPECT_FALSE(editor_failures().empty());
   tosiyori_table[250].sisyou_flag = 0;
   itimon_table[3].omo_heyaID = -1;  // a named faction without a head
+  EXPECT_FALSE(editor_failures().empty());
+  itimon_table[3].omo_heyaID = 3;
+  ASSERT_TRUE(editor_failures().empty());
+  tosiyori_table[250].geneki_rikisiID = 10007;  // a career on two held rows
+  EXPECT_FALSE(editor_failures().empty());
+  tosiyori_table[250].geneki_rikisiID = 20050;
+  tosiyori_table[10].keishousha_rikisi = tosiyori_table[11].keishousha_rikisi = 5;  // one wrestler, two rows
+  EXPECT_FALSE(editor_failures().empty());
+  tosiyori_table[10].keishousha_rikisi = tosiyori_table[11].keishousha_rikisi = -1;
+  rikisi_table[7].heyaID = 8;  // a wrestler listed in a stable he left
   EXPECT_FALSE(editor_failures().empty());
 }
 
