@@ -10,7 +10,6 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
-#include "people/renewal.h"
 #include "people/stable_counts.h"
 #include "people/stable_founding.h"
 #include "platform/kit.h"
@@ -56,8 +55,10 @@ constexpr Confirmation kClose{10280, 10282, 10283, 10284};
 constexpr Confirmation kMove{10287, 10289, 10290, 10291};
 
 constexpr int kMoveFail = 10527, kMoveResult = 10529;
-constexpr int kFollowerFail = 10481, kFoundFail = 10485, kFoundResult = 10487;
+constexpr int kFoundFail = 10485, kFoundResult = 10487;
 constexpr int kFewWrestlers = 10495;
+constexpr TransferLine kFollower{kFollowerLine, 10481, 10483};
+constexpr TransferListTexts kFoundingTransferTexts{10489, 10491, 10492, 10493, 10494};
 
 constexpr UiRect kBack{5, 30, 85, 46};
 constexpr UiRect kDecide{120, 30, 152, 46};
@@ -75,14 +76,6 @@ bool confirmed(const Confirmation& c, std::initializer_list<FormatArg> args) {
 // A result: `entry` with its arguments at (0,369), the next entry at (250,240).
 void result_show(int entry, std::initializer_list<FormatArg> args) {
   editor_notice({{0, 369, format_checked(ui(entry), args)}, {250, 240, ui(entry + 1)}});
-}
-
-// Some held row names `row` as the elder to inherit its stock.
-bool reserved_heir(std::int32_t row) {
-  for (const TosiyoriRecord& t : tosiyori_table) {
-    if (t.heyaID != -1 && t.keishousha_tosiyoriID == row) return true;
-  }
-  return false;
 }
 
 // The best rank of `heya` is that of the first wrestler of its list, the
@@ -157,6 +150,7 @@ bool relocate(const Choice& c) {
   if (!confirmed(kRelocate, {FormatArg(stable_name(c.old_heya))})) return false;
   heya_name[static_cast<std::size_t>(c.heya)] = chooser(c).tosiyori_name;
   heya_close(c.row, c.heya, c.old_heya);
+  if (game_state == kGameStateQuit) return true;
   for (ItimonRecord& f : itimon_table) {
     if (f.omo_heyaID != c.old_heya) continue;
     f.omo_heyaID = static_cast<std::int8_t>(c.heya);
@@ -317,6 +311,7 @@ void heya_establish_by_tosiyori(std::int32_t row, std::int32_t new_heya, std::in
   t.sisyou_flag = 1;
   heya_name[static_cast<std::size_t>(new_heya)] = t.tosiyori_name;
   heya_record_start(new_heya);
+  transfer_file_empty();
 
   // The followers: up to n of the old stable's lowest-ranked wrestlers,
   // never the one reserved to inherit its master's stock, while the new
@@ -325,19 +320,14 @@ void heya_establish_by_tosiyori(std::int32_t row, std::int32_t new_heya, std::in
   const int old_master = heya_master_row(old_heya);
   const std::int32_t kept = old_master >= 0 ? row_of(old_master).keishousha_rikisi : -1;
   const std::string name = name_of(row);
-  const std::string founded = stable_name(new_heya);
   const auto& list = heya_members[static_cast<std::size_t>(old_heya)];
   std::int32_t moved = 0;
   for (int i = kHeyaMemberMax - 1; i >= 0 && moved < followers; --i) {
     const std::int32_t slot = list[static_cast<std::size_t>(i)];
     if (!rikisi_slot_valid(slot) || slot == kept) continue;
     if (heya_member_count[static_cast<std::size_t>(new_heya)] >= kHeyaMemberMax) break;
-    rikisi_table[static_cast<std::size_t>(slot)].heyaID = static_cast<std::int8_t>(new_heya);
-    ++heya_member_count[static_cast<std::size_t>(new_heya)];
+    if (!rikisi_transfer(slot, old_heya, new_heya, name.c_str(), kFollower)) return;
     ++moved;
-    const std::string line =
-        event_line(kFollowerLine, {FormatArg(text_of(ring_name_of(slot))), FormatArg(name), FormatArg(founded)});
-    if (event_line_append(line, kFollowerFail) != kEventWritten) return;
   }
   heya_tosiyori_recount();
   best_rank_from_members(new_heya);
@@ -347,4 +337,5 @@ void heya_establish_by_tosiyori(std::int32_t row, std::int32_t new_heya, std::in
   const std::array changed{row};
   if (!editor_epilogue(changed, event_line(kFoundLine, args), kFoundFail)) return;
   result_show(kFoundResult, args);
+  if (game_state != kGameStateQuit) transfer_list_show(kFoundingTransferTexts);
 }

@@ -243,6 +243,141 @@ TEST_F(Moving, FoundingDrawsFollowersAndRecord) {
   EXPECT_EQ(history_rows(50), 1u);
   EXPECT_TRUE(drawn_at(fmt(10487, "T50", t.age, "H4", "T50"), 0, 369));
   EXPECT_TRUE(drawn_at(fmt(10488), 250, 240));
+  // temp_dat.dat holds the moves in order; the list shows them.
+  const std::string temp = folder.read_file("temp_dat.dat");
+  ASSERT_EQ(temp.size(), 8 * followers.size());
+  for (std::size_t n = 0; n < followers.size(); ++n) {
+    std::int32_t entry[2];
+    std::memcpy(entry, temp.data() + 8 * n, sizeof entry);
+    EXPECT_EQ(entry[0], followers[n]);
+    EXPECT_EQ(entry[1], kEmptySlot);
+  }
+  EXPECT_TRUE(drawn_at(fmt(10491), 20, 20));
+  const std::string rank0 = text_of(banduke_name[0]);
+  EXPECT_TRUE(drawn_at(fmt(10492, rank0, sikona(followers[0]), "T50"), 20, 40));
+  EXPECT_TRUE(drawn_at(fmt(10492, rank0, sikona(followers[1]), "T50"), 20, 60));
+  EXPECT_TRUE(drawn_at(fmt(10493, text_of(banduke_name[5]), 12, sikona(followers[2]), "T50"), 20, 80));
+  EXPECT_TRUE(drawn_at(fmt(10494), 250, 460));
+}
+
+TEST_F(Moving, MasterLeavesAndHisStableCloses) {
+  struct Case {
+    const char* what;
+    int row, old_heya;
+    std::vector<int> elders;  // the rows that end as attached elders of stable 6
+    int presses;              // the results, the transfer list, the dissolution
+    bool dissolved;
+  };
+  const Case cases[] = {
+      {"head of a one-stable faction", 10, 10, {10}, 3, true},
+      {"not the head, with attached elders", 4, 4, {4, 50, 51, 52}, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    const std::size_t old = static_cast<std::size_t>(c.old_heya);
+    ASSERT_GT(heya_member_count[old] + heya_member_count[6], 20);
+    select(6);
+    decide();
+    execute();
+    for (int k = 0; k < c.presses; ++k) press_on();
+    tosiyori_heya_move_choose(c.row);
+    for (const int r : c.elders) {
+      const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(r)];
+      EXPECT_EQ(t.heyaID, 6) << r;
+      EXPECT_EQ(t.sisyou_flag, 0) << r;
+      EXPECT_EQ(t.itimonID, 2) << r;  // stable 6's faction
+    }
+    EXPECT_EQ(heya_name[old][0], '\0');
+    EXPECT_EQ(heya_tosiyori_count[old], 0);
+    EXPECT_EQ(heya_member_count[old], 0);
+    EXPECT_EQ(heya_member_count[6], 20);  // his wrestlers followed him until it was full
+    const std::string dissolution = u("F5一門は消滅します(編集)\n");
+    const std::string l = log();
+    if (c.dissolved) {
+      EXPECT_EQ(itimon_table[5].omo_heyaID, -1);
+      EXPECT_STREQ(itimon_table[5].itimon_name.data(), "");
+      ASSERT_GE(l.size(), dissolution.size());
+      EXPECT_EQ(l.substr(l.size() - dissolution.size()), dissolution);
+    } else {
+      EXPECT_EQ(itimon_table[0].omo_heyaID, 0);
+      EXPECT_STREQ(itimon_table[0].itimon_name.data(), "F0");
+      EXPECT_EQ(l.find(u("消滅します")), std::string::npos);
+    }
+    EXPECT_LE(plat::test::queued_events(), 3);  // no more than the last click's release
+  }
+}
+
+TEST_F(Moving, RelocationStartsTheStableAfresh) {
+  struct Case {
+    const char* what;
+    int row;
+    std::vector<int> attached;
+    bool wrestlers;
+    int presses;  // the results and the transfer list
+  };
+  const Case cases[] = {
+      {"faction head with wrestlers", 10, {}, true, 2},
+      {"attached elders, no wrestler", 4, {50, 51, 52}, false, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    const std::size_t old = static_cast<std::size_t>(c.row);  // masters head the stable of their row number
+    if (!c.wrestlers) {
+      int k = 20;
+      for (RikisiRecord& r : rikisi_table) {
+        if (r.heyaID == c.row) r.heyaID = static_cast<std::int8_t>(k++);
+      }
+      heya_tosiyori_recount();
+    }
+    const std::vector<std::int32_t> before = members(c.row);
+    ASSERT_EQ(before.empty(), !c.wrestlers);
+    if (c.wrestlers) {
+      rikisi_table[static_cast<std::size_t>(before.front())].banduke_nameid = 3;
+      rikisi_table[static_cast<std::size_t>(before.front())].banduke_suuji = 1;
+    }
+    HeyaRecord& h = heya_table[kEmptySlot];
+    h.yuushou_count = 4;
+    h.yokoduna_count = 2;
+    h.member_bonus = 3;
+    h.offer_balance[7] = 9;
+    const std::int8_t faction = tosiyori_table[old].itimonID;
+    plat::test::script_rand({500});
+    select(kEmptySlot);
+    decide();
+    execute();
+    for (int k = 0; k < c.presses; ++k) press_on();
+    tosiyori_heya_move_choose(c.row);
+    EXPECT_EQ(plat::test::rand_bounds(), std::vector<int>{2000});
+    const TosiyoriRecord& t = tosiyori_table[old];
+    EXPECT_EQ(t.heyaID, kEmptySlot);
+    EXPECT_EQ(t.sisyou_flag, 1);
+    EXPECT_EQ(t.itimonID, faction);
+    for (const int r : c.attached) {
+      EXPECT_EQ(tosiyori_table[static_cast<std::size_t>(r)].heyaID, kEmptySlot) << r;
+      EXPECT_EQ(tosiyori_table[static_cast<std::size_t>(r)].sisyou_flag, 0) << r;
+    }
+    EXPECT_STREQ(heya_name[kEmptySlot].data(), ("T" + std::to_string(c.row)).c_str());
+    EXPECT_EQ(heya_name[old][0], '\0');
+    for (const std::int32_t s : before) EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].heyaID, kEmptySlot) << s;
+    EXPECT_EQ(heya_member_count[kEmptySlot], static_cast<std::int32_t>(before.size()));
+    // A faction headed by the old stable names the new slot.
+    EXPECT_EQ(itimon_table[5].omo_heyaID, c.row == 10 ? kEmptySlot : 10);
+    EXPECT_EQ(itimon_table[0].omo_heyaID, 0);
+    EXPECT_EQ(h.points, 1500);
+    EXPECT_EQ(h.heya_serial, 300);
+    EXPECT_EQ(heya_serial_next, 301);
+    EXPECT_EQ(h.founded_year, 20);
+    EXPECT_EQ(h.founded_month, 5);
+    EXPECT_EQ(h.yuushou_count, 0);
+    EXPECT_EQ(h.yokoduna_count, 0);
+    EXPECT_EQ(h.member_bonus, 0);
+    EXPECT_EQ(h.offer_balance[7], 0);
+    EXPECT_EQ(h.best_rank_class, c.wrestlers ? 3 : 9);
+    EXPECT_EQ(h.best_rank_number, c.wrestlers ? 1 : 0);
+    EXPECT_LE(plat::test::queued_events(), 3);
+  }
 }
 
 TEST_F(Moving, FoundingFollowerCounts) {
@@ -284,6 +419,7 @@ TEST_F(Moving, FoundingFollowerCounts) {
     ASSERT_EQ(heya_member_count[4], c.old_wrestlers);
     plat::test::script_rand({0, c.draw});
     press_on();
+    press_on();
     heya_establish_by_tosiyori(50, kEmptySlot, 4);
     EXPECT_EQ(plat::test::rand_bounds(), (std::vector<int>{2000, c.bound}));
     EXPECT_EQ(heya_member_count[4], c.old_wrestlers - c.moved);
@@ -298,6 +434,7 @@ TEST_F(Moving, FoundingFollowerCounts) {
   rikisi_table[58].heyaID = 4;
   tosiyori_table[4].keishousha_rikisi = 58;  // the lower-ranked one
   heya_tosiyori_recount();
+  press_on();
   press_on();
   heya_establish_by_tosiyori(50, kEmptySlot, 4);
   EXPECT_EQ(rikisi_table[58].heyaID, 4);
@@ -337,13 +474,23 @@ TEST_F(Moving, LogThatCannotBeOpenedEndsTheGame) {
 
   restart_program();
   std::filesystem::create_directories(folder / "data/eventlog.txt");
-  const std::int32_t lowest = members(4).back();
   press_on();
   heya_establish_by_tosiyori(50, kEmptySlot, 4);
   EXPECT_TRUE(message_pair_shown(10481));  // at the first follower's line
   EXPECT_EQ(game_state, kGameStateQuit);
-  EXPECT_EQ(tosiyori_table[50].heyaID, kEmptySlot);
-  EXPECT_EQ(rikisi_table[static_cast<std::size_t>(lowest)].heyaID, kEmptySlot);
+  EXPECT_EQ(tosiyori_table[50].heyaID, kEmptySlot);  // the founding stays
+  EXPECT_EQ(find_entry(10487), nullptr);
+
+  // temp_dat.dat that cannot be written: at the first follower.
+  restart_program();
+  std::filesystem::remove(folder / "temp_dat.dat");
+  std::filesystem::create_directories(folder / "temp_dat.dat");
+  const std::int32_t lowest = members(4).back();
+  press_on();
+  heya_establish_by_tosiyori(50, kEmptySlot, 4);
+  EXPECT_TRUE(message_pair_shown(10483));
+  EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_EQ(log(), u((sikona(lowest) + "はT50親方と共にT50部屋に移籍しました(編集：新設)\n").c_str()));
   EXPECT_EQ(find_entry(10487), nullptr);
 }
 
@@ -501,7 +648,10 @@ TEST_F(Moving, BothLanguagesFit) {
     press_on();
     tosiyori_heya_move(51, 6, 4);
     press_on();
+    press_on();
     heya_establish_by_tosiyori(50, kEmptySlot, 4);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    EXPECT_NE(find_entry(10491), nullptr);  // the founding's transfer list
     press_on();
     heya_establish_by_tosiyori(52, 46, 47);  // slot 47 holds no wrestler
     std::filesystem::remove(folder / "data/eventlog.txt");

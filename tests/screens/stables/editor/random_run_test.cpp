@@ -85,13 +85,13 @@ void input_drain() {
   plat::test::set_close_when_dry(true);
 }
 
-// A held elder row from `start` on in row order, wrapping; -1 none.
-int held_row_from(int start) {
-  for (int k = 0; k < kTosiyoriCount; ++k) {
-    const int r = (start + k) % kTosiyoriCount;
-    if (tosiyori_table[static_cast<std::size_t>(r)].heyaID >= 0) return r;
+// The held elder row numbered `n` modulo their count, in row order; -1 none.
+int held_row(unsigned n) {
+  std::vector<int> held;
+  for (int r = 0; r < kTosiyoriCount; ++r) {
+    if (tosiyori_table[static_cast<std::size_t>(r)].heyaID >= 0) held.push_back(r);
   }
-  return -1;
+  return held.empty() ? -1 : held[n % held.size()];
 }
 
 class RandomRun : public StableScreens {
@@ -147,7 +147,7 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
     } else if (op == 4) {
       // The stable chooser of a held row on stable h: a move, a closure, a
       // relocation, a founding or a refusal, every form answered.
-      const int row = held_row_from(static_cast<int>(draw() % kTosiyoriCount));
+      const int row = held_row(draw());
       if (h >= 40) tap(174, 86);
       if (h % 40 != 0) tap_button_a(h % 40);
       tap_centre(120, 30, 152, 46);    // decide
