@@ -167,14 +167,7 @@ int stable_found(const Sweep& sw, int e_row) {
   e.sisyou_flag = 1;
   heya_name[static_cast<std::size_t>(n)] = e.tosiyori_name;
   HeyaRecord& h = heya_table[static_cast<std::size_t>(n)];
-  h.heya_serial = heya_serial_next++;
-  h.points = kFoundingPointsBase + GetRand(kFoundingPointsSpread);
-  h.offer_balance.fill(0);
-  h.member_bonus = 0;
-  h.yuushou_count = 0;
-  h.yokoduna_count = 0;
-  h.founded_year = year;
-  h.founded_month = static_cast<std::uint8_t>(month);
+  heya_record_start(n);
 
   // The followers: the lowest-ranked of the old stable, never the wrestler
   // its master has named to succeed him, while the new stable has room.
@@ -219,6 +212,18 @@ bool heads_faction(int heya) {
 
 // Some elder row names `row` as its successor elder.
 }  // namespace
+
+void heya_record_start(int heya) {
+  HeyaRecord& h = heya_table[static_cast<std::size_t>(heya)];
+  h.heya_serial = heya_serial_next++;
+  h.points = kFoundingPointsBase + GetRand(kFoundingPointsSpread);
+  h.offer_balance.fill(0);
+  h.member_bonus = 0;
+  h.yuushou_count = 0;
+  h.yokoduna_count = 0;
+  h.founded_year = year;
+  h.founded_month = static_cast<std::uint8_t>(month);
+}
 
 std::string tosiyoridokuritusisuu_default_text() { return settings_lines_text(kTosiyoriDokurituLines); }
 std::string itimondokuritusisuu_default_text() { return settings_lines_text(kItimonDokurituLines); }

@@ -36,6 +36,11 @@ extern ItimonDokurituSisuu itimon_dokuritu;
 std::string tosiyoridokuritusisuu_default_text();
 std::string itimondokuritusisuu_default_text();
 
+// Stable slot `heya` starts afresh: the next serial, 1000 + GetRand(2000)
+// points, no offer balances, member bonus or titles, founded this month. Its
+// name and best rank are the caller's; its other fields stay.
+void heya_record_start(int heya);
+
 // Stage 8: elders of rows 200-299, then of rows 0-105, founding stables.
 // 0; -1 when the pass must end (game_state 1).
 int heya_dokuritu_stage();

@@ -85,7 +85,7 @@ void panel_collect(std::int32_t heya) {
   for (const TosiyoriRecord& t : tosiyori_table) {
     if (t.heyaID == heya) panel.has_elders = true;
   }
-  panel.paged = static_cast<int>(panel.others.size()) > kPanelLines || heya_panel_page > 0;
+  panel.paged = heya_info_panel_paged(heya);
   for (int k = 0; k < static_cast<int>(panel.others.size()); ++k) {
     if (k >= kPanelLines * heya_panel_page && k < kPanelLines * (heya_panel_page + 1)) {
       panel.lines.push_back({panel.others[static_cast<std::size_t>(k)], 170 + 15 * (k % kPanelLines)});
@@ -325,6 +325,14 @@ Answer heya_tab_input() {
 }
 
 }  // namespace
+
+bool heya_info_panel_paged(std::int32_t heya) {
+  int others = 0;
+  for (const TosiyoriRecord& t : tosiyori_table) {
+    if (t.heyaID == heya && t.sisyou_flag != 1) ++others;
+  }
+  return others > kPanelLines || heya_panel_page > 0;
+}
 
 void heya_info_panel_draw(std::int32_t heya) {
   if (!heya_id_valid(heya)) return;

@@ -12,5 +12,8 @@
 // the left panel's arrows and page label and the active tab. The caller
 // draws the frame, the grid and the message strip.
 void heya_info_panel_draw(std::int32_t heya);
+// The panel of `heya` pages its other elders: more than one page of them,
+// or a page above the first is shown. Its page buttons answer only then.
+bool heya_info_panel_paged(std::int32_t heya);
 // The screen loop; returns with screen_id set, or with game_state 1.
 void heya_tab_run();

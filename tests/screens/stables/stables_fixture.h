@@ -51,6 +51,7 @@ class StableScreens : public ScreenTest {
     ASSERT_TRUE(echo_formats("row_menu"));
     ASSERT_TRUE(echo_formats("faction_edit"));
     ASSERT_TRUE(echo_formats("shozoku_history"));
+    ASSERT_TRUE(echo_formats("stable_move"));
     game_state = kGameStateRunning;
     year = 20;
     month = 5;

@@ -121,16 +121,6 @@ bool heads_faction(const TosiyoriRecord& r) {
   return r.sisyou_flag == 1 && f != nullptr && f->omo_heyaID == r.heyaID;
 }
 
-// Some other held row names row r as its reserved elder heir (a row naming
-// itself is no reservation; elder_heir passes over it).
-bool reserved_heir(std::int32_t r) {
-  for (std::int32_t i = 0; i < kTosiyoriCount; ++i) {
-    const TosiyoriRecord& t = row_of(i);
-    if (i != r && t.heyaID != -1 && t.keishousha_tosiyoriID == r) return true;
-  }
-  return false;
-}
-
 // Row r's reserved elder heir, -1 when it names none that can take over: the
 // row itself, a number outside 0-399 or a vacant row counts as none.
 std::int32_t elder_heir(std::int32_t r) {
@@ -154,6 +144,14 @@ std::int32_t successor_pick(std::int32_t r) {
 }
 
 }  // namespace
+
+bool reserved_heir(std::int32_t r) {
+  for (std::int32_t i = 0; i < kTosiyoriCount; ++i) {
+    const TosiyoriRecord& t = row_of(i);
+    if (i != r && t.heyaID != -1 && t.keishousha_tosiyoriID == r) return true;
+  }
+  return false;
+}
 
 // ---- wrestler transfers ------------------------------------------------------------------
 bool rikisi_transfer(std::int32_t slot, std::int32_t from, std::int32_t to, const char* closed_name,

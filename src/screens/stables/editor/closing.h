@@ -17,6 +17,9 @@ void heya_close(std::int32_t row, std::int32_t new_heya, std::int32_t old_heya);
 void heya_succeed(std::int32_t retiring, std::int32_t successor);
 // The row menu's vacating of held row `row`.
 void tosiyori_kabu_vacate(std::int32_t row);
+// Some other held row names row `row` as its reserved elder heir (a row
+// naming itself is no reservation).
+bool reserved_heir(std::int32_t row);
 
 // ---- wrestler transfers -------------------------------------------------------------------
 // Wrestler `slot` of stable `from` moves to `to`: the event line

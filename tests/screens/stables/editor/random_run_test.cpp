@@ -22,6 +22,7 @@
 #include "screens/stables/editor/factions.h"
 #include "screens/stables/editor/heirs.h"
 #include "screens/stables/editor/holders.h"
+#include "screens/stables/editor/moving.h"
 #include "screens/stables/links.h"
 #include "support/retired_archive.h"
 #include "support/world_invariants.h"
@@ -75,14 +76,13 @@ std::vector<std::string> editor_failures() {
   return out;
 }
 
-// Input a short operation left unread is read away before the next one's
-// (the window stays when the queue runs dry here).
+// Input left over from an operation that ended early is let go.
 void input_drain() {
   plat::test::set_close_when_dry(false);
-  for (int i = 0; i < 200 && plat::test::queued_events() > 0; ++i) {
+  for (int i = 0; i < 5000 && plat::test::queued_events() > 0; ++i) {
     ProcessMessage();
     GetMouseInput();
-    WaitTimer(10);
+    WaitTimer(50);
   }
   plat::test::set_close_when_dry(true);
 }
@@ -120,7 +120,7 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
   ASSERT_TRUE(editor_failures().empty()) << editor_failures().front();
   std::mt19937 draw(39);
   for (int step = 0; step < 90; ++step) {
-    const int op = static_cast<int>(draw() % 7);
+    const int op = static_cast<int>(draw() % 8);
     const int h = static_cast<int>(draw() % kHeyaCount);
     const int t = static_cast<int>(draw() % kItimonCount);
     SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op) + " stable " + std::to_string(h) +
@@ -179,7 +179,7 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       tap(300, 300);
       tap_centre(5, 30, 85, 46);  // back, after a wrestler who holds a row
       if (r >= 0) tosiyori_holder_menu_run(r);
-    } else {
+    } else if (op == 6) {
       // Vacating a master or an attached elder of stables 6-17 (the heads
       // of the six factions and the player's stable left alone): a
       // succession first, a closure once a master stands alone.
@@ -188,6 +188,16 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       tap(300, 300);
       tap(300, 300);
       tosiyori_kabu_vacate(row);
+    } else {
+      // The stable chooser of a held row on stable h: a move, a closure, a
+      // relocation, a founding or a refusal, every form answered.
+      const int row = row_drawn(draw, 0, kTosiyoriCount, [](int, const TosiyoriRecord& e) { return e.heyaID >= 0; });
+      if (h >= 40) tap(174, 86);
+      if (h % 40 != 0) tap_button_a(h % 40);
+      tap_centre(120, 30, 152, 46);    // decide
+      tap_centre(400, 100, 448, 116);  // confirm, or a refusal's press
+      for (int k = 0; k < 60; ++k) tap(300, 300);  // results, transfer list, dissolution
+      if (row >= 0) tosiyori_heya_move_choose(row);
     }
     input_drain();
     game_state = kGameStateRunning;
