@@ -3,13 +3,9 @@
 #include "ui/plain_page.h"
 
 namespace {
-constexpr int kReserveElderCaption = 10297;
-constexpr int kReserveRikisiCaption = 10298;
 constexpr int kHolderMenuCaption = 10188;
 constexpr int kExchangeCaption = 10191;
 }  // namespace
 
-void tosiyori_kabu_reserve_for_tosiyori(std::int32_t /*row*/) { plain_page_run(kReserveElderCaption); }
-void tosiyori_kabu_reserve_for_rikisi(std::int32_t /*row*/) { plain_page_run(kReserveRikisiCaption); }
 void tosiyori_holder_menu_run(std::int32_t /*row*/) { plain_page_run(kHolderMenuCaption); }
 void tosiyori_name_exchange(std::int32_t /*row*/) { plain_page_run(kExchangeCaption); }

@@ -1,10 +1,8 @@
 // Operations of the elder row menu that show a plain page naming themselves:
-// the two heir choosers, the holder menu and the name exchange.
+// the holder menu and the name exchange.
 #pragma once
 
 #include <cstdint>
 
-void tosiyori_kabu_reserve_for_tosiyori(std::int32_t row);
-void tosiyori_kabu_reserve_for_rikisi(std::int32_t row);
 void tosiyori_holder_menu_run(std::int32_t row);
 void tosiyori_name_exchange(std::int32_t row);

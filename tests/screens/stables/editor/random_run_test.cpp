@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "people/stable_counts.h"
+#include "platform/cp932.h"
 #include "screens/stables/editor/factions.h"
 #include "screens/stables/editor/heirs.h"
+#include "screens/stables/editor/reserve.h"
 #include "screens/stables/links.h"
 #include "support/world_invariants.h"
 #include "../stables_fixture.h"
@@ -44,6 +46,18 @@ std::vector<std::string> editor_failures() {
   return out;
 }
 
+// Input that an operation left unread (one that refuses before all its
+// answers are asked) is used up, so the next one starts on its own script.
+// The last event, the pause after the last input, stays: taking it with the
+// queue then dry would report the window gone.
+void input_drain() {
+  while (plat::test::queued_events() > 1) {
+    GetMouseInput();
+    plat::test::advance_clock(10);
+    if (ProcessMessage() != 0) return;
+  }
+}
+
 class RandomRun : public StableScreens {
  protected:
   void SetUp() override {
@@ -62,7 +76,7 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
   ASSERT_TRUE(editor_failures().empty()) << editor_failures().front();
   std::mt19937 draw(39);
   for (int step = 0; step < 60; ++step) {
-    const int op = static_cast<int>(draw() % 3);
+    const int op = static_cast<int>(draw() % 5);
     const int h = static_cast<int>(draw() % kHeyaCount);
     const int t = static_cast<int>(draw() % kItimonCount);
     SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op) + " stable " + std::to_string(h) +
@@ -80,12 +94,38 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       tap_centre(400, 100, 448, 116);
       tap(300, 300);
       itimon_rename_on_leader_change(h);
-    } else {
+    } else if (op == 2) {
       tosiyori_table[static_cast<std::size_t>(h)].keishousha_rikisi = static_cast<std::int32_t>(draw() % kRikisiCount);
       tap_centre(400, 150, 528, 166);
       tap_centre(400, 100, 448, 116);
       tap(300, 300);
       tosiyori_kabu_release(h);
+    } else if (op == 3) {
+      // An elder (any row, vacant ones too) reserved for a master's or an
+      // attached elder's row, every warning confirmed.
+      input_drain();
+      const int stock = draw() % 2 == 0 ? h : 200 + h;
+      const int c = static_cast<int>(draw() % kTosiyoriCount);
+      tosiyori_list_row = c;
+      tosiyori_list_page = c / 40;
+      tosiyori_list_pos = c % 40;
+      const std::string history = "data/dat/hyoji_tosiyori" + std::to_string(c) + ".dat";
+      if (c < kTosiyoriStockEnd && !folder.exists(history)) folder.write_file(history, "");
+      tap_centre(120, 30, 152, 46);
+      for (int i = 0; i < 3; ++i) tap_centre(400, 100, 448, 116);
+      tap(300, 300);
+      tosiyori_kabu_reserve_for_tosiyori(stock);
+      input_drain();
+    } else {
+      // A wrestler reserved likewise.
+      input_drain();
+      const int stock = draw() % 2 == 0 ? h : 200 + h;
+      selected_rikisi = static_cast<std::int32_t>(draw() % kRikisiCount);
+      tap_centre(120, 30, 152, 46);
+      for (int i = 0; i < 2; ++i) tap_centre(400, 100, 448, 116);
+      tap(300, 300);
+      tosiyori_kabu_reserve_for_rikisi(stock);
+      input_drain();
     }
     game_state = kGameStateRunning;
     const auto failures = editor_failures();
@@ -94,6 +134,9 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
   // The run made changes: each one wrote its event line.
   const std::string log = folder.read_file("data/eventlog.txt");
   EXPECT_GE(std::count(log.begin(), log.end(), '\n'), 20);
+  // Both heir choosers made reservations.
+  EXPECT_NE(log.find(plat::cp932_from_utf8("親方が継承する予定になりました(編集)")), std::string::npos);
+  EXPECT_NE(log.find(plat::cp932_from_utf8("が所有しました(編集)")), std::string::npos);
 }
 
 TEST_F(RandomRun, NegativeControl) {
