@@ -15,6 +15,7 @@
 #include "screens/stables/editor/heirs.h"
 #include "screens/stables/editor/reserve.h"
 #include "screens/stables/links.h"
+#include "screens/wrestlers/rikisi_page.h"
 #include "ui/palette.h"
 #include "../stables_fixture.h"
 
@@ -325,6 +326,36 @@ TEST_F(Reserve, RikisiWarningsThenTheReservation) {
     EXPECT_TRUE(drawn_at(fmt(c.successor ? 10620 : 10621, name(c.stock).c_str(), ring.c_str()), 100, 200));
     EXPECT_TRUE(drawn_at(fmt(10622), 250, 240));
   }
+}
+
+TEST_F(Reserve, RikisiChosenWithTheBrowsersListControls) {
+  // The banzuke list, page 0: a row, Down, the next page; the watch buttons
+  // and the side panel's view tabs are not offered.
+  rikisi_list_mode = kListBanduke;
+  rikisi_page_no = 0;
+  rikisi_page_row = 0;
+  selected_rikisi = 11;
+  tap_button_a(2 * 3);          // row 3
+  key(KEY_INPUT_DOWN);          // row 4
+  tap(570, 30);                 // watch on: not offered
+  tap(466 + 34 * 1 + 5, 50);    // view tab 1: not offered
+  const UiRect next = ui_fixed_button_rect(kPanelNextArrow);
+  tap_centre(next.x1, next.y1, next.x2, next.y2);  // page 1, row 0: slot 20
+  decide();
+  press_on();
+  keep_frames();
+  tosiyori_kabu_reserve_for_rikisi(4);
+  // One picture for each change: the first and three more.
+  std::vector<std::string> stables;
+  for (const Frame& f : frames) {
+    if (frame_has(f, fmt(10603, "T4"), 150, 5)) stables.push_back(frame_text_at(f, 187, 72));
+  }
+  EXPECT_EQ(stables, (std::vector<std::string>{fmt(10602, "H11"), fmt(10602, "H3"), fmt(10602, "H4"), fmt(10602, "H20")}));
+  EXPECT_EQ(selected_rikisi, 20);
+  EXPECT_EQ(rikisi_page_no, 1);
+  for (const int w : {3, 4, 20}) EXPECT_EQ(rikisi_table[static_cast<std::size_t>(w)].kansenflag, 0) << w;
+  EXPECT_EQ(row(4).keishousha_rikisi, 20);
+  EXPECT_EQ(log(), plat::cp932_from_utf8("年寄株T4はR20が所有しました(編集)\n"));
 }
 
 TEST_F(Reserve, RikisiForAClosedStablesVacantMasterRowIsOwnership) {
