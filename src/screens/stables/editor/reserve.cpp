@@ -149,7 +149,9 @@ void elder_picture_draw() {
   buttons_draw(kElder.back, kElder.decide);
 }
 
-void elder_decide(std::int32_t r, std::int32_t c) {
+// The decision for stock row r on the candidate tosiyori_list_row.
+void elder_decide(std::int32_t r) {
+  const std::int32_t c = tosiyori_list_row;
   heya_tosiyori_recount();
   if (c == r) {
     editor_refusal(kElder.self, kElder.self + 1);
@@ -194,7 +196,9 @@ void rikisi_picture_draw() {
   buttons_draw(kRikisi.back, kRikisi.decide);
 }
 
-void rikisi_decide(std::int32_t r, std::int32_t w) {
+// The decision for stock row r on the wrestler selected_rikisi.
+void rikisi_decide(std::int32_t r) {
+  const std::int32_t w = selected_rikisi;
   heya_tosiyori_recount();
   if (const std::int32_t i = reserving_rikisi(w); i >= 0) {
     editor_notice({{100, 200, format_checked(ui(kRikisi.reserved_elsewhere), {FormatArg(ring_name(w)), FormatArg(name_of(i))})},
@@ -213,48 +217,55 @@ void rikisi_decide(std::int32_t r, std::int32_t w) {
                   successor ? kRikisi.result_successor : kRikisi.result_owner, kRikisi.result_owner + 1);
 }
 
-}  // namespace
+// ---- the chooser's loop ---------------------------------------------------------------------
+// A chooser: its picture, its controls after a press (1 when one acted and
+// the picture is drawn anew, 0 none, -1 the window is gone) and its decision
+// for the stock row.
+struct Chooser {
+  void (*draw)();
+  int (*controls)();
+  void (*decide)(std::int32_t row);
+};
 
-void tosiyori_kabu_reserve_for_tosiyori(std::int32_t row) {
-  if (!tosiyori_row_valid(row) || !tosiyori_row_valid(tosiyori_list_row)) return;
-  stock_row = row;
-  for (;;) {
-    elder_picture_draw();
-    present_frame();
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
-    for (;;) {
-      if (ui_rect_clicked(kBack) == 1) return;
-      if (ui_rect_clicked(kDecide) == 1) {
-        elder_decide(row, tosiyori_list_row);
-        return;
-      }
-      if (tosiyori_list_navigate()) break;
-      if (window_gone_check()) return;
-      WaitTimer(1);
-    }
-    WaitTimer(kPauseMs);
-  }
+int elder_controls() {
+  if (!tosiyori_list_navigate()) return window_gone_check() ? -1 : 0;
+  WaitTimer(kPauseMs);
+  elder_picture_draw();
+  present_frame();
+  return 1;
 }
+int rikisi_controls() { return rikisi_browser_input(kBrowserParts, rikisi_picture_draw); }
 
-void tosiyori_kabu_reserve_for_rikisi(std::int32_t row) {
-  if (!tosiyori_row_valid(row) || !rikisi_slot_valid(selected_rikisi)) return;
+constexpr Chooser kElderChooser{elder_picture_draw, elder_controls, elder_decide};
+constexpr Chooser kRikisiChooser{rikisi_picture_draw, rikisi_controls, rikisi_decide};
+
+// Back returns; the decision ends the chooser whatever it comes to.
+void chooser_run(const Chooser& chooser, std::int32_t row) {
   stock_row = row;
-  rikisi_picture_draw();
+  chooser.draw();
   present_frame();
   for (;;) {
     if (wait_input_release_press() == -1 && window_gone_check()) return;
     for (;;) {
       if (ui_rect_clicked(kBack) == 1) return;
       if (ui_rect_clicked(kDecide) == 1) {
-        rikisi_decide(row, selected_rikisi);
+        chooser.decide(row);
         return;
       }
-      // A control that acted has drawn the picture anew and paused.
-      const int acted = rikisi_browser_input(kBrowserParts, rikisi_picture_draw);
+      const int acted = chooser.controls();
       if (acted == -1) return;
       if (acted == 1) break;
-      if (window_gone_check()) return;
       WaitTimer(1);
     }
   }
+}
+
+}  // namespace
+
+void tosiyori_kabu_reserve_for_tosiyori(std::int32_t row) {
+  if (tosiyori_row_valid(row) && tosiyori_row_valid(tosiyori_list_row)) chooser_run(kElderChooser, row);
+}
+
+void tosiyori_kabu_reserve_for_rikisi(std::int32_t row) {
+  if (tosiyori_row_valid(row) && rikisi_slot_valid(selected_rikisi)) chooser_run(kRikisiChooser, row);
 }

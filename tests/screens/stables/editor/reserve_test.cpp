@@ -64,6 +64,34 @@ class Reserve : public StableScreens {
     std::filesystem::remove(folder / "data/eventlog.txt");
   }
   static std::string name(int r) { return row(r).tosiyori_name.data(); }
+  // The decision, `warnings` warnings confirmed and the result's press; the
+  // drawn text cleared.
+  static void decide_and_go_on(std::size_t warnings) {
+    decide();
+    for (std::size_t i = 0; i < warnings; ++i) go_on();
+    press_on();
+    plat::test::clear_drawn_text();
+  }
+  // Each of `warnings` was drawn: a three-line one by its first entry, or
+  // the one that replaces the stock's reservation (entries `replace` naming
+  // the wrestler `had_rikisi`, `replace` + 1 the elder `had_elder`).
+  static void expect_warnings(const std::vector<int>& warnings, int replace, int stock, std::int32_t had_rikisi,
+                              std::int32_t had_elder) {
+    for (const int w : warnings) {
+      SCOPED_TRACE(w);
+      if (w == replace) {
+        EXPECT_TRUE(drawn_at(fmt(w, name(stock).c_str(), sikona(had_rikisi).c_str()), 10, 200));
+      } else if (w == replace + 1) {
+        EXPECT_TRUE(drawn_at(fmt(w, name(stock).c_str(), name(had_elder).c_str()), 10, 200));
+      } else {
+        EXPECT_TRUE(drawn_at(fmt(w), 100, 200));
+        EXPECT_TRUE(drawn_at(fmt(w + 2), 100, 250));
+      }
+      const int first = w == replace + 1 ? replace : w;
+      EXPECT_TRUE(drawn_at(fmt(first + 3), 100, 100));
+      EXPECT_TRUE(drawn_at(fmt(first + 4), 400, 100));
+    }
+  }
   // Nothing of row r's reservation, the log or its history changed.
   void expect_unchanged(int r, std::int32_t rikisi, std::int32_t elder_row) const {
     EXPECT_EQ(row(r).keishousha_rikisi, rikisi);
@@ -130,22 +158,9 @@ TEST_F(Reserve, ElderWarningsThenTheReservation) {
     row(c.stock).keishousha_rikisi = c.had_rikisi;
     row(c.stock).keishousha_tosiyoriID = c.had_elder;
     candidate(c.candidate);
-    decide();
-    for (std::size_t i = 0; i < c.warnings.size(); ++i) go_on();
-    press_on();
-    plat::test::clear_drawn_text();
+    decide_and_go_on(c.warnings.size());
     tosiyori_kabu_reserve_for_tosiyori(c.stock);
-    for (const int w : c.warnings) {
-      if (w == 10593) {
-        EXPECT_TRUE(drawn_at(fmt(10593, name(c.stock).c_str(), sikona(c.had_rikisi).c_str()), 10, 200));
-      } else if (w == 10594) {
-        EXPECT_TRUE(drawn_at(fmt(10594, name(c.stock).c_str(), name(c.had_elder).c_str()), 10, 200));
-      } else {
-        EXPECT_TRUE(drawn_at(fmt(w), 100, 200)) << w;
-        EXPECT_TRUE(drawn_at(fmt(w + 2), 100, 250)) << w;
-      }
-      EXPECT_TRUE(drawn_at(fmt(w == 10594 ? 10597 : w + 4), 400, 100)) << w;
-    }
+    expect_warnings(c.warnings, 10593, c.stock, c.had_rikisi, c.had_elder);
     EXPECT_EQ(find_drawn(fmt(10583)) != nullptr, row(c.candidate).sisyou_flag == 1);
     EXPECT_EQ(row(c.stock).keishousha_rikisi, -1);
     EXPECT_EQ(row(c.stock).keishousha_tosiyoriID, c.candidate);
@@ -301,21 +316,9 @@ TEST_F(Reserve, RikisiWarningsThenTheReservation) {
     row(c.stock).keishousha_rikisi = c.had_rikisi;
     row(c.stock).keishousha_tosiyoriID = c.had_elder;
     selected_rikisi = c.w;
-    decide();
-    for (std::size_t i = 0; i < c.warnings.size(); ++i) go_on();
-    press_on();
-    plat::test::clear_drawn_text();
+    decide_and_go_on(c.warnings.size());
     tosiyori_kabu_reserve_for_rikisi(c.stock);
-    for (const int w : c.warnings) {
-      if (w == 10613) {
-        EXPECT_TRUE(drawn_at(fmt(10613, name(c.stock).c_str(), sikona(c.had_rikisi).c_str()), 10, 200));
-      } else if (w == 10614) {
-        EXPECT_TRUE(drawn_at(fmt(10614, name(c.stock).c_str(), name(c.had_elder).c_str()), 10, 200));
-      } else {
-        EXPECT_TRUE(drawn_at(fmt(w), 100, 200)) << w;
-      }
-      EXPECT_TRUE(drawn_at(fmt(w == 10614 ? 10617 : w + 4), 400, 100)) << w;
-    }
+    expect_warnings(c.warnings, 10613, c.stock, c.had_rikisi, c.had_elder);
     EXPECT_EQ(find_entry(10608) != nullptr, !c.warnings.empty() && c.warnings[0] == 10608);
     EXPECT_EQ(row(c.stock).keishousha_tosiyoriID, -1);
     EXPECT_EQ(row(c.stock).keishousha_rikisi, c.w);
