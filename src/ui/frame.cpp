@@ -254,6 +254,12 @@ std::int32_t ui_fixed_button_clicked(int button) {
   return hit_test(b.x, b.y, b.x2, b.y2, false);
 }
 
+UiRect ui_fixed_button_rect(int button) {
+  if (button < 0 || button >= kFixedButtonCount) return kNoRect;
+  const FixedButton& b = kFixedButtons[static_cast<std::size_t>(button)];
+  return {b.x, b.y, b.x2, b.y2};
+}
+
 void ui_caption_button_draw(const char* caption, std::int32_t x, std::int32_t y, std::int32_t /*x2*/,
                             std::int32_t /*y2*/) {
   image_with_caption(kSlotCaptionButton, x, y, 6428, caption != nullptr ? caption : "", x + 5, y + 1);

@@ -124,6 +124,9 @@ enum UiFixedButton : int {
 void ui_fixed_button_draw(int button);
 // Left button on the button: 1, else 0.
 std::int32_t ui_fixed_button_clicked(int button);
+// The button's hit rectangle (kNoRect for a button out of range), e.g. the
+// page arrows of a paged list.
+UiRect ui_fixed_button_rect(int button);
 
 inline void ui_panel_prev_arrow_draw() { ui_fixed_button_draw(kPanelPrevArrow); }
 inline void ui_panel_next_arrow_draw() { ui_fixed_button_draw(kPanelNextArrow); }

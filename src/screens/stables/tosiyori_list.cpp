@@ -139,39 +139,50 @@ void market_draw() {
   DrawString(187, 401, ui(tosiyori_list_page == 0 ? kText.help_page0 : kText.help_page), colour_text());
 }
 
-void heir_draw(std::int32_t row, const TosiyoriRecord& t) {
+// Screen 12's own detail lines: its links green, a director in the warning colour.
+constexpr TosiyoriDetailTexts kDetails{
+    .title = kText.title, .heir = kText.heir, .heir_of = kText.heir_of, .holder_caption = kText.holder_caption,
+    .vacant = kText.vacant, .holder = kText.holder, .holder_plain = kText.holder_plain,
+    .head_faction = kText.head_faction, .head_faction_name = kText.head_faction_name, .faction = kText.faction,
+    .faction_name = kText.faction_name, .stable_caption = kText.stable_caption, .master_stable = kText.master_stable,
+    .stable = kText.stable, .cate = kText.cate, .director = kText.director, .lower_post = kText.lower_post,
+    .no_post = kText.no_post, .links = true};
+
+unsigned link_colour(const TosiyoriDetailTexts& x) { return x.links ? colour_choice() : colour_text(); }
+
+void heir_draw(std::int32_t row, const TosiyoriRecord& t, const TosiyoriDetailTexts& x) {
   if (rikisi_slot_valid(t.keishousha_rikisi)) {
-    text_format(410, 44, colour_choice(), kText.heir, ring_name_of(t.keishousha_rikisi).data());
+    text_format(410, 44, link_colour(x), x.heir, ring_name_of(t.keishousha_rikisi).data());
   }
   for (int k = 0; k < kTosiyoriCount; ++k) {
     if (row_of(k).keishousha_tosiyoriID != row) continue;
-    text_format(410, 44, colour_text(), kText.heir_of, row_of(k).tosiyori_name.data());
+    text_format(410, 44, colour_text(), x.heir_of, row_of(k).tosiyori_name.data());
     break;
   }
 }
 
-void holder_draw(const TosiyoriRecord& t) {
-  text_format(410, 24, t.geneki_rikisiID >= 0 ? colour_choice() : colour_text(),
-              t.geneki_rikisiID >= 0 ? kText.holder : kText.holder_plain, t.geneki_sikona.data(), t.age);
+void holder_draw(const TosiyoriRecord& t, const TosiyoriDetailTexts& x) {
+  text_format(410, 24, t.geneki_rikisiID >= 0 ? link_colour(x) : colour_text(),
+              t.geneki_rikisiID >= 0 ? x.holder : x.holder_plain, t.geneki_sikona.data(), t.age);
   if (const ItimonRecord* f = faction_record(t.itimonID); f != nullptr) {
     const bool head = f->omo_heyaID == t.heyaID && t.sisyou_flag == 1;
-    DrawString(187, 44, ui(head ? kText.head_faction : kText.faction), colour_text());
-    text_format(270, 44, colour_choice(), head ? kText.head_faction_name : kText.faction_name, f->itimon_name.data());
+    DrawString(187, 44, ui(head ? x.head_faction : x.faction), colour_text());
+    text_format(270, 44, link_colour(x), head ? x.head_faction_name : x.faction_name, f->itimon_name.data());
   }
-  DrawString(187, 60, ui(kText.stable_caption), colour_text());
-  text_format(270, 60, colour_choice(), t.sisyou_flag == 1 ? kText.master_stable : kText.stable,
-              heya_name_of(t.heyaID).data());
-  if (t.cate >= 1 && t.cate <= 6) small_format(187, 78, colour_text(), kText.cate + t.cate - 1, t.jinbou);
+  DrawString(187, 60, ui(x.stable_caption), colour_text());
+  text_format(270, 60, link_colour(x), t.sisyou_flag == 1 ? x.master_stable : x.stable, heya_name_of(t.heyaID).data());
+  if (t.cate >= 1 && t.cate <= 6) small_format(187, 78, colour_text(), x.cate + t.cate - 1, t.jinbou);
 }
 
-void post_draw(const TosiyoriRecord& t) {
+void post_draw(const TosiyoriRecord& t, const TosiyoriDetailTexts& x) {
   const int post = post_of(t.riji_flag);
   if (post >= 1 && post <= 10) {
-    text_format(430, 60, colour_warning(), kText.director, riji_title[static_cast<std::size_t>(post - 1)].data());
-  } else if (post >= 11 && post <= 14) {
-    DrawString(430, 60, ui(kText.lower_post + post - 11), colour_text());
-  } else if (post == 0) {
-    DrawString(430, 60, ui(kText.no_post), colour_text());
+    text_format(430, 60, x.links ? colour_warning() : colour_text(), x.director,
+                riji_title[static_cast<std::size_t>(post - 1)].data());
+  } else if (post >= 11 && post <= 14 && x.lower_post != 0) {
+    DrawString(430, 60, ui(x.lower_post + post - 11), colour_text());
+  } else if (post == 0 && x.no_post != 0) {
+    DrawString(430, 60, ui(x.no_post), colour_text());
   }
 }
 
@@ -208,12 +219,7 @@ Answer tosiyori_list_input() {
     tosiyori_kabu_rename(row);
     return Answer::redraw;
   }
-  if (line_page_clicked(tosiyori_history_page, kHistoryPageLast)) return Answer::redraw;
-  if (grid_arrows_or_slot(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos) ||
-      grid_keys(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos)) {
-    select_place();
-    return Answer::redraw;
-  }
+  if (tosiyori_list_navigate()) return Answer::redraw;
   if (ui_rect_clicked(kBack) == 1) {
     screen_id = ScreenId::heya_list;
     return Answer::leave;
@@ -231,7 +237,6 @@ void picture_show() {
 
 void tosiyori_kabu_history_show(std::int32_t row) {
   if (row < 0 || row >= kTosiyoriCount) return;
-  const TosiyoriRecord& t = row_of(row);
   ClearDrawScreen();
   DrawString(100, 300, ui(kText.notice_a), colour_text());
   DrawString(100, 350, ui(kText.notice_b), colour_text());
@@ -245,15 +250,7 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   ui_frame_draw();
   grid_draw(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos, slot_label);
   market_draw();
-  text_format(187, 24, colour_text(), kText.title, row, t.tosiyori_name.data());
-  heir_draw(row, t);
-  DrawString(330, 24, ui(kText.holder_caption), colour_text());
-  if (t.heyaID == -1) {
-    DrawString(410, 24, ui(kText.vacant), colour_text());
-  } else {
-    holder_draw(t);
-  }
-  post_draw(t);
+  tosiyori_details_draw(row, kDetails);
   if (row_menu_offered(row)) DrawString(440, 345, ui(kText.row_menu), colour_choice());
   if (stock) DrawString(545, 345, ui(kText.rename), colour_choice());
   text_format(3, 78, colour_black(), kText.list_page, tosiyori_list_page + 1, grid_last_page(kTosiyoriGrid) + 1);
@@ -263,6 +260,30 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   if (history_shown) history_panel_draw(history);
   ui_panel_prev_arrow_draw();
   ui_panel_next_arrow_draw();
+}
+
+void tosiyori_details_draw(std::int32_t row, const TosiyoriDetailTexts& texts) {
+  if (row < 0 || row >= kTosiyoriCount) return;
+  const TosiyoriRecord& t = row_of(row);
+  text_format(187, 24, colour_text(), texts.title, row, t.tosiyori_name.data());
+  heir_draw(row, t, texts);
+  DrawString(330, 24, ui(texts.holder_caption), colour_text());
+  if (t.heyaID == -1) {
+    DrawString(410, 24, ui(texts.vacant), colour_text());
+  } else {
+    holder_draw(t, texts);
+  }
+  post_draw(t, texts);
+}
+
+bool tosiyori_list_navigate() {
+  if (line_page_clicked(tosiyori_history_page, kHistoryPageLast)) return true;
+  if (grid_arrows_or_slot(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos) ||
+      grid_keys(kTosiyoriGrid, tosiyori_list_page, tosiyori_list_pos)) {
+    select_place();
+    return true;
+  }
+  return false;
 }
 
 void tosiyori_list_run() {

@@ -9,7 +9,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/forms.h"
-#include "screens/stables/editor/stand_ins.h"
+#include "screens/stables/editor/reserve.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"

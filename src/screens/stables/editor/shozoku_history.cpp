@@ -18,6 +18,7 @@
 #include "schedule/archive.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
+#include "ui/paged_list.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -36,11 +37,13 @@ static_assert(kTosiyoriBytes == 41376);
 constexpr std::int32_t kPerFile = static_cast<std::int32_t>(rolling_file_limit / kTosiyoriBytes) + 1;
 constexpr std::size_t kSerialAt = 240;  // heya_serial in a stable row
 constexpr std::size_t kKindBytes = 21;
+constexpr int kLinesPerPage = 22;
+constexpr int kPauseMs = 200;
 
 struct Texts {
   int help = 10057, no_shozoku = 10058, no_file0 = 10064, no_file = 10065, file_short = 10066;
   int kind_entry = 10068, kind_move = 10069, kind_rename = 10070, kind_faction = 10071;
-  int line = 10072, title = 10073, back = 10074;
+  int line = 10072, title = 10073, back = 10074, page = 10059;
 };
 constexpr Texts kText{};
 
@@ -149,28 +152,61 @@ std::vector<std::string> history_lines(const RikisiRecord& r, std::string& failu
   return lines;
 }
 
+// The lines a page holds: from y 40 down to the help line at 404.
+PagedList history_list(std::int32_t count) {
+  PagedList list;
+  list.count = count;
+  list.per_page = kLinesPerPage;
+  list.next_arrow = ui_fixed_button_rect(kPanelNextArrow);
+  list.previous_arrow = ui_fixed_button_rect(kPanelPrevArrow);
+  list.next_key = KEY_INPUT_DOWN;
+  list.previous_key = KEY_INPUT_UP;
+  return list;
+}
+
+// The page of lines from `first`; with more than one page, the page arrows
+// and the page number above the back label.
+void history_draw(std::int32_t rikisi, const PagedList& list, const std::vector<std::string>& lines, std::int32_t first,
+                  const std::string& failure, bool white) {
+  ClearDrawScreen();
+  DrawBox(463, 43, 639, 367, colour_black(), 1);
+  DrawString(187, 404, ui(kText.help), colour_text());
+  for (int n = 0; n < list.per_page; ++n) {
+    const std::int32_t item = paged_list_item(list, first, n);
+    if (item < 0) break;
+    DrawStringToHandle(187, 40 + 16 * n, lines[static_cast<std::size_t>(item)].c_str(), colour_text(), font_small);
+  }
+  if (!failure.empty()) DrawString(187, 417, failure.c_str(), white ? colour_white() : colour_text());
+  DrawFormatString(200, 0, colour_text(), ui(kText.title), ring_name_of(rikisi).data());
+  if (list.count > list.per_page) {
+    ui_panel_prev_arrow_draw();
+    ui_panel_next_arrow_draw();
+    DrawFormatString(3, 78, colour_text(), ui(kText.page), first / list.per_page + 1,
+                     (list.count - 1) / list.per_page + 1);
+  }
+  DrawString(button_table_a.left[0], button_table_a.top[0], ui(kText.back), colour_choice());
+}
+
 }  // namespace
 
 void shozoku_history_show(std::int32_t rikisi) {
   if (!rikisi_slot_valid(rikisi)) return;
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(rikisi)];
-  ClearDrawScreen();
-  DrawBox(463, 43, 639, 367, colour_black(), 1);
-  DrawString(187, 404, ui(kText.help), colour_text());
   std::string failure;
   bool white = false;
   const std::vector<std::string> lines = history_lines(r, failure, white);
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    DrawStringToHandle(187, 40 + 16 * static_cast<int>(n), lines[n].c_str(), colour_text(), font_small);
-  }
-  if (!failure.empty()) DrawString(187, 417, failure.c_str(), white ? colour_white() : colour_text());
-  DrawFormatString(200, 0, colour_text(), ui(kText.title), ring_name_of(rikisi).data());
-  DrawString(button_table_a.left[0], button_table_a.top[0], ui(kText.back), colour_choice());
-  present_frame();
-  if (wait_input_release_press() == -1 && window_gone_check()) return;
+  const PagedList list = history_list(static_cast<std::int32_t>(lines.size()));
+  std::int32_t first = 0;
   for (;;) {
-    if (ui_button_a_clicked(0) == 1 || ui_button_a_clicked(1) == 1) return;
-    if (window_gone_check()) return;
-    WaitTimer(1);
+    history_draw(rikisi, list, lines, first, failure, white);
+    present_frame();
+    if (wait_input_release_press() == -1 && window_gone_check()) return;
+    for (;;) {
+      if (ui_button_a_clicked(0) == 1 || ui_button_a_clicked(1) == 1) return;
+      if (paged_list_turn(list, first)) break;
+      if (window_gone_check()) return;
+      WaitTimer(1);
+    }
+    WaitTimer(kPauseMs);
   }
 }

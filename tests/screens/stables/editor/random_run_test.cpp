@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "people/stable_counts.h"
+#include "platform/cp932.h"
 #include "screens/stables/editor/closing.h"
 #include "screens/stables/editor/factions.h"
 #include "screens/stables/editor/heirs.h"
 #include "screens/stables/editor/holders.h"
 #include "screens/stables/editor/moving.h"
+#include "screens/stables/editor/reserve.h"
 #include "screens/stables/links.h"
 #include "support/retired_archive.h"
 #include "support/world_invariants.h"
@@ -119,8 +121,8 @@ class RandomRun : public StableScreens {
 TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
   ASSERT_TRUE(editor_failures().empty()) << editor_failures().front();
   std::mt19937 draw(39);
-  for (int step = 0; step < 90; ++step) {
-    const int op = static_cast<int>(draw() % 8);
+  for (int step = 0; step < 160; ++step) {
+    const int op = static_cast<int>(draw() % 10);
     const int h = static_cast<int>(draw() % kHeyaCount);
     const int t = static_cast<int>(draw() % kItimonCount);
     SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op) + " stable " + std::to_string(h) +
@@ -188,7 +190,7 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       tap(300, 300);
       tap(300, 300);
       tosiyori_kabu_vacate(row);
-    } else {
+    } else if (op == 7) {
       // The stable chooser of a held row on stable h: a move, a closure, a
       // relocation, a founding or a refusal, every form answered.
       const int row = row_drawn(draw, 0, kTosiyoriCount, [](int, const TosiyoriRecord& e) { return e.heyaID >= 0; });
@@ -198,6 +200,28 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       tap_centre(400, 100, 448, 116);  // confirm, or a refusal's press
       for (int k = 0; k < 60; ++k) tap(300, 300);  // results, transfer list, dissolution
       if (row >= 0) tosiyori_heya_move_choose(row);
+    } else if (op == 8) {
+      // An elder (any row, vacant ones too) reserved for a master's or an
+      // attached elder's row, every warning confirmed.
+      const int stock = draw() % 2 == 0 ? h : 200 + h;
+      const int c = static_cast<int>(draw() % kTosiyoriCount);
+      tosiyori_list_row = c;
+      tosiyori_list_page = c / 40;
+      tosiyori_list_pos = c % 40;
+      const std::string history = "data/dat/hyoji_tosiyori" + std::to_string(c) + ".dat";
+      if (c < kTosiyoriStockEnd && !folder.exists(history)) folder.write_file(history, "");
+      tap_centre(120, 30, 152, 46);
+      for (int i = 0; i < 3; ++i) tap_centre(400, 100, 448, 116);
+      tap(300, 300);
+      tosiyori_kabu_reserve_for_tosiyori(stock);
+    } else {
+      // A wrestler reserved likewise.
+      const int stock = draw() % 2 == 0 ? h : 200 + h;
+      selected_rikisi = static_cast<std::int32_t>(draw() % kRikisiCount);
+      tap_centre(120, 30, 152, 46);
+      for (int i = 0; i < 2; ++i) tap_centre(400, 100, 448, 116);
+      tap(300, 300);
+      tosiyori_kabu_reserve_for_rikisi(stock);
     }
     input_drain();
     game_state = kGameStateRunning;
@@ -208,6 +232,9 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
   const std::string log = folder.read_file("data/eventlog.txt");
   EXPECT_GE(std::count(log.begin(), log.end(), '\n'), 20);
   EXPECT_LT(heya_with_tosiyori_count, kHeyaCount);
+  // Both heir choosers made reservations.
+  EXPECT_NE(log.find(plat::cp932_from_utf8("親方が継承する予定になりました(編集)")), std::string::npos);
+  EXPECT_NE(log.find(plat::cp932_from_utf8("が所有しました(編集)")), std::string::npos);
 }
 
 TEST_F(RandomRun, NegativeControl) {

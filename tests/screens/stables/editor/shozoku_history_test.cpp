@@ -13,6 +13,7 @@
 #include "model/le.h"
 #include "platform/cp932.h"
 #include "screens/stables/editor/shozoku_history.h"
+#include "ui/frame.h"
 #include "../stables_fixture.h"
 
 namespace stables_test {
@@ -144,6 +145,50 @@ TEST_F(ShozokuHistory, MissingAndShortFiles) {
   EXPECT_EQ(find_at(187, 40), nullptr);
 }
 
+TEST_F(ShozokuHistory, LongHistoryPages) {
+  // His entry and 24 renamings: 22 lines on the first page, 3 on the last.
+  std::vector<Snap> snaps;
+  for (int i = 0; i < 26; ++i) snaps.push_back({5, 300, i % 2 == 1 ? "A" : "B", 2, "F"});
+  archives_write(snaps);
+  year = 10;
+  const auto rename_line = [&](int i) {  // the line of snapshot i >= 2, dated a tournament before
+    const int y = (i - 1) / 6 + 1, m = 2 * ((i - 1) % 6) + 1;
+    return fmt(10072, y, m, kind(10070), "F", i % 2 == 1 ? "A" : "B", 5, 300);
+  };
+  const UiRect next = ui_fixed_button_rect(kPanelNextArrow), prev = ui_fixed_button_rect(kPanelPrevArrow);
+  tap_centre(next.x1, next.y1, next.x2, next.y2);
+  tap_centre(next.x1, next.y1, next.x2, next.y2);  // on the last page: nothing
+  key(200);                                        // Up: the first page
+  tap_centre(prev.x1, prev.y1, prev.x2, prev.y2);  // on the first page: nothing
+  key(208);                                        // Down: the last page
+  back();
+  keep_frames();
+  shozoku_history_show(kSlot);
+  ASSERT_EQ(frames.size(), 4u);
+  for (const std::size_t f : {std::size_t{0}, std::size_t{2}}) {
+    EXPECT_TRUE(frame_has(frames[f], fmt(10072, 1, 3, kind(10068), "F", "A", 5, 300), 187, 40));
+    EXPECT_TRUE(frame_has(frames[f], rename_line(22), 187, 40 + 16 * 21));
+    EXPECT_EQ(frame_text_at(frames[f], 187, 40 + 16 * 22), "");
+    EXPECT_TRUE(frame_has(frames[f], fmt(10059, 1, 2), 3, 78));
+  }
+  for (const std::size_t f : {std::size_t{1}, std::size_t{3}}) {
+    EXPECT_TRUE(frame_has(frames[f], rename_line(23), 187, 40));
+    EXPECT_TRUE(frame_has(frames[f], rename_line(25), 187, 40 + 16 * 2));
+    EXPECT_EQ(frame_text_at(frames[f], 187, 40 + 16 * 3), "");
+    EXPECT_TRUE(frame_has(frames[f], fmt(10059, 2, 2), 3, 78));
+    EXPECT_TRUE(frame_has(frames[f], fmt(10074), 3, 97));
+  }
+  // One page: no page number.
+  snaps.resize(23);
+  archives_write(snaps);
+  back();
+  frames.clear();
+  shozoku_history_show(kSlot);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_TRUE(frame_has(frames[0], rename_line(22), 187, 40 + 16 * 21));
+  EXPECT_EQ(frame_text_at(frames[0], 3, 78), "");
+}
+
 TEST_F(ShozokuHistory, BothLanguagesFit) {
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
@@ -156,6 +201,16 @@ TEST_F(ShozokuHistory, BothLanguagesFit) {
                    100);
     back();
     shozoku_history_show(kSlot);
+    std::vector<Snap> many;
+    for (int i = 0; i < 40; ++i) many.push_back({5, 300, i % 2 == 1 ? "A" : "B", 2, name.c_str()});
+    archives_write(many);
+    year = 10;
+    back();
+    shozoku_history_show(kSlot);
+    archives_write({{5, 300, name.c_str(), 2, name.c_str()},
+                    {53, 99999, name.c_str(), 53, name.c_str()},
+                    {53, 99999, name.c_str(), 52, name.c_str()}},
+                   100);
     for (const char* f : {"data/dat/tosiyori.dat", "data/dat/shozoku.dat"}) {
       std::filesystem::remove(folder / f);
       back();
