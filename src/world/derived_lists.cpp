@@ -81,15 +81,34 @@ void kyuujou_list_rebuild() {
   });
 }
 
-void ranking_lists_rebuild() {
-  kansen_count = 0;
+void rinne_list_rebuild() {
   rinne_count = 0;
   for_each_ranked([](std::int32_t s) {
-    const auto i = static_cast<std::size_t>(s);
-    if (rikisi_table[i].kansenflag == 1) kansen_list[static_cast<std::size_t>(kansen_count++)] = s;
-    if (rikisi_table[i].rinne == 1) rinne_list[static_cast<std::size_t>(rinne_count++)] = s;
+    if (rikisi_table[static_cast<std::size_t>(s)].rinne == 1) rinne_list[static_cast<std::size_t>(rinne_count++)] = s;
   });
+}
+
+void ranking_lists_rebuild() {
+  kansen_count = 0;
+  for_each_ranked([](std::int32_t s) {
+    if (rikisi_table[static_cast<std::size_t>(s)].kansenflag == 1) {
+      kansen_list[static_cast<std::size_t>(kansen_count++)] = s;
+    }
+  });
+  rinne_list_rebuild();
   kyuujou_list_rebuild();
+}
+
+void hometown_labels_rebuild() {
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
+    const std::int32_t town = rikisi_table[s].hometown_no;
+    if (town >= 0 && town < kHometownCount) {
+      label_copy(hometown_label[s], hometown_table[static_cast<std::size_t>(town)].data(), kHometownBytes,
+                 kHometownLabelBytes);
+    } else {
+      hometown_label[s].fill('\0');
+    }
+  }
 }
 
 void nouryoku_prev_fill(int rikisi) {
@@ -157,13 +176,8 @@ void derived_lists_rebuild(bool stop_music) {
     } else {
       banduke_label[s].fill('\0');
     }
-    if (r.hometown_no >= 0 && r.hometown_no < kHometownCount) {
-      label_copy(hometown_label[s], hometown_table[static_cast<std::size_t>(r.hometown_no)].data(), kHometownBytes,
-                 kHometownLabelBytes);
-    } else {
-      hometown_label[s].fill('\0');
-    }
   }
+  hometown_labels_rebuild();
 
   // Ranking order.
   banduke_order_rebuild();

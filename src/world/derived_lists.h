@@ -21,11 +21,16 @@ void heya_members_rebuild();
 void heya_member_list_rebuild(int heya);
 // kansen_list, rinne_list and kyuujou_list with their counts, in ranking order.
 void ranking_lists_rebuild();
+// rinne_list alone: the slots whose rinne mark is 1, in ranking order, with rinne_count.
+void rinne_list_rebuild();
 // kyuujou_list alone: the slots whose kyuujou_flag is 1, walking banduke_order from the top.
 void kyuujou_list_rebuild();
 // aite_list of every wrestler: everyone he has won or lost against, in
 // ranking order, with aite_list_count and aite_select (the first of them).
 void aite_lists_rebuild();
+// hometown_label of every slot: the first 6 bytes of his hometown's name
+// (empty for a hometown out of range).
+void hometown_labels_rebuild();
 // The 37 current abilities of slot `rikisi` into his nouryoku_prev row (CSV
 // order, current agility and stamina, ganko as shown); the rest of the row
 // is kept.
