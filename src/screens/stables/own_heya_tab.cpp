@@ -8,7 +8,6 @@
 #include "model/keiko_plan.h"
 #include "model/saved.h"
 #include "model/sakusen.h"
-#include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "model/wrestler_page.h"
