@@ -81,6 +81,13 @@ void kyuujou_list_rebuild() {
   });
 }
 
+void kansen_list_rebuild() {
+  kansen_count = 0;
+  for_each_ranked([](std::int32_t s) {
+    if (rikisi_table[static_cast<std::size_t>(s)].kansenflag == 1) kansen_list[static_cast<std::size_t>(kansen_count++)] = s;
+  });
+}
+
 void rinne_list_rebuild() {
   rinne_count = 0;
   for_each_ranked([](std::int32_t s) {
@@ -89,12 +96,7 @@ void rinne_list_rebuild() {
 }
 
 void ranking_lists_rebuild() {
-  kansen_count = 0;
-  for_each_ranked([](std::int32_t s) {
-    if (rikisi_table[static_cast<std::size_t>(s)].kansenflag == 1) {
-      kansen_list[static_cast<std::size_t>(kansen_count++)] = s;
-    }
-  });
+  kansen_list_rebuild();
   rinne_list_rebuild();
   kyuujou_list_rebuild();
 }

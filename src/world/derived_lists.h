@@ -21,7 +21,9 @@ void heya_members_rebuild();
 void heya_member_list_rebuild(int heya);
 // kansen_list, rinne_list and kyuujou_list with their counts, in ranking order.
 void ranking_lists_rebuild();
-// rinne_list alone: the slots whose rinne mark is 1, in ranking order, with rinne_count.
+// kansen_list alone: the slots whose kansenflag is 1, in ranking order.
+void kansen_list_rebuild();
+// rinne_list alone: the slots whose rinne mark is 1, in ranking order.
 void rinne_list_rebuild();
 // kyuujou_list alone: the slots whose kyuujou_flag is 1, walking banduke_order from the top.
 void kyuujou_list_rebuild();

@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kPauseMs = 200;
 constexpr int kEditorPauseMs = 300;
-constexpr int kListEntries = 20;  // entries of a browser list page
 
 constexpr UiRect kViewNormal{280, 350, 329, 365};
 constexpr UiRect kViewTraining{330, 350, 380, 365};
@@ -75,17 +74,11 @@ Step shown(int pause_ms) {
 }
 
 // ---- leaving ----------------------------------------------------------------------------
-// Every hand-operated wrestler is watched.
-void operated_watched_pass() {
-  for (RikisiRecord& r : rikisi_table) {
-    if (r.sousaflag == 1) r.kansenflag = 1;
-  }
-}
 // The tab left for the screen already in screen_id: the watch flags in
 // line, the plan written (a failed write leaves the old file; the tab is
 // left all the same).
 Step left() {
-  operated_watched_pass();
+  kansen_sousa_restore();
   keiko_plan_write();
   return Step::leave;
 }
@@ -190,17 +183,12 @@ Step bout_offer() {
 }
 
 // After the editor: the reincarnation list again (list 3 shown: the entry at
-// its place, clamped to the last, selected) and every hometown label.
+// its place selected) and every hometown label.
 Step wrestler_editor() {
   rikisi_param_edit(selected_rikisi);
   if (window_gone_check()) return Step::gone;
   rinne_list_rebuild();
-  if (rikisi_list_mode == kListRinne && rinne_count > 0) {
-    std::int64_t place = std::int64_t{kListEntries} * rinne_page_no + rinne_page_row / 2;
-    if (place < 0) place = 0;
-    if (place >= rinne_count) place = rinne_count - 1;
-    selected_rikisi = rinne_list[static_cast<std::size_t>(place)];
-  }
+  if (rikisi_list_mode == kListRinne) rikisi_list_place_select(kListRinne);
   hometown_labels_rebuild();
   return shown(kEditorPauseMs);
 }

@@ -17,3 +17,17 @@ struct BrowserParts {
 // buffer), presents and pauses 200 ms. 1 when a control acted, 0 when none
 // applied, -1 when the window is gone (game_state 1).
 int rikisi_browser_input(const BrowserParts& parts, void (*draw)());
+
+// Every wrestler operated by hand (sousaflag 1) gets kansenflag 1: the
+// rule that such a wrestler is watched. The browser runs it before it
+// rebuilds the watch list on the switch to that list; screens that leave
+// the browser run it too. (The watch and reincarnation lists themselves are
+// rebuilt by kansen_list_rebuild and rinne_list_rebuild, world/derived_lists.h.)
+void kansen_sousa_restore();
+
+// Moves the remembered place of list `mode` (RikisiListMode) onto an entry
+// and selects the wrestler there: the own-stable list goes back to its first
+// row when its place is past its end, the other lists to their last entry
+// (page 0, row 0 when empty). False, with selected_rikisi unchanged, when
+// the list is empty or the mode out of range.
+bool rikisi_list_place_select(int mode);

@@ -353,6 +353,17 @@ std::int32_t rikisi_page_list_slot(int mode, int k) {
   return rikisi_slot_valid(s) ? s : -1;
 }
 
+RikisiListPlace rikisi_list_place(int mode) {
+  if (mode < 0 || mode > 4) return {nullptr, nullptr, 0};
+  const ListMode& m = kListModes[at(mode)];
+  std::int32_t count = m.count == nullptr ? kRikisiCount : *m.count;
+  if (mode == kListOwnHeya) {
+    count = 0;
+    while (own_member_at(count) >= 0) ++count;
+  }
+  return {m.page, m.row, count};
+}
+
 void rikisi_page_draw(std::int32_t rikisi) {
   if (!rikisi_slot_valid(rikisi)) return;
   static BashoTally tally;

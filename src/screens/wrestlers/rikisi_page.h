@@ -41,3 +41,12 @@ enum RikisiListMode : int {
 // Row k (0-19) of the list shown in the panel in mode `mode`: the wrestler
 // slot, or -1 when the row is empty.
 std::int32_t rikisi_page_list_slot(int mode, int k);
+// The remembered place of the list of mode `mode` as the panel shows it: its
+// page (nullptr for the own-stable list, which has one page), its doubled
+// row, and the entries it shows. All nullptr and 0 for a mode out of range.
+struct RikisiListPlace {
+  std::int32_t* page;
+  std::int32_t* row;
+  std::int32_t count;
+};
+RikisiListPlace rikisi_list_place(int mode);

@@ -70,6 +70,11 @@ class OwnHeyaTab : public StableScreens {
     leave_by_tab();
     run();
   }
+  static void run_after_button_a(int i) {
+    tap_button_a(i);
+    leave_by_tab();
+    run();
+  }
   std::string plan_file() const { return folder.exists(kPlanFile) ? folder.read_file(kPlanFile) : std::string(); }
   static std::string plan_bytes() {
     const std::vector<std::uint8_t> b = keiko_plan_bytes();
@@ -443,7 +448,6 @@ TEST_F(OwnHeyaTab, WrestlerEditorRebuildsTheReincarnationListAndHometowns) {
   tap(kEditorButton);
   tap_button_a(0);  // the editor's back
   leave_by_tab();
-  leave_by_tab();  // the editor takes one press more
   run();
   EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_EQ(rinne_count, 2);
@@ -457,10 +461,40 @@ TEST_F(OwnHeyaTab, WrestlerEditorRebuildsTheReincarnationListAndHometowns) {
   tap(kEditorButton);
   tap_button_a(0);
   leave_by_tab();
-  leave_by_tab();
   run();
   EXPECT_EQ(rinne_count, 1);
   EXPECT_EQ(selected_rikisi, 100);
+}
+
+// The browser's controls answer inside the tab: a list switch and a row,
+// the watch button for another stable's wrestler in play mode 1, and the
+// watch-off refusal of a hand-operated wrestler.
+TEST_F(OwnHeyaTab, BrowserControlsInsideTheTab) {
+  rikisi_list_mode = kListBanduke;
+  own_list_row = 0;
+  tap_centre(42, 56, 79, 78);  // list tab 1: the own stable
+  leave_by_tab();
+  run();
+  EXPECT_EQ(rikisi_list_mode, kListOwnHeya);
+  EXPECT_EQ(selected_rikisi, 0);
+  run_after_button_a(2);  // its second row
+  EXPECT_EQ(selected_rikisi, kOwn);
+  EXPECT_EQ(own_list_row, 2);
+
+  game_mode[kGameModePlayMode] = 1;
+  selected_rikisi = kOther;
+  rec(kOther).kansenflag = 0;
+  run_after({570, 32});  // watch on
+  EXPECT_EQ(rec(kOther).kansenflag, 1);
+  EXPECT_EQ(kansen_count, 1);
+
+  selected_rikisi = kOwn;
+  rec(kOwn).sousaflag = 1;
+  rec(kOwn).kansenflag = 1;
+  plat::test::clear_drawn_text();
+  run_after({615, 32});  // watch off: refused
+  EXPECT_EQ(rec(kOwn).kansenflag, 1);
+  EXPECT_TRUE(drawn_at(ui(7335), 187, 459));
 }
 
 TEST_F(OwnHeyaTab, HistoriesOpenForTheSelectedWrestler) {
