@@ -101,6 +101,18 @@ void ranking_lists_rebuild() {
   kyuujou_list_rebuild();
 }
 
+void hometown_labels_rebuild() {
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
+    const std::int32_t town = rikisi_table[s].hometown_no;
+    if (town >= 0 && town < kHometownCount) {
+      label_copy(hometown_label[s], hometown_table[static_cast<std::size_t>(town)].data(), kHometownBytes,
+                 kHometownLabelBytes);
+    } else {
+      hometown_label[s].fill('\0');
+    }
+  }
+}
+
 void nouryoku_prev_fill(int rikisi) {
   if (!rikisi_slot_valid(rikisi)) return;
   const NouryokuBlock& n = rikisi_table[static_cast<std::size_t>(rikisi)].nouryoku;
@@ -166,13 +178,8 @@ void derived_lists_rebuild(bool stop_music) {
     } else {
       banduke_label[s].fill('\0');
     }
-    if (r.hometown_no >= 0 && r.hometown_no < kHometownCount) {
-      label_copy(hometown_label[s], hometown_table[static_cast<std::size_t>(r.hometown_no)].data(), kHometownBytes,
-                 kHometownLabelBytes);
-    } else {
-      hometown_label[s].fill('\0');
-    }
   }
+  hometown_labels_rebuild();
 
   // Ranking order.
   banduke_order_rebuild();

@@ -30,6 +30,9 @@ void kyuujou_list_rebuild();
 // aite_list of every wrestler: everyone he has won or lost against, in
 // ranking order, with aite_list_count and aite_select (the first of them).
 void aite_lists_rebuild();
+// hometown_label of every slot: the first 6 bytes of his hometown's name
+// (empty for a hometown out of range).
+void hometown_labels_rebuild();
 // The 37 current abilities of slot `rikisi` into his nouryoku_prev row (CSV
 // order, current agility and stamina, ganko as shown); the rest of the row
 // is kept.

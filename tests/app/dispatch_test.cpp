@@ -25,16 +25,17 @@ TEST_F(DispatchTest, ReturnsAtOnceWhenQuitIsSet) {
   EXPECT_EQ(plat::test::present_count(), before);
 }
 
-TEST_F(DispatchTest, CallsTheSameScreenAgainUntilTheWindowCloses) {
+TEST_F(DispatchTest, RunsTheScreenEachLeavesForUntilTheWindowCloses) {
   game_state = kGameStateRunning;
-  screen_id = ScreenId::own_heya_tab;  // a plain page that returns on a press
-  const std::string caption = "E" + std::to_string(ui_tab_caption_entry(kTabOwnHeya));
-  plat::test::queue_key_press(KEY_INPUT_RETURN);
-  plat::test::queue_key_press(KEY_INPUT_RETURN);
-  screen_dispatch();  // two presses, then the dry queue closes the window
+  screen_id = ScreenId::own_heya_tab;
+  plat::test::queue_click(200, 78);  // the own-stable tab's stable link: the stables tab
+  plat::test::queue_wait(300);
+  plat::test::queue_click(3 + 90 * kTabOwnHeya + 45, 12);  // back to the own-stable tab
+  screen_dispatch();  // then the dry queue closes the window
   int pages = 0;
-  for (const auto& t : plat::test::drawn_text()) pages += t.text == caption;
-  EXPECT_EQ(pages, 3);
+  for (const auto& t : plat::test::drawn_text()) pages += t.text == "normal";  // the wrestler page's view label
+  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(screen_id, ScreenId::own_heya_tab);
   EXPECT_EQ(game_state, kGameStateQuit);
 }
 

@@ -216,13 +216,6 @@ void caption_draw(int row, const UiRect& rect) {
   ui_caption_button_draw(caption_table[at(row)].data(), rect.x1, rect.y1, rect.x2, rect.y2);
 }
 
-// Today's bout of an own wrestler that is still to be fought.
-bool bout_today(const RikisiRecord& r) {
-  if (day < 11 || day > 25) return false;
-  const std::size_t d = at(day - 11);
-  return r.winflag[d] != 1 && r.lostflag[d] != 1 && r.aite[d] != kAiteNone && r.aite[d] != kAiteAbsent;
-}
-
 void captions_draw(std::int32_t rikisi) {
   const RikisiRecord& r = rec(rikisi);
   const SakusenRecord& s = sakusen_table[at(rikisi)];
@@ -230,7 +223,7 @@ void captions_draw(std::int32_t rikisi) {
   const bool free_mode = play_mode() == 0 && game_mode[kGameModeOwnHeyaOnly] == 0;
   if (play_mode() == 2) caption_draw(11, kPageCornerButton);
   if (free_mode) caption_draw(13, kPageEditButton);
-  if ((free_mode || own) && (show_other_heya_details == 1 || own)) {
+  if (rikisi_tactic_access(rikisi) && (show_other_heya_details == 1 || own)) {
     const bool learned = s.mode == sakusen_mode::gakushuu || s.mode == sakusen_mode::deep;
     if (!learned && r.sousaflag == 0) caption_draw(14, kPageTacticButton);
     if (r.sousaflag == 1) {
@@ -239,7 +232,7 @@ void captions_draw(std::int32_t rikisi) {
       caption_draw(15 + s.mode, kPageModeButton);
     }
   }
-  if ((play_mode() == 0 || play_mode() == 1) && own && bout_today(r)) caption_draw(12, kPageCornerButton);
+  if (rikisi_bout_offered(rikisi)) caption_draw(12, kPageCornerButton);
 }
 
 // ---- the message strip ----------------------------------------------------------------------
@@ -333,6 +326,19 @@ void training_draw(std::int32_t rikisi) {
 bool gone() { return window_gone_check(); }
 
 }  // namespace
+
+bool rikisi_tactic_access(std::int32_t rikisi) {
+  if (!rikisi_slot_valid(rikisi)) return false;
+  return rec(rikisi).heyaID == own_heya || (play_mode() == 0 && game_mode[kGameModeOwnHeyaOnly] == 0);
+}
+
+bool rikisi_bout_offered(std::int32_t rikisi) {
+  if (!rikisi_slot_valid(rikisi) || (play_mode() != 0 && play_mode() != 1) || day < 11 || day > 25) return false;
+  const RikisiRecord& r = rec(rikisi);
+  const std::size_t d = at(day - 11);
+  return r.heyaID == own_heya && r.winflag[d] != 1 && r.lostflag[d] != 1 && r.aite[d] != kAiteNone &&
+         r.aite[d] != kAiteAbsent;
+}
 
 std::int32_t rikisi_page_list_slot(int mode, int k) {
   if (k < 0 || k >= kListRows || mode < 0 || mode > 4) return -1;

@@ -22,6 +22,14 @@ inline constexpr UiRect kPageEditButton = {465, 25, 497, 40};      // row 13
 inline constexpr UiRect kPageTacticButton = {425, 89, 457, 104};   // row 14
 inline constexpr UiRect kPageModeButton = {187, 89, 219, 104};     // hand operation (row 10) or the tactic mode (15-19)
 
+// The tactic buttons answer for this wrestler: he is of own_heya, or the
+// play mode is 0 without the edit lock.
+bool rikisi_tactic_access(std::int32_t rikisi);
+// Today's bout of a wrestler of own_heya can be asked for (play mode 0 or 1,
+// a tournament day, an opponent present and the bout not decided): the
+// corner button's bout offer.
+bool rikisi_bout_offered(std::int32_t rikisi);
+
 // The list modes of the left panel (rikisi_list_mode).
 enum RikisiListMode : int {
   kListBanduke = 0,   // every wrestler in ranking order
