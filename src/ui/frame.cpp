@@ -222,10 +222,6 @@ std::int32_t ui_tab_clicked(int tab) {
   return hit_test(t.image_x, kTabY, t.image_x + kTabWidth - 1, kTabY + kTabHeight - 1, false);
 }
 
-int ui_tab_caption_entry(int tab) {
-  return valid_tab(tab) ? kCaptionFirstEntry + kTabs[static_cast<std::size_t>(tab)].caption : 0;
-}
-
 ScreenId ui_tab_screen_id(int tab) {
   return valid_tab(tab) ? kTabs[static_cast<std::size_t>(tab)].screen_id : ScreenId::none;
 }

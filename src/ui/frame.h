@@ -82,8 +82,6 @@ enum UiTab : int {
 void ui_tab_draw(int tab, bool active);
 // Left button on tab `tab`: 1, else 0.
 std::int32_t ui_tab_clicked(int tab);
-// The text entry of tab `tab`'s caption (the player's name for its screen).
-int ui_tab_caption_entry(int tab);
 // The screen a screen stores in screen_id when tab `tab` is chosen.
 ScreenId ui_tab_screen_id(int tab);
 // Tests the tabs in order, leaving out `own_tab` (-1: test all seven); the

@@ -19,7 +19,6 @@
 #include "ui/kanji_keyboard.h"
 #include "ui/name_input.h"
 #include "ui/paged_list.h"
-#include "ui/plain_page.h"
 #include "ui/present.h"
 #include "ui/stepped_value.h"
 
@@ -241,40 +240,6 @@ TEST_F(ScreenKit, SteppedValueButtonsTakeTheirButtons) {
 }
 
 // ---- the plain page ------------------------------------------------------------------------
-
-TEST_F(ScreenKit, PlainPageShowsTheTabsAndItsCaptionAndLeadsOffByThem) {
-  struct Case {
-    const char* what;
-    bool key;  // Esc rather than a click
-    Point at;
-    ScreenId after;
-  };
-  const Case cases[] = {
-      {"the system tab", false, {40, 12}, ScreenId::system_tab},
-      {"the banzuke tab", false, {300, 12}, ScreenId::banduke_tab},
-      {"elsewhere", false, {400, 200}, ScreenId::season},
-      {"Esc", true, {0, 0}, ScreenId::system_tab},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    restart_kit();
-    t::clear_drawn_text();
-    game_state = kGameStateRunning;
-    screen_id = ScreenId::season;
-    if (c.key) {
-      press(KEY_INPUT_ESCAPE);
-    } else {
-      click(c.at);
-    }
-    plain_page_run(ui_tab_caption_entry(kTabGame));
-    expect_drawn(entry_name(ui_tab_caption_entry(kTabGame)), 187, 24, GetColor(190, 190, 190));
-    for (int tab = 0; tab < kTabCount; ++tab) {
-      EXPECT_NE(find_entry(6429 + tab), nullptr) << "tab " << tab;  // each tab's caption format
-    }
-    EXPECT_EQ(screen_id, c.after);
-    EXPECT_EQ(game_state, kGameStateRunning);
-  }
-}
 
 // ---- input scripts ----------------------------------------------------------------------
 
