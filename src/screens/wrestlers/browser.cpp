@@ -411,13 +411,13 @@ void kansen_sousa_restore() {
 
 bool rikisi_list_place_select(int mode) {
   const RikisiListPlace p = rikisi_list_place(mode);
-  if (p.row == nullptr || p.count <= 0) return false;
+  if (p.row == nullptr) return false;
   if (mode == kListOwnHeya) {
     if (*p.row / 2 >= p.count || *p.row < 0) *p.row = 0;
   } else {
     place_clamp(p);
   }
-  return select(place_slot(mode));
+  return p.count > 0 && select(place_slot(mode));
 }
 
 int rikisi_browser_input(const BrowserParts& parts, void (*draw)()) {
