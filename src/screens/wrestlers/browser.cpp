@@ -421,7 +421,7 @@ bool rikisi_list_place_select(int mode) {
 }
 
 int rikisi_browser_input(const BrowserParts& parts, void (*draw)()) {
-  if (!rikisi_slot_valid(selected_rikisi)) return 0;
+  if (!rikisi_slot_valid(selected_rikisi)) return window_gone_check() ? -1 : 0;
   int out = parts.side_panel ? side_panel() : kNone;
   if (out == kNone) out = left_panel(parts.watch_buttons, draw);
   if (out == kNone) return window_gone_check() ? -1 : 0;

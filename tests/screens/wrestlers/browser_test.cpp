@@ -651,6 +651,13 @@ TEST_F(Browser, TheWindowGoneEndsTheTurn) {
             -1);
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_EQ(selected_rikisi, kW);
+
+  // Also with no wrestler selected.
+  restart_kit();
+  game_state = kGameStateRunning;
+  selected_rikisi = -1;
+  EXPECT_EQ(turn([] { t::queue_close(); }), -1);
+  EXPECT_EQ(game_state, kGameStateQuit);
 }
 
 TEST_F(Browser, TheRefusalFitsInBothLanguages) {
