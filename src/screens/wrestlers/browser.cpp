@@ -411,17 +411,17 @@ void kansen_sousa_restore() {
 
 bool rikisi_list_place_select(int mode) {
   const RikisiListPlace p = rikisi_list_place(mode);
-  if (p.row == nullptr || p.count <= 0) return false;
+  if (p.row == nullptr) return false;
   if (mode == kListOwnHeya) {
     if (*p.row / 2 >= p.count || *p.row < 0) *p.row = 0;
   } else {
     place_clamp(p);
   }
-  return select(place_slot(mode));
+  return p.count > 0 && select(place_slot(mode));
 }
 
 int rikisi_browser_input(const BrowserParts& parts, void (*draw)()) {
-  if (!rikisi_slot_valid(selected_rikisi)) return 0;
+  if (!rikisi_slot_valid(selected_rikisi)) return window_gone_check() ? -1 : 0;
   int out = parts.side_panel ? side_panel() : kNone;
   if (out == kNone) out = left_panel(parts.watch_buttons, draw);
   if (out == kNone) return window_gone_check() ? -1 : 0;

@@ -167,15 +167,24 @@ TEST_F(Browser, ListSwitchesSelectTheRememberedPlaceAndEmptyListsKeepTheSelectio
   EXPECT_EQ(list_tab(kListKansen), 0);  // already shown
   EXPECT_EQ(draws, 1);
 
-  // Empty lists: the mode changes, the wrestler stays.
+  // Empty lists: the mode changes, the wrestler stays, the place goes to
+  // row 0 of page 0.
   rinne_count = 0;
+  rinne_page_no = 2;
+  rinne_page_row = 6;
   kyuujou_count = 0;
+  kyuujou_list_page = 1;
+  kyuujou_list_row = 38;
   EXPECT_EQ(list_tab(kListRinne), 1);
   EXPECT_EQ(rikisi_list_mode, kListRinne);
   EXPECT_EQ(selected_rikisi, 90);
+  EXPECT_EQ(rinne_page_no, 0);
+  EXPECT_EQ(rinne_page_row, 0);
   EXPECT_EQ(list_tab(kListKyuujou), 1);
   EXPECT_EQ(rikisi_list_mode, kListKyuujou);
   EXPECT_EQ(selected_rikisi, 90);
+  EXPECT_EQ(kyuujou_list_page, 0);
+  EXPECT_EQ(kyuujou_list_row, 0);
 
   // The own stable's place past its end goes back to its first row.
   own_list_row = 38;
@@ -642,6 +651,13 @@ TEST_F(Browser, TheWindowGoneEndsTheTurn) {
             -1);
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_EQ(selected_rikisi, kW);
+
+  // Also with no wrestler selected.
+  restart_kit();
+  game_state = kGameStateRunning;
+  selected_rikisi = -1;
+  EXPECT_EQ(turn([] { t::queue_close(); }), -1);
+  EXPECT_EQ(game_state, kGameStateQuit);
 }
 
 TEST_F(Browser, TheRefusalFitsInBothLanguages) {
