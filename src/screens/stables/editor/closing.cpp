@@ -13,8 +13,6 @@
 #include "people/stable_counts.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/forms.h"
-#include "ui/palette.h"
-#include "ui/present.h"
 
 namespace {
 
@@ -65,16 +63,10 @@ std::string name_of(std::int32_t row) { return text_of(row_of(row).tosiyori_name
 std::int32_t elders_of(std::int32_t heya) { return heya_tosiyori_count[static_cast<std::size_t>(heya)]; }
 std::int32_t members_of(std::int32_t heya) { return heya_member_count[static_cast<std::size_t>(heya)]; }
 
-constexpr int kScreenRight = 640;
-
 // A result: `line` at (0,369), in a smaller font where long names would run
 // it past the right edge, and entry `last` at (250,240); a press.
 bool result_show(const std::string& line, int last) {
-  ClearDrawScreen();
-  fitted_string(0, 369, kScreenRight, line, colour_text());
-  DrawString(250, 240, ui(last), colour_text());
-  present_frame();
-  if (wait_input_release_press() == -1) window_gone_check();
+  editor_notice({{0, 369, line, true}, {250, 240, ui(last)}});
   return game_state != kGameStateQuit;
 }
 
