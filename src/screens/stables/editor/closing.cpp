@@ -200,9 +200,13 @@ void heya_close(std::int32_t row, std::int32_t new_heya, std::int32_t old_heya) 
   if (!members_move(old_heya, new_heya, next, closed.c_str(), kWithMaster)) return;
   heya_tosiyori_recount();
 
+  // A master without a faction (-1 or beyond 53) has no faction's stables.
   std::array<bool, kHeyaCount> same_faction{};
+  const bool in_faction = faction_record(r.itimonID) != nullptr;
   for (const TosiyoriRecord& t : tosiyori_table) {
-    if (heya_id_valid(t.heyaID) && t.itimonID == r.itimonID) same_faction[static_cast<std::size_t>(t.heyaID)] = true;
+    if (in_faction && heya_id_valid(t.heyaID) && t.itimonID == r.itimonID) {
+      same_faction[static_cast<std::size_t>(t.heyaID)] = true;
+    }
   }
   if (!members_spread(closed.c_str(), kSameFaction,
                       [&same_faction](std::int32_t k) { return same_faction[static_cast<std::size_t>(k)]; }))
