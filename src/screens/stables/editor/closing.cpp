@@ -13,8 +13,6 @@
 #include "people/stable_counts.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/forms.h"
-#include "ui/palette.h"
-#include "ui/present.h"
 
 namespace {
 
@@ -65,16 +63,10 @@ std::string name_of(std::int32_t row) { return text_of(row_of(row).tosiyori_name
 std::int32_t elders_of(std::int32_t heya) { return heya_tosiyori_count[static_cast<std::size_t>(heya)]; }
 std::int32_t members_of(std::int32_t heya) { return heya_member_count[static_cast<std::size_t>(heya)]; }
 
-constexpr int kScreenRight = 640;
-
 // A result: `line` at (0,369), in a smaller font where long names would run
 // it past the right edge, and entry `last` at (250,240); a press.
 bool result_show(const std::string& line, int last) {
-  ClearDrawScreen();
-  fitted_string(0, 369, kScreenRight, line, colour_text());
-  DrawString(250, 240, ui(last), colour_text());
-  present_frame();
-  if (wait_input_release_press() == -1) window_gone_check();
+  editor_notice({{0, 369, line, true}, {250, 240, ui(last)}});
   return game_state != kGameStateQuit;
 }
 
@@ -208,9 +200,13 @@ void heya_close(std::int32_t row, std::int32_t new_heya, std::int32_t old_heya) 
   if (!members_move(old_heya, new_heya, next, closed.c_str(), kWithMaster)) return;
   heya_tosiyori_recount();
 
+  // A master without a faction (-1 or beyond 53) has no faction's stables.
   std::array<bool, kHeyaCount> same_faction{};
+  const bool in_faction = faction_record(r.itimonID) != nullptr;
   for (const TosiyoriRecord& t : tosiyori_table) {
-    if (heya_id_valid(t.heyaID) && t.itimonID == r.itimonID) same_faction[static_cast<std::size_t>(t.heyaID)] = true;
+    if (in_faction && heya_id_valid(t.heyaID) && t.itimonID == r.itimonID) {
+      same_faction[static_cast<std::size_t>(t.heyaID)] = true;
+    }
   }
   if (!members_spread(closed.c_str(), kSameFaction,
                       [&same_faction](std::int32_t k) { return same_faction[static_cast<std::size_t>(k)]; }))

@@ -11,7 +11,8 @@
 // stable when he retires) and its wrestlers are placed elsewhere: with the
 // master, then in stables of his faction, then in any stable with an elder.
 // The caller guarantees that at least 40 stables have elders, or that
-// `new_heya` has neither elder nor wrestler.
+// `new_heya` has no elder (a relocation): wrestlers already there stay, his
+// follow him while it has fewer than 20, and the rest go the other ways.
 void heya_close(std::int32_t row, std::int32_t new_heya, std::int32_t old_heya);
 // Row `successor` takes over from the retiring row `retiring`, after a confirmation.
 void heya_succeed(std::int32_t retiring, std::int32_t successor);

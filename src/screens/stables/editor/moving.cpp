@@ -10,6 +10,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "people/elder_rows.h"
 #include "people/stable_counts.h"
 #include "people/stable_founding.h"
 #include "platform/kit.h"
@@ -62,8 +63,6 @@ constexpr TransferListTexts kFoundingTransferTexts{10489, 10491, 10492, 10493, 1
 
 constexpr UiRect kBack{5, 30, 85, 46};
 constexpr UiRect kDecide{120, 30, 152, 46};
-constexpr UiRect kPanelPrev{200, 350, 224, 362};
-constexpr UiRect kPanelNext{296, 350, 320, 362};
 
 TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
 std::string name_of(std::int32_t r) { return text_of(row_of(r).tosiyori_name); }
@@ -73,9 +72,10 @@ bool confirmed(const Confirmation& c, std::initializer_list<FormatArg> args) {
   return editor_confirm({{100, 200, format_checked(ui(c.question), args)}, {100, 250, ui(c.second)}}, c.cancel,
                         c.confirm);
 }
-// A result: `entry` with its arguments at (0,369), the next entry at (250,240).
+// A result: `entry` with its arguments at (0,369), smaller where long names
+// would run it past the right edge, and the next entry at (250,240).
 void result_show(int entry, std::initializer_list<FormatArg> args) {
-  editor_notice({{0, 369, format_checked(ui(entry), args)}, {250, 240, ui(entry + 1)}});
+  editor_notice({{0, 369, format_checked(ui(entry), args), true}, {250, 240, ui(entry + 1)}});
 }
 
 // The best rank of `heya` is that of the first wrestler of its list, the
@@ -265,12 +265,7 @@ ScreenAnswer chooser_input() {
     heya_panel_page = 0;
     return redraw_after(moved ? kPauseMs : kKeyPauseMs);
   }
-  if (heya_info_panel_paged(s.heya) && ui_rect_clicked(kPanelPrev) == 1) {
-    if (heya_panel_page > 0) --heya_panel_page;
-    return redraw_after(kPauseMs);
-  }
-  if (heya_info_panel_paged(s.heya) && ui_rect_clicked(kPanelNext) == 1) {
-    if (heya_panel_page < kPanelPageLast) ++heya_panel_page;
+  if (heya_info_panel_paged(s.heya) && line_page_clicked(heya_panel_page, kPanelPageLast)) {
     return redraw_after(kPauseMs);
   }
   return ScreenAnswer::none;
@@ -279,7 +274,7 @@ ScreenAnswer chooser_input() {
 }  // namespace
 
 void tosiyori_heya_move_choose(std::int32_t row) {
-  if (row < 0 || row >= kTosiyoriCount || !heya_id_valid(row_of(row).heyaID)) return;
+  if (!tosiyori_row_valid(row) || !heya_id_valid(row_of(row).heyaID)) return;
   chooser_state = Chooser{row};
   screen_loop(chooser_input, chooser_draw, 0, true);
 }

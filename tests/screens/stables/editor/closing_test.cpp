@@ -179,6 +179,31 @@ TEST_F(Closing, TransferOrderAndList) {
   EXPECT_EQ(histories(), (std::vector<std::pair<int, std::size_t>>{{5, 1}}));
 }
 
+// A master without a faction (-1, or a number beyond 53) has no faction's
+// stables to fill first, not even those of other elders without one.
+TEST_F(Closing, FactionlessMasterHasNoSameFaction) {
+  for (const std::int8_t none : {std::int8_t{-1}, std::int8_t{60}}) {
+    SCOPED_TRACE(static_cast<int>(none));
+    restart_program();
+    next_slot = 0;
+    masters(41);
+    row(5).itimonID = none;
+    row(7).itimonID = none;
+    const std::vector<int> closing = members(5, 3);
+    heya_tosiyori_recount();
+    execute();
+    press_on();
+    press_on();
+    tosiyori_kabu_vacate(5);
+    std::string expected = cp("T5(55才)親方の退職に伴い、T5部屋は消滅しました(編集)\n");
+    for (const int s : closing) {
+      EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].heyaID, 1) << s;
+      expected += cp(move_line(s, "H5", "H1", "他一門"));
+    }
+    EXPECT_EQ(log(), expected);
+  }
+}
+
 // A master leaving for stable 7 or for the empty slot 50, with an attached
 // stock (60) and an attached name above the stocks (210).
 TEST_F(Closing, MasterJoinsAnotherStable) {

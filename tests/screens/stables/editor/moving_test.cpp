@@ -380,6 +380,48 @@ TEST_F(Moving, RelocationStartsTheStableAfresh) {
   }
 }
 
+// The empty slot already holds recruits: they stay, his best wrestlers
+// follow until the slot has 20, and the rest are placed like a closed
+// stable's; nobody is left in a slot without an elder.
+TEST_F(Moving, RelocationIntoSlotWithRecruits) {
+  std::vector<std::int32_t> recruits;
+  for (int s = 0; s < kRikisiCount && recruits.size() < 5; ++s) {
+    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+    if (r.heyaID < 20) continue;
+    r.heyaID = kEmptySlot;
+    recruits.push_back(s);
+  }
+  heya_tosiyori_recount();
+  const std::vector<std::int32_t> before = members(10);
+  ASSERT_EQ(before.size(), 18u);
+  select(kEmptySlot);
+  decide();
+  execute();
+  for (int k = 0; k < 2; ++k) press_on();  // the result and the transfer list
+  tosiyori_heya_move_choose(10);
+  EXPECT_EQ(tosiyori_table[10].heyaID, kEmptySlot);
+  for (const std::int32_t s : recruits) EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].heyaID, kEmptySlot) << s;
+  EXPECT_EQ(heya_member_count[kEmptySlot], 20);
+  EXPECT_EQ(heya_member_count[10], 0);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const std::int8_t h = rikisi_table[static_cast<std::size_t>(before[i])].heyaID;
+    if (i < 15) {
+      EXPECT_EQ(h, kEmptySlot) << i;
+    } else {
+      EXPECT_NE(h, kEmptySlot) << i;
+    }
+  }
+  for (int s = 0; s < kRikisiCount; ++s) {
+    const std::int8_t h = rikisi_table[static_cast<std::size_t>(s)].heyaID;
+    if (h >= 0) {
+      EXPECT_GT(heya_tosiyori_count[static_cast<std::size_t>(h)], 0) << s;
+    }
+  }
+  EXPECT_EQ(heya_table[kEmptySlot].best_rank_class,
+            rikisi_table[static_cast<std::size_t>(heya_members[kEmptySlot][0])].banduke_nameid);
+  EXPECT_LE(plat::test::queued_events(), 3);
+}
+
 TEST_F(Moving, FoundingFollowerCounts) {
   struct Case {
     const char* what;
