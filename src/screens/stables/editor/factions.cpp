@@ -63,7 +63,7 @@ std::int32_t stable_faction(std::int32_t heya) {
 // The name of faction c, "" for none.
 std::string faction_name(std::int32_t c) {
   const ItimonRecord* f = faction_record(c);
-  return f != nullptr ? std::string(f->itimon_name.data()) : std::string();
+  return f != nullptr ? text_of(f->itimon_name) : std::string();
 }
 
 // Every elder row for which `pick` holds takes faction t; the rows changed.
@@ -209,7 +209,7 @@ void itimon_rename_on_leader_change(std::int32_t heya) {
 void itimon_dissolve(std::int32_t itimon) {
   ItimonRecord* f = faction_record(itimon);
   if (f == nullptr) return;
-  const std::string name = f->itimon_name.data();
+  const std::string name = text_of(f->itimon_name);
   if (event_line_append(event_line(kDissolveLine, {FormatArg(name)}), kDissolveFail) != kEventWritten) return;
   editor_notice({{0, 369, event_line(kDissolveNotice, {FormatArg(name)})}, {250, 240, ui(kDissolveLast)}});
   f->itimon_name.fill('\0');
