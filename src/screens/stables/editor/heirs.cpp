@@ -7,6 +7,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "people/elder_rows.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/forms.h"
 #include "screens/stables/editor/reserve.h"
@@ -31,8 +32,6 @@ constexpr UiRect kReserveElder{250, 200, 346, 216};
 constexpr UiRect kReserveRikisi{400, 200, 528, 216};
 constexpr UiRect kRelease{400, 150, 528, 166};
 
-bool reserved(const TosiyoriRecord& t) { return t.keishousha_rikisi >= 0 || t.keishousha_tosiyoriID >= 0; }
-
 void release_run(std::int32_t row) {
   TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(row)];
   const std::string name = t.tosiyori_name.data();
@@ -52,8 +51,8 @@ void release_run(std::int32_t row) {
 }  // namespace
 
 void tosiyori_kabu_release(std::int32_t row) {
-  if (row < 0 || row >= kTosiyoriCount) return;
-  const bool has_heir = reserved(tosiyori_table[static_cast<std::size_t>(row)]);
+  if (!tosiyori_row_valid(row)) return;
+  const bool has_heir = tosiyori_lined_up(tosiyori_table[static_cast<std::size_t>(row)]);
   ClearDrawScreen();
   DrawString(kBack.x1, kBack.y1, ui(kText.back), colour_choice());
   DrawString(kReserveElder.x1, kReserveElder.y1, ui(kText.reserve_elder), colour_choice());

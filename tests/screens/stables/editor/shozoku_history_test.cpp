@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,18 @@ class ShozokuHistory : public StableScreens {
     year = 2;
     month = 1;
   }
-  void archives_write(const std::vector<Snap>& snaps, std::size_t tosiyori_cut = 0) {
+  // The snapshots from tournament `first` on; with `first` the first of the
+  // second elder file, the membership file holds zeros before them and the
+  // elder snapshots go to tosiyori2.dat.
+  void archives_write(const std::vector<Snap>& snaps, std::size_t tosiyori_cut = 0, std::size_t first = 0) {
     std::string members, elders;
     for (std::size_t i = 0; i < snaps.size(); ++i) {
       const Snap& s = snaps[i];
       std::string m(kShozokuBytes, '\0'), t(kTosiyoriBytes, '\0');
       auto* mp = reinterpret_cast<std::uint8_t*>(m.data());
       auto* tp = reinterpret_cast<std::uint8_t*>(t.data());
-      const auto y = static_cast<std::int32_t>(i / 6 + 1), mo = static_cast<std::int32_t>(2 * (i % 6) + 1);
+      const std::size_t n = first + i;
+      const auto y = static_cast<std::int32_t>(n / 6 + 1), mo = static_cast<std::int32_t>(2 * (n % 6) + 1);
       for (auto* p : {mp, tp}) {
         le::put_i32(p, y);
         le::put_i32(p + 4, mo);
@@ -76,8 +81,16 @@ class ShozokuHistory : public StableScreens {
       elders += t;
     }
     if (tosiyori_cut > 0) elders.resize(elders.size() - tosiyori_cut);
-    folder.write_file("data/dat/shozoku.dat", members);
-    folder.write_file("data/dat/tosiyori.dat", elders);
+    if (first == 0) {
+      folder.write_file("data/dat/shozoku.dat", members);
+      folder.write_file("data/dat/tosiyori.dat", elders);
+      return;
+    }
+    std::ofstream out(folder / "data/dat/shozoku.dat", std::ios::binary | std::ios::trunc);
+    out.seekp(static_cast<std::streamoff>(first * kShozokuBytes));
+    out.write(members.data(), static_cast<std::streamsize>(members.size()));
+    out.close();
+    folder.write_file("data/dat/tosiyori2.dat", elders);
   }
   static void back() { tap_button_a(1); }
   static bool line(int n, const std::string& text) { return drawn_at(text, 187, 40 + 16 * n); }
@@ -142,6 +155,30 @@ TEST_F(ShozokuHistory, MissingAndShortFiles) {
   plat::test::clear_drawn_text();
   shozoku_history_show(kSlot);
   EXPECT_TRUE(drawn_at(fmt(10064), 187, 417));
+  EXPECT_EQ(find_at(187, 40), nullptr);
+}
+
+TEST_F(ShozokuHistory, SnapshotsOfTheSecondElderFile) {
+  // 12,672 elder snapshots fill a file: tournament 12,672 (year 2113,
+  // month 1) is the first of tosiyori2.dat.
+  constexpr std::size_t kSecondFile = 12672;
+  rikisi_table[kSlot].nyuumon_year = 2113;
+  rikisi_table[kSlot].nyuumon_month = 1;
+  year = 2114;
+  archives_write({{5, 300, "A", 2, "F"}, {6, 301, "B", 2, "F"}}, 0, kSecondFile);
+  std::filesystem::remove(folder / "data/dat/tosiyori.dat");
+  back();
+  plat::test::clear_drawn_text();
+  shozoku_history_show(kSlot);
+  EXPECT_TRUE(line(0, fmt(10072, 2113, 1, kind(10068), "F", "A", 5, 300)));
+  EXPECT_TRUE(line(1, fmt(10072, 2113, 1, kind(10069), "F", "B", 6, 301)));
+  EXPECT_EQ(find_at(187, 417), nullptr);
+  // The second file missing: its message with the file index.
+  std::filesystem::remove(folder / "data/dat/tosiyori2.dat");
+  back();
+  plat::test::clear_drawn_text();
+  shozoku_history_show(kSlot);
+  EXPECT_TRUE(drawn_at(fmt(10065, 1), 187, 417));
   EXPECT_EQ(find_at(187, 40), nullptr);
 }
 
