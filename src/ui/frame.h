@@ -55,6 +55,10 @@ struct UiRect {
   friend constexpr bool operator==(const UiRect&, const UiRect&) = default;
 };
 inline constexpr UiRect kNoRect{0, 0, -1, -1};  // answers nowhere
+// The back and decide labels of the choosers drawn over a screen's picture,
+// at (5,30) and (120,30) in the tab row's place.
+inline constexpr UiRect kChooserBack{5, 30, 85, 46};
+inline constexpr UiRect kChooserDecide{120, 30, 152, 46};
 // 1 left button down inside, 2 right button down inside, else 0. Nothing is
 // reported while the window is inactive in window mode; with the left button
 // down the right one is not looked at.

@@ -24,8 +24,6 @@ constexpr int kFilled = 1;
 constexpr int kPauseMs = 200;
 constexpr int kBodyFont = 16;
 
-constexpr UiRect kBack = {5, 30, 85, 46};
-constexpr UiRect kPick = {120, 30, 152, 46};
 // The page's parts whose controls the picker does not offer: the message
 // strip, the tab row, the left column's lines, the tactic buttons, the
 // watch buttons, the stable line and the view switch.
@@ -100,11 +98,11 @@ std::int32_t rikisi_pick(std::int32_t rikisi, std::int32_t mode) {
   for (;;) {
     if (game_state == kGameStateQuit) return -1;
     wait_input_release_press();
-    if (ui_rect_clicked(kBack) == 1) {
+    if (ui_rect_clicked(kChooserBack) == 1) {
       WaitTimer(kPauseMs);
       return -1;
     }
-    if (ui_rect_clicked(kPick) == 1) {
+    if (ui_rect_clicked(kChooserDecide) == 1) {
       if (selected_rikisi != rikisi) {
         WaitTimer(kPauseMs);
         return selected_rikisi;

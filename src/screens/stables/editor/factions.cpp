@@ -47,8 +47,6 @@ constexpr int kHeadEmptyRefused = 10683;  // and 10684
 constexpr int kTitle = 10670, kBackLabel = 10671, kDecideLabel = 10672;
 constexpr int kDissolveLast = 10534, kDissolveFail = 10531;
 
-constexpr UiRect kBack{5, 30, 85, 46};
-constexpr UiRect kDecide{120, 30, 152, 46};
 
 ItimonRecord& slot_of(std::int32_t f) { return itimon_table[static_cast<std::size_t>(f)]; }
 constexpr int kFilled = 1;
@@ -102,8 +100,8 @@ void edit_picture() {
   DrawBox(3, 3, 637, 21, colour_black(), kFilled);
   DrawBox(3, 24, 182, 54, colour_black(), kFilled);
   small_format(240, 5, colour_text(), kTitle, heya_name_of(edited_heya).data());
-  DrawString(kBack.x1, kBack.y1, ui(kBackLabel), colour_choice());
-  DrawString(kDecide.x1, kDecide.y1, ui(kDecideLabel), colour_choice());
+  DrawString(kChooserBack.x1, kChooserBack.y1, ui(kBackLabel), colour_choice());
+  DrawString(kChooserDecide.x1, kChooserDecide.y1, ui(kDecideLabel), colour_choice());
   present_frame();
 }
 
@@ -153,8 +151,8 @@ bool faction_change(std::int32_t h) {
 }
 
 ScreenAnswer edit_input() {
-  if (ui_rect_clicked(kBack) == 1) return ScreenAnswer::leave;
-  if (ui_rect_clicked(kDecide) == 1) {
+  if (ui_rect_clicked(kChooserBack) == 1) return ScreenAnswer::leave;
+  if (ui_rect_clicked(kChooserDecide) == 1) {
     edit_done = faction_change(edited_heya);
     return edit_done ? ScreenAnswer::leave : ScreenAnswer::redraw;
   }

@@ -61,8 +61,6 @@ constexpr UiRect kMenuBack{100, 200, 180, 216};
 constexpr UiRect kMenuMove{400, 200, 544, 216};
 constexpr UiRect kMenuTyped{250, 200, 314, 216};
 constexpr UiRect kMenuRetired{400, 200, 528, 216};
-constexpr UiRect kChooserBack{5, 30, 85, 46};
-constexpr UiRect kChooserTake{120, 30, 152, 46};
 
 TosiyoriRecord& row_of(std::int32_t row) { return tosiyori_table[static_cast<std::size_t>(row)]; }
 bool held(const TosiyoriRecord& t) { return t.heyaID >= 0; }
@@ -128,7 +126,7 @@ bool chooser_draw(std::int32_t row, std::array<std::int32_t, 3>& positions) {
   DrawBox(button_table_b.left[0] - 11, top, 637, top + 17, black, 1);
   DrawStringToHandle(240, 5, entry(kChooser.caption, text_of(row_of(row).tosiyori_name)).c_str(), colour_text(), font_small);
   DrawString(kChooserBack.x1, kChooserBack.y1, ui(kChooser.back), colour_choice());
-  DrawString(kChooserTake.x1, kChooserTake.y1, ui(kChooser.take), colour_choice());
+  DrawString(kChooserDecide.x1, kChooserDecide.y1, ui(kChooser.take), colour_choice());
   present_frame();
   return true;
 }
@@ -285,7 +283,7 @@ void tosiyori_kabu_give_from_retired_list(std::int32_t row) {
     if (wait_input_release_press() == -1 && window_gone_check()) return;
     if (ui_rect_clicked(kChooserBack) == 1) return;
     // An empty list shows nobody: there is no one to take the name.
-    if (retire_list_count(std::clamp(retire_list_mode, 0, 2)) > 0 && ui_rect_clicked(kChooserTake) == 1) {
+    if (retire_list_count(std::clamp(retire_list_mode, 0, 2)) > 0 && ui_rect_clicked(kChooserDecide) == 1) {
       if (detail_pick_tosiyori_row == -1) {
         retired_holder_take(row);
         return;

@@ -61,8 +61,6 @@ constexpr int kFewWrestlers = 10495;
 constexpr TransferLine kFollower{kFollowerLine, 10481, 10483};
 constexpr TransferListTexts kFoundingTransferTexts{10489, 10491, 10492, 10493, 10494};
 
-constexpr UiRect kBack{5, 30, 85, 46};
-constexpr UiRect kDecide{120, 30, 152, 46};
 
 TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
 std::string name_of(std::int32_t r) { return text_of(row_of(r).tosiyori_name); }
@@ -242,8 +240,8 @@ void chooser_draw() {
   DrawBox(3, 3, 637, 21, colour_black(), kFilled);
   DrawBox(3, 24, 182, 54, colour_black(), kFilled);
   small_format(240, 5, colour_text(), is_master ? kText.title_master : kText.title_attached, t.tosiyori_name.data());
-  DrawString(kBack.x1, kBack.y1, ui(kText.back), colour_choice());
-  DrawString(kDecide.x1, kDecide.y1, ui(kText.decide), colour_choice());
+  DrawString(kChooserBack.x1, kChooserBack.y1, ui(kText.back), colour_choice());
+  DrawString(kChooserDecide.x1, kChooserDecide.y1, ui(kText.decide), colour_choice());
   present_frame();
 }
 
@@ -254,8 +252,8 @@ ScreenAnswer redraw_after(int pause_ms) {
 
 ScreenAnswer chooser_input() {
   Chooser& s = chooser_state;
-  if (ui_rect_clicked(kBack) == 1) return ScreenAnswer::leave;
-  if (ui_rect_clicked(kDecide) == 1) {
+  if (ui_rect_clicked(kChooserBack) == 1) return ScreenAnswer::leave;
+  if (ui_rect_clicked(kChooserDecide) == 1) {
     decide(s.row, s.heya);
     return ScreenAnswer::leave;
   }

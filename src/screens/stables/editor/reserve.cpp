@@ -28,8 +28,6 @@ constexpr const char* kElderLine = "年寄株%sは%s親方が継承する予定�
 constexpr const char* kSuccessorLine = "年寄株%sは%sが継承する予定になりました(編集)\n";
 constexpr const char* kOwnerLine = "年寄株%sは%sが所有しました(編集)\n";
 
-constexpr UiRect kBack{5, 30, 85, 46};
-constexpr UiRect kDecide{120, 30, 152, 46};
 
 // A warning of three lines, entries first .. first + 2, with its cancel
 // (first + 3) and confirm (first + 4) labels.
@@ -107,8 +105,8 @@ void blackouts_fill(const auto& boxes) {
 }
 
 void buttons_draw(int back, int decide) {
-  DrawString(kBack.x1, kBack.y1, ui(back), colour_choice());
-  DrawString(kDecide.x1, kDecide.y1, ui(decide), colour_choice());
+  DrawString(kChooserBack.x1, kChooserBack.y1, ui(back), colour_choice());
+  DrawString(kChooserDecide.x1, kChooserDecide.y1, ui(decide), colour_choice());
 }
 
 bool confirmed(Warning w) {
@@ -247,8 +245,8 @@ void chooser_run(const Chooser& chooser, std::int32_t row) {
   for (;;) {
     if (wait_input_release_press() == -1 && window_gone_check()) return;
     for (;;) {
-      if (ui_rect_clicked(kBack) == 1) return;
-      if (ui_rect_clicked(kDecide) == 1) {
+      if (ui_rect_clicked(kChooserBack) == 1) return;
+      if (ui_rect_clicked(kChooserDecide) == 1) {
         chooser.decide(row);
         return;
       }
