@@ -83,6 +83,13 @@ int rikisi_param_sheet_draw(int rikisi);
 // Parts of the page the ring-name entry draws too, with its text entries
 // `shift` above the editor's.
 void param_rinne_switch_draw(int rikisi, int shift);
+// The text entries of the wrestler's ring name, age, decline age, hometown
+// and stable; a hometown entry of 0 leaves that line out.
+struct ParamIdentityEntries {
+  int sikona, age, rouka, hometown, heya;
+};
+// Draws them in the large font at the top of the sheet.
+void param_identity_draw(int rikisi, const ParamIdentityEntries& entries);
 void param_rows_draw(int rikisi, int shift);
 // The wrestler's portrait from the editor's slot, while portraits are on.
 void param_portrait_draw(int rikisi);
