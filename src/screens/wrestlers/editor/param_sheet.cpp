@@ -213,6 +213,7 @@ int param_cell_x(int code) {
   return code >= kParamPotential ? c.pot_x : c.cur_x;
 }
 int param_cell_y(int code) { return row_y(row_of(code)); }
+int param_row_x(int row) { return column_of(row).label_x; }
 
 void rikisi_param_cursor_set(int rikisi) {
   if (!code_in_range(param_code)) return;

@@ -71,6 +71,8 @@ bool param_bounds(int rikisi, int code, std::int32_t& lo, std::int32_t& hi);
 // The top-left corner of the code's cell (every code 0-36, 100-136).
 int param_cell_x(int code);
 int param_cell_y(int code);
+// The x of row `row`'s label, which shows its current value: 187, 287 or 387.
+int param_row_x(int row);
 
 // Turns param_code into the cursor position and, for a code with bounds,
 // param_min and param_max.
