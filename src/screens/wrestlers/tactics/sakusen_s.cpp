@@ -415,7 +415,6 @@ void sakusen_s_edit(std::int32_t rikisi) {
     sakusen_s_draw(rikisi);
     pause();
   };
-  const std::array<std::pair<int, void (*)(std::int32_t)>, 2> file_rows{{{12, sakusen_s_files.save}, {16, sakusen_s_files.load}}};
 
   apply_undo_begin(screen);
   sakusen_s_draw(rikisi);
@@ -439,19 +438,7 @@ void sakusen_s_edit(std::int32_t rikisi) {
     const ApplyUndoTurn turn = apply_undo_turn(screen);
     if (turn == ApplyUndoTurn::leave || turn == ApplyUndoTurn::gone) return;
     if (turn == ApplyUndoTurn::stayed) continue;
-    for (const auto& [entry, call] : file_rows) {
-      if (!sakusen_row_clicked(entry)) continue;
-      pause();
-      call(rikisi);
-      sakusen_s_draw(rikisi);
-      pause();
-    }
-    if (sakusen_row_clicked(20)) {
-      pause();
-      sakusen_s_files.remove();
-      sakusen_s_draw(rikisi);
-      pause();
-    }
+    sakusen_file_buttons(sakusen_s_files, rikisi, sakusen_s_draw, 200);
     if (ui_rect_clicked(kNameLine) == 1) {
       sakusen_name_edit(rikisi);
       if (game_state == kGameStateQuit) return;
