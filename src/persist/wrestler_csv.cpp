@@ -70,8 +70,7 @@ const std::array<LeadColumn, 12> kLeadColumns = {{
     {"番付順(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.banduke_jun); }, nullptr},
     {"番付名(参考列)",
      [](std::string& l, const RikisiRecord& r, int) {
-       const bool known = r.banduke_nameid >= 0 && r.banduke_nameid < static_cast<int>(banduke_name.size());
-       text_field(l, known ? banduke_name[static_cast<std::size_t>(r.banduke_nameid)].data() : "", 12);
+       text_field(l, rank_class_name(r.banduke_nameid), 12);
      },
      nullptr},
     {"番付数字(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.banduke_suuji); },

@@ -516,8 +516,7 @@ const char* heya_name_of_slot(int slot) {
 
 const char* hometown_name_of_slot(int slot) {
   if (!rikisi_slot_valid(slot)) return "";
-  const std::int32_t row = rec(slot).hometown_no;
-  return row >= 0 && row < kHometownCount ? hometown_table[at(row)].data() : "";
+  return hometown_row_name(rec(slot).hometown_no);
 }
 
 const char* sikona_of_slot(int slot) {

@@ -130,11 +130,6 @@ std::int32_t value_shown(const ParamCell& cell, const NouryokuBlock& n, std::int
   return n.*cell.field;
 }
 
-const char* hometown_of(const RikisiRecord& r) {
-  const bool held = r.hometown_no >= 0 && r.hometown_no < kHometownCount;
-  return held ? hometown_table[static_cast<std::size_t>(r.hometown_no)].data() : "";
-}
-
 // The frame of the sheet: bars only, so that the cursor box drawn before it stays in sight.
 constexpr std::array<std::array<int, 4>, 7> kFrameBars{{
     {0, 0, 639, 2},
@@ -228,7 +223,7 @@ void param_identity_draw(int rikisi, const ParamIdentityEntries& e) {
   DrawFormatStringToHandle(187, 24, colour_text(), font, ui(e.sikona), ring_name_of(r).data());
   DrawFormatStringToHandle(299, 24, colour_text(), font, ui(e.age), r.age);
   DrawFormatStringToHandle(339, 24, colour_warning(), font, ui(e.rouka), r.rouka_age);
-  if (e.hometown != 0) DrawFormatStringToHandle(187, 56, colour_text(), font, ui(e.hometown), hometown_of(r));
+  if (e.hometown != 0) DrawFormatStringToHandle(187, 56, colour_text(), font, ui(e.hometown), hometown_row_name(r.hometown_no));
   DrawFormatStringToHandle(187, 72, colour_text(), font, ui(e.heya), heya_name_of(r.heyaID).data());
 }
 
