@@ -196,8 +196,6 @@ struct LoadPlan {
   std::vector<LearningSource> learning;
 };
 
-bool file_exists(const std::string& path) { return file_length(path) >= 0; }
-
 // 0 ready; otherwise the refusal has been shown.
 int load_plan_make(int n, LoadPlan& p) {
   const std::string save_dat = numbered_path(paths.slot_save_dat, n);
