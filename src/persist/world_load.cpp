@@ -16,6 +16,7 @@
 #include "platform/win_files.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "world/derived_lists.h"
 
 namespace {
 
@@ -127,4 +128,16 @@ void memory_modes_reconcile(const MemoryNotices& notices) {
 
 void itimon_serial_floor() {
   if (itimon_serial_next < kItimonSerialFirst) itimon_serial_next = kItimonSerialFirst;
+}
+
+bool loaded_lists_rebuild() {
+  heya_member_count_rebuild();
+  banduke_order_rebuild();
+  if (window_gone_check()) return false;
+  heya_members_rebuild();
+  if (window_gone_check()) return false;
+  ranking_lists_rebuild();
+  if (window_gone_check()) return false;
+  saved_state_clamp();
+  return true;
 }
