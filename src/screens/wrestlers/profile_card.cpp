@@ -15,6 +15,7 @@
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "world/derived_lists.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr int kSmallFont = 12, kBodyFont = 16;
 // Ability row i's entries: own wrestler 6728 + 3i rose, + 1 fell, + 2
 // unchanged; anybody else 6839 + i.
 constexpr int kOwnFirstEntry = 6728, kOtherEntry = 6839;
-static_assert(kCardAbilityRows == kParamRows);
+static_assert(kCardAbilityRows == kParamRows && kCardAbilityRows == kNouryokuColumns);
 
 // The tactic line's two forms: the entries for modes kitei .. deep and x.
 struct TacticForm {
@@ -148,7 +149,9 @@ bool gone() {
 
 CardAbilityRow card_ability_place(int i) { return {param_row_x(i), param_cell_y(i)}; }
 
-std::int32_t card_ability_value(std::int32_t rikisi, int i) { return param_value_shown(rikisi, i); }
+std::int32_t card_ability_value(std::int32_t rikisi, int i) {
+  return nouryoku_shown(rikisi_table[at(rikisi)].nouryoku, i);
+}
 
 std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a) {
   if (!rikisi_slot_valid(rikisi)) return 1;
