@@ -14,6 +14,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
@@ -35,6 +36,13 @@ std::FILE* open_sized(const char* path, std::size_t bytes) {
   return nullptr;
 }
 
+// The lines in grey over the picture drawn so far, presented; then (with `wait`) a press.
+void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
+  for (const NoticeLine& l : lines) DrawString(l.x, l.y, ui(l.entry), colour_text());
+  present_frame();
+  if (wait) wait_input_release_press();
+}
+
 void notice_wait(std::initializer_list<NoticeLine> lines) { notice_show(lines, true); }
 void mode_notice_show(const std::array<int, 3>& e) { notice_wait({{e[0], 10, 240}, {e[1], 250, 304}, {e[2], 250, 336}}); }
 void mode_gap_notice_show(int first) {
@@ -50,9 +58,12 @@ void mode_gap_notice_show(int first) {
 void notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
   ClearDrawScreen();
   DrawBox(0, 0, 639, 479, colour_black(), 1);
-  for (const NoticeLine& l : lines) DrawString(l.x, l.y, ui(l.entry), colour_text());
-  present_frame();
-  if (wait) wait_input_release_press();
+  notice_lines_show(lines, wait);
+}
+
+void frame_notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
+  ui_frame_screen();
+  notice_lines_show(lines, wait);
 }
 
 bool file_has_size(const char* path, std::size_t bytes) {

@@ -18,6 +18,8 @@ struct NoticeLine {
   int x, y;
 };
 void notice_show(std::initializer_list<NoticeLine> lines, bool wait);
+// The same on the standard frame (ui_frame_screen) in place of the black screen.
+void frame_notice_show(std::initializer_list<NoticeLine> lines, bool wait);
 
 // The file at the game path holds exactly `bytes`.
 bool file_has_size(const char* path, std::size_t bytes);

@@ -16,6 +16,7 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/cp932.h"
+#include "persist/world_load.h"
 #include "platform/kit.h"
 #include "ui/confirm_page.h"
 #include "ui/frame.h"
@@ -282,33 +283,20 @@ bool data_parse(const std::string& text, DataRows& rows) {
 }
 
 // ---- the screens ---------------------------------------------------------------------------
-struct Line {
-  int entry, x, y;
-};
-
 bool world_missing() { return game_state == kGameStateNoWorld; }
 bool play_mode_blocks() { return game_mode[kGameModePlayMode] != 0 || game_mode[kGameModeOwnHeyaOnly] == 1; }
-
-// Lines in grey on the standard frame, presented; then a press.
-template <std::size_t N>
-void frame_notice(const std::array<Line, N>& lines) {
-  ui_frame_screen();
-  for (const Line& l : lines) DrawString(l.x, l.y, ui(l.entry), colour_text());
-  present_frame();
-  wait_input_release_press();
-}
 
 // The gates shared by both routines: no world (back to the system tab), or a
 // play mode that keeps the computer stables' wrestlers out of reach. True
 // when the routine may go on.
 bool gates_pass(int first_entry) {
   if (world_missing()) {
-    frame_notice(std::array<Line, 2>{{{first_entry, 187, 369}, {first_entry + 1, 187, 433}}});
+    frame_notice_show({{first_entry, 187, 369}, {first_entry + 1, 187, 433}}, true);
     screen_id = ScreenId::system_tab;
     return false;
   }
   if (play_mode_blocks()) {
-    frame_notice(std::array<Line, 2>{{{first_entry + 2, 187, 369}, {first_entry + 3, 187, 433}}});
+    frame_notice_show({{first_entry + 2, 187, 369}, {first_entry + 3, 187, 433}}, true);
     return false;
   }
   return true;
@@ -371,7 +359,7 @@ void rikisi_csv_export() {
     }
     if (window_gone_check()) return;
   }
-  frame_notice(std::array<Line, 4>{{{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}});
+  frame_notice_show({{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}, true);
 }
 
 // ---- import ------------------------------------------------------------------------------
@@ -451,25 +439,19 @@ int rikisi_csv_import() {
     case kCsvImportScratchUnwritten: message_pair(6242, 6243); break;
     case kCsvImportScratchUnread: message_pair(6244, 6245); break;
     case kCsvImportStableFull:
-      ui_frame_screen();
-      DrawString(100, 100, ui(6246), colour_text());
-      for (const Line& l : std::array<Line, 3>{{{6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}}) {
-        DrawString(l.x, l.y, ui(l.entry), colour_text());
-      }
-      present_frame();
-      wait_input_release_press();
+      frame_notice_show({{6246, 100, 100}, {6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}, true);
       break;
     default:
       if (founding && names_read) csv_import_on_founding = 1;
       if (window_gone_check()) return -1;
       if (names_read && data_read) {
-        frame_notice(std::array<Line, 3>{{{6250, 187, 369}, {6251, 187, 385}, {6252, 187, 401}}});
+        frame_notice_show({{6250, 187, 369}, {6251, 187, 385}, {6252, 187, 401}}, true);
       } else if (names_read) {
-        frame_notice(std::array<Line, 2>{{{6253, 187, 385}, {6254, 187, 401}}});
+        frame_notice_show({{6253, 187, 385}, {6254, 187, 401}}, true);
       } else if (data_read) {
-        frame_notice(std::array<Line, 2>{{{6255, 187, 369}, {6256, 187, 401}}});
+        frame_notice_show({{6255, 187, 369}, {6256, 187, 401}}, true);
       } else {
-        frame_notice(std::array<Line, 2>{{{6257, 187, 401}, {6258, 187, 433}}});
+        frame_notice_show({{6257, 187, 401}, {6258, 187, 433}}, true);
       }
       break;
   }
