@@ -368,7 +368,7 @@ void slot_load_run() {
   }
 
   notice_show({{1255, 250, 208}, {4598, 250, 240}}, false);
-  if (window_gone_check() || window_gone_check()) return;
+  if (window_gone_check() || window_gone_check()) return;  // the window is polled twice here
 
   const int n = choice + 1;
   LoadPlan plan;
