@@ -16,6 +16,7 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/cp932.h"
+#include "persist/csv_snapshot.h"
 #include "persist/world_load.h"
 #include "platform/kit.h"
 #include "ui/confirm_page.h"
@@ -50,10 +51,6 @@ void text_field(std::string& line, const char* text, std::size_t width) {
   }
   line += ',';
 }
-void number_field(std::string& line, std::int64_t v) {
-  line += std::to_string(v);
-  line += ',';
-}
 // One signed byte from the low eight bits of a field's number.
 std::int8_t low_byte(std::int32_t v) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(v & 0xFF)); }
 
@@ -68,30 +65,30 @@ const std::array<LeadColumn, 12> kLeadColumns = {{
        text_field(l, name, std::strlen(name));
      },
      nullptr},
-    {"番付順(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.banduke_jun); }, nullptr},
+    {"番付順(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.banduke_jun); }, nullptr},
     {"番付名(参考列)",
      [](std::string& l, const RikisiRecord& r, int) {
        text_field(l, rank_class_name(r.banduke_nameid), 12);
      },
      nullptr},
-    {"番付数字(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.banduke_suuji); },
+    {"番付数字(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.banduke_suuji); },
      nullptr},
-    {"通算力士ID(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rikisiID); }, nullptr},
-    {"所属部屋ID", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.heyaID); },
+    {"通算力士ID(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rikisiID); }, nullptr},
+    {"所属部屋ID", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.heyaID); },
      [](RikisiRecord& r, std::int32_t v) {
        r.heyaID = low_byte(v);
        if (!heya_id_valid(r.heyaID)) r.heyaID = 1;
      }},
-    {"年齢", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.age); },
+    {"年齢", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.age); },
      [](RikisiRecord& r, std::int32_t v) { r.age = std::max(v, 0); }},
-    {"老化開始年齢", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rouka_age); },
+    {"老化開始年齢", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rouka_age); },
      [](RikisiRecord& r, std::int32_t v) { r.rouka_age = std::max(v, 0); }},
-    {"輪廻", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rinne); },
+    {"輪廻", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rinne); },
      [](RikisiRecord& r, std::int32_t v) {
        r.rinne = low_byte(v);
        if (r.rinne != 0 && r.rinne != 1) r.rinne = 0;
      }},
-    {"作戦(0-23)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.sakusen); },
+    {"作戦(0-23)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.sakusen); },
      [](RikisiRecord& r, std::int32_t v) { r.sakusen = v >= 0 && v < kStyleCount ? v : 0; }},
 }};
 
@@ -177,8 +174,8 @@ std::string data_row(int slot) {
     const AbilityColumn& a = kAbilityColumns[k];
     const NouryokuColumn& field = nouryoku_csv_columns[k];
     const std::int32_t v = r.nouryoku.*field.value;
-    number_field(line, a.rule == AbilityRule::ganko ? 100 - std::int64_t{v} : std::int64_t{v});
-    if (a.rule == AbilityRule::pair) number_field(line, r.nouryoku.*field.senzai);
+    csv_field(line, a.rule == AbilityRule::ganko ? 100 - std::int64_t{v} : std::int64_t{v});
+    if (a.rule == AbilityRule::pair) csv_field(line, r.nouryoku.*field.senzai);
   }
   line.back() = '\r';
   line += '\n';
