@@ -42,8 +42,7 @@ inline constexpr std::size_t kCutChunkBytes = std::size_t{4} << 20;
 // The absence writer's message: the file's path in entry 4818, a press, and
 // the end of the game.
 void file_failed(const std::string& path) {
-  std::string shown = path;
-  for (char& c : shown) c = c == '\\' ? '/' : c;
+  const std::string shown = path_shown(path);
   ClearDrawScreen();
   DrawFormatString(kFileFailedX, kFileFailedY, colour_text(), ui(kFileFailedEntry), shown.c_str());
   present_frame();
