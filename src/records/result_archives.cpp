@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -50,6 +51,13 @@ void file_failed(const std::string& path) {
   game_state = kGameStateQuit;
 }
 
+// The bytes appended to the file at `path`; false after file_failed when they are not.
+bool appended(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (file_append_checked(path, bytes.data(), bytes.size()) == 0) return true;
+  file_failed(path);
+  return false;
+}
+
 template <class R>
 void record_put(std::span<const FieldDesc> fields, const R& rec, std::vector<std::uint8_t>& out, std::size_t at) {
   fields_write(fields, &rec, out.data() + at);
@@ -75,10 +83,7 @@ bool rikisibetu_append(const Blocks& b) {
   }
   refresh_if_stale();
   const std::string path = rikisibetu_archive_path(n);
-  if (file_append_checked(path, bytes.data(), bytes.size()) != 0) {
-    file_failed(path);
-    return false;
-  }
+  if (!appended(path, bytes)) return false;
   refresh_if_stale();
   return true;
 }
@@ -186,10 +191,7 @@ bool kyuujou_rows_append(const BashoCounts& counts) {
     std::memcpy(e.kyuujou_riyuu, kyuujou_riyuu[s].data(), kKyuujouRiyuuFieldBytes);
     fields_write(kyuujou_entry_fields(), &e, bytes.data());
     const std::string path = numbered_path(paths.kyuujou_n_dat, s);
-    if (file_append_checked(path, bytes.data(), bytes.size()) != 0) {
-      file_failed(path);
-      return false;
-    }
+    if (!appended(path, bytes)) return false;
     refresh_if_stale();
   }
   return true;
