@@ -67,14 +67,7 @@ void saved_game_continue() {
     return;
   }
 
-  heya_member_count_rebuild();
-  banduke_order_rebuild();
-  if (window_gone_check()) return;
-  heya_members_rebuild();
-  if (window_gone_check()) return;
-  ranking_lists_rebuild();
-  if (window_gone_check()) return;
-  saved_state_clamp();
+  if (!loaded_lists_rebuild()) return;
 
   fast_forward_mode = kFastForwardOff;
   fast_forward_day = kFastForwardNoDay;

@@ -49,6 +49,11 @@ std::int64_t file_length(const std::string& path) {
   return ec ? -1 : static_cast<std::int64_t>(n);
 }
 
+bool file_exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(plat::host_path(path.c_str()), ec);
+}
+
 void file_cut_back(const std::string& path, std::int64_t old_length) {
   std::error_code ec;
   const std::string host = plat::host_path(path.c_str());

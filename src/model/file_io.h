@@ -20,6 +20,8 @@ void bug_flags_trace(const char* mode, const char* line);
 
 // The file's length, or -1 when it does not exist.
 std::int64_t file_length(const std::string& path);
+// A file (not a folder) stands at `path`.
+bool file_exists(const std::string& path);
 // Cuts the file back to `old_length` (-1: removes it).
 void file_cut_back(const std::string& path, std::int64_t old_length);
 

@@ -132,6 +132,24 @@ int basho_loss_count(const RikisiRecord& r) {
   return static_cast<int>(std::count(r.lostflag.begin(), r.lostflag.end(), std::int8_t{1}));
 }
 
+std::int32_t basho_full_days(std::int32_t nameid) { return nameid <= banduke_class::jyuuryou ? kBashoDays : 7; }
+
+BashoDays basho_days_of(const RikisiRecord& r, const std::array<std::int32_t, kBashoDays>& absent) {
+  BashoDays out{0, 0, 0};
+  for (std::size_t d = 0; d < kBashoDays; ++d) {
+    if (r.winflag[d] == 1) {
+      ++out.wins;
+    } else if (r.lostflag[d] == 1) {
+      ++out.losses;
+    }
+  }
+  const std::int32_t full = basho_full_days(r.banduke_nameid);
+  for (std::size_t d = 0; d < kBashoDays; ++d) {
+    if (absent[d] == 1 && out.wins + out.losses + out.absences < full) ++out.absences;
+  }
+  return out;
+}
+
 int kimarite_class(const char* kimarite, std::size_t width) {
   const std::string_view text(kimarite, strnlen(kimarite, width));
   for (int k = 0; k < kKimariteClasses - 1; ++k) {

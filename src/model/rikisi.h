@@ -286,6 +286,21 @@ std::int32_t binnshousei_value(const NouryokuBlock& n);
 int basho_win_count(const RikisiRecord& r);
 int basho_loss_count(const RikisiRecord& r);
 
+// Days a wrestler of rank class `nameid` can fight in a tournament: 15 for
+// classes 0-5 (the sekitori; any lower value too), 7 below.
+std::int32_t basho_full_days(std::int32_t nameid);
+
+// One wrestler's running (or just ended) tournament.
+struct BashoDays {
+  std::int32_t wins;      // days with winflag 1
+  std::int32_t losses;    // the other days with lostflag 1
+  std::int32_t absences;  // absent days that still fit the division's bouts
+};
+// Counts the day marks of `r`, the absences from `absent` (1 = absent that
+// day): each marked day adds one while wins + losses + absences stays below
+// basho_full_days of its rank class.
+BashoDays basho_days_of(const RikisiRecord& r, const std::array<std::int32_t, kBashoDays>& absent);
+
 // Technique class 0..9 of a winning technique text: the first of the class
 // texts (interface entries 3354..3363) it contains; 10 when it holds none.
 int kimarite_class(const char* kimarite, std::size_t width);

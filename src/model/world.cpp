@@ -157,3 +157,12 @@ const std::array<char, 12>& heya_name_of(std::int32_t heya) {
   return heya_name[static_cast<std::size_t>(heya_id_valid(heya) ? heya : 0)];
 }
 
+const char* rank_class_name(std::int32_t c) {
+  return c >= 0 && c < static_cast<std::int32_t>(banduke_name.size()) ? banduke_name[static_cast<std::size_t>(c)].data()
+                                                                       : "";
+}
+
+const char* hometown_row_name(std::int32_t row) {
+  return row >= 0 && row < kHometownCount ? hometown_table[static_cast<std::size_t>(row)].data() : "";
+}
+

@@ -136,3 +136,7 @@ void fast_forward_start();
 const std::array<char, 12>& ring_name_of(const RikisiRecord& r);
 const std::array<char, 12>& ring_name_of(std::int32_t slot);
 const std::array<char, 12>& heya_name_of(std::int32_t heya);
+// The name of rank class `c` (banduke_name) and of hometown row `row`
+// (hometown_table); "" for one out of range.
+const char* rank_class_name(std::int32_t c);
+const char* hometown_row_name(std::int32_t row);

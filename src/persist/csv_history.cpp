@@ -51,20 +51,9 @@ std::int32_t opponent_of(const RikisiRecord& r, int d, std::int32_t& code) {
   return rikisi_slot_valid(a) ? a : -1;
 }
 
-template <std::size_t N>
-void text(std::string& line, const std::array<char, N>& t) {
-  csv_field_text(line, t.data(), N);
-}
-void heya_text(std::string& line, int heya) {
-  if (heya_id_valid(heya)) {
-    text(line, heya_name[heya]);
-  } else {
-    line += ',';
-  }
-}
 void rank_text(std::string& line, int rank_class) {
   if (rank_class >= 0 && rank_class < 10) {
-    text(line, banduke_name[rank_class]);
+    csv_field_text(line, banduke_name[rank_class]);
   } else {
     line += ',';
   }
@@ -72,7 +61,7 @@ void rank_text(std::string& line, int rank_class) {
 void day_tail(std::string& line, const RikisiRecord& r, int d) {
   csv_field(line, r.winflag[d]);
   csv_field(line, r.lostflag[d]);
-  text(line, r.kimarite[d]);
+  csv_field_text(line, r.kimarite[d]);
   csv_field(line, r.time[d]);
 }
 void head(std::string& line, const RikisiRecord& r) {
@@ -86,8 +75,8 @@ std::string taisen_temp_row(int row) {
   const int s = row / kBashoDays, d = row % kBashoDays;
   const RikisiRecord& r = rikisi_table[s];
   std::string line;
-  heya_text(line, r.heyaID);
-  text(line, sikona_table[s]);
+  csv_heya_field(line, r.heyaID);
+  csv_field_text(line, sikona_table[s]);
   csv_field(line, r.rikisiID);
   csv_field(line, r.banduke_nameid);
   rank_text(line, r.banduke_nameid);
@@ -99,8 +88,8 @@ std::string taisen_temp_row(int row) {
   const std::int32_t o = opponent_of(r, d, code);
   if (o >= 0) {
     const RikisiRecord& a = rikisi_table[o];
-    heya_text(line, a.heyaID);
-    text(line, sikona_table[rikisi_slot_valid(a.sikona_no) ? a.sikona_no : o]);
+    csv_heya_field(line, a.heyaID);
+    csv_field_text(line, sikona_table[rikisi_slot_valid(a.sikona_no) ? a.sikona_no : o]);
     csv_field(line, a.rikisiID);
     csv_field(line, a.banduke_nameid);
     rank_text(line, a.banduke_nameid);
@@ -179,7 +168,7 @@ std::string banduke_row(int s) {
 std::string sikona_row(int s) {
   std::string line;
   head(line, rikisi_table[s]);
-  text(line, sikona_table[s]);
+  csv_field_text(line, sikona_table[s]);
   csv_line_end(line);
   return line;
 }
@@ -209,7 +198,7 @@ std::string heyadata_row(int h) {
   csv_field(line, h);
   csv_field(line, year);
   csv_field(line, month);
-  text(line, heya_name[h]);
+  csv_field_text(line, heya_name[h]);
   csv_line_end(line);
   return line;
 }

@@ -33,21 +33,13 @@ namespace {
 void field(std::string& line, std::int64_t value) { csv_field(line, value); }
 template <std::size_t N>
 void field(std::string& line, const std::array<char, N>& text) {
-  csv_field_text(line, text.data(), N);
+  csv_field_text(line, text);
 }
 void empty_field(std::string& line) { line += ','; }
 void line_end(std::string& line) { csv_line_end(line); }
 
 bool itimon_ok(std::int32_t id) { return id >= 0 && id < kItimonCount; }
 bool tosiyori_ok(std::int32_t row) { return row >= 0 && row < kTosiyoriCount; }
-
-void heya_name_field(std::string& line, std::int32_t id) {
-  if (heya_id_valid(id)) {
-    field(line, heya_name[id]);
-  } else {
-    empty_field(line);
-  }
-}
 
 // The elder's category mark: the first two bytes of its entry.
 void mark_field(std::string& line, const TosiyoriRecord& t, int mark_entry) {
@@ -79,7 +71,7 @@ std::int64_t ability_value(const NouryokuBlock& n, const NouryokuColumn& c, bool
 std::string nouryoku_temp_row(int slot) {
   const RikisiRecord& r = rikisi_table[slot];
   std::string line;
-  heya_name_field(line, r.heyaID);
+  csv_heya_field(line, r.heyaID);
   field(line, sikona_table[slot]);
   for (std::int64_t v : {std::int64_t{r.rikisiID}, std::int64_t{year}, std::int64_t{month}, std::int64_t{r.age}})
     field(line, v);
@@ -128,6 +120,13 @@ void csv_field(std::string& line, std::int64_t value) {
 void csv_field_text(std::string& line, const char* text, std::size_t width) {
   line.append(text, strnlen(text, width));
   line += ',';
+}
+void csv_heya_field(std::string& line, std::int32_t heya) {
+  if (heya_id_valid(heya)) {
+    csv_field_text(line, heya_name[heya]);
+  } else {
+    line += ',';
+  }
 }
 void csv_line_end(std::string& line) {
   if (!line.empty() && line.back() == ',') line.pop_back();
@@ -180,7 +179,7 @@ std::string csv_tosiyori_row(int row, int mark_entry) {
   mark_field(line, t, mark_entry);
   field(line, t.shuuninnen);
   field(line, t.heyaID);
-  heya_name_field(line, t.heyaID);
+  csv_heya_field(line, t.heyaID);
   field(line, t.itimonID);
   if (itimon_ok(t.itimonID)) {
     field(line, itimon_table[t.itimonID].itimon_name);

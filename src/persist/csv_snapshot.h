@@ -7,6 +7,7 @@
 // columns are the current `year` and `month`.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,13 @@ extern const char* const kCsvMaxNouryokuTempHeader;
 // Each field is appended with a trailing comma; csv_line_end replaces the last one.
 void csv_field(std::string& line, std::int64_t value);
 void csv_field_text(std::string& line, const char* text, std::size_t width);
+// A fixed-size text field, up to its NUL.
+template <std::size_t N>
+void csv_field_text(std::string& line, const std::array<char, N>& text) {
+  csv_field_text(line, text.data(), N);
+}
+// The name of stable `heya`; an empty field for an id out of range.
+void csv_heya_field(std::string& line, std::int32_t heya);
 void csv_line_end(std::string& line);
 
 // One CSV file streamed: opened with `mode` ("wb" rewritten, "ab" appended),

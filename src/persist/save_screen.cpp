@@ -11,6 +11,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "persist/save_file.h"
+#include "persist/world_load.h"
 #include "platform/kit.h"
 #include "ui/confirm_page.h"
 #include "ui/palette.h"
@@ -18,24 +19,13 @@
 
 namespace {
 
-constexpr int kFilled = 1;
 constexpr ConfirmPage kConfirmation{3333, 350, 3334, 3335, 3336, 3337};
 
 bool game_running() { return game_state != kGameStateNoWorld; }
 
-// The black notice screens of the save: two grey lines, presented.
-void notice_draw(int first, int second, int second_y) {
-  ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, colour_black(), kFilled);
-  DrawString(250, 208, ui(first), colour_text());
-  DrawString(250, second_y, ui(second), colour_text());
-  present_frame();
-}
-
 // A file could not be written: the message, a press, and back to the system tab.
 void write_failed() {
-  notice_draw(4689, 4690, 240);
-  wait_input_release_press();
+  notice_show({{4689, 250, 208}, {4690, 250, 240}}, true);
   screen_id = ScreenId::system_tab;
 }
 
@@ -69,7 +59,7 @@ void save_dat_write() {
   }
 
   // From here on the window is not tested again until the files are written.
-  notice_draw(3338, 3339, 272);
+  notice_show({{3338, 250, 208}, {3339, 250, 272}}, false);
   if (window_gone_check()) return;
   refresh_if_stale();
   // The save and the learning tables are one set: a later start finds the

@@ -196,8 +196,6 @@ struct LoadPlan {
   std::vector<LearningSource> learning;
 };
 
-bool file_exists(const std::string& path) { return file_length(path) >= 0; }
-
 // 0 ready; otherwise the refusal has been shown.
 int load_plan_make(int n, LoadPlan& p) {
   const std::string save_dat = numbered_path(paths.slot_save_dat, n);
@@ -370,7 +368,7 @@ void slot_load_run() {
   }
 
   notice_show({{1255, 250, 208}, {4598, 250, 240}}, false);
-  if (window_gone_check() || window_gone_check()) return;
+  if (window_gone_check() || window_gone_check()) return;  // the window is polled twice here
 
   const int n = choice + 1;
   LoadPlan plan;

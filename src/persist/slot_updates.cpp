@@ -12,6 +12,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "persist/world_load.h"
 #include "platform/kit.h"
 #include "ui/choice.h"
 #include "ui/frame.h"
@@ -178,12 +179,7 @@ bool slot_world_update(const SlotMarkers& markers) {
   const std::int32_t cap = game_mode[kGameModeOwnKeikoLimit];
   if (game_mode[kGameModePlayMode] == 1 && (cap < kCapLow || cap > kCapHigh) && !ability_cap_prompt()) return false;
 
-  heya_member_count_rebuild();
-  banduke_order_rebuild();
-  heya_members_rebuild();
-  ranking_lists_rebuild();
-  if (window_gone_check()) return false;
-  saved_state_clamp();
+  if (!loaded_lists_rebuild()) return false;
 
   keiko_item_catalogue_set();
   return true;

@@ -131,10 +131,7 @@ struct RowTexts {
 };
 
 // ---- the three kinds ---------------------------------------------------------------------
-std::string ring_name_of(std::int32_t rikisi) {
-  const std::int32_t row = rikisi_table[static_cast<std::size_t>(rikisi)].sikona_no;
-  return text_of(sikona_table[static_cast<std::size_t>(row >= 0 && row < kRikisiCount ? row : rikisi)]);
-}
+std::string ring_name_text(std::int32_t rikisi) { return text_of(ring_name_of(rikisi)); }
 std::string k_name_of(std::int32_t rikisi) { return text_of(k_name_table[static_cast<std::size_t>(rikisi)]); }
 std::string s_name_of(std::int32_t rikisi) { return text_of(sakusen_table[static_cast<std::size_t>(rikisi)].s_name); }
 
@@ -152,7 +149,7 @@ struct UserFileKind {
 
 const std::array<UserFileKind, 3> kKinds = {{
     {user_set_rikisi,
-     ring_name_of,
+     ring_name_text,
      user_rikisi_save,
      user_rikisi_load,
      {{

@@ -74,11 +74,6 @@ bool folder_ready(const char* folder) {
   return folder_exists(folder);
 }
 
-bool file_exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(plat::host_path(path.c_str()), ec);
-}
-
 // The typed name with its prefix, tried by check_file_name (which shows its refusal).
 int save_name_check(UserSetKind kind, const char* name) {
   const std::string stem = user_set_stem(kind, name);

@@ -14,8 +14,10 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "world/derived_lists.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ std::FILE* open_sized(const char* path, std::size_t bytes) {
   return nullptr;
 }
 
+// The lines in grey over the picture drawn so far, presented; then (with `wait`) a press.
+void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
+  for (const NoticeLine& l : lines) DrawString(l.x, l.y, ui(l.entry), colour_text());
+  present_frame();
+  if (wait) wait_input_release_press();
+}
+
 void notice_wait(std::initializer_list<NoticeLine> lines) { notice_show(lines, true); }
 void mode_notice_show(const std::array<int, 3>& e) { notice_wait({{e[0], 10, 240}, {e[1], 250, 304}, {e[2], 250, 336}}); }
 void mode_gap_notice_show(int first) {
@@ -49,9 +58,12 @@ void mode_gap_notice_show(int first) {
 void notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
   ClearDrawScreen();
   DrawBox(0, 0, 639, 479, colour_black(), 1);
-  for (const NoticeLine& l : lines) DrawString(l.x, l.y, ui(l.entry), colour_text());
-  present_frame();
-  if (wait) wait_input_release_press();
+  notice_lines_show(lines, wait);
+}
+
+void frame_notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
+  ui_frame_screen();
+  notice_lines_show(lines, wait);
 }
 
 bool file_has_size(const char* path, std::size_t bytes) {
@@ -127,4 +139,16 @@ void memory_modes_reconcile(const MemoryNotices& notices) {
 
 void itimon_serial_floor() {
   if (itimon_serial_next < kItimonSerialFirst) itimon_serial_next = kItimonSerialFirst;
+}
+
+bool loaded_lists_rebuild() {
+  heya_member_count_rebuild();
+  banduke_order_rebuild();
+  if (window_gone_check()) return false;
+  heya_members_rebuild();
+  if (window_gone_check()) return false;
+  ranking_lists_rebuild();
+  if (window_gone_check()) return false;
+  saved_state_clamp();
+  return true;
 }

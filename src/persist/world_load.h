@@ -1,7 +1,7 @@
 // What the two loads of a saved world share (continuing the working save and
 // loading a save slot): the learning tables this run's memory mode holds with their files, the
-// memory-mode reconciliation with its notices, and the small fixes a loaded
-// world gets.
+// memory-mode reconciliation with its notices, the small fixes a loaded
+// world gets and the rebuild of its derived lists.
 #pragma once
 
 #include <array>
@@ -18,6 +18,8 @@ struct NoticeLine {
   int x, y;
 };
 void notice_show(std::initializer_list<NoticeLine> lines, bool wait);
+// The same on the standard frame (ui_frame_screen) in place of the black screen.
+void frame_notice_show(std::initializer_list<NoticeLine> lines, bool wait);
 
 // The file at the game path holds exactly `bytes`.
 bool file_has_size(const char* path, std::size_t bytes);
@@ -57,3 +59,9 @@ void memory_modes_reconcile(const MemoryNotices& notices);
 
 // itimon_serial_next raised to the first serial a loaded world may give (54).
 void itimon_serial_floor();
+
+// The lists derived from the wrestler records rebuilt (stable counts, ranking
+// order, stable members, the watched, reincarnated and absent lists), with a
+// window test after each of the last three, then the saved screen state
+// clamped. False when the window is gone (game_state 1).
+bool loaded_lists_rebuild();

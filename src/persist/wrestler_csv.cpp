@@ -16,6 +16,8 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/cp932.h"
+#include "persist/csv_snapshot.h"
+#include "persist/world_load.h"
 #include "platform/kit.h"
 #include "ui/confirm_page.h"
 #include "ui/frame.h"
@@ -49,10 +51,6 @@ void text_field(std::string& line, const char* text, std::size_t width) {
   }
   line += ',';
 }
-void number_field(std::string& line, std::int64_t v) {
-  line += std::to_string(v);
-  line += ',';
-}
 // One signed byte from the low eight bits of a field's number.
 std::int8_t low_byte(std::int32_t v) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(v & 0xFF)); }
 
@@ -67,31 +65,30 @@ const std::array<LeadColumn, 12> kLeadColumns = {{
        text_field(l, name, std::strlen(name));
      },
      nullptr},
-    {"番付順(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.banduke_jun); }, nullptr},
+    {"番付順(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.banduke_jun); }, nullptr},
     {"番付名(参考列)",
      [](std::string& l, const RikisiRecord& r, int) {
-       const bool known = r.banduke_nameid >= 0 && r.banduke_nameid < static_cast<int>(banduke_name.size());
-       text_field(l, known ? banduke_name[static_cast<std::size_t>(r.banduke_nameid)].data() : "", 12);
+       text_field(l, rank_class_name(r.banduke_nameid), 12);
      },
      nullptr},
-    {"番付数字(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.banduke_suuji); },
+    {"番付数字(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.banduke_suuji); },
      nullptr},
-    {"通算力士ID(参考列)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rikisiID); }, nullptr},
-    {"所属部屋ID", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.heyaID); },
+    {"通算力士ID(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rikisiID); }, nullptr},
+    {"所属部屋ID", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.heyaID); },
      [](RikisiRecord& r, std::int32_t v) {
        r.heyaID = low_byte(v);
        if (!heya_id_valid(r.heyaID)) r.heyaID = 1;
      }},
-    {"年齢", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.age); },
+    {"年齢", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.age); },
      [](RikisiRecord& r, std::int32_t v) { r.age = std::max(v, 0); }},
-    {"老化開始年齢", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rouka_age); },
+    {"老化開始年齢", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rouka_age); },
      [](RikisiRecord& r, std::int32_t v) { r.rouka_age = std::max(v, 0); }},
-    {"輪廻", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.rinne); },
+    {"輪廻", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rinne); },
      [](RikisiRecord& r, std::int32_t v) {
        r.rinne = low_byte(v);
        if (r.rinne != 0 && r.rinne != 1) r.rinne = 0;
      }},
-    {"作戦(0-23)", [](std::string& l, const RikisiRecord& r, int) { number_field(l, r.sakusen); },
+    {"作戦(0-23)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.sakusen); },
      [](RikisiRecord& r, std::int32_t v) { r.sakusen = v >= 0 && v < kStyleCount ? v : 0; }},
 }};
 
@@ -177,8 +174,8 @@ std::string data_row(int slot) {
     const AbilityColumn& a = kAbilityColumns[k];
     const NouryokuColumn& field = nouryoku_csv_columns[k];
     const std::int32_t v = r.nouryoku.*field.value;
-    number_field(line, a.rule == AbilityRule::ganko ? 100 - std::int64_t{v} : std::int64_t{v});
-    if (a.rule == AbilityRule::pair) number_field(line, r.nouryoku.*field.senzai);
+    csv_field(line, a.rule == AbilityRule::ganko ? 100 - std::int64_t{v} : std::int64_t{v});
+    if (a.rule == AbilityRule::pair) csv_field(line, r.nouryoku.*field.senzai);
   }
   line.back() = '\r';
   line += '\n';
@@ -283,33 +280,20 @@ bool data_parse(const std::string& text, DataRows& rows) {
 }
 
 // ---- the screens ---------------------------------------------------------------------------
-struct Line {
-  int entry, x, y;
-};
-
 bool world_missing() { return game_state == kGameStateNoWorld; }
 bool play_mode_blocks() { return game_mode[kGameModePlayMode] != 0 || game_mode[kGameModeOwnHeyaOnly] == 1; }
-
-// Lines in grey on the standard frame, presented; then a press.
-template <std::size_t N>
-void frame_notice(const std::array<Line, N>& lines) {
-  ui_frame_screen();
-  for (const Line& l : lines) DrawString(l.x, l.y, ui(l.entry), colour_text());
-  present_frame();
-  wait_input_release_press();
-}
 
 // The gates shared by both routines: no world (back to the system tab), or a
 // play mode that keeps the computer stables' wrestlers out of reach. True
 // when the routine may go on.
 bool gates_pass(int first_entry) {
   if (world_missing()) {
-    frame_notice(std::array<Line, 2>{{{first_entry, 187, 369}, {first_entry + 1, 187, 433}}});
+    frame_notice_show({{first_entry, 187, 369}, {first_entry + 1, 187, 433}}, true);
     screen_id = ScreenId::system_tab;
     return false;
   }
   if (play_mode_blocks()) {
-    frame_notice(std::array<Line, 2>{{{first_entry + 2, 187, 369}, {first_entry + 3, 187, 433}}});
+    frame_notice_show({{first_entry + 2, 187, 369}, {first_entry + 3, 187, 433}}, true);
     return false;
   }
   return true;
@@ -372,7 +356,7 @@ void rikisi_csv_export() {
     }
     if (window_gone_check()) return;
   }
-  frame_notice(std::array<Line, 4>{{{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}});
+  frame_notice_show({{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}, true);
 }
 
 // ---- import ------------------------------------------------------------------------------
@@ -452,25 +436,19 @@ int rikisi_csv_import() {
     case kCsvImportScratchUnwritten: message_pair(6242, 6243); break;
     case kCsvImportScratchUnread: message_pair(6244, 6245); break;
     case kCsvImportStableFull:
-      ui_frame_screen();
-      DrawString(100, 100, ui(6246), colour_text());
-      for (const Line& l : std::array<Line, 3>{{{6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}}) {
-        DrawString(l.x, l.y, ui(l.entry), colour_text());
-      }
-      present_frame();
-      wait_input_release_press();
+      frame_notice_show({{6246, 100, 100}, {6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}, true);
       break;
     default:
       if (founding && names_read) csv_import_on_founding = 1;
       if (window_gone_check()) return -1;
       if (names_read && data_read) {
-        frame_notice(std::array<Line, 3>{{{6250, 187, 369}, {6251, 187, 385}, {6252, 187, 401}}});
+        frame_notice_show({{6250, 187, 369}, {6251, 187, 385}, {6252, 187, 401}}, true);
       } else if (names_read) {
-        frame_notice(std::array<Line, 2>{{{6253, 187, 385}, {6254, 187, 401}}});
+        frame_notice_show({{6253, 187, 385}, {6254, 187, 401}}, true);
       } else if (data_read) {
-        frame_notice(std::array<Line, 2>{{{6255, 187, 369}, {6256, 187, 401}}});
+        frame_notice_show({{6255, 187, 369}, {6256, 187, 401}}, true);
       } else {
-        frame_notice(std::array<Line, 2>{{{6257, 187, 401}, {6258, 187, 433}}});
+        frame_notice_show({{6257, 187, 401}, {6258, 187, 433}}, true);
       }
       break;
   }

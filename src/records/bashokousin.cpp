@@ -124,26 +124,12 @@ void progress_notice_draw() {
 
 }  // namespace
 
-int basho_bouts_of_class(int rank_class) { return is_sekitori(rank_class) ? kBashoDays : 7; }
-
 void basho_counts_make(BashoCounts& c) {
   for (int s = 0; s < kRikisiCount; ++s) {
-    const RikisiRecord& r = rikisi_table[s];
-    std::int32_t w = 0, l = 0, a = 0;
-    for (int d = 0; d < kBashoDays; ++d) {
-      if (r.winflag[d] == 1) {
-        ++w;
-      } else if (r.lostflag[d] == 1) {
-        ++l;
-      }
-    }
-    const int bouts = basho_bouts_of_class(r.banduke_nameid);
-    for (int d = 0; d < kBashoDays; ++d) {
-      if (kyuujou_day[s][d] == 1 && w + l + a < bouts) ++a;
-    }
-    c.wins[s] = w;
-    c.losses[s] = l;
-    c.absences[s] = a;
+    const BashoDays d = basho_days_of(rikisi_table[s], kyuujou_day[s]);
+    c.wins[s] = d.wins;
+    c.losses[s] = d.losses;
+    c.absences[s] = d.absences;
   }
 }
 

@@ -10,8 +10,7 @@
 
 #include "model/world_sizes.h"
 
-// The tournament's counts per slot: days won, days lost (a day that is not a
-// win) and absent days that still fit the division's bout count.
+// The tournament's counts per slot, as basho_days_of gives them.
 struct BashoCounts {
   std::array<std::int32_t, kRikisiCount> wins;
   std::array<std::int32_t, kRikisiCount> losses;
@@ -26,7 +25,3 @@ void basho_counts_make(BashoCounts& counts);
 // the window is gone at one of its checks, and after an archive failure
 // (its message shown, game_state 1), leaving what was done so far.
 void bashokousin();
-
-// Bouts a wrestler of rank class `rank_class` fights in a tournament: 15
-// for classes 0-5, 7 below.
-int basho_bouts_of_class(int rank_class);

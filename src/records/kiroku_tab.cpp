@@ -172,14 +172,6 @@ std::string path_of(const Category& c) {
 const char* basho_of(std::int32_t m) {
   return m >= 1 && m <= 11 ? basho_name_table[static_cast<std::size_t>(m / 2)].data() : "";
 }
-const char* rank_of(std::int32_t nameid) {
-  return nameid >= 0 && nameid < static_cast<std::int32_t>(banduke_name.size())
-             ? banduke_name[static_cast<std::size_t>(nameid)].data()
-             : "";
-}
-const char* hometown_of(std::int32_t no) {
-  return no >= 0 && no < kHometownCount ? hometown_table[static_cast<std::size_t>(no)].data() : "";
-}
 
 // ---- reading ----------------------------------------------------------------------------
 // Rows first .. first + n - 1 of a file of `bytes`-byte rows, read through
@@ -296,7 +288,7 @@ void prize_draw(const Category& c) {
       continue;
     }
     line(187, y, c.row, static_cast<std::int32_t>(e.year), basho_of(e.month));
-    line(350, y, c.row + 1, rank_of(e.banduke_nameid), e.sikona.data());
+    line(350, y, c.row + 1, rank_class_name(e.banduke_nameid), e.sikona.data());
     line(486, y, c.row + 2, wins, static_cast<std::int32_t>(e.losses), e.heya_name.data());
   }
   paging_draw(c, !body.prize.empty());
@@ -307,7 +299,7 @@ void tournament_draw(const Category& c) {
     const RekidaiTournamentEntry& e = body.tournament[i];
     const int y = 56 + 16 * static_cast<int>(i);
     line(187, y, c.row, static_cast<std::int32_t>(e.year));
-    line(350, y, c.row + 1, rank_of(e.banduke_nameid), e.sikona.data());
+    line(350, y, c.row + 1, rank_class_name(e.banduke_nameid), e.sikona.data());
     line(486, y, c.row + 2, e.heya_name.data());
   }
   paging_draw(c, !body.tournament.empty());
@@ -328,7 +320,7 @@ void yokoduna_draw(const Category& c) {
     } else {
       line(436, y, c.row + 3, e.year + 1, basho_of(1));
     }
-    line(187, y + 16, c.row + 4, hometown_of(e.hometown_no), e.heya_name.data());
+    line(187, y + 16, c.row + 4, hometown_row_name(e.hometown_no), e.heya_name.data());
   }
   paging_draw(c, !body.yokoduna.empty());
 }

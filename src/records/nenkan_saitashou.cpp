@@ -121,10 +121,7 @@ void saitashou_year_wins(std::array<std::int32_t, kRikisiCount>& wins) {
   const int earlier = month / 2;  // the year's tournaments before this one
   for (int s = 0; s < kRikisiCount; ++s) {
     const RikisiRecord& r = rikisi_table[s];
-    std::int32_t w = 0;
-    if (is_makuuti(r.banduke_nameid)) {
-      for (std::int8_t f : r.winflag) w += f == 1 ? 1 : 0;
-    }
+    std::int32_t w = is_makuuti(r.banduke_nameid) ? basho_win_count(r) : 0;
     for (int b = 0; b < earlier && b < kHistBasho; ++b) {
       if (is_makuuti(r.hist_nameid[b])) w += r.hist_win[b];
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -42,13 +43,19 @@ inline constexpr std::size_t kCutChunkBytes = std::size_t{4} << 20;
 // The absence writer's message: the file's path in entry 4818, a press, and
 // the end of the game.
 void file_failed(const std::string& path) {
-  std::string shown = path;
-  for (char& c : shown) c = c == '\\' ? '/' : c;
+  const std::string shown = path_shown(path);
   ClearDrawScreen();
   DrawFormatString(kFileFailedX, kFileFailedY, colour_text(), ui(kFileFailedEntry), shown.c_str());
   present_frame();
   wait_input_release_press();
   game_state = kGameStateQuit;
+}
+
+// The bytes appended to the file at `path`; false after file_failed when they are not.
+bool appended(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (file_append_checked(path, bytes.data(), bytes.size()) == 0) return true;
+  file_failed(path);
+  return false;
 }
 
 template <class R>
@@ -76,10 +83,7 @@ bool rikisibetu_append(const Blocks& b) {
   }
   refresh_if_stale();
   const std::string path = rikisibetu_archive_path(n);
-  if (file_append_checked(path, bytes.data(), bytes.size()) != 0) {
-    file_failed(path);
-    return false;
-  }
+  if (!appended(path, bytes)) return false;
   refresh_if_stale();
   return true;
 }
@@ -187,10 +191,7 @@ bool kyuujou_rows_append(const BashoCounts& counts) {
     std::memcpy(e.kyuujou_riyuu, kyuujou_riyuu[s].data(), kKyuujouRiyuuFieldBytes);
     fields_write(kyuujou_entry_fields(), &e, bytes.data());
     const std::string path = numbered_path(paths.kyuujou_n_dat, s);
-    if (file_append_checked(path, bytes.data(), bytes.size()) != 0) {
-      file_failed(path);
-      return false;
-    }
+    if (!appended(path, bytes)) return false;
     refresh_if_stale();
   }
   return true;

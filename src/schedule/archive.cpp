@@ -260,13 +260,8 @@ std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t s
                                            std::int32_t kantoushou, std::int32_t ginoushou) {
   auto t = std::make_unique<BandukeTrailer>();
   for (int s = 0; s < kRikisiCount; ++s) {
-    std::int32_t wins = 0, losses = 0;
-    for (int d = 0; d < kBashoDays; ++d) {
-      wins += rikisi_table[s].winflag[d] == 1 ? 1 : 0;
-      losses += rikisi_table[s].lostflag[d] == 1 ? 1 : 0;
-    }
-    t->wins[s] = wins;
-    t->losses[s] = losses;
+    t->wins[s] = basho_win_count(rikisi_table[s]);
+    t->losses[s] = basho_loss_count(rikisi_table[s]);
   }
   t->yuushou = champion;
   t->shukunshou = shukunshou;

@@ -89,21 +89,10 @@ void banduke_work_prepare(BandukeWork& w) {
     if (r.banduke_nameid == banduke_class::oozeki) ++w.o0;
     if (r.banduke_nameid == banduke_class::sekiwake) ++w.s0;
 
-    int wins = 0, losses = 0;
-    for (int d = 0; d < kBashoDays; ++d) {
-      if (r.winflag[at(d)] == 1) {
-        ++wins;
-      } else if (r.lostflag[at(d)] == 1) {
-        ++losses;
-      }
-    }
     // An absence counts as a loss while the division's bouts are not all counted.
-    const int bouts = r.banduke_nameid <= banduke_class::jyuuryou ? kBashoDays : 7;
-    for (int d = 0; d < kBashoDays; ++d) {
-      if (kyuujou_day[at(s)][at(d)] == 1 && wins + losses < bouts) ++losses;
-    }
-    w.wins[at(s)] = wins;
-    w.losses[at(s)] = losses;
+    const BashoDays days = basho_days_of(r, kyuujou_day[at(s)]);
+    w.wins[at(s)] = days.wins;
+    w.losses[at(s)] = days.losses + days.absences;
   }
 }
 
@@ -527,8 +516,7 @@ const char* heya_name_of_slot(int slot) {
 
 const char* hometown_name_of_slot(int slot) {
   if (!rikisi_slot_valid(slot)) return "";
-  const std::int32_t row = rec(slot).hometown_no;
-  return row >= 0 && row < kHometownCount ? hometown_table[at(row)].data() : "";
+  return hometown_row_name(rec(slot).hometown_no);
 }
 
 const char* sikona_of_slot(int slot) {

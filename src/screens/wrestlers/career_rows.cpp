@@ -5,6 +5,7 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/tournament_rows.h"
 #include "ui/palette.h"
@@ -48,11 +49,7 @@ void side_panel_draw(int view, int first_label) {
   DrawBox(463, 43, 639, 367, colour_panel_outline(), 0);
 }
 
-const char* rank_name(int nameid) {
-  return nameid >= 0 && nameid < static_cast<int>(banduke_name.size())
-             ? banduke_name[static_cast<std::size_t>(nameid)].data()
-             : "";
-}
+const char* rank_name(int nameid) { return rank_class_name(nameid); }
 
 void career_row_draw(int first_entry, int y, const CareerRow& row) { career_row_draw(first_entry, y, row, colour_black()); }
 

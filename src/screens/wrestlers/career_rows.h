@@ -43,7 +43,8 @@ void career_row_draw(int first_entry, int y, const CareerRow& row);
 // The same with the texts but the record in `colour` (for a table on a black page).
 void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour);
 
-// The name of rank class `nameid` (banduke_name); "" out of 0-9.
+// The name of rank class `nameid` (banduke_name); "" out of 0-9: the
+// model's rank_class_name.
 const char* rank_name(int nameid);
 // A rank by its number at (x, y): first_entry with (rank name, suuji) when
 // suuji is 2 or more, first_entry + 1 with the rank name when it is 1, else

@@ -12,54 +12,19 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/kit.h"
+#include "screens/wrestlers/editor/param_sheet.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "world/derived_lists.h"
 
 namespace {
 
 constexpr int kSmallFont = 12, kBodyFont = 16;
 
-// The card's rows in card order: the value shown, its column, and its
-// entries (own wrestler: 6728 + 3i rose, + 1 fell, + 2 unchanged; anybody
-// else: 6839 + i). Row 28 shows 100 - ganko_rev (value nullptr).
-struct CardRow {
-  std::int32_t NouryokuBlock::*value;
-  int column;  // 0, 1, 2 at x 187, 287, 387
-  int own_first;
-  int other;
-};
-using N = NouryokuBlock;
-constexpr std::array<CardRow, kCardAbilityRows> kCardRows = {{
-    {&N::sinchou, 0, 6728, 6839},          {&N::taijuu, 0, 6731, 6840},
-    {&N::sekkyokusei, 0, 6734, 6841},      {&N::binnshousei, 0, 6737, 6842},
-    {&N::tossinnryoku, 0, 6740, 6843},     {&N::kerutikara, 0, 6743, 6844},
-    {&N::migiwanryoku, 0, 6746, 6845},     {&N::hidariwanryoku, 0, 6749, 6846},
-    {&N::baransu, 0, 6752, 6847},          {&N::tatiaijutu, 0, 6755, 6848},
-    {&N::tuki, 0, 6758, 6849},             {&N::migiwakikatasa, 0, 6761, 6850},
-    {&N::hidariwakikatasa, 0, 6764, 6851}, {&N::ategai, 0, 6767, 6852},
-    {&N::migikaesi, 0, 6770, 6853},        {&N::hidarikaesi, 0, 6773, 6854},
-    {&N::migisibori, 1, 6776, 6855},       {&N::hidarisibori, 1, 6779, 6856},
-    {&N::migikakaekomi, 1, 6782, 6857},    {&N::hidarikakaekomi, 1, 6785, 6858},
-    {&N::hikituke, 1, 6788, 6859},         {&N::migiakuryoku, 1, 6791, 6860},
-    {&N::hidariakuryoku, 1, 6794, 6861},   {&N::sutamina, 1, 6797, 6862},
-    {&N::konjou, 1, 6800, 6863},           {&N::nebari, 1, 6803, 6864},
-    {&N::asihakobi, 1, 6806, 6865},        {&N::juunansei, 1, 6809, 6866},
-    {nullptr, 1, 6812, 6867},              {&N::migiuwatenage, 2, 6815, 6868},
-    {&N::hidariuwatenage, 2, 6818, 6869},  {&N::migisitatenage, 2, 6821, 6870},
-    {&N::hidarisitatenage, 2, 6824, 6871}, {&N::migikotenage, 2, 6827, 6872},
-    {&N::hidarikotenage, 2, 6830, 6873},   {&N::migisukuinage, 2, 6833, 6874},
-    {&N::hidarisukuinage, 2, 6836, 6875},
-}};
-constexpr std::array<int, 3> kColumnX = {187, 287, 387};
-constexpr std::array<int, 3> kColumnFirst = {0, 16, 29};
-constexpr bool rows_follow_the_rule() {
-  for (int i = 0; i < kCardAbilityRows; ++i) {
-    const CardRow& r = kCardRows[static_cast<std::size_t>(i)];
-    if (r.own_first != 6728 + 3 * i || r.other != 6839 + i) return false;
-  }
-  return true;
-}
-static_assert(rows_follow_the_rule());
+// Ability row i's entries: own wrestler 6728 + 3i rose, + 1 fell, + 2
+// unchanged; anybody else 6839 + i.
+constexpr int kOwnFirstEntry = 6728, kOtherEntry = 6839;
+static_assert(kCardAbilityRows == kParamRows && kCardAbilityRows == kNouryokuColumns);
 
 // The tactic line's two forms: the entries for modes kitei .. deep and x.
 struct TacticForm {
@@ -141,20 +106,20 @@ void tactic_line_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a
 void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a) {
   const bool own = r.heyaID == own_heya;
   for (int i = 0; i < kCardAbilityRows; ++i) {
-    const CardRow& row = kCardRows[at(i)];
     const CardAbilityRow place = card_ability_place(i);
     const std::int32_t v = card_ability_value(rikisi, i);
     if (!own) {
-      DrawFormatString(a + place.x, place.y, colour_text(), ui(row.other), v);
+      DrawFormatString(a + place.x, place.y, colour_text(), ui(kOtherEntry + i), v);
       continue;
     }
     const std::int32_t p = nouryoku_prev[at(rikisi)][at(i)];
+    const int own_first = kOwnFirstEntry + 3 * i;
     if (p < v) {
-      DrawFormatString(a + place.x, place.y, colour_rise(), ui(row.own_first), v);
+      DrawFormatString(a + place.x, place.y, colour_rise(), ui(own_first), v);
     } else if (p > v) {
-      DrawFormatString(a + place.x, place.y, colour_fall(), ui(row.own_first + 1), v);
+      DrawFormatString(a + place.x, place.y, colour_fall(), ui(own_first + 1), v);
     } else {
-      DrawFormatString(a + place.x, place.y, colour_text(), ui(row.own_first + 2), v);
+      DrawFormatString(a + place.x, place.y, colour_text(), ui(own_first + 2), v);
     }
   }
 }
@@ -182,15 +147,10 @@ bool gone() {
 
 }  // namespace
 
-CardAbilityRow card_ability_place(int i) {
-  const int column = kCardRows[at(i)].column;
-  return {kColumnX[at(column)], 104 + 16 * (i - kColumnFirst[at(column)])};
-}
+CardAbilityRow card_ability_place(int i) { return {param_row_x(i), param_cell_y(i)}; }
 
 std::int32_t card_ability_value(std::int32_t rikisi, int i) {
-  const NouryokuBlock& n = rikisi_table[at(rikisi)].nouryoku;
-  const CardRow& row = kCardRows[at(i)];
-  return row.value == nullptr ? 100 - n.ganko_rev : n.*row.value;
+  return nouryoku_shown(rikisi_table[at(rikisi)].nouryoku, i);
 }
 
 std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a) {

@@ -12,8 +12,10 @@
 // nor presents; changes no table.
 std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a);
 
-// The card's ability rows: row i's value as shown (row 28 is 100 - ganko_rev),
-// its x without the offset (187, 287 or 387) and its y.
+// The card's ability rows, laid out as the parameter sheet's current values:
+// row i's value as nouryoku_shown gives it (so that it compares with the
+// wrestler's nouryoku_prev row), its x without the offset (187, 287 or 387)
+// and its y.
 struct CardAbilityRow {
   int x, y;
 };

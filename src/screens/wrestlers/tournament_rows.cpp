@@ -14,33 +14,17 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a / b - (a % b !
 
 }  // namespace
 
-std::int32_t basho_full_days(std::int32_t nameid) {
-  return nameid <= banduke_class::jyuuryou ? kBashoDays : 7;
-}
-
 std::int32_t stored_absences(std::int32_t nameid, std::int32_t wins, std::int32_t losses) {
   const std::int64_t short_by = std::int64_t{basho_full_days(nameid)} - wins - losses;
   return short_by > 0 ? static_cast<std::int32_t>(short_by) : 0;
 }
 
 BashoDays basho_days_count(std::int32_t slot) {
-  BashoDays out{0, 0, 0};
-  if (!rikisi_slot_valid(slot)) return out;
+  if (!rikisi_slot_valid(slot)) return BashoDays{0, 0, 0};
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
-  for (int d = 0; d < kBashoDays; ++d) {
-    if (r.winflag[static_cast<std::size_t>(d)] == 1) {
-      ++out.wins;
-    } else if (r.lostflag[static_cast<std::size_t>(d)] == 1) {
-      ++out.losses;
-    }
-  }
+  BashoDays out = basho_days_of(r, kyuujou_day[static_cast<std::size_t>(slot)]);
   const bool sekitori = r.banduke_nameid <= banduke_class::jyuuryou;
-  if (!sekitori && day != kLastBashoDay) return out;
-  const std::int32_t full = basho_full_days(r.banduke_nameid);
-  for (int d = 0; d < kBashoDays; ++d) {
-    if (kyuujou_day[static_cast<std::size_t>(slot)][static_cast<std::size_t>(d)] != 1) continue;
-    if (out.wins + out.losses + out.absences < full) ++out.absences;
-  }
+  if (!sekitori && day != kLastBashoDay) out.absences = 0;
   return out;
 }
 

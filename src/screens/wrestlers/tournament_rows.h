@@ -7,27 +7,17 @@
 #include <array>
 #include <cstdint>
 
+#include "model/rikisi.h"
 #include "model/world_sizes.h"
-
-// Days a wrestler of rank class `nameid` can fight in a tournament: 15 for
-// classes 0-5 (the sekitori; any lower value too), 7 below.
-std::int32_t basho_full_days(std::int32_t nameid);
 
 // The absences shown beside a stored record of rank class `nameid` with
 // `wins` and `losses`: the days short of basho_full_days, 0 when none are.
 std::int32_t stored_absences(std::int32_t nameid, std::int32_t wins, std::int32_t losses);
 
-// One slot's running tournament.
-struct BashoDays {
-  std::int32_t wins;      // days with winflag 1
-  std::int32_t losses;    // the other days with lostflag 1
-  std::int32_t absences;  // absent days shown (the last-day rule below)
-};
-// Counts slot `slot` of rikisi_table, the absences from its kyuujou_day
-// marks: each marked day adds one while wins + losses + absences stays below
-// basho_full_days; for classes 6-9 only on the tournament's last day (day 25),
-// so lower-division absences are shown then alone. A slot out of range is
-// all 0.
+// Slot `slot` of rikisi_table counted by basho_days_of with its kyuujou_day
+// marks, the absences for classes 6-9 only on the tournament's last day
+// (day 25), so lower-division absences are shown then alone. A slot out of
+// range is all 0.
 BashoDays basho_days_count(std::int32_t slot);
 
 // Every slot's running tournament, by slot.

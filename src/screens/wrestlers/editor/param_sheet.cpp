@@ -130,14 +130,6 @@ std::int32_t value_shown(const ParamCell& cell, const NouryokuBlock& n, std::int
   return n.*cell.field;
 }
 
-constexpr int kIdentityEntrySikona = 6704, kIdentityEntryAge = 6702, kIdentityEntryRouka = 6703;
-constexpr int kIdentityEntryHometown = 6700, kIdentityEntryHeya = 6701;
-
-const char* hometown_of(const RikisiRecord& r) {
-  const bool held = r.hometown_no >= 0 && r.hometown_no < kHometownCount;
-  return held ? hometown_table[static_cast<std::size_t>(r.hometown_no)].data() : "";
-}
-
 // The frame of the sheet: bars only, so that the cursor box drawn before it stays in sight.
 constexpr std::array<std::array<int, 4>, 7> kFrameBars{{
     {0, 0, 639, 2},
@@ -162,16 +154,6 @@ void input_panel_draw(int rikisi) {
   }
   DrawStringToHandle(524, 301, ui(6629), colour_black(), font);
   DrawBox(576, 299, 615, 318, colour_black(), 1);
-}
-
-void identity_draw(int rikisi) {
-  const RikisiRecord& r = record(rikisi);
-  const int font = font_large;
-  DrawFormatStringToHandle(187, 24, colour_text(), font, ui(kIdentityEntrySikona), ring_name_of(r).data());
-  DrawFormatStringToHandle(299, 24, colour_text(), font, ui(kIdentityEntryAge), r.age);
-  DrawFormatStringToHandle(339, 24, colour_warning(), font, ui(kIdentityEntryRouka), r.rouka_age);
-  DrawFormatStringToHandle(187, 56, colour_text(), font, ui(kIdentityEntryHometown), hometown_of(r));
-  DrawFormatStringToHandle(187, 72, colour_text(), font, ui(kIdentityEntryHeya), heya_name_of(r.heyaID).data());
 }
 
 // The left panel's captions below back, apply and revert: button_table_a slot and text entry.
@@ -226,12 +208,23 @@ int param_cell_x(int code) {
   return code >= kParamPotential ? c.pot_x : c.cur_x;
 }
 int param_cell_y(int code) { return row_y(row_of(code)); }
+int param_row_x(int row) { return column_of(row).label_x; }
 
 void rikisi_param_cursor_set(int rikisi) {
   if (!code_in_range(param_code)) return;
   param_cursor_x = param_cell_x(param_code);
   param_cursor_y = param_cell_y(param_code);
   param_bounds(rikisi, param_code, param_min, param_max);
+}
+
+void param_identity_draw(int rikisi, const ParamIdentityEntries& e) {
+  const RikisiRecord& r = record(rikisi);
+  const int font = font_large;
+  DrawFormatStringToHandle(187, 24, colour_text(), font, ui(e.sikona), ring_name_of(r).data());
+  DrawFormatStringToHandle(299, 24, colour_text(), font, ui(e.age), r.age);
+  DrawFormatStringToHandle(339, 24, colour_warning(), font, ui(e.rouka), r.rouka_age);
+  if (e.hometown != 0) DrawFormatStringToHandle(187, 56, colour_text(), font, ui(e.hometown), hometown_row_name(r.hometown_no));
+  DrawFormatStringToHandle(187, 72, colour_text(), font, ui(e.heya), heya_name_of(r.heyaID).data());
 }
 
 void param_rinne_switch_draw(int rikisi, int shift) {
@@ -295,7 +288,7 @@ int rikisi_param_sheet_draw(int rikisi) {
     DrawStringToHandle(187, kHelpY[static_cast<std::size_t>(i)], ui(6623 + i), colour_text(), font_large);
   }
   input_panel_draw(rikisi);
-  identity_draw(rikisi);
+  param_identity_draw(rikisi, {6704, 6702, 6703, 6700, 6701});
   param_captions_draw(0, true);
   if (window_gone_check()) return 0;
   return 1;

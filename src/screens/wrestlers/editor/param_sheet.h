@@ -71,6 +71,8 @@ bool param_bounds(int rikisi, int code, std::int32_t& lo, std::int32_t& hi);
 // The top-left corner of the code's cell (every code 0-36, 100-136).
 int param_cell_x(int code);
 int param_cell_y(int code);
+// The x of row `row`'s label, which shows its current value: 187, 287 or 387.
+int param_row_x(int row);
 
 // Turns param_code into the cursor position and, for a code with bounds,
 // param_min and param_max.
@@ -83,6 +85,13 @@ int rikisi_param_sheet_draw(int rikisi);
 // Parts of the page the ring-name entry draws too, with its text entries
 // `shift` above the editor's.
 void param_rinne_switch_draw(int rikisi, int shift);
+// The text entries of the wrestler's ring name, age, decline age, hometown
+// and stable; a hometown entry of 0 leaves that line out.
+struct ParamIdentityEntries {
+  int sikona, age, rouka, hometown, heya;
+};
+// Draws them in the large font at the top of the sheet.
+void param_identity_draw(int rikisi, const ParamIdentityEntries& entries);
 void param_rows_draw(int rikisi, int shift);
 // The wrestler's portrait from the editor's slot, while portraits are on.
 void param_portrait_draw(int rikisi);

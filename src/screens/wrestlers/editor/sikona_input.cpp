@@ -42,11 +42,7 @@ void sikona_input_with_sheet(int rikisi) {
   param_rinne_switch_draw(rikisi, kSheetShift);
   param_rows_draw(rikisi, kSheetShift);
   param_portrait_draw(rikisi);
-  const RikisiRecord& r = record(rikisi);
-  DrawFormatStringToHandle(187, 72, colour_text(), font_large, ui(7873), heya_of(rikisi));
-  DrawFormatStringToHandle(299, 24, colour_text(), font_large, ui(7874), r.age);
-  DrawFormatStringToHandle(339, 24, colour_warning(), font_large, ui(7875), r.rouka_age);
-  DrawFormatStringToHandle(187, 24, colour_text(), font_large, ui(7876), sikona_of(rikisi));
+  param_identity_draw(rikisi, {7876, 7874, 7875, 0, 7873});
   param_captions_draw(kCaptionShift, false);
   for (int i = 0; i < 3; ++i) DrawStringToHandle(187, 417 + 16 * i, ui(7883 + i), colour_choice(), font_large);
   present_frame();

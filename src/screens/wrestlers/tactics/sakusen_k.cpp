@@ -117,7 +117,6 @@ void sakusen_k_edit(std::int32_t rikisi) {
     sakusen_k_draw(rikisi);
     WaitTimer(200);
   };
-  const std::array<std::pair<int, void (*)(std::int32_t)>, 2> file_rows{{{12, sakusen_k_files.save}, {16, sakusen_k_files.load}}};
 
   apply_undo_begin(screen);
   sakusen_k_draw(rikisi);
@@ -126,17 +125,7 @@ void sakusen_k_edit(std::int32_t rikisi) {
   for (;;) {
     const ApplyUndoTurn turn = apply_undo_turn(screen);
     if (turn == ApplyUndoTurn::leave || turn == ApplyUndoTurn::gone) return;
-    for (const auto& [entry, call] : file_rows) {
-      if (!sakusen_row_clicked(entry)) continue;
-      WaitTimer(200);
-      call(rikisi);
-      sakusen_k_draw(rikisi);
-    }
-    if (sakusen_row_clicked(20)) {
-      WaitTimer(200);
-      sakusen_k_files.remove();
-      sakusen_k_draw(rikisi);
-    }
+    sakusen_file_buttons(sakusen_k_files, rikisi, sakusen_k_draw, 0);
     if (ui_rect_clicked(kNameRow) == 1) {
       sakusen_name_edit(rikisi);
       if (game_state == kGameStateQuit) return;

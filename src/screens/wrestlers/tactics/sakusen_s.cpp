@@ -116,17 +116,15 @@ constexpr std::array<SField, 14> kFields{{
     {FieldKind::cond, c_sitate_hidari_opp, 607, 631, true, {0, 2, 1, true}, {0, 2, 1, true}, 0},
 }};
 
-std::int8_t& field_value(SakusenRecord& s, std::array<std::int8_t, kSakusenLimitBytes>& limits, const SField& f,
-                         int list, int slot) {
-  const bool apart = list == 0;
-  const auto k = static_cast<std::size_t>(slot);
+// The field's value in one rule.
+std::int8_t& rule_field(SakusenRule& rule, const SField& f) {
   switch (f.kind) {
-    case FieldKind::waza: return (apart ? s.hanare_waza : s.kumiai_waza)[k];
-    case FieldKind::percent: return (apart ? s.hanare_percent : s.kumiai_percent)[k];
-    case FieldKind::limit: return limits[static_cast<std::size_t>(list * kSakusenSlots + slot)];
+    case FieldKind::waza: return rule.waza;
+    case FieldKind::percent: return rule.percent;
+    case FieldKind::limit: return rule.limit;
     case FieldKind::cond: break;
   }
-  return (apart ? s.hanare_cond : s.kumiai_cond)[static_cast<std::size_t>(f.cond)][k];
+  return rule.cond[static_cast<std::size_t>(f.cond)];
 }
 
 // The value's text entry and its number (for %d), 0 when nothing is drawn.
@@ -256,9 +254,11 @@ void sakusen_s_draw(std::int32_t rikisi) {
   for (int r = 0; r < kRows; ++r) {
     const int y = 120 + 20 * r;
     DrawFormatString(190, y, grey, ui(8400), slot_of_row(r));
+    SakusenRule rule{};
+    sakusen_rule_get(s, limits, s_edit_list, slot_of_row(r), rule);
     for (const SField& f : kFields) {
       if (f.engaged_only && !engaged) continue;
-      const Shown shown = field_shown(f, field_value(s, limits, f, s_edit_list, slot_of_row(r)));
+      const Shown shown = field_shown(f, rule_field(rule, f));
       if (shown.entry != 0) DrawFormatString(f.x1, y, green, ui(shown.entry), shown.number);
     }
   }
@@ -415,7 +415,6 @@ void sakusen_s_edit(std::int32_t rikisi) {
     sakusen_s_draw(rikisi);
     pause();
   };
-  const std::array<std::pair<int, void (*)(std::int32_t)>, 2> file_rows{{{12, sakusen_s_files.save}, {16, sakusen_s_files.load}}};
 
   apply_undo_begin(screen);
   sakusen_s_draw(rikisi);
@@ -439,19 +438,7 @@ void sakusen_s_edit(std::int32_t rikisi) {
     const ApplyUndoTurn turn = apply_undo_turn(screen);
     if (turn == ApplyUndoTurn::leave || turn == ApplyUndoTurn::gone) return;
     if (turn == ApplyUndoTurn::stayed) continue;
-    for (const auto& [entry, call] : file_rows) {
-      if (!sakusen_row_clicked(entry)) continue;
-      pause();
-      call(rikisi);
-      sakusen_s_draw(rikisi);
-      pause();
-    }
-    if (sakusen_row_clicked(20)) {
-      pause();
-      sakusen_s_files.remove();
-      sakusen_s_draw(rikisi);
-      pause();
-    }
+    sakusen_file_buttons(sakusen_s_files, rikisi, sakusen_s_draw, 200);
     if (ui_rect_clicked(kNameLine) == 1) {
       sakusen_name_edit(rikisi);
       if (game_state == kGameStateQuit) return;
@@ -477,8 +464,11 @@ void sakusen_s_edit(std::int32_t rikisi) {
           if (window_gone_check()) return;
           continue;
         }
-        std::int8_t& v = field_value(s, limits, f, s_edit_list, slot_of_row(r));
+        SakusenRule rule{};
+        sakusen_rule_get(s, limits, s_edit_list, slot_of_row(r), rule);
+        std::int8_t& v = rule_field(rule, f);
         v = static_cast<std::int8_t>(step_apply(s_edit_list == 0 ? f.apart_step : f.engaged_step, v, hit == 1));
+        sakusen_rule_set(s, limits, s_edit_list, slot_of_row(r), rule);
         changed();
       }
     }
