@@ -1,7 +1,8 @@
 // The stable screens, headless: the elder-stock list's picture of a stock
-// whose history file holds 5,000 rows (read whole at every draw, its last
-// page shown), and the stables tab's picture of a stable with a master,
-// twenty other elders and twenty wrestlers. Target: each under 5 ms.
+// whose history file holds 5,000 rows (read whole at the first draw and kept
+// while its length stays, its last page shown), and the stables tab's
+// picture of a stable with a master, twenty other elders and twenty
+// wrestlers. Target: each under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>

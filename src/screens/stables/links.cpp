@@ -7,6 +7,7 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "screens/stables/grid.h"
+#include "screens/stables/tosiyori_list.h"
 #include "ui/frame.h"
 #include "ui/present.h"
 
@@ -50,6 +51,7 @@ void heya_list_open(int itimon) {
 }
 
 void tosiyori_list_open(int row) {
+  tosiyori_history_forget();
   tosiyori_list_page = row / kGridSlots;
   tosiyori_list_pos = row % kGridSlots;
   tosiyori_list_row = row;

@@ -68,9 +68,27 @@ void text_format(int x, int y, unsigned colour, int entry, const Args&... args) 
 }
 
 // ---- the history of a named stock ---------------------------------------------------------
-// The whole rows of the stock's history file; false when it cannot be read.
-bool history_read(std::int32_t row, std::vector<std::uint8_t>& bytes) {
-  return file_read_all(numbered_path(paths.hyoji_tosiyori_n_dat, row).c_str(), bytes);
+// The last history file read whole, kept while its row and its length stay
+// as they were (rows are only ever appended to it); a failed read keeps
+// nothing.
+struct HistoryCache {
+  std::int32_t row = -1;
+  std::int64_t length = -1;
+  std::vector<std::uint8_t> bytes;
+};
+HistoryCache history_cache;
+
+// The whole rows of the stock's history file; nullptr when it cannot be read.
+const std::vector<std::uint8_t>* history_read(std::int32_t row) {
+  HistoryCache& c = history_cache;
+  const std::string path = numbered_path(paths.hyoji_tosiyori_n_dat, row);
+  const std::int64_t length = file_length(path);
+  if (c.row == row && length >= 0 && c.length == length) return &c.bytes;
+  c.row = -1;
+  if (!file_read_all(path.c_str(), c.bytes)) return nullptr;
+  c.row = row;
+  c.length = static_cast<std::int64_t>(c.bytes.size());
+  return &c.bytes;
 }
 
 void history_row_draw(const HyojiTosiyoriRow& h, int y) {
@@ -241,9 +259,9 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   DrawString(100, 300, ui(kText.notice_a), colour_text());
   DrawString(100, 350, ui(kText.notice_b), colour_text());
   present_frame();
-  std::vector<std::uint8_t> history;
   const bool stock = row < kTosiyoriStockEnd;
-  const bool history_shown = stock && history_read(row, history);
+  const std::vector<std::uint8_t>* history = stock ? history_read(row) : nullptr;
+  const bool history_shown = history != nullptr;
   if (stock && !history_shown && message_pair(kText.history_missing, kText.history_missing + 1) == -1) window_gone_check();
 
   ClearDrawScreen();
@@ -257,10 +275,12 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   small_text(30, 60, colour_text(), kText.caption);
   DrawString(200, 460, ui(kText.back), colour_choice());
   DrawString(300, 460, ui(kText.help_back), colour_text());
-  if (history_shown) history_panel_draw(history);
+  if (history_shown) history_panel_draw(*history);
   ui_panel_prev_arrow_draw();
   ui_panel_next_arrow_draw();
 }
+
+void tosiyori_history_forget() { history_cache.row = -1; }
 
 void tosiyori_details_draw(std::int32_t row, const TosiyoriDetailTexts& texts) {
   if (row < 0 || row >= kTosiyoriCount) return;
@@ -292,6 +312,7 @@ void tosiyori_list_run() {
     return;
   }
   if (tosiyori_list_row < 0 || tosiyori_list_row >= kTosiyoriCount) select_place();
+  tosiyori_history_forget();
   screen_loop(tosiyori_list_input, picture_show, kPauseMs, false);
 }
 

@@ -12,6 +12,7 @@
 #include "model/archive_records.h"
 #include "model/field_table.h"
 #include "platform/cp932.h"
+#include "schedule/archive.h"
 #include "screens/stables/links.h"
 #include "screens/stables/tosiyori_list.h"
 #include "stables_fixture.h"
@@ -197,6 +198,26 @@ TEST_F(TosiyoriList, HistoryRowsAndPages) {
   EXPECT_TRUE(frame_has(frames[2], fmt(10359, 3, "T3"), 187, 24));
   EXPECT_FALSE(frame_has(frames[2], fmt(10393), 187, 92));
   EXPECT_EQ(screen_id, ScreenId::system_tab);
+}
+
+TEST_F(TosiyoriList, HistoryKeptUntilItChanges) {
+  const auto held = [](int y) { return fmt(10407, y, 5, "Gh", "Fh", "Hh"); };
+  history_write(3, {history_row(1, 3, 0, -1, -1), history_row(2, 3, 0, -1, -1)});
+  show(3);
+  EXPECT_TRUE(drawn_at(held(2), 187, 120));
+  EXPECT_EQ(text_at(187, 136), "");
+  // A row appended by an editor operation shows at the next picture.
+  ASSERT_TRUE(hyoji_tosiyori_row_append(3));
+  show(3);
+  EXPECT_TRUE(drawn_at(held(2), 187, 120));
+  EXPECT_NE(text_at(187, 136), "");
+  // A file of the same length put in its place (a save loaded) is read anew
+  // once the list is opened again.
+  history_write(3, {history_row(7, 3, 0, -1, -1), history_row(8, 3, 0, -1, -1), history_row(9, 3, 0, -1, -1)});
+  tosiyori_list_open(3);
+  show(3);
+  EXPECT_TRUE(drawn_at(held(7), 187, 104));
+  EXPECT_TRUE(drawn_at(held(9), 187, 136));
 }
 
 TEST_F(TosiyoriList, GridEnds) {

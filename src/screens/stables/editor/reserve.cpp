@@ -261,7 +261,9 @@ void chooser_run(const Chooser& chooser, std::int32_t row) {
 }  // namespace
 
 void tosiyori_kabu_reserve_for_tosiyori(std::int32_t row) {
-  if (tosiyori_row_valid(row) && tosiyori_row_valid(tosiyori_list_row)) chooser_run(kElderChooser, row);
+  if (!tosiyori_row_valid(row) || !tosiyori_row_valid(tosiyori_list_row)) return;
+  tosiyori_history_forget();
+  chooser_run(kElderChooser, row);
 }
 
 void tosiyori_kabu_reserve_for_rikisi(std::int32_t row) {
