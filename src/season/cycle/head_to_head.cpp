@@ -52,12 +52,11 @@ unsigned grey() { return colour_text(); }
 void rank_draw(std::int32_t slot, int x) {
   const RikisiRecord& r = rec(slot);
   DrawString(x, 24, ui(r.touzai == 2 ? 606 : 605), grey());
-  const int c = r.banduke_nameid;
-  const std::string rank = c >= 0 && c < 10 ? field(banduke_name[at(c)]) : std::string();
+  const char* rank = rank_class_name(r.banduke_nameid);
   if (r.banduke_suuji >= 2) {
-    DrawFormatString(x + 16, 24, grey(), ui(607), rank.c_str(), static_cast<int>(r.banduke_suuji), r.age);
+    DrawFormatString(x + 16, 24, grey(), ui(607), rank, static_cast<int>(r.banduke_suuji), r.age);
   } else {
-    DrawFormatString(x + 16, 24, grey(), ui(r.banduke_suuji == 1 ? 608 : 609), rank.c_str(), r.age);
+    DrawFormatString(x + 16, 24, grey(), ui(r.banduke_suuji == 1 ? 608 : 609), rank, r.age);
   }
 }
 
