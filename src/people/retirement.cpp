@@ -71,13 +71,10 @@ RetireFacts retire_facts_of(const RikisiRecord& r) {
   f.decline = r.age > r.rouka_age;
   f.now = r.banduke_nameid;
   f.best = r.saikoui_nameid;
-  for (int d = 0; d < kBashoDays; ++d) {
-    if (r.winflag[static_cast<std::size_t>(d)] == 1) {
-      ++f.w;
-    } else if (r.lostflag[static_cast<std::size_t>(d)] == 1) {
-      ++f.l;
-    }
-  }
+  // A day marked both ways counts as a win only, as basho_days_of reads it.
+  const BashoDays days = basho_days_of(r, {});
+  f.w = days.wins;
+  f.l = days.losses;
   f.w1 = r.hist_win[1];
   f.l1 = r.hist_lost[1];
   return f;

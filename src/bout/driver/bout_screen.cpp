@@ -50,10 +50,6 @@ const char* ring_name(int slot) {
 }
 const char* stable_name(int heya) { return heya_id_valid(heya) ? heya_name[at(heya)].data() : ""; }
 
-int count_of(const std::array<std::int8_t, kBashoDays>& flags) {
-  return static_cast<int>(std::count(flags.begin(), flags.end(), 1));
-}
-
 // ---- the running order ------------------------------------------------------------
 // Which twenty bouts the rows show and the pair of entries they are drawn with.
 struct OrderWindow {
@@ -128,7 +124,7 @@ void wrestler_lines_draw(int slot, const LineEntries& e) {
   }
   DrawFormatString(e.x, 40, colour_choice(), ui(r.offer_today == 1 ? e.name_offer : e.name), ring_name(slot));
   DrawFormatString(e.x, 56, grey, ui(e.age), r.age);
-  DrawFormatString(e.x, 72, grey, ui(e.record), count_of(r.winflag), count_of(r.lostflag));
+  DrawFormatString(e.x, 72, grey, ui(e.record), basho_win_count(r), basho_loss_count(r));
   DrawFormatString(e.x, 88, grey, ui(e.hometown), hometown_row_name(r.hometown_no));
   DrawFormatString(e.x, 104, grey, ui(e.stable), stable_name(r.heyaID));
 }
