@@ -166,3 +166,7 @@ const char* hometown_row_name(std::int32_t row) {
   return row >= 0 && row < kHometownCount ? hometown_table[static_cast<std::size_t>(row)].data() : "";
 }
 
+const char* basho_name_of_month(std::int32_t m) {
+  return m >= 1 && m <= 11 ? basho_name_table[static_cast<std::size_t>(m / 2)].data() : "";
+}
+

@@ -140,3 +140,6 @@ const std::array<char, 12>& heya_name_of(std::int32_t heya);
 // (hometown_table); "" for one out of range.
 const char* rank_class_name(std::int32_t c);
 const char* hometown_row_name(std::int32_t row);
+// The name of the tournament held in month `m` (basho_name_table row m / 2,
+// so 1, 3, ... 11 name the six); "" for a month outside 1..11.
+const char* basho_name_of_month(std::int32_t m);

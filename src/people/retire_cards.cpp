@@ -90,11 +90,6 @@ constexpr int kCardSekitoriBasho = 20;  // sekitori tournaments that earn a card
 
 RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
 std::string ring_of(int slot) { return text_of(sikona_table[static_cast<std::size_t>(slot)]); }
-std::string rank_name(int rank_class) {
-  return rank_class >= 0 && rank_class < static_cast<int>(banduke_name.size())
-             ? text_of(banduke_name[static_cast<std::size_t>(rank_class)])
-             : std::string();
-}
 
 template <class... Args>
 void line(int x, int y, int entry, const Args&... args) {
@@ -123,9 +118,9 @@ void career_lines_draw(int base, int slot, bool with_basho) {
   line(kLineX, 88, base + kRankLabel);
   const int rank = best_rank_offset(r.saikoui_suuji);
   if (rank == kRankNumbered) {
-    line(kValueX, 88, base + rank, rank_name(r.saikoui_nameid), static_cast<std::int32_t>(r.saikoui_suuji));
+    line(kValueX, 88, base + rank, rank_class_name(r.saikoui_nameid), static_cast<std::int32_t>(r.saikoui_suuji));
   } else {
-    line(kValueX, 88, base + rank, rank_name(r.saikoui_nameid));
+    line(kValueX, 88, base + rank, rank_class_name(r.saikoui_nameid));
   }
   line(kLineX, 104, base + kRecord, r.wintotal, r.losttotal);
   line(kLineX, 120, base + kMakuutiRecord, r.makuuti_win, r.makuuti_lost);

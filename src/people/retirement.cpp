@@ -37,12 +37,10 @@ int retirement_line_write(int slot) {
   static const std::string kCateALineText = plat::cp932_from_utf8(" Ａカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
   static const std::string kCateBLineText = plat::cp932_from_utf8(" Ｂカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
   const std::string heya = heya_id_valid(r.heyaID) ? text_of(heya_name[static_cast<std::size_t>(r.heyaID)]) : "";
-  const std::string best = r.saikoui_nameid >= 0 && r.saikoui_nameid < static_cast<int>(banduke_name.size())
-                               ? text_of(banduke_name[static_cast<std::size_t>(r.saikoui_nameid)])
-                               : "";
+  const char* best = rank_class_name(r.saikoui_nameid);
   char line[256];
   std::snprintf(line, sizeof line, kLine.c_str(), heya.c_str(), text_of(sikona_table[static_cast<std::size_t>(slot)]).c_str(),
-                static_cast<int>(r.age), best.c_str());
+                static_cast<int>(r.age), best);
   if (event_line(line, kRetireLineFail, -1) != kEventWritten) return kEventEnded;
 
   const int category = name_category(slot);
@@ -73,13 +71,10 @@ RetireFacts retire_facts_of(const RikisiRecord& r) {
   f.decline = r.age > r.rouka_age;
   f.now = r.banduke_nameid;
   f.best = r.saikoui_nameid;
-  for (int d = 0; d < kBashoDays; ++d) {
-    if (r.winflag[static_cast<std::size_t>(d)] == 1) {
-      ++f.w;
-    } else if (r.lostflag[static_cast<std::size_t>(d)] == 1) {
-      ++f.l;
-    }
-  }
+  // A day marked both ways counts as a win only, as basho_days_of reads it.
+  const BashoDays days = basho_days_of(r, {});
+  f.w = days.wins;
+  f.l = days.losses;
   f.w1 = r.hist_win[1];
   f.l1 = r.hist_lost[1];
   return f;

@@ -45,7 +45,6 @@ constexpr TransferListTexts kSummaryTexts{10949, 10951, 10952, 10953, 10954};
 
 constexpr int kLeaderFloor = -9999999;
 constexpr int kRankNumberedFrom = 4;  // rank classes below it carry no number
-constexpr int kRankClasses = 10;
 
 TosiyoriRecord& row_of(int row) { return tosiyori_table[static_cast<std::size_t>(row)]; }
 std::string name_of(int row) { return text_of(row_of(row).tosiyori_name); }
@@ -310,8 +309,7 @@ int transfer_list_show(const TransferListTexts& texts) {
     if (window_gone_check()) return -1;
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(e.slot)];
     const int cls = r.banduke_nameid;
-    const std::string rank =
-        cls >= 0 && cls < kRankClasses ? text_of(banduke_name[static_cast<std::size_t>(cls)]) : std::string();
+    const std::string rank = rank_class_name(cls);
     const std::string ring = text_of(ring_name_of(e.slot));
     const std::string to = text_of(heya_name_of(e.heya));
     const std::string shown = cls < kRankNumberedFrom ? entry_text(texts.upper, rank, ring, to)

@@ -168,11 +168,6 @@ std::string path_of(const Category& c) {
   return c.path;
 }
 
-// ---- names read from rows ---------------------------------------------------------------
-const char* basho_of(std::int32_t m) {
-  return m >= 1 && m <= 11 ? basho_name_table[static_cast<std::size_t>(m / 2)].data() : "";
-}
-
 // ---- reading ----------------------------------------------------------------------------
 // Rows first .. first + n - 1 of a file of `bytes`-byte rows, read through
 // their field table into `out`: the rows the file holds, -1 when it cannot
@@ -283,11 +278,11 @@ void prize_draw(const Category& c) {
     const int y = 56 + 16 * static_cast<int>(i);
     const std::int32_t wins = e.wins;
     if (c.no_winner != 0 && wins == -1) {
-      line(187, y, c.no_winner, static_cast<std::int32_t>(e.year), basho_of(e.month));
+      line(187, y, c.no_winner, static_cast<std::int32_t>(e.year), basho_name_of_month(e.month));
       text(350, y, c.no_winner + 1);
       continue;
     }
-    line(187, y, c.row, static_cast<std::int32_t>(e.year), basho_of(e.month));
+    line(187, y, c.row, static_cast<std::int32_t>(e.year), basho_name_of_month(e.month));
     line(350, y, c.row + 1, rank_class_name(e.banduke_nameid), e.sikona.data());
     line(486, y, c.row + 2, wins, static_cast<std::int32_t>(e.losses), e.heya_name.data());
   }
@@ -316,9 +311,9 @@ void yokoduna_draw(const Category& c) {
     }
     // His first tournament as yokoduna: the one after the stored one.
     if (e.month < 11) {
-      line(436, y, c.row + 2, e.year, basho_of(e.month + 2));
+      line(436, y, c.row + 2, e.year, basho_name_of_month(e.month + 2));
     } else {
-      line(436, y, c.row + 3, e.year + 1, basho_of(1));
+      line(436, y, c.row + 3, e.year + 1, basho_name_of_month(1));
     }
     line(187, y + 16, c.row + 4, hometown_row_name(e.hometown_no), e.heya_name.data());
   }

@@ -151,8 +151,7 @@ const SteppedValue kPageField = [] {
 std::string history_path(int slot) { return numbered_path(paths.kyuujou_n_dat, slot); }
 
 void history_row_draw(const KyuujouEntry& e, int y) {
-  const int c = e.banduke_nameid;
-  const char* rank = c >= 0 && c < static_cast<int>(banduke_name.size()) ? banduke_name[static_cast<std::size_t>(c)].data() : "";
+  const char* rank = rank_class_name(e.banduke_nameid);
   if (e.banduke_suuji != 0) {
     DrawFormatString(187, y, colour_text(), ui(10008), e.year, e.month, rank, static_cast<int>(e.banduke_suuji),
                      e.kyuujou_days, e.kyuujou_riyuu);

@@ -48,15 +48,7 @@ const char* ring_name(int slot) {
   const std::int32_t n = rec(slot).sikona_no;
   return sikona_table[at(rikisi_slot_valid(n) ? n : 0)].data();
 }
-const char* rank_name(int class_id) { return banduke_name[at(std::clamp(class_id, 0, 9))].data(); }
-const char* hometown_name(std::int32_t row) {
-  return row >= 0 && row < kHometownCount ? hometown_table[at(row)].data() : "";
-}
 const char* stable_name(int heya) { return heya_id_valid(heya) ? heya_name[at(heya)].data() : ""; }
-
-int count_of(const std::array<std::int8_t, kBashoDays>& flags) {
-  return static_cast<int>(std::count(flags.begin(), flags.end(), 1));
-}
 
 // ---- the running order ------------------------------------------------------------
 // Which twenty bouts the rows show and the pair of entries they are drawn with.
@@ -122,7 +114,7 @@ void wrestler_lines_draw(int slot, const LineEntries& e) {
   const RikisiRecord& r = rec(slot);
   const unsigned grey = colour_text();
   DrawString(e.x, 24, ui(r.touzai == 1 ? e.east : e.west), grey);
-  const char* rank = rank_name(r.banduke_nameid);
+  const char* rank = rank_class_name(r.banduke_nameid);
   if (r.banduke_suuji == 0) {
     DrawFormatString(e.rank_x, 24, grey, ui(e.rank_plain), rank);
   } else if (r.banduke_suuji == 1) {
@@ -132,8 +124,8 @@ void wrestler_lines_draw(int slot, const LineEntries& e) {
   }
   DrawFormatString(e.x, 40, colour_choice(), ui(r.offer_today == 1 ? e.name_offer : e.name), ring_name(slot));
   DrawFormatString(e.x, 56, grey, ui(e.age), r.age);
-  DrawFormatString(e.x, 72, grey, ui(e.record), count_of(r.winflag), count_of(r.lostflag));
-  DrawFormatString(e.x, 88, grey, ui(e.hometown), hometown_name(r.hometown_no));
+  DrawFormatString(e.x, 72, grey, ui(e.record), basho_win_count(r), basho_loss_count(r));
+  DrawFormatString(e.x, 88, grey, ui(e.hometown), hometown_row_name(r.hometown_no));
   DrawFormatString(e.x, 104, grey, ui(e.stable), stable_name(r.heyaID));
 }
 
@@ -486,7 +478,7 @@ void panel_draw(int slot, int x, int opponent, bool vs) {
   const PanelEntries& e = vs ? (first ? kVsFirst : kVsSecond) : (first ? kPlainFirst : kPlainSecond);
   const RikisiRecord& copy = rikisi_bout_copy[first ? 0 : 1];
   const int X = x + 187;
-  DrawFormatString(X, 56, colour_text(), ui(e.hometown), hometown_name(copy.hometown_no));
+  DrawFormatString(X, 56, colour_text(), ui(e.hometown), hometown_row_name(copy.hometown_no));
   const char* stable = stable_name(copy.heyaID);
   const HeyaRecord& mine = heya_table[at(heya_id_valid(own_heya) ? own_heya : 0)];
   const std::int32_t balance = heya_id_valid(copy.heyaID) ? mine.offer_balance[at(copy.heyaID)] : 0;

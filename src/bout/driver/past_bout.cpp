@@ -11,6 +11,7 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
@@ -208,11 +209,6 @@ void hands_draw(const S& s) {
   DrawRotaGraph(hands[3].x, hands[3].y, 1.0, std::numbers::pi, handle(hands[3]), kTransparent, 0);
 }
 
-const char* month_name(int month) {
-  const int i = month / 2;
-  return i >= 0 && i < static_cast<int>(basho_name_table.size()) ? basho_name_table[at(i)].data() : "";
-}
-
 // The wrestlers as the page shows them: the recording's first on the left.
 struct Names {
   const char* left;
@@ -224,7 +220,7 @@ struct Names {
 void page_draw(const S& s, const Names& n, const std::array<char, kKimariteBytes + 1>& kimarite) {
   ClearDrawScreen();
   const unsigned grey = colour_text();
-  DrawFormatString(260, 0, grey, ui(8822), s.year, month_name(s.month), s.day - 10);
+  DrawFormatString(260, 0, grey, ui(8822), s.year, basho_name_of_month(s.month), s.day - 10);
   DrawString(216, 20, ui(8823), grey);
   DrawString(416, 20, ui(8824), grey);
   const int name_left = n.given_first_left ? 8858 : 8862;

@@ -99,14 +99,8 @@ int esc_prompt_number() {
 void now_counts_rebuild() {
   for (std::size_t w = 0; w < kRikisiCount; ++w) {
     const RikisiRecord& r = rikisi_table[w];
-    int wins = 0;
-    int losses = 0;
-    for (int d = 0; d < kBashoDays; ++d) {
-      wins += r.winflag[static_cast<std::size_t>(d)] == 1 ? 1 : 0;
-      losses += r.lostflag[static_cast<std::size_t>(d)] == 1 ? 1 : 0;
-    }
-    now_win_count[w] = static_cast<std::uint8_t>(wins);
-    now_lost_count[w] = static_cast<std::uint8_t>(losses);
+    now_win_count[w] = static_cast<std::uint8_t>(basho_win_count(r));
+    now_lost_count[w] = static_cast<std::uint8_t>(basho_loss_count(r));
   }
 }
 

@@ -33,7 +33,6 @@ constexpr int kNovember = 5;  // basho_name_table index
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 const RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
-const char* rank_name(int c) { return c >= 0 && c < 10 ? banduke_name[at(c)].data() : ""; }
 const char* ring_name(std::int32_t slot) { return ring_name_of(slot).data(); }
 const char* stable_name(std::int32_t slot) { return heya_name_of(rec(slot).heyaID).data(); }
 int age(std::int32_t slot) { return rec(slot).age; }
@@ -70,7 +69,7 @@ void winner_line(int x, int y, int base, std::int32_t slot, std::int32_t count) 
   const bool full = w + l >= kFullBouts;
   const int entry = base + 2 * row + (full ? 1 : 0);
   const unsigned grey = colour_text();
-  const char* rank = rank_name(c);
+  const char* rank = rank_class_name(c);
   if (row == 1 && full) put(x, y, kRight, grey, entry, rank, n, ring_name(slot), age(slot), w, l, stable_name(slot), count);
   if (row == 1 && !full)
     put(x, y, kRight, grey, entry, rank, n, ring_name(slot), age(slot), w, l, kFullBouts - w - l, stable_name(slot), count);
@@ -131,7 +130,7 @@ void then_own_draw(const ReviewEntries& e, std::int32_t s) {
   const ThenOwnLine& line = kThenOwnLines[k];
   const bool full = w + l >= line.bouts;
   const int entry = e.own_lines[k] + (full ? 1 : 0);
-  const char* rank = rank_name(c);
+  const char* rank = rank_class_name(c);
   const char* name = p.prev_sikona[at(s)].data();
   const char* stable = p.prev_heya_name[at(s)].data();
   const int years = p.prev_age[at(s)], n = p.prev_suuji[at(s)];
@@ -147,7 +146,7 @@ void then_top_draw(const ReviewEntries& e, std::int32_t s, int place) {
   const int y = 25 * place + 160;
   marks_draw(y, s, e.top_marks);
   const unsigned grey = colour_text();
-  put(20, y, 234, grey, e.then_row, rank_name(p.prev_nameid[at(s)]), p.prev_sikona[at(s)].data(), p.prev_age[at(s)],
+  put(20, y, 234, grey, e.then_row, rank_class_name(p.prev_nameid[at(s)]), p.prev_sikona[at(s)].data(), p.prev_age[at(s)],
       p.prev_heya_name[at(s)].data());
   DrawBox(235, y, 387, y + 20, colour_black(), kFilled);
   const int w = p.prev_win[at(s)], l = p.prev_lost[at(s)];
@@ -180,7 +179,7 @@ void now_draw(const ReviewEntries& e) {
   DrawString(430, 414, ui(e.now_own_header), grey);
   const std::int32_t own = heya_member_count[at(own_heya)] > 0 ? heya_members[at(own_heya)][0] : -1;
   if (rikisi_slot_valid(own)) {
-    const char* rank = rank_name(rec(own).banduke_nameid);
+    const char* rank = rank_class_name(rec(own).banduke_nameid);
     if (numbered(own))
       put(420, 435, kRight, grey, e.now_own_numbered, rank, suuji(own), ring_name(own), age(own), stable_name(own));
     else
@@ -191,7 +190,7 @@ void now_draw(const ReviewEntries& e) {
     const std::int32_t s = banduke_order[at(m)];
     if (!rikisi_slot_valid(s)) continue;
     const int y = 25 * m + 160;
-    put(420, y, kRight, grey, e.now_row, rank_name(rec(s).banduke_nameid), ring_name(s), age(s), stable_name(s));
+    put(420, y, kRight, grey, e.now_row, rank_class_name(rec(s).banduke_nameid), ring_name(s), age(s), stable_name(s));
     movement_draw(388, y, s, e.now_risen, e.now_fallen);
     if (rec(s).kadoban != 0) DrawString(404, y, ui(e.kadoban), grey);
     if (in_list(shoushin_list, shoushin_count, s)) DrawString(404, y, ui(e.promoted), colour_warning());
@@ -286,7 +285,7 @@ void progress_standings_draw(const StandingsEntries& e) {
     const std::int32_t s = members[at(i)];
     if (!rikisi_slot_valid(s)) continue;
     const int y = 20 * i + 30;
-    const char* rank = rank_name(rec(s).banduke_nameid);
+    const char* rank = rank_class_name(rec(s).banduke_nameid);
     if (numbered(s))
       put(0, y, 199, grey, e.own_numbered, rank, suuji(s), ring_name(s), age(s));
     else
@@ -300,7 +299,7 @@ void progress_standings_draw(const StandingsEntries& e) {
     const std::int32_t s = banduke_order[at(m)];
     if (!rikisi_slot_valid(s)) continue;
     const int y = 20 * m + 30;
-    const char* rank = rank_name(rec(s).banduke_nameid);
+    const char* rank = rank_class_name(rec(s).banduke_nameid);
     if (numbered(s))
       put(300, y, 539, grey, e.top_numbered, rank, suuji(s), ring_name(s), age(s), stable_name(s));
     else
@@ -315,7 +314,7 @@ void progress_review_draw(const ReviewEntries& e, const YearLeader& leader) {
   const unsigned grey = colour_text();
   if (tournament_held_flag == 1 && last_tournament_winner_loaded) {
     const TournamentWinnerRow& w = last_tournament_winner;
-    put(10, 117, kRight, grey, e.tournament_winner, rank_name(w.nameid), w.sikona.data(), w.heya_name.data());
+    put(10, 117, kRight, grey, e.tournament_winner, rank_class_name(w.nameid), w.sikona.data(), w.heya_name.data());
   }
   if (leader.read)
     put(10, 117, kRight, grey, leader.tied ? e.year_leader_tied : e.year_leader, leader.wins, leader.sikona.data(),

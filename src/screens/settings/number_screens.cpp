@@ -8,6 +8,7 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world.h"
 #include "platform/kit.h"
 #include "screens/settings/number_fields.h"
 #include "screens/settings/settings_screen.h"
@@ -147,7 +148,7 @@ constexpr std::array<const char*, 1> kTatiaiFiles = {paths.tatiaisettei_dat};
 
 // ---- retirement ---------------------------------------------------------------------------------------
 void rank_show(const StepField& f, std::int32_t v) {
-  const char* name = v >= 0 && v < static_cast<int>(banduke_name.size()) ? banduke_name[static_cast<std::size_t>(v)].data() : "";
+  const char* name = rank_class_name(v);
   DrawFormatStringToHandle(f.x, f.y, colour_choice(), font_small, ui(f.format), name);
 }
 std::int32_t& retire(int i) { return retiresettei2[static_cast<std::size_t>(i)]; }

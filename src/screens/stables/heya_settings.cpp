@@ -183,7 +183,7 @@ void heya_settei_draw(std::int32_t heya) {
     if (!rikisi_slot_valid(w) || 2 * n + 1 >= static_cast<int>(button_table_b.left.size())) continue;
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(w)];
     const auto a = static_cast<std::size_t>(2 * n), b = a + 1;
-    const char* rank = banduke_name[static_cast<std::size_t>(r.banduke_nameid >= 0 && r.banduke_nameid < 10 ? r.banduke_nameid : 0)].data();
+    const char* rank = rank_class_name(r.banduke_nameid);
     const std::int32_t number = r.banduke_suuji;
     if (number >= 2) {
       DrawFormatString(button_table_b.left[a], button_table_b.top[a], colour_text(), ui(4334), rank, number);

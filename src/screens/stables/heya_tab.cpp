@@ -144,7 +144,7 @@ void wrestlers_draw() {
   for (std::size_t n = 0; n < panel.wrestlers.size() && 2 * n + 1 < button_table_b.left.size(); ++n) {
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(panel.wrestlers[n])];
     const std::size_t a = 2 * n, b = 2 * n + 1;
-    const char* rank = banduke_name[static_cast<std::size_t>(r.banduke_nameid >= 0 && r.banduke_nameid < 10 ? r.banduke_nameid : 0)].data();
+    const char* rank = rank_class_name(r.banduke_nameid);
     const bool numbered = r.banduke_suuji >= 1;
     if (numbered) {
       small_format(button_table_b.left[a], button_table_b.top[a], colour_text(), kText.rank_number, rank,

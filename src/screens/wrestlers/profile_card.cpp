@@ -157,9 +157,7 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a) {
   if (!rikisi_slot_valid(rikisi)) return 1;
   const RikisiRecord& r = rikisi_table[at(rikisi)];
   SetFontSize(kBodyFont);
-  const bool known_town = r.hometown_no >= 0 && r.hometown_no < kHometownCount;
-  const std::string town = known_town ? text_of(hometown_table[at(r.hometown_no)]) : std::string();
-  DrawFormatString(a + 187, 56, colour_text(), ui(6712), town.c_str());
+  DrawFormatString(a + 187, 56, colour_text(), ui(6712), hometown_row_name(r.hometown_no));
   stable_line_draw(r, a);
   if (gone()) return 0;
   SetFontSize(kSmallFont);

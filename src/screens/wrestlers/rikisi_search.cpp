@@ -60,10 +60,7 @@ std::string stable_name(std::int32_t slot) {
   const std::int32_t h = rikisi_table[at(slot)].heyaID;
   return heya_id_valid(h) ? text_of(heya_name[at(h)]) : std::string();
 }
-std::string hometown_name(std::int32_t slot) {
-  const std::int32_t t = rikisi_table[at(slot)].hometown_no;
-  return t >= 0 && t < kHometownCount ? text_of(hometown_table[at(t)]) : std::string();
-}
+std::string hometown_name(std::int32_t slot) { return hometown_row_name(rikisi_table[at(slot)].hometown_no); }
 bool contains(const std::string& name, std::string_view text) { return name.find(text) != std::string::npos; }
 
 // Two lines on a black screen, then a press: nobody was found.

@@ -495,10 +495,7 @@ void season_rikisi_open(SeasonOpen how, std::int32_t slot, std::int32_t opponent
   game_state = mark;
 }
 
-const char* day_rank_name(std::int32_t slot) {
-  const int c = rec(slot).banduke_nameid;
-  return c >= 0 && c < 10 ? banduke_name[at(c)].data() : "";
-}
+const char* day_rank_name(std::int32_t slot) { return rank_class_name(rec(slot).banduke_nameid); }
 
 void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour) {
   const int number = rec(slot).banduke_suuji;

@@ -42,22 +42,16 @@ std::string ring_name(std::int32_t slot) {
   return rikisi_slot_valid(row) ? field(sikona_table[at(row)]) : std::string();
 }
 std::string stable_name(std::int32_t slot) { return field(heya_name[at(rec(slot).heyaID)]); }
-int count(const std::array<std::int8_t, kBashoDays>& flags) {
-  int n = 0;
-  for (std::int8_t f : flags) n += f == 1;
-  return n;
-}
 unsigned grey() { return colour_text(); }
 
 void rank_draw(std::int32_t slot, int x) {
   const RikisiRecord& r = rec(slot);
   DrawString(x, 24, ui(r.touzai == 2 ? 606 : 605), grey());
-  const int c = r.banduke_nameid;
-  const std::string rank = c >= 0 && c < 10 ? field(banduke_name[at(c)]) : std::string();
+  const char* rank = rank_class_name(r.banduke_nameid);
   if (r.banduke_suuji >= 2) {
-    DrawFormatString(x + 16, 24, grey(), ui(607), rank.c_str(), static_cast<int>(r.banduke_suuji), r.age);
+    DrawFormatString(x + 16, 24, grey(), ui(607), rank, static_cast<int>(r.banduke_suuji), r.age);
   } else {
-    DrawFormatString(x + 16, 24, grey(), ui(r.banduke_suuji == 1 ? 608 : 609), rank.c_str(), r.age);
+    DrawFormatString(x + 16, 24, grey(), ui(r.banduke_suuji == 1 ? 608 : 609), rank, r.age);
   }
 }
 
@@ -164,7 +158,7 @@ std::int32_t request_answer(std::int32_t a, std::int32_t b) {
   HeyaRecord& hx = heya_table[at(x)];
   const HeyaRecord& hy = heya_table[at(y)];
   const int ca = rec(a).banduke_nameid, cb = rec(b).banduke_nameid;
-  const int wins = count(rec(b).winflag), losses = count(rec(b).lostflag);
+  const int wins = basho_win_count(rec(b)), losses = basho_loss_count(rec(b));
   const int majority = cb >= 6 ? 4 : 8;
   if (hx.offer_flag == 0) return answer(a, b, 624, 4317), 0;
   if (hy.offer_flag == 0) return answer(a, b, 625, 4318), 0;
@@ -220,8 +214,8 @@ void head_to_head_draw(std::int32_t a, std::int32_t b) {
   if (rikisi_profile_draw(a, -187) == 0 || rikisi_profile_draw(b, 172) == 0) return;
   DrawFormatString(0, 0, grey(), ui(4299), ring_name(a).c_str());
   DrawFormatString(357, 0, grey(), ui(4300), ring_name(b).c_str());
-  DrawFormatString(100, 0, grey(), ui(597), count(rec(a).winflag), count(rec(a).lostflag));
-  DrawFormatString(457, 0, grey(), ui(597), count(rec(b).winflag), count(rec(b).lostflag));
+  DrawFormatString(100, 0, grey(), ui(597), basho_win_count(rec(a)), basho_loss_count(rec(a)));
+  DrawFormatString(457, 0, grey(), ui(597), basho_win_count(rec(b)), basho_loss_count(rec(b)));
   rank_draw(a, 0);
   rank_draw(b, 359);
   favours_draw(a, b);

@@ -30,10 +30,7 @@ int offer_flag_of(std::int32_t slot) {
   return heya_id_valid(h) ? heya_table[at(h)].offer_flag : 0;
 }
 const char* name_of(std::int32_t slot) { return sikona_of_slot(slot); }
-const char* basho_name() {
-  const int b = (month - 1) / 2;
-  return b >= 0 && b < static_cast<int>(basho_name_table.size()) ? basho_name_table[at(b)].data() : "";
-}
+const char* basho_name() { return basho_name_of_month(month); }
 const char* technique_name(int t) {
   return t >= 0 && t < static_cast<int>(sinbun_word_table.size()) ? sinbun_word_table[at(t)].data() : "";
 }

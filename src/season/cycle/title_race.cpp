@@ -32,10 +32,7 @@
 namespace {
 
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
-const char* rank_name(std::int32_t slot) {
-  const int c = rec(slot).banduke_nameid;
-  return c >= 0 && c < 10 ? banduke_name[static_cast<std::size_t>(c)].data() : "";
-}
+const char* rank_name(std::int32_t slot) { return rank_class_name(rec(slot).banduke_nameid); }
 bool is_maegasira(std::int32_t slot) { return rec(slot).banduke_nameid == banduke_class::maegasira; }
 bool own(std::int32_t slot) { return rec(slot).heyaID == own_heya; }
 HeyaRecord& heya_of(std::int32_t slot) { return heya_table[static_cast<std::size_t>(rec(slot).heyaID)]; }
