@@ -188,7 +188,9 @@ TEST_F(RandomMode, PreviewStatisticsAndAxisOnScriptedDraws) {
   }
   EXPECT_EQ(plat::test::pixel(200 + 3 * 9, 10), 0xC400CCu);  // the only bar, 400 pixels tall
 
-  // Spread 1 at the same mean: a few adjacent bins, near the mean.
+  // Spread 1 at the same mean: a few adjacent bins, near the mean (seeded
+  // draws: 10,000 of them reach past four spreads now and then).
+  plat::test::seed_rand(39);
   plat::test::queue_wait(1);
   click(50, 470);
   gauss_preview_draw(0, 9, 1);
