@@ -53,30 +53,11 @@ void release_run(std::int32_t row) {
 void tosiyori_kabu_release(std::int32_t row) {
   if (!tosiyori_row_valid(row)) return;
   const bool has_heir = tosiyori_lined_up(tosiyori_table[static_cast<std::size_t>(row)]);
-  ClearDrawScreen();
-  DrawString(kBack.x1, kBack.y1, ui(kText.back), colour_choice());
-  DrawString(kReserveElder.x1, kReserveElder.y1, ui(kText.reserve_elder), colour_choice());
-  DrawString(kReserveRikisi.x1, kReserveRikisi.y1, ui(kText.reserve_rikisi), colour_choice());
-  if (has_heir) DrawString(kRelease.x1, kRelease.y1, ui(kText.release), colour_choice());
-  present_frame();
-  if (wait_input_release_press() == -1 && window_gone_check()) return;
-  for (;;) {
-    if (ui_rect_clicked(kBack) == 1) return;
-    if (ui_rect_clicked(kReserveElder) == 1) {
-      tosiyori_kabu_reserve_for_tosiyori(row);
-      WaitTimer(kPauseMs);
-      return;
-    }
-    if (ui_rect_clicked(kReserveRikisi) == 1) {
-      tosiyori_kabu_reserve_for_rikisi(row);
-      WaitTimer(kPauseMs);
-      return;
-    }
-    if (has_heir && ui_rect_clicked(kRelease) == 1) {
-      release_run(row);
-      return;
-    }
-    if (window_gone_check()) return;
-    WaitTimer(1);
-  }
+  const std::array<MenuChoice, 4> choices = {{
+      {kBack, kText.back, true, nullptr},
+      {kReserveElder, kText.reserve_elder, true, tosiyori_kabu_reserve_for_tosiyori, kPauseMs},
+      {kReserveRikisi, kText.reserve_rikisi, true, tosiyori_kabu_reserve_for_rikisi, kPauseMs},
+      {kRelease, kText.release, has_heir, release_run},
+  }};
+  editor_menu_run(choices, row);
 }

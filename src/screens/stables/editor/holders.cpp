@@ -211,33 +211,13 @@ void tosiyori_holder_menu_run(std::int32_t row) {
   const TosiyoriRecord& t = row_of(row);
   const bool is_held = held(t);
   const bool givable = !is_held && !own_heya_closed();
-  ClearDrawScreen();
-  const unsigned green = colour_choice();
-  DrawString(kMenuBack.x1, kMenuBack.y1, ui(kMenu.back), green);
-  if (is_held) DrawString(kMenuMove.x1, kMenuMove.y1, ui(t.sisyou_flag == 1 ? kMenu.master : kMenu.attached), green);
-  if (givable) {
-    DrawString(kMenuTyped.x1, kMenuTyped.y1, ui(kMenu.typed), green);
-    DrawString(kMenuRetired.x1, kMenuRetired.y1, ui(kMenu.retired), green);
-  }
-  present_frame();
-  if (wait_input_release_press() == -1 && window_gone_check()) return;
-  for (;;) {
-    if (ui_rect_clicked(kMenuBack) == 1) return;
-    if (is_held && ui_rect_clicked(kMenuMove) == 1) {
-      tosiyori_heya_move_choose(row);
-      return;
-    }
-    if (givable && ui_rect_clicked(kMenuTyped) == 1) {
-      tosiyori_kabu_give_retired(row);
-      return;
-    }
-    if (givable && ui_rect_clicked(kMenuRetired) == 1) {
-      tosiyori_kabu_give_from_retired_list(row);
-      return;
-    }
-    if (window_gone_check()) return;
-    WaitTimer(1);
-  }
+  const std::array<MenuChoice, 4> choices = {{
+      {kMenuBack, kMenu.back, true, nullptr},
+      {kMenuMove, t.sisyou_flag == 1 ? kMenu.master : kMenu.attached, is_held, tosiyori_heya_move_choose},
+      {kMenuTyped, kMenu.typed, givable, tosiyori_kabu_give_retired},
+      {kMenuRetired, kMenu.retired, givable, tosiyori_kabu_give_from_retired_list},
+  }};
+  editor_menu_run(choices, row);
 }
 
 void tosiyori_kabu_give_retired(std::int32_t row) {

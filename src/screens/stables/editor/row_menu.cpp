@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/closing.h"
+#include "screens/stables/editor/forms.h"
 #include "screens/stables/editor/heirs.h"
 #include "screens/stables/editor/holders.h"
 #include "screens/stables/posts/post_edit.h"
@@ -41,15 +42,14 @@ struct MenuItem {
   int vacant_entry;  // drawn instead on a vacant row
   UiRect area;       // drawn at its top left
   Shown shown;
-  void (*run)(std::int32_t row);
+  void (*run)(std::int32_t row);  // nullptr: back
 };
 
-void back_run(std::int32_t /*row*/) {}
 void ring_name_run(std::int32_t row) { tosiyori_holder_rename(row); }
 
 // In the order the clicks are tested.
 constexpr std::array<MenuItem, 10> kMenu = {{
-    {10186, 10186, {100, 200, 180, 216}, Shown::always, back_run},
+    {10186, 10186, {100, 200, 180, 216}, Shown::always, nullptr},
     {10192, 10192, {250, 250, 362, 266}, Shown::category, tosiyori_category_edit},
     {10193, 10193, {250, 275, 362, 291}, Shown::ring_name, ring_name_run},
     {10194, 10194, {250, 300, 314, 316}, Shown::held, tosiyori_value_edit_unsigned},
@@ -73,15 +73,6 @@ bool item_shown(const MenuItem& item, std::int32_t row) {
              t.keishousha_tosiyoriID == -1;
   }
   return false;
-}
-
-void menu_draw(std::int32_t row) {
-  ClearDrawScreen();
-  const bool vacant = !held(row_of(row));
-  for (const MenuItem& item : kMenu) {
-    if (item_shown(item, row)) DrawString(item.area.x1, item.area.y1, ui(vacant ? item.vacant_entry : item.entry), colour_choice());
-  }
-  present_frame();
 }
 
 // ---- the field edits ----------------------------------------------------------------------
@@ -134,18 +125,13 @@ std::vector<Line> value_lines(int first, std::int32_t value, const TosiyoriRecor
 
 void tosiyori_row_menu_run(std::int32_t row) {
   if (!tosiyori_row_valid(row)) return;
-  menu_draw(row);
-  if (wait_input_release_press() == -1 && window_gone_check()) return;
-  for (;;) {
-    for (const MenuItem& item : kMenu) {
-      if (item_shown(item, row) && ui_rect_clicked(item.area) == 1) {
-        item.run(row);
-        return;
-      }
-    }
-    if (window_gone_check()) return;
-    WaitTimer(1);
+  const bool vacant = !held(row_of(row));
+  std::array<MenuChoice, kMenu.size()> choices{};
+  for (std::size_t i = 0; i < kMenu.size(); ++i) {
+    const MenuItem& item = kMenu[i];
+    choices[i] = {item.area, vacant ? item.vacant_entry : item.entry, item_shown(item, row), item.run};
   }
+  editor_menu_run(choices, row);
 }
 
 void tosiyori_category_edit(std::int32_t row) {
