@@ -384,20 +384,31 @@ int settings_csv_open(const char* path, const std::string& default_text, std::FI
 
 namespace {
 
-// One line by the settings-file rule: at most `width` characters, its line
-// feed counted; each character `keep` accepts goes to `take`. False at the
-// end of the file.
+// After a line of full width: its line end, when one follows, belongs to it;
+// any other character is left for the next line.
+void full_line_end_take(std::FILE* f) {
+  std::fpos_t at{};
+  if (std::fgetpos(f, &at) != 0) return;
+  const int c = text_getc(f);
+  if (c != '\n' && c != EOF) std::fsetpos(f, &at);
+}
+
+// One line by the settings-file rule: at most `width` characters besides its
+// line end (a longer line is cut there, its rest the next line); each
+// character `keep` accepts goes to `take`. False at the end of the file.
 template <class Keep, class Take>
 bool settings_line_scan(std::FILE* f, int width, Keep keep, Take take) {
-  int len = 0;
-  while (len < width) {
+  if (width < 1) return false;
+  for (int len = 0;; ++len) {
+    if (len == width) {
+      full_line_end_take(f);
+      return true;
+    }
     const int c = text_getc(f);
-    if (c == EOF) break;
-    ++len;
-    if (c == '\n') break;
+    if (c == EOF) return len > 0;
+    if (c == '\n') return true;
     if (keep(c)) take(c);
   }
-  return len > 0;
 }
 
 }  // namespace

@@ -389,6 +389,25 @@ TEST_F(NextList, MakekosiFileAndItsLimits) {
   EXPECT_EQ(margin, 7);
   EXPECT_EQ(keep, 0);  // fewer than eight lines
 
+  // Of each line the first 300 characters count, its end aside; the rest of
+  // a longer line is dropped, and no later line moves.
+  struct WidthCase {
+    int chars;  // of the first line and of line 6, whose last character is the digit 3
+    const char* end;
+    int margin;
+  };
+  for (const WidthCase& c : std::vector<WidthCase>{
+           {299, "\n", 3}, {300, "\n", 3}, {301, "\n", 0}, {300, "\r\n", 3}, {301, "\r\n", 0}}) {
+    SCOPED_TRACE(std::to_string(c.chars) + (c.end[0] == '\r' ? " CR LF" : " LF"));
+    const std::string e = c.end;
+    const std::string line6 = std::string(static_cast<std::size_t>(c.chars - 1), 'x') + "3";
+    folder.write_file(path, std::string(static_cast<std::size_t>(c.chars), 'x') + e + "2" + e + "3" + e + "4" + e +
+                                "5" + e + line6 + e + "7" + e + "1");  // the last line without an end
+    ASSERT_TRUE(makekosi_settings_read(margin, keep));
+    EXPECT_EQ(margin, c.margin);
+    EXPECT_EQ(keep, 1);
+  }
+
   // A folder in the file's place: it cannot be created; the step ends.
   fs::remove(folder / path);
   fs::create_directories(folder / path);

@@ -323,6 +323,7 @@ TEST_F(RingNames, WeightsFileIsCreatedWithItsDefaultsAndReadByLines) {
       {"digits only, labels ignored", "12\nx1y2\r\n3\n\n", {12}},
       {"a line of over 30 bytes continues as the next line",
        "L\n" + std::string(29, ' ') + "19\n5\n", {1, 5}},
+      {"a line of 30 bytes and its end is one line", "L\n" + std::string(29, ' ') + "7\r\nL\n5\n", {7, 5}},
       {"saturating", "L\n99999999999\nL\n", {kMax}},
       {"lines after the 26th are ignored", [] {
          std::string s;

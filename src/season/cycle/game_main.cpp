@@ -144,14 +144,11 @@ bool season_pass() {
   }
 
   tournament_held_flag = 0;
-  if (year % std::max(1, tournament_year_settei) == 0 && month == 8) {
+  // A tournament left at one of its screens always resumes, whatever the calendar and period say now.
+  if (resume_tournament || (year % std::max(1, tournament_year_settei) == 0 && month == 8)) {
     tournament_run();
     tournament_held_flag = 1;
     if (quit() || tournament_mark(game_state)) return false;
-  } else if (resume_tournament) {
-    // A mark left for a tournament that is not held now (the period was
-    // changed in between) is spent: the pass goes on as any other.
-    game_state = kGameStateRunning;
   }
   season_trace("トーナメント後通過\n");
 
