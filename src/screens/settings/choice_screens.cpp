@@ -274,8 +274,8 @@ void memorysettei_edit() {
         return;
       }
       if (game_state == kGameStateQuit) return;
-      WaitTimer(200);
       memorysettei_draw();
+      WaitTimer(200);
     }
     if (slot_pair_clicked(16)) return;
   }

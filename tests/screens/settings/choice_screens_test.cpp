@@ -110,7 +110,7 @@ TEST_F(ChoiceScreens, EachRowStoresItsValueAndTheFileIsWrittenAtOnceOrOnLeaving)
       // Chosen again, then the back button's right half: the file holds the value.
       game_state = kGameStateRunning;
       click_button_a(2 * row);
-      click_button_a(c.back_slot + 1);
+      settings_test::then_click_button_a(c.back_slot + 1);
       c.edit();
       EXPECT_EQ(game_state, kGameStateRunning);
       EXPECT_EQ(file(c.file), le_bytes(value, c.width));
