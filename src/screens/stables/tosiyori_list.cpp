@@ -1,6 +1,7 @@
 #include "screens/stables/tosiyori_list.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -70,11 +71,14 @@ void text_format(int x, int y, unsigned colour, int entry, const Args&... args) 
 // ---- the history of a named stock ---------------------------------------------------------
 // The last history file read whole, kept while its row and its length stay
 // as they were (rows are only ever appended to it); a failed read keeps
-// nothing.
+// nothing. The stocks whose file was found missing are remembered until the
+// list is opened again, so each one's message is shown once, not at every
+// redraw, where its wait would take the next press.
 struct HistoryCache {
   std::int32_t row = -1;
   std::int64_t length = -1;
   std::vector<std::uint8_t> bytes;
+  std::bitset<kTosiyoriStockEnd> missing;
 };
 HistoryCache history_cache;
 
@@ -88,7 +92,16 @@ const std::vector<std::uint8_t>* history_read(std::int32_t row) {
   if (!file_read_all(path.c_str(), c.bytes)) return nullptr;
   c.row = row;
   c.length = static_cast<std::int64_t>(c.bytes.size());
+  c.missing.reset(static_cast<std::size_t>(row));
   return &c.bytes;
+}
+
+// The message of a history file found missing, the first time it is.
+void history_missing_report(std::int32_t row) {
+  auto missing = history_cache.missing[static_cast<std::size_t>(row)];
+  if (missing) return;
+  missing = true;
+  if (message_pair(kText.history_missing, kText.history_missing + 1) == -1) window_gone_check();
 }
 
 void history_row_draw(const HyojiTosiyoriRow& h, int y) {
@@ -262,7 +275,7 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   const bool stock = row < kTosiyoriStockEnd;
   const std::vector<std::uint8_t>* history = stock ? history_read(row) : nullptr;
   const bool history_shown = history != nullptr;
-  if (stock && !history_shown && message_pair(kText.history_missing, kText.history_missing + 1) == -1) window_gone_check();
+  if (stock && !history_shown) history_missing_report(row);
 
   ClearDrawScreen();
   ui_frame_draw();
@@ -280,7 +293,10 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   ui_panel_next_arrow_draw();
 }
 
-void tosiyori_history_forget() { history_cache.row = -1; }
+void tosiyori_history_forget() {
+  history_cache.row = -1;
+  history_cache.missing.reset();
+}
 
 void tosiyori_details_draw(std::int32_t row, const TosiyoriDetailTexts& texts) {
   if (row < 0 || row >= kTosiyoriCount) return;

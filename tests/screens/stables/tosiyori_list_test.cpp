@@ -200,6 +200,31 @@ TEST_F(TosiyoriList, HistoryRowsAndPages) {
   EXPECT_EQ(screen_id, ScreenId::system_tab);
 }
 
+// The message of a missing history file comes when the file is found
+// missing, once for each row while the list is open: redraws after it, and
+// a row already reported, answer the next press at once.
+TEST_F(TosiyoriList, AMissingHistoryIsReportedOnceAndKeysStillAnswer) {
+  std::filesystem::remove(folder / path_of(2));
+  std::filesystem::remove(folder / path_of(3));
+  keep_frames();
+  tap(300, 300);                  // row 3's message
+  tap_centre(296, 350, 320, 362);  // the next history page: drawn again, no message
+  key(KEY_INPUT_LEFT);            // row 2
+  tap(300, 300);                  // row 2's message
+  key(KEY_INPUT_RIGHT);           // row 3 again: reported already
+  key(KEY_INPUT_LEFT);
+  leave_by_tab();
+  tosiyori_list_run();
+  int messages = 0;
+  for (const Frame& f : frames) messages += frame_has(f, fmt(10397), 250, 208) ? 1 : 0;
+  EXPECT_EQ(messages, 2);
+  EXPECT_EQ(tosiyori_history_page, 1);
+  EXPECT_EQ(tosiyori_list_row, 2);
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_TRUE(frame_has(frames.back(), fmt(10359, 2, ""), 187, 24));
+}
+
 TEST_F(TosiyoriList, HistoryKeptUntilItChanges) {
   const auto held = [](int y) { return fmt(10407, y, 5, "Gh", "Fh", "Hh"); };
   history_write(3, {history_row(1, 3, 0, -1, -1), history_row(2, 3, 0, -1, -1)});
