@@ -57,6 +57,7 @@ constexpr UiRect kHeirLink{410, 44, 554, 60};
 constexpr UiRect kRowMenu{440, 345, 520, 361};
 constexpr UiRect kRename{545, 345, 625, 361};
 constexpr UiRect kBack{200, 460, 280, 476};
+constexpr int kRenameEntryX = 310, kRenameEntryY = 449;  // the stock name's entry, after the last prompt line
 
 const TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
 bool row_menu_offered(std::int32_t row) {
@@ -335,16 +336,20 @@ void tosiyori_list_run() {
 void tosiyori_kabu_rename(std::int32_t row) {
   if (row < 0 || row >= kTosiyoriStockEnd) return;
   TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(row)];
-  ui_panel_frame_draw();
-  for (int i = 0; i < 3; ++i) DrawString(187, 100 + 16 * i, ui(kText.rename_help + i), colour_text());
-  text_format(187, 401, colour_text(), kText.rename_current, t.tosiyori_name.data());
-  for (int i = 0; i < 3; ++i) DrawString(187, 417 + 16 * i, ui(kText.rename_prompt + i), colour_text());
-  present_frame();
   std::array<char, 12> name{};
-  if (name_input(name, ui(kText.rename_prompt + 2), true) != 1) return;
+  // The page and its entry; in the English interface "No I don't" shows them.
+  const auto typed = [&] {
+    ui_panel_frame_draw();
+    for (int i = 0; i < 3; ++i) DrawString(187, 100 + 16 * i, ui(kText.rename_help + i), colour_text());
+    text_format(187, 401, colour_text(), kText.rename_current, t.tosiyori_name.data());
+    for (int i = 0; i < 3; ++i) DrawString(187, 417 + 16 * i, ui(kText.rename_prompt + i), colour_text());
+    present_frame();
+    return name_typed(name, kRenameEntryX, kRenameEntryY, true);
+  };
+  ClearDrawScreen();  // the English interface asks how to enter it on a cleared screen
+  if (name_input(name, typed, true) != 1) return;
   t.tosiyori_name = name;
   if (t.sisyou_flag != 1 || !heya_id_valid(t.heyaID)) return;
   heya_name[static_cast<std::size_t>(t.heyaID)] = name;
   if (ItimonRecord* f = faction_record(t.itimonID); f != nullptr && f->omo_heyaID == t.heyaID) f->itimon_name = name;
 }
-

@@ -4,6 +4,7 @@
 // world, and both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -354,6 +355,56 @@ TEST_F(TosiyoriList, RenameCarriesToTheStableAndFaction) {
   EXPECT_STREQ(tosiyori_table[3].tosiyori_name.data(), "Ok");
   EXPECT_STREQ(heya_name[3].data(), "Ok");
   EXPECT_STREQ(itimon_table[2].itimon_name.data(), "F2");
+}
+
+// The rename page and its entry at (310,449), right of its last prompt line
+// and clear of the others; in the English interface "No I don't" shows the
+// page again with its entry.
+TEST_F(TosiyoriList, RenamePageAndItsEntryInBothLanguages) {
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    langmode = lang;
+    tosiyori_list_open(3);
+    bool kept = false;  // a picture of the page with its entry, to look at
+    plat::test::add_present_hook([&](const std::uint32_t*) {
+      if (kept || std::none_of(plat::test::drawn_text().begin(), plat::test::drawn_text().end(),
+                               [](const DrawnText& d) { return d.text.empty() && d.x == 310 && d.y == 449; })) {
+        return;
+      }
+      kept = frame_keep(std::string("tosiyori_rename_") + (lang == 0 ? "jpn" : "eng"));
+    });
+    keep_frames();
+    tap_centre(545, 345, 625, 361);
+    if (lang == 1) tap(450, 470);  // "No I don't"
+    type("Nm");
+    settle();
+    leave_by_tab();
+    tosiyori_list_run();
+    EXPECT_STREQ(tosiyori_table[3].tosiyori_name.data(), "Nm");
+    // The entry's text, empty while nothing is typed, marks where it sits.
+    const auto entry = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return frame_has(f, "", 310, 449); });
+    ASSERT_NE(entry, frames.end());
+    ASSERT_NE(entry, frames.begin());
+    EXPECT_TRUE(std::none_of(frames.begin(), frames.end(), [](const Frame& f) { return frame_has(f, "", 307, 417); }));
+    const Frame& page = *(entry - 1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(frame_has(page, ui(10341 + i), 187, 100 + 16 * i)) << i;
+      EXPECT_TRUE(frame_has(page, ui(10345 + i), 187, 417 + 16 * i)) << i;
+    }
+    const auto last_line = std::find_if(page.begin(), page.end(), [](const DrawnText& d) { return d.x == 187 && d.y == 449; });
+    ASSERT_NE(last_line, page.end());
+    EXPECT_LE(last_line->x + last_line->width, 310) << "the entry covers its prompt";
+    if (lang == 1) {
+      EXPECT_TRUE(std::any_of(frames.begin(), entry, [](const Frame& f) {
+        return frame_has(f, "Do you want to enter it in KANJI?", 187, 417);
+      }));
+    }
+    restart_kit();
+    fonts_create();
+    frames.clear();
+  }
+  langmode = 0;
 }
 
 TEST_F(TosiyoriList, BothLanguagesFit) {
