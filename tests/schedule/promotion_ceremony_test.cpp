@@ -18,6 +18,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "schedule/banduke_next.h"
+#include "schedule/banduke_work.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ TEST_F(Ceremony, FirstAndReturningOozeki) {
   EXPECT_EQ(game_state, kGameStateRunning);
   EXPECT_EQ(shoushin_count, 1);
   EXPECT_TRUE(drawn_at(entry_name(1131), 187, 369));
-  EXPECT_EQ(folder.read_file("data/eventlog.txt"), "\nE1130 " + stable + " " + ring + " " +
-                                                       std::to_string(rikisi_table[x].age) + "\nE1136 " + stable +
-                                                       " " + ring + " " + std::to_string(rikisi_table[x].age));
+  const std::string age = std::to_string(rikisi_table[x].age);
+  EXPECT_EQ(folder.read_file("data/eventlog.txt"), "\nE1130 " + stable + " " + ring + " " + age + "\n\nE1136 " +
+                                                       stable + " " + ring + " " + age + "\n");
 
   // Only the proceed tab or Enter ends the wait: a dry queue after a space press closes the window.
   plat::test::queue_key_press(KEY_INPUT_SPACE);
@@ -179,6 +180,51 @@ TEST_F(Ceremony, FileFailuresEndTheGame) {
     }
     EXPECT_TRUE(message_pair_shown(c.message));
     EXPECT_EQ(game_state, kGameStateQuit);
+  }
+}
+
+// A ceremony's log line ends with its own line end, so the next line the same
+// list writes, the tsukedashi debut's, stands on a line of its own.
+TEST_F(Ceremony, EachLogLineEndsBeforeTheDebutLine) {
+  struct Case {
+    int entry;
+    bool yokoduna;
+    int number, dentatusiki_flag;
+    std::string prefix;  // the line's arguments before the stable's name
+  };
+  for (const Case& c : std::vector<Case>{{1130, false, 0, 0, ""},
+                                          {1136, false, 0, 1, ""},
+                                          {1143, true, 1, 0, ""},
+                                          {1145, true, 3, 0, "3 "}}) {
+    SCOPED_TRACE(c.entry);
+    restart_program();
+    fast_forward_far();
+    memoryfusokuflag = 1;  // the debut without its practice bouts
+    folder.write_file("data/eventlog.txt", "");
+    const int x = slot_at(3);
+    rikisi_table[x].dentatusiki_flag = static_cast<std::int8_t>(c.dentatusiki_flag);
+    yokoduna_number = c.number;
+    if (c.yokoduna) {
+      yokoduna_suikyojou_show(x);
+    } else {
+      dentatusiki_show(x);
+    }
+    // The player's own debutant, placed without a draw or a notice.
+    const int d = slot_at(kRikisiCount - 1);
+    rikisi_table[d].sindesi_flag = 1;
+    tukedasi_rikisi = d;
+    tukedasi_kind = 0;
+    BandukeWork& w = banduke_work;
+    banduke_work_prepare(w);
+    w.list = w.old_at;
+    w.placed = kRikisiCount;
+    ASSERT_TRUE(tukedasi_debut(w));
+
+    const auto heya = [](int slot) { return "H" + std::to_string(slot % kHeyaCount); };
+    const std::string ceremony = "E" + std::to_string(c.entry) + " " + c.prefix + heya(x) + " R" + std::to_string(x) +
+                                 " " + std::to_string(rikisi_table[x].age);
+    const std::string debut = heya(d) + cp("部屋から") + "R" + std::to_string(d) + cp("が付け出しデビューしました！！");
+    EXPECT_EQ(folder.read_file("data/eventlog.txt"), "\n" + ceremony + "\n" + debut + "\n");
   }
 }
 
