@@ -37,6 +37,17 @@ class Ceremony : public BandukeTest {
     for (RikisiRecord& r : rikisi_table) r.hometown_no = 12;
   }
   static std::string cp(const char* utf8) { return plat::cp932_from_utf8(utf8); }
+  // The yokoduna ceremony of `slot` as the number-th yokoduna, or his oozeki
+  // ceremony with his first-ceremony flag as given.
+  static void ceremony_run(int slot, bool yokoduna, int number, int dentatusiki_flag) {
+    rikisi_table[slot].dentatusiki_flag = static_cast<std::int8_t>(dentatusiki_flag);
+    yokoduna_number = number;
+    if (yokoduna) {
+      yokoduna_suikyojou_show(slot);
+    } else {
+      dentatusiki_show(slot);
+    }
+  }
   std::vector<RekidaiYokodunaEntry> rows() const {
     const std::string b = folder.read_file("data/rekidai_yokoduna.dat");
     std::vector<RekidaiYokodunaEntry> out(b.size() / sizeof(RekidaiYokodunaEntry));
@@ -171,13 +182,7 @@ TEST_F(Ceremony, FileFailuresEndTheGame) {
     for (const char* f : {"data/eventlog.txt", "data/rekidai_yokoduna.dat"}) fs::remove_all(folder / f);
     fs::create_directories(folder / c.blocked);
     const int x = slot_at(3);
-    rikisi_table[x].dentatusiki_flag = static_cast<std::int8_t>(c.dentatusiki_flag);
-    yokoduna_number = c.number;
-    if (c.yokoduna) {
-      yokoduna_suikyojou_show(x);
-    } else {
-      dentatusiki_show(x);
-    }
+    ceremony_run(x, c.yokoduna, c.number, c.dentatusiki_flag);
     EXPECT_TRUE(message_pair_shown(c.message));
     EXPECT_EQ(game_state, kGameStateQuit);
   }
@@ -202,13 +207,7 @@ TEST_F(Ceremony, EachLogLineEndsBeforeTheDebutLine) {
     memoryfusokuflag = 1;  // the debut without its practice bouts
     folder.write_file("data/eventlog.txt", "");
     const int x = slot_at(3);
-    rikisi_table[x].dentatusiki_flag = static_cast<std::int8_t>(c.dentatusiki_flag);
-    yokoduna_number = c.number;
-    if (c.yokoduna) {
-      yokoduna_suikyojou_show(x);
-    } else {
-      dentatusiki_show(x);
-    }
+    ceremony_run(x, c.yokoduna, c.number, c.dentatusiki_flag);
     // The player's own debutant, placed without a draw or a notice.
     const int d = slot_at(kRikisiCount - 1);
     rikisi_table[d].sindesi_flag = 1;
