@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/le.h"
@@ -53,8 +54,9 @@ Files files_below(const fs::path& root) {
   if (!fs::exists(root)) return out;
   for (const auto& e : fs::recursive_directory_iterator(root)) {
     if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    out[fs::relative(e.path(), root).generic_string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(static_cast<std::size_t>(e.file_size()), '\0');
+    std::ifstream(e.path(), std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out[fs::relative(e.path(), root).generic_string()] = std::move(bytes);
   }
   return out;
 }
@@ -477,6 +479,59 @@ TEST_F(Slot, DamagedSlotsAreRefusedWithNothingChanged) {
     folder.write_file(now_file, good_table);
     save(0, "good");
   }
+}
+
+TEST_F(Slot, ACopyThatFailsRefusesTheLoadWithNothingChanged) {
+  // Only the charge-score table is held: the cheapest learning file to copy.
+  memoryfusokuflag = 0;
+  ASSERT_TRUE(learning_table_take(kScoreTables[1]));
+  const std::string table = kScoreTables[1].file;
+  marks_set(0x5A);
+  save(0, "good");
+  const WorldImage saved = world_image();
+  // The working table's file differs from the slot's.
+  folder.write_file("aidata/now/" + table, std::string(kScoreTables[1].bytes, '\0'));
+
+  struct Case {
+    const char* what;
+    std::string at;  // the end of the destination whose operation fails
+  };
+  const Case cases[] = {
+      {"a member of a numbered archive", "dat/r_kiroku3.dat"},
+      {"a file of an indexed family", "dat/kyuujou5.dat"},
+      {"the training table", "dat/training.dat"},
+      {"a csv history", "csv/taisen.csv"},
+      {"a plain record file", "/kiroku_renpai.dat"},
+      {"the learning table", table},
+      {"the last working file replaced", "aidata/now/" + table},
+  };
+  world_change();
+  marks_set(0x11);
+  const WorldImage before = world_image();
+  const Files data_before = world_files(folder / "data");
+  const Files aidata_before = files_below(folder / "aidata");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen_id = ScreenId::system_tab;
+    plat::test::clear_drawn_text();
+    plat::test::fail_file_operation_at(c.at);
+    load(0);
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
+    EXPECT_EQ(game_state, 13);
+    EXPECT_NE(find_entry(4600), nullptr);
+    EXPECT_NE(find_entry(4601), nullptr);
+    EXPECT_EQ(world_image_difference(before, world_image()), "");
+    EXPECT_EQ(marks_equal_to(0x11), marks_count());
+    EXPECT_EQ(files_difference(world_files(folder / "data"), data_before), "");
+    EXPECT_EQ(files_difference(files_below(folder / "aidata"), aidata_before), "");
+  }
+  // The slot loads whole once its files copy.
+  screen_id = ScreenId::system_tab;
+  load(0);
+  ASSERT_EQ(screen_id, ScreenId::season);
+  EXPECT_EQ(world_image_difference(saved, world_image()), "");
+  EXPECT_EQ(marks_equal_to(0x5A), marks_count());
+  EXPECT_EQ(files_difference(world_files(folder / "data"), world_files(folder / "save/save1")), "");
 }
 
 TEST_F(Slot, ASlotWithoutItsTrainingTableOrWithAGapLoadsWhatItHas) {
