@@ -264,9 +264,15 @@ void name_set(int n, const std::array<char, kSlotNameBytes>& name) {
 }  // namespace
 
 int save_slot_names_read() {
+  if (!exists(paths.savename_dat)) {
+    // A fresh working folder: five empty names, written for the next reader.
+    save_slot_names = {};
+    save_slot_names_write();
+    return 0;
+  }
   std::vector<std::uint8_t> bytes;
-  if (!file_read_all(paths.savename_dat, bytes)) return -1;
-  std::memcpy(save_slot_names.data(), bytes.data(), std::min(bytes.size(), kNamesBytes));
+  if (!file_read_all(paths.savename_dat, bytes) || bytes.size() < kNamesBytes) return -1;
+  std::memcpy(save_slot_names.data(), bytes.data(), kNamesBytes);
   for (auto& name : save_slot_names) text_terminate(name.data(), name.size());
   return 0;
 }

@@ -34,8 +34,9 @@ inline constexpr int kSlotNameBytes = 21;  // a name of 1-20 bytes and its termi
 extern std::array<std::array<char, kSlotNameBytes>, kSaveSlots> save_slot_names;
 
 // save/savename.dat (105 bytes) into save_slot_names; every name is kept
-// terminated. 0, or -1 when the file cannot be opened (the names stay as
-// they were).
+// terminated. A missing file is created with five empty names. 0, or -1 when
+// the file is there but cannot be read or is shorter (the names stay as they
+// were).
 int save_slot_names_read();
 // save_slot_names written whole to save/savename.dat through a temporary
 // file; 0, or -1 (the old file stays whole).

@@ -317,7 +317,7 @@ bool load_apply(const LoadPlan& p) {
 }  // namespace
 
 // ---- saving -----------------------------------------------------------------------------------
-void slot_save_list_draw() { slot_list_draw(kSaveList); }
+bool slot_save_list_draw() { return slot_list_draw(kSaveList); }
 
 void slot_save_run() {
   if (!game_running()) {
@@ -325,7 +325,10 @@ void slot_save_run() {
     return;
   }
   slot_files_recover();
-  slot_save_list_draw();
+  if (!slot_save_list_draw()) {
+    save_failed();  // no names, no list to choose from
+    return;
+  }
   help_lines_draw(kSaveList);
   present_frame();
 
@@ -384,8 +387,10 @@ void slot_load_confirm_draw(std::int32_t slot) { confirm_page_draw(kLoadConfirm,
 
 void slot_load_run() {
   slot_files_recover();
-  slot_load_list_draw();
-  if (game_state == kGameStateQuit) return;
+  if (slot_load_list_draw() == 0) {
+    if (game_state != kGameStateQuit) load_refused(kLoadMissing);  // no names, no list to choose from
+    return;
+  }
   const int choice = slot_list_choose();
   if (choice == kChoiceGone || choice == kBackRow) return;
   screen_id = ScreenId::season;

@@ -763,6 +763,62 @@ TEST_F(Slot, TheListsAndTheirWaysOut) {
   EXPECT_EQ(screen_id, ScreenId::system_tab);
 }
 
+TEST_F(Slot, AFreshWorkingFolderListsFiveEmptySlots) {
+  ASSERT_FALSE(fs::exists(folder / "save/savename.dat"));
+  const unsigned green = GetColor(0, 230, 0);
+  for (const auto& [run, label] : {std::pair{&slot_save_run, 4653}, std::pair{&slot_load_run, 4592}}) {
+    SCOPED_TRACE(label);
+    plat::test::clear_drawn_text();
+    screen_id = ScreenId::system_tab;
+    click(kRowX, row_y(5));
+    run();
+    EXPECT_EQ(game_state, kGameStateRunning);
+    for (int k = 0; k < 5; ++k) {
+      const DrawnText* row = find_at(200, 50 + 24 * k);
+      ASSERT_NE(row, nullptr) << k;
+      EXPECT_EQ(row->text, entry_name(label));
+      EXPECT_EQ(row->color, green);
+      EXPECT_EQ(text_at(240, 50 + 24 * k), "");
+    }
+  }
+  EXPECT_EQ(folder.read_file("save/savename.dat"), std::string(105, '\0'));
+}
+
+TEST_F(Slot, SlotNamesThatCannotBeReadGiveANoticeInPlaceOfTheList) {
+  struct Case {
+    const char* what;
+    void (*spoil)(WorkingFolder&);
+  };
+  const Case cases[] = {
+      {"short", [](WorkingFolder& f) { f.write_file("save/savename.dat", std::string("alpha") + std::string(99, '\0')); }},
+      {"a folder in its place", [](WorkingFolder& f) { fs::create_directories(f / "save/savename.dat"); }},
+  };
+  struct Screen {
+    void (*run)();
+    int notice;  // with the next entry
+  };
+  for (const Case& c : cases) {
+    c.spoil(folder);
+    auto file = [&] { return fs::is_directory(folder / "save/savename.dat") ? "a folder" : folder.read_file("save/savename.dat"); };
+    const std::string kept = file();
+    for (const Screen& screen : {Screen{&slot_save_run, 4660}, Screen{&slot_load_run, 4600}}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", notice " << screen.notice);
+      screen_id = ScreenId::season;
+      plat::test::clear_drawn_text();
+      press(KEY_INPUT_SPACE);  // the notice's press; nothing is left for a list
+      screen.run();
+      EXPECT_EQ(game_state, kGameStateRunning);  // no list waited for a choice
+      EXPECT_EQ(screen_id, ScreenId::system_tab);
+      // The notice alone, on a cleared screen: nothing is drawn over the menu.
+      std::vector<std::string> drawn;
+      for (const auto& t : plat::test::drawn_text()) drawn.push_back(t.text);
+      EXPECT_EQ(drawn, (std::vector<std::string>{entry_name(screen.notice), entry_name(screen.notice + 1)}));
+      EXPECT_EQ(file(), kept);
+    }
+    fs::remove_all(folder / "save/savename.dat");
+  }
+}
+
 TEST_F(Slot, BothLanguagesFitOnEveryScreen) {
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
