@@ -238,10 +238,9 @@ std::vector<StagedPath> load_set() {
 // What an interrupted load left: each file it had moved aside goes back
 // where its working file is missing, then its folders are removed.
 void load_leftovers_clear() {
-  const std::string live_dat = path_join(paths.data_folder, "dat"), live_csv = path_join(paths.data_folder, "csv");
   const std::pair<std::string, std::string> places[] = {
-      {path_join(paths.load_old_folder, "dat"), live_dat},
-      {path_join(paths.load_old_folder, "csv"), live_csv},
+      {path_join(paths.load_old_folder, "dat"), paths.data_dat_folder},
+      {path_join(paths.load_old_folder, "csv"), paths.data_csv_folder},
       {paths.load_old_folder, paths.data_folder},
       {paths.aidata_now_old_folder, paths.aidata_now_folder}};
   for (const auto& [old, live] : places) {
@@ -407,7 +406,7 @@ void load_stage_discard() {
 
 int load_stage_commit() {
   if (!set_swap(load_set())) {
-    load_stage_discard();
+    load_leftovers_clear();  // whatever an undo could not move back goes back now
     return kSwapFailed;
   }
   remove_tree(paths.load_stage_folder);
