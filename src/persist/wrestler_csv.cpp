@@ -170,7 +170,7 @@ std::string header_line() {
     if (a.rule == AbilityRule::pair) utf8 += std::string(kPotentialHeader) + ",";
   }
   utf8.pop_back();
-  return plat::cp932_from_utf8(utf8) + "\r\n";
+  return plat::cp932_from_utf8(utf8) + kCsvLineEnd;
 }
 
 std::string data_row(int slot) {
@@ -184,9 +184,8 @@ std::string data_row(int slot) {
     csv_field(line, a.rule == AbilityRule::ganko ? 100 - std::int64_t{v} : std::int64_t{v});
     if (a.rule == AbilityRule::pair) csv_field(line, r.nouryoku.*field.senzai);
   }
-  line.back() = '\r';
-  line += '\n';
-  return line;
+  line.pop_back();
+  return line + kCsvLineEnd;
 }
 
 // Stores the numbers of one data row into its wrestler's record, column by
@@ -335,7 +334,7 @@ std::string wrestler_csv_names_text() {
   for (int p = 0; p < kRikisiCount; ++p) {
     const auto& name = ring_name_of(banduke_order[static_cast<std::size_t>(p)]);
     text.append(name.data(), strnlen(name.data(), name.size()));
-    text += "\r\n";
+    text += kCsvLineEnd;
   }
   return text;
 }
