@@ -97,7 +97,7 @@ const std::array<LeadColumn, 12> kLeadColumns = {{
 // holds every value a wrestler of a world can hold: what generation, growth,
 // ageing and the parameter editor give. A single value follows the range rule
 // (outside low..top becomes `reset`); a pair's current value does the same
-// (with reset low) and its potential column (headed "左の潜在値") the
+// within low..top + slack and its potential column (headed "左の潜在値") the
 // potential rule (below the current value by more than `slack`, or above top,
 // becomes the current value). The stubbornness column carries the shown
 // value, 100 minus the stored one.
