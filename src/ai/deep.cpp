@@ -16,10 +16,12 @@
 #include "model/world_reset.h"
 #include "model/zero_fill.h"
 
-std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
-std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
-std::array<double, kDeepHiddenMax> deep_b_hidden{};
-std::array<double, kDeepOutputs> deep_b_out{};
+// Aligned to a cache line, so that no vector load of a weight row or of the
+// working vectors below straddles two lines (the rows of W1 are whole lines).
+alignas(64) std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
+alignas(64) std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
+alignas(64) std::array<double, kDeepHiddenMax> deep_b_hidden{};
+alignas(64) std::array<double, kDeepOutputs> deep_b_out{};
 
 namespace {
 constexpr const char* kDeepPath = paths.deep_dat;
@@ -79,12 +81,12 @@ int deep_save() {
   return -1;
 }
 
-std::array<double, kDeepInputs> deep_x{};
-std::array<double, kDeepHiddenMax> deep_h{};
-std::array<double, kDeepOutputs> deep_y{};
-std::array<double, kDeepOutputs> deep_t{};
-std::array<double, kDeepOutputs> deep_e{};
-std::array<double, kDeepHiddenMax> deep_d{};
+alignas(64) std::array<double, kDeepInputs> deep_x{};
+alignas(64) std::array<double, kDeepHiddenMax> deep_h{};
+alignas(64) std::array<double, kDeepOutputs> deep_y{};
+alignas(64) std::array<double, kDeepOutputs> deep_t{};
+alignas(64) std::array<double, kDeepOutputs> deep_e{};
+alignas(64) std::array<double, kDeepHiddenMax> deep_d{};
 DeepStats deep_stats{};
 
 void deep_stats_day_reset() {
