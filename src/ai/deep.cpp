@@ -205,13 +205,14 @@ InputRows input_rows() {
   int front = 0;
   int back = kDeepInputs;
   for (int i = 0; i < kDeepInputs; ++i) {
+    // Without a branch: which inputs are 0 changes from one example to the next.
     const double xi = deep_x[static_cast<std::size_t>(i)];
-    const bool zero = xi == 0.0;
-    const auto at = static_cast<std::size_t>(zero ? back - 1 : front);
+    const int zero = xi == 0.0 ? 1 : 0;
+    const auto at = static_cast<std::size_t>(front + zero * (back - 1 - front));
     in.rows[at] = deep_w_in[static_cast<std::size_t>(i)].data();
     in.xs[at] = xi;
-    front += zero ? 0 : 1;
-    back -= zero ? 1 : 0;
+    front += 1 - zero;
+    back -= zero;
   }
   in.nonzero = front;
   return in;
