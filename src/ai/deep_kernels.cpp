@@ -3,13 +3,14 @@
 // features pick one at start-up. This file is compiled with
 // -ffp-contract=off (CMakeLists.txt): with the wider instruction sets the
 // compiler could otherwise fuse a multiply and its add into one differently
-// rounded instruction.
+// rounded instruction. It is optimised in every build, so that the tests run
+// the code the game runs.
 #include "ai/deep_kernels.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <array>
 #include <utility>
 
 namespace deep_lanes2 {
