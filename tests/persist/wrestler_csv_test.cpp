@@ -273,9 +273,11 @@ TEST_F(WrestlerCsv, ABadFileRefusesItsPartAndChangesNothingOfIt) {
   std::vector<std::string> short_names(names.begin(), names.end() - 8);
   std::vector<std::string> long_names = names;
   long_names.push_back("X");
-  // A name line replaced by `line`.
+  // A name line replaced by `line`, and a good name at the top that a refused
+  // file does not apply.
   const auto with_name = [this](const std::string& line) {
     std::vector<std::string> changed = names;
+    changed[0] = "Top";
     changed[4] = line;
     return join_lines(changed);
   };
