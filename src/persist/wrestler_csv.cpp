@@ -37,6 +37,9 @@ void csv_import_program_start() { csv_import_on_founding = 0; }
 constexpr int kNameBytes = 10;         // a ring name's bytes kept by the import
 constexpr int kNameRecordBytes = 12;   // one record of the scratch name table
 constexpr int kMaxHeyaMembers = 20;
+// Ages a world holds: wrestlers retire from 41 on, so even the oldest an
+// import can leave gains only a few years at the year roll before he goes.
+constexpr std::int32_t kAgeTop = 99;
 
 // The twelve leading columns: the seven reference columns (export only) and
 // the five stored ones. Text columns are written without their commas.
@@ -81,9 +84,9 @@ const std::array<LeadColumn, 12> kLeadColumns = {{
        if (!heya_id_valid(r.heyaID)) r.heyaID = 1;
      }},
     {"年齢", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.age); },
-     [](RikisiRecord& r, std::int32_t v) { r.age = std::max(v, 0); }},
+     [](RikisiRecord& r, std::int32_t v) { r.age = std::clamp(v, 0, kAgeTop); }},
     {"老化開始年齢", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rouka_age); },
-     [](RikisiRecord& r, std::int32_t v) { r.rouka_age = std::max(v, 0); }},
+     [](RikisiRecord& r, std::int32_t v) { r.rouka_age = std::clamp(v, 0, kAgeTop); }},
     {"輪廻", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rinne); },
      [](RikisiRecord& r, std::int32_t v) {
        r.rinne = low_byte(v);
@@ -110,8 +113,10 @@ struct AbilityColumn {
   std::int32_t slack = 0;  // how far the current value may stand above its potential
 };
 constexpr const char* kPotentialHeader = "左の潜在値";
-// Ageing takes the stamina base down without a floor.
-constexpr std::int32_t kNoFloor = INT32_MIN;
+// Ageing takes the stamina base down only while the stamina (base + agility
+// of at most 99 + 80) is above 20, so it stops above -170; the floor leaves
+// room beyond that and keeps the stamina sums of the bouts far from overflow.
+constexpr std::int32_t kStaminaBaseFloor = -999;
 
 constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
     {"身長(160-220)", AbilityRule::pair, 160, 220},
@@ -137,7 +142,7 @@ constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
     {"ひきつけ(1-199)", AbilityRule::pair, 1, 199},
     {"右握力", AbilityRule::pair, 1, 99},
     {"左握力", AbilityRule::pair, 1, 99},
-    {"スタミナ(潜在値0-99)", AbilityRule::range, kNoFloor, 99, 0},
+    {"スタミナ(潜在値0-99)", AbilityRule::range, kStaminaBaseFloor, 99, 0},
     {"根性", AbilityRule::range, 1, 300},  // the editor reaches 300
     {"粘り", AbilityRule::pair, 1, 99, 1, 1},  // the editor sets it one above its potential
     {"足運び", AbilityRule::pair, 1, 99},
