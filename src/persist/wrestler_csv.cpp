@@ -13,6 +13,7 @@
 #include "model/rikisi.h"
 #include "model/saturate.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -244,17 +245,18 @@ bool file_text_read(const char* path, std::string& text) {
 
 using NameTable = std::array<std::array<char, kNameRecordBytes>, kRikisiCount>;
 
-// The name file: exactly 708 non-empty names of whole characters, no
-// byte-order mark; each kept up to 10 bytes, cut between characters.
+// The name file: exactly 708 lines of defined CP932 characters, no
+// byte-order mark; each kept up to 10 bytes, cut between characters, and
+// what is kept must be a name.
 bool names_parse(const std::string& text, NameTable& names) {
   if (text.starts_with("\xEF\xBB\xBF")) return false;
   const std::vector<std::string_view> lines = lines_of(text);
   if (lines.size() != static_cast<std::size_t>(kRikisiCount)) return false;
   names = {};
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty() || !plat::cp932_whole_printable(lines[i])) return false;
-    const std::size_t n = plat::cp932_cut_length(lines[i], kNameBytes);
-    std::memcpy(names[i].data(), lines[i].data(), n);
+    const std::string_view kept = lines[i].substr(0, plat::cp932_cut_length(lines[i], kNameBytes));
+    if (!plat::cp932_defined_printable(lines[i]) || !name_text_valid(kept)) return false;
+    std::memcpy(names[i].data(), kept.data(), kept.size());
   }
   return true;
 }
