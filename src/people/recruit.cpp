@@ -491,7 +491,7 @@ int recruit_make(int slot, int mark) {
     seichou_kind[s] = 1;
     seichou_work[s] = 1;
   }
-  text_field_set(hometown_label[s], text_field_view(hometown_table[static_cast<std::size_t>(place.row)].data(), 6));
+  hometown_label_set(hometown_label[s], place.row);
   // Ring name.
   if (recruit_ring_name_make(slot) != 0) return -1;
   // First record values.
