@@ -135,3 +135,28 @@ TEST(Supplied, TechniqueClassNamesAreDistinctSubstrings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines that must read right whatever they are given: a tournament name from
+// the names table (some carry 場所, some not) in the line after a
+// tournament, and no wrestler's or stable's number shown as a bare "ID".
+TEST(Supplied, LinesReadRightForEveryArgument) {
+  for (const char* file : {"lang/lang_jpn.dat", "lang/lang_eng.dat"}) {
+    std::string table;
+    ASSERT_TRUE(tool::file_read(supplied + file, table)) << file;
+    const auto entry = [&](int e) { return std::string(table.c_str() + 200 * e); };
+    std::string doubled;
+    ASSERT_TRUE(tool::cp932_from_utf8("場所場所", doubled));
+    const std::string after = entry(507);
+    const std::size_t at = after.find("%s");
+    ASSERT_NE(at, std::string::npos) << file;
+    for (int name = 213; name <= 218; ++name) {
+      const std::string line = std::string(after).replace(at, 2, entry(name));
+      EXPECT_EQ(line.find(doubled), std::string::npos) << file << ": 507 with " << name;
+    }
+    for (int e = 0; e < 20000; ++e) EXPECT_EQ(entry(e).find("ID %d"), std::string::npos) << file << " " << e;
+  }
+}
+
+}  // namespace
