@@ -144,7 +144,8 @@ namespace {
 
 // Lines that must read right whatever they are given: a tournament name from
 // the names table (some carry 場所, some not) in the line after a
-// tournament, and no wrestler's or stable's number shown as a bare "ID".
+// tournament, no wrestler's or stable's number shown as a bare "ID", and no
+// stable's internal founding serial shown at all.
 TEST(Supplied, LinesReadRightForEveryArgument) {
   for (const char* file : {"lang/lang_jpn.dat", "lang/lang_eng.dat"}) {
     std::string table;
@@ -159,7 +160,12 @@ TEST(Supplied, LinesReadRightForEveryArgument) {
       const std::string line = std::string(after).replace(at, 2, entry(name));
       EXPECT_EQ(line.find(doubled), std::string::npos) << file << ": 507 with " << name;
     }
-    for (int e = 0; e < 20000; ++e) EXPECT_EQ(entry(e).find("ID %d"), std::string::npos) << file << " " << e;
+    std::string serial_jpn;
+    ASSERT_TRUE(tool::cp932_from_utf8("通番%d", serial_jpn));
+    for (int e = 0; e < 20000; ++e) {
+      for (const std::string& bare : {std::string("ID %d"), std::string("serial %d"), serial_jpn})
+        EXPECT_EQ(entry(e).find(bare), std::string::npos) << file << " " << e << ": " << bare;
+    }
   }
 }
 
