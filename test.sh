@@ -23,6 +23,8 @@ cmake --build "$release" -j"$(nproc)"
 
 # The optimised program played headless from the checked-in input scripts.
 "$here/tests/game/scripted_run.sh" "$release/sorelund-sumo" "$release/supplied"
+# The README's settings and log commands, as written, on a fresh machine.
+"$here/tests/game/readme_commands.sh" "$release/supplied"
 
 export SORELUND_HEADLESS=1
 cd "$build"
