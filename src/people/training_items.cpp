@@ -609,7 +609,7 @@ int keikoryou_screen_run() {
 }
 
 void keikoryou_shori() {
-  // The screens wait for the player, so a fast forward passes them by.
+  // The screens wait for the player: a fast forward skips them, so they never stop it.
   if (season_screen_shown()) {
     if (play_mode() == 1 && keiko_shop_run() == -1) return;
     if (play_mode() > 0 && keikoryou_screen_run() == -1) return;
