@@ -48,9 +48,7 @@ void for_each_ranked(F f) {
 void heya_member_count_rebuild() {
   heya_member_count.fill(0);
   for (const RikisiRecord& r : rikisi_table) {
-    if (heya_id_valid(r.heyaID) && heya_member_count[static_cast<std::size_t>(r.heyaID)] < kHeyaMemberMax) {
-      ++heya_member_count[static_cast<std::size_t>(r.heyaID)];
-    }
+    if (heya_id_valid(r.heyaID)) ++heya_member_count[static_cast<std::size_t>(r.heyaID)];
   }
 }
 

@@ -10,7 +10,8 @@
 
 #include "model/rikisi.h"
 
-// Every stable's member count from the records' heyaID (at most 20 counted).
+// Every stable's member count from the records' heyaID, every member counted
+// (a stable over its limit of 20 lists only 20 in heya_members).
 void heya_member_count_rebuild();
 // banduke_order: for each position p the lowest slot whose banduke_jun is p;
 // a position no record claims keeps its entry.

@@ -162,7 +162,7 @@ TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
   EXPECT_NE(a, -1);
 }
 
-TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndCapStables) {
+TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndListTwentyOfAStableOverItsLimit) {
   // Two records claim position 0 (the lower slot wins); nobody claims 707.
   rikisi_table[0].banduke_jun = 1;
   banduke_order[707] = 42;
@@ -173,8 +173,12 @@ TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndCapStables) {
   heya_member_count_rebuild();
   EXPECT_EQ(banduke_order[1], 0);
   EXPECT_EQ(banduke_order[707], 42);
-  EXPECT_EQ(heya_member_count[7], 20);
+  EXPECT_EQ(heya_member_count[7], 707);  // every member counted, the list its best 20
+  EXPECT_EQ(heya_listed_count(7), 20);
   EXPECT_EQ(heya_member_count[0], 0);
+  EXPECT_EQ(heya_listed_count(0), 0);
+  EXPECT_EQ(heya_listed_count(-1), 0);
+  EXPECT_EQ(heya_listed_count(kHeyaCount), 0);
   EXPECT_EQ(heya_members[7][0], 707);
   EXPECT_EQ(heya_members[7][1], 0);
   EXPECT_EQ(heya_members[7][19], 688);
