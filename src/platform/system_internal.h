@@ -23,6 +23,8 @@ struct SystemState {
   std::vector<test::DrawnText> past_right_edge;
   std::vector<test::PresentHook> hooks;
   int presents = 0;
+  bool timing = false;  // kit_times are gathered
+  test::KitTimes times;
   bool closed = false;  // DxLib_End has run
   bool init_fails = false;  // tests: DxLib_Init reports a failure
 };
@@ -33,6 +35,9 @@ extern volatile std::sig_atomic_t g_signalled;
 
 // Replaces the active backend with a fresh headless one (test reset).
 void use_headless_backend();
+// Replaces the active backend with an opened SDL one; false, and nothing
+// changed, when its window cannot open.
+bool use_sdl_backend();
 
 // One scripted input event of the headless backend.
 struct ScriptEvent {
@@ -90,12 +95,14 @@ WindowPlace window_place(bool window_mode, int graph_w, int graph_h, int display
 // Tests of the sdl backend (offscreen video driver): what the window shows,
 // read back as 0x00RRGGBB rows; a left-button press or release sent at a
 // window position; a new window size; an exposure; how often the window was
-// drawn. False (-1) with another backend.
+// drawn; whether a picture presented waits to be shown. False (-1) with
+// another backend.
 bool sdl_read_shown(Backend& b, std::vector<std::uint32_t>& pixels, int& width, int& height);
 bool sdl_send_left_button(Backend& b, int x, int y, bool down);
 bool sdl_resize_window(Backend& b, int w, int h);
 bool sdl_send_expose(Backend& b);
 int sdl_redraws(Backend& b);
+bool sdl_holds_back(Backend& b);
 
 // DirectInput scan code of an SDL scancode (0 when the key is not mapped).
 int scan_code_from_sdl(int sdl_scancode);

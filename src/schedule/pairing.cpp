@@ -31,16 +31,16 @@ constexpr int kLastDayIndex = kBashoDays - 1;
 int day_index() { return day - kFirstDay; }
 
 
-// The pump after a step that yields: true when the window is gone, else a 1 ms pause.
+// The pump after a step that yields: true when the window is gone, else the pause.
 bool pump_and_pause() {
   if (window_gone_check()) return true;
-  Sleep(1);
+  busy_pause();
   return false;
 }
 
 // The pause after a sort pass, then the pump: true when the window is gone.
 bool pause_and_pump() {
-  Sleep(1);
+  busy_pause();
   return window_gone_check();
 }
 
