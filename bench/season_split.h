@@ -79,41 +79,42 @@ inline constexpr std::array<SeasonOpens, 14> kSeasonOpens = {{
     {kSecondMonthStep, kGrowth},
 }};
 
-// The time of a run by part, and by calendar year.
+// The time of a run by part, and by calendar year; with the kit's call
+// timing on (plat::test::time_kit_calls), also its presents, waits and pumps
+// by part.
 struct SeasonSplit {
   using Clock = std::chrono::steady_clock;
   std::array<double, kSeasonParts> seconds{};
+  std::array<plat::test::KitTimes, kSeasonParts> kit{};
   SeasonPart open = kOther;
   Clock::time_point since;
+  plat::test::KitTimes kit_since{};
   std::int32_t lap_year = 0;
   Clock::time_point lap_since;
   std::vector<double> years;
 
   void start() {
-    kit_parts = {};
-    kit_last = {};
     seconds.fill(0);
+    kit.fill({});
     open = kOther;
     since = lap_since = Clock::now();
+    kit_since = plat::test::kit_times();
     lap_year = year;
     years.clear();
   }
   // Closes the open part (and the year, when the calendar has rolled).
-  std::array<plat::test::KitTimes, kSeasonParts> kit_parts{};
-  plat::test::KitTimes kit_last{};
   void pass(const char* literal) {
     const Clock::time_point now = Clock::now();
     seconds[open] += std::chrono::duration<double>(now - since).count();
-    {
-      const plat::test::KitTimes k = plat::test::kit_times();
-      kit_parts[open].present_ms += k.present_ms - kit_last.present_ms;
-      kit_parts[open].wait_ms += k.wait_ms - kit_last.wait_ms;
-      kit_parts[open].poll_ms += k.poll_ms - kit_last.poll_ms;
-      kit_parts[open].presents += k.presents - kit_last.presents;
-      kit_parts[open].waits += k.waits - kit_last.waits;
-      kit_parts[open].polls += k.polls - kit_last.polls;
-      kit_last = k;
-    }
+    const plat::test::KitTimes k = plat::test::kit_times();
+    plat::test::KitTimes& part = kit[open];
+    part.present_ms += k.present_ms - kit_since.present_ms;
+    part.wait_ms += k.wait_ms - kit_since.wait_ms;
+    part.poll_ms += k.poll_ms - kit_since.poll_ms;
+    part.presents += k.presents - kit_since.presents;
+    part.waits += k.waits - kit_since.waits;
+    part.polls += k.polls - kit_since.polls;
+    kit_since = k;
     since = now;
     open = kOther;
     for (const SeasonOpens& o : kSeasonOpens) {
@@ -143,11 +144,18 @@ struct SeasonSplit {
   }
   // The parts as counters, in milliseconds.
   void count_parts(benchmark::State& state) const {
-    for (int p = 0; p < kSeasonParts; ++p)
-      std::fprintf(stderr, "%-9s %8.1f ms  present %7.1f (%5ld)  waits %7.1f (%6ld)  polls %7.1f (%7ld)\n", kSeasonPartNames[p],
-                   seconds[p] * 1e3, kit_parts[p].present_ms, kit_parts[p].presents, kit_parts[p].wait_ms,
-                   kit_parts[p].waits, kit_parts[p].poll_ms, kit_parts[p].polls);
     for (int p = 0; p < kSeasonParts; ++p) state.counters[kSeasonPartNames[p]] = seconds[p] * 1e3;
+  }
+  // A table of the parts with the kit's calls in each, under `title`.
+  void print_parts(const char* title) const {
+    std::fprintf(stderr, "%s: %.1f ms\n%-9s %9s %18s %18s %20s\n", title, total() * 1e3, "part", "ms", "present ms (n)",
+                "waits ms (n)", "polling ms (n)");
+    for (int p = 0; p < kSeasonParts; ++p) {
+      const plat::test::KitTimes& k = kit[p];
+      std::fprintf(stderr, "%-9s %9.1f %9.1f (%6ld) %9.1f (%6ld) %10.1f (%7ld)\n", kSeasonPartNames[p], seconds[p] * 1e3,
+                  k.present_ms, k.presents, k.wait_ms, k.waits, k.poll_ms, k.polls);
+    }
+    std::fflush(stderr);
   }
 };
 

@@ -43,6 +43,7 @@ void BM_Year(benchmark::State& state, bool window) {
     const plat::test::KitTimes kit = plat::test::kit_times();
     state.SetIterationTime(season_split.total());
     season_split.count_parts(state);
+    season_split.print_parts(window ? "window year" : "headless year");
     state.counters["present"] = kit.present_ms;
     state.counters["waits"] = kit.wait_ms;
     state.counters["polling"] = kit.poll_ms;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +19,14 @@
 
 namespace plat {
 namespace {
+
+// Milliseconds of the system's coarse monotonic clock: a few milliseconds
+// fine, and cheaper to read than the precise one on every pump.
+std::int64_t coarse_now_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 // The least time between two pictures shown, and the share of the time the
 // display may take (see show_when_due); how often the display is asked for
@@ -76,7 +85,7 @@ class SdlBackend final : public Backend {
     pending_ = false;
     shown_at_ = {};
     show_took_ = {};
-    next_poll_ = {};
+    next_poll_ = 0;
     if (text_on_) SDL_StartTextInput();
     else SDL_StopTextInput();
     gone_ = false;
@@ -117,26 +126,33 @@ class SdlBackend final : public Backend {
     show_when_due(frame);
   }
 
-  // Takes the events already queued at every call, and asks the display for
-  // new ones at most every kPollIntervalMs: a busy loop may pump after every
-  // step. A picture held back is shown here once it is due, unless the game
+  // Asks the display for events at most every kPollIntervalMs: a busy loop
+  // may pump after every step, and between two polls a pump only reads the
+  // clock. A picture held back is shown here once it is due, unless the game
   // has begun drawing the next one.
   bool pump() override {
     if (window_ == nullptr) return false;
-    const Clock::time_point now = Clock::now();
+    const std::int64_t now = coarse_now_ms();
     if (now >= next_poll_) {
-      next_poll_ = now + std::chrono::milliseconds(kPollIntervalMs);
+      next_poll_ = now + kPollIntervalMs;
       follow_settings();
-      SDL_PumpEvents();
+      SDL_Event e;
+      while (SDL_PollEvent(&e) != 0) handle(e);
     }
-    SDL_Event e;
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(e);
     if (pending_ && !frame_touched()) show_when_due(frame_pixels());
     return !gone_;
   }
 
   int clock_ms() override { return static_cast<int>(SDL_GetTicks()); }
+  // A picture held back is shown when it falls due during the pause.
   void sleep_ms(int ms) override {
+    if (ms <= 0) return;
+    if (pending_ && !frame_touched()) {
+      const int first = std::min(ms, ms_until_show_due());
+      if (first > 0) SDL_Delay(static_cast<Uint32>(first));
+      show_when_due(frame_pixels());
+      ms -= first;
+    }
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
 
@@ -202,12 +218,14 @@ class SdlBackend final : public Backend {
     e.button.clicks = 1;
     e.button.x = x;
     e.button.y = y;
+    next_poll_ = 0;
     return SDL_PushEvent(&e) == 1;
   }
 
   bool resize(int w, int h) {
     if (window_ == nullptr) return false;
     SDL_SetWindowSize(window_, w, h);
+    next_poll_ = 0;
     return true;
   }
 
@@ -217,6 +235,7 @@ class SdlBackend final : public Backend {
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = SDL_GetWindowID(window_);
     e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    next_poll_ = 0;
     return SDL_PushEvent(&e) == 1;
   }
 
@@ -409,7 +428,7 @@ class SdlBackend final : public Backend {
   bool pending_ = false;      // a picture presented is not shown yet
   Clock::time_point shown_at_{};  // when the display last took a picture
   Clock::duration show_took_{};   // how long that took
-  Clock::time_point next_poll_{};
+  std::int64_t next_poll_ = 0;  // when pump asks the display for events next (coarse_now_ms)
   int redraws_ = 0;
   bool video_ = false;
   bool gone_ = false;

@@ -94,9 +94,9 @@ WindowPlace window_place(bool window_mode, int graph_w, int graph_h, int display
 
 // Tests of the sdl backend (offscreen video driver): what the window shows,
 // read back as 0x00RRGGBB rows; a left-button press or release sent at a
-// window position; a new window size; an exposure; how often the window was
-// drawn; whether a picture presented waits to be shown. False (-1) with
-// another backend.
+// window position; a new window size; an exposure (these three are taken at
+// the next pump); how often the window was drawn; whether a picture
+// presented waits to be shown. False (-1) with another backend.
 bool sdl_read_shown(Backend& b, std::vector<std::uint32_t>& pixels, int& width, int& height);
 bool sdl_send_left_button(Backend& b, int x, int y, bool down);
 bool sdl_resize_window(Backend& b, int w, int h);

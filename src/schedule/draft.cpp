@@ -7,7 +7,6 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "schedule/pairing_core.h"
-#include "ui/present.h"
 
 namespace {
 
@@ -31,11 +30,11 @@ void position_clear(int pos) {
   torikumi_work_b[pos] = 0;
 }
 
-// The plain draft's pump after a searched cell: plus the pause from jyuuryou
-// down. True when the window is gone.
+// The plain draft's pump after a searched cell: plus a 1 ms pause from
+// jyuuryou down. True when the window is gone.
 bool plain_pump_after(int p) {
   if (window_gone_check()) return true;
-  if (p >= kDivisionStart[1]) busy_pause();
+  if (p >= kDivisionStart[1]) Sleep(1);
   return false;
 }
 

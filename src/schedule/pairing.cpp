@@ -31,16 +31,16 @@ constexpr int kLastDayIndex = kBashoDays - 1;
 int day_index() { return day - kFirstDay; }
 
 
-// The pump after a step that yields: true when the window is gone, else the pause.
+// The pump after a step that yields: true when the window is gone, else a 1 ms pause.
 bool pump_and_pause() {
   if (window_gone_check()) return true;
-  busy_pause();
+  Sleep(1);
   return false;
 }
 
 // The pause after a sort pass, then the pump: true when the window is gone.
 bool pause_and_pump() {
-  busy_pause();
+  Sleep(1);
   return window_gone_check();
 }
 

@@ -13,12 +13,7 @@
 std::int32_t last_present_time = 0;
 
 namespace {
-std::int32_t last_busy_pause = 0;  // GetNowCount after the last busy_pause that paused
-
-void last_present_time_program_start() {
-  last_present_time = 0;
-  last_busy_pause = 0;
-}
+void last_present_time_program_start() { last_present_time = 0; }
 [[maybe_unused]] const bool registered = world_reset_register(&last_present_time_program_start);
 }  // namespace
 
@@ -29,11 +24,11 @@ void present_frame() {
 }
 
 namespace {
-// Milliseconds since GetNowCount gave `then`, across the clock's wrap.
-std::int32_t ms_since(std::int32_t then) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetNowCount()) - static_cast<std::uint32_t>(then));
+// Milliseconds since the last present_frame, across the clock's wrap.
+std::int32_t since_present() {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetNowCount()) -
+                                   static_cast<std::uint32_t>(last_present_time));
 }
-std::int32_t since_present() { return ms_since(last_present_time); }
 
 // Strictly greater: at 17 ms a waiting screen is presented at most every 18 ms.
 bool present_is_stale() { return since_present() > present_interval_ms; }
@@ -49,12 +44,6 @@ void wait_turn() {
 void refresh_if_stale() {
   ProcessMessage();
   if (present_is_stale()) present_frame();
-}
-
-void busy_pause() {
-  if (ms_since(last_busy_pause) <= present_interval_ms) return;
-  Sleep(1);
-  last_busy_pause = GetNowCount();
 }
 
 // Presses the player made while the screen was busy are not waited out here:

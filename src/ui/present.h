@@ -11,12 +11,6 @@ inline constexpr std::int32_t present_interval_ms = 17;
 
 void present_frame();
 void refresh_if_stale();
-// The 1 ms pause (Sleep) a long computation makes after pumping the window's
-// messages, so that the desktop gets the processor: taken when more than
-// present_interval_ms have passed since the last one was, skipped before.
-// A computation that pumps after every step still yields about every 18 ms,
-// and is not made many times slower by the pauses.
-void busy_pause();
 // Waits until nothing is held, then until something is pressed. -1 when the
 // window is gone, else the any-input value (scan code, or -1 for a button).
 std::int32_t wait_input_release_press();
