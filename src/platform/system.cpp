@@ -111,15 +111,13 @@ void use_headless_backend() {
   g_backend = make_headless_backend();
 }
 
-bool use_sdl_backend() {
+bool test::use_window_backend() {
   std::unique_ptr<Backend> sdl = make_sdl_backend();
   if (!sdl->open()) return false;
   if (g_backend && kit().initialised) g_backend->close();
   g_backend = std::move(sdl);
   return true;
 }
-
-bool test::use_window_backend() { return use_sdl_backend(); }
 void test::close_window() { kit().gone = true; }
 
 void test::time_kit_calls(bool on) { system_state().timing = on; }

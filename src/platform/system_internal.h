@@ -35,9 +35,6 @@ extern volatile std::sig_atomic_t g_signalled;
 
 // Replaces the active backend with a fresh headless one (test reset).
 void use_headless_backend();
-// Replaces the active backend with an opened SDL one; false, and nothing
-// changed, when its window cannot open.
-bool use_sdl_backend();
 
 // One scripted input event of the headless backend.
 struct ScriptEvent {
