@@ -241,12 +241,13 @@ class SdlBackend final : public Backend {
 
   int redraws() const { return redraws_; }
   bool holds_back() const { return pending_; }
+  void set_show_interval(int ms) { show_interval_ms_ = ms; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
   // The picture presented last goes to the display when no picture was shown
-  // for kShowIntervalMs and for kShowShare times as long as the last showing
+  // for show_interval_ms_ and for kShowShare times as long as the last showing
   // took: so a present never waits for the display, and a display that is
   // slow to take pictures (scaling them in software, waiting for its refresh)
   // gets no more than about 1 / kShowShare of the time.
@@ -265,7 +266,7 @@ class SdlBackend final : public Backend {
   }
 
   int ms_until_show_due() const {
-    const Clock::duration gap = std::max<Clock::duration>(std::chrono::milliseconds(kShowIntervalMs), show_took_ * kShowShare);
+    const Clock::duration gap = std::max<Clock::duration>(std::chrono::milliseconds(show_interval_ms_), show_took_ * kShowShare);
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(shown_at_ + gap - Clock::now()).count();
     return static_cast<int>(std::max<decltype(left)>(left, 0));
   }
@@ -428,6 +429,7 @@ class SdlBackend final : public Backend {
   bool pending_ = false;      // a picture presented is not shown yet
   Clock::time_point shown_at_{};  // when the display last took a picture
   Clock::duration show_took_{};   // how long that took
+  int show_interval_ms_ = kShowIntervalMs;
   std::int64_t next_poll_ = 0;  // when pump asks the display for events next (coarse_now_ms)
   int redraws_ = 0;
   bool video_ = false;
@@ -505,6 +507,10 @@ int sdl_redraws(Backend& b) {
 bool sdl_holds_back(Backend& b) {
   SdlBackend* sdl = as_sdl(b);
   return sdl != nullptr && sdl->holds_back();
+}
+
+void sdl_set_show_interval(Backend& b, int ms) {
+  if (SdlBackend* sdl = as_sdl(b)) sdl->set_show_interval(ms);
 }
 
 }  // namespace plat

@@ -175,18 +175,24 @@ TEST(SdlBackend, ShowsTheWholePictureLetterboxedAndMapsTheMouseBack) {
 // Longer than any gap the backend leaves between two pictures shown.
 constexpr int kPastPacingMs = 250;
 
-// The same picture presented again is not uploaded or drawn; a changed one,
-// an exposure and a new window size are. Waiting blocks in the event wait and
-// takes what arrives.
-TEST(SdlBackend, DrawsOnlyWhatChangedAndWaitsForEvents) {
+// A backend with its window open in window mode on the offscreen driver;
+// null (the drivers unset again) when SDL video cannot start here.
+std::unique_ptr<plat::Backend> window_open() {
   plat::test::reset();
   set_drivers();
   plat::kit().window_mode = true;
   auto sdl = plat::make_sdl_backend();
-  if (!sdl->open()) {
-    unset_drivers();
-    GTEST_SKIP() << "SDL video cannot start here";
-  }
+  if (sdl->open()) return sdl;
+  unset_drivers();
+  return nullptr;
+}
+
+// The same picture presented again is not uploaded or drawn; a changed one,
+// an exposure and a new window size are. Waiting blocks in the event wait and
+// takes what arrives.
+TEST(SdlBackend, DrawsOnlyWhatChangedAndWaitsForEvents) {
+  auto sdl = window_open();
+  if (!sdl) GTEST_SKIP() << "SDL video cannot start here";
   std::vector<std::uint32_t> frame = quarters_frame();
   const int base = plat::sdl_redraws(*sdl);
   sdl->present(frame.data(), true);
@@ -246,14 +252,11 @@ void present_filled(plat::Backend& sdl, std::uint32_t colour) {
 // it: the last one is held back and shown when due, by a pump, a pause or an
 // event wait, and not once the game has begun drawing over it.
 TEST(SdlBackend, PacesPicturesWithoutWaitingForTheDisplay) {
-  plat::test::reset();
-  set_drivers();
-  plat::kit().window_mode = true;
-  auto sdl = plat::make_sdl_backend();
-  if (!sdl->open()) {
-    unset_drivers();
-    GTEST_SKIP() << "SDL video cannot start here";
-  }
+  auto sdl = window_open();
+  if (!sdl) GTEST_SKIP() << "SDL video cannot start here";
+  constexpr int kInterval = 300;  // no stall of the machine makes a picture due
+  constexpr int kPast = kInterval + 100;
+  plat::sdl_set_show_interval(*sdl, kInterval);
   const int base = plat::sdl_redraws(*sdl);
   present_filled(*sdl, 0x102030);
   EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);  // after a pause: at once
@@ -265,7 +268,7 @@ TEST(SdlBackend, PacesPicturesWithoutWaitingForTheDisplay) {
   EXPECT_EQ(shown_centre(*sdl), 0x102030u);
 
   plat::frame()[0] = 0;  // the next picture is begun: the one held back is stale
-  sdl->sleep_ms(kPastPacingMs);
+  sdl->sleep_ms(kPast);
   EXPECT_TRUE(sdl->pump());
   EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
   EXPECT_EQ(shown_centre(*sdl), 0x102030u);
@@ -279,12 +282,12 @@ TEST(SdlBackend, PacesPicturesWithoutWaitingForTheDisplay) {
   };
   const Case cases[] = {
       {"pump", [](plat::Backend& b) {
-         for (int i = 0; i < kPastPacingMs && plat::sdl_holds_back(b); ++i) {
+         for (int i = 0; i < 2 * kPast && plat::sdl_holds_back(b); ++i) {
            b.sleep_ms(1);
            b.pump();
          }
        }},
-      {"pause", [](plat::Backend& b) { b.sleep_ms(kPastPacingMs); }},
+      {"pause", [](plat::Backend& b) { b.sleep_ms(kPast); }},
       {"event wait", [](plat::Backend& b) {
          // Each wait ends at an event or when the picture falls due.
          const int start = b.clock_ms();
@@ -295,7 +298,7 @@ TEST(SdlBackend, PacesPicturesWithoutWaitingForTheDisplay) {
   std::uint32_t colour = 0x00AA00;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sdl->sleep_ms(kPastPacingMs);
+    sdl->sleep_ms(kPast);
     present_filled(*sdl, 0xAA0000);
     present_filled(*sdl, ++colour);
     ASSERT_TRUE(plat::sdl_holds_back(*sdl));
