@@ -30,7 +30,8 @@ void BM_FastForwardYear(benchmark::State& state) {
 BENCHMARK(BM_FastForwardYear)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ten years in one run; the counters are each year in milliseconds and the
-// tenth year over the first.
+// tenth year over the first, on the clock and in the game thread's processor
+// time.
 void BM_FastForwardTenYears(benchmark::State& state) {
   constexpr int kYears = 10;
   const bench_support::Folder folder(bench_support::Holds::supplied);
@@ -50,6 +51,9 @@ void BM_FastForwardTenYears(benchmark::State& state) {
     }
     state.SetIterationTime(season_split.total());
     state.counters["tenth/first"] = years[kYears - 1] / years[0];
+    const std::vector<double>& cpu = season_split.cpu_years;
+    state.counters["tenth/first_cpu"] = cpu[kYears - 1] / cpu[0];
+    state.counters["thread_cpu"] = season_split.cpu_seconds * 1e3;
   }
   learning_state_reset();
 }

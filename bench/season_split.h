@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,22 @@ struct SeasonSplit {
   std::int32_t lap_year = 0;
   Clock::time_point lap_since;
   std::vector<double> years;
+  // The processor time of the game's thread over the run: on a loaded
+  // machine it moves far less than the time on the clock.
+  double cpu_seconds = 0;
+  double cpu_lap_since = 0;
+  std::vector<double> cpu_years;
+
+  static double thread_cpu_now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
 
   void start() {
+    cpu_lap_since = thread_cpu_now();
+    cpu_seconds = -cpu_lap_since;
+    cpu_years.clear();
     seconds.fill(0);
     kit.fill({});
     open = kOther;
@@ -123,6 +138,9 @@ struct SeasonSplit {
     if (year != lap_year && std::strcmp(literal, kSecondMonthStep) == 0) {
       years.push_back(std::chrono::duration<double>(now - lap_since).count());
       lap_since = now;
+      const double cpu = thread_cpu_now();
+      cpu_years.push_back(cpu - cpu_lap_since);
+      cpu_lap_since = cpu;
       lap_year = year;
     }
   }
@@ -130,11 +148,15 @@ struct SeasonSplit {
   // the first day up to its newspaper) counts to that year.
   void finish() {
     pass("");
+    const double cpu = thread_cpu_now();
+    cpu_seconds += cpu;
     const double tail = std::chrono::duration<double>(since - lap_since).count();
     if (years.empty()) {
       years.push_back(tail);
+      cpu_years.push_back(cpu - cpu_lap_since);
     } else {
       years.back() += tail;
+      cpu_years.back() += cpu - cpu_lap_since;
     }
   }
   double total() const {
@@ -142,13 +164,27 @@ struct SeasonSplit {
     for (double y : years) sum += y;
     return sum;
   }
+  // The kit's calls of the whole run.
+  plat::test::KitTimes kit_total() const {
+    plat::test::KitTimes sum;
+    for (const plat::test::KitTimes& k : kit) {
+      sum.present_ms += k.present_ms;
+      sum.wait_ms += k.wait_ms;
+      sum.poll_ms += k.poll_ms;
+      sum.presents += k.presents;
+      sum.waits += k.waits;
+      sum.polls += k.polls;
+    }
+    return sum;
+  }
   // The parts as counters, in milliseconds.
   void count_parts(benchmark::State& state) const {
     for (int p = 0; p < kSeasonParts; ++p) state.counters[kSeasonPartNames[p]] = seconds[p] * 1e3;
+    state.counters["thread_cpu"] = cpu_seconds * 1e3;
   }
   // A table of the parts with the kit's calls in each, under `title`.
   void print_parts(const char* title) const {
-    std::fprintf(stderr, "%s: %.1f ms\n%-9s %9s %18s %18s %20s\n", title, total() * 1e3, "part", "ms", "present ms (n)",
+    std::fprintf(stderr, "%s: %.1f ms (the game thread's processor time %.1f ms)\n%-9s %9s %18s %18s %20s\n", title, total() * 1e3, cpu_seconds * 1e3, "part", "ms", "present ms (n)",
                 "waits ms (n)", "polling ms (n)");
     for (int p = 0; p < kSeasonParts; ++p) {
       const plat::test::KitTimes& k = kit[p];

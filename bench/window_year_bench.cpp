@@ -4,12 +4,13 @@
 // the dummy audio driver) unless the environment names others, so it runs
 // without a display. Each row has the year split by part and the time spent
 // in the kit's presents, waits and message pumps (inside those parts); the
-// window row has its year over the headless one, and fails when the two runs
-// made different worlds.
+// window row has its year over the headless one, with and without the waits,
+// and fails when the two runs made different worlds.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <string>
 
 #include "model/learning.h"
@@ -40,8 +41,9 @@ void BM_Year(benchmark::State& state, bool window) {
     }
     plat::test::time_kit_calls(true);
     if (!bench_support::season_years_run(state, 1)) break;
-    const plat::test::KitTimes kit = plat::test::kit_times();
-    state.SetIterationTime(season_split.total());
+    const plat::test::KitTimes kit = season_split.kit_total();
+    const double total = season_split.total();
+    state.SetIterationTime(total);
     season_split.count_parts(state);
     season_split.print_parts(window ? "window year" : "headless year");
     state.counters["present"] = kit.present_ms;
@@ -50,10 +52,16 @@ void BM_Year(benchmark::State& state, bool window) {
     state.counters["presents"] = static_cast<double>(kit.presents);
     state.counters["polls"] = static_cast<double>(kit.polls);
     if (!window) {
-      headless_year = season_split.total();
+      headless_year = total;
       headless_world = testing_support::world_image();
-    } else {
-      if (headless_year > 0) state.counters["x_headless"] = season_split.total() / headless_year;
+    } else if (headless_year > 0) {
+      // Waits are real in the window and cost nothing on the headless
+      // virtual clock: the figure without them is what the window adds.
+      const double bare = total - kit.wait_ms / 1e3;
+      state.counters["x_headless"] = total / headless_year;
+      state.counters["x_headless_without_waits"] = bare / headless_year;
+      std::fprintf(stderr, "window year / headless year: %.2f; without the waits: %.2f\n", total / headless_year,
+                   bare / headless_year);
       const std::string difference = testing_support::world_image_difference(headless_world, testing_support::world_image());
       if (!headless_world.empty() && !difference.empty()) state.SkipWithError(("the worlds differ: " + difference).c_str());
     }
