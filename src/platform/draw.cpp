@@ -253,6 +253,7 @@ std::uint32_t* frame() {
 const std::uint32_t* frame_pixels() { return g_frame.data(); }
 
 bool take_frame_touched() { return std::exchange(g_frame_touched, false); }
+bool frame_touched() { return g_frame_touched; }
 
 void reset_draw_state() {
   g_frame.fill(0);
