@@ -1,5 +1,5 @@
 // Continuing the saved world from the system tab when no game is running:
-// the training plan, the working save and the learning tables of this run's
+// the world's files brought back to the save's commit, the training plan, the working save and the learning tables of this run's
 // memory mode are read, the memory mode the world was saved with is
 // reconciled with this run's, the indexes derived from the wrestler records
 // are rebuilt, and the dispatcher is sent into the season.
