@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The line end of every CSV the game writes: carriage return and line feed,
+// the header line included, as a spreadsheet reads them.
+inline constexpr char kCsvLineEnd[] = "\r\n";
+
 // Reads the whole file; false when it cannot be opened or read.
 bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 // Writes `size` bytes to a temporary file beside `path`, checking every write
