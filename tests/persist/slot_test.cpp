@@ -66,7 +66,7 @@ Files files_below(const fs::path& root) {
 Files world_files(const fs::path& root) {
   Files out;
   for (const auto& [name, bytes] : files_below(root)) {
-    if (name == "save.dat" || name.rfind("heyabetu", 0) == 0) continue;
+    if (name == "save.dat" || name.rfind("heyabetu", 0) == 0 || name.rfind("commit/", 0) == 0) continue;
     if (name.find('/') == std::string::npos && !std::any_of(slot_copy_list().begin(), slot_copy_list().end(),
                                                             [&](const SlotCopy& c) { return name == c.file; })) {
       continue;
