@@ -23,6 +23,9 @@ cmake --build "$release" -j"$(nproc)"
 
 # The optimised program played headless from the checked-in input scripts.
 "$here/tests/game/scripted_run.sh" "$release/sorelund-sumo" "$release/supplied"
+# Ended between two saves in every way a player meets, then continued: the
+# world's files as in a run never cut short.
+"$here/tests/game/kill_and_continue.sh" "$release/sorelund-sumo" "$release/supplied"
 
 export SORELUND_HEADLESS=1
 cd "$build"

@@ -23,7 +23,8 @@ play() {
   local folder="$1" script="$2"
   shift 2
   status=0
-  (cd "$folder" && env "$@" SORELUND_INPUT="$script" timeout 600 "$program" >/dev/null 2>&1) || status=$?
+  # (braces: the shell's note of a killed job goes with the program's output)
+  { (cd "$folder" && env "$@" SORELUND_INPUT="$script" timeout 600 "$program" >/dev/null 2>&1) || status=$?; } 2>/dev/null
 }
 
 # The files a comparison covers: data/ and aidata/ but the slots' tables.
