@@ -298,7 +298,8 @@ TEST_P(SlotRoundTrip, TheSavedWorldComesBackWithItsFiles) {
   // The loaded world is the working save from now on.
   std::vector<std::uint8_t> loaded;
   save_image_write(loaded);
-  EXPECT_EQ(folder.read_file("data/save.dat"), std::string(loaded.begin(), loaded.end()));
+  EXPECT_TRUE(folder.read_file("data/save.dat") == std::string(loaded.begin(), loaded.end()))
+      << "data/save.dat is not the loaded world";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SlotRoundTrip,
