@@ -177,13 +177,10 @@ std::string names_differing(const std::map<std::string, std::string>& a, const s
   return out;
 }
 
-// A world that played on after save-and-end and then ended without saving
-// (a kill, Ctrl+C, a full disk): continuing it finds the world's files as
-// they were saved, whatever play appended, rewrote, made or removed since.
-// The settings are not the world's: a change to them stays.
-TEST_F(Continue, TheWorldsFilesAreBackAsTheyWereSaved) {
+// A world with a few files of each kind, saved by save-and-end in
+// memory-short mode.
+void files_saved(WorkingFolder& folder) {
   consistent_world();
-  training_write();
   const std::vector<std::pair<std::string, std::string>> files = {
       {"data/dat/v1.dat", "day 1"},          {"data/dat/bandukekiroku.dat", "list 1"},
       {"data/dat/kyuujou3.dat", ""},         {"data/csv/taisen.csv", "bout 1\r\n"},
@@ -200,6 +197,15 @@ TEST_F(Continue, TheWorldsFilesAreBackAsTheyWereSaved) {
   plat::test::queue_click(300, 82);  // save and end
   save_dat_write();
   ASSERT_EQ(game_state, kGameStateQuit);
+}
+
+// A world that played on after save-and-end and then ended without saving
+// (a kill, Ctrl+C, a full disk): continuing it finds the world's files as
+// they were saved, whatever play appended, rewrote, made or removed since.
+// The settings are not the world's: a change to them stays.
+TEST_F(Continue, TheWorldsFilesAreBackAsTheyWereSaved) {
+  training_write();
+  files_saved(folder);
   const auto saved = world_files_now(folder);
 
   // Play goes on, then the program ends without a save.
@@ -225,6 +231,24 @@ TEST_F(Continue, TheWorldsFilesAreBackAsTheyWereSaved) {
   auto expected = saved;
   expected["data/csvsettei.dat"] = std::string("\1\0\0\0", 4);
   EXPECT_EQ(names_differing(expected, world_files_now(folder)), "");
+}
+
+// A file shorter than it was at the save has lost committed bytes: the save
+// is refused as a damaged one and no file is cut back or put back.
+TEST_F(Continue, AFileShorterThanAtTheSaveRefusesTheContinue) {
+  training_write();
+  files_saved(folder);
+  ASSERT_EQ(file_append_checked("data\\csv\\taisen.csv", "more", 4), 0);
+  fs::resize_file(folder / "data/dat/v1.dat", 2);
+  const auto damaged = world_files_now(folder);
+
+  restart_program();
+  run_with_flags(1, 0);
+  saved_game_continue();
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+  EXPECT_TRUE(drawn(7293));
+  EXPECT_EQ(names_differing(damaged, world_files_now(folder)), "");
 }
 
 TEST_F(Continue, BrowserPlacesOutOfRangeContinueClamped) {
