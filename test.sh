@@ -27,6 +27,9 @@ cmake --build "$release" -j"$(nproc)"
 "$here/tests/game/scripted_run.sh" "$release/sorelund-sumo" "$release/supplied"
 # The README's settings and log commands, as written, on a fresh machine.
 "$here/tests/game/readme_commands.sh" "$release/supplied"
+# Ended between two saves in every way a player meets, then continued: the
+# world's files as in a run never cut short.
+"$here/tests/game/kill_and_continue.sh" "$release/sorelund-sumo" "$release/supplied"
 
 export SORELUND_HEADLESS=1
 cd "$build"

@@ -24,6 +24,7 @@
 #include "persist/wrestler_csv.h"
 #include "persist/csv_snapshot.h"
 #include "persist/folders.h"
+#include "persist/working_set.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
@@ -234,6 +235,7 @@ bool learning_reset() {
 bool old_save_invalidate() {
   if (DeleteFileA(paths.save_dat) != FALSE || GetLastError() == ERROR_FILE_NOT_FOUND ||
       GetLastError() == ERROR_PATH_NOT_FOUND) {
+    working_set_forget();  // the old world's committed files go with it
     return true;
   }
   message_pair_quit(kSaveRemoveMessage);
