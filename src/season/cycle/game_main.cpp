@@ -7,6 +7,7 @@
 #include "bout/driver/prev_banduke.h"
 #include "model/file_io.h"
 #include "model/heya.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -92,9 +93,9 @@ const std::array<RecordStep, 8> kRecordSteps = {{
 }};
 
 void year_roll() {
-  for (RikisiRecord& r : rikisi_table) ++r.age;
+  for (RikisiRecord& r : rikisi_table) saturating_add(r.age, 1);
   for (TosiyoriRecord& t : tosiyori_table) {
-    if (t.heyaID != -1) ++t.age;
+    if (t.heyaID != -1) saturating_add(t.age, 1);
   }
 }
 
@@ -189,7 +190,7 @@ bool month_step(int fail, bool second) {
   day = 1;
   if (++month > 12) {
     month = 1;
-    ++year;
+    year = std::min(year + 1, kYearMax);
     year_roll();
   }
   if (second && window_gone_check()) return false;
