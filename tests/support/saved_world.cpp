@@ -24,7 +24,7 @@ void consistent_world() {
   own_heya = 0;
   year = 3;
   month = 5;
-  day = 1;
+  day = 11;
   basho_count = 12;
   for (std::size_t g = 0; g < hometown_group_start.size(); ++g) hometown_group_start[g] = static_cast<std::int32_t>(g);
   heya_member_count.fill(13);
