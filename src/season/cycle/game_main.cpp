@@ -71,9 +71,16 @@ void recruiting_step() {
   if (heya_member_count[h] < kOwnHeyaRecruitBelow && heya_table[h].points > kRecruitPointsAbove) sindesi();
 }
 
+// The next ranking list on the withdrawal-aware path; on the plain path every
+// rank stays and only the tournament's day marks are cleared, as the list's
+// end clears them.
 void next_ranking_list() {
   promotion_lists_clear();
-  if (kyuujousettei == 1) banduke_next_make();
+  if (kyuujousettei == 1) {
+    banduke_next_make();
+  } else {
+    basho_day_marks_clear();
+  }
 }
 
 // The steps after the post-tournament newspaper, each with its trace line.

@@ -26,6 +26,7 @@
 #include "season/prizes.h"
 #include "support/generated_world.h"
 #include "support/screen_fixture.h"
+#include "support/world_invariants.h"
 
 namespace {
 
@@ -34,9 +35,11 @@ std::string lines_of(const std::vector<std::string>& list);
 class SeasonCycle : public testing_support::ScreenTest {
  protected:
   // A new world in English through the founding, in memory-short mode, with
-  // bug.txt emptied.
-  void generated_world() {
+  // bug.txt emptied; `withdrawals` is its kyuujousettei (1 the
+  // withdrawal-aware pairing path, 0 the plain one).
+  void generated_world(std::uint8_t withdrawals = kKyuujousetteiDefault) {
     for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build 'supplied' first";
+    folder.write_file("data/kyuujousettei.dat", std::string(1, static_cast<char>(withdrawals)));
     ASSERT_TRUE(testing_support::new_world_inputs_load());
     memoryfusokuflag = 1;
     plat::test::seed_rand(7);
@@ -352,6 +355,50 @@ TEST_F(SeasonCycle, TheYearRollsOnceAtTheNovemberPass) {
   }
   EXPECT_EQ(folder.read_file("data/eventlog.txt"),
             "\n\n\n==== Year 5, month 12 ====\n\n\n\n==== Year 6, month 1 ====\n");
+}
+
+// Two tournaments on each pairing path: after each, its day marks agree with
+// its card and make a whole record, so the first tournament's marks do not
+// carry into the second.
+TEST_F(SeasonCycle, EachTournamentsDayMarksStandAloneOnBothPairingPaths) {
+  static std::vector<std::string>* failures = nullptr;
+  static int tournaments = 0;
+  for (const std::uint8_t withdrawals : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(withdrawals));
+    restart_program();
+    generated_world(withdrawals);
+    ASSERT_EQ(kyuujousettei, withdrawals);
+    std::vector<std::string> found;
+    failures = &found;
+    tournaments = 0;
+    season_trace_observer = [](const char* point) {
+      if (std::string(point) != "bashochu呼び出し後通過\n" || day != 26) return;
+      ++tournaments;
+      for (const std::string& f : testing_support::day_mark_failures()) {
+        failures->push_back("month " + std::to_string(month) + ": " + f);
+      }
+    };
+    fast_forward_start();  // no bout shown on the way
+    fast_forward_to(1, 5);
+    game_main();
+    season_trace_observer = nullptr;
+    EXPECT_EQ(tournaments, 2);
+    EXPECT_EQ(month, 5);
+    if (found.size() > 10) found.resize(10, "... " + std::to_string(found.size()) + " in all");
+    EXPECT_EQ(found, std::vector<std::string>{});
+  }
+  // The check's negative control: a tournament everyone missed holds, until
+  // one of them is given a win.
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
+    RikisiRecord& r = rikisi_table[s];
+    r.aite.fill(-1);
+    r.winflag.fill(0);
+    r.lostflag.fill(0);
+    kyuujou_day[s].fill(1);
+  }
+  ASSERT_EQ(testing_support::day_mark_failures(), std::vector<std::string>{});
+  rikisi_table[static_cast<std::size_t>(banduke_order[0])].winflag[3] = 1;
+  EXPECT_NE(testing_support::day_mark_failures(), std::vector<std::string>{});
 }
 
 TEST_F(SeasonCycle, AnEventLogThatCannotBeOpenedEndsTheMonthStep) {
