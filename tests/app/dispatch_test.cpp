@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::message_pair_shown;
+
 class DispatchTest : public testing_support::ScreenTest {};
 
 TEST_F(DispatchTest, ReturnsAtOnceWhenQuitIsSet) {
