@@ -60,7 +60,7 @@ class SaveBounds : public ScreenTest {
 
   // The world with the bound set is saved, the running world put back, and
   // the save continued as the system tab does; then the season runs
-  // fast-forward until the stretch's end closes the window.
+  // fast-forward until the stretch's end takes the window away.
   void play(const Bound& b) {
     SCOPED_TRACE(b.name);
     restart_kit();
@@ -80,12 +80,14 @@ class SaveBounds : public ScreenTest {
       }
       plat::test::queue_quick_key_press(KEY_INPUT_RETURN);
     });
+    std::vector<std::uint8_t> before;
+    save_image_write(before);
     saved_game_continue();
     if (!b.plays) {
       EXPECT_EQ(screen_id, ScreenId::system_tab);
       std::vector<std::uint8_t> now;
       save_image_write(now);
-      EXPECT_EQ(world_image_difference(base, now), "");
+      EXPECT_EQ(world_image_difference(before, now), "");
       return;
     }
     ASSERT_EQ(screen_id, ScreenId::season);
@@ -97,7 +99,7 @@ class SaveBounds : public ScreenTest {
       if (std::string(utf8) != "日ごとループ内fight後\n") return;
       if (year == stretch.year && month == stretch.month && day == stretch.day) return;
       stretch.reached = true;
-      plat::test::queue_close();
+      plat::test::set_window_gone_after_polls(0);  // the next poll finds the window gone
     };
     screen_dispatch();
     EXPECT_TRUE(stretch.reached) << "stopped at year " << year << " month " << month << " day " << day;

@@ -385,7 +385,7 @@ void special_prizes_pick(const MakuutiCounts& c, std::int32_t champion) {
   auto losses = [&](int i) { return c.losses[static_cast<std::size_t>(i)]; };
   auto rank = [&](int i) { return static_cast<int>(rec(slot(i)).banduke_nameid); };
 
-  auto score = [&](int i) { return 2 * rec(slot(i)).win_yokoduna + rec(slot(i)).win_oozeki; };
+  auto score = [&](int i) { return 2 * std::int64_t{rec(slot(i)).win_yokoduna} + rec(slot(i)).win_oozeki; };
   const int best = by(score).front();
   shukunshou_rikisi = losses(best) < 8 && score(best) > 0 ? slot(best) : -1;
   if (rikisi_slot_valid(champion) && rec(champion).banduke_nameid >= banduke_class::sekiwake)
