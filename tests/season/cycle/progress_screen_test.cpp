@@ -387,6 +387,27 @@ TEST_F(ProgressScreen, EachFileFailureShowsItsMessageAndTheScreenGoesOn) {
   }
 }
 
+// The yearly leaders' file is read on every January frame of a fast-forward:
+// missing or short, its message is shown on the first only, and a missing
+// file is begun again empty.
+TEST_F(ProgressScreen, AYearlyFileFailureIsToldOncePerStart) {
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing);
+    restart_program();
+    std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
+    if (!missing) folder.write_file("data/rekidai_saitashourikisi.dat", std::string(36, '\0'));
+    month = 1;
+    frames.clear();
+    keep_frames();
+    press(KEY_INPUT_RETURN);
+    for (int d = 13; d <= 15; ++d) show_on(d);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    ASSERT_EQ(frames.size(), 4u);  // the message, then the three days
+    EXPECT_TRUE(frame_has(frames[0], entry_text(missing ? 4896 : 4898), 250, 208));
+    EXPECT_TRUE(folder.exists("data/rekidai_saitashourikisi.dat"));
+  }
+}
+
 TEST_F(ProgressScreen, ChampionsTournamentAndYearLeaderLines) {
   // The winner's row: year 3, stable, rank class 1, ring name.
   std::string row(29, '\0');
