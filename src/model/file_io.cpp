@@ -1,6 +1,7 @@
 #include "model/file_io.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -34,8 +35,14 @@ int file_write_replace(const char* path, const void* data, std::size_t size) {
 void bug_flags_trace(const char* mode, const char* line) {
   std::FILE* bug = plat::open_file(paths.bug_txt, mode);
   if (bug == nullptr) return;
-  std::fputs(line, bug);
-  std::fprintf(bug, "memoryfusokuflag=%d,memorykakuchouflag=%d\n", memoryfusokuflag, memorykakuchouflag);
+  char flags[64];
+  std::snprintf(flags, sizeof flags, "memoryfusokuflag=%d,memorykakuchouflag=%d\n", memoryfusokuflag,
+                memorykakuchouflag);
+  const long size = std::fseek(bug, 0, SEEK_END) == 0 ? std::ftell(bug) : -1;
+  if (size >= 0 && static_cast<std::uintmax_t>(size) + std::strlen(line) + std::strlen(flags) <= kBugTraceCapBytes) {
+    std::fputs(line, bug);
+    std::fputs(flags, bug);
+  }
   std::fclose(bug);
 }
 

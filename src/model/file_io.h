@@ -18,9 +18,14 @@ bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 // whole. Returns 0 on success, -1 on failure.
 int file_write_replace(const char* path, const void* data, std::size_t size);
 
+// The size bug.txt never passes within one start (start-up empties it): a
+// year of play adds under 100 KB, so this holds centuries of trace lines.
+inline constexpr std::uintmax_t kBugTraceCapBytes = 64u << 20;
+
 // Appends `line` (written as given) and the flag line
 // "memoryfusokuflag=%d,memorykakuchouflag=%d\n" to bug.txt, opened with
-// `mode` ("w" empties it first). Skipped when bug.txt cannot be opened.
+// `mode` ("w" empties it first). Skipped when bug.txt cannot be opened or
+// the two lines would take it past kBugTraceCapBytes.
 void bug_flags_trace(const char* mode, const char* line);
 
 // The file's length, or -1 when it does not exist.

@@ -30,6 +30,10 @@ struct HeyaRecord {
   std::array<std::uint8_t, 3> empty249;            // 249
 };
 inline constexpr std::size_t kHeyaRecordBytes = 252;
+// The most points (and the deepest debt) a saved stable holds: the accounts
+// cut a stable back to below a thousand million after each tournament, and
+// the money of a whole season pass fits in the margin beyond.
+inline constexpr std::int32_t kHeyaPointsLimit = 2'000'000'000;
 static_assert(sizeof(HeyaRecord) == kHeyaRecordBytes);
 static_assert(offsetof(HeyaRecord, offer_flag) == 4);
 static_assert(offsetof(HeyaRecord, offer_balance) == 8);

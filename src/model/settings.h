@@ -10,6 +10,9 @@
 
 // ---- defaults ------------------------------------------------------------------
 inline constexpr std::array<std::int32_t, 12> kSigmaDefault = {9, 8, 35, 25, 20, 5, 15, 4, 49, 20, 35, 20};
+// The largest mean (shown) and spread the random-mode screen takes.
+inline constexpr std::int32_t kSigmaShownMeanMax = 500;
+inline constexpr std::int32_t kSigmaSpreadMax = 500;
 inline constexpr std::uint8_t kAiguidesetteiDefault = 1;
 inline constexpr std::int32_t kAIkotesukuiDefault = 1;
 inline constexpr std::int32_t kAIhyokaPercentDefault = 100;

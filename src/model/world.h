@@ -18,6 +18,9 @@
 extern std::int32_t year;
 extern std::int32_t month;
 extern std::int32_t day;  // 11-25 during a tournament, else 1
+// The last year the calendar reaches (the year roll stays there): dates kept
+// as year x 10000 + month x 100 + day and years a step ahead fit 32 bits.
+inline constexpr std::int32_t kYearMax = 100'000;
 extern std::int32_t basho_count;
 
 // ---- wrestlers, by slot ----------------------------------------------------------

@@ -11,6 +11,9 @@ inline constexpr int kHometownCount = 2724;  // rows of the hometown table
 inline constexpr int kHometownBytes = 28;    // bytes of one hometown name
 inline constexpr int kHometownGroups = 53;   // home regions, one per computer stable
 inline constexpr int kKeikoryouCols = 63;    // training amounts per wrestler
+// The largest serial or count over the world's life (next ids, tournaments,
+// retirements) a saved world holds: each grows by a few hundred a year at most.
+inline constexpr int kLifetimeCountMax = 1'000'000'000;
 
 // Range checks of slots and ids read from tables and files.
 inline bool rikisi_slot_valid(int slot) { return slot >= 0 && slot < kRikisiCount; }

@@ -9,6 +9,7 @@
 
 #include "model/file_io.h"
 #include "model/paths.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -252,7 +253,7 @@ int retire_archives_write(int slot) {
   file_write_replace(withdrawals.c_str(), "", 0);
   if (window_gone_check()) return -1;
   if (ok) {
-    ++retire_count;
+    saturating_add(retire_count, 1);
     return 0;
   }
   message_pair(kArchiveFailedMessage, kArchiveFailedMessage + 1);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -399,11 +399,34 @@ void save_image_write(std::vector<std::uint8_t>& out) {
 // ---- the values that steer the game or index a table ---------------------------------
 namespace {
 
-constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
+// The run states a world is saved in, each with the calendar it belongs to:
+// month 0 stands for any odd (tournament) month.
+struct SeasonState {
+  std::int32_t state_low, state_high;
+  std::int32_t month;
+  std::int32_t day_low, day_high;
+};
+constexpr std::array<SeasonState, 7> kSeasonStates = {{
+    {kGameStateRunning, kGameStateRunning, 0, 11, 26},  // a tournament day, or its end before the newspaper
+    {kGameStateHub, kGameStateHub, 0, 11, 25},
+    {kGameStateResults, kGameStateResults, 0, 11, 25},
+    {kGameStateTitleRace, kGameStateTitleRace, 0, 11, 25},
+    {kGameStatePreNewspaper, kGameStatePreNewspaper, 0, 11, 11},    // on the first day
+    {kGameStatePostNewspaper, kGameStatePostNewspaper, 0, 26, 26},  // after the last day
+    {kGameStateTournamentFirst, kGameStateTournamentLast, 8, 1, 1},  // after the month step into August
+}};
 
+const SeasonState* season_state_of(std::int32_t v) {
+  for (const SeasonState& s : kSeasonStates) {
+    if (v >= s.state_low && v <= s.state_high) return &s;
+  }
+  return nullptr;
+}
 // A world is running: the running state or a season re-entry mark.
-bool world_state(std::int32_t v) {
-  return v == kGameStateRunning || v == 10 || v == 12 || v == 13 || v == 15 || v == 21 || (v >= 29 && v <= 38);
+bool world_state(std::int32_t v) { return season_state_of(v) != nullptr; }
+bool season_calendar_fits(const SeasonState& s, std::int32_t m, std::int32_t d) {
+  const bool month_fits = s.month == 0 ? m % 2 == 1 : m == s.month;
+  return month_fits && d >= s.day_low && d <= s.day_high;
 }
 
 // Blocks of int32 values: every element within low..high (or `allowed`).
@@ -412,13 +435,20 @@ struct BlockRange {
   std::int32_t low, high;
   bool (*allowed)(std::int32_t) = nullptr;
 };
-constexpr std::array<BlockRange, 12> kBlockRanges = {{
+constexpr std::array<BlockRange, 19> kBlockRanges = {{
     {"game_state", 0, 0, world_state},
     {"own_heya", 0, kHeyaCount - 1},
-    {"year", 1, kAny},
+    {"year", 1, kYearMax},
     {"month", 1, 12},
     {"day", 1, 31},
-    {"basho_count", 0, kAny},
+    {"basho_count", 0, kLifetimeCountMax},
+    {"rikisi_serial_next", 0, kLifetimeCountMax},
+    {"heya_serial_next", 0, kLifetimeCountMax},
+    {"itimon_serial_next", 0, kLifetimeCountMax},
+    {"retire_count", 0, kLifetimeCountMax},
+    {"tournament_count", 0, kLifetimeCountMax},
+    {"yuushou_total", 0, kLifetimeCountMax},
+    {"yokoduna_number", 0, kLifetimeCountMax},
     {"hometown_area_start", 0, kHometownCount},  // group starts, then the end of the table
     {"heya_member_count", 0, kRikisiCount},
     {"kansen_count", 0, kRikisiCount},
@@ -449,7 +479,22 @@ constexpr std::array<FieldRange, 5> kRikisiRanges = {{
     {"sikona_no", offsetof(RikisiRecord, sikona_no), false, 0, kRikisiCount - 1},
 }};
 
+// Fields of every stable record.
+constexpr std::array<FieldRange, 1> kHeyaRanges = {{
+    {"points", offsetof(HeyaRecord, points), false, -kHeyaPointsLimit, kHeyaPointsLimit},
+}};
+constexpr std::size_t kHeyaBlockOffset = offset_of("heya_table");
+
 std::string out_of_range(const std::string& what, std::int32_t v) { return what + " = " + std::to_string(v); }
+
+// The first field of record `rec` outside its range, named after `who`; "" when all hold.
+std::string fields_check(const std::uint8_t* rec, std::span<const FieldRange> ranges, const std::string& who) {
+  for (const FieldRange& f : ranges) {
+    const std::int32_t v = f.one_byte ? le::i8(rec + f.offset) : le::i32(rec + f.offset);
+    if (v < f.low || v > f.high) return out_of_range(who + f.field, v);
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -467,6 +512,16 @@ std::string save_ranges_check(const std::uint8_t* data, std::size_t size) {
       return out_of_range(name, v);
     }
   }
+  // Each block alone is in range (game_state a world's state); the run state
+  // must go with the calendar too.
+  if (save_block_present("game_state", size) && save_block_present("month", size) && save_block_present("day", size)) {
+    const std::int32_t state = le::i32(data + offset_of("game_state"));
+    const std::int32_t m = le::i32(data + offset_of("month"));
+    const std::int32_t d = le::i32(data + offset_of("day"));
+    if (!season_calendar_fits(*season_state_of(state), m, d)) {
+      return "game_state = " + std::to_string(state) + ", month = " + std::to_string(m) + ", day = " + std::to_string(d);
+    }
+  }
   if (!save_block_present("rikisi_table", size)) return {};
   std::array<bool, kRikisiCount> placed{};
   for (std::size_t slot = 0; slot < kRikisiCount; ++slot) {
@@ -475,10 +530,13 @@ std::string save_ranges_check(const std::uint8_t* data, std::size_t size) {
     const std::int32_t jun = le::i32(rec + offsetof(RikisiRecord, banduke_jun));
     if (!rikisi_slot_valid(jun) || placed[static_cast<std::size_t>(jun)]) return out_of_range(who + "banduke_jun", jun);
     placed[static_cast<std::size_t>(jun)] = true;
-    for (const FieldRange& f : kRikisiRanges) {
-      const std::int32_t v = f.one_byte ? le::i8(rec + f.offset) : le::i32(rec + f.offset);
-      if (v < f.low || v > f.high) return out_of_range(who + f.field, v);
-    }
+    if (std::string bad = fields_check(rec, kRikisiRanges, who); !bad.empty()) return bad;
+  }
+  if (!save_block_present("heya_table", size)) return {};
+  for (std::size_t h = 0; h < kHeyaCount; ++h) {
+    const std::uint8_t* rec = data + kHeyaBlockOffset + h * kHeyaRecordBytes;
+    if (std::string bad = fields_check(rec, kHeyaRanges, "heya_table[" + std::to_string(h) + "]."); !bad.empty())
+      return bad;
   }
   return {};
 }

@@ -53,13 +53,18 @@ bool save_block_present(std::string_view name, std::size_t size);
 
 // The whole image of the running world.
 void save_image_write(std::vector<std::uint8_t>& out);
-// The values of an image that steer the game or index a table, against the
-// ranges of one table: game_state a world's state, the calendar, own_heya,
-// the list counts and group starts, every wrestler's stable, rank classes,
-// hometown and ring-name rows, and banduke_jun a permutation of 0-707. The
-// first value outside its range, named ("own_heya = 54",
-// "rikisi_table[3].hometown_no = -1"), or "" when every one holds. The world
-// invariants check the running world by the same table.
+// The values of an image that steer the game, index a table or grow with it,
+// against the ranges of one table: game_state a world's state with the
+// calendar it belongs to (a tournament day of an odd month for the running
+// world and the day screens' marks, the month step into August for the
+// champions tournament's), the calendar up to kYearMax, own_heya, the list
+// counts and group starts, the serials and lifetime counts up to
+// kLifetimeCountMax, every wrestler's stable, rank classes, hometown and
+// ring-name rows, banduke_jun a permutation of 0-707, and every stable's
+// points within kHeyaPointsLimit. The first value outside its range, named
+// ("own_heya = 54", "rikisi_table[3].hometown_no = -1",
+// "game_state = 10, month = 1, day = 26"), or "" when every one holds. The
+// world invariants check the running world by the same table.
 // An image of `size` bytes is checked on the blocks it holds.
 std::string save_ranges_check(const std::uint8_t* data, std::size_t size = kSaveFileBytes);
 // 0 when `size` is the format's, the version matches and every range holds;

@@ -67,7 +67,7 @@ void history_push(int s, const BashoCounts& c, std::int32_t champion) {
   if (is_sekitori(cls)) ++sekitori_basho[s];
   if (s == champion) {
     r.hist_yuushou[0] = 1;
-    ++r.yuushoukaisuu;
+    saturating_add(r.yuushoukaisuu, 1);
     saturating_add(houshoukin[s], kYuushouPrize);
   } else {
     r.hist_yuushou[0] = 0;
@@ -161,6 +161,6 @@ void bashokousin() {
   progress_notice_draw();
   if (window_gone_check()) return;
 
-  ++basho_count;
+  saturating_add(basho_count, 1);
   basho_result_archives_write();
 }

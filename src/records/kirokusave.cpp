@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/saturate.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "records/record_io.h"
 #include "ui/present.h"
 
@@ -50,6 +52,28 @@ std::string table_path(int k) { return path_join(paths.data_folder, kKirokuFiles
 bool table_read(int k, KirokuTable& t) {
   return record_file_read(table_path(k).c_str(), kiroku_entry_fields(), kKirokuEntryBytes,
                           std::span<KirokuEntry>(t.data(), kKirokuEntries));
+}
+
+// The tables this start has found missing and told the player about.
+std::array<bool, kKirokuTables> missing_told{};
+[[maybe_unused]] const bool registered = world_reset_register([] { missing_told.fill(false); });
+
+// Table k, begun again empty (the pass then writes it) when its file is
+// missing, with its read message once per start. False when the file is there
+// but cannot be read (after its message), or the window went.
+bool table_take(int k, KirokuTable& t) {
+  if (table_read(k, t)) return true;
+  const int message = kMessageFirst + 4 * k;
+  if (file_exists(table_path(k))) {
+    message_pair(message, message + 1);
+    return false;
+  }
+  kiroku_table_clear(t);
+  if (!missing_told[static_cast<std::size_t>(k)]) {
+    missing_told[static_cast<std::size_t>(k)] = true;
+    message_pair(message, message + 1);
+  }
+  return !window_gone_check();
 }
 
 bool table_write(int k, const KirokuTable& t) {
@@ -112,11 +136,7 @@ void kirokusave() {
   static KirokuTable table;  // the routine's own work table
   for (int k = 0; k < kKirokuTables; ++k) {
     kiroku_table_clear(table);
-    if (!table_read(k, table)) {
-      message_pair(kMessageFirst + 4 * k, kMessageFirst + 4 * k + 1);
-      return;
-    }
-    if (window_gone_check()) return;
+    if (!table_take(k, table) || window_gone_check()) return;
     kiroku_duplicates_remove(table, k == 0);
     kiroku_table_merge(table, k);
     if (window_gone_check()) return;

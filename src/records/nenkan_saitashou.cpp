@@ -10,6 +10,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "records/record_io.h"
@@ -24,6 +25,7 @@ namespace {
 inline constexpr int kTitleEntry = 3397, kPlaceEntry = 3398, kProgressEntry = 3399, kPressEntry = 4842;
 inline constexpr int kYearReadFailed = 4838, kYearWriteFailed = 4840, kLeaderFailed = 4843;
 inline constexpr int kAllTimeReadFailed = 4845, kAllTimeWriteFailed = 4847;
+inline constexpr int kAllTimeMadeAgain = 4789;  // and 4790
 inline constexpr int kShownPlaces = 10;
 
 bool is_makuuti(int c) { return c >= banduke_class::yokoduna && c <= banduke_class::maegasira; }
@@ -49,6 +51,24 @@ SaitashouTopEntry entry_of(std::int32_t s, std::int32_t wins) {
 bool list_read(const char* path, SaitashouList& list) {
   list.fill(SaitashouTopEntry{});
   return record_file_read(path, saitashou_top_entry_fields(), kSaitashouTopEntryBytes, std::span<SaitashouTopEntry>(list));
+}
+
+// Whether this start has told the player that the all-time list was made again.
+bool all_time_made_again_told = false;
+[[maybe_unused]] const bool registered = world_reset_register([] { all_time_made_again_told = false; });
+
+// The all-time list; a missing file is begun again empty, as a new world has
+// it (the year's end then writes it), and told once per start. False when
+// the file is there but cannot be read, or the window went.
+bool all_time_read(SaitashouList& list) {
+  if (list_read(paths.rekidai100_saitashourikisi_dat, list)) return true;
+  if (file_exists(paths.rekidai100_saitashourikisi_dat)) return failed(kAllTimeReadFailed);
+  list.fill(SaitashouTopEntry{});
+  if (!all_time_made_again_told) {
+    all_time_made_again_told = true;
+    message_pair(kAllTimeMadeAgain, kAllTimeMadeAgain + 1);
+  }
+  return !window_gone_check();
 }
 
 bool list_write(const char* path, const SaitashouList& list) {
@@ -174,10 +194,7 @@ void nenkansaitashouhyoji() {
   if (year == 1) {
     *all_time = *list;
   } else {
-    if (!list_read(paths.rekidai100_saitashourikisi_dat, *all_time)) {
-      failed(kAllTimeReadFailed);
-      return;
-    }
+    if (!all_time_read(*all_time)) return;
     for (int k = 0; k < kSaitashouEntries; ++k) list_insert(*all_time, entry_of(order[k], wins[order[k]]));
   }
   if (window_gone_check()) return;

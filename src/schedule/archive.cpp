@@ -188,6 +188,16 @@ std::int32_t banduke_archive_newest() {
   return newest;
 }
 
+namespace {
+// A file of the ranking-list family holds whole lists, each followed by its
+// results, and may end with the running list alone; any other length is a
+// damaged file whose records would be read out of line.
+bool banduke_file_whole(std::int64_t length) {
+  const std::int64_t rest = length % static_cast<std::int64_t>(kBandukeBlockBytes + kBandukeTrailerBytes);
+  return rest == 0 || rest == static_cast<std::int64_t>(kBandukeBlockBytes);
+}
+}  // namespace
+
 BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size,
                                           bool split_is_short) {
   const std::int32_t newest = banduke_archive_newest();
@@ -199,6 +209,7 @@ BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* o
     const std::int32_t length = file_size_get(path.c_str());
     if (length == -1) return kBandukeTailWindowGone;
     if (length < 0) return failed;
+    if (!banduke_file_whole(length)) return split_is_short ? kBandukeTailShort : failed;
     if (length < needed) {
       needed -= length;
       continue;

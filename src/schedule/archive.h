@@ -113,15 +113,17 @@ std::string tosiyori_archive_path(int n);
 // ranking-list family (size at most from_end; the bytes lie in one file, as
 // a block and its trailer do). Going back from the newest file, a file
 // shorter than what is still needed is passed over and its size subtracted;
-// the first file long enough is read.
+// the first file long enough is read. A file on the way that is not whole
+// lists and results (the running list may end it alone) is damaged and
+// nothing of it is read: it counts as failed, or as short with `split_is_short`.
 // With `split_is_short`, bytes that begin in a file which ends before `size`
 // of them are short too; else that file counts as failed.
 enum BandukeTailRead : int {
   kBandukeTailRead = 1,            // `out` holds the bytes
   kBandukeTailShort = 0,           // the family holds fewer than from_end bytes
   kBandukeTailWindowGone = -1,     // game_state is then 1
-  kBandukeTailFirstFailed = -2,    // bandukekiroku.dat is missing or cannot be read there
-  kBandukeTailNumberedFailed = -3, // a numbered file is missing or cannot be read there
+  kBandukeTailFirstFailed = -2,    // bandukekiroku.dat is missing, damaged or cannot be read there
+  kBandukeTailNumberedFailed = -3, // a numbered file is missing, damaged or cannot be read there
 };
 BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size,
                                           bool split_is_short = false);

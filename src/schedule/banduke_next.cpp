@@ -9,6 +9,7 @@
 
 #include "model/heya.h"
 #include "model/paths.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -221,7 +222,7 @@ bool banduke_top_place(BandukeWork& w) {
   if (!window([&](int x) {
         if (!free_for_top(w, x) || !yokoduna_qualifies(w, x)) return true;
         top_place(w, x, banduke_class::yokoduna, w.y);
-        ++yokoduna_number;
+        saturating_add(yokoduna_number, 1);
         yokoduna_suikyojou_show(x);
         return game_state != kGameStateQuit;
       })) {

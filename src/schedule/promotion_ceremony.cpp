@@ -11,6 +11,7 @@
 #include "model/file_io.h"
 #include "model/field_table.h"
 #include "model/paths.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -180,7 +181,7 @@ void yokoduna_suikyojou_show(std::int32_t rikisi) {
     return;
   }
 
-  if (heya_id_valid(r.heyaID)) ++heya_table[at(r.heyaID)].yokoduna_count;
+  if (heya_id_valid(r.heyaID)) saturating_add(heya_table[at(r.heyaID)].yokoduna_count, 1);
   select(rikisi);
   frame_screen_begin();
   if (r.heyaID == own_heya) {

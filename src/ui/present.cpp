@@ -11,9 +11,13 @@
 #include "ui/palette.h"
 
 std::int32_t last_present_time = 0;
+std::uint64_t presses_taken = 0;
 
 namespace {
-void last_present_time_program_start() { last_present_time = 0; }
+void last_present_time_program_start() {
+  last_present_time = 0;
+  presses_taken = 0;
+}
 [[maybe_unused]] const bool registered = world_reset_register(&last_present_time_program_start);
 }  // namespace
 
@@ -59,7 +63,9 @@ std::int32_t wait_input_release_press() {
   int pump = 0;
   int held = 0;
   while ((pump = ProcessMessage()) == 0 && (held = CheckHitKeyAll(DX_CHECKINPUT_ALL)) == 0) wait_turn();
-  return pump != 0 ? pump : held;
+  if (pump != 0) return pump;
+  ++presses_taken;
+  return held;
 }
 
 std::int32_t key_held(std::int32_t key) {

@@ -14,6 +14,8 @@ void refresh_if_stale();
 // Waits until nothing is held, then until something is pressed. -1 when the
 // window is gone, else the any-input value (scan code, or -1 for a button).
 std::int32_t wait_input_release_press();
+// The presses wait_input_release_press has taken since program start.
+extern std::uint64_t presses_taken;
 // The release half of the wait: returns once nothing is held or the window is
 // gone (the last ProcessMessage value), presenting again while it waits.
 std::int32_t wait_input_release();

@@ -30,7 +30,8 @@ int range_draw(int lo, int hi) { return lo + GetRand(hi - lo); }
 
 int sigma_pair_draw(int max, int pair) {
   const std::int32_t mean = std::clamp(sigma[static_cast<std::size_t>(2 * pair)], 0, max);
-  const std::int32_t spread = std::max(sigma[static_cast<std::size_t>(2 * pair + 1)], 0);
+  // A wider spread than the screen takes only makes nearly every try fall outside 0..max.
+  const std::int32_t spread = std::clamp(sigma[static_cast<std::size_t>(2 * pair + 1)], 0, kSigmaSpreadMax);
   return gauss_int_generate(max, mean, spread);
 }
 

@@ -292,6 +292,7 @@ TEST_F(SeasonPlay, ATournamentLeftAtARoundIsSavedAndContinuedThere) {
   const std::int32_t period = std::max(1, tournament_year_settei);
   year += (period - year % period) % period;
   month = 8;
+  day = 1;  // as the month step into August leaves it
   game_state = kGameStateRunning;
   screen_id = ScreenId::season;
   fast_forward_mode = kFastForwardOff;

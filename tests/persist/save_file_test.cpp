@@ -245,10 +245,17 @@ TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
       {"own_heya", 0, -1, "own_heya = -1"},
       {"own_heya", 0, kMax, "own_heya = 2147483647"},
       {"year", 0, 0, "year = 0"},
+      {"year", 0, kYearMax + 1, "year = 100001"},
+      {"rikisi_serial_next", 0, kMax, "rikisi_serial_next = 2147483647"},
+      {"retire_count", 0, kLifetimeCountMax + 1, "retire_count = 1000000001"},
+      {"yokoduna_number", 0, -1, "yokoduna_number = -1"},
+      {"points", 6, kHeyaPointsLimit + 1, "heya_table[6].points = 2000000001"},
+      {"points", 0, -kHeyaPointsLimit - 1, "heya_table[0].points = -2000000001"},
       {"month", 0, 13, "month = 13"},
       {"month", 0, 0, "month = 0"},
       {"day", 0, 32, "day = 32"},
       {"basho_count", 0, -1, "basho_count = -1"},
+      {"basho_count", 0, kMax, "basho_count = 2147483647"},
       {"hometown_area_start", 53, 2725, "hometown_area_start[53] = 2725"},
       {"heya_member_count", 9, 709, "heya_member_count[9] = 709"},
       {"heya_member_count", 0, -1, "heya_member_count[0] = -1"},
@@ -272,7 +279,10 @@ TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
   const Image before = current_image();
   for (const Case& c : cases) {
     Image bad = good;
-    if (const auto f = fields.find(c.block); f != fields.end()) {
+    if (c.block == "points") {
+      le::put_i32(&bad[save_block_offset("heya_table") + c.element * kHeyaRecordBytes + offsetof(HeyaRecord, points)],
+                  c.value);
+    } else if (const auto f = fields.find(c.block); f != fields.end()) {
       std::uint8_t* at = &bad[kRikisiBlock + c.element * kRikisiBytes + f->second];
       if (c.block == "hometown_no" || c.block == "sikona_no") {
         le::put_i32(at, c.value);
@@ -289,11 +299,35 @@ TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
     EXPECT_EQ(save_file_read("data\\save.dat"), -2) << c.named;
   }
   EXPECT_EQ(first_difference(before, current_image()), "");
-  // Every world state passes: the running one and each season re-entry mark.
-  for (std::int32_t state : {2, 10, 12, 13, 15, 21, 29, 38}) {
-    Image ok = good;
-    le::put_i32(&ok[save_block_offset("game_state")], state);
-    EXPECT_EQ(save_ranges_check(ok.data()), "") << state;
+}
+
+// The run state goes with the calendar it belongs to: the running world and
+// the day screens' marks with a tournament day of an odd month (the
+// pre-tournament newspaper only on the first day, the running world and the
+// post-tournament newspaper also after the last), the champions tournament
+// with the month step into August. Any other pairing is refused by name.
+TEST_F(SaveFile, EachRunStateGoesWithItsCalendar) {
+  consistent_world();
+  const Image good = current_image();
+  struct Case {
+    std::int32_t state, month, day;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {2, 1, 11, true},    {2, 11, 25, true},   {2, 11, 26, true},  {2, 1, 10, false},  {2, 2, 11, false},
+      {2, 3, 27, false},   {2, 8, 1, false},    {10, 1, 11, true},  {10, 11, 25, true}, {10, 1, 26, false},
+      {10, 4, 15, false},  {12, 11, 25, true},  {12, 1, 27, false}, {13, 7, 25, true},  {13, 7, 31, false},
+      {15, 1, 11, true},   {15, 1, 12, false},  {21, 11, 26, true}, {21, 11, 25, false}, {21, 12, 26, false},
+      {29, 8, 1, true},    {38, 8, 1, true},    {29, 9, 1, false},  {38, 8, 11, false},
+  };
+  for (const Case& c : cases) {
+    Image img = good;
+    le::put_i32(&img[save_block_offset("game_state")], c.state);
+    le::put_i32(&img[save_block_offset("month")], c.month);
+    le::put_i32(&img[save_block_offset("day")], c.day);
+    const std::string named = "game_state = " + std::to_string(c.state) + ", month = " + std::to_string(c.month) +
+                              ", day = " + std::to_string(c.day);
+    EXPECT_EQ(save_ranges_check(img.data()), c.accepted ? "" : named) << named;
   }
 }
 

@@ -147,20 +147,29 @@ TEST_F(Kirokusave, ShortAndLongFilesAreRewrittenWhole) {
   EXPECT_STREQ(e.sikona.data(), "none");
 }
 
-TEST_F(Kirokusave, MissingFileEndsTheRoutineThere) {
+// A missing table is begun again empty and merged like the others, the
+// tables after it too; its message is shown at the first pass of a start
+// only, and the season goes on.
+TEST_F(Kirokusave, AMissingTableIsMadeAgainAndToldOncePerStart) {
   files_write();
   wins_of(slot_at(0), 12);
-  rikisi_table[slot_at(0)].yuushoukaisuu = 2;
-  rikisi_table[slot_at(0)].renpai = 3;
-  fs::remove(folder / table_rel(kWins));
-  const std::vector<std::uint8_t> later = bytes_of(folder, table_rel(10));
-  testing_support::press(28);
-  kirokusave();
-  EXPECT_TRUE(testing_support::message_pair_shown(4739 + 4 * kWins));
-  EXPECT_EQ(game_state, kGameStateRunning);
-  EXPECT_NE(bytes_of(folder, table_rel(0)), later);  // rewritten with the champion
-  EXPECT_FALSE(fs::exists(folder / table_rel(kWins)));
-  EXPECT_EQ(bytes_of(folder, table_rel(10)), later);
+  rikisi_table[slot_at(0)].renpai = 1000;
+  for (const bool first_pass : {true, false}) {
+    SCOPED_TRACE(first_pass);
+    fs::remove(folder / table_rel(kWins));
+    plat::test::clear_drawn_text();
+    testing_support::press(28);
+    kirokusave();
+    EXPECT_EQ(testing_support::message_pair_shown(4739 + 4 * kWins), first_pass);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    const std::vector<std::uint8_t> wins = bytes_of(folder, table_rel(kWins));
+    ASSERT_EQ(wins.size(), 4500u);
+    KirokuEntry e;
+    fields_read(kiroku_entry_fields(), &e, wins.data());
+    EXPECT_EQ(e.value, 12);
+    fields_read(kiroku_entry_fields(), &e, bytes_of(folder, table_rel(10)).data());
+    EXPECT_EQ(e.value, 1000);  // the last table merged too
+  }
 }
 
 TEST_F(Kirokusave, FailedWriteLeavesEachTableByteIdentical) {

@@ -175,6 +175,29 @@ TEST_F(Saitashou, YearEndWithARetiredLeaderAndASharedLead) {
   EXPECT_EQ(bytes_of(folder, kLeaders).size(), 74u);
 }
 
+// A missing all-time list is made again from this year's leaders, as a new
+// world begins it, with its message at the first year's end of a start only;
+// the season goes on.
+TEST_F(Saitashou, AMissingAllTimeListIsMadeAgainAndToldOnce) {
+  month = 11;
+  wins_now(2, 13);
+  for (int y : {5, 6}) {
+    SCOPED_TRACE(y);
+    year = y;
+    list_put(kYearList, SaitashouList{});
+    std::filesystem::remove(folder / kAllTime);
+    testing_support::press(28);
+    nenkansaitashouhyoji();
+    EXPECT_EQ(game_state, kGameStateRunning);
+    EXPECT_EQ(testing_support::message_pair_shown(4789), y == 5);
+    EXPECT_FALSE(testing_support::message_pair_shown(4845));
+    const SaitashouList made = list_of(kAllTime);
+    EXPECT_EQ(made[0].rikisiID, id_of(slot_at(2)));
+    EXPECT_EQ(made[0].year, y);
+    plat::test::clear_drawn_text();
+  }
+}
+
 TEST_F(Saitashou, YearEndScreenAndFirstYear) {
   year = 1;
   month = 11;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/heya.h"
 #include "model/rikisi.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -24,8 +25,16 @@ void consistent_world() {
   own_heya = 0;
   year = 3;
   month = 5;
-  day = 1;
+  day = 11;
   basho_count = 12;
+  rikisi_serial_next = 900;
+  heya_serial_next = 60;
+  itimon_serial_next = 8;
+  retire_count = 150;
+  tournament_count = 2;
+  yuushou_total = 12;
+  yokoduna_number = 70;
+  for (std::size_t h = 0; h < heya_table.size(); ++h) heya_table[h].points = static_cast<std::int32_t>(h) * 1000;
   for (std::size_t g = 0; g < hometown_group_start.size(); ++g) hometown_group_start[g] = static_cast<std::int32_t>(g);
   heya_member_count.fill(13);
   kansen_count = 0;

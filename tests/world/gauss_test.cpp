@@ -1,14 +1,17 @@
 // Gaussian integers: the draws, their order, the rejections and the ways out.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "world/ability_draws.h"
 #include "world/gauss.h"
 
 namespace {
@@ -126,6 +129,27 @@ TEST_F(GaussTest, WindowGoneEndsTheDrawing) {
   EXPECT_EQ(gauss_int_generate(30, -5, 0), 0);
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_EQ(plat::test::rand_bounds().size(), 6u);  // three tries, the third one's pump finds it gone
+}
+
+// A spread from a hand-edited data/sigma.dat counts as the largest the
+// random-mode screen takes: beyond it nearly every try falls outside 0..max
+// and each draw would run to the try limit.
+TEST_F(GaussTest, ASpreadBeyondTheEntryBoundDrawsAsTheBound) {
+  auto draws_with = [](std::int32_t spread) {
+    sigma[11] = spread;
+    sigma[10] = 49;
+    plat::test::seed_rand(3);
+    plat::test::clear_rand_record();
+    plat::test::record_rand_bounds(true);
+    std::vector<int> got;
+    for (int i = 0; i < 3; ++i) got.push_back(sigma_pair_draw(98, 5));
+    got.push_back(static_cast<int>(plat::test::rand_bounds().size()));
+    return got;
+  };
+  const std::vector<int> bound = draws_with(kSigmaSpreadMax);
+  EXPECT_EQ(draws_with(std::numeric_limits<std::int32_t>::max()), bound);
+  EXPECT_EQ(draws_with(kSigmaSpreadMax + 1), bound);
+  EXPECT_FALSE(drawn_at("E9144", 10, 200));
 }
 
 }  // namespace

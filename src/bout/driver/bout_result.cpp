@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bout/engine/bout.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/world.h"
@@ -62,11 +63,11 @@ constexpr ResultSide kLoss = {&RikisiRecord::makuuti_lost, &RikisiRecord::now_re
                               &RikisiRecord::now_renshou, &RikisiRecord::losttotal,   &RikisiRecord::lostflag};
 
 void side_count(RikisiRecord& r, const ResultSide& side, std::size_t d) {
-  if (r.banduke_nameid <= kMakuutiLastClass) ++(r.*side.makuuti);
-  ++(r.*side.streak);
+  if (r.banduke_nameid <= kMakuutiLastClass) saturating_add(r.*side.makuuti, 1);
+  saturating_add(r.*side.streak, 1);
   r.*side.longest = std::max(r.*side.longest, r.*side.streak);
   r.*side.ended = 0;
-  ++(r.*side.total);
+  saturating_add(r.*side.total, 1);
   (r.*side.flag)[d] = 1;
 }
 
@@ -87,15 +88,15 @@ void bout_result_write(int a, int b, int r) {
   side_count(w, kWin, d);
   side_count(l, kLoss, d);
 
-  ++w.aite_win[static_cast<std::size_t>(loser)];
-  ++l.aite_lost[static_cast<std::size_t>(winner)];
+  saturating_add(w.aite_win[static_cast<std::size_t>(loser)], 1);
+  saturating_add(l.aite_lost[static_cast<std::size_t>(winner)], 1);
   kimarite_copy(w, d);
   kimarite_copy(l, d);
 
   for (const TopRankRule& t : kTopRankRules) {
     if (w.banduke_nameid < t.winner_low || w.banduke_nameid > t.winner_high || l.banduke_nameid != t.loser_class) continue;
-    ++(w.*t.counter);
-    houshoukin[static_cast<std::size_t>(winner)] += t.bonus;
+    saturating_add(w.*t.counter, 1);
+    saturating_add(houshoukin[static_cast<std::size_t>(winner)], t.bonus);
   }
 }
 

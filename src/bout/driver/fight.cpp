@@ -58,6 +58,7 @@ constexpr int kDefaultWin = 5568, kDefaultWinLine = 5569;  // (technique, winner
 constexpr int kAfterDefaultWin = 5570;
 constexpr int kHistoryCreateFailed = 5571;  // and 5572
 constexpr int kHistoryAppendFailed = 5573;  // and 5574
+constexpr int kWeightsWriteFailed = 4689;   // and 4690: the save's write-failure pair
 
 constexpr int kPortraitA = 52, kPortraitB = 53;
 constexpr int kResultX = 187, kResultY = 369, kResultLineY = 433;
@@ -206,7 +207,10 @@ bool deep_history_append() {
 
 // The end of the day. False when fight is to return at once.
 bool day_end(std::size_t d) {
-  deep_save();  // a failure sets game_state 1 and the day's end goes on
+  if (deep_save() != 0) {  // game_state is 1: the dispatcher ends the game after the message
+    message_pair(kWeightsWriteFailed, kWeightsWriteFailed + 1);
+    return false;
+  }
   if (!deep_history_append()) return false;
   if (window_gone_check()) return false;
   if (!bout_video_day_append()) return false;

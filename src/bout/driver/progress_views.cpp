@@ -7,6 +7,7 @@
 #include "bout/driver/practice.h"
 #include "bout/driver/prev_banduke.h"
 #include "model/field_table.h"
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/record_files.h"
 #include "model/rikisi.h"
@@ -15,6 +16,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
@@ -242,10 +244,23 @@ bool progress_file_failed(int first) { return !(message_pair(first, first + 1) =
 
 bool year_leader_due() { return month == 1 && year > 1; }
 
+namespace {
+// Whether this start has shown the yearly leaders' file message already.
+bool year_leader_failure_told = false;
+[[maybe_unused]] const bool registered = world_reset_register([] { year_leader_failure_told = false; });
+}  // namespace
+
 bool year_leader_load(YearLeader& out, const ReviewEntries& e) {
   std::array<std::uint8_t, kRekidaiSaitashouEntryBytes> bytes{};
   const int got = file_tail_read(paths.rekidai_saitashourikisi_dat, bytes.data(), bytes.size());
-  if (got != 1) return progress_file_failed(got == 0 ? e.year_file_missing : e.year_row_short);
+  if (got != 1) {
+    // A missing file is begun again empty, as a new world has it, for the
+    // year's end to append to.
+    if (got == 0) file_write_replace(paths.rekidai_saitashourikisi_dat, "", 0);
+    if (year_leader_failure_told) return !window_gone_check();
+    year_leader_failure_told = true;
+    return progress_file_failed(got == 0 ? e.year_file_missing : e.year_row_short);
+  }
   RekidaiSaitashouEntry row{};
   fields_read(rekidai_saitashou_entry_fields(), &row, bytes.data());
   out = {true, row.wins, row.age, row.sikona, row.heya_name, row.shared == 1};

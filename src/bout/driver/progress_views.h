@@ -73,10 +73,10 @@ struct YearLeader {
   std::array<char, 12> sikona{}, heya_name{};
   bool tied = false;
 };
-// Reads it into `out`. A missing file, or one shorter than a row, shows the
-// message pair of `e`, waits for a press and leaves `out` unread; the
-// messages are pumped after the read. False (game_state 1) when the window
-// went.
+// Reads it into `out`. A missing file, or one shorter than a row, leaves
+// `out` unread and shows the message pair of `e` (waiting for a press) the
+// first time in a start only; a missing file is created empty. The messages
+// are pumped after the read. False (game_state 1) when the window went.
 bool year_leader_load(YearLeader& out, const ReviewEntries& e);
 
 // True when the review is drawn in the year's first tournament, where the

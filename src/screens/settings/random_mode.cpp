@@ -191,9 +191,10 @@ void pairs_draw() {
 void element_entry(int i) {
   std::int32_t n = 0;
   const std::string first = format_checked(ui(1043 + 3 * i), {FormatArg(shown(i))});
-  const std::int32_t low = is_mean(i) ? -500 : 1;
+  const std::int32_t low = is_mean(i) ? -kSigmaShownMeanMax : 1;
+  const std::int32_t high = is_mean(i) ? kSigmaShownMeanMax : kSigmaSpreadMax;
   if (!settings_number_entry(187, 400, {{187, 329, first}, {187, 349, ui(1044 + 3 * i)}, {187, 369, ui(1045 + 3 * i)}},
-                             low, 500, n)) {
+                             low, high, n)) {
     return;
   }
   element(i) = is_mean(i) ? n - base_of(i) : n;

@@ -13,6 +13,7 @@
 #include "bout/driver/bout_screen.h"
 #include "model/file_io.h"
 #include "model/paths.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -222,9 +223,9 @@ bool closing_run() {
     n.nebari = tournament_keep_nebari[at(s)];
     n.konjou = tournament_keep_konjou[at(s)];
   }
-  ++tournament_count;
-  heya_table[at(rec(c).heyaID)].points += kTournamentPrize;
-  ++rec(c).tournament_win;
+  saturating_add(tournament_count, 1);
+  saturating_add(heya_table[at(rec(c).heyaID)].points, kTournamentPrize);
+  saturating_add(rec(c).tournament_win, 1);
 
   RekidaiTournamentEntry row{};
   row.year = year;

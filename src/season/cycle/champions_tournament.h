@@ -8,10 +8,9 @@
 #include <cstdint>
 
 #include "model/record_files.h"  // kTournamentRecordBytes
+#include "model/shell.h"
 
 // Re-entry marks: 28 + r for round r's screen (29-37), 38 the closing screen.
-inline constexpr std::int32_t kGameStateTournamentFirst = 29;
-inline constexpr std::int32_t kGameStateTournamentLast = 38;
 inline constexpr int kTournamentRounds = 9;
 inline constexpr std::int32_t kTournamentPrize = 10000;
 

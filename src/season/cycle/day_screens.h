@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-inline constexpr std::int32_t kGameStateHub = 10;      // re-entry mark: the hub was left
-inline constexpr std::int32_t kGameStateResults = 12;  // re-entry mark: the results were left
+#include "model/shell.h"
 
 // The hub's view: 0 the player's line-up, 1 no list (after a refused start),
 // 2 the whole bout list. The results' view: 0 the line-up, 2 the whole list.

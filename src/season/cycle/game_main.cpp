@@ -199,7 +199,7 @@ bool month_step(int fail, bool second) {
   day = 1;
   if (++month > 12) {
     month = 1;
-    ++year;
+    year = std::min(year + 1, kYearMax);
     year_roll();
   }
   if (second && window_gone_check()) return false;

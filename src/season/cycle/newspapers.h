@@ -10,10 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/shell.h"
 #include "model/world_sizes.h"
-
-inline constexpr std::int32_t kGameStatePreNewspaper = 15;   // re-entry mark of the pre-tournament newspaper
-inline constexpr std::int32_t kGameStatePostNewspaper = 21;  // re-entry mark of the post-tournament newspaper
 
 // The pre-tournament newspaper on page bashomaesinbun_page, which a fresh
 // entry sets to 0 and an entry with the mark 15 keeps. Returns with

@@ -9,6 +9,7 @@
 #include "model/file_io.h"
 #include "model/field_table.h"
 #include "model/paths.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -188,7 +189,7 @@ bool champion_log(std::int32_t champion) {
   block += "\n";
   if (!logged(block, 5880)) return false;
   const std::int32_t w = win_count(champion);
-  const std::int32_t times = rec(champion).yuushoukaisuu + 1;
+  const std::int32_t times = saturate_i32(std::int64_t{rec(champion).yuushoukaisuu} + 1);
   const std::string line =
       is_maegasira(champion)
           ? line_of(cp932("幕内最高優勝　%s部屋 %s%d枚目 %s(%d才)　%d勝%d敗　%d回目\n"), heya_name_of_slot(champion),
@@ -207,9 +208,9 @@ bool makuuti_award(std::int32_t champion) {
   cup_entries(5874, champion, w, 15 - w, prize_money[kPrizeMakuuti]);
   ui_tab_game_draw_active();
   if (!presented()) return false;
-  heya_of(champion).yuushou_count += 1;
-  heya_of(champion).points += prize_money[kPrizeMakuuti];
-  yuushou_total += 1;
+  saturating_add(heya_of(champion).yuushou_count, 1);
+  saturating_add(heya_of(champion).points, prize_money[kPrizeMakuuti]);
+  saturating_add(yuushou_total, 1);
   if (!rekidai_prize_row_append(paths.rekidai_yuushourikisi_dat, rekidai_prize_row(champion, w), 5878)) return false;
   if (!alive() || !champion_log(champion) || !award_pause()) return false;
   return !own(champion) || own_stable_screen(kOwnCupPicture, 5884, champion);
@@ -244,9 +245,10 @@ bool special_prize_award(const SpecialPrize& p) {
     cup_entries(p.cup, s, w, 15 - w, prize_money[static_cast<std::size_t>(p.prize)]);
     ui_tab_game_draw_active();
     if (!presented()) return false;
-    heya_of(s).points += prize_money[static_cast<std::size_t>(p.prize)];
-    const std::int32_t times = ++(rec(s).*p.career);
-    houshoukin[static_cast<std::size_t>(s)] += kSpecialPrizeBonus;
+    saturating_add(heya_of(s).points, prize_money[static_cast<std::size_t>(p.prize)]);
+    saturating_add(rec(s).*p.career, 1);
+    const std::int32_t times = rec(s).*p.career;
+    saturating_add(houshoukin[static_cast<std::size_t>(s)], kSpecialPrizeBonus);
     if (!logged(line_of(cp932(p.line), heya_name_of_slot(s), sikona_of_slot(s), rec(s).age, times), p.log_fail))
       return false;
   } else {
@@ -288,12 +290,12 @@ bool lower_award(int d) {
   frame_screen_begin();
   LoadGraphScreen(187, 24, v.picture, 0);
   cup_entries(e, s, win_count(s), loss_count(s), money);
-  houshoukin[static_cast<std::size_t>(s)] += v.bonus;
+  saturating_add(houshoukin[static_cast<std::size_t>(s)], v.bonus);
   if (!logged(line_of(cp932(v.line), heya_name_of_slot(s), sikona_of_slot(s), rec(s).age), e + 4)) return false;
   if (tied > 1) DrawString(187, 385, ui(e + 6), colour_text());
   ui_tab_game_draw_active();
   if (!presented()) return false;
-  heya_of(s).points += money;
+  saturating_add(heya_of(s).points, money);
   if (!award_pause()) return false;
   return !own(s) || own_stable_screen(v.picture, e + 7, s);
 }
@@ -383,7 +385,7 @@ void special_prizes_pick(const MakuutiCounts& c, std::int32_t champion) {
   auto losses = [&](int i) { return c.losses[static_cast<std::size_t>(i)]; };
   auto rank = [&](int i) { return static_cast<int>(rec(slot(i)).banduke_nameid); };
 
-  auto score = [&](int i) { return 2 * rec(slot(i)).win_yokoduna + rec(slot(i)).win_oozeki; };
+  auto score = [&](int i) { return 2 * std::int64_t{rec(slot(i)).win_yokoduna} + rec(slot(i)).win_oozeki; };
   const int best = by(score).front();
   shukunshou_rikisi = losses(best) < 8 && score(best) > 0 ? slot(best) : -1;
   if (rikisi_slot_valid(champion) && rec(champion).banduke_nameid >= banduke_class::sekiwake)

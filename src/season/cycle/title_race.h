@@ -9,9 +9,9 @@
 #include <string>
 
 #include "model/record_files.h"
+#include "model/shell.h"
 
 inline constexpr int kMakuutiCount = 40;
-inline constexpr std::int32_t kGameStateTitleRace = 13;  // re-entry mark: the player left for a tab
 
 // Prize money paid to the winner's stable: makuuti champion; shukunshou,
 // kantoushou, ginoushou; the champions of jyuuryou .. jonokuti.

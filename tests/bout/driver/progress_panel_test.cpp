@@ -35,6 +35,9 @@ class ProgressPanel : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    panel_world();
+  }
+  void panel_world() {
     plat::test::set_close_when_dry(false);
     plat::test::set_window_gone_after_polls(20000);
     progress_world_make();
@@ -208,9 +211,11 @@ TEST_F(ProgressPanel, YearlyFileMissingOrShortShowsItsMessageAndThePanelGoesOn) 
     int size;  // -1: no file
     int message;
   };
-  month = 1;
   for (const Case& c : {Case{"missing", -1, 9538}, Case{"short", 36, 9540}}) {
     SCOPED_TRACE(c.name);
+    restart_program();  // the message is shown once per start
+    panel_world();
+    month = 1;
     std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
     if (c.size >= 0) yearly_file(std::string(u(c.size), '\0'));
     frames.clear();
@@ -296,7 +301,7 @@ TEST_F(ProgressPanel, StatusScreenYearlyFileMessageAndClosedWindow) {
   fast_forward_status_screen();
   EXPECT_EQ(game_state, kGameStateRunning);
   EXPECT_TRUE(message_kept(5295));
-  EXPECT_TRUE(message_kept(5397));  // the picture left on the screen reads the file again
+  EXPECT_FALSE(message_kept(5397));  // the picture left on the screen reads it again: told once per start
   EXPECT_TRUE(frame_has(frames.back(), entry_name(5403), 30, 135));
   // The window closed at the prompt: the bout ends.
   frames.clear();

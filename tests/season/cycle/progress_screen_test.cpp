@@ -346,6 +346,16 @@ TEST_F(ProgressScreen, EachFileFailureShowsItsMessageAndTheScreenGoesOn) {
          f.write_file("data/dat/bandukekiroku3.dat", std::string(50000, '\0'));
        },
        4894},
+      // A file of the family that is not whole lists and results (here cut
+      // short, there with bytes beyond) is damaged: nothing of it is read.
+      {"first archive file cut short", 5, 11,
+       [](WorkingFolder& f) { f.write_file("data/dat/bandukekiroku.dat", std::string(86340, '\x7f')); }, 4892},
+      {"numbered archive file with bytes beyond its lists", 5, 11,
+       [](WorkingFolder& f) {
+         f.write_file("data/dat/bandukekiroku.dat", std::string(46060, '\x7f'));
+         f.write_file("data/dat/bandukekiroku2.dat", std::string(40387, '\x7f'));
+       },
+       4894},
       {"yearly file missing", 1, 13, [](WorkingFolder&) {}, 4896},
       {"yearly row short", 1, 13,
        [](WorkingFolder& f) { f.write_file("data/rekidai_saitashourikisi.dat", std::string(36, '\0')); }, 4898},
@@ -353,7 +363,8 @@ TEST_F(ProgressScreen, EachFileFailureShowsItsMessageAndTheScreenGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart_program();
-    std::filesystem::remove(folder / "data/dat/bandukekiroku3.dat");
+    for (const char* numbered : {"data/dat/bandukekiroku2.dat", "data/dat/bandukekiroku3.dat"})
+      std::filesystem::remove(folder / numbered);
     std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
     std::filesystem::remove(folder / "data/rekidai_yuushourikisi_tournament.dat");
     month = c.month;
@@ -373,6 +384,27 @@ TEST_F(ProgressScreen, EachFileFailureShowsItsMessageAndTheScreenGoesOn) {
     EXPECT_FALSE(prev_banduke_loaded);
     EXPECT_FALSE(last_tournament_winner_loaded);
     EXPECT_EQ(frame_text_at(frames[1], 10, 117), "");
+  }
+}
+
+// The yearly leaders' file is read on every January frame of a fast-forward:
+// missing or short, its message is shown on the first only, and a missing
+// file is begun again empty.
+TEST_F(ProgressScreen, AYearlyFileFailureIsToldOncePerStart) {
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing);
+    restart_program();
+    std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
+    if (!missing) folder.write_file("data/rekidai_saitashourikisi.dat", std::string(36, '\0'));
+    month = 1;
+    frames.clear();
+    keep_frames();
+    press(KEY_INPUT_RETURN);
+    for (int d = 13; d <= 15; ++d) show_on(d);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    ASSERT_EQ(frames.size(), 4u);  // the message, then the three days
+    EXPECT_TRUE(frame_has(frames[0], entry_text(missing ? 4896 : 4898), 250, 208));
+    EXPECT_TRUE(folder.exists("data/rekidai_saitashourikisi.dat"));
   }
 }
 

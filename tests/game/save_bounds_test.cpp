@@ -1,0 +1,223 @@
+// A save with a value at the edge of what the load accepts is either refused
+// or continued and played: from the last day of a November tournament through
+// the pass and its year roll to the next tournament's first bouts (or from
+// the screen its run state names), fast-forwarding, with the sanitizers
+// watching every step. None may hang or stop the season.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "app/continue_game.h"
+#include "app/dispatch.h"
+#include "model/heya.h"
+#include "model/saved.h"
+#include "model/settings.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "persist/save_file.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "season/cycle/game_main.h"
+#include "support/generated_world.h"
+#include "support/screen_fixture.h"
+#include "support/world_digest.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+struct Bound {
+  const char* name;
+  void (*set)();  // the value at its bound, set on the saved world
+  bool plays;     // else the load refuses it
+};
+
+// Where a stretch of play stops: the first day's bouts fought on another
+// date than the one it started from.
+struct Stretch {
+  std::int32_t year, month, day;
+  bool reached;
+};
+Stretch stretch;
+
+class SaveBounds : public ScreenTest {
+ protected:
+  // A generated world on the last day of its November tournament, the bouts
+  // of nobody shown, as data/save.dat would hold it.
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ASSERT_TRUE(generated_world_found(folder));
+    for (RikisiRecord& r : rikisi_table) r.kansenflag = 0;
+    bout_filters.fill(0);
+    month = 11;
+    day = 25;
+    save_image_write(base);
+  }
+
+  // The world with the bound set is saved, the running world put back, and
+  // the save continued as the system tab does; then the season runs
+  // fast-forward until the stretch's end takes the window away.
+  void play(const Bound& b) {
+    SCOPED_TRACE(b.name);
+    restart_kit();
+    save_image_apply(base.data());
+    b.set();
+    ASSERT_EQ(save_file_write("data\\save.dat"), 0);
+    save_image_apply(base.data());
+    game_state = kGameStateNoWorld;
+    screen_id = ScreenId::system_tab;
+    plat::test::set_close_when_dry(false);
+    int presses = 0;
+    plat::test::add_present_hook([&presses](const std::uint32_t*) {
+      if (plat::test::queued_events() != 0) return;
+      if (++presses > 200) {
+        plat::test::queue_close();
+        return;
+      }
+      plat::test::queue_quick_key_press(KEY_INPUT_RETURN);
+    });
+    std::vector<std::uint8_t> before;
+    save_image_write(before);
+    saved_game_continue();
+    if (!b.plays) {
+      EXPECT_EQ(screen_id, ScreenId::system_tab);
+      std::vector<std::uint8_t> now;
+      save_image_write(now);
+      EXPECT_EQ(world_image_difference(before, now), "");
+      return;
+    }
+    ASSERT_EQ(screen_id, ScreenId::season);
+    fast_forward_mode = kFastForwardOn;
+    fast_forward_year = kYearMax;
+    fast_forward_month = 12;
+    stretch = {year, month, day, false};
+    season_trace_observer = [](const char* utf8) {
+      if (std::string(utf8) != "日ごとループ内fight後\n") return;
+      if (year == stretch.year && month == stretch.month && day == stretch.day) return;
+      stretch.reached = true;
+      plat::test::set_window_gone_after_polls(0);  // the next poll finds the window gone
+    };
+    screen_dispatch();
+    EXPECT_TRUE(stretch.reached) << "stopped at year " << year << " month " << month << " day " << day;
+    EXPECT_FALSE(message_pair_shown(kSeasonStalledMessage));
+  }
+
+  std::vector<std::uint8_t> base;
+};
+
+void all_stables(std::int32_t points) {
+  for (HeyaRecord& h : heya_table) h.points = points;
+}
+
+// The run state with each calendar it may be saved in, at the edges.
+TEST_F(SaveBounds, EachRunStateAtTheEdgesOfItsCalendar) {
+  const Bound bounds[] = {
+      {"running, the first day of a January tournament", [] { month = 1, day = 11; }, true},
+      {"running, after the last day", [] { day = 26; }, true},
+      {"the hub, first day", [] { game_state = kGameStateHub, month = 1, day = 11; }, true},
+      {"the hub, last day", [] { game_state = kGameStateHub; }, true},
+      {"the results, last day", [] { game_state = kGameStateResults; }, true},
+      {"the title race, last day", [] { game_state = kGameStateTitleRace; }, true},
+      {"the pre-tournament newspaper", [] { game_state = kGameStatePreNewspaper, month = 1, day = 11; }, true},
+      {"the post-tournament newspaper", [] { game_state = kGameStatePostNewspaper, day = 26; }, true},
+      {"the champions tournament's first round", [] { game_state = kGameStateTournamentFirst, month = 8, day = 1; }, true},
+      {"the champions tournament's close", [] { game_state = kGameStateTournamentLast, month = 8, day = 1; }, true},
+      {"the hub after the last day", [] { game_state = kGameStateHub, day = 26; }, false},
+      {"running in an even month", [] { month = 12, day = 11; }, false},
+  };
+  for (const Bound& b : bounds) play(b);
+}
+
+// The calendar's year, the player's stable and the group starts of the
+// hometown table at both ends of their ranges.
+TEST_F(SaveBounds, CalendarStableAndHometownGroupsAtTheirBounds) {
+  const Bound bounds[] = {
+      {"year 1", [] { year = 1; }, true},
+      {"the last year", [] { year = kYearMax; }, true},
+      {"past the last year", [] { year = kYearMax + 1; }, false},
+      {"the last stable the player's", [] { own_heya = kHeyaCount - 1; }, true},
+      {"every hometown group empty at the start", [] { hometown_group_start.fill(0); }, true},
+      {"every hometown group empty at the end", [] { hometown_group_start.fill(kHometownCount); }, true},
+  };
+  for (const Bound& b : bounds) play(b);
+}
+
+// The counts of the derived lists, a wrestler's indexes and the money, the
+// serials and the counters that grow during play, at both ends.
+TEST_F(SaveBounds, CountsIndexesMoneyAndCountersAtTheirBounds) {
+  const Bound bounds[] = {
+      {"every list count 0",
+       [] {
+         heya_member_count.fill(0);
+         kansen_count = 0;
+         aite_list_count.fill(0);
+         rinne_count = 0;
+         heya_with_tosiyori_count = 0;
+         basho_count = retire_count = tournament_count = 0;
+       },
+       true},
+      {"every list count full",
+       [] {
+         heya_member_count.fill(kHeyaMemberMax);
+         kansen_count = kRikisiCount;
+         aite_list_count.fill(kRikisiCount);
+         rinne_count = kRikisiCount;
+         heya_with_tosiyori_count = kHeyaCount;
+       },
+       true},
+      {"the top wrestler's indexes at their lower bounds",
+       [] {
+         RikisiRecord& r = rikisi_table[static_cast<std::size_t>(banduke_order[0])];
+         r.heyaID = 0;
+         r.banduke_nameid = 0;
+         r.saikoui_nameid = 0;
+         r.hometown_no = 0;
+         r.sikona_no = 0;
+       },
+       true},
+      {"the top wrestler's indexes at their upper bounds",
+       [] {
+         RikisiRecord& r = rikisi_table[static_cast<std::size_t>(banduke_order[0])];
+         r.heyaID = kHeyaCount - 1;
+         r.banduke_nameid = banduke_class::jonokuti;
+         r.saikoui_nameid = banduke_class::jonokuti;
+         r.hometown_no = kHometownCount - 1;
+         r.sikona_no = kRikisiCount - 1;
+       },
+       true},
+      {"every stable as rich as a stable may be", [] { all_stables(kHeyaPointsLimit); }, true},
+      {"every stable as deep in debt as a stable may be", [] { all_stables(-kHeyaPointsLimit); }, true},
+      {"a stable richer still", [] { heya_table[5].points = kHeyaPointsLimit + 1; }, false},
+      {"the last serials and lifetime counts",
+       [] {
+         for (std::int32_t* v : {&rikisi_serial_next, &heya_serial_next, &itimon_serial_next, &retire_count,
+                                 &basho_count, &tournament_count, &yuushou_total, &yokoduna_number}) {
+           *v = kLifetimeCountMax;
+         }
+       },
+       true},
+      {"a serial past its last", [] { rikisi_serial_next = kLifetimeCountMax + 1; }, false},
+      {"every counter that grows during play at its largest",
+       [] {
+         for (RikisiRecord& r : rikisi_table) {
+           r.age = r.wintotal = r.losttotal = r.makuuti_win = r.makuuti_lost = kMax;
+           r.now_renshou = r.now_renpai = r.renshou = r.renpai = kMax;
+           r.yuushoukaisuu = r.kinbosisuu = r.shukunshousuu = r.kantoushousuu = r.ginoushousuu = kMax;
+           r.win_yokoduna = r.win_oozeki = r.tournament_win = kMax;
+           r.aite_win.fill(kMax);
+           r.aite_lost.fill(kMax);
+         }
+         for (TosiyoriRecord& t : tosiyori_table) t.age = kMax;
+         for (HeyaRecord& h : heya_table) h.yuushou_count = h.yokoduna_count = kMax;
+         houshoukin.fill(kMax);
+       },
+       true},
+  };
+  for (const Bound& b : bounds) play(b);
+}
+
+}  // namespace
