@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/core.h"
 #include "platform/kit.h"
@@ -16,8 +17,9 @@ namespace {
 
 std::unique_ptr<Backend> g_backend;
 
-// Upper bound of the drawn-text record: a long headless run would otherwise
-// grow it without end. When full, the older half is dropped.
+// Upper bound of the drawn-text record and of the drawing record: a long
+// headless run would otherwise grow them without end. When full, the older
+// half is dropped.
 constexpr std::size_t kDrawnTextLimit = 200000;
 constexpr std::size_t kPastRightEdgeLimit = 1000;
 
@@ -95,10 +97,22 @@ void record_text(const char* text, int x, int y, unsigned int color, int size, b
   drawn.push_back({text, x, y, color, size, vertical, width});
   auto& past = system_state().past_right_edge;
   if ((vertical ? x + size : x + width) > kScreenWidth && past.size() < kPastRightEdgeLimit) past.push_back(drawn.back());
+  if (drawing_recorded()) {
+    test::DrawOp op{test::DrawOp::Kind::text, x, y, x + (vertical ? size : width), y + (vertical ? width : size), color,
+                    drawn.back()};
+    record_drawing_op(std::move(op));
+  }
+}
+
+void record_drawing_op(test::DrawOp op) {
+  auto& ops = system_state().ops;
+  if (ops.size() >= kDrawnTextLimit) ops.erase(ops.begin(), ops.begin() + kDrawnTextLimit / 2);
+  ops.push_back(std::move(op));
 }
 
 void run_present_hooks(const std::uint32_t* frame) {
   for (const auto& hook : system_state().hooks) hook(frame);
+  system_state().ops.clear();
 }
 
 }  // namespace plat

@@ -22,6 +22,8 @@ struct SystemState {
   std::vector<test::DrawnText> drawn;
   std::vector<test::DrawnText> past_right_edge;
   std::vector<test::PresentHook> hooks;
+  bool recording_drawing = false;
+  std::vector<test::DrawOp> ops;  // since the last present
   int presents = 0;
   bool closed = false;  // DxLib_End has run
   bool init_fails = false;  // tests: DxLib_Init reports a failure
@@ -30,6 +32,11 @@ SystemState& system_state();
 
 // Set by the SIGINT/SIGTERM handler; the next pump reports the window gone.
 extern volatile std::sig_atomic_t g_signalled;
+
+// The drawing record of the test support: whether it is on, and one
+// operation added to it.
+inline bool drawing_recorded() { return system_state().recording_drawing; }
+void record_drawing_op(test::DrawOp op);
 
 // Replaces the active backend with a fresh headless one (test reset).
 void use_headless_backend();

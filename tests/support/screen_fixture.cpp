@@ -12,6 +12,7 @@
 #include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
+#include "ui/assets.h"
 
 namespace testing_support {
 
@@ -157,12 +158,16 @@ bool frame_keep(const std::string& name) {
 void ScreenTest::SetUp() {
   program_restart();
   text_table_fill();
+  layout_check_begin();
   ASSERT_EQ(DxLib_Init(), 0);
+  fonts_create();
+  click_tables_fill();
 }
 
 void ScreenTest::TearDown() {
   check_drawn_text();
   check_format_mismatches();
+  layout_check_detach();
   DxLib_End();
 }
 
@@ -171,8 +176,10 @@ void ScreenTest::restart_kit(const std::function<void()>& before_init) {
   check_format_mismatches();
   DxLib_End();
   t::reset();
+  layout_check_attach();
   if (before_init) before_init();
   ASSERT_EQ(DxLib_Init(), 0);
+  fonts_create();
 }
 
 bool ScreenTest::real_texts_load(std::uint8_t lang) {

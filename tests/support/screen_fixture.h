@@ -1,8 +1,9 @@
 // The screen-test fixture: a screen routine run on the headless kit in a
 // temporary working folder, on a world at program start, with a text table in
 // which entry n reads "E<n>"; input queued as a player gives it; lookups of
-// the text drawn; and two checks that fail the test: a text that runs past the
-// frame's right edge, and format arguments that do not fit their format.
+// the text drawn; and the checks that fail the test: a text that runs past the
+// frame's right edge, format arguments that do not fit their format, and the
+// layout of each presented picture.
 //
 // The free helpers serve tests that are not screen tests too (a bout driver's
 // fixture wanting the text table, a whole-game run checking what it drew).
@@ -79,6 +80,29 @@ void check_drawn_text();
 // and its arguments, and clears the record.
 void check_format_mismatches();
 
+// ---- the layout check ------------------------------------------------------------
+// On in every ScreenTest from its set-up: each presented picture fails the
+// test (once per case) where two texts' boxes meet and both stay visible, a
+// text crosses the edge of the screen or of a panel of the frame
+// (ui_frame_panels) whose box the picture drew, or a picture is drawn over a
+// text still visible; and each click rectangle in which a hit test finds the
+// press fails it when the picture presented before shows nothing inside (a
+// box or picture over the whole screen or a whole panel, and a box in black,
+// count as nothing). A text's box is as long as its advance and as high as
+// its size; the same text drawn again at the same place, and what a box or
+// picture hides before it is presented, are no overlap. Each failure names
+// the texts (with their entries) and the rectangles. What the game draws so
+// on purpose is listed with its reason in layout_check.cpp.
+//
+// Off, and on again, for the rest of the test: for a picture that is
+// deliberately not a screen (say why at the call).
+void layout_check(bool on);
+// The fixture's own calls: a new test (its cases not yet reported), the
+// check put on the kit again after a reset, and taken off.
+void layout_check_begin();
+void layout_check_attach();
+void layout_check_detach();
+
 // ---- frames kept on purpose ----------------------------------------------------
 // Writes the back buffer to <build>/frames/<name>.png, a picture to look at
 // whether or not the test fails. False when it cannot be written.
@@ -87,14 +111,16 @@ bool frame_keep(const std::string& name);
 // ---- the fixture -------------------------------------------------------------------
 class ScreenTest : public ::testing::Test {
  protected:
-  // The kit reset, the world at program start, the "E<n>" table, DxLib_Init.
+  // The kit reset, the world at program start, the "E<n>" table, DxLib_Init,
+  // and what start-up gives every screen: the two fonts and the click tables.
   void SetUp() override;
   // The checks, then DxLib_End.
   void TearDown() override;
 
   // The kit ended and started again on the same folder: the checks,
-  // DxLib_End, the kit reset, `before_init` (e.g. ChangeWindowMode) and
-  // DxLib_Init. The world and the text table stay as they are.
+  // DxLib_End, the kit reset, `before_init` (e.g. ChangeWindowMode),
+  // DxLib_Init and the two fonts. The world and the text table stay as they
+  // are.
   void restart_kit(const std::function<void()>& before_init = {});
   // A new start of the program on the same folder: TearDown() and SetUp()
   // again (the test's own overrides included), so the world is back at
