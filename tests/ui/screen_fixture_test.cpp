@@ -187,8 +187,8 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
       {{315, 200}, {310, 195, 320, 205}, {}},  // a line
       {{415, 205}, {410, 205, 430, 215}, {}},  // a box
       {{150, 105}, {92, 97, 183, 114}, {}},    // the row's right slot, its label in the left one
-      {{50, 110}, {20, 100, 80, 116},          // only the button field's box
-       {"a click is answered at (20, 100)-(80, 116) (inclusive), where nothing is drawn"}},
+      {{50, 310}, {20, 300, 80, 316},          // only the button field's box
+       {"a click is answered at (20, 300)-(80, 316) (inclusive), where nothing is drawn"}},
       {{500, 300}, {600, 400, 620, 420}, {}},  // a rectangle the press is not in
   };
   for (const Case& c : cases) {
