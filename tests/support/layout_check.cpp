@@ -50,20 +50,30 @@ constexpr Box kScreen{0, 0, kWidth, kHeight};
 enum class Fault { overlap, picture, crossing, empty_click };
 
 // What a screen draws deliberately although the check would fail it. A row
-// holds when the entries concerned are its entries (an overlap: one text of
-// each; a picture over a text or a crossing text: the first) and every
+// holds when the entries concerned lie in its ranges (an overlap: one text in
+// each; a picture over a text or a crossing text: in the first) and every
 // rectangle concerned lies inside `region`.
+struct Entries {
+  int first, last;
+};
 struct Allowance {
   Fault fault;
-  std::array<int, 2> entries;
+  Entries one, other;
   Box region;
   const char* reason;
 };
 const Allowance kAllowances[] = {
     {Fault::overlap,
-     {4869, 4872},
+     {4869, 4869},
+     {4872, 4872},
      {403, 24, 637, 366},
      "the day's hub draws the no-bout mark of each line-up row and, for a bout, the vs mark over it"},
+    {Fault::overlap,
+     {6429, 6435},
+     {6441, 6445},
+     {3, 3, 637, 21},
+     "a tab's active look is drawn over its normal look, the same caption in both (formats that differ only in "
+     "the test's table)"},
 };
 
 // A text of the picture, in drawing order.
@@ -219,9 +229,9 @@ std::string describe(const Shown& s) {
   return d + "\"" + plat::utf8_from_cp932(s.text.text) + "\" at " + box_text(s.box);
 }
 
-bool is_entry(const Shown& s, int entry) {
+bool is_entry(const Shown& s, const Entries& range) {
   const std::vector<int>& entries = entries_of(s.text.text);
-  return std::find(entries.begin(), entries.end(), entry) != entries.end();
+  return std::any_of(entries.begin(), entries.end(), [&](int n) { return n >= range.first && n <= range.last; });
 }
 
 bool allowed(Fault fault, const std::vector<const Shown*>& texts, const std::vector<Box>& boxes) {
@@ -231,10 +241,10 @@ bool allowed(Fault fault, const std::vector<const Shown*>& texts, const std::vec
     for (const Shown* s : texts) holds = holds && within(s->box, a.region);
     for (const Box& b : boxes) holds = holds && within(b, a.region);
     if (texts.size() == 2) {
-      holds = holds && ((is_entry(*texts[0], a.entries[0]) && is_entry(*texts[1], a.entries[1])) ||
-                        (is_entry(*texts[0], a.entries[1]) && is_entry(*texts[1], a.entries[0])));
+      holds = holds && ((is_entry(*texts[0], a.one) && is_entry(*texts[1], a.other)) ||
+                        (is_entry(*texts[0], a.other) && is_entry(*texts[1], a.one)));
     } else if (texts.size() == 1) {
-      holds = holds && is_entry(*texts[0], a.entries[0]);
+      holds = holds && is_entry(*texts[0], a.one);
     }
     if (holds) return true;
   }

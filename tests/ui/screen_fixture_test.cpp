@@ -120,6 +120,7 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
       {"drawn again over a blanked box",
        [&] { text(200, 100, 108); blank(200, 100, 200 + w, 116); text(205, 100, 109); }, {}},
       {"the same text twice", [&] { text(200, 100, 110); text(200, 100, 110); }, {}},
+      {"a stack the day's hub draws on purpose", [&] { text(403, 100, 4869); text(403, 100, 4872); }, {}},
       {"both hidden before the present",
        [&] { text(200, 100, 111); text(205, 100, 112); blank(190, 90, 300, 130); }, {}},
       {"over what a box left visible",
