@@ -1,8 +1,11 @@
-// The network at its full 1024 hidden units: one forward pass, one forward
-// pass with its training step, and a whole bout's training.
+// The network at its full 1024 hidden units: one forward pass and one forward
+// pass with its training step on each instruction set the processor offers
+// (argument: 0 the baseline, 1 AVX2, 2 AVX-512), and a whole bout's training
+// on the widest.
 #include <benchmark/benchmark.h>
 
 #include "ai/deep.h"
+#include "ai/deep_kernels.h"
 #include "ai/deep_log.h"
 #include "ai/mt.h"
 #include "bout/engine/bout.h"
@@ -20,24 +23,36 @@ void network_make() {
   deep_t[12] = 1.0;
 }
 
+// Selects the path of the benchmark's argument; false (the run skipped) when
+// the processor lacks it.
+bool path_use(benchmark::State& state) {
+  if (deep_path_use(kDeepPaths[state.range(0)])) return true;
+  state.SkipWithError("the processor lacks this instruction set");
+  return false;
+}
+
 void BM_DeepForward(benchmark::State& state) {
   network_make();
+  if (!path_use(state)) return;
   for (auto _ : state) {
     deep_forward_run();
     benchmark::DoNotOptimize(deep_y.data());
   }
+  deep_path_use(deep_path_best());
 }
-BENCHMARK(BM_DeepForward)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeepForward)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_DeepForwardAndTrain(benchmark::State& state) {
   network_make();
+  if (!path_use(state)) return;
   for (auto _ : state) {
     deep_forward_run();
     deep_backprop_run(false, false);
     benchmark::ClobberMemory();
   }
+  deep_path_use(deep_path_best());
 }
-BENCHMARK(BM_DeepForwardAndTrain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeepForwardAndTrain)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // A bout of 60 steps, half of them the winner's: the charge and up to 30 examples.
 void BM_DeepTrainBout(benchmark::State& state) {

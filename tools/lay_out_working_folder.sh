@@ -12,4 +12,9 @@ mkdir -p "$home"/data/{dat,csv,heyabetu} "$home"/aidata/now "$home"/kaiwadata "$
 for n in 1 2 3 4 5; do
   mkdir -p "$home/save/save$n/dat" "$home/save/save$n/csv" "$home/aidata/s$n"
 done
-cp -R "$supplied"/. "$home"/
+# Everything supplied but the slot names is updated on every run. The names
+# (five empty ones) are laid out once: from then on the file is the player's.
+for entry in "$supplied"/*; do
+  [ "${entry##*/}" = save ] || cp -R "$entry" "$home"/
+done
+[ -e "$home/save/savename.dat" ] || cp "$supplied/save/savename.dat" "$home/save/savename.dat"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/deep_kernels.h"
 #include "ai/deep_log.h"
 #include "ai/mt.h"
 #include "model/file_io.h"
@@ -15,10 +16,12 @@
 #include "model/world_reset.h"
 #include "model/zero_fill.h"
 
-std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
-std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
-std::array<double, kDeepHiddenMax> deep_b_hidden{};
-std::array<double, kDeepOutputs> deep_b_out{};
+// Aligned to a cache line, so that no vector load of a weight row or of the
+// working vectors below straddles two lines (the rows of W1 are whole lines).
+alignas(64) std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
+alignas(64) std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
+alignas(64) std::array<double, kDeepHiddenMax> deep_b_hidden{};
+alignas(64) std::array<double, kDeepOutputs> deep_b_out{};
 
 namespace {
 constexpr const char* kDeepPath = paths.deep_dat;
@@ -78,12 +81,12 @@ int deep_save() {
   return -1;
 }
 
-std::array<double, kDeepInputs> deep_x{};
-std::array<double, kDeepHiddenMax> deep_h{};
-std::array<double, kDeepOutputs> deep_y{};
-std::array<double, kDeepOutputs> deep_t{};
-std::array<double, kDeepOutputs> deep_e{};
-std::array<double, kDeepHiddenMax> deep_d{};
+alignas(64) std::array<double, kDeepInputs> deep_x{};
+alignas(64) std::array<double, kDeepHiddenMax> deep_h{};
+alignas(64) std::array<double, kDeepOutputs> deep_y{};
+alignas(64) std::array<double, kDeepOutputs> deep_t{};
+alignas(64) std::array<double, kDeepOutputs> deep_e{};
+alignas(64) std::array<double, kDeepHiddenMax> deep_d{};
 DeepStats deep_stats{};
 
 void deep_stats_day_reset() {
@@ -188,26 +191,49 @@ void deep_input_step(const DeepSituation& s) {
 
 double sigmoid(double s) { return 1.0 / (1.0 + std::exp(-s)); }
 
-// Each sum starts at its bias and adds its terms in input (or hidden) order;
-// the loops run over the layer's units innermost so each weight row is read
-// contiguously, which leaves every unit's order of additions unchanged.
+namespace {
+// The rows of W1 with their inputs: first those of the inputs that are not 0,
+// in input order, then those of the inputs that are 0.
+struct InputRows {
+  std::array<double*, kDeepInputs> rows;
+  std::array<double, kDeepInputs> xs;
+  int nonzero;
+};
+
+InputRows input_rows() {
+  InputRows in;
+  int front = 0;
+  int back = kDeepInputs;
+  for (int i = 0; i < kDeepInputs; ++i) {
+    // Without a branch: which inputs are 0 changes from one example to the next.
+    const double xi = deep_x[static_cast<std::size_t>(i)];
+    const int zero = xi == 0.0 ? 1 : 0;
+    const auto at = static_cast<std::size_t>(front + zero * (back - 1 - front));
+    in.rows[at] = deep_w_in[static_cast<std::size_t>(i)].data();
+    in.xs[at] = xi;
+    front += 1 - zero;
+    back -= zero;
+  }
+  in.nonzero = front;
+  return in;
+}
+}  // namespace
+
+// Each sum starts at its bias and adds its terms in input (or hidden) order,
+// one rounded multiply and one rounded add a term (deep_kernels.h). An input
+// of 0 adds a zero to every unit's sum as long as the weights are finite (all
+// the network ever makes), and that can change a sum only from -0.0 to 0.0,
+// which the activation turns into 0.5 all the same: the rows of the inputs
+// that are 0 are left out.
 void deep_forward_run() {
   const int n = deep_units_in_use();
+  const InputRows in = input_rows();
   double* h = deep_h.data();
-  std::copy_n(deep_b_hidden.data(), n, h);
-  for (int i = 0; i < kDeepInputs; ++i) {
-    const double xi = deep_x[static_cast<std::size_t>(i)];
-    const double* w = deep_w_in[static_cast<std::size_t>(i)].data();
-    for (int j = 0; j < n; ++j) h[j] += xi * w[j];
-  }
+  deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, h);
   for (int j = 0; j < n; ++j) h[j] = act(h[j]);
 
-  std::array<double, kDeepOutputs> sum = deep_b_out;
-  for (int j = 0; j < n; ++j) {
-    const double hj = h[j];
-    const double* w = deep_w_out[static_cast<std::size_t>(j)].data();
-    for (int k = 0; k < kDeepOutputs; ++k) sum[static_cast<std::size_t>(k)] += hj * w[k];
-  }
+  std::array<double, kDeepOutputs> sum;
+  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, sum.data());
   for (int k = 0; k < kDeepOutputs; ++k) deep_y[static_cast<std::size_t>(k)] = act(sum[static_cast<std::size_t>(k)]);
 }
 
@@ -260,21 +286,8 @@ void deep_backprop_run(bool charge_example, bool far_example) {
 
   // Hidden unit j's delta reads row j of W2 before that row is updated; no
   // other delta reads row j, so each row is finished in one pass.
-  const double* h = deep_h.data();
-  double* d = deep_d.data();
-  for (int j = 0; j < n; ++j) {
-    double* w = deep_w_out[static_cast<std::size_t>(j)].data();
-    double back = 0.0;
-    for (int k = 0; k < kDeepOutputs; ++k) back += e[k] * w[k];
-    d[j] = (1.0 - h[j]) * h[j] * back;
-    const double step = rate * h[j];
-    for (int k = 0; k < kDeepOutputs; ++k) w[k] += step * e[k];
-  }
-  for (int i = 0; i < kDeepInputs; ++i) {
-    const double step = rate * deep_x[static_cast<std::size_t>(i)];
-    double* w = deep_w_in[static_cast<std::size_t>(i)].data();
-    for (int j = 0; j < n; ++j) w[j] += step * d[j];
-  }
+  deep_kernels->hidden_deltas(deep_w_out.data(), e, deep_h.data(), rate, n, deep_d.data());
+  const InputRows in = input_rows();
+  deep_kernels->input_updates(in.rows.data(), in.xs.data(), in.nonzero, deep_b_hidden.data(), rate, deep_d.data(), n);
   for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * e[k];
-  for (int j = 0; j < n; ++j) deep_b_hidden[static_cast<std::size_t>(j)] += rate * d[j];
 }

@@ -40,7 +40,8 @@ void bug_flags_trace(const char* mode, const char* line) {
 }
 
 bool eventlog_write(const std::string& text) {
-  return file_append_checked(paths.eventlog_txt, text.data(), text.size()) == 0;
+  const std::string line = text.empty() || text.back() == '\n' ? text : text + '\n';
+  return file_append_checked(paths.eventlog_txt, line.data(), line.size()) == 0;
 }
 
 std::int64_t file_length(const std::string& path) {

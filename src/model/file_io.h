@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// The line end of every CSV the game writes: carriage return and line feed,
+// the header line included, as a spreadsheet reads them.
+inline constexpr char kCsvLineEnd[] = "\r\n";
+
 // Reads the whole file; false when it cannot be opened or read.
 bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 // Writes `size` bytes to a temporary file beside `path`, checking every write
@@ -31,6 +35,8 @@ void file_cut_back(const std::string& path, std::int64_t old_length);
 // it was new).
 int file_append_checked(const std::string& path, const void* data, std::size_t size);
 
-// Appends `text` to data/eventlog.txt by file_append_checked. False when it
+// Appends `text` to data/eventlog.txt by file_append_checked, with a line
+// feed after it when it does not end in one: every event line ends with its
+// own line end, whatever the next writer puts first. False when the log
 // cannot be opened or written whole.
 bool eventlog_write(const std::string& text);

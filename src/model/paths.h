@@ -269,6 +269,11 @@ struct GamePaths {
   const char* aidata_slot_stage_folder = "aidata\\s%d.new";  // slot n's learning tables being written
   const char* aidata_slot_old_folder = "aidata\\s%d.old";    // its old learning tables during the swap
   const char* slot_journal = "save\\save%d.swap";            // the new name of slot n while its swap runs
+  // A slot load copies the slot's files beside the working ones, then puts them in place.
+  const char* load_stage_folder = "data\\load.new";          // the slot's data files being copied back
+  const char* load_old_folder = "data\\load.old";            // the working data files they replace, meanwhile
+  const char* aidata_now_stage_folder = "aidata\\now.new";   // the slot's learning tables being copied back
+  const char* aidata_now_old_folder = "aidata\\now.old";     // the working tables they replace, meanwhile
 };
 inline constexpr GamePaths paths{};
 

@@ -271,7 +271,6 @@ constexpr std::array<SlotCsv, 8> kSlotCsvHeaders = {{
 }};
 static_assert(kSlotCsvHeaders.size() == kSlotCsvFiles.size());
 
-constexpr const char* kEol = "\r\n";
 
 
 bool file_exists_for_reading(const char* path) {
@@ -294,7 +293,7 @@ void name_set(std::array<char, N>& field, const char* text) {
 std::string sikona_row(int id, const char* name_utf8) {
   char line[64];
   std::snprintf(line, sizeof line, "%d,%d,%d,", id, year, month);
-  return line + plat::cp932_from_utf8(name_utf8) + kEol;
+  return line + plat::cp932_from_utf8(name_utf8) + kCsvLineEnd;
 }
 
 }  // namespace
@@ -303,7 +302,7 @@ std::string slot_csv_default_text(std::string_view file) {
   for (std::size_t i = 0; i < kSlotCsvFiles.size(); ++i) {
     if (file != kSlotCsvFiles[i]) continue;
     const SlotCsv& c = kSlotCsvHeaders[i];
-    std::string text = plat::cp932_from_utf8(c.header) + kEol;
+    std::string text = plat::cp932_from_utf8(c.header) + kCsvLineEnd;
     if (c.sikona_rows) {
       text += sikona_row(-999, "勝利の女神");
       text += sikona_row(-1, "該当なし");
@@ -369,7 +368,7 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 std::string settings_lines_text(std::span<const char* const> lines) {
   std::string utf8;
-  for (const char* l : lines) (utf8 += l) += kEol;
+  for (const char* l : lines) (utf8 += l) += kCsvLineEnd;
   return plat::cp932_from_utf8(utf8);
 }
 
@@ -384,20 +383,31 @@ int settings_csv_open(const char* path, const std::string& default_text, std::FI
 
 namespace {
 
-// One line by the settings-file rule: at most `width` characters, its line
-// feed counted; each character `keep` accepts goes to `take`. False at the
-// end of the file.
+// After a line of full width: its line end, when one follows, belongs to it;
+// any other character is left for the next line.
+void full_line_end_take(std::FILE* f) {
+  std::fpos_t at{};
+  if (std::fgetpos(f, &at) != 0) return;
+  const int c = text_getc(f);
+  if (c != '\n' && c != EOF) std::fsetpos(f, &at);
+}
+
+// One line by the settings-file rule: at most `width` characters besides its
+// line end (a longer line is cut there, its rest the next line); each
+// character `keep` accepts goes to `take`. False at the end of the file.
 template <class Keep, class Take>
 bool settings_line_scan(std::FILE* f, int width, Keep keep, Take take) {
-  int len = 0;
-  while (len < width) {
+  if (width < 1) return false;
+  for (int len = 0;; ++len) {
+    if (len == width) {
+      full_line_end_take(f);
+      return true;
+    }
     const int c = text_getc(f);
-    if (c == EOF) break;
-    ++len;
-    if (c == '\n') break;
+    if (c == EOF) return len > 0;
+    if (c == '\n') return true;
     if (keep(c)) take(c);
   }
-  return len > 0;
 }
 
 }  // namespace

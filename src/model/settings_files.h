@@ -95,8 +95,8 @@ int save_slot_files_create();
 // when the default cannot be written or the file still cannot be opened; 1
 // when the window is gone.
 int settings_csv_open(const char* path, const std::string& default_text, std::FILE*& f);
-// The digits-only line rule: reads one line of at most `width` characters,
-// its line feed counted (CR LF reads as LF; a longer line continues as the
+// The digits-only line rule: reads one line of at most `width` characters
+// besides its line end (CR LF reads as LF; a longer line continues as the
 // next one); `value` is its digits as one decimal number (none: 0;
 // saturating). False at the end of the file.
 bool digit_line_read(std::FILE* f, int width, std::int64_t& value);

@@ -444,11 +444,11 @@ void csv_write(const char* path, const std::string& text) {
 }
 
 void rijisen_csv_write() {
-  static const std::string header = plat::cp932_from_utf8("一門ID,一門名,年寄数,立候補数,当選数\n");
+  static const std::string header = plat::cp932_from_utf8("一門ID,一門名,年寄数,立候補数,当選数\r\n");
   std::string text = header;
   for (int f = 0; f < kItimonCount; ++f) {
     if (!faction_exists(f)) continue;
-    text += format_checked("%d,%s,%d,%d,%d\n", {f, faction_name(f), e.tosiyorisuu[at(f)], e.rikkouhosuu[at(f)],
+    text += format_checked("%d,%s,%d,%d,%d\r\n", {f, faction_name(f), e.tosiyorisuu[at(f)], e.rikkouhosuu[at(f)],
                                                 e.tousensuu[at(f)]});
   }
   csv_write(paths.debug_rijisen_csv, text);
@@ -468,7 +468,7 @@ void rijichousen_csv_write() {
   static const std::string header = plat::cp932_from_utf8(
       "年寄ID,年寄名,年,月,年齢,カテ,就任年,部屋ID,部屋名,一門ID,一門名,現役時通算力士ID,現役時四股名,師匠フラグ,人望,"
       "理事フラグ,継承者通算力士ID,継承予定力士,継承者年寄ID,継承予定年寄,選挙人望,立候補フラグ,当選フラグ,得票数,"
-      "理事選投票先,理事長選得票数,理事長選投票先\n");
+      "理事選投票先,理事長選得票数,理事長選投票先\r\n");
   std::string text = header;
   for (int row = 0; row < kTosiyoriCount; ++row) {
     const TosiyoriRecord& t = row_of(row);
@@ -479,7 +479,7 @@ void rijichousen_csv_write() {
         tosiyori_row_valid(t.keishousha_tosiyoriID) ? text_of(row_of(t.keishousha_tosiyoriID).tosiyori_name) : "";
     const std::string heya = heya_id_valid(t.heyaID) ? text_of(heya_name[at(t.heyaID)]) : "";
     text += format_checked(
-        "%d,%s,%d,%d,%d,%s,%d,%d,%s,%d,%s,%d,%s,%d,%d,%d,%d,%s,%d,%s,%d,%d,%d,%d,%d,%d,%d\n",
+        "%d,%s,%d,%d,%d,%s,%d,%d,%s,%d,%s,%d,%s,%d,%d,%d,%d,%s,%d,%s,%d,%d,%d,%d,%d,%d,%d\r\n",
         {row, text_of(t.tosiyori_name), year, month, t.age, category_text(t), t.shuuninnen, t.heyaID, heya,
          t.itimonID, faction_name(t.itimonID), t.geneki_rikisiID, text_of(t.geneki_sikona), t.sisyou_flag, t.jinbou,
          static_cast<std::int8_t>(t.riji_flag), holder_id, holder, t.keishousha_tosiyoriID, successor,

@@ -274,10 +274,10 @@ bool max_mode() { return maxmodesettei == 1 && game_mode[kGameModePlayMode] == 0
 
 // ---- reincarnation settings -------------------------------------------------------------
 std::string rinne_settings_default_text() {
-  std::string utf8 = "輪廻させる能力値を選択\r\n0で輪廻させない1で輪廻させる\r\n";
+  std::string utf8 = std::string("輪廻させる能力値を選択") + kCsvLineEnd + "0で輪廻させない1で輪廻させる" + kCsvLineEnd;
   for (const RinneLine& l : kRinneDefaults) {
-    (utf8 += l.label) += "\r\n";
-    (utf8 += std::to_string(l.value)) += "\r\n";
+    (utf8 += l.label) += kCsvLineEnd;
+    (utf8 += std::to_string(l.value)) += kCsvLineEnd;
   }
   return plat::cp932_from_utf8(utf8);
 }

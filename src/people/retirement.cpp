@@ -23,13 +23,12 @@ using V = RetireSettings;
 
 constexpr int kNoticeEntry = 11082;      // the processing notice
 constexpr int kOwnEmptiedEntry = 11084;  // the player's stable lost its last wrestler (two lines)
-constexpr int kRetireLineFail = 11086;   // the event log's failure pairs: the line, A, B, its bare end
-constexpr int kCateALineFail = 11088;
-constexpr int kCateBLineFail = 11090;
-constexpr int kLineEndFail = 11092;
+constexpr int kRetireLineFail = 11086;   // the event log's failure pair for the retirement line
 constexpr int kPlayModeOwnWrestler = 2;
 
-// Effect 5: the retirement line of a wrestler who reached jyuuryou, in two appends.
+// Effect 5: the retirement line of a wrestler who reached jyuuryou, its
+// category's completion (or the bare line end) after it, in one append, so
+// the line is never left open.
 int retirement_line_write(int slot) {
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
   if (r.saikoui_nameid >= banduke_class::makusita) return kEventWritten;
@@ -38,17 +37,17 @@ int retirement_line_write(int slot) {
   static const std::string kCateBLineText = plat::cp932_from_utf8(" Ｂカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
   const std::string heya = heya_id_valid(r.heyaID) ? text_of(heya_name[static_cast<std::size_t>(r.heyaID)]) : "";
   const char* best = rank_class_name(r.saikoui_nameid);
-  char line[256];
-  std::snprintf(line, sizeof line, kLine.c_str(), heya.c_str(), text_of(sikona_table[static_cast<std::size_t>(slot)]).c_str(),
+  char part[256];
+  std::snprintf(part, sizeof part, kLine.c_str(), heya.c_str(), text_of(sikona_table[static_cast<std::size_t>(slot)]).c_str(),
                 static_cast<int>(r.age), best);
-  if (event_line(line, kRetireLineFail, -1) != kEventWritten) return kEventEnded;
+  const std::string line = part;
 
   const int category = name_category(slot);
-  if (category != kCateA && category != kCateB) return event_line("\n", kLineEndFail, -1);
+  if (category != kCateA && category != kCateB) return event_line(line + "\n", kRetireLineFail, -1);
   const VacantStocks c = vacant_stocks_count();
-  std::snprintf(line, sizeof line, (category == kCateA ? kCateALineText : kCateBLineText).c_str(),
+  std::snprintf(part, sizeof part, (category == kCateA ? kCateALineText : kCateBLineText).c_str(),
                 static_cast<int>(houshoukin[static_cast<std::size_t>(slot)]), c.vacant, c.reserved);
-  return event_line(line, category == kCateA ? kCateALineFail : kCateBLineFail, -1);
+  return event_line(line + part, kRetireLineFail, -1);
 }
 
 // Effect 2 for the player's stable outside own-wrestler mode.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -130,7 +131,7 @@ void csv_heya_field(std::string& line, std::int32_t heya) {
 }
 void csv_line_end(std::string& line) {
   if (!line.empty() && line.back() == ',') line.pop_back();
-  line += "\r\n";
+  line += kCsvLineEnd;
 }
 
 bool csv_file_write(const char* path, const char* mode, const char* header, int rows, std::string (*row)(int),
@@ -141,7 +142,7 @@ bool csv_file_write(const char* path, const char* mode, const char* header, int 
     return false;
   }
   std::string block;
-  if (header != nullptr) block = plat::cp932_from_utf8(header) + "\r\n";
+  if (header != nullptr) block = plat::cp932_from_utf8(header) + kCsvLineEnd;
   for (int i = 0; i < rows; ++i) {
     block += row(i);
     if (block.size() >= 65536) {

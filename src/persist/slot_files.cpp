@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "model/field_table.h"
@@ -115,50 +118,138 @@ bool remove_tree(const std::string& game_path) {
   return !ec && !exists(game_path);
 }
 
-std::string slot_path(const char* format, int n) { return numbered_path(format, n); }
-std::string journal_path(int n) { return slot_path(paths.slot_journal, n); }
-
-// The two folder pairs of a slot: the live folder, its staged and its old copy.
-struct SlotFolders {
-  std::string live, stage, old;
-};
-std::array<SlotFolders, 2> slot_folders(int n) {
-  return {{{slot_path(paths.slot_folder, n), slot_path(paths.slot_stage_folder, n), slot_path(paths.slot_old_folder, n)},
-           {slot_path(paths.aidata_slot_folder, n), slot_path(paths.aidata_slot_stage_folder, n),
-            slot_path(paths.aidata_slot_old_folder, n)}}};
+// Removes the folders `roots` whole, then makes `folders`; false when one
+// cannot be made.
+bool folders_fresh(std::initializer_list<std::string> roots, std::initializer_list<std::string> folders) {
+  for (const std::string& root : roots) remove_tree(root);
+  std::error_code ec;
+  for (const std::string& folder : folders) {
+    fs::create_directories(plat::host_path(folder.c_str()), ec);
+    if (ec) return false;
+  }
+  return true;
 }
 
-// The old folders removed: csv first, then dat, then the rest.
-int old_folders_remove(int n) {
-  const std::array<SlotFolders, 2> f = slot_folders(n);
-  if (!exists(f[0].old) && !exists(f[1].old)) return kSwapDone;
-  if (!remove_tree(path_join(f[0].old, "csv"))) return kSwapOldKept;
-  if (!remove_tree(path_join(f[0].old, "dat")) || !remove_tree(f[0].old) || !remove_tree(f[1].old)) {
+// The regular files directly in `folder`, by their game names.
+std::set<std::string> files_in(const std::string& folder) {
+  std::set<std::string> names;
+  WIN32_FIND_DATAA found{};
+  HANDLE find = FindFirstFileA(path_join(folder, "*.*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.emplace(found.cFileName);
+  } while (FindNextFileA(find, &found) != FALSE);
+  FindClose(find);
+  return names;
+}
+
+// ---- sets put in place together --------------------------------------------------------
+// One file or folder of a set: its new version at `stage` ("" when the live
+// one only goes); while the set goes in, the one in use at `live` waits at `old`.
+struct StagedPath {
+  std::string live, stage, old;
+};
+
+// Every path of the set put in place, in order: the live one moved to its old
+// place when it is there, then the staged one renamed in. A path whose stage
+// is missing is passed over (it went in before an interruption). When a
+// rename fails, the renames made are undone: false, the live paths as before.
+bool set_swap(std::span<const StagedPath> set) {
+  std::vector<std::pair<const std::string*, const std::string*>> done;  // renames made, to undo
+  auto rename = [&](const std::string& from, const std::string& to) {
+    if (!plat::path_rename(from.c_str(), to.c_str())) return false;
+    done.emplace_back(&from, &to);
+    refresh_if_stale();
+    return true;
+  };
+  bool ok = true;
+  for (const StagedPath& p : set) {
+    if (!p.stage.empty() && !exists(p.stage)) continue;
+    ok = (!exists(p.live) || rename(p.live, p.old)) && (p.stage.empty() || rename(p.stage, p.live));
+    if (!ok) break;
+  }
+  if (ok) return true;
+  for (auto it = done.rbegin(); it != done.rend(); ++it) plat::path_rename(it->second->c_str(), it->first->c_str());
+  return false;
+}
+
+// A swap undone, the last path first: each staged path back to its stage and
+// its old one back in place.
+void set_unswap(std::span<const StagedPath> set) {
+  for (auto it = set.rbegin(); it != set.rend(); ++it) {
+    if (!it->stage.empty()) plat::path_rename(it->live.c_str(), it->stage.c_str());
+    if (exists(it->old)) plat::path_rename(it->old.c_str(), it->live.c_str());
+  }
+}
+
+// The old places a swap left removed: `old_root`'s csv folder first, then
+// its dat folder, then the rest of it and the folder `also`.
+int olds_remove(const std::string& old_root, const std::string& also) {
+  if (!exists(old_root) && !exists(also)) return kSwapDone;
+  if (!remove_tree(path_join(old_root, "csv"))) return kSwapOldKept;
+  if (!remove_tree(path_join(old_root, "dat")) || !remove_tree(old_root) || !remove_tree(also)) {
     return kSwapOldDatKept;
   }
   return kSwapDone;
 }
 
-// The staged folders renamed in, each live one moved aside first. Where a
-// rename fails, the ones done are undone.
-bool folders_swap(int n) {
-  const std::array<SlotFolders, 2> f = slot_folders(n);
-  std::vector<std::pair<std::string, std::string>> done;  // renames made, to undo
-  auto rename = [&](const std::string& from, const std::string& to) {
-    if (!plat::path_rename(from.c_str(), to.c_str())) return false;
-    done.emplace_back(from, to);
-    return true;
-  };
-  bool ok = true;
-  for (const SlotFolders& s : f) {
-    if (!ok) break;
-    if (!exists(s.stage)) continue;  // swapped in before an interruption
-    if (exists(s.live) && !rename(s.live, s.old)) ok = false;
-    if (ok && !rename(s.stage, s.live)) ok = false;
+// ---- a slot's folders ------------------------------------------------------------------
+std::string slot_path(const char* format, int n) { return numbered_path(format, n); }
+std::string journal_path(int n) { return slot_path(paths.slot_journal, n); }
+
+// The two folders of a slot, swapped whole.
+std::array<StagedPath, 2> slot_folders(int n) {
+  return {{{slot_path(paths.slot_folder, n), slot_path(paths.slot_stage_folder, n), slot_path(paths.slot_old_folder, n)},
+           {slot_path(paths.aidata_slot_folder, n), slot_path(paths.aidata_slot_stage_folder, n),
+            slot_path(paths.aidata_slot_old_folder, n)}}};
+}
+bool folders_swap(int n) { return set_swap(slot_folders(n)); }
+int old_folders_remove(int n) {
+  const std::array<StagedPath, 2> f = slot_folders(n);
+  return olds_remove(f[0].old, f[1].old);
+}
+
+// ---- a load's set ------------------------------------------------------------------------
+// The staged files of `stage` replace those of `live`; with `empties` every
+// other file of `live` goes too.
+void folder_set_add(std::vector<StagedPath>& set, const std::string& live, const std::string& stage,
+                    const std::string& old, bool empties) {
+  const std::set<std::string> staged = files_in(stage);
+  for (const std::string& f : staged) set.push_back({path_join(live, f), path_join(stage, f), path_join(old, f)});
+  if (!empties) return;
+  for (const std::string& f : files_in(live)) {
+    if (staged.count(f) == 0) set.push_back({path_join(live, f), "", path_join(old, f)});
   }
-  if (ok) return true;
-  for (auto it = done.rbegin(); it != done.rend(); ++it) plat::path_rename(it->second.c_str(), it->first.c_str());
-  return false;
+}
+
+// What a staged load puts in place: data/dat and data/csv emptied and
+// filled from their staging, then the plain files and the learning tables.
+std::vector<StagedPath> load_set() {
+  std::vector<StagedPath> set;
+  for (const char* sub : {"dat", "csv"}) {
+    folder_set_add(set, path_join(paths.data_folder, sub), path_join(paths.load_stage_folder, sub),
+                   path_join(paths.load_old_folder, sub), true);
+  }
+  folder_set_add(set, paths.data_folder, paths.load_stage_folder, paths.load_old_folder, false);
+  folder_set_add(set, paths.aidata_now_folder, paths.aidata_now_stage_folder, paths.aidata_now_old_folder, false);
+  return set;
+}
+
+// What an interrupted load left: each file it had moved aside goes back
+// where its working file is missing, then its folders are removed.
+void load_leftovers_clear() {
+  const std::pair<std::string, std::string> places[] = {
+      {path_join(paths.load_old_folder, "dat"), paths.data_dat_folder},
+      {path_join(paths.load_old_folder, "csv"), paths.data_csv_folder},
+      {paths.load_old_folder, paths.data_folder},
+      {paths.aidata_now_old_folder, paths.aidata_now_folder}};
+  for (const auto& [old, live] : places) {
+    for (const std::string& f : files_in(old)) {
+      const std::string to = path_join(live, f);
+      if (!exists(to)) plat::path_rename(path_join(old, f).c_str(), to.c_str());
+    }
+  }
+  load_stage_discard();
 }
 
 void name_set(int n, const std::array<char, kSlotNameBytes>& name) {
@@ -172,9 +263,15 @@ void name_set(int n, const std::array<char, kSlotNameBytes>& name) {
 }  // namespace
 
 int save_slot_names_read() {
+  if (!exists(paths.savename_dat)) {
+    // A fresh working folder: five empty names, written for the next reader.
+    save_slot_names = {};
+    save_slot_names_write();
+    return 0;
+  }
   std::vector<std::uint8_t> bytes;
-  if (!file_read_all(paths.savename_dat, bytes)) return -1;
-  std::memcpy(save_slot_names.data(), bytes.data(), std::min(bytes.size(), kNamesBytes));
+  if (!file_read_all(paths.savename_dat, bytes) || bytes.size() < kNamesBytes) return -1;
+  std::memcpy(save_slot_names.data(), bytes.data(), kNamesBytes);
   for (auto& name : save_slot_names) text_terminate(name.data(), name.size());
   return 0;
 }
@@ -183,7 +280,7 @@ int save_slot_names_write() { return file_write_replace(paths.savename_dat, save
 
 std::span<const SlotCopy> slot_copy_list() { return kCopyList; }
 
-int slot_copy_run(const std::string& from, const std::string& to, bool (*step_begin)(int step), bool strict) {
+int slot_copy_run(const std::string& from, const std::string& to, bool (*step_begin)(int step)) {
   int step = -1;
   for (const SlotCopy& row : kCopyList) {
     if (row.step != step) {
@@ -193,7 +290,7 @@ int slot_copy_run(const std::string& from, const std::string& to, bool (*step_be
     }
     auto copy = [&](const std::string& file) {
       const int r = copy_one(path_join(from, file), path_join(to, file));
-      if (r == -1 && strict) return kCopyFailed;
+      if (r == -1) return kCopyFailed;
       if (r == 1 && window_gone_check()) return kCopyGone;
       refresh_if_stale();
       return r == 1 ? 1 : 0;
@@ -228,14 +325,9 @@ std::string aidata_slot_folder(int n) { return slot_path(paths.aidata_slot_folde
 std::string aidata_slot_stage_folder(int n) { return slot_path(paths.aidata_slot_stage_folder, n); }
 
 bool slot_stage_begin(int n) {
-  slot_stage_discard(n);
-  std::error_code ec;
-  for (const std::string& folder : {path_join(slot_stage_folder(n), "dat"), path_join(slot_stage_folder(n), "csv"),
-                                    aidata_slot_stage_folder(n)}) {
-    fs::create_directories(plat::host_path(folder.c_str()), ec);
-    if (ec) return false;
-  }
-  return true;
+  return folders_fresh({slot_stage_folder(n), aidata_slot_stage_folder(n)},
+                       {path_join(slot_stage_folder(n), "dat"), path_join(slot_stage_folder(n), "csv"),
+                        aidata_slot_stage_folder(n)});
 }
 
 void slot_stage_discard(int n) {
@@ -255,11 +347,7 @@ int slot_stage_commit(int n, const std::array<char, kSlotNameBytes>& name) {
     name_set(n, name);
     if (save_slot_names_write() != 0) {
       save_slot_names[static_cast<std::size_t>(n - 1)] = old_name;
-      // Back to the old folders: the staged ones return to staging.
-      for (const SlotFolders& s : slot_folders(n)) {
-        plat::path_rename(s.live.c_str(), s.stage.c_str());
-        if (exists(s.old)) plat::path_rename(s.old.c_str(), s.live.c_str());
-      }
+      set_unswap(slot_folders(n));  // the staged folders back to staging, the old ones in place
       ok = false;
     }
   }
@@ -288,7 +376,7 @@ void slot_files_recover() {
       // A save never completed: its staging goes; an old folder whose live
       // folder is gone goes back in its place.
       slot_stage_discard(n);
-      for (const SlotFolders& s : slot_folders(n)) {
+      for (const StagedPath& s : slot_folders(n)) {
         if (exists(s.old) && !exists(s.live)) plat::path_rename(s.old.c_str(), s.live.c_str());
       }
     }
@@ -297,4 +385,31 @@ void slot_files_recover() {
     fs::remove(plat::host_path((journal_path(n) + ".tmp").c_str()), ec);
     old_folders_remove(n);
   }
+  load_leftovers_clear();
+}
+
+bool load_stage_begin() {
+  load_leftovers_clear();
+  // The working folders too: the staged files are renamed into them.
+  const std::string stage = paths.load_stage_folder, old = paths.load_old_folder;
+  return folders_fresh({}, {paths.data_dat_folder, paths.data_csv_folder, paths.aidata_now_folder,
+                            path_join(stage, "dat"), path_join(stage, "csv"), path_join(old, "dat"),
+                            path_join(old, "csv"), paths.aidata_now_stage_folder, paths.aidata_now_old_folder});
+}
+
+void load_stage_discard() {
+  for (const char* folder : {paths.load_stage_folder, paths.load_old_folder, paths.aidata_now_stage_folder,
+                             paths.aidata_now_old_folder}) {
+    remove_tree(folder);
+  }
+}
+
+int load_stage_commit() {
+  if (!set_swap(load_set())) {
+    load_leftovers_clear();  // whatever an undo could not move back goes back now
+    return kSwapFailed;
+  }
+  remove_tree(paths.load_stage_folder);
+  remove_tree(paths.aidata_now_stage_folder);
+  return olds_remove(paths.load_old_folder, paths.aidata_now_old_folder);
 }

@@ -3,14 +3,23 @@
 // histories between data/ and a slot (the same list serves the save and the
 // load), and the swap that puts a newly written slot in place of the old one.
 //
-// A slot save is written whole into staging folders beside the slot
-// (save/saveN.new, aidata/sN.new). Only then is the new name written into a
-// journal (save/saveN.swap), the old folders renamed aside (.old), the staged
-// folders renamed in, the name written into save/savename.dat, the journal
-// removed and the old folders deleted. A failure anywhere leaves the old slot
-// and its name whole; a swap cut short by the end of the program is finished
-// (or its staging removed) by slot_files_recover, which every slot routine
-// and start-up run first. So a slot is always wholly old or wholly new.
+// Both directions stage what they write. A slot save is written whole into
+// staging folders beside the slot (save/saveN.new, aidata/sN.new). Only then
+// is the new name written into a journal (save/saveN.swap), the old folders
+// renamed aside (.old), the staged folders renamed in, the name written into
+// save/savename.dat, the journal removed and the old folders deleted. A
+// failure anywhere leaves the old slot and its name whole; a swap cut short
+// by the end of the program is finished (or its staging removed) by
+// slot_files_recover, which every slot routine and start-up run first. So a
+// slot is always wholly old or wholly new.
+//
+// A slot load copies the slot's files into data/load.new and its learning
+// tables into aidata/now.new. Only when every copy has succeeded are they put
+// in place: every file of data/dat and data/csv and each plain file and
+// table replaced is moved aside into data/load.old or aidata/now.old, the
+// staged files renamed in, and what was moved aside deleted. A failure before
+// the last rename undoes the renames made, leaving the working files as they
+// were.
 #pragma once
 
 #include <array>
@@ -25,8 +34,9 @@ inline constexpr int kSlotNameBytes = 21;  // a name of 1-20 bytes and its termi
 extern std::array<std::array<char, kSlotNameBytes>, kSaveSlots> save_slot_names;
 
 // save/savename.dat (105 bytes) into save_slot_names; every name is kept
-// terminated. 0, or -1 when the file cannot be opened (the names stay as
-// they were).
+// terminated. A missing file is created with five empty names. 0, or -1 when
+// the file is there but cannot be read or is shorter (the names stay as they
+// were).
 int save_slot_names_read();
 // save_slot_names written whole to save/savename.dat through a temporary
 // file; 0, or -1 (the old file stays whole).
@@ -54,15 +64,16 @@ std::span<const SlotCopy> slot_copy_list();
 
 // Results of a copy run.
 inline constexpr int kCopyDone = 0;
-inline constexpr int kCopyFailed = -1;  // a copy whose source is there failed (strict runs only)
+inline constexpr int kCopyFailed = -1;  // a copy whose source is there failed
 inline constexpr int kCopyGone = -2;    // the window is gone (game_state 1)
 
 // Copies every row of the list from the folder `from` to the folder `to`
-// (game paths), overwriting. `step_begin` (may be nullptr) is called before
-// each step's first row, and false from it stops the run as a window gone;
-// the window is checked after every copy that succeeded. A strict run stops at a copy that fails while its source is
-// there; otherwise such a copy is passed over like a missing file.
-int slot_copy_run(const std::string& from, const std::string& to, bool (*step_begin)(int step), bool strict);
+// (game paths), overwriting; a missing source is passed over (and ends a
+// numbered family). `step_begin` (may be nullptr) is called before each
+// step's first row, and false from it stops the run as a window gone; the
+// window is checked after every copy that succeeded. The run stops at the
+// first copy that fails while its source is there.
+int slot_copy_run(const std::string& from, const std::string& to, bool (*step_begin)(int step));
 
 // ---- the folders of slot n (1-5) -----------------------------------------------------
 std::string slot_folder(int n);        // save\saveN
@@ -87,6 +98,24 @@ inline constexpr int kSwapOldDatKept = -3;  // the same for the old dat folder (
 // removed. On a failure before the name is written every step is undone.
 int slot_stage_commit(int n, const std::array<char, kSlotNameBytes>& name);
 
+// ---- a load's staging (paths.load_stage_folder, paths.aidata_now_stage_folder) ----------
+// Empty staging folders for a load (data/load.new with dat and csv,
+// aidata/now.new) and the folders the replaced files wait in; false when
+// they cannot be made. The copy list goes below data/load.new as below
+// data/, the learning tables into aidata/now.new.
+bool load_stage_begin();
+// Removes a load's staging.
+void load_stage_discard();
+// Puts the staged load in place: every file of data/dat and data/csv is
+// replaced by the staged ones, each plain file and learning table staged
+// replaces its working one, and the replaced files are deleted. kSwapFailed
+// when a rename fails (every one made undone, the staging removed: the
+// working files as before); kSwapOldKept or kSwapOldDatKept when the replaced
+// files of data/csv or of data/dat (or the others) could not all be deleted;
+// else kSwapDone.
+int load_stage_commit();
+
 // Finishes a swap the journal shows was under way and removes what an
-// unfinished slot save left, for every slot.
+// unfinished slot save left, for every slot; puts back what an interrupted
+// load had moved aside and removes its staging.
 void slot_files_recover();

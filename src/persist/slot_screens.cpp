@@ -14,7 +14,6 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
-#include "persist/folders.h"
 #include "persist/save_file.h"
 #include "persist/slot_files.h"
 #include "persist/slot_updates.h"
@@ -137,7 +136,7 @@ int slot_stage_write(int n) {
     refresh_if_stale();
   }
 
-  switch (slot_copy_run("data", slot_stage_folder(n), save_step_begin, true)) {
+  switch (slot_copy_run(paths.data_folder, slot_stage_folder(n), save_step_begin)) {
     case kCopyDone: return 0;
     case kCopyGone: return -2;
     default: return -1;
@@ -181,12 +180,15 @@ bool load_step_begin(int step) {
   return !window_gone_check();
 }
 
-// A held table read from the slot (copied into aidata/now/ first) or from
+// A held table read from the slot (staged, then put in aidata/now/) or from
 // aidata/now/ when the slot has no file of it.
 struct LearningSource {
   HeldLearningTable table;
   bool from_slot;
 };
+
+// The training table below a slot folder and below the load's staging.
+constexpr const char* kTrainingInSlot = "dat\\training.dat";
 
 // Everything the load needs, checked before anything changes.
 struct LoadPlan {
@@ -212,7 +214,7 @@ int load_plan_make(int n, LoadPlan& p) {
     return -1;
   }
 
-  const std::string slot_training = path_join(slot_folder(n), "dat\\training.dat");
+  const std::string slot_training = path_join(slot_folder(n), kTrainingInSlot);
   p.slot_has_training = file_exists(slot_training);
   if (!keiko_plan_stage(p.slot_has_training ? slot_training.c_str() : paths.training_dat, p.plan)) {
     load_refused(kLoadMissing);
@@ -232,9 +234,59 @@ int load_plan_make(int n, LoadPlan& p) {
   return 0;
 }
 
-// The world replaced by the slot's. False when the load ends early (window
-// gone, or a learning file that cannot be read after all).
-bool load_apply(int n, const LoadPlan& p) {
+// Slot n's files staged: the copy list, the learning tables the slot holds
+// and, when the slot has no training table, the working one (data/dat/
+// training.dat keeps the plan the load read). 0; -1 when a copy failed;
+// -2 when the window is gone.
+int load_stage_write(int n, const LoadPlan& p) {
+  if (!load_stage_begin()) return -1;
+  switch (slot_copy_run(slot_folder(n), paths.load_stage_folder, load_step_begin)) {
+    case kCopyDone: break;
+    case kCopyGone: return -2;
+    default: return -1;
+  }
+  if (!p.slot_has_training &&
+      CopyFileA(paths.training_dat, path_join(paths.load_stage_folder, kTrainingInSlot).c_str(), FALSE) == FALSE) {
+    return -1;
+  }
+  notice_show({{1274, 250, 208}, {4607, 250, 240}}, false);
+  if (window_gone_check()) return -2;
+  for (const LearningSource& s : p.learning) {
+    if (!s.from_slot) continue;
+    const std::string to = path_join(paths.aidata_now_stage_folder, s.table.file);
+    if (CopyFileA(path_join(aidata_slot_folder(n), s.table.file).c_str(), to.c_str(), FALSE) == FALSE) return -1;
+    refresh_if_stale();
+  }
+  return 0;
+}
+
+// The staged files put in place of the working ones. False when the load
+// ends here (a refusal shown, or the window gone), the working files then as
+// they were unless only their old copies could not be removed.
+bool load_files_commit(int n, const LoadPlan& p) {
+  const int staged = load_stage_write(n, p);
+  if (staged != 0) {
+    load_stage_discard();
+    if (staged == -1) load_refused(kLoadMissing);
+    return false;
+  }
+  notice_show({{1274, 250, 208}, {4609, 250, 240}}, false);
+  if (window_gone_check()) {
+    load_stage_discard();
+    return false;
+  }
+  switch (load_stage_commit()) {
+    case kSwapFailed: load_refused(kLoadMissing); return false;
+    case kSwapOldKept: strip_message(4608); return !window_gone_check();
+    case kSwapOldDatKept: strip_message(4610); return !window_gone_check();
+    default: return true;
+  }
+}
+
+// The world in memory replaced by the slot's, after its files. False when
+// the load ends early (window gone, or a learning file that cannot be read
+// after all).
+bool load_apply(const LoadPlan& p) {
   keiko_plan_commit(p.plan);
   // A shorter save holds no memory-mode bytes: it counts as saved in this run's mode.
   memoryfusokuflag_saved = memoryfusokuflag;
@@ -252,41 +304,20 @@ bool load_apply(int n, const LoadPlan& p) {
   notice_show({{1274, 250, 208}, {4607, 250, 240}}, false);
   if (window_gone_check()) return false;
   for (const LearningSource& s : p.learning) {
-    const std::string now = path_join(paths.aidata_now_folder, s.table.file);
-    if (s.from_slot) CopyFileA(path_join(aidata_slot_folder(n), s.table.file).c_str(), now.c_str(), FALSE);
     refresh_if_stale();
-    if (!file_read_exact(now.c_str(), s.table.table, s.table.bytes)) {
+    if (!file_read_exact(path_join(paths.aidata_now_folder, s.table.file).c_str(), s.table.table, s.table.bytes)) {
       load_refused(kLoadMissing);
       return false;
     }
-    refresh_if_stale();
   }
-
-  if (data_csv_folder_clear() != 1) {
-    if (game_state == kGameStateQuit) return false;
-    strip_message(4608);
-    if (window_gone_check()) return false;
-  }
-  notice_show({{1274, 250, 208}, {4609, 250, 240}}, false);
-  if (window_gone_check()) return false;
-  if (data_dat_folder_clear() != 1) {
-    if (game_state == kGameStateQuit) return false;
-    strip_message(4610);
-    if (window_gone_check()) return false;
-  }
-
-  if (slot_copy_run(slot_folder(n), "data", load_step_begin, false) == kCopyGone) return false;
-  // The training plan always has its file, the slot's or the one read.
-  if (!p.slot_has_training) keiko_plan_write();
   refresh_if_stale();
-
   return slot_world_update(markers);
 }
 
 }  // namespace
 
 // ---- saving -----------------------------------------------------------------------------------
-void slot_save_list_draw() { slot_list_draw(kSaveList); }
+bool slot_save_list_draw() { return slot_list_draw(kSaveList); }
 
 void slot_save_run() {
   if (!game_running()) {
@@ -294,7 +325,10 @@ void slot_save_run() {
     return;
   }
   slot_files_recover();
-  slot_save_list_draw();
+  if (!slot_save_list_draw()) {
+    save_failed();  // no names, no list to choose from
+    return;
+  }
   help_lines_draw(kSaveList);
   present_frame();
 
@@ -353,8 +387,10 @@ void slot_load_confirm_draw(std::int32_t slot) { confirm_page_draw(kLoadConfirm,
 
 void slot_load_run() {
   slot_files_recover();
-  slot_load_list_draw();
-  if (game_state == kGameStateQuit) return;
+  if (slot_load_list_draw() == 0) {
+    if (game_state != kGameStateQuit) load_refused(kLoadMissing);  // no names, no list to choose from
+    return;
+  }
   const int choice = slot_list_choose();
   if (choice == kChoiceGone || choice == kBackRow) return;
   screen_id = ScreenId::season;
@@ -373,7 +409,8 @@ void slot_load_run() {
   const int n = choice + 1;
   LoadPlan plan;
   if (load_plan_make(n, plan) != 0) return;
-  if (!load_apply(n, plan)) return;
+  if (!load_files_commit(n, plan)) return;
+  if (!load_apply(plan)) return;
 
   fast_forward_mode = kFastForwardOff;
   fast_forward_day = kFastForwardNoDay;

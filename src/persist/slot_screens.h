@@ -3,29 +3,31 @@
 // unit (persist/slot_files.h): the world as save.dat, the learning tables
 // this run holds (aidata/now/ is rewritten on the way) and copies of the
 // record files, archives, recordings and CSV histories of data/; then the
-// season goes on. Loading checks the slot's files, then replaces the running
-// world with the slot's, copies the slot's files back into data/, brings the
-// world up to date (persist/slot_updates.h) and resumes the season at the
-// screen the save recorded.
+// season goes on. Loading checks the slot's files and stages their copies;
+// only when every copy has succeeded does it put them in place of the files
+// in data/ and aidata/now/ and replace the running world with the slot's,
+// then brings the world up to date (persist/slot_updates.h) and resumes the
+// season at the screen the save recorded.
 #pragma once
 
 #include <cstdint>
 
 // The slot-save screen. Leaves screen_id at the season after a save or the
 // left panel's way back; at the system tab after a cancelled name or a save
-// that could not be written (the old slot and its name then whole); unchanged
-// after the list's back row; game_state 1 when the window is gone.
+// that could not be written (the old slot and its name then whole) or slot
+// names that cannot be read (a notice in place of the list); unchanged after
+// the list's back row; game_state 1 when the window is gone.
 void slot_save_run();
-// Reads save/savename.dat and draws the save's slot list (not presented);
-// when the file cannot be read it draws nothing and sets screen_id to the
-// system tab.
-void slot_save_list_draw();
+// Reads save/savename.dat and draws the save's slot list (not presented).
+// False when the file cannot be read: nothing drawn, screen_id the system tab.
+bool slot_save_list_draw();
 
 // The slot-load screen. Leaves screen_id at the season after a load (the
 // loaded game_state decides where it resumes) or the left panel's way back;
-// at the system tab after the confirmation's back row or a slot refused
-// (nothing of the running world changed); unchanged after the list's back
-// row; game_state 1 when the window is gone.
+// at the system tab after the confirmation's back row, slot names that
+// cannot be read or a slot refused (a notice shown; nothing of the running
+// world or of its files changed); unchanged after the list's back row;
+// game_state 1 when the window is gone.
 void slot_load_run();
 // Reads save/savename.dat and draws and presents the load's slot list. 1; 0
 // when the file cannot be read (nothing drawn, screen_id the system tab) or

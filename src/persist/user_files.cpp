@@ -147,7 +147,7 @@ struct UserFileKind {
   int cannot_write;  // the message pair of a failed save
 };
 
-const std::array<UserFileKind, 3> kKinds = {{
+const std::array<UserFileKind, 4> kKinds = {{
     {user_set_rikisi,
      ring_name_text,
      user_rikisi_save,
@@ -232,8 +232,29 @@ const std::array<UserFileKind, 3> kKinds = {{
      3912,
      3900,
      3919},
+    // The retired-wrestler export: a wrestler file written from the archive,
+    // through the save screens only, with texts of its own.
+    {user_set_rikisi,
+     nullptr,
+     nullptr,
+     nullptr,
+     {{
+         {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+         {11864, 11869, 11870, 11871, 11872, 11873, 11874, 11875},
+         {0, 11876, 11877, 11878, 11879, 11880, 11881, 11882},
+         {11886, 11887, 11888, 11889, 11890, 11891},
+         {11893, 11894, 11895, 11896, 11897, 11898},
+         {11899, 11900, 11901, 11902, 11903, 11904},
+         {11911, 11912, 11913, 11914, 11915},
+     }},
+     {0, 0},
+     {0, 0},
+     {11865, 11868},
+     11883,
+     0,
+     11909},
 }};
-enum KindIndex : int { kind_rikisi = 0, kind_k = 1, kind_s = 2 };
+enum KindIndex : int { kind_rikisi = 0, kind_k = 1, kind_s = 2, kind_retired_export = 3 };
 
 // ---- the listing -----------------------------------------------------------------------
 constexpr int kRowsPerPage = 20;
@@ -531,10 +552,11 @@ void file_save(const UserFileKind& kind, std::int32_t rikisi) {
 }  // namespace
 
 void user_rikisi_file_save(std::int32_t rikisi) { file_save(kKinds[kind_rikisi], rikisi); }
-void user_rikisi_bytes_save(std::string_view first_name, const std::array<std::uint8_t, kUserRikisiFileBytes>& bytes,
-                            int cannot_write) {
-  file_save_as(kKinds[kind_rikisi], first_name, [&](const char* name) { return user_rikisi_bytes_write(name, bytes.data()); },
-               cannot_write);
+void retired_wrestler_file_save(std::string_view first_name,
+                                const std::array<std::uint8_t, kUserRikisiFileBytes>& bytes) {
+  const UserFileKind& kind = kKinds[kind_retired_export];
+  file_save_as(kind, first_name, [&](const char* name) { return user_rikisi_bytes_write(name, bytes.data()); },
+               kind.cannot_write);
 }
 void user_sakusen_k_file_save(std::int32_t rikisi) { file_save(kKinds[kind_k], rikisi); }
 void user_sakusen_s_file_save(std::int32_t rikisi) { file_save(kKinds[kind_s], rikisi); }

@@ -16,10 +16,11 @@
 void user_rikisi_file_save(std::int32_t rikisi);
 void user_sakusen_k_file_save(std::int32_t rikisi);
 void user_sakusen_s_file_save(std::int32_t rikisi);
-// Save a wrestler file of the given bytes, the name entry starting with
-// `first_name`; a failed write shows the message pair `cannot_write`.
-void user_rikisi_bytes_save(std::string_view first_name, const std::array<std::uint8_t, kUserRikisiFileBytes>& bytes,
-                            int cannot_write);
+// The retired-wrestler export: a wrestler file of the given bytes saved
+// through the save screens with the export's own texts, the name entry
+// starting with `first_name`.
+void retired_wrestler_file_save(std::string_view first_name,
+                                const std::array<std::uint8_t, kUserRikisiFileBytes>& bytes);
 // Load a file of the kind into the wrestler in slot `rikisi`.
 void user_rikisi_file_load(std::int32_t rikisi);
 void user_sakusen_k_file_load(std::int32_t rikisi);

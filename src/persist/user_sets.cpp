@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/editor_flags.h"
+#include "model/field_table.h"
 #include "model/file_io.h"
 #include "model/le.h"
 #include "model/paths.h"
@@ -196,6 +197,7 @@ int user_set_k_load(int slot, const char* name) {
   if (!k_file_valid(b)) return user_file_cannot_open;
   RikisiRecord& r = rikisi_table[slot];
   std::memcpy(k_name_table[slot].data(), &b[kKName], kSakusenNameBytes);
+  text_terminate(k_name_table[slot].data(), kSakusenNameBytes);
   for (int i = 0; i < 5; ++i) {
     r.k_waza[i] = le::i32(&b[kKWaza + 4 * i]);
     r.k_waza_limit[i] = le::i32(&b[kKWazaLimit + 4 * i]);
@@ -217,6 +219,7 @@ int user_set_s_load(int slot, const char* name) {
   if (const int got = load_bytes(user_set_s, name, b); got != user_file_ok) return got;
   if (!s_file_valid(b)) return user_file_cannot_open;
   for (const SBlock& block : s_blocks(sakusen_table[slot])) std::memcpy(block.field, &b[block.offset], block.bytes);
+  text_terminate(sakusen_table[slot].s_name.data(), kSakusenNameBytes);
   auto& limits = sakusen_limit_table[slot];
   if (b.size() == kUserSFileBytes)
     std::memcpy(limits.data(), &b[kSLimit], kSakusenLimitBytes);

@@ -46,7 +46,8 @@ bool user_set_exists(UserSetKind kind, const char* name);
 int user_set_k_save(int slot, const char* name);
 int user_set_s_save(int slot, const char* name);
 // A load checks the whole file first; a refused file changes nothing and sets
-// no flag. The K-set load switches the wrestler to the K set; both set
+// no flag. The set's name is terminated within its 32 bytes, cut between
+// characters. The K-set load switches the wrestler to the K set; both set
 // sakusen_edited.
 int user_set_k_load(int slot, const char* name);
 int user_set_s_load(int slot, const char* name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -92,10 +93,12 @@ const std::array<LeadColumn, 12> kLeadColumns = {{
      [](RikisiRecord& r, std::int32_t v) { r.sakusen = v >= 0 && v < kStyleCount ? v : 0; }},
 }};
 
-// The 37 ability columns, row for row with nouryoku_csv_columns. A single
-// value follows the range rule (outside low..top becomes low); a pair's
-// current value does the same and its potential column (headed
-// "左の潜在値") the potential rule (below the current value or above top
+// The 37 ability columns, row for row with nouryoku_csv_columns. Each range
+// holds every value a wrestler of a world can hold: what generation, growth,
+// ageing and the parameter editor give. A single value follows the range rule
+// (outside low..top becomes `reset`); a pair's current value does the same
+// within low..top + slack and its potential column (headed "左の潜在値") the
+// potential rule (below the current value by more than `slack`, or above top,
 // becomes the current value). The stubbornness column carries the shown
 // value, 100 minus the stored one.
 enum class AbilityRule { range, pair, ganko };
@@ -103,14 +106,18 @@ struct AbilityColumn {
   const char* header;  // UTF-8
   AbilityRule rule;
   std::int32_t low, top;
+  std::int32_t reset = low;
+  std::int32_t slack = 0;  // how far the current value may stand above its potential
 };
 constexpr const char* kPotentialHeader = "左の潜在値";
+// Ageing takes the stamina base down without a floor.
+constexpr std::int32_t kNoFloor = INT32_MIN;
 
 constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
     {"身長(160-220)", AbilityRule::pair, 160, 220},
     {"体重(70-250)", AbilityRule::pair, 70, 250},
-    {"積極性", AbilityRule::range, 1, 99},
-    {"敏捷性(潜在値10-300)", AbilityRule::range, 10, 300},
+    {"積極性", AbilityRule::range, 1, 300},  // the editor reaches 300
+    {"敏捷性(潜在値10-300)", AbilityRule::range, 1, 300, 10},  // ageing stops at 1 or 2
     {"突進力", AbilityRule::pair, 1, 99},
     {"蹴る力(1-199)", AbilityRule::pair, 1, 199},
     {"右腕力", AbilityRule::pair, 1, 99},
@@ -130,9 +137,9 @@ constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
     {"ひきつけ(1-199)", AbilityRule::pair, 1, 199},
     {"右握力", AbilityRule::pair, 1, 99},
     {"左握力", AbilityRule::pair, 1, 99},
-    {"スタミナ(潜在値0-99)", AbilityRule::range, 0, 99},
-    {"根性", AbilityRule::range, 1, 99},
-    {"粘り", AbilityRule::pair, 1, 99},
+    {"スタミナ(潜在値0-99)", AbilityRule::range, kNoFloor, 99, 0},
+    {"根性", AbilityRule::range, 1, 300},  // the editor reaches 300
+    {"粘り", AbilityRule::pair, 1, 99, 1, 1},  // the editor sets it one above its potential
     {"足運び", AbilityRule::pair, 1, 99},
     {"柔軟性", AbilityRule::range, 1, 99},
     {"頑固", AbilityRule::ganko, 1, 99},
@@ -163,7 +170,7 @@ std::string header_line() {
     if (a.rule == AbilityRule::pair) utf8 += std::string(kPotentialHeader) + ",";
   }
   utf8.pop_back();
-  return plat::cp932_from_utf8(utf8) + "\r\n";
+  return plat::cp932_from_utf8(utf8) + kCsvLineEnd;
 }
 
 std::string data_row(int slot) {
@@ -177,9 +184,8 @@ std::string data_row(int slot) {
     csv_field(line, a.rule == AbilityRule::ganko ? 100 - std::int64_t{v} : std::int64_t{v});
     if (a.rule == AbilityRule::pair) csv_field(line, r.nouryoku.*field.senzai);
   }
-  line.back() = '\r';
-  line += '\n';
-  return line;
+  line.pop_back();
+  return line + kCsvLineEnd;
 }
 
 // Stores the numbers of one data row into its wrestler's record, column by
@@ -200,11 +206,11 @@ void data_row_apply(RikisiRecord& r, const std::array<std::int32_t, kWrestlerCsv
       if (value < a.low || value > a.top) value = a.low;
       continue;
     }
-    value = read < a.low || read > a.top ? a.low : read;
+    value = read < a.low || read > a.top + a.slack ? a.reset : read;
     if (a.rule != AbilityRule::pair) continue;
     std::int32_t& potential = r.nouryoku.*field.senzai;
     const std::int32_t p = v[col++];
-    potential = p < value || p > a.top ? value : p;
+    potential = p < value - a.slack || p > a.top ? value : p;
   }
 }
 
@@ -248,14 +254,21 @@ bool names_parse(const std::string& text, NameTable& names) {
   return true;
 }
 
-// A field's number: its digits in order, every other character passed over,
-// saturating at the int32 maximum; 0 without digits.
+// A field's number: its digits in order, negative when a minus sign comes
+// before the first digit, every other character passed over, saturating at
+// the int32 maximum (or its negative); 0 without digits.
 std::int32_t field_number(std::string_view field) {
   std::int64_t v = 0;
+  bool digits = false, negative = false;
   for (char c : field) {
-    if (c >= '0' && c <= '9') digit_push(v, c - '0');
+    if (c >= '0' && c <= '9') {
+      digit_push(v, c - '0');
+      digits = true;
+    } else if (c == '-' && !digits) {
+      negative = true;
+    }
   }
-  return static_cast<std::int32_t>(v);
+  return static_cast<std::int32_t>(negative ? -v : v);
 }
 
 using DataRows = std::vector<std::array<std::int32_t, kWrestlerCsvColumns>>;
@@ -321,7 +334,7 @@ std::string wrestler_csv_names_text() {
   for (int p = 0; p < kRikisiCount; ++p) {
     const auto& name = ring_name_of(banduke_order[static_cast<std::size_t>(p)]);
     text.append(name.data(), strnlen(name.data(), name.size()));
-    text += "\r\n";
+    text += kCsvLineEnd;
   }
   return text;
 }

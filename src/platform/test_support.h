@@ -169,6 +169,9 @@ void fail_allocations(int first, int count);
 // plat::path_rename) are counted from 0 after this call; operation `n` fails
 // as a full disk or a held file would (-1: none fails).
 void fail_file_operation(int n);
+// The first of those operations whose destination (a game path written with
+// '/') ends with `path_end` fails; the others since this call are counted.
+void fail_file_operation_at(const std::string& path_end);
 // Those operations since the last fail_file_operation (or reset).
 int file_operations();
 

@@ -63,17 +63,29 @@ bool windows_name_ok(std::string_view host) {
 
 fs::path to_path(const char* game_path) { return fs::path(plat::host_path(game_path)); }
 
-// The test plan of failing file operations: the count so far and the one that fails.
+// The test plan of failing file operations: the count so far and the one
+// that fails, by its number or by the end of its destination.
 struct FileFaults {
   int count = 0;
   int failing = -1;
+  std::string failing_at;  // '/' separators; "" none
 };
 FileFaults& file_faults() {
   static FileFaults st;
   return st;
 }
-// Counts one operation that puts a file in place; true when it is to fail.
-bool file_fault_now() { return file_faults().count++ == file_faults().failing; }
+// Counts one operation that puts a file in place at `target` (a game path);
+// true when it is to fail.
+bool file_fault_now(const char* target) {
+  FileFaults& f = file_faults();
+  if (f.count++ == f.failing) return true;
+  if (f.failing_at.empty()) return false;
+  std::string at(target);
+  std::replace(at.begin(), at.end(), '\\', '/');
+  if (!at.ends_with(f.failing_at)) return false;
+  f.failing_at.clear();  // the first such operation only
+  return true;
+}
 
 // ---- handles ---------------------------------------------------------------
 
@@ -214,7 +226,7 @@ BOOL CopyFileA(const char* existing, const char* target, BOOL fail_if_exists) {
     std::error_code same_ec;
     if (fs::equivalent(from, to, same_ec)) return fail(ERROR_ACCESS_DENIED);  // Windows refuses a copy onto itself
   }
-  if (file_fault_now()) return fail(ERROR_ACCESS_DENIED);
+  if (file_fault_now(target)) return fail(ERROR_ACCESS_DENIED);
   const auto options = fail_if_exists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
   if (!fs::copy_file(from, to, options, ec) || ec) return fail(ec ? error_of(ec, to) : ERROR_ACCESS_DENIED);
   return succeed();
@@ -403,7 +415,7 @@ BOOL CloseHandle(HANDLE handle) {
 namespace plat {
 
 bool file_write_whole(const char* game_path, const void* data, std::size_t size) {
-  if (file_fault_now()) return false;
+  if (file_fault_now(game_path)) return false;
   std::FILE* f = open_file(game_path, "wb");
   if (f == nullptr) return false;
   const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
@@ -411,7 +423,7 @@ bool file_write_whole(const char* game_path, const void* data, std::size_t size)
 }
 
 bool path_rename(const char* from, const char* to) {
-  if (file_fault_now()) return false;
+  if (file_fault_now(to)) return false;
   std::error_code ec;
   fs::rename(to_path(from), to_path(to), ec);
   return !ec;
@@ -421,7 +433,8 @@ void reset_file_fault_state() { file_faults() = FileFaults{}; }
 
 namespace test {
 
-void fail_file_operation(int n) { file_faults() = FileFaults{0, n}; }
+void fail_file_operation(int n) { file_faults() = FileFaults{0, n, {}}; }
+void fail_file_operation_at(const std::string& path_end) { file_faults() = FileFaults{0, -1, path_end}; }
 int file_operations() { return file_faults().count; }
 
 }  // namespace test

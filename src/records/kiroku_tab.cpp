@@ -192,8 +192,8 @@ int rows_read(const std::string& path, std::int32_t first, int n, std::span<cons
 bool kiroku_entries_read(const std::string& path, std::array<KirokuEntry, kKirokuEntries>& out) {
   for (KirokuEntry& e : out) {
     e = KirokuEntry{};
-    text_field_set(e.sikona, "none");
-    text_field_set(e.heya_name, "none");
+    text_field_set(e.sikona, kRecordNone);
+    text_field_set(e.heya_name, kRecordNone);
   }
   return record_file_read(path.c_str(), kiroku_entry_fields(), kKirokuEntryBytes, std::span<KirokuEntry>(out));
 }

@@ -33,8 +33,8 @@ static_assert(kValues.size() == kKirokuFiles.size());
 
 KirokuEntry empty_entry() {
   KirokuEntry e{};
-  text_field_set(e.sikona, "none");
-  text_field_set(e.heya_name, "none");
+  text_field_set(e.sikona, kRecordNone);
+  text_field_set(e.heya_name, kRecordNone);
   return e;
 }
 
@@ -91,7 +91,7 @@ void kiroku_table_merge(KirokuTable& t, int table) {
         e.sikona = sikona_table[s];
         e.value = v;
         e.flag = 0;
-        e.heya_name = heya_name[heya_id_valid(r.heyaID) ? r.heyaID : 0];
+        e.heya_name = record_heya_name(r.heyaID);
         e.year = year;
         e.month = month;
         for (int q = p + 1; q < kKirokuEntries; ++q) {

@@ -40,7 +40,7 @@ SaitashouTopEntry entry_of(std::int32_t s, std::int32_t wins) {
   e.wins = wins;
   e.sikona = sikona_table[s];
   e.age = r.age;
-  e.heya_name = heya_name[heya_id_valid(r.heyaID) ? r.heyaID : 0];
+  e.heya_name = record_heya_name(r.heyaID);
   e.rikisiID = r.rikisiID;
   return e;
 }

@@ -1,15 +1,32 @@
 // Whole record files of a fixed count: read into a table (a short file
 // leaves the places it does not hold as they were) and rewritten through a
-// temporary file, so a failed write leaves the old file whole.
+// temporary file, so a failed write leaves the old file whole. Also the
+// name the records store where there is no wrestler or stable to name.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <vector>
 
 #include "model/field_table.h"
 #include "model/file_io.h"
+#include "model/text_field.h"
+#include "model/world.h"
 #include "platform/win_files.h"
+
+// The name of an empty place, an unknown opponent or an unknown stable.
+inline constexpr char kRecordNone[] = "none";
+
+// The stable name a record stores for stable `heya`: kRecordNone for an id
+// outside the stables.
+inline std::array<char, 12> record_heya_name(std::int32_t heya) {
+  if (heya_id_valid(heya)) return heya_name[static_cast<std::size_t>(heya)];
+  std::array<char, 12> none{};
+  text_field_set(none, kRecordNone);
+  return none;
+}
 
 // False when the file cannot be opened; reads at most `out.size()` records
 // of `bytes` each, only its first bytes of a longer file.

@@ -19,6 +19,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "records/record_io.h"
 #include "schedule/archive.h"
 #include "season/prizes.h"
 #include "ui/palette.h"
@@ -166,7 +167,7 @@ void basho_result_block_make(int s, BashoResultBlock& b) {
     } else {
       b.aite[d] = kAiteNone;
       b.aite_id[d] = kAiteNone;
-      text_field_set(name, "none");
+      text_field_set(name, kRecordNone);
     }
     std::memcpy(b.aite_sikona[d], name.data(), name.size());
     b.winflag[d] = r.winflag[d];

@@ -118,13 +118,16 @@ struct DemoteeBand {
   int demotee_class;
   std::array<std::array<int, 2>, 8> wins_offset;  // (wins, offset) in pass order
   int pass_count;
-  int floor;  // the band's head where the table gives none
+  int floor;
 };
+// Jonokuti's band has no floor: its target is the old position plus the
+// offset wherever that falls, and the list's head bounds it.
+constexpr int kNoFloor = 0;
 constexpr std::array<DemoteeBand, 4> kDemoteeBands = {{
     {68, 187, 5, {{{7, 2}, {6, 6}, {5, 10}, {4, 14}, {3, 18}, {2, 22}, {1, 26}, {0, 30}}}, 8, 70},
     {188, 387, 6, {{{3, 10}, {2, 30}, {1, 50}, {0, 70}}}, 4, 190},
     {388, 627, 7, {{{3, 14}, {2, 42}, {1, 70}, {0, 98}}}, 4, 390},
-    {628, 707, 8, {{{3, 17}, {2, 51}, {1, 85}, {0, 119}}}, 4, 628},
+    {628, 707, 8, {{{3, 17}, {2, 51}, {1, 85}, {0, 119}}}, 4, kNoFloor},
 }};
 
 // ---- the guarded passes ----------------------------------------------------------------

@@ -406,6 +406,17 @@ void banduke_label_write(int slot) {
   std::memcpy(label.data(), src, std::min<std::size_t>(2, std::strlen(src)));
 }
 
+void basho_day_marks_clear() {
+  for (int s = 0; s < kRikisiCount; ++s) {
+    RikisiRecord& r = rec(s);
+    kyuujou_day[at(s)].fill(0);
+    r.offer_day.fill(0);
+    r.winflag.fill(0);
+    r.lostflag.fill(0);
+    for (auto& k : r.kimarite) k.fill('\0');
+  }
+}
+
 bool banduke_end_step(BandukeWork& w) {
   (void)w;
   for (int s = 0; s < kRikisiCount; ++s) banduke_label_write(s);
@@ -422,13 +433,8 @@ bool banduke_end_step(BandukeWork& w) {
   }
   if (window_gone_check()) return false;
 
-  for (int s = 0; s < kRikisiCount; ++s) {
-    RikisiRecord& r = rec(s);
-    kyuujou_day[at(s)].fill(0);
-    r.offer_day.fill(0);
-    r.winflag.fill(0);
-    r.lostflag.fill(0);
-    for (auto& k : r.kimarite) k.fill('\0');
+  basho_day_marks_clear();
+  for (RikisiRecord& r : rikisi_table) {
     if (r.banduke_nameid < r.saikoui_nameid ||
         (r.banduke_nameid == r.saikoui_nameid && r.banduke_suuji < r.saikoui_suuji)) {
       r.saikoui_nameid = r.banduke_nameid;

@@ -26,6 +26,12 @@ void promotion_lists_clear();
 // fields possibly partly rewritten and nothing archived.
 void banduke_next_make();
 
+// Clears the tournament's day marks of every wrestler: kyuujou_day, offer_day,
+// winflag and lostflag of all 15 days, and each day's kimarite text. Run
+// after every tournament whichever pairing path is in use: by the end of
+// banduke_next_make, and by the season pass in its place on the plain path.
+void basho_day_marks_clear();
+
 // ---- the promotion ceremonies ----------------------------------------------------
 // The oozeki ceremony of slot `rikisi`, who has just been made oozeki: the
 // first-promotion screen (and shoushin_list) or the return screen, the

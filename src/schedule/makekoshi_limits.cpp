@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -46,7 +47,7 @@ bool default_file_write() {
   std::FILE* f = plat::open_file(paths.makekosibandukesisuu_csv, "wb");
   if (f == nullptr) return false;
   bool ok = true;
-  for (const char* line : kDefaultLines) ok = std::fputs((plat::cp932_from_utf8(line) + "\n").c_str(), f) >= 0 && ok;
+  for (const char* line : kDefaultLines) ok = std::fputs((plat::cp932_from_utf8(line) + kCsvLineEnd).c_str(), f) >= 0 && ok;
   return std::fclose(f) == 0 && ok;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -422,7 +423,7 @@ void debug_files_write(const Evening& ev) {
   for (int p = 0; p < kRikisiCount; ++p) {
     std::fprintf(f, "%d", p);
     for (int e = 0; e < kBashoDays; ++e) std::fprintf(f, ",%d", slot_ok(p) ? rikisi_at(p).aite[e] : kNoEntry);
-    std::fputc('\n', f);
+    std::fputs(kCsvLineEnd, f);
   }
   std::fclose(f);
 

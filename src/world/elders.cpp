@@ -106,11 +106,11 @@ std::string line_of(std::initializer_list<int> fields) {
     if (!s.empty()) s += ',';
     s += std::to_string(f);
   }
-  return s + '\n';
+  return s + kCsvLineEnd;
 }
 
 std::string stock_default_text() {
-  std::string utf8 = std::string(kHelpLine) + '\n' + kStockHeader + '\n';
+  std::string utf8 = std::string(kHelpLine) + kCsvLineEnd + kStockHeader + kCsvLineEnd;
   utf8 += line_of({0, 0, 1, 0, 1, 3, 45});
   for (int r = 1; r < kDefaultStockRows; ++r) {
     const int faction = (r - 1) / kRowsPerFaction + 1;
@@ -124,7 +124,7 @@ std::string stock_default_text() {
 
 // Draws the popularity of rows 1-105, then of rows 200 and 201, in that order.
 std::string jinbou_default_text() {
-  std::string utf8 = std::string(kHelpLine) + '\n' + kJinbouHeader + '\n' + line_of({0, 0});
+  std::string utf8 = std::string(kHelpLine) + kCsvLineEnd + kJinbouHeader + kCsvLineEnd + line_of({0, 0});
   for (int r = 1; r < kDefaultStockRows; ++r) utf8 += line_of({r, GetRand(kJinbouDrawBound)});
   for (int r : kDefaultIchidaiRows) utf8 += line_of({r, GetRand(kJinbouDrawBound)});
   return plat::cp932_from_utf8(utf8);

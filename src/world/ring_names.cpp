@@ -192,9 +192,9 @@ std::string ring_name_weights_default_text() {
   std::string utf8;
   for (std::size_t i = 0; i < kWeightLabels.size(); ++i) {
     utf8 += kWeightLabels[i];
-    utf8 += '\n';
+    utf8 += kCsvLineEnd;
     utf8 += std::to_string(kRingNameWeightDefaults[i]);
-    utf8 += '\n';
+    utf8 += kCsvLineEnd;
   }
   return plat::cp932_from_utf8(utf8);
 }

@@ -28,6 +28,7 @@
 #include "model/world_reset.h"
 #include "bout/driver/prev_banduke.h"
 #include "persist/save_file.h"
+#include "persist/wrestler_csv.h"
 #include "season/cycle/day_screens.h"
 #include "season/cycle/progress_screen.h"
 #include "platform/cp932.h"
@@ -500,6 +501,68 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   EXPECT_EQ(retire_list_index[0], 0);
   DxLib_End();
   EXPECT_EQ(testing_support::world_golden_text(), before_list);
+}
+
+// The CSV files the game writes, after a short run: the first start's
+// history headers and slot files, then a tournament fast-forwarded with CSV
+// logging on (history rows, snapshots, the network's daily statistics, the
+// tuning files written with their defaults) and the wrestler export. Every
+// line of every file the game wrote, the header included, ends in CR LF.
+TEST_F(WholeGame, EveryCsvTheGameWritesEndsEachLineInCrLf) {
+  ASSERT_TRUE(built_);
+  WorkingFolder run_folder;  // the suite's folder as the first start left it
+  fs::copy(folder_->path(), run_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(run_folder.path());
+  run_folder.write_file("data/csvsettei.dat", std::string("\1\0\0\0", 4));
+  process_reset();
+  script_queue("fast_forward_tournament.txt");
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+  EXPECT_EQ(month, 3) << drawn_tail();
+
+  // The wrestler export, offered in the Japanese interface of a world whose
+  // stables the computer runs.
+  plat::test::start();
+  game_state = kGameStateRunning;
+  game_mode[kGameModePlayMode] = 0;
+  game_mode[kGameModeOwnHeyaOnly] = 0;
+  click(300, 82);   // confirm
+  click(400, 300);  // the closing notice
+  rikisi_csv_export();
+  DxLib_End();
+
+  // A file the game wrote is one the supply does not hold as it stands.
+  const fs::path supplied = fs::path(SORELUND_BUILD_DIR) / "supplied";
+  auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  std::vector<std::string> written, bad;
+  for (const auto& e : fs::recursive_directory_iterator(run_folder.path())) {
+    if (!e.is_regular_file() || e.path().extension() != ".csv") continue;
+    const fs::path rel = fs::relative(e.path(), run_folder.path());
+    const std::string text = bytes(e.path());
+    if (fs::exists(supplied / rel) && bytes(supplied / rel) == text) continue;
+    written.push_back(rel.generic_string());
+    int line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const bool lone_lf = text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
+      const bool lone_cr = text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+      if (lone_lf || lone_cr) {
+        bad.push_back(rel.generic_string() + " line " + std::to_string(line));
+        break;
+      }
+      line += text[i] == '\n';
+    }
+    if (!text.empty() && !text.ends_with("\r\n")) bad.push_back(rel.generic_string() + " last line");
+  }
+  EXPECT_EQ(bad, std::vector<std::string>{});
+  for (const char* f : {"data/csv/taisen.csv", "data/csv/nouryoku.csv", "data/csv/tosiyori.csv", "data/csv/itimon.csv",
+                        "data/csv/nouryoku_temp.csv", "save/save1/csv/sikona.csv", "deep_history.csv",
+                        "output/rikisiuwagakidata.csv", "data/mahou.csv", "data/makekosibandukesisuu.csv",
+                        "data/rinnenouryoku.csv", "debug_rijisen.csv"}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), f), written.end()) << f << " not written; written: "
+                                                                           << testing::PrintToString(written);
+  }
 }
 
 // The saved world continued and saved to slot 1; the world changed while

@@ -1,7 +1,7 @@
-// Ten fast-forwarded years of a generated world: after every renewal pass the
-// elder rows keep their invariants, after every ranking list the whole world
-// does, and the association lives on (stocks bought, names taken, elders
-// retired, history rows written).
+// Ten fast-forwarded years of a generated world: after every tournament its
+// day marks keep their invariants, after every renewal pass the elder rows
+// do, after every ranking list the whole world does, and the association
+// lives on (stocks bought, names taken, elders retired, history rows written).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +35,11 @@ struct RunChecks {
 RunChecks* checks = nullptr;
 
 void after_each_step(const char* utf8) {
-  if (std::strcmp(utf8, "retirenew呼び出し後通過\n") == 0) {
+  if (std::strcmp(utf8, "bashochu呼び出し後通過\n") == 0 && day == 26) {
+    for (const std::string& f : testing_support::day_mark_failures()) {
+      checks->failures.push_back("tournament after list " + std::to_string(checks->lists) + ": " + f);
+    }
+  } else if (std::strcmp(utf8, "retirenew呼び出し後通過\n") == 0) {
     ++checks->passes;
     for (const std::string& f : testing_support::elder_invariant_failures()) {
       checks->failures.push_back("pass " + std::to_string(checks->passes) + ": " + f);

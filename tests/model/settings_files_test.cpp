@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -265,6 +266,50 @@ TEST_F(SettingsTest, SaveSlotFilesAreCreatedWithHeadersAndPlaceholderRecords) {
   EXPECT_EQ(save_slot_files_create(), -1);
 }
 
+// The line rule of the settings CSVs: a line holds at most `width`
+// characters besides its line end (LF or CR LF); a longer one is cut there
+// and its rest is the next line. Each reader's values of a file, in order.
+TEST(SettingsLines, ALineHoldsItsWidthBesidesItsEnd) {
+  using Reader = bool (*)(std::FILE*, int, std::int64_t&);
+  const auto values_of = [](Reader read, int width, const std::string& text) {
+    std::FILE* f = std::tmpfile();
+    EXPECT_NE(f, nullptr);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    std::vector<std::int64_t> out;
+    std::int64_t v = 0;
+    while (read(f, width, v) && out.size() < 10) out.push_back(v);
+    std::fclose(f);
+    return out;
+  };
+  struct Case {
+    int beyond_width;  // the first line's characters less the width: its last one the digit 5
+    const char* end;
+    bool last_line_ended;
+    std::vector<std::int64_t> values;
+  };
+  const Case cases[] = {
+      {-1, "\n", true, {5, 7}},      {0, "\n", true, {5, 7}},      {1, "\n", true, {0, 5, 7}},
+      {-1, "\r\n", true, {5, 7}},   {0, "\r\n", true, {5, 7}},   {1, "\r\n", true, {0, 5, 7}},
+      {-1, "\n", false, {5, 7}},     {0, "\r\n", false, {5, 7}},  {1, "\n", false, {0, 5, 7}},
+  };
+  for (const Reader read : {&digit_line_read, &signed_line_read}) {
+    for (const int width : {300, 30}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(width + c.beyond_width) + " characters, CR LF " +
+                     (c.end[0] == '\r' ? "yes" : "no") + (c.last_line_ended ? "" : ", last line unended"));
+        const std::string first = std::string(static_cast<std::size_t>(width + c.beyond_width - 1), 'x') + "5";
+        const std::string text = first + c.end + "7" + (c.last_line_ended ? c.end : "");
+        EXPECT_EQ(values_of(read, width, text), c.values);
+        // The file ending with the first line: no empty line after it.
+        const std::size_t lines = c.values.size() - 1;
+        EXPECT_EQ(values_of(read, width, first + c.end).size(), lines);
+        EXPECT_EQ(values_of(read, width, first).size(), lines);
+      }
+    }
+  }
+}
+
 class TuningCsvTest : public SettingsTest {};
 
 TEST_F(TuningCsvTest, MissingFilesGetTheirCommentedDefaults) {
@@ -313,7 +358,8 @@ TEST_F(TuningCsvTest, CateyoukenValuesAreFoundByLinePositionOnly) {
   const std::vector<Case> cases = {
       {moved, {1, 0, 12345, 0, 0, 0, 0, 0}},
       {"\n\n\n\n\n99999999999\nx\nnone\n", {INT32_MAX, 0, 0, 0, 0, 0, 0, 0}},
-      {std::string(300, 'x') + "\n\n\n\n42\n", {42, 0, 0, 0, 0, 0, 0, 0}},  // a 300-character line is two
+      {std::string(300, 'x') + "\n\n\n\n\n42\n", {42, 0, 0, 0, 0, 0, 0, 0}},  // a 300-character line is one
+      {std::string(301, 'x') + "\n\n\n\n42\n", {42, 0, 0, 0, 0, 0, 0, 0}},    // a 301-character line is two
   };
   for (const Case& c : cases) {
     folder.write_file("data/cateyouken.csv", plat::cp932_from_utf8(c.text));

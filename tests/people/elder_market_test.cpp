@@ -411,6 +411,7 @@ TEST_F(Market, OverLongAndGarbledSettingsLinesAreReadSafely) {
   };
   const Case cases[] = {
       {"a line of 350 characters goes on as the next line", std::string(350, 'x') + "\n1\nx\n5000\n", 0, 0},
+      {"a line of 300 characters and its end is one line", std::string(300, 'x') + "\r\n1\nx\n5\n", 1, 5},
       {"only the digits count", "a1b\n1z\n\n4 0,0\n", 1, 400},
       {"bytes beyond text",
        std::string("\xff\xfd\n\x00"

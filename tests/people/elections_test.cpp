@@ -117,11 +117,11 @@ TEST_F(Election, QuotasVotesChairmanAndPostsFollowTheSteps) {
   EXPECT_EQ(e.rijichousen_touhyousaki[52], 50);
 
   EXPECT_EQ(file_text("debug_rijisen.csv"),
-            sj("一門ID,一門名,年寄数,立候補数,当選数\n") + "0,F0,50,6,5\n1,F1,50,5,5\n");
+            sj("一門ID,一門名,年寄数,立候補数,当選数\r\n") + "0,F0,50,6,5\r\n1,F1,50,5,5\r\n");
   const auto csv = lines_of(file_text("debug_rijichousen.csv"));
   ASSERT_EQ(csv.size(), 401u);
-  EXPECT_EQ(csv[1], "0,T0,3,1,50,E11387,1,1,Heya1,0,F0,1000,S0,1,2000,1,-1,,-1,,2000,1,1,9,0,5,0");
-  EXPECT_EQ(csv[100], "99,T99,3,1,50,E11386,1,50,Heya50,1,F1,1099,S99,0,1010,0,5,R5,-1,,-9998989,0,0,0,58,0,-1");
+  EXPECT_EQ(csv[1], "0,T0,3,1,50,E11387,1,1,Heya1,0,F0,1000,S0,1,2000,1,-1,,-1,,2000,1,1,9,0,5,0\r");  // CR LF lines
+  EXPECT_EQ(csv[100], "99,T99,3,1,50,E11386,1,50,Heya50,1,F1,1099,S99,0,1010,0,5,R5,-1,,-9998989,0,0,0,58,0,-1\r");
 }
 
 TEST_F(Election, PopularityByAgeAndTheBorrowedStockPenalty) {

@@ -45,6 +45,7 @@ TEST_F(RinneSettings, OnlyValueLinesCountAndNothingReadsOutOfBounds) {
   const std::vector<Case> cases = {
       {"labels with digits are not values; text around a digit", "9\n9\n9\nx1y\n7\n256\n7\n257\n", {1, 0, 1}},
       {"a line over 30 characters continues as the next", "h\nh\nh\n" + std::string(29, ' ') + "13\n5\n", {1, 5}},
+      {"a line of 30 characters and its end is one", "h\nh\nh\n" + std::string(29, ' ') + "1\nh\n5\n", {1, 5}},
       {"truncated: the missing flags stay 0", "h\nh\nh\n1", {1, 0, 0}},
       {"garbled bytes", std::string("\xff\x00\x81\n\x82\n\n\x01" "2\n", 10), {2, 0}},
       {"empty", "", {0, 0}},

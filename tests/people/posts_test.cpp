@@ -177,6 +177,10 @@ TEST_F(Posts, TheSettingsFileKeepsOnlyItsDigits) {
   EXPECT_EQ(sinpan_kijun.limits[0][1], 20);
   EXPECT_EQ(sinpan_kijun.limits[0][2], 7);
   EXPECT_EQ(sinpan_kijun.limits[2][4], 20);
+  // A help line of 300 characters and its line feed is one line.
+  folder.write_file("data/sinpankijun.csv", "a\nb\nc\n" + std::string(300, 'x') + "\n3\n");
+  ASSERT_EQ(sinpankijun_read(), 0);
+  EXPECT_EQ(sinpan_kijun.maegasira_kijun, 3);
   // The supplied file sets the documented values.
   ASSERT_TRUE(folder.copy_supplied("data/sinpankijun.csv")) << "build 'supplied' first";
   ASSERT_EQ(sinpankijun_read(), 0);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/le.h"
@@ -53,8 +54,9 @@ Files files_below(const fs::path& root) {
   if (!fs::exists(root)) return out;
   for (const auto& e : fs::recursive_directory_iterator(root)) {
     if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    out[fs::relative(e.path(), root).generic_string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(static_cast<std::size_t>(e.file_size()), '\0');
+    std::ifstream(e.path(), std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out[fs::relative(e.path(), root).generic_string()] = std::move(bytes);
   }
   return out;
 }
@@ -479,6 +481,59 @@ TEST_F(Slot, DamagedSlotsAreRefusedWithNothingChanged) {
   }
 }
 
+TEST_F(Slot, ACopyThatFailsRefusesTheLoadWithNothingChanged) {
+  // Only the charge-score table is held: the cheapest learning file to copy.
+  memoryfusokuflag = 0;
+  ASSERT_TRUE(learning_table_take(kScoreTables[1]));
+  const std::string table = kScoreTables[1].file;
+  marks_set(0x5A);
+  save(0, "good");
+  const WorldImage saved = world_image();
+  // The working table's file differs from the slot's.
+  folder.write_file("aidata/now/" + table, std::string(kScoreTables[1].bytes, '\0'));
+
+  struct Case {
+    const char* what;
+    std::string at;  // the end of the destination whose operation fails
+  };
+  const Case cases[] = {
+      {"a member of a numbered archive", "dat/r_kiroku3.dat"},
+      {"a file of an indexed family", "dat/kyuujou5.dat"},
+      {"the training table", "dat/training.dat"},
+      {"a csv history", "csv/taisen.csv"},
+      {"a plain record file", "/kiroku_renpai.dat"},
+      {"the learning table", table},
+      {"the last working file replaced", "aidata/now/" + table},
+  };
+  world_change();
+  marks_set(0x11);
+  const WorldImage before = world_image();
+  const Files data_before = world_files(folder / "data");
+  const Files aidata_before = files_below(folder / "aidata");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen_id = ScreenId::system_tab;
+    plat::test::clear_drawn_text();
+    plat::test::fail_file_operation_at(c.at);
+    load(0);
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
+    EXPECT_EQ(game_state, 13);
+    EXPECT_NE(find_entry(4600), nullptr);
+    EXPECT_NE(find_entry(4601), nullptr);
+    EXPECT_EQ(world_image_difference(before, world_image()), "");
+    EXPECT_EQ(marks_equal_to(0x11), marks_count());
+    EXPECT_EQ(files_difference(world_files(folder / "data"), data_before), "");
+    EXPECT_EQ(files_difference(files_below(folder / "aidata"), aidata_before), "");
+  }
+  // The slot loads whole once its files copy.
+  screen_id = ScreenId::system_tab;
+  load(0);
+  ASSERT_EQ(screen_id, ScreenId::season);
+  EXPECT_EQ(world_image_difference(saved, world_image()), "");
+  EXPECT_EQ(marks_equal_to(0x5A), marks_count());
+  EXPECT_EQ(files_difference(world_files(folder / "data"), world_files(folder / "save/save1")), "");
+}
+
 TEST_F(Slot, ASlotWithoutItsTrainingTableOrWithAGapLoadsWhatItHas) {
   save(0, "plain");
   fs::remove(folder / "save/save1/dat/training.dat");
@@ -706,6 +761,62 @@ TEST_F(Slot, TheListsAndTheirWaysOut) {
   slot_load_run();
   EXPECT_EQ(find_entry(1252), nullptr);
   EXPECT_EQ(screen_id, ScreenId::system_tab);
+}
+
+TEST_F(Slot, AFreshWorkingFolderListsFiveEmptySlots) {
+  ASSERT_FALSE(fs::exists(folder / "save/savename.dat"));
+  const unsigned green = GetColor(0, 230, 0);
+  for (const auto& [run, label] : {std::pair{&slot_save_run, 4653}, std::pair{&slot_load_run, 4592}}) {
+    SCOPED_TRACE(label);
+    plat::test::clear_drawn_text();
+    screen_id = ScreenId::system_tab;
+    click(kRowX, row_y(5));
+    run();
+    EXPECT_EQ(game_state, kGameStateRunning);
+    for (int k = 0; k < 5; ++k) {
+      const DrawnText* row = find_at(200, 50 + 24 * k);
+      ASSERT_NE(row, nullptr) << k;
+      EXPECT_EQ(row->text, entry_name(label));
+      EXPECT_EQ(row->color, green);
+      EXPECT_EQ(text_at(240, 50 + 24 * k), "");
+    }
+  }
+  EXPECT_EQ(folder.read_file("save/savename.dat"), std::string(105, '\0'));
+}
+
+TEST_F(Slot, SlotNamesThatCannotBeReadGiveANoticeInPlaceOfTheList) {
+  struct Case {
+    const char* what;
+    void (*spoil)(WorkingFolder&);
+  };
+  const Case cases[] = {
+      {"short", [](WorkingFolder& f) { f.write_file("save/savename.dat", std::string("alpha") + std::string(99, '\0')); }},
+      {"a folder in its place", [](WorkingFolder& f) { fs::create_directories(f / "save/savename.dat"); }},
+  };
+  struct Screen {
+    void (*run)();
+    int notice;  // with the next entry
+  };
+  for (const Case& c : cases) {
+    c.spoil(folder);
+    auto file = [&] { return fs::is_directory(folder / "save/savename.dat") ? "a folder" : folder.read_file("save/savename.dat"); };
+    const std::string kept = file();
+    for (const Screen& screen : {Screen{&slot_save_run, 4660}, Screen{&slot_load_run, 4600}}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", notice " << screen.notice);
+      screen_id = ScreenId::season;
+      plat::test::clear_drawn_text();
+      press(KEY_INPUT_SPACE);  // the notice's press; nothing is left for a list
+      screen.run();
+      EXPECT_EQ(game_state, kGameStateRunning);  // no list waited for a choice
+      EXPECT_EQ(screen_id, ScreenId::system_tab);
+      // The notice alone, on a cleared screen: nothing is drawn over the menu.
+      std::vector<std::string> drawn;
+      for (const auto& t : plat::test::drawn_text()) drawn.push_back(t.text);
+      EXPECT_EQ(drawn, (std::vector<std::string>{entry_name(screen.notice), entry_name(screen.notice + 1)}));
+      EXPECT_EQ(file(), kept);
+    }
+    fs::remove_all(folder / "save/savename.dat");
+  }
 }
 
 TEST_F(Slot, BothLanguagesFitOnEveryScreen) {

@@ -1,6 +1,6 @@
 // The user tactic-set files: each kind saved from one wrestler and loaded into
 // another, the older S-set size, damaged and out-of-range files refused with
-// nothing changed, a failed write leaving the old file whole, refused names.
+// nothing changed, names that fill their field, a failed write leaving the old file whole, refused names.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -178,6 +178,36 @@ TEST_F(UserSetsTest, DamagedOrOutOfRangeFilesAreRefusedChangingNothing) {
   }
   EXPECT_EQ(user_set_k_load(kInto, "missing"), user_file_no_file);
   EXPECT_EQ(sakusen_edited, 0);
+}
+
+TEST_F(UserSetsTest, ANameFillingItsFieldIsCutOnACharacterAndTerminated) {
+  ASSERT_EQ(user_set_k_save(kFrom, "k"), user_file_ok);
+  ASSERT_EQ(user_set_s_save(kFrom, "s"), user_file_ok);
+  const std::string a29(29, 'A'), a30(30, 'A'), a31(31, 'A');
+  const std::string kanji = "\x8E\x52";  // one double-byte character
+  struct Case {
+    std::string stored;  // the 32 name bytes of the file, no NUL among them
+    std::string loaded;
+  };
+  const Case cases[] = {
+      {a31 + "B", a31},
+      {a30 + kanji, a30},           // the character would end in the last byte
+      {a31 + "\x8E", a31},          // a lead byte last
+      {a29 + kanji + "C", a29 + kanji},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loaded.size());
+    ASSERT_EQ(c.stored.size(), 32u);
+    for (UserSetKind kind : {user_set_k, user_set_s}) {
+      auto b = bytes_of(file(kind, kind == user_set_k ? "k" : "s"));
+      std::memcpy(b.data(), c.stored.data(), 32);
+      bytes_put(file(kind, "long"), b);
+      ASSERT_EQ(kind == user_set_k ? user_set_k_load(kInto, "long") : user_set_s_load(kInto, "long"), user_file_ok);
+      const auto& name = kind == user_set_k ? k_name_table[kInto] : sakusen_table[kInto].s_name;
+      EXPECT_EQ(std::string(name.data(), strnlen(name.data(), name.size())), c.loaded);
+      EXPECT_EQ(name.back(), '\0');
+    }
+  }
 }
 
 TEST_F(UserSetsTest, AFailedWriteLeavesTheOldFileWhole) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "support/world_digest.h"
 #include "ui/assets.h"
 #include "world/derived_lists.h"
+#include "world/growth.h"
 
 namespace {
 
@@ -187,7 +189,8 @@ TEST_F(WrestlerCsv, OutOfRangeValuesFollowTheirColumnsRules) {
       {7, "", -1, "", heya, 0, nullptr, 0},
       {10, "2", -1, "", rinne, 0, nullptr, 0},
       {11, "24", -1, "", sakusen, 0, nullptr, 0},
-      {8, "-5", -1, "", age, 5, nullptr, 0},  // the minus sign is passed over
+      {8, "-5", -1, "", age, 0, nullptr, 0},  // a leading minus is read
+      {8, "5-", -1, "", age, 5, nullptr, 0},  // a later one is passed over
       {8, "99999999999999", -1, "", age, 2147483647, nullptr, 0},  // saturates
       {12, "", 13, "190", height, 160, height_pot, 190},
       {12, "221", 13, "221", height, 160, height_pot, 160},
@@ -197,7 +200,19 @@ TEST_F(WrestlerCsv, OutOfRangeValuesFollowTheirColumnsRules) {
       {20, "150", 21, "199", [](const RikisiRecord& r) { return r.nouryoku.kerutikara; }, 150, kick_pot, 199},
       {17, "300", -1, "", agility, 300, nullptr, 0},
       {17, "301", -1, "", agility, 10, nullptr, 0},
+      {17, "1", -1, "", agility, 1, nullptr, 0},  // a base that ageing lowered
+      {17, "0", -1, "", agility, 10, nullptr, 0},
       {56, "0", -1, "", stamina, 0, nullptr, 0},
+      {56, "-140", -1, "", stamina, -140, nullptr, 0},  // ageing has no floor
+      {56, "99", -1, "", stamina, 99, nullptr, 0},
+      {56, "100", -1, "", stamina, 0, nullptr, 0},
+      {16, "300", -1, "", [](const RikisiRecord& r) { return r.nouryoku.sekkyokusei; }, 300, nullptr, 0},  // edited
+      {57, "301", -1, "", [](const RikisiRecord& r) { return r.nouryoku.konjou; }, 1, nullptr, 0},
+      // An edited nebari one above its potential keeps both.
+      {58, "100", 59, "99", [](const RikisiRecord& r) { return r.nouryoku.nebari; }, 100,
+       [](const RikisiRecord& r) { return r.nouryoku.nebari_senzai; }, 99},
+      {58, "60", 59, "58", [](const RikisiRecord& r) { return r.nouryoku.nebari; }, 60,
+       [](const RikisiRecord& r) { return r.nouryoku.nebari_senzai; }, 60},
       {63, "70", -1, "", ganko, 30, nullptr, 0},
       {63, "0", -1, "", ganko, 1, nullptr, 0},
       {63, "100", -1, "", ganko, 1, nullptr, 0},
@@ -446,25 +461,46 @@ class WrestlerCsvWorld : public ScreenTest {
     ASSERT_TRUE(generated_world_found(folder)) << "build 'supplied' first";
     fs::create_directories(folder / "input");
   }
-};
-
-TEST_F(WrestlerCsvWorld, AGeneratedWorldKeepsItsDigestThroughExportAndImport) {
-  // A new world holds values outside the columns' ranges (stamina and agility
-  // bases below them, ring names above 10 bytes) and agility derived before its last change of weight:
-  // one import brings them within, and from there the exchange changes nothing.
-  const auto exchange = [&] {
+  int exchange() {
     folder.write_file("input/namestring_rikisi.csv", wrestler_csv_names_text());
     folder.write_file("input/rikisiuwagakidata.csv", wrestler_csv_data_text());
     click(kConfirmRow);
     click(kAnywhere);
     return rikisi_csv_import();
+  }
+  // What one export imported unchanged did to the world besides the derived
+  // agility and stamina, which the import recomputes and which are put back
+  // before the images are compared.
+  std::string exchange_difference() {
+    std::vector<std::array<std::int32_t, 2>> derived;
+    for (const RikisiRecord& r : rikisi_table) derived.push_back({r.nouryoku.binnshousei, r.nouryoku.sutamina});
+    const WorldImage before = world_image();
+    t::clear_drawn_text();
+    EXPECT_EQ(exchange(), 0);
+    EXPECT_NE(find_entry(6250), nullptr);
+    for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
+      rikisi_table[s].nouryoku.binnshousei = derived[s][0];
+      rikisi_table[s].nouryoku.sutamina = derived[s][1];
+    }
+    return world_image_difference(before, world_image());
+  }
+};
+
+TEST_F(WrestlerCsvWorld, AWorldExportedAndImportedUnchangedKeepsEveryStoredValue) {
+  // A new world: its aged wrestlers' stamina bases have already declined below 0.
+  EXPECT_EQ(exchange_difference(), "");
+  // Twenty more years of growth: the bases decline further and the agility
+  // bases reach the low single digits.
+  for (int year = 0; year < 20; ++year) {
+    for (int pass = 0; pass < 6; ++pass) com_keiko_run();
+    for (RikisiRecord& r : rikisi_table) ++r.age;
+  }
+  const auto lowest = [](auto field) {
+    return std::ranges::min(rikisi_table, {}, [field](const RikisiRecord& r) { return r.nouryoku.*field; }).nouryoku.*field;
   };
-  ASSERT_EQ(exchange(), 0);
-  const WorldImage before = world_image();
-  t::clear_drawn_text();
-  ASSERT_EQ(exchange(), 0);
-  EXPECT_NE(find_entry(6250), nullptr);
-  EXPECT_EQ(world_image_difference(before, world_image()), "");
+  EXPECT_LT(lowest(&NouryokuBlock::sutamina_na), -20);
+  EXPECT_LT(lowest(&NouryokuBlock::binnshousei_na), 10);
+  EXPECT_EQ(exchange_difference(), "");
 }
 
 }  // namespace

@@ -99,6 +99,19 @@ TEST_F(Kirokusave, MergeCases) {
   EXPECT_EQ(t[99].rikisiID, 999);  // nothing lost: the risen one only moved
 }
 
+TEST_F(Kirokusave, AStableIdOutsideTheStablesIsStoredAsNone) {
+  const int s = slot_at(4);
+  wins_of(s, 70);
+  for (std::int8_t id : {std::int8_t{-1}, std::int8_t{54}, std::int8_t{127}}) {
+    SCOPED_TRACE(int{id});
+    rikisi_table[s].heyaID = id;
+    kiroku_table_clear(t);
+    kiroku_table_merge(t, kWins);
+    ASSERT_EQ(t[0].rikisiID, id_of(s));
+    EXPECT_STREQ(t[0].heya_name.data(), "none");
+  }
+}
+
 TEST_F(Kirokusave, DuplicateIds) {
   t[0] = entry(7, 50);
   t[1] = entry(8, 40);

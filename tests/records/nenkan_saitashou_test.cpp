@@ -118,6 +118,20 @@ TEST_F(Saitashou, JanuaryListThenMerges) {
   EXPECT_EQ(entries_of_9, 1);
 }
 
+TEST_F(Saitashou, AStableIdOutsideTheStablesIsListedAsNone) {
+  month = 1;
+  wins_now(6, 13);
+  for (std::int8_t id : {std::int8_t{-1}, std::int8_t{54}, std::int8_t{127}}) {
+    SCOPED_TRACE(int{id});
+    rikisi_table[slot_at(6)].heyaID = id;
+    fs::remove(folder.path() / kYearList);
+    nenkansaitashouhyoji();
+    const SaitashouList list = list_of(kYearList);
+    ASSERT_EQ(list[0].rikisiID, id_of(slot_at(6)));
+    EXPECT_STREQ(list[0].heya_name.data(), "none");
+  }
+}
+
 TEST_F(Saitashou, YearEndWithARetiredLeaderAndASharedLead) {
   year = 5;
   month = 11;

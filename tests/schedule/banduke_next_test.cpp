@@ -296,17 +296,25 @@ TEST_F(NextList, PromoteeAndDemoteeTargets) {
   banduke_promotee_passes(w);
   EXPECT_EQ(new_pos(promotee), 56);
 
-  // Demotees: 7 wins from old 66 go up to the floor 70; no wins from old 60 up to 90.
-  list_as_old();
-  const int seven = slot_at(66), none = slot_at(60);
-  w.wins[seven] = 7;
-  w.losses[seven] = 8;
-  w.wins[none] = 0;
-  move_in_list(66, 100);
-  move_in_list(new_pos(none), 120);
-  banduke_demotee_passes(w);
-  EXPECT_EQ(new_pos(seven), 70);
-  EXPECT_EQ(new_pos(none), 90);
+  // Demotees, each standing where the filling put him, go up to old position
+  // plus offset, raised to the band's floor; jonokuti's band has none.
+  struct Demotee {
+    int old_pos, wins, standing, target;
+  };
+  for (const Demotee& c : std::vector<Demotee>{
+           {66, 7, 100, 70},    // 66 + 2 raised to the floor 70
+           {60, 0, 120, 90},    // 60 + 30
+           {605, 3, 680, 622},  // 605 + 17, above the band's head
+           {620, 0, 700, 700},  // 620 + 119 lies past the list: he stays
+       }) {
+    SCOPED_TRACE(c.old_pos);
+    list_as_old();
+    const int x = slot_at(c.old_pos);
+    w.wins[x] = c.wins;
+    move_in_list(c.old_pos, c.standing);
+    banduke_demotee_passes(w);
+    EXPECT_EQ(new_pos(x), c.target);
+  }
 }
 
 TEST_F(NextList, GuardedPassesOfTheThreeKinds) {
@@ -388,6 +396,25 @@ TEST_F(NextList, MakekosiFileAndItsLimits) {
   ASSERT_TRUE(makekosi_settings_read(margin, keep));
   EXPECT_EQ(margin, 7);
   EXPECT_EQ(keep, 0);  // fewer than eight lines
+
+  // Of each line the first 300 characters count, its end aside; the rest of
+  // a longer line is dropped, and no later line moves.
+  struct WidthCase {
+    int chars;  // of the first line and of line 6, whose last character is the digit 3
+    const char* end;
+    int margin;
+  };
+  for (const WidthCase& c : std::vector<WidthCase>{
+           {299, "\n", 3}, {300, "\n", 3}, {301, "\n", 0}, {300, "\r\n", 3}, {301, "\r\n", 0}}) {
+    SCOPED_TRACE(std::to_string(c.chars) + (c.end[0] == '\r' ? " CR LF" : " LF"));
+    const std::string e = c.end;
+    const std::string line6 = std::string(static_cast<std::size_t>(c.chars - 1), 'x') + "3";
+    folder.write_file(path, std::string(static_cast<std::size_t>(c.chars), 'x') + e + "2" + e + "3" + e + "4" + e +
+                                "5" + e + line6 + e + "7" + e + "1");  // the last line without an end
+    ASSERT_TRUE(makekosi_settings_read(margin, keep));
+    EXPECT_EQ(margin, c.margin);
+    EXPECT_EQ(keep, 1);
+  }
 
   // A folder in the file's place: it cannot be created; the step ends.
   fs::remove(folder / path);

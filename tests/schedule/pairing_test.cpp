@@ -656,6 +656,8 @@ TEST_F(Pairing, PlainLastEveningWritesItsTwoFiles) {
   while (std::getline(csv, line)) {
     std::string expected = std::to_string(p);
     for (std::int32_t e : at(p).aite) expected += "," + std::to_string(e);
+    ASSERT_TRUE(line.ends_with('\r')) << p;  // each line ends in CR LF
+    line.pop_back();
     EXPECT_EQ(line, expected);
     defaults += at(p).aite[14] == kUnpaired && line.ends_with(",999");
     ++p;

@@ -18,6 +18,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "schedule/banduke_next.h"
+#include "schedule/banduke_work.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ class Ceremony : public BandukeTest {
     for (RikisiRecord& r : rikisi_table) r.hometown_no = 12;
   }
   static std::string cp(const char* utf8) { return plat::cp932_from_utf8(utf8); }
+  // The yokoduna ceremony of `slot` as the number-th yokoduna, or his oozeki
+  // ceremony with his first-ceremony flag as given.
+  static void ceremony_run(int slot, bool yokoduna, int number, int dentatusiki_flag) {
+    rikisi_table[slot].dentatusiki_flag = static_cast<std::int8_t>(dentatusiki_flag);
+    yokoduna_number = number;
+    if (yokoduna) {
+      yokoduna_suikyojou_show(slot);
+    } else {
+      dentatusiki_show(slot);
+    }
+  }
   std::vector<RekidaiYokodunaEntry> rows() const {
     const std::string b = folder.read_file("data/rekidai_yokoduna.dat");
     std::vector<RekidaiYokodunaEntry> out(b.size() / sizeof(RekidaiYokodunaEntry));
@@ -69,9 +81,9 @@ TEST_F(Ceremony, FirstAndReturningOozeki) {
   EXPECT_EQ(game_state, kGameStateRunning);
   EXPECT_EQ(shoushin_count, 1);
   EXPECT_TRUE(drawn_at(entry_name(1131), 187, 369));
-  EXPECT_EQ(folder.read_file("data/eventlog.txt"), "\nE1130 " + stable + " " + ring + " " +
-                                                       std::to_string(rikisi_table[x].age) + "\nE1136 " + stable +
-                                                       " " + ring + " " + std::to_string(rikisi_table[x].age));
+  const std::string age = std::to_string(rikisi_table[x].age);
+  EXPECT_EQ(folder.read_file("data/eventlog.txt"), "\nE1130 " + stable + " " + ring + " " + age + "\n\nE1136 " +
+                                                       stable + " " + ring + " " + age + "\n");
 
   // Only the proceed tab or Enter ends the wait: a dry queue after a space press closes the window.
   plat::test::queue_key_press(KEY_INPUT_SPACE);
@@ -170,15 +182,48 @@ TEST_F(Ceremony, FileFailuresEndTheGame) {
     for (const char* f : {"data/eventlog.txt", "data/rekidai_yokoduna.dat"}) fs::remove_all(folder / f);
     fs::create_directories(folder / c.blocked);
     const int x = slot_at(3);
-    rikisi_table[x].dentatusiki_flag = static_cast<std::int8_t>(c.dentatusiki_flag);
-    yokoduna_number = c.number;
-    if (c.yokoduna) {
-      yokoduna_suikyojou_show(x);
-    } else {
-      dentatusiki_show(x);
-    }
+    ceremony_run(x, c.yokoduna, c.number, c.dentatusiki_flag);
     EXPECT_TRUE(message_pair_shown(c.message));
     EXPECT_EQ(game_state, kGameStateQuit);
+  }
+}
+
+// A ceremony's log line ends with its own line end, so the next line the same
+// list writes, the tsukedashi debut's, stands on a line of its own.
+TEST_F(Ceremony, EachLogLineEndsBeforeTheDebutLine) {
+  struct Case {
+    int entry;
+    bool yokoduna;
+    int number, dentatusiki_flag;
+    std::string prefix;  // the line's arguments before the stable's name
+  };
+  for (const Case& c : std::vector<Case>{{1130, false, 0, 0, ""},
+                                          {1136, false, 0, 1, ""},
+                                          {1143, true, 1, 0, ""},
+                                          {1145, true, 3, 0, "3 "}}) {
+    SCOPED_TRACE(c.entry);
+    restart_program();
+    fast_forward_far();
+    memoryfusokuflag = 1;  // the debut without its practice bouts
+    folder.write_file("data/eventlog.txt", "");
+    const int x = slot_at(3);
+    ceremony_run(x, c.yokoduna, c.number, c.dentatusiki_flag);
+    // The player's own debutant, placed without a draw or a notice.
+    const int d = slot_at(kRikisiCount - 1);
+    rikisi_table[d].sindesi_flag = 1;
+    tukedasi_rikisi = d;
+    tukedasi_kind = 0;
+    BandukeWork& w = banduke_work;
+    banduke_work_prepare(w);
+    w.list = w.old_at;
+    w.placed = kRikisiCount;
+    ASSERT_TRUE(tukedasi_debut(w));
+
+    const auto heya = [](int slot) { return "H" + std::to_string(slot % kHeyaCount); };
+    const std::string ceremony = "E" + std::to_string(c.entry) + " " + c.prefix + heya(x) + " R" + std::to_string(x) +
+                                 " " + std::to_string(rikisi_table[x].age);
+    const std::string debut = heya(d) + cp("部屋から") + "R" + std::to_string(d) + cp("が付け出しデビューしました！！");
+    EXPECT_EQ(folder.read_file("data/eventlog.txt"), "\n" + ceremony + "\n" + debut + "\n");
   }
 }
 

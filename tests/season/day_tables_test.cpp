@@ -61,12 +61,22 @@ TEST_F(BalanceFiles, EachValueLineFillsItsRankClassAndAShortFileKeepsTheRest) {
   EXPECT_EQ(intiki_table, (std::array<std::int32_t, 4>{7, 8, 3, 4}));
 }
 
+// A line holds 300 characters besides its end; a longer one is cut there.
 TEST_F(BalanceFiles, ALongLineIsCutAndItsRestIsTheNextLine) {
-  // Line 4 is 300 characters of text and then "42": the 42 becomes line 5.
-  folder.write_file("data/mahou.csv", "a\nb\nc\nd\n" + std::string(300, 'x') + "42\n999\n");
-  folder.write_file("data/intiki.csv", "");
-  ASSERT_EQ(balance_files_read(), 0);
-  EXPECT_EQ(mahou_table[0], 42);
+  const std::string x300(300, 'x');
+  const std::string lines_4_on[] = {
+      x300 + "42\n999\n",  // cut after 300: the 42 becomes line 5
+      x300 + "\n42\n",     // exactly 300 and its line feed: one line
+      x300 + "\r\n42",      // or its CR LF, before a last line without an end
+  };
+  for (const std::string& rest : lines_4_on) {
+    SCOPED_TRACE(testing::PrintToString(rest.substr(300)));
+    folder.write_file("data/mahou.csv", "a\nb\nc\nd\n" + rest);
+    folder.write_file("data/intiki.csv", "a\nb\nc\nd\n" + rest);
+    ASSERT_EQ(balance_files_read(), 0);
+    EXPECT_EQ(mahou_table[0], 42);
+    EXPECT_EQ(intiki_table[0], 42);
+  }
 }
 
 TEST_F(BalanceFiles, MissingFilesAreWrittenWithTheirDefaults) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bout/driver/fight.h"
 #include "model/heya.h"
 #include "model/rikisi.h"
 #include "model/le.h"
@@ -302,7 +303,51 @@ void archives_check(std::vector<std::string>& out) {
   }
 }
 
+// The marks of day d of wrestler s against the day's card.
+void day_card_check(std::vector<std::string>& out, int s, std::size_t d) {
+  const RikisiRecord& r = rikisi_table[at(s)];
+  const bool won = r.winflag[d] == 1, lost = r.lostflag[d] == 1;
+  const std::int32_t o = r.aite[d];
+  const std::string who = "wrestler " + std::to_string(s) + " day " + std::to_string(d + 1);
+  if (slot_valid(o)) {
+    const RikisiRecord& other = rikisi_table[at(o)];
+    if (won == lost) out.push_back(who + ": " + (won ? "both a win and a loss" : "no mark") + " for a bout");
+    if (other.aite[d] != s) out.push_back(who + ": opponent " + std::to_string(o) + " has another card");
+    if (won && other.winflag[d] == 1) out.push_back(who + ": a win over opponent " + std::to_string(o) + ", who won too");
+  } else if (o == kNoOpponent) {
+    if (!won || lost) out.push_back(who + ": a default win not marked as one win");
+  } else if (won || lost) {
+    out.push_back(who + ": a mark on a day without a bout");
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> day_mark_failures() {
+  std::vector<std::string> out;
+  int wins = 0, losses = 0, default_wins = 0;
+  for (int s = 0; s < kRikisiCount; ++s) {
+    const RikisiRecord& r = rikisi_table[at(s)];
+    int absent = 0;
+    for (std::size_t d = 0; d < kBashoDays; ++d) {
+      day_card_check(out, s, d);
+      absent += kyuujou_day[at(s)][d] == 1;
+      default_wins += r.aite[d] == kNoOpponent && r.winflag[d] == 1;
+    }
+    const int w = basho_win_count(r), l = basho_loss_count(r);
+    wins += w;
+    losses += l;
+    if (r.banduke_nameid <= banduke_class::jyuuryou && w + l + absent != kBashoDays) {
+      out.push_back("sekitori " + std::to_string(s) + ": " + std::to_string(w) + " wins, " + std::to_string(l) +
+                    " losses and " + std::to_string(absent) + " absent days");
+    }
+  }
+  if (wins - default_wins != losses) {
+    out.push_back(std::to_string(wins) + " wins less " + std::to_string(default_wins) + " default wins against " +
+                  std::to_string(losses) + " losses");
+  }
+  return out;
+}
 
 std::vector<std::string> world_invariant_failures() {
   std::vector<std::string> out;

@@ -2,7 +2,11 @@
 // in the format its loader expects.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 
 #include "tool_lib.h"
 
@@ -132,6 +136,40 @@ TEST(Supplied, TechniqueClassNamesAreDistinctSubstrings) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The working folder laid out by the script: the slot names (five empty ones)
+// come with the game, and a second lay-out keeps the names the player gave
+// while it updates the supplied files.
+TEST(Supplied, TheSlotNamesAreLaidOutOnceAndThenKept) {
+  std::string names;
+  ASSERT_TRUE(tool::file_read(supplied + "save/savename.dat", names));
+  EXPECT_EQ(names, std::string(105, '\0'));
+
+  char templ[] = "/tmp/sorelund-layout-XXXXXX";
+  ASSERT_NE(mkdtemp(templ), nullptr);
+  const std::string home = templ;
+  const std::string lay_out = "bash '" + std::string(SORELUND_SOURCE_DIR) + "/tools/lay_out_working_folder.sh' '" +
+                              supplied + "' '" + home + "'";
+  ASSERT_EQ(std::system(lay_out.c_str()), 0);
+  std::string laid;
+  ASSERT_TRUE(tool::file_read(home + "/save/savename.dat", laid));
+  EXPECT_EQ(laid, names);
+
+  const std::string mine = "mine" + std::string(101, '\0');
+  ASSERT_TRUE(tool::file_write(home + "/save/savename.dat", mine));
+  ASSERT_TRUE(tool::file_write(home + "/lang/lang_eng.dat", "stale"));
+  ASSERT_EQ(std::system(lay_out.c_str()), 0);
+  ASSERT_TRUE(tool::file_read(home + "/save/savename.dat", laid));
+  EXPECT_EQ(laid, mine);
+  std::string text;
+  ASSERT_TRUE(tool::file_read(home + "/lang/lang_eng.dat", text));
+  EXPECT_EQ(text.size(), 4000000u);
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace

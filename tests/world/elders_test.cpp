@@ -3,6 +3,8 @@
 // name tables and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -43,6 +45,17 @@ std::vector<std::string> lines_of(const std::string& text) {
   return out;
 }
 
+// The lines of a file whose every line ends in CR LF (a spreadsheet's file).
+std::vector<std::string> crlf_lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    out.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "the last line ends without CR LF";
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<std::ptrdiff_t>(out.size())) << "a bare LF";
+  return out;
+}
+
 std::string text(const std::array<char, 12>& field) { return std::string(field.data(), strnlen(field.data(), 12)); }
 
 class Elders : public ScreenTest {
@@ -71,10 +84,7 @@ TEST_F(Elders, DefaultFilesAreWrittenExactly) {
   ASSERT_EQ(tosiyori_init(), 0);
   EXPECT_EQ(plat::test::rand_bounds(), std::vector<int>(107, 10000));
 
-  const std::string stock_text = folder.read_file(kStock);
-  EXPECT_EQ(stock_text.find('\r'), std::string::npos);
-  EXPECT_EQ(stock_text.back(), '\n');
-  const auto s = lines_of(stock_text);
+  const auto s = crlf_lines_of(folder.read_file(kStock));
   ASSERT_EQ(s.size(), 108u);
   EXPECT_EQ(s[0] + "\n", sjis(kHelp));
   EXPECT_NE(s[0].find("\x81\x60"), std::string::npos);  // the full-width tilde in CP932
@@ -86,7 +96,7 @@ TEST_F(Elders, DefaultFilesAreWrittenExactly) {
   EXPECT_EQ(s[106], "104,7,0,52,0,2,55");
   EXPECT_EQ(s[107], "105,7,0,53,1,2,60");
 
-  const auto p = lines_of(folder.read_file(kJinbou));
+  const auto p = crlf_lines_of(folder.read_file(kJinbou));
   ASSERT_EQ(p.size(), 110u);
   EXPECT_EQ(p[0] + "\n", sjis(kHelp));
   EXPECT_EQ(p[1], sjis("年寄ID,人望"));

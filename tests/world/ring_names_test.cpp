@@ -304,8 +304,9 @@ TEST_F(RingNames, AMissingTableShowsItsMessageAndStops) {
 
 TEST_F(RingNames, WeightsFileIsCreatedWithItsDefaultsAndReadByLines) {
   const std::string expected = sj(
-      "部屋別文字+mid\n10\n部屋別文字+ato\n10\n部屋別文字+mid+ato\n10\nmae+部屋別文字\n0\nmid+部屋別文字\n0\n"
-      "mae+mid+部屋別文字\n0\nmae+mid\n20\nmae+ato\n20\nmae+mid+ato\n10\nmid+ato\n20\nの\n0\nノ\n45\n乃\n0\n");
+      "部屋別文字+mid\r\n10\r\n部屋別文字+ato\r\n10\r\n部屋別文字+mid+ato\r\n10\r\nmae+部屋別文字\r\n0\r\n"
+      "mid+部屋別文字\r\n0\r\nmae+mid+部屋別文字\r\n0\r\nmae+mid\r\n20\r\nmae+ato\r\n20\r\nmae+mid+ato\r\n10\r\n"
+      "mid+ato\r\n20\r\nの\r\n0\r\nノ\r\n45\r\n乃\r\n0\r\n");
   RingNameWeights w{};
   ASSERT_EQ(ring_name_weights_load(6, w), kWeightsRead);
   EXPECT_EQ(folder.read_file("data/heyabetu/sikonakakuritu6.csv"), expected);
@@ -323,6 +324,7 @@ TEST_F(RingNames, WeightsFileIsCreatedWithItsDefaultsAndReadByLines) {
       {"digits only, labels ignored", "12\nx1y2\r\n3\n\n", {12}},
       {"a line of over 30 bytes continues as the next line",
        "L\n" + std::string(29, ' ') + "19\n5\n", {1, 5}},
+      {"a line of 30 bytes and its end is one line", "L\n" + std::string(29, ' ') + "7\r\nL\n5\n", {7, 5}},
       {"saturating", "L\n99999999999\nL\n", {kMax}},
       {"lines after the 26th are ignored", [] {
          std::string s;

@@ -192,11 +192,11 @@ bool deep_history_append() {
   }
   if (fresh) {
     std::fputs("year,month,day,gosa_tatiai,gosa_waza,seikairitu_tatiai_nerai,seikairitu_tatiai_power,"
-               "seikairitu_waza_far,seikairitu_waza_near\n",
+               "seikairitu_waza_far,seikairitu_waza_near\r\n",
                f);
   }
   char line[512];
-  std::snprintf(line, sizeof line, "%d年,%d月,%d日目,%f,%f,%f,%f,%f,%f\n", year, month, day - 10, s.gosa_tatiai,
+  std::snprintf(line, sizeof line, "%d年,%d月,%d日目,%f,%f,%f,%f,%f,%f\r\n", year, month, day - 10, s.gosa_tatiai,
                 s.gosa_waza, s.seikairitu_tatiai_nerai, s.seikairitu_tatiai_power, s.seikairitu_waza_far,
                 s.seikairitu_waza_near);
   std::fputs(plat::cp932_from_utf8(line).c_str(), f);

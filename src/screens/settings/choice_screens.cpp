@@ -168,7 +168,9 @@ SettingsScreen window_screen() {
   return choice_screen(1079, windowsettei, kWindowRows, 1082, {}, kWindowHelp, paths.windowsettei_dat);
 }
 SettingsScreen guide_screen() {
-  return choice_screen(1118, aiguidesettei, kGuideRows, 1121, {}, kGuideHelp, paths.aiguidesettei_dat);
+  SettingsScreen s = choice_screen(1118, aiguidesettei, kGuideRows, 1121, {}, kGuideHelp, paths.aiguidesettei_dat);
+  s.other_row = 1;  // any value but 1 shows the guide off
+  return s;
 }
 
 }  // namespace
@@ -272,8 +274,8 @@ void memorysettei_edit() {
         return;
       }
       if (game_state == kGameStateQuit) return;
-      WaitTimer(200);
       memorysettei_draw();
+      WaitTimer(200);
     }
     if (slot_pair_clicked(16)) return;
   }

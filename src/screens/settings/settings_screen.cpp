@@ -34,18 +34,24 @@ void settings_screen_draw(const SettingsScreen& s) {
 }
 
 void settings_screen_run(const SettingsScreen& s) {
+  // A change is presented before its pause, so the picture shows it while
+  // the screen pauses; screens that pause first draw it afterwards.
+  const auto show_change = [&](int pause_ms) {
+    if (!s.pause_then_redraw) settings_screen_draw(s);
+    if (pause_ms > 0) WaitTimer(pause_ms);
+    if (s.pause_then_redraw) settings_screen_draw(s);
+  };
   settings_screen_draw(s);
   for (;;) {
     if (game_state == kGameStateQuit) return;
     if (wait_input_release_press() == -1 && window_gone_check()) return;
-    if (step_fields_clicked(s.fields)) {
-      settings_screen_draw(s);
+    if (const StepField* f = step_fields_clicked(s.fields); f != nullptr) {
+      show_change(f->pause_ms);
       continue;
     }
     if (s.press != nullptr && s.press()) {
       if (window_gone_check()) return;
-      WaitTimer(kPressPauseMs);
-      settings_screen_draw(s);
+      show_change(kPressPauseMs);
       continue;
     }
     bool chose = false;
@@ -54,8 +60,7 @@ void settings_screen_run(const SettingsScreen& s) {
       s.choice.set(r.value);
       if (s.choice_file != nullptr && !settings_file_write(s.choice_file)) return;
       if (s.chosen != nullptr) s.chosen();
-      if (s.choice_pause_ms > 0) WaitTimer(s.choice_pause_ms);
-      settings_screen_draw(s);
+      show_change(s.choice_pause_ms);
       chose = true;
       break;
     }

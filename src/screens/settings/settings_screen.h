@@ -42,6 +42,8 @@ struct SettingsScreen {
   std::span<const ScreenText> help;  // drawn last, in the 16-pixel font
   // Written in this order when the player leaves with the back button.
   std::span<const char* const> leave_files;
+  // After a change: the pause, then the picture (otherwise the picture first).
+  bool pause_then_redraw = false;
 };
 
 void settings_screen_draw(const SettingsScreen& s);

@@ -14,15 +14,14 @@ bool step_field_clicked(const StepField& field) {
   const std::int32_t hit = ui_rect_clicked(field.box);
   if (hit != 1 && !(hit == 2 && field.right_click)) return false;
   field.value.set(step_field_next(field, field.value.get(), hit == 1));
-  if (field.pause_ms > 0) WaitTimer(field.pause_ms);
   return true;
 }
 
-bool step_fields_clicked(std::span<const StepField> fields) {
+const StepField* step_fields_clicked(std::span<const StepField> fields) {
   for (const StepField& f : fields) {
-    if (step_field_clicked(f)) return true;
+    if (step_field_clicked(f)) return &f;
   }
-  return false;
+  return nullptr;
 }
 
 void step_field_draw(const StepField& field) {

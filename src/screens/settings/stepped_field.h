@@ -36,10 +36,10 @@ struct StepField {
 // The value one step on, by the field's routine or its rule.
 std::int32_t step_field_next(const StepField& field, std::int32_t value, bool up);
 // Tests the field's buttons (the left one, then the right one where the field
-// takes it) after a press; on a hit steps the value once, pauses and returns
-// true.
+// takes it) after a press; on a hit steps the value once and returns true.
+// The caller shows the change and pauses the field's pause_ms.
 bool step_field_clicked(const StepField& field);
-// The first field of the table whose button was hit, stepped; false when none was.
-bool step_fields_clicked(std::span<const StepField> fields);
+// The first field of the table whose button was hit, stepped; nullptr when none was.
+const StepField* step_fields_clicked(std::span<const StepField> fields);
 void step_field_draw(const StepField& field);
 void step_fields_draw(std::span<const StepField> fields);

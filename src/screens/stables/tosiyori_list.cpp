@@ -1,6 +1,7 @@
 #include "screens/stables/tosiyori_list.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ constexpr UiRect kHeirLink{410, 44, 554, 60};
 constexpr UiRect kRowMenu{440, 345, 520, 361};
 constexpr UiRect kRename{545, 345, 625, 361};
 constexpr UiRect kBack{200, 460, 280, 476};
+constexpr int kRenameEntryX = 310, kRenameEntryY = 449;  // the stock name's entry, after the last prompt line
 
 const TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
 bool row_menu_offered(std::int32_t row) {
@@ -70,11 +72,14 @@ void text_format(int x, int y, unsigned colour, int entry, const Args&... args) 
 // ---- the history of a named stock ---------------------------------------------------------
 // The last history file read whole, kept while its row and its length stay
 // as they were (rows are only ever appended to it); a failed read keeps
-// nothing.
+// nothing. The stocks whose file was found missing are remembered until the
+// list is opened again, so each one's message is shown once, not at every
+// redraw, where its wait would take the next press.
 struct HistoryCache {
   std::int32_t row = -1;
   std::int64_t length = -1;
   std::vector<std::uint8_t> bytes;
+  std::bitset<kTosiyoriStockEnd> missing;
 };
 HistoryCache history_cache;
 
@@ -88,7 +93,16 @@ const std::vector<std::uint8_t>* history_read(std::int32_t row) {
   if (!file_read_all(path.c_str(), c.bytes)) return nullptr;
   c.row = row;
   c.length = static_cast<std::int64_t>(c.bytes.size());
+  c.missing.reset(static_cast<std::size_t>(row));
   return &c.bytes;
+}
+
+// The message of a history file found missing, the first time it is.
+void history_missing_report(std::int32_t row) {
+  auto missing = history_cache.missing[static_cast<std::size_t>(row)];
+  if (missing) return;
+  missing = true;
+  if (message_pair(kText.history_missing, kText.history_missing + 1) == -1) window_gone_check();
 }
 
 void history_row_draw(const HyojiTosiyoriRow& h, int y) {
@@ -262,7 +276,7 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   const bool stock = row < kTosiyoriStockEnd;
   const std::vector<std::uint8_t>* history = stock ? history_read(row) : nullptr;
   const bool history_shown = history != nullptr;
-  if (stock && !history_shown && message_pair(kText.history_missing, kText.history_missing + 1) == -1) window_gone_check();
+  if (stock && !history_shown) history_missing_report(row);
 
   ClearDrawScreen();
   ui_frame_draw();
@@ -280,7 +294,10 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   ui_panel_next_arrow_draw();
 }
 
-void tosiyori_history_forget() { history_cache.row = -1; }
+void tosiyori_history_forget() {
+  history_cache.row = -1;
+  history_cache.missing.reset();
+}
 
 void tosiyori_details_draw(std::int32_t row, const TosiyoriDetailTexts& texts) {
   if (row < 0 || row >= kTosiyoriCount) return;
@@ -319,16 +336,20 @@ void tosiyori_list_run() {
 void tosiyori_kabu_rename(std::int32_t row) {
   if (row < 0 || row >= kTosiyoriStockEnd) return;
   TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(row)];
-  ui_panel_frame_draw();
-  for (int i = 0; i < 3; ++i) DrawString(187, 100 + 16 * i, ui(kText.rename_help + i), colour_text());
-  text_format(187, 401, colour_text(), kText.rename_current, t.tosiyori_name.data());
-  for (int i = 0; i < 3; ++i) DrawString(187, 417 + 16 * i, ui(kText.rename_prompt + i), colour_text());
-  present_frame();
   std::array<char, 12> name{};
-  if (name_input(name, ui(kText.rename_prompt + 2), true) != 1) return;
+  // The page and its entry; in the English interface "No I don't" shows them.
+  const auto typed = [&] {
+    ui_panel_frame_draw();
+    for (int i = 0; i < 3; ++i) DrawString(187, 100 + 16 * i, ui(kText.rename_help + i), colour_text());
+    text_format(187, 401, colour_text(), kText.rename_current, t.tosiyori_name.data());
+    for (int i = 0; i < 3; ++i) DrawString(187, 417 + 16 * i, ui(kText.rename_prompt + i), colour_text());
+    present_frame();
+    return name_typed(name, kRenameEntryX, kRenameEntryY, true);
+  };
+  ClearDrawScreen();  // the English interface asks how to enter it on a cleared screen
+  if (name_input(name, typed, true) != 1) return;
   t.tosiyori_name = name;
   if (t.sisyou_flag != 1 || !heya_id_valid(t.heyaID)) return;
   heya_name[static_cast<std::size_t>(t.heyaID)] = name;
   if (ItimonRecord* f = faction_record(t.itimonID); f != nullptr && f->omo_heyaID == t.heyaID) f->itimon_name = name;
 }
-

@@ -13,9 +13,9 @@
 // A named stock's history file is read once and kept while the row and the
 // file's length stay the same (an appended row shows at once).
 void tosiyori_kabu_history_show(std::int32_t row);
-// Drops the kept history file, so the next picture reads it anew: called on
-// entering a screen that shows it, since a save loaded elsewhere may have
-// replaced the file.
+// Drops the kept history file, so the next picture reads it anew, and the
+// record of files already reported missing: called on entering a screen that
+// shows it, since a save loaded elsewhere may have replaced the file.
 void tosiyori_history_forget();
 // The texts of an elder row's detail lines at (187,24)-(637,86): the title
 // (row number, elder name), the heir (his ring name) or the row he is heir of

@@ -34,6 +34,7 @@ ProgressDisplay firstday_progress_display = &fast_forward_progress_show;
 namespace {
 
 // The day (year, month, day) whose rematch has been refused once; 0 none.
+// Only where the bout editor is not offered does the next start fight it.
 std::int32_t rematch_refused_on = 0;
 
 void day_screens_program_start() {
@@ -375,13 +376,14 @@ void fast_forward_end() {
 }
 
 // The proceed tab or Enter on the hub: the day's bouts start (game_state
-// 2), or a rematch refuses the start once this day and the hub is entered
-// again in view 1. game_state 1 when the window went.
+// 2), or a rematch refuses the start and the hub is entered again in view 1:
+// every time while the bout editor is offered to change the pairing, else
+// once this day. game_state 1 when the window went.
 void hub_start(bool by_enter) {
   const int rematch = day_has_rematch();
   if (rematch < 0) return;
   ClearDrawScreen();
-  if (rematch == 1 && rematch_refused_on != day_key()) {
+  if (rematch == 1 && (editor_offered() || rematch_refused_on != day_key())) {
     rematch_refused_on = day_key();
     DrawString(277, 390, ui(by_enter ? kHubRefusedByEnter : kHubRefusedByTab), colour_text());
     DrawString(277, 406, ui(by_enter ? kHubRefusedByEnterLine : kHubRefusedByTabLine), colour_text());

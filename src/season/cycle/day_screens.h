@@ -69,10 +69,11 @@ bool day_page_keys(std::int32_t& page, std::int32_t last);
 // ---- the screens -------------------------------------------------------------------------
 // The hub. Returns with game_state 2 when the day's bouts are to be fought
 // (at once while fast-forwarding), 10 with screen_id set when the player
-// switched views, opened a page or took a tab, 1 when the window went. A
-// rematch refuses the start once a day; the next start fights the day as
-// paired. Where the bout editor is offered (the list's editor button) the
-// player can change the pairing there; the hub comes back in the list view.
+// switched views, opened a page or took a tab, 1 when the window went. Where
+// the bout editor is offered (the list's editor button) a rematch refuses
+// every start until the player changes the pairing there (the hub comes back
+// in the list view); elsewhere it refuses the start once a day and the next
+// start fights the day as paired.
 void firstday();
 // The results. Returns with game_state 2 when the player goes on (at once
 // while fast-forwarding), 12 with screen_id set when he switched views,

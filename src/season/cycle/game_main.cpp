@@ -70,9 +70,16 @@ void recruiting_step() {
   if (heya_member_count[h] < kOwnHeyaRecruitBelow && heya_table[h].points > kRecruitPointsAbove) sindesi();
 }
 
+// The next ranking list on the withdrawal-aware path; on the plain path every
+// rank stays and only the tournament's day marks are cleared, as the list's
+// end clears them.
 void next_ranking_list() {
   promotion_lists_clear();
-  if (kyuujousettei == 1) banduke_next_make();
+  if (kyuujousettei == 1) {
+    banduke_next_make();
+  } else {
+    basho_day_marks_clear();
+  }
 }
 
 // The steps after the post-tournament newspaper, each with its trace line.
@@ -144,14 +151,11 @@ bool season_pass() {
   }
 
   tournament_held_flag = 0;
-  if (year % std::max(1, tournament_year_settei) == 0 && month == 8) {
+  // A tournament left at one of its screens always resumes, whatever the calendar and period say now.
+  if (resume_tournament || (year % std::max(1, tournament_year_settei) == 0 && month == 8)) {
     tournament_run();
     tournament_held_flag = 1;
     if (quit() || tournament_mark(game_state)) return false;
-  } else if (resume_tournament) {
-    // A mark left for a tournament that is not held now (the period was
-    // changed in between) is spent: the pass goes on as any other.
-    game_state = kGameStateRunning;
   }
   season_trace("トーナメント後通過\n");
 

@@ -163,20 +163,9 @@ void notice_draw(std::initializer_list<int> entries) {
   present_frame();
 }
 
-// A file of text whose lines end in a line feed alone.
-std::string lf_lines(std::string text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  return out;
-}
-
 std::string world_file_content(const WorldFile& f) {
-  if (f.slot_csv) return lf_lines(slot_csv_default_text(path_name(f.path)));
-  if (f.header != nullptr) return plat::cp932_from_utf8(*f.header) + "\n";
+  if (f.slot_csv) return slot_csv_default_text(path_name(f.path));
+  if (f.header != nullptr) return plat::cp932_from_utf8(*f.header) + kCsvLineEnd;
   return {};
 }
 

@@ -212,12 +212,12 @@ TEST_F(FightDay, AWholeDayOnAGeneratedWorld) {
   const std::string history = folder.read_file("deep_history.csv");
   const std::string header =
       "year,month,day,gosa_tatiai,gosa_waza,seikairitu_tatiai_nerai,seikairitu_tatiai_power,seikairitu_waza_far,"
-      "seikairitu_waza_near\n";
+      "seikairitu_waza_near\r\n";
   ASSERT_EQ(history.rfind(header, 0), 0u);
   const std::string rest = history.substr(header.size());
   ASSERT_EQ(std::count(rest.begin(), rest.end(), '\n'), 2);
   EXPECT_EQ(rest.rfind(sjis("1年,1月,1日目,"), 0), 0u);
-  EXPECT_NE(rest.find(sjis("\n1年,1月,2日目,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n")),
+  EXPECT_NE(rest.find(sjis("\r\n1年,1月,2日目,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\r\n")),
             std::string::npos);
   EXPECT_EQ(bytes_of(folder, "data/dat/v_index.dat").size(), 3 * kVideoIndexEntryBytes);
 }
@@ -242,7 +242,7 @@ TEST_F(SmallDay, ADayWithoutBoutsStillSavesWritesItsLineAndAppends) {
   EXPECT_EQ(deep_stats.bout_total, 0);
   EXPECT_EQ(size_of(folder, "data/deep.dat"), static_cast<std::uintmax_t>(kDeepFileBytes));
   EXPECT_EQ(folder.read_file("deep_history.csv"),
-            sjis("1年,1月,2日目,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n"));
+            sjis("1年,1月,2日目,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\r\n"));
   for (const char* data : {"data/dat/video1.dat", "data/dat/v1.dat"}) {
     EXPECT_TRUE(folder.exists(data)) << data;
     EXPECT_EQ(size_of(folder, data), 0u) << data;

@@ -35,6 +35,7 @@ struct ChoiceCase {
   std::vector<std::pair<int, int>> rows;  // (row, value)
   std::int32_t (*get)();
   void (*set)(std::int32_t);
+  int other_row = -1;  // the row lit for a value no row chooses (-1: none)
 };
 
 template <class T, T& V>
@@ -58,8 +59,9 @@ const std::vector<ChoiceCase>& cases() {
       {"lang", langmode_edit, langmode_draw, "langmode.dat", 1, true, 16, {{0, 0}, {1, 1}}, VALUE(langmode)},
       {"window", windowsettei_edit, windowsettei_draw, "windowsettei.dat", 4, true, 16, {{0, 0}, {1, 1}},
        VALUE(windowsettei)},
+      // Any value but 1 shows the guide off.
       {"guide", aiguidesettei_edit, aiguidesettei_draw, "aiguidesettei.dat", 1, true, 16, {{0, 1}, {1, 0}},
-       VALUE(aiguidesettei)},
+       VALUE(aiguidesettei), 1},
   };
   return c;
 }
@@ -70,7 +72,7 @@ std::string le_bytes(std::int32_t v, std::size_t width) {
   return s;
 }
 
-TEST_F(ChoiceScreens, TheHighlightFollowsTheValueAndNoRowIsLitForAValueNoRowChooses) {
+TEST_F(ChoiceScreens, TheHighlightFollowsTheValueAlsoForAValueNoRowChooses) {
   for (const ChoiceCase& c : cases()) {
     SCOPED_TRACE(c.name);
     for (const auto& [row, value] : c.rows) {
@@ -80,7 +82,7 @@ TEST_F(ChoiceScreens, TheHighlightFollowsTheValueAndNoRowIsLitForAValueNoRowChoo
     }
     c.set(7);  // chosen by no row of any of these screens
     c.draw();
-    for (const auto& [row, value] : c.rows) EXPECT_NE(row_pixel(row), kLit) << row;
+    for (const auto& [row, value] : c.rows) EXPECT_EQ(row_pixel(row) == kLit, row == c.other_row) << "7 row " << row;
   }
   // The explanation of the reincarnation screen follows the value too.
   for (const auto& [value, first] : {std::pair{0, 965}, {1, 968}, {14, 970}, {5, 0}}) {
@@ -108,7 +110,7 @@ TEST_F(ChoiceScreens, EachRowStoresItsValueAndTheFileIsWrittenAtOnceOrOnLeaving)
       // Chosen again, then the back button's right half: the file holds the value.
       game_state = kGameStateRunning;
       click_button_a(2 * row);
-      click_button_a(c.back_slot + 1);
+      settings_test::then_click_button_a(c.back_slot + 1);
       c.edit();
       EXPECT_EQ(game_state, kGameStateRunning);
       EXPECT_EQ(file(c.file), le_bytes(value, c.width));

@@ -23,16 +23,10 @@ namespace {
 using namespace testing_support;
 
 // Out-of-range numbers cannot be entered (the kit's entry refuses them); the
-// number entry waits out what is held after it: a click queued at once
-// would be taken by that wait, as no player's hand is that quick.
-void then_click(int x, int y) {
-  plat::test::queue_wait(300);
-  click(x, y);
-}
-void then_click_button_a(int slot) {
-  plat::test::queue_wait(300);
-  click_button_a(slot);
-}
+// number entry waits out what is held after it, so the next click comes
+// after a while (then_click), as no player's hand is that quick.
+using settings_test::then_click;
+using settings_test::then_click_button_a;
 
 class Network : public settings_test::SettingsTest {
  protected:
@@ -92,7 +86,7 @@ TEST_F(Network, ASwitchNeitherZeroNorOneShowsNoFieldsAndTheFieldsDoNotAnswer) {
   EXPECT_EQ(plat::test::pixel(button_table_a.left[4] + 1, button_table_a.top[4] + 1), settings_test::kLit);
   click(500, 108);  // no entry opens
   click_button_a(3);
-  click_button_a(16);
+  then_click_button_a(16);
   deepaisettei_edit();
   EXPECT_EQ(deepAIsettei.deep_on, 0);
   EXPECT_EQ(find_entry(1008), nullptr);

@@ -23,6 +23,7 @@
 namespace {
 
 using namespace testing_support;
+using settings_test::then_click_button_a;
 
 class NumberScreens : public settings_test::SettingsTest {};
 
@@ -103,7 +104,7 @@ TEST_F(NumberScreens, EachFieldStepsAndWrapsAsItsTableSays) {
     game_state = kGameStateRunning;
     c.set(c.before);
     click_at(c.x, c.y, c.buttons);
-    click_button_a(16);
+    then_click_button_a(16);
     c.edit();
     EXPECT_EQ(c.get(), c.after);
     EXPECT_EQ(game_state, kGameStateRunning);
@@ -154,9 +155,9 @@ TEST_F(NumberScreens, ThePromotionFilesAreWrittenInFileOrderWithTheHiddenValueKe
   warihenshousaisettei = {2, 8, 14};
   restart_kit();
   game_state = kGameStateRunning;
-  click_at(200, 100, 1);  // a detail field, not shown while off
-  click_button_a(3);      // on
-  click_button_a(16);
+  click_at(200, 100, 1);       // a detail field, not shown while off
+  then_click_button_a(3);      // on
+  then_click_button_a(16);
   warisettei_edit();
   EXPECT_EQ(file("warisettei.dat"), std::string({1, 0, 0, 0}));
   EXPECT_EQ(file("warihenshousaisettei.dat"), std::string({2, 9, 14}));
@@ -193,7 +194,7 @@ TEST_F(NumberScreens, ChargeSharesKeepTheirSumWithinAHundredAndNeverGoNegative) 
     game_state = kGameStateRunning;
     tatiaisettei = c.before;
     click_at(200, 60 + 40 * c.field, c.buttons);
-    click_button_a(16);
+    then_click_button_a(16);
     tatiaisettei_edit();
     EXPECT_EQ(tatiaisettei, c.after);
     EXPECT_EQ(file("tatiaisettei.dat"), std::string(c.after.begin(), c.after.end()));

@@ -4,6 +4,7 @@
 // world, and both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -200,6 +201,31 @@ TEST_F(TosiyoriList, HistoryRowsAndPages) {
   EXPECT_EQ(screen_id, ScreenId::system_tab);
 }
 
+// The message of a missing history file comes when the file is found
+// missing, once for each row while the list is open: redraws after it, and
+// a row already reported, answer the next press at once.
+TEST_F(TosiyoriList, AMissingHistoryIsReportedOnceAndKeysStillAnswer) {
+  std::filesystem::remove(folder / path_of(2));
+  std::filesystem::remove(folder / path_of(3));
+  keep_frames();
+  tap(300, 300);                  // row 3's message
+  tap_centre(296, 350, 320, 362);  // the next history page: drawn again, no message
+  key(KEY_INPUT_LEFT);            // row 2
+  tap(300, 300);                  // row 2's message
+  key(KEY_INPUT_RIGHT);           // row 3 again: reported already
+  key(KEY_INPUT_LEFT);
+  leave_by_tab();
+  tosiyori_list_run();
+  int messages = 0;
+  for (const Frame& f : frames) messages += frame_has(f, fmt(10397), 250, 208) ? 1 : 0;
+  EXPECT_EQ(messages, 2);
+  EXPECT_EQ(tosiyori_history_page, 1);
+  EXPECT_EQ(tosiyori_list_row, 2);
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_TRUE(frame_has(frames.back(), fmt(10359, 2, ""), 187, 24));
+}
+
 TEST_F(TosiyoriList, HistoryKeptUntilItChanges) {
   const auto held = [](int y) { return fmt(10407, y, 5, "Gh", "Fh", "Hh"); };
   history_write(3, {history_row(1, 3, 0, -1, -1), history_row(2, 3, 0, -1, -1)});
@@ -329,6 +355,56 @@ TEST_F(TosiyoriList, RenameCarriesToTheStableAndFaction) {
   EXPECT_STREQ(tosiyori_table[3].tosiyori_name.data(), "Ok");
   EXPECT_STREQ(heya_name[3].data(), "Ok");
   EXPECT_STREQ(itimon_table[2].itimon_name.data(), "F2");
+}
+
+// The rename page and its entry at (310,449), right of its last prompt line
+// and clear of the others; in the English interface "No I don't" shows the
+// page again with its entry.
+TEST_F(TosiyoriList, RenamePageAndItsEntryInBothLanguages) {
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    langmode = lang;
+    tosiyori_list_open(3);
+    bool kept = false;  // a picture of the page with its entry, to look at
+    plat::test::add_present_hook([&](const std::uint32_t*) {
+      if (kept || std::none_of(plat::test::drawn_text().begin(), plat::test::drawn_text().end(),
+                               [](const DrawnText& d) { return d.text.empty() && d.x == 310 && d.y == 449; })) {
+        return;
+      }
+      kept = frame_keep(std::string("tosiyori_rename_") + (lang == 0 ? "jpn" : "eng"));
+    });
+    keep_frames();
+    tap_centre(545, 345, 625, 361);
+    if (lang == 1) tap(450, 470);  // "No I don't"
+    type("Nm");
+    settle();
+    leave_by_tab();
+    tosiyori_list_run();
+    EXPECT_STREQ(tosiyori_table[3].tosiyori_name.data(), "Nm");
+    // The entry's text, empty while nothing is typed, marks where it sits.
+    const auto entry = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return frame_has(f, "", 310, 449); });
+    ASSERT_NE(entry, frames.end());
+    ASSERT_NE(entry, frames.begin());
+    EXPECT_TRUE(std::none_of(frames.begin(), frames.end(), [](const Frame& f) { return frame_has(f, "", 307, 417); }));
+    const Frame& page = *(entry - 1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(frame_has(page, ui(10341 + i), 187, 100 + 16 * i)) << i;
+      EXPECT_TRUE(frame_has(page, ui(10345 + i), 187, 417 + 16 * i)) << i;
+    }
+    const auto last_line = std::find_if(page.begin(), page.end(), [](const DrawnText& d) { return d.x == 187 && d.y == 449; });
+    ASSERT_NE(last_line, page.end());
+    EXPECT_LE(last_line->x + last_line->width, 310) << "the entry covers its prompt";
+    if (lang == 1) {
+      EXPECT_TRUE(std::any_of(frames.begin(), entry, [](const Frame& f) {
+        return frame_has(f, "Do you want to enter it in KANJI?", 187, 417);
+      }));
+    }
+    restart_kit();
+    fonts_create();
+    frames.clear();
+  }
+  langmode = 0;
 }
 
 TEST_F(TosiyoriList, BothLanguagesFit) {

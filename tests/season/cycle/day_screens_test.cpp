@@ -257,39 +257,70 @@ TEST_F(DayScreens, ViewButtonsEnterAgainInTheirView) {
 
 // ---- rematches --------------------------------------------------------------------------------
 
-TEST_F(DayScreens, ARematchIsRefusedOnceThenFought) {
-  pair(0, 1, 0);  // met on the first day
-  pair(0, 1);
-  bouts_below(2);
-  fast_forward_mode = kFastForwardOn;  // the rematch ends it
-  fast_forward_year = 99;
-  firstday_view = kDayViewLineUp;
-  click(587, 12);
-  click(10, 300);  // the press after the refusal
-  firstday();
-  EXPECT_EQ(fast_forward_mode, kFastForwardOff);
-  EXPECT_EQ(fast_forward_day, kFastForwardNoDay);
-  EXPECT_TRUE(drawn_at(entry_text(3616), 277, 390));
-  EXPECT_TRUE(drawn_at(entry_text(4888), 277, 406));
-  EXPECT_EQ(game_state, kGameStateHub);
-  EXPECT_EQ(screen_id, ScreenId::season);
-  EXPECT_EQ(firstday_view, kDayViewNone);
+// While the bout editor is offered a rematch refuses every start until the
+// pairing is changed; where it is not offered the refusal holds once a day
+// and the next start fights the day as paired.
+TEST_F(DayScreens, ARematchIsRefusedUntilChangedWhereTheEditorIsOffered) {
+  struct Case {
+    const char* what;
+    std::int8_t play_mode, own_heya_only;
+    bool refused_again;
+  };
+  const Case cases[] = {
+      {"editor offered", 0, 0, true},
+      {"the player trains his stable", 1, 0, false},
+      {"the own stable only", 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    game_mode[kGameModePlayMode] = c.play_mode;
+    game_mode[kGameModeOwnHeyaOnly] = c.own_heya_only;
+    pair(0, 1, 0);  // met on the first day
+    pair(0, 1);
+    bouts_below(2);
+    fast_forward_mode = kFastForwardOn;  // the rematch ends it
+    fast_forward_year = 99;
+    firstday_view = kDayViewLineUp;
+    click(587, 12);
+    click(10, 300);  // the press after the refusal
+    firstday();
+    EXPECT_EQ(fast_forward_mode, kFastForwardOff);
+    EXPECT_EQ(fast_forward_day, kFastForwardNoDay);
+    EXPECT_TRUE(drawn_at(entry_text(3616), 277, 390));
+    EXPECT_TRUE(drawn_at(entry_text(4888), 277, 406));
+    EXPECT_EQ(game_state, kGameStateHub);
+    EXPECT_EQ(screen_id, ScreenId::season);
+    EXPECT_EQ(firstday_view, kDayViewNone);
 
-  plat::test::clear_drawn_text();
-  press(KEY_INPUT_RETURN);
-  firstday();
-  EXPECT_TRUE(drawn_at(entry_text(3617), 187, 369));
-  EXPECT_EQ(game_state, kGameStateRunning);
+    plat::test::clear_drawn_text();
+    press(KEY_INPUT_RETURN);
+    click(10, 300);
+    firstday();
+    if (c.refused_again) {
+      EXPECT_TRUE(drawn_at(entry_text(3618), 277, 390));
+      EXPECT_TRUE(drawn_at(entry_text(4889), 277, 406));
+      EXPECT_EQ(game_state, kGameStateHub);
+      // The pairing changed (as in the editor): the day starts.
+      pair(0, 2);
+      pair(1, 3);
+      plat::test::clear_drawn_text();
+      press(KEY_INPUT_RETURN);
+      firstday();
+    }
+    EXPECT_TRUE(drawn_at(entry_text(3617), 187, 369));
+    EXPECT_EQ(game_state, kGameStateRunning);
 
-  // The next day refuses its own rematch again.
-  ++day;
-  pair(0, 1);
-  press(KEY_INPUT_RETURN);
-  press(KEY_INPUT_RETURN);
-  firstday();
-  EXPECT_TRUE(drawn_at(entry_text(3618), 277, 390));
-  EXPECT_TRUE(drawn_at(entry_text(4889), 277, 406));
-  EXPECT_EQ(firstday_view, kDayViewNone);
+    // The next day refuses its own rematch again.
+    ++day;
+    pair(0, 1);
+    press(KEY_INPUT_RETURN);
+    press(KEY_INPUT_RETURN);
+    firstday();
+    EXPECT_TRUE(drawn_at(entry_text(3618), 277, 390));
+    EXPECT_TRUE(drawn_at(entry_text(4889), 277, 406));
+    EXPECT_EQ(firstday_view, kDayViewNone);
+  }
 }
 
 TEST_F(DayScreens, ARematchIsMarkedRedOnlyOnItsPage) {
@@ -465,6 +496,7 @@ TEST_F(DayScreens, BothLanguagesFitAndTakeTheirArguments) {
         lastday();
       }
     }
+    game_mode[kGameModePlayMode] = 1;  // no editor: a refused start fights the next time
     day = 24;
     card();
     press(KEY_INPUT_RETURN);
@@ -484,6 +516,7 @@ TEST_F(DayScreens, BothLanguagesFitAndTakeTheirArguments) {
     check_drawn_text();
     check_format_mismatches();
     plat::test::clear_drawn_text();
+    game_mode[kGameModePlayMode] = 0;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/test_support.h"
 #include "season/cycle/champions_tournament.h"
 #include "season/cycle/day_screens.h"
+#include "bout/driver/bout_run.h"
 #include "bout/driver/prev_banduke.h"
 #include "season/cycle/game_main.h"
 #include "season/cycle/newspapers.h"
@@ -25,6 +26,7 @@
 #include "season/prizes.h"
 #include "support/generated_world.h"
 #include "support/screen_fixture.h"
+#include "support/world_invariants.h"
 
 namespace {
 
@@ -33,9 +35,11 @@ std::string lines_of(const std::vector<std::string>& list);
 class SeasonCycle : public testing_support::ScreenTest {
  protected:
   // A new world in English through the founding, in memory-short mode, with
-  // bug.txt emptied.
-  void generated_world() {
+  // bug.txt emptied; `withdrawals` is its kyuujousettei (1 the
+  // withdrawal-aware pairing path, 0 the plain one).
+  void generated_world(std::uint8_t withdrawals = kKyuujousetteiDefault) {
     for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build 'supplied' first";
+    folder.write_file("data/kyuujousettei.dat", std::string(1, static_cast<char>(withdrawals)));
     ASSERT_TRUE(testing_support::new_world_inputs_load());
     memoryfusokuflag = 1;
     plat::test::seed_rand(7);
@@ -203,40 +207,126 @@ TEST_F(SeasonCycle, ResumedAtTheNewspaperTheSpecialPrizesAreTakenAgain) {
   EXPECT_EQ(at_records, winners);
 }
 
-// The champions tournament is held in month 8 of every year the period
-// divides (a period below 1 counting as 1); resumed at its mark, nothing
-// before it runs again and the month is not stepped a second time. A mark
-// whose tournament is not held now is spent, and the pass goes on.
-TEST_F(SeasonCycle, TheChampionsTournamentTakesItsYearsAndResumesAtItsMark) {
+// Fights of the champions tournament: the lower slot wins, every bout takes 7 steps.
+int tournament_bouts = 0;
+int scripted_tournament_fight(int a, int b) {
+  ++tournament_bouts;
+  bout_steps = 7;
+  return a < b ? 1 : 2;
+}
+
+constexpr char kTournamentRecords[] = "data/rekidai_yuushourikisi_tournament.dat";
+
+// A pass entered at the July newspaper holds the champions tournament when
+// its month step reaches month 8 of a year the period divides (a period below
+// 1 counting as 1), and no other.
+TEST_F(SeasonCycle, TheChampionsTournamentTakesTheYearsItsPeriodDivides) {
   generated_world();
+  tournament_fight = &scripted_tournament_fight;
   struct Case {
     std::int32_t year;
     std::int32_t period;
     bool held;
   };
-  const Case cases[] = {{4, 4, true}, {8, 4, true}, {3, 0, true}, {3, 4, false}};
+  const Case cases[] = {{8, 4, true}, {3, 0, true}, {3, 4, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.year * 10 + c.period);
     restart_kit();
-    folder.write_file("bug.txt", "");
-    folder.write_file("data/eventlog.txt", "");
-    game_state = kGameStateTournamentFirst;
+    tournament_bouts = 0;
+    game_state = kGameStatePostNewspaper;
     year = c.year;
-    month = 8;
+    month = 7;
+    day = 26;
     tournament_year_settei = c.period;
     tournament_held_flag = c.held ? 0 : 1;
-    fast_forward_to(c.year, 9);
-    testing_support::press(KEY_INPUT_RETURN);  // past the September newspaper
+    fast_forward_to(c.year, 9);  // the September newspaper waits; the dry input ends the run there
     game_main();
-    EXPECT_EQ(game_state, kGameStateQuit);  // at the September hub
     EXPECT_EQ(tournament_held_flag, c.held ? 1 : 0);
+    EXPECT_EQ(tournament_bouts, c.held ? 511 : 0);
     EXPECT_EQ(month, 9);
+  }
+  tournament_fight = &bout_run;
+}
+
+// A champions tournament left at round 5's screen is resumed there on the
+// next entry whatever the calendar or the period say by then (the period
+// changed on the system tab, a settings file or save edited before a load):
+// nothing before it runs again, rounds 5-9 are fought, the champion is paid
+// and recorded and every entrant gets his stamina back.
+TEST_F(SeasonCycle, ALeftChampionsTournamentIsResumedWhateverTheCalendarNowSays) {
+  generated_world();
+  tournament_fight = &scripted_tournament_fight;
+  struct Case {
+    const char* what;
+    std::int32_t year, month, period;
+  };
+  const Case cases[] = {
+      {"nothing changed", 8, 8, 4},
+      {"another period", 8, 8, 5},
+      {"a year the period does not divide", 9, 8, 4},
+      {"another month", 8, 6, 4},
+  };
+  static std::array<std::int32_t, kRikisiCount> stamina_after;
+  static std::int32_t count_after, game_state_after;
+  static std::string records_after;
+  static testing_support::WorkingFolder* working = nullptr;
+  working = &folder;
+  season_trace_observer = [](const char* point) {
+    if (std::string(point) != "トーナメント後通過\n") return;
+    for (std::size_t s = 0; s < stamina_after.size(); ++s) stamina_after[s] = rikisi_table[s].nouryoku.sutamina;
+    count_after = tournament_count;
+    game_state_after = game_state;
+    records_after = working->read_file(kTournamentRecords);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_kit();
+    folder.write_file(kTournamentRecords, "");
+    tournament_count = 0;
+    std::array<std::int32_t, kRikisiCount> stamina_before{};
+    for (std::size_t s = 0; s < stamina_before.size(); ++s) stamina_before[s] = rikisi_table[s].nouryoku.sutamina;
+
+    // Half the tournament in year 8, the notice and rounds 1-4 shown and
+    // passed, round 5's screen left for the system tab.
+    year = 8;
+    month = 8;
+    tournament_year_settei = 4;
+    fast_forward_mode = kFastForwardOff;
+    game_state = kGameStateRunning;
+    for (int i = 0; i < 5; ++i) testing_support::press(KEY_INPUT_RETURN);
+    testing_support::click(48, 12);
+    tournament_bouts = 0;
+    tournament_run();
+    ASSERT_EQ(game_state, kGameStateTournamentFirst + 4);
+    ASSERT_EQ(tournament_bouts, 256 + 128 + 64 + 32);
+    const auto bracket = tournament_bracket;
+
+    year = c.year;
+    month = c.month;
+    tournament_year_settei = c.period;
+    folder.write_file("bug.txt", "");
+    folder.write_file("data/eventlog.txt", "");
+    tournament_bouts = 0;
+    fast_forward_to(c.year, c.month + 1);
+    testing_support::press(KEY_INPUT_RETURN);  // past the next newspaper
+    game_main();
+    EXPECT_EQ(game_state, kGameStateQuit);  // at the next hub
+    EXPECT_EQ(tournament_bouts, 16 + 8 + 4 + 2 + 1);
+    EXPECT_EQ(tournament_bracket, bracket);
+    EXPECT_EQ(tournament_held_flag, 1);
+    EXPECT_EQ(game_state_after, kGameStateRunning);
+    EXPECT_EQ(count_after, 1);
+    EXPECT_EQ(records_after.size(), static_cast<std::size_t>(kTournamentRecordBytes));
+    EXPECT_EQ(stamina_after, stamina_before);
+    EXPECT_EQ(month, c.month + 1);
     EXPECT_EQ(traces(), joined({{"game_mainループ前通過", "bashochu呼び出し前通過", "bashochu呼び出し後通過",
                                  "bashogosinbun呼び出し後通過"},
                                 kAfterTournament,
                                 kToNextHub}));
-    EXPECT_EQ(folder.read_file("data/eventlog.txt").find("month 8"), std::string::npos);
+    EXPECT_EQ(folder.read_file("data/eventlog.txt").find("month " + std::to_string(c.month) + " "),
+              std::string::npos);  // no month step before the tournament
   }
+  tournament_fight = &bout_run;
 }
 
 // Two month steps from November: the first gives month 12, the second the
@@ -265,6 +355,50 @@ TEST_F(SeasonCycle, TheYearRollsOnceAtTheNovemberPass) {
   }
   EXPECT_EQ(folder.read_file("data/eventlog.txt"),
             "\n\n\n==== Year 5, month 12 ====\n\n\n\n==== Year 6, month 1 ====\n");
+}
+
+// Two tournaments on each pairing path: after each, its day marks agree with
+// its card and make a whole record, so the first tournament's marks do not
+// carry into the second.
+TEST_F(SeasonCycle, EachTournamentsDayMarksStandAloneOnBothPairingPaths) {
+  static std::vector<std::string>* failures = nullptr;
+  static int tournaments = 0;
+  for (const std::uint8_t withdrawals : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(withdrawals));
+    restart_program();
+    generated_world(withdrawals);
+    ASSERT_EQ(kyuujousettei, withdrawals);
+    std::vector<std::string> found;
+    failures = &found;
+    tournaments = 0;
+    season_trace_observer = [](const char* point) {
+      if (std::string(point) != "bashochu呼び出し後通過\n" || day != 26) return;
+      ++tournaments;
+      for (const std::string& f : testing_support::day_mark_failures()) {
+        failures->push_back("month " + std::to_string(month) + ": " + f);
+      }
+    };
+    fast_forward_start();  // no bout shown on the way
+    fast_forward_to(1, 5);
+    game_main();
+    season_trace_observer = nullptr;
+    EXPECT_EQ(tournaments, 2);
+    EXPECT_EQ(month, 5);
+    if (found.size() > 10) found.resize(10, "... " + std::to_string(found.size()) + " in all");
+    EXPECT_EQ(found, std::vector<std::string>{});
+  }
+  // The check's negative control: a tournament everyone missed holds, until
+  // one of them is given a win.
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
+    RikisiRecord& r = rikisi_table[s];
+    r.aite.fill(-1);
+    r.winflag.fill(0);
+    r.lostflag.fill(0);
+    kyuujou_day[s].fill(1);
+  }
+  ASSERT_EQ(testing_support::day_mark_failures(), std::vector<std::string>{});
+  rikisi_table[static_cast<std::size_t>(banduke_order[0])].winflag[3] = 1;
+  EXPECT_NE(testing_support::day_mark_failures(), std::vector<std::string>{});
 }
 
 TEST_F(SeasonCycle, AnEventLogThatCannotBeOpenedEndsTheMonthStep) {

@@ -247,8 +247,8 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
   }
   EXPECT_FALSE(folder.exists("data/csv/marker.csv"));
   EXPECT_EQ(folder.read_file("data/csv/sikona.csv"),
-            sjis("力士ID,年,月,四股名\n-999,1,1,勝利の女神\n-1,1,1,該当なし\n"));
-  EXPECT_EQ(folder.read_file("data/csv/taisen.csv"), sjis("力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間\n"));
+            sjis("力士ID,年,月,四股名\r\n-999,1,1,勝利の女神\r\n-1,1,1,該当なし\r\n"));
+  EXPECT_EQ(folder.read_file("data/csv/taisen.csv"), sjis("力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間\r\n"));
   EXPECT_TRUE(folder.exists("data/dat/kyuujou707.dat"));
   EXPECT_EQ(fs::file_size(folder / "data/dat/training.dat"), 566400u);
 

@@ -110,6 +110,7 @@ SettingsScreen editor(int title, int back, std::span<const StepField> fields, st
   s.back_slot = kBackSlot;
   s.back_label = back;
   s.leave_files = files;
+  s.pause_then_redraw = true;
   return s;
 }
 

@@ -510,7 +510,7 @@ bool ai_score_csv_write(std::int32_t w, std::int32_t o) {
   const std::uint8_t* record = learned_record(w, o);
   if (record == nullptr) return false;
   ai_score_labels_load();
-  std::string text = plat::cp932_from_utf8("点数(0~3),技,四つ,自右廻,自左廻,相右廻,相右廻,上体") + "\r\n";
+  std::string text = plat::cp932_from_utf8("点数(0~3),技,四つ,自右廻,自左廻,相右廻,相右廻,上体") + kCsvLineEnd;
   char line[160];
   for (int key = 0; key < kSituationKeys; ++key) {
     const int slot = ai_index_table[at(key)];

@@ -164,7 +164,10 @@ bool full_mode_press(std::int32_t w) {
     });
     return true;
   }
-  return step_field_clicked(threshold_field(w));
+  const StepField threshold = threshold_field(w);
+  if (!step_field_clicked(threshold)) return false;
+  WaitTimer(threshold.pause_ms);
+  return true;
 }
 
 bool count_press(std::int32_t w) {

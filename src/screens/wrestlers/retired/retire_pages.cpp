@@ -65,7 +65,6 @@ constexpr int kFigure = 11750;             // label 11750 + 2k, value 11751 + 2k
 constexpr int kBestRank = 11771;
 constexpr int kTournamentStage = 11783;
 constexpr int kTechnique = 11789;          // 11789 + 3i label, + 1 rate, + 2 count
-constexpr int kExportFailed = 11909;       // 11909, 11910
 
 // The opponents of the last wrestler whose tab 3 was built, 36 bytes each.
 constexpr const char* kScratchFile = "data\\temp_sibetu.dat";
@@ -418,5 +417,5 @@ std::array<std::uint8_t, kUserRikisiFileBytes> retired_export_bytes(const Rikisi
 void retirerikisi_user_file_export() {
   if (!retire_kiroku_found) return;
   const auto bytes = retired_export_bytes(retire_kiroku_record, retire_kiroku_extra);
-  user_rikisi_bytes_save(text_of(retire_export_name), bytes, kExportFailed);
+  retired_wrestler_file_save(text_of(retire_export_name), bytes);
 }

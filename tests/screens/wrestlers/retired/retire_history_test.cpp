@@ -101,19 +101,48 @@ class RetireHistory : public ScreenTest {
   }
 };
 
-// Retired year 2 month 11 (snapshot 11) at 30.
-TEST_F(RetireHistory, ElderCareerCases) {
-  {
-    SCOPED_TRACE("never an elder");
+// Retired year 2 month 11 (snapshot 11). The closing line is dated by the
+// tournament before the snapshot he is missing from, his age counted to the
+// snapshot's own year.
+TEST_F(RetireHistory, ClosingLineAgeAtTheSixtySwitch) {
+  struct Case {
+    const char* what;
+    std::int32_t age;  // at retirement
+    int held_until;    // the last snapshot holding his row (-1: never an elder)
+    std::int32_t year, month, at_age;
+    int entry;
+  };
+  const Case cases[] = {
+      // Missing from the year-3 January snapshot: dated November of year 2, aged to year 3.
+      {"never an elder, 59", 59, -1, 2, 11, 60, 11663},
+      {"never an elder, 58", 58, -1, 2, 11, 59, 11664},
+      // Missing from the year-3 March snapshot: dated January of year 3.
+      {"left in March, 59", 59, 12, 3, 1, 60, 11663},
+      {"left in March, 58", 58, 12, 3, 1, 59, 11664},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     std::vector<std::unique_ptr<TosiyoriSnapshot>> all;
-    for (int n = 0; n < 16; ++n) all.push_back(snapshot(n));
+    for (int n = 0; n < 16; ++n) {
+      all.push_back(snapshot(n));
+      if (n >= 11 && n <= c.held_until) hold(*all.back(), 5, 2);
+    }
     elders_write(all);
-    const HistoryPage p = elder_career_lines(kId, 2, 11, 30);
-    ASSERT_EQ(entries(p), std::vector<int>{11664});
-    EXPECT_EQ(p.lines[0].year, 2);  // the change date of the year-3 January snapshot
-    EXPECT_EQ(p.lines[0].month, 11);
-    EXPECT_EQ(p.lines[0].n1, 30);
+    const HistoryPage p = elder_career_lines(kId, 2, 11, c.age);
+    ASSERT_FALSE(p.lines.empty());
+    if (c.held_until < 0) {
+      EXPECT_EQ(p.lines.size(), 1u);  // the closing line is line 0
+    }
+    const HistoryLine& last = p.lines.back();
+    EXPECT_EQ(last.kind, HistoryLine::elder_close);
+    EXPECT_EQ(last.entry, c.entry);
+    EXPECT_EQ(last.year, c.year);
+    EXPECT_EQ(last.month, c.month);
+    EXPECT_EQ(last.n1, c.at_age);
   }
+}
+
+TEST_F(RetireHistory, ElderCareerCases) {
   {
     SCOPED_TRACE("unchanged for years, a director");
     std::vector<std::unique_ptr<TosiyoriSnapshot>> all;
@@ -125,14 +154,14 @@ TEST_F(RetireHistory, ElderCareerCases) {
     elders_write(all);
     const HistoryPage p = elder_career_lines(kId, 2, 11, 58);
     // Year 3 January: the name and the post; the Marches of years 3 and 5;
-    // then the closing line at 61.
+    // then the closing line, missing from the year-6 snapshot: 58 + 6 - 2.
     EXPECT_EQ(entries(p), (std::vector<int>{11655, 11658, 11658, 11658, 11663}));
     EXPECT_EQ(p.lines[0].label, "E11635");  // a new name, now master (the walk starts at 0)
     EXPECT_EQ(p.lines[1].label, "T10");     // post 10: the tenth title
     EXPECT_EQ(p.lines[2].year, 3);
     EXPECT_EQ(p.lines[2].month, 1);  // the March snapshot's change date
     EXPECT_EQ(p.lines[3].year, 5);
-    EXPECT_EQ(p.lines[4].n1, 61);
+    EXPECT_EQ(p.lines[4].n1, 62);
   }
   {
     SCOPED_TRACE("a move across November and January, labels by row");
@@ -174,7 +203,7 @@ TEST_F(RetireHistory, ElderPagePastTheLastLineAndAMissingFile) {
   retire_detail_reuse = 1;
   t::clear_drawn_text();
   elder_career_page_draw();
-  EXPECT_TRUE(drawn_at("E11664 2 11 30", 187, 104));
+  EXPECT_TRUE(drawn_at("E11664 2 11 31", 187, 104));
   fs::remove("data/dat/tosiyori.dat");
   EXPECT_EQ(elder_career_lines(kId, 2, 11, 30).status, HistoryPage::first_file_missing);
 }

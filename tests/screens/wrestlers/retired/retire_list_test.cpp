@@ -53,6 +53,8 @@ class RetireList : public ScreenTest {
       ASSERT_TRUE(echo_formats(m));
     }
     for (int v = 0; v < 5; ++v) set_entry(11564 + v, "V" + std::to_string(v));  // the view tabs' short labels
+    // The export's extension after the typed name, in the frame's last 40 pixels.
+    for (int n : {11874, 11881, 11898, 11904}) set_entry(n, ".qvr");
     game_state = kGameStateRunning;
     year = 20;
     month = 7;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "persist/user_rikisi_file.h"
 #include "platform/cp932.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "platform/win_files.h"
@@ -70,6 +73,8 @@ class RetirePages : public ScreenTest {
     // The narrow cells at the panel's right edge: texts as short as the real ones.
     set_entry(11743, "%d/%d");
     for (int i = 0; i < 11; ++i) set_entry(11791 + 3 * i, "C%d");
+    // The export's extension after the typed name, in the frame's last 40 pixels.
+    for (int n : {11874, 11881, 11898, 11904}) set_entry(n, "X" + std::to_string(n % 100));
     game_state = kGameStateRunning;
     year = 5;
     month = 1;
@@ -475,6 +480,63 @@ TEST_F(RetirePages, ExportWritesTheFileAndAFailedWriteKeepsTheOldOne) {
   t::clear_drawn_text();
   retirerikisi_user_file_export();
   EXPECT_EQ(std::distance(fs::directory_iterator("user_rikisi"), fs::directory_iterator{}), 1);
+}
+
+// The export's screens, each through the dialog of the user files: an empty
+// folder (its first picture, the entry's passes, the report), then a folder
+// of more files than a page holds (the listing, the entry's passes, the
+// overwrite question, the report).
+void export_twice() {
+  fs::remove_all("user_rikisi");
+  type("peak");
+  t::queue_wait(1);
+  press(KEY_INPUT_SPACE);
+  retirerikisi_user_file_export();
+  for (int k = 0; k < 20; ++k)
+    std::ofstream("user_rikisi/r_f" + std::to_string(k) + ".qvr", std::ios::binary) << std::string(280, '\0');
+  type("peak");
+  t::queue_wait(1);
+  click_button_a(4);
+  press(KEY_INPUT_SPACE);
+  retirerikisi_user_file_export();
+}
+
+TEST_F(RetirePages, TheExportDrawsItsOwnTextsInBothLanguages) {
+  retire_kiroku_found = true;
+  retire_kiroku_record = {};
+  retire_kiroku_extra = {};
+  retire_export_name = {};
+  // Which entries: an entry is drawn as its text up to its first conversion,
+  // then its arguments.
+  const auto drawn_entry = [](int n) {
+    std::string name = entry_text(n).substr(0, entry_text(n).find('%'));
+    if (name.ends_with(' ')) name.pop_back();
+    for (const DrawnText& d : t::drawn_text())
+      if (d.text == name || d.text.starts_with(name + " ")) return true;
+    return false;
+  };
+  t::clear_drawn_text();
+  export_twice();
+  std::vector<int> own;
+  for (int n = 11864; n <= 11915; ++n)
+    if (n != 11866 && n != 11867 && n != 11884 && n != 11885 && n != 11892 && (n < 11905 || n > 11910)) own.push_back(n);
+  for (int n : own) EXPECT_TRUE(drawn_entry(n)) << n;
+  for (int n = 48; n <= 78; ++n) EXPECT_FALSE(drawn_entry(n)) << n;  // the wrestler file's save screens
+  for (int n = 3818; n <= 3834; ++n) EXPECT_FALSE(drawn_entry(n)) << n;
+  EXPECT_EQ(file_bytes("user_rikisi\\r_peak.qvr").size(), 280u);
+
+  // The authored texts: the export's titles and lines are drawn, and every
+  // text fits its format and the frame.
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    t::clear_drawn_text();
+    export_twice();
+    for (int n : {11864, 11870, 11886, 11888, 11893, 11899, 11911, 11912}) EXPECT_NE(find_entry(n), nullptr) << n;
+    EXPECT_NE(find_drawn(format_checked(ui(11887), {std::string("r_peak.qvr")})), nullptr);
+    check_drawn_text();
+    check_format_mismatches();
+  }
 }
 
 // ---- every tab and view through the list, in both languages ----------------------------

@@ -1,0 +1,44 @@
+// The network's inner loops, one set per instruction set, the widest one the
+// processor offers chosen once at start-up. Every set gives the same bits: a
+// vector lane carries one sum through the same rounded multiplies and adds,
+// in the same order, as the loop written one value at a time; nothing is
+// fused or reassociated.
+#pragma once
+
+#include <array>
+
+#include "ai/deep.h"
+
+using DeepOutRow = std::array<double, kDeepOutputs>;
+static_assert(sizeof(DeepOutRow) == kDeepOutputs * sizeof(double));
+
+struct DeepKernels {
+  // h[j] = bias[j] + xs[0] * rows[0][j] + ... + xs[row_count-1] * rows[row_count-1][j]
+  // for j < n, the terms added in that order.
+  void (*hidden_sums)(const double* bias, const double* const* rows, const double* xs, int row_count, int n,
+                      double* h);
+  // sum[k] = b_out[k] + h[0] * w_out[0][k] + ... + h[n-1] * w_out[n-1][k].
+  void (*output_sums)(const double* b_out, const DeepOutRow* w_out, const double* h, int n, double* sum);
+  // d[j] = (1 - h[j]) * h[j] * (e[0] * w_out[j][0] + ... + e[28] * w_out[j][28])
+  // on the row as it was, then w_out[j][k] += (rate * h[j]) * e[k].
+  void (*hidden_deltas)(DeepOutRow* w_out, const double* e, const double* h, double rate, int n, double* d);
+  // rows[r][j] += (rate * xs[r]) * d[j] and b_hidden[j] += rate * d[j] for
+  // j < n, where rows and xs are the W1 rows of all the inputs with their
+  // values, first the `nonzero` ones of the inputs that are not 0.
+  void (*input_updates)(double* const* rows, const double* xs, int nonzero, double* b_hidden, double rate,
+                        const double* d, int n);
+};
+
+// The set in use.
+extern const DeepKernels* deep_kernels;
+
+enum class DeepPath { baseline, avx2, avx512 };  // 2, 4 and 8 doubles to a vector
+inline constexpr DeepPath kDeepPaths[] = {DeepPath::baseline, DeepPath::avx2, DeepPath::avx512};
+
+bool deep_path_supported(DeepPath path);
+// The widest path the processor supports (the one start-up selects).
+DeepPath deep_path_best();
+// Selects a path the processor supports; false, and nothing changes, for one
+// it does not. Tests and benchmarks compare the paths through it.
+bool deep_path_use(DeepPath path);
+DeepPath deep_path_in_use();
