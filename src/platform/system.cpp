@@ -98,10 +98,19 @@ void record_text(const char* text, int x, int y, unsigned int color, int size, b
   auto& past = system_state().past_right_edge;
   if ((vertical ? x + size : x + width) > kScreenWidth && past.size() < kPastRightEdgeLimit) past.push_back(drawn.back());
   if (drawing_recorded()) {
+    SystemState& s = system_state();
+    const char* source = s.last_format != nullptr && s.last_formatted == text ? s.last_format : text;
+    s.last_format = nullptr;
     test::DrawOp op{test::DrawOp::Kind::text, x, y, x + (vertical ? size : width), y + (vertical ? width : size), color,
-                    drawn.back()};
+                    drawn.back(), source};
     record_drawing_op(std::move(op));
   }
+}
+
+void note_formatted(const char* format, const std::string& out) {
+  SystemState& s = system_state();
+  s.last_format = format;
+  s.last_formatted = out;
 }
 
 void record_drawing_op(test::DrawOp op) {

@@ -24,6 +24,10 @@ struct SystemState {
   std::vector<test::PresentHook> hooks;
   bool recording_drawing = false;
   std::vector<test::DrawOp> ops;  // since the last present
+  // The last format the formatter filled while the drawing record is on, and
+  // its output: a text drawn with that output came from that format.
+  const char* last_format = nullptr;
+  std::string last_formatted;
   int presents = 0;
   bool closed = false;  // DxLib_End has run
   bool init_fails = false;  // tests: DxLib_Init reports a failure
@@ -37,6 +41,8 @@ extern volatile std::sig_atomic_t g_signalled;
 // operation added to it.
 inline bool drawing_recorded() { return system_state().recording_drawing; }
 void record_drawing_op(test::DrawOp op);
+// The formatter's output `out` of `format`, for the drawing record.
+void note_formatted(const char* format, const std::string& out);
 
 // Replaces the active backend with a fresh headless one (test reset).
 void use_headless_backend();

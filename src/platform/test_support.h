@@ -118,10 +118,16 @@ struct DrawOp {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   unsigned int color = 0;  // boxes, lines and texts
   DrawnText text;          // texts
+  // Texts: where the text the caller passed lies, or for a formatted text
+  // the format (never read through: a test compares it with its tables'
+  // addresses to tell which entry was drawn).
+  const char* source = nullptr;
   // The rectangle covers the whole 640x480 screen.
   bool whole_screen() const;
 };
 void record_drawing(bool on);
+// Whether the record is on (a reset puts it off).
+bool drawing_recording();
 const std::vector<DrawOp>& drawing_ops();
 
 // ---- format mismatches -----------------------------------------------------

@@ -1,7 +1,9 @@
 // The layout check of the screen fixture: each presented picture is rebuilt
 // from the kit's drawing record (what is still visible of each text after the
 // boxes and pictures drawn over it), and every click rectangle in which a hit
-// test finds the press is held against the picture presented last.
+// test finds the press is held against the picture presented last. The
+// texts' geometry is checked only while the real text table is loaded: the
+// synthetic one's texts are not as long as the real ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,11 +53,13 @@ enum class Fault { overlap, picture, crossing, empty_click };
 
 // What a screen draws deliberately although the check would fail it. A row
 // holds when the entries concerned lie in its ranges (an overlap: one text in
-// each; a picture over a text or a crossing text: in the first) and every
-// rectangle concerned lies inside `region`.
+// each; a picture over a text or a crossing text: in the first; a click
+// answered where nothing is drawn concerns none) and every rectangle
+// concerned lies inside `region`.
 struct Entries {
   int first, last;
 };
+constexpr int kAnyText = -1;  // a range {kAnyText, kAnyText}: any text, an entry's or not
 struct Allowance {
   Fault fault;
   Entries one, other;
@@ -74,11 +78,45 @@ const Allowance kAllowances[] = {
      {3, 3, 637, 21},
      "a tab's active look is drawn over its normal look, the same caption in both (formats that differ only in "
      "the test's table)"},
+    {Fault::empty_click,
+     {0, 0},
+     {0, 0},
+     {187, 194, 638, 259},
+     "the system tab's menu rows 6 to 8, not drawn in English, still answer a click: it returns to the dispatcher "
+     "without calling anything"},
+    {Fault::overlap,
+     {4877, 4877},
+     {4878, 4878},
+     {415, 24, 637, 366},
+     "the day's bout list draws the no-bout mark of each row and, for a bout, the vs mark over it"},
+    {Fault::overlap,
+     {5644, 5647},
+     {5648, 5651},
+     {187, 120, 637, 136},
+     "the bout screen draws an exhausted side's red note over that side's stamina line"},
+    {Fault::overlap,
+     {6713, 6715},
+     {598, 600},
+     {0, 72, 637, 88},
+     "the head-to-head page draws its favours line over the two profile cards' stable lines"},
+    {Fault::picture,
+     {kAnyText, kAnyText},
+     {0, 0},
+     {331, 239, 483, 367},
+     "the wrestler page's portrait box (355, 239)-(483, 367), drawn after the normal/training switch, covers the "
+     "right end of its \"training\" label as the page lays them out"},
+    {Fault::crossing,
+     {kAnyText, kAnyText},
+     {0, 0},
+     {624, 464, 640, 480},
+     "the kit's input-mode mark, asked for at the screen's corner (640, 480), sits in that corner across the frame's "
+     "border"},
 };
 
 // A text of the picture, in drawing order.
 struct Shown {
   t::DrawnText text;
+  const char* source;
   Box box;
   long seq;
 };
@@ -91,6 +129,7 @@ struct Cover {
 
 struct State {
   bool on = false;
+  const ::testing::TestInfo* test = nullptr;  // the test `reported` belongs to
   bool presented = false;
   long seq = 0;
   std::vector<Shown> texts;
@@ -188,15 +227,19 @@ std::size_t after_conversions(const std::string& format) {
   return end;
 }
 
-// The entries whose text a drawn text can be: its own text, or a format
-// whose text before its first conversion begins the drawn text and whose text
-// after its last one ends it.
-const std::vector<int>& entries_of(const std::string& text) {
-  static std::string last;
-  static std::vector<int> found;
-  if (text == last && !found.empty()) return found;
-  last = text;
-  found.clear();
+// The entry a text was drawn from: the one its source (the text or format
+// the screen passed) lies at the start of; else the entries whose text is
+// the drawn text, or a format whose text before its first conversion begins
+// the drawn text and whose text after its last one ends it (a format of
+// conversions only would fit any text and names none).
+std::vector<int> entries_of(const Shown& shown) {
+  const auto at = reinterpret_cast<std::uintptr_t>(shown.source);
+  const auto base = reinterpret_cast<std::uintptr_t>(ui_text.data());
+  if (at >= base && at < base + sizeof ui_text && (at - base) % kUiTextBytes == 0) {
+    return {static_cast<int>((at - base) / kUiTextBytes)};
+  }
+  const std::string& text = shown.text.text;
+  std::vector<int> found;
   for (int n = 0; n < kUiTextEntries && found.size() < 4; ++n) {
     const std::string entry = entry_text(n);
     if (entry.empty()) continue;
@@ -207,6 +250,7 @@ const std::vector<int>& entries_of(const std::string& text) {
     }
     const std::string head = entry.substr(0, first);
     const std::string tail = entry.substr(after_conversions(entry));
+    if (head.empty() && tail.empty()) continue;
     if (text.size() >= head.size() + tail.size() && text.compare(0, head.size(), head) == 0 &&
         text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
       found.push_back(n);
@@ -222,7 +266,7 @@ std::string box_text(const Box& b) {
 }
 
 std::string describe(const Shown& s) {
-  const std::vector<int>& entries = entries_of(s.text.text);
+  const std::vector<int> entries = entries_of(s);
   std::string d = entries.empty() ? "text " : entries.size() == 1 ? "entry " : "entries ";
   for (std::size_t i = 0; i < entries.size(); ++i)
     d += (i == 0 ? "" : ", ") + std::to_string(entries[i]) + (i + 1 == entries.size() ? " " : "");
@@ -230,7 +274,8 @@ std::string describe(const Shown& s) {
 }
 
 bool is_entry(const Shown& s, const Entries& range) {
-  const std::vector<int>& entries = entries_of(s.text.text);
+  if (range.first == kAnyText) return true;
+  const std::vector<int> entries = entries_of(s);
   return std::any_of(entries.begin(), entries.end(), [&](int n) { return n >= range.first && n <= range.last; });
 }
 
@@ -254,7 +299,13 @@ bool allowed(Fault fault, const std::vector<const Shown*>& texts, const std::vec
 // `picture`: the number of the presented picture, counted from 1 in the test.
 void report(Fault fault, const std::string& what, const std::vector<const Shown*>& texts, const std::vector<Box>& boxes,
             int picture) {
-  if (!state().reported.insert(what).second || allowed(fault, texts, boxes)) return;
+  State& s = state();
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test != s.test) {
+    s.test = test;
+    s.reported.clear();
+  }
+  if (!s.reported.insert(what).second || allowed(fault, texts, boxes)) return;
   ADD_FAILURE() << "layout: " << what << " (picture " << picture << ")";
 }
 
@@ -344,12 +395,15 @@ void take(const std::vector<t::DrawOp>& ops) {
           if (i < new_texts) --new_texts;
           break;
         }
-        s.texts.push_back({op.text, b, seq});
+        s.texts.push_back({op.text, op.source, b, seq});
         content_fill(b, 1);
         break;
       }
     }
   }
+  s.presented = true;
+  s.clicks_seen.clear();
+  if (texts_synthetic()) return;
   for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
     if (!shows(s.texts[i].box, s.texts[i].seq, std::numeric_limits<long>::max())) continue;
     check_crossing(s.texts[i]);
@@ -361,8 +415,6 @@ void take(const std::vector<t::DrawOp>& ops) {
       if (text.seq < s.covers[k].seq) check_picture(s.covers[k], text);
     }
   }
-  s.presented = true;
-  s.clicks_seen.clear();
 }
 
 // What shows a control: its rectangle, or for a slot of the left panel's
@@ -382,7 +434,10 @@ Box control_of(const UiRect& r) {
 // presented last.
 void hit(const UiRect& r) {
   State& s = state();
-  if (!s.on || !s.presented || !s.clicks_seen.insert({r.x1, r.y1, r.x2, r.y2}).second) return;
+  // A kit reset since the check was put on takes the record off: what the
+  // check holds is no longer the picture on the screen.
+  if (!s.on || !s.presented || !t::drawing_recording()) return;
+  if (!s.clicks_seen.insert({r.x1, r.y1, r.x2, r.y2}).second) return;
   const Box b = meet(control_of(r), kScreen);
   if (b.empty()) return;
   for (int y = b.y1; y < b.y2; ++y) {
@@ -415,11 +470,6 @@ void layout_check_detach() {
   state().on = false;
   t::record_drawing(false);
   ui_hit_test_hook = nullptr;
-}
-
-void layout_check_begin() {
-  state().reported.clear();
-  layout_check_attach();
 }
 
 void layout_check(bool on) {

@@ -38,6 +38,10 @@ void set_entry(int n, const std::string& text) {
 
 std::string entry_text(int n) { return ui_text[static_cast<std::size_t>(n)].data(); }
 
+bool texts_synthetic() {
+  return entry_text(0) == entry_name(0) && entry_text(kUiTextEntries - 1) == entry_name(kUiTextEntries - 1);
+}
+
 bool echo_formats(const std::string& module) {
   std::ifstream in(std::string(SORELUND_SOURCE_DIR) + "/assets/text/eng/" + module + ".tsv");
   if (!in) return false;
@@ -158,7 +162,7 @@ bool frame_keep(const std::string& name) {
 void ScreenTest::SetUp() {
   program_restart();
   text_table_fill();
-  layout_check_begin();
+  layout_check_attach();
   ASSERT_EQ(DxLib_Init(), 0);
   fonts_create();
   click_tables_fill();

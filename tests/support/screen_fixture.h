@@ -36,6 +36,10 @@ void text_table_fill();
 void set_entry(int n, const std::string& text);
 // The entry's text as it stands (CP932).
 std::string entry_text(int n);
+// Whether the table loaded is the "E<n>" one (text_table_fill) rather than a
+// real one (real_texts_load, start-up, any ui_text_load): its first and last
+// entries read "E0" and "E19999", which no real table's do.
+bool texts_synthetic();
 // Each entry of assets/text/eng/<module>.tsv reads "E<n>" followed by the
 // conversions of its English text, so a drawn line shows the arguments
 // passed. False when the file cannot be read.
@@ -81,25 +85,37 @@ void check_drawn_text();
 void check_format_mismatches();
 
 // ---- the layout check ------------------------------------------------------------
-// On in every ScreenTest from its set-up: each presented picture fails the
-// test (once per case) where two texts' boxes meet and both stay visible, a
-// text crosses the edge of the screen or of a panel of the frame
-// (ui_frame_panels) whose box the picture drew, or a picture is drawn over a
-// text still visible; and each click rectangle in which a hit test finds the
-// press fails it when the picture presented before shows nothing inside (a
-// box or picture over the whole screen or a whole panel, and a box in black,
-// count as nothing). A text's box is as long as its advance and as high as
-// its size; the same text drawn again at the same place, and what a box or
-// picture hides before it is presented, are no overlap. Each failure names
-// the texts (with their entries) and the rectangles. What the game draws so
-// on purpose is listed with its reason in layout_check.cpp.
+// On in every ScreenTest from its set-up, and wherever a test attaches it (a
+// whole-game run after its program_restart). It looks at each presented
+// picture and at each press a hit test answers; each failure names the texts
+// (with their entries and strings) and the rectangles, once per case and test.
+//
+// The texts' geometry, checked only while a real text table is loaded
+// (texts_synthetic() false: tests that call real_texts_load, and the
+// whole-game runs, whose start-up loads the table): in
+// the "E<n>" table a text is as long as its number, not as its words (a
+// one-character mark reads "E6469"). A picture fails where two texts' boxes
+// meet and both stay visible; where a text crosses the edge of the screen or
+// of a panel of the frame (ui_frame_panels) whose box the picture drew; and
+// where a picture is drawn over a text still visible. A text's box is as long
+// as its advance and as high as its size; the same text drawn again at the
+// same place, and what a box or picture hides before the picture is
+// presented, are no overlap.
+//
+// The clicks, checked whichever table is loaded: a click rectangle in which a
+// hit test finds the press fails when the picture presented before shows
+// nothing inside (a box or picture over the whole screen or a whole panel,
+// and a box in black, count as nothing): every place that answers a click
+// shows something there.
+//
+// What the game draws so on purpose is listed with its reason in
+// layout_check.cpp.
 //
 // Off, and on again, for the rest of the test: for a picture that is
 // deliberately not a screen (say why at the call).
 void layout_check(bool on);
-// The fixture's own calls: a new test (its cases not yet reported), the
-// check put on the kit again after a reset, and taken off.
-void layout_check_begin();
+// Puts the check on the kit (again after a reset: the fixture's set-up and
+// restart_kit call it), and takes it off.
 void layout_check_attach();
 void layout_check_detach();
 

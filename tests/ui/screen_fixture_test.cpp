@@ -95,6 +95,15 @@ class LayoutCheck : public ScreenTest {
 };
 
 TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
+  // A real table, its entries the cases draw reading "E<n>".
+  ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
+  ASSERT_FALSE(texts_synthetic());
+  for (int n = 101; n <= 125; ++n) set_entry(n, entry_name(n));
+  set_entry(4869, entry_name(4869));
+  set_entry(4872, entry_name(4872));
+  set_entry(126, "E126 %d");
+  set_entry(127, "vs");
+  set_entry(128, "vs");
   const int w = width();
   ASSERT_TRUE(folder.copy_supplied("graph/button.png")) << "build the 'supplied' target first";
   const int button = LoadGraph("graph\\button.png");
@@ -116,6 +125,10 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        [&] { text(200, 100, 104); text(200 + w - 1, 100, 105); },
        {"texts overlap: entry 104 \"E104\" at " + box(200, 100, 200 + w, 116) + " and entry 105 \"E105\" at " +
         box(199 + w, 100, 199 + 2 * w, 116)}},
+      {"named by the entry drawn, a format by its own",
+       [&] { text(200, 100, 128); DrawFormatString(205, 100, GetColor(190, 190, 190), ui(126), 5); },
+       {"texts overlap: entry 128 \"vs\" at " + box(200, 100, 200 + GetDrawStringWidth("vs", -1), 116) +
+        " and entry 126 \"E126 5\" at " + box(205, 100, 205 + GetDrawStringWidth("E126 5", -1), 116)}},
       {"drawn again after a clear", [&] { text(200, 100, 106); ClearDrawScreen(); text(205, 100, 107); }, {}},
       {"drawn again over a blanked box",
        [&] { text(200, 100, 108); blank(200, 100, 200 + w, 116); text(205, 100, 109); }, {}},
@@ -157,6 +170,16 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   ClearDrawScreen();
   text(200, 100, 104);
   text(200 + w - 1, 100, 105);
+  expect_failures(failures_of([] { ScreenFlip(); }), {});
+  // With the "E<n>" table the texts' geometry is not looked at.
+  text_table_fill();
+  ASSERT_TRUE(texts_synthetic());
+  ClearDrawScreen();
+  ui_frame_boxes_draw();
+  text(200, 100, 130);
+  text(201, 100, 131);
+  text(180, 200, 132);
+  DrawGraph(200, 100, button, 0);
   expect_failures(failures_of([] { ScreenFlip(); }), {});
 }
 
@@ -202,6 +225,12 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
   press_at(205, 105);
   expect_failures(failures_of([] { ui_rect_clicked(200, 100, 210, 110); }),
                   {"a click is answered at (200, 100)-(210, 110)"});
+  // After a kit reset the picture the check holds is no longer the screen's.
+  plat::test::reset();
+  ASSERT_EQ(DxLib_Init(), 0);
+  plat::test::set_close_when_dry(false);
+  press_at(225, 105);
+  expect_failures(failures_of([] { ui_rect_clicked(220, 100, 230, 110); }), {});
 }
 
 // Run on request by the test KeptFrame.IsNamedInTheOutput: it fails on
