@@ -423,7 +423,23 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   if (!img) return -1;
   const std::array<plat::Pt, 4> corners = {plat::Pt{double(x1), double(y1)}, plat::Pt{double(x2), double(y2)},
                                            plat::Pt{double(x3), double(y3)}, plat::Pt{double(x4), double(y4)}};
-  if (plat::drawing_recorded()) plat::note_quad(corners);
+  if (plat::drawing_recorded()) {
+    // With its transparency: the part that is not wholly transparent, placed
+    // between the corners as the image is (exact for a parallelogram).
+    std::array<int, 4> part = {0, 0, img->width, img->height};
+    if (trans != 0) part = plat::opaque_part(*img);
+    if (part[0] < part[2] && part[1] < part[3]) {
+      const double w = img->width, h = img->height;
+      auto place = [&](double u, double v) {
+        u /= w;
+        v /= h;
+        return plat::Pt{(1 - u) * (1 - v) * x1 + u * (1 - v) * x2 + u * v * x3 + (1 - u) * v * x4,
+                        (1 - u) * (1 - v) * y1 + u * (1 - v) * y2 + u * v * y3 + (1 - u) * v * y4};
+      };
+      plat::note_quad({place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]),
+                       place(part[0], part[3])});
+    }
+  }
   plat::quad(corners, *img, trans != 0);
   return 0;
 }
