@@ -341,6 +341,33 @@ void check_picture(const Cover& picture, const Shown& text) {
          {picture.box}, t::present_count() + 1);
 }
 
+// The box of what a text inks: its leading and trailing blanks (the
+// half-width space, half the size wide, and the full-width one, the whole
+// size) draw nothing, as where a screen pads a text to place its words.
+Box inked(const t::DrawOp& op) {
+  const Box b{op.x1, op.y1, op.x2, op.y2};
+  if (op.text.vertical) return b;
+  const std::string& s = op.text.text;
+  const int size = op.text.size;
+  int lead = 0, trail = 0;  // the blanks' widths before the first and after the last inked character
+  bool inked_yet = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const bool double_byte = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < s.size();
+    const bool half_blank = c == ' ';
+    const bool full_blank = double_byte && c == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x40;
+    if (half_blank || full_blank) {
+      (inked_yet ? trail : lead) += half_blank ? size / 2 : size;
+    } else {
+      inked_yet = true;
+      trail = 0;
+    }
+    i += double_byte ? 2 : 1;
+  }
+  if (!inked_yet) return {b.x1, b.y1, b.x1, b.y2};
+  return {b.x1 + lead, b.y1, std::max(b.x1 + lead, b.x2 - trail), b.y2};
+}
+
 bool same_text(const t::DrawnText& a, const t::DrawnText& b) {
   return a.text == b.text && a.x == b.x && a.y == b.y && a.size == b.size && a.vertical == b.vertical;
 }
@@ -387,7 +414,8 @@ void take(const std::vector<t::DrawOp>& ops) {
         content_line(op);
         break;
       case Kind::text: {
-        if (b.empty()) break;
+        const Box ink = inked(op);
+        if (ink.empty()) break;
         // The same text again at the same place draws the same glyphs.
         for (std::size_t i = 0; i < s.texts.size(); ++i) {
           if (!same_text(s.texts[i].text, op.text)) continue;
@@ -395,8 +423,8 @@ void take(const std::vector<t::DrawOp>& ops) {
           if (i < new_texts) --new_texts;
           break;
         }
-        s.texts.push_back({op.text, op.source, b, seq});
-        content_fill(b, 1);
+        s.texts.push_back({op.text, op.source, ink, seq});
+        content_fill(ink, 1);
         break;
       }
     }

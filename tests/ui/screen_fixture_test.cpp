@@ -104,6 +104,7 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   set_entry(126, "E126 %d");
   set_entry(127, "vs");
   set_entry(128, "vs");
+  set_entry(129, "  \x81\x40*");  // two half-width blanks and a full-width one before the mark
   const int w = width();
   ASSERT_TRUE(folder.copy_supplied("graph/button.png")) << "build the 'supplied' target first";
   const int button = LoadGraph("graph\\button.png");
@@ -129,6 +130,7 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        [&] { text(200, 100, 128); DrawFormatString(205, 100, GetColor(190, 190, 190), ui(126), 5); },
        {"texts overlap: entry 128 \"vs\" at " + box(200, 100, 200 + GetDrawStringWidth("vs", -1), 116) +
         " and entry 126 \"E126 5\" at " + box(205, 100, 205 + GetDrawStringWidth("E126 5", -1), 116)}},
+      {"a mark placed by the blanks before it", [&] { text(200, 100, 127); text(200, 100, 129); }, {}},
       {"drawn again after a clear", [&] { text(200, 100, 106); ClearDrawScreen(); text(205, 100, 107); }, {}},
       {"drawn again over a blanked box",
        [&] { text(200, 100, 108); blank(200, 100, 200 + w, 116); text(205, 100, 109); }, {}},
