@@ -20,9 +20,16 @@ cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF -
   -DSORELUND_LONG_TESTS=ON >/dev/null
 cmake --build "$release" -j"$(nproc)"
 (cd "$release/tests/long" && SORELUND_HEADLESS=1 ./long_tests)
+# One fast-forwarded year headless and in an offscreen window: the same world, with the split.
+(cd "$release/bench" && ./window_year_bench)
 
 # The optimised program played headless from the checked-in input scripts.
 "$here/tests/game/scripted_run.sh" "$release/sorelund-sumo" "$release/supplied"
+# The README's settings and log commands, as written, on a fresh machine.
+"$here/tests/game/readme_commands.sh" "$release/supplied"
+# Ended between two saves in every way a player meets, then continued: the
+# world's files as in a run never cut short.
+"$here/tests/game/kill_and_continue.sh" "$release/sorelund-sumo" "$release/supplied"
 
 export SORELUND_HEADLESS=1
 cd "$build"

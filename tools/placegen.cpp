@@ -1,8 +1,9 @@
-// placegen: builds the hometown table and the ring-name fragment defaults
-// from assets/names/places.tsv and assets/names/fragments.txt.
+// placegen: builds the hometown table, its short labels and the ring-name
+// fragment defaults from assets/names/places.tsv, place_labels.tsv and
+// fragments.txt.
 //   placegen data <assets/names dir> <out data dir>    hometown table files
-//   placegen defaults <assets/names dir> <out .cpp>    the compiled-in default lists
-// Either form checks both sources whole and writes nothing when one is refused.
+//   placegen defaults <assets/names dir> <out .cpp>    the compiled-in default lists and labels
+// Either form checks all three sources whole and writes nothing when one is refused.
 #include <cstdio>
 
 #include "places.h"
@@ -28,13 +29,17 @@ int main(int argc, char** argv) {
   }
   const std::string src = argv[2], out = argv[3];
   std::vector<std::string> errors;
-  std::string places_text, fragments_text;
-  const std::string places_path = src + "/places.tsv", fragments_path = src + "/fragments.txt";
+  std::string places_text, labels_text, fragments_text;
+  const std::string places_path = src + "/places.tsv", labels_path = src + "/place_labels.tsv",
+                    fragments_path = src + "/fragments.txt";
   tool::PlaceTables tables;
+  tool::HometownLabels labels;
   std::vector<std::string> fragments;
-  if (read_source(places_path, places_text, errors)) {
+  if (read_source(places_path, places_text, errors) && read_source(labels_path, labels_text, errors)) {
     const auto places = tool::places_parse(places_text, places_path, errors);
-    if (errors.empty()) tool::place_tables_build(places, tool::PlaceShape{}, tables, errors);
+    const auto place_labels = tool::place_labels_parse(labels_text, labels_path, errors);
+    if (errors.empty() && tool::place_tables_build(places, tool::PlaceShape{}, tables, errors))
+      tool::hometown_labels_build(places, place_labels, labels, errors);
   }
   if (read_source(fragments_path, fragments_text, errors))
     fragments = tool::fragments_parse(fragments_text, fragments_path, tool::fragment_count, errors);
@@ -45,7 +50,7 @@ int main(int argc, char** argv) {
         errors.push_back(out + ": cannot write the hometown table");
     } else {
       std::printf("%s\n", tool::mid_summary(tables.mid).c_str());
-      if (!tool::file_write(out, tool::name_defaults_source(fragments, tables.mid)))
+      if (!tool::file_write(out, tool::name_defaults_source(fragments, tables.mid, labels)))
         errors.push_back(out + ": cannot write");
     }
   }

@@ -9,6 +9,7 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "persist/save_file.h"
+#include "persist/working_set.h"
 #include "persist/world_load.h"
 #include "platform/cp932.h"
 #include "ui/present.h"
@@ -36,6 +37,13 @@ void continue_memory_modes_reconcile() { memory_modes_reconcile(kMemoryNotices);
 void saved_game_continue() {
   notice_show({{7290, 250, 208}, {7291, 250, 240}}, false);
   if (window_gone_check()) return;
+
+  // The world's files back to the save's commit (start-up did so already;
+  // a committed file found damaged now refuses the save).
+  if (working_set_restore() < 0) {
+    not_loaded_report();
+    return;
+  }
 
   // Every file is checked before anything changes: the training plan is
   // staged, the learning files must be there with their sizes, and the save's

@@ -1,8 +1,10 @@
 // Continuing the saved world from the system tab when no game is running:
-// the training plan, the working save and the learning tables of this run's
-// memory mode are read, the memory mode the world was saved with is
-// reconciled with this run's, the indexes derived from the wrestler records
-// are rebuilt, and the dispatcher is sent into the season.
+// the world's files are brought back to the save's commit
+// (persist/working_set.h), the training plan, the working save and the
+// learning tables of this run's memory mode are read, the memory mode the
+// world was saved with is reconciled with this run's, the indexes derived
+// from the wrestler records are rebuilt, and the dispatcher is sent into the
+// season.
 #pragma once
 
 // Leaves screen_id at the season (with fast_forward_mode 1 and

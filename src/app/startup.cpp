@@ -15,6 +15,7 @@
 #include "model/ui_text.h"
 #include "persist/save_screen.h"
 #include "persist/slot_files.h"
+#include "persist/working_set.h"
 #include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -68,9 +69,12 @@ int network_weights_load() {
 
 int WinMain(void*, void*, char*, int) {
   // What an interrupted save left: its files completed or its temporaries
-  // removed; a slot swap cut short finished, an unfinished slot save's staging removed.
+  // removed; a slot swap cut short finished, an unfinished slot save's staging
+  // removed. Then the world's files back to the save's commit, before
+  // anything reads them (the network's weights among them).
   save_files_recover();
   slot_files_recover();
+  working_set_restore();
 
   // The network's generator, seeded from the clock.
   mt_seed(static_cast<std::uint32_t>(std::time(nullptr)));

@@ -55,6 +55,18 @@ bool file_exists(const std::string& path) {
   return std::filesystem::is_regular_file(plat::host_path(path.c_str()), ec);
 }
 
+std::set<std::string> folder_files(const std::string& folder) {
+  std::set<std::string> names;
+  WIN32_FIND_DATAA found{};
+  HANDLE find = FindFirstFileA(path_join(folder, "*.*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.emplace(found.cFileName);
+  } while (FindNextFileA(find, &found) != FALSE);
+  FindClose(find);
+  return names;
+}
+
 void file_cut_back(const std::string& path, std::int64_t old_length) {
   std::error_code ec;
   const std::string host = plat::host_path(path.c_str());

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ void bug_flags_trace(const char* mode, const char* line);
 std::int64_t file_length(const std::string& path);
 // A file (not a folder) stands at `path`.
 bool file_exists(const std::string& path);
+// The names of the regular files directly in `folder` (a game path; "." the
+// working folder), in byte order.
+std::set<std::string> folder_files(const std::string& folder);
 // Cuts the file back to `old_length` (-1: removes it).
 void file_cut_back(const std::string& path, std::int64_t old_length);
 

@@ -13,38 +13,36 @@ std::function<void(int step)> file_set_step_hook;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::size_t kChunkBytes = std::size_t{16} << 20;
 
-std::string temp_of(const std::string& game_path) { return plat::host_path(game_path.c_str()) + ".tmp"; }
+std::string host(const std::string& game_path) { return plat::host_path(game_path.c_str()); }
 
-// The pieces of work done so far, and who hears of each.
+// The pieces of work done so far on the set, and who hears of each.
 struct Steps {
   int done = 0;
   void (*progress)() = nullptr;
 };
+Steps steps;
 
-void step_done(Steps& steps) {
+void step_done() {
   if (file_set_step_hook) file_set_step_hook(steps.done);
   if (steps.progress != nullptr) steps.progress();
   ++steps.done;
 }
 
-bool temp_write(const FileSetFile& f, Steps& steps) {
-  std::FILE* out = std::fopen(temp_of(f.path).c_str(), "wb");
+bool temp_write(const FileSetFile& f) {
+  std::FILE* out = plat::open_file(file_set_temp(f.path).c_str(), "wb");
   if (out == nullptr) return false;
   const auto* bytes = static_cast<const unsigned char*>(f.data);
   bool written = true;
   for (std::size_t at = 0; written && at < f.size; at += kChunkBytes) {
     const std::size_t n = std::min(kChunkBytes, f.size - at);
     written = std::fwrite(bytes + at, 1, n, out) == n;
-    if (written) step_done(steps);
+    if (written) step_done();
   }
   return std::fclose(out) == 0 && written;
-}
-
-void temps_remove(std::span<const FileSetFile> files) {
-  std::error_code ec;
-  for (const FileSetFile& f : files) std::filesystem::remove(temp_of(f.path), ec);
 }
 
 // The journal's lines: one game path each.
@@ -64,66 +62,85 @@ std::vector<std::string> journal_read(const char* journal) {
   return lines;
 }
 
-// Renames every temporary that is still there over its file; true when all went.
-bool temps_commit(const std::vector<std::string>& paths, Steps& steps) {
+// Renames every temporary that is still there over its member (a folder
+// first removes the old folder); true when all went.
+bool temps_commit(std::span<const std::string> paths) {
   bool all = true;
   for (const std::string& p : paths) {
     std::error_code ec;
-    const std::string temp = temp_of(p);
-    if (!std::filesystem::exists(temp, ec)) continue;  // renamed before an interruption
-    std::filesystem::rename(temp, plat::host_path(p.c_str()), ec);
-    if (ec) all = false;
-    step_done(steps);
+    const std::string temp = file_set_temp(p);
+    const auto st = fs::symlink_status(host(temp), ec);
+    if (!fs::exists(st)) continue;  // renamed before an interruption
+    if (fs::is_directory(st)) fs::remove_all(host(p), ec);
+    if (!plat::path_rename(temp.c_str(), p.c_str())) all = false;
+    step_done();
   }
   return all;
 }
 
 void journal_remove(const char* journal) {
   std::error_code ec;
-  std::filesystem::remove(plat::host_path(journal), ec);
+  fs::remove(host(journal), ec);
 }
 
 // A file that a rename can replace: absent, or a file (not a folder).
 bool replaceable(const std::string& game_path) {
   std::error_code ec;
-  const auto st = std::filesystem::status(plat::host_path(game_path.c_str()), ec);
-  return !std::filesystem::exists(st) || std::filesystem::is_regular_file(st);
+  const auto st = fs::status(host(game_path), ec);
+  return !fs::exists(st) || fs::is_regular_file(st);
+}
+
+std::vector<std::string> paths_of(std::span<const FileSetFile> files) {
+  std::vector<std::string> paths;
+  for (const FileSetFile& f : files) paths.push_back(f.path);
+  return paths;
 }
 
 }  // namespace
 
-int file_set_write(const char* journal, std::span<const FileSetFile> files, void (*progress)()) {
-  for (const FileSetFile& f : files) {
-    if (!replaceable(f.path)) return -1;
-  }
-  Steps steps{0, progress};
+std::string file_set_temp(const std::string& path) { return path + ".tmp"; }
+
+bool file_set_stage(std::span<const FileSetFile> files, void (*progress)()) {
+  steps = {0, progress};
+  bool ok = std::all_of(files.begin(), files.end(), [](const FileSetFile& f) { return replaceable(f.path); });
+  for (std::size_t i = 0; ok && i < files.size(); ++i) ok = temp_write(files[i]);
+  if (!ok) file_set_discard(paths_of(files));
+  return ok;
+}
+
+void file_set_step() { step_done(); }
+
+int file_set_commit(const char* journal, std::span<const std::string> paths, void (*progress)()) {
+  steps.progress = progress;
   std::string list;
-  std::vector<std::string> paths;
-  for (const FileSetFile& f : files) {
-    if (!temp_write(f, steps)) {
-      temps_remove(files);
-      return -1;
-    }
-    list += f.path + "\n";
-    paths.push_back(f.path);
-  }
+  for (const std::string& p : paths) list += p + "\n";
   if (file_write_replace(journal, list.data(), list.size()) != 0) {
-    temps_remove(files);
+    file_set_discard(paths);
     return -1;
   }
-  step_done(steps);
-  if (!temps_commit(paths, steps)) return -2;
+  step_done();
+  if (!temps_commit(paths)) return -2;
   journal_remove(journal);
   return 0;
 }
 
+void file_set_discard(std::span<const std::string> paths) {
+  std::error_code ec;
+  for (const std::string& p : paths) fs::remove_all(host(file_set_temp(p)), ec);
+}
+
+int file_set_write(const char* journal, std::span<const FileSetFile> files, void (*progress)()) {
+  if (!file_set_stage(files, progress)) return -1;
+  return file_set_commit(journal, paths_of(files), progress);
+}
+
 void file_set_recover(const char* journal, std::span<const std::string> paths) {
   std::error_code ec;
-  std::filesystem::remove(plat::host_path(journal) + ".tmp", ec);  // a journal never committed
+  fs::remove(host(journal) + ".tmp", ec);  // a journal never committed
   const std::vector<std::string> committed = journal_read(journal);
-  Steps steps;
+  steps = {};
   // A committed set whose renames cannot all be done yet stays for the next start.
-  if (!committed.empty() && !temps_commit(committed, steps)) return;
+  if (!committed.empty() && !temps_commit(committed)) return;
   journal_remove(journal);
-  for (const std::string& p : paths) std::filesystem::remove(temp_of(p), ec);
+  file_set_discard(paths);
 }

@@ -1,12 +1,14 @@
 // Files replaced as one unit: after any interruption the next start sees the
 // old set whole or the new set whole, never a mix.
 //
-// Every file is first written whole to its temporary name (<path>.tmp). Then
-// a journal naming the files is written (through its own temporary and a
+// Every member is first put whole at its temporary name (<path>.tmp): a file
+// written from memory, or a file or a folder the caller has made there. Then
+// a journal naming the members is written (through its own temporary and a
 // rename): that rename commits the set. Then each temporary is renamed over
-// its file and the journal is removed. At start-up, file_set_recover
-// completes a committed set (the journal is there) or removes the
-// temporaries of one that was never committed.
+// its member (a folder replaces the old folder whole) and the journal is
+// removed. At start-up, file_set_recover completes a committed set (the
+// journal is there) or removes the temporaries of one that was never
+// committed.
 #pragma once
 
 #include <cstddef>
@@ -20,17 +22,35 @@ struct FileSetFile {
   std::size_t size;
 };
 
-// 0 when every file was replaced. -1 when a file could not be written or the
-// set could not be committed: every file is as it was and no temporary is
-// left. -2 when the set was committed but a rename failed: the journal stays
-// and the next start completes the set.
+// The temporary of a member (a game path): <path>.tmp.
+std::string file_set_temp(const std::string& path);
+
+// Writes every file's temporary. False when one could not be written: every
+// temporary of `files` is then removed.
 // `progress` (may be nullptr) is called after each piece of work, e.g. to keep
 // the window's picture fresh.
+bool file_set_stage(std::span<const FileSetFile> files, void (*progress)() = nullptr);
+
+// Commits the members `paths` whose temporaries are in place. 0 when every
+// member was replaced. -1 when the journal could not be written: every member
+// is as it was and no temporary is left. -2 when the set was committed but a
+// rename failed: the journal stays and the next start completes the set.
+int file_set_commit(const char* journal, std::span<const std::string> paths, void (*progress)() = nullptr);
+
+// One piece of a caller's own work on the temporaries between the two:
+// the step hook and the last progress given hear of it.
+void file_set_step();
+
+// Removes the temporaries of `paths` (files or folders).
+void file_set_discard(std::span<const std::string> paths);
+
+// file_set_stage, then file_set_commit of the files: 0, -1 (a file could not
+// be written or the set could not be committed; every file as it was) or -2.
 int file_set_write(const char* journal, std::span<const FileSetFile> files, void (*progress)() = nullptr);
 
 // At start-up, before any file of the set is read: completes the set the
 // journal names, or, without a journal, removes the temporaries of `paths`
-// (every file a set of this journal can hold).
+// (every member a set of this journal can hold).
 void file_set_recover(const char* journal, std::span<const std::string> paths);
 
 // Called after each piece of work (a chunk of a temporary, the journal, a

@@ -116,6 +116,8 @@ struct GamePaths {
   const char* data_folder = "data";  // also holds the top-100 record files (kKirokuFiles)
   const char* save_dat = "data\\save.dat";  // the working save
   const char* save_journal = "data\\save.journal";  // the files of a save being committed
+  const char* commit_folder = "data\\commit";  // the committed world: its manifest and a link to each file
+  const char* commit_manifest_name = "manifest.txt";  // in commit_folder: each file's committed length
   const char* deep_dat = "data\\deep.dat";  // the network's weights
   const char* eventlog_txt = "data\\eventlog.txt";  // the event log
   const char* rekidai_saitashourikisi_dat = "data\\rekidai_saitashourikisi.dat";        // most wins in a year, by year

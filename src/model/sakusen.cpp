@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 
 namespace {
@@ -28,6 +30,7 @@ static_assert(sakusen_cond::c_sitate_hidari_opp == kSakusenConditions - 1);
 #undef CONDITIONS
 
 constexpr char kUndefined[] = "undefined";  // nine letters and the NUL: ten bytes written
+constexpr int kTextUnnamedSet = 13900;
 
 constexpr std::int8_t kOsi = 1;
 constexpr std::int8_t kSeme = 8;
@@ -66,6 +69,11 @@ bool sakusen_rule_set(SakusenRecord& s, std::array<std::int8_t, kSakusenLimitByt
   (hanare ? s.hanare_percent : s.kumiai_percent)[slot] = rule.percent;
   limits[list * kSakusenSlots + slot] = rule.limit;
   return true;
+}
+
+std::string sakusen_set_name_shown(const std::array<char, kSakusenNameBytes>& name) {
+  const std::string stored = text_of(name);
+  return stored.empty() || stored == kUndefined ? std::string(ui(kTextUnnamedSet)) : stored;
 }
 
 void sakusen_record_defaults(SakusenRecord& s) {

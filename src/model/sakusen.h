@@ -93,6 +93,10 @@ void sakusen_write(const SakusenRecord& s, std::uint8_t* dst);  // padding writt
 // Empty when equal, else "sakusen[<slot>].<field>[<i>]: a != b" for the first difference.
 std::string sakusen_compare(const SakusenRecord& a, const SakusenRecord& b, int slot);
 
+// The name a tactic set shows on screen: its stored name, or the empty-name
+// text when it has none (empty, or the "undefined" of a fresh record).
+std::string sakusen_set_name_shown(const std::array<char, kSakusenNameBytes>& name);
+
 // The new-world defaults of one record: charge candidates 0..4, mode kitei,
 // s_name "undefined" (the rest of the name keeps its bytes), every list-1 slot
 // osi, every list-2 slot seme, no condition, percent 100. Padding untouched.

@@ -257,8 +257,7 @@ void list_place_clamp(std::int32_t& page, std::int32_t& row, std::int32_t count,
 void saved_state_clamp() {
   list_place_clamp(rikisi_page_no, rikisi_page_row, kRikisiCount, kListPageEntries, true);
   std::int32_t own_page = 0;
-  const std::int32_t own_count = heya_id_valid(own_heya) ? heya_member_count[static_cast<std::size_t>(own_heya)] : 0;
-  list_place_clamp(own_page, own_list_row, own_count, kListPageEntries, true);
+  list_place_clamp(own_page, own_list_row, heya_listed_count(own_heya), kListPageEntries, true);
   list_place_clamp(kansen_page_no, kansen_page_row, kansen_count, kListPageEntries, true);
   list_place_clamp(rinne_page_no, rinne_page_row, rinne_count, kListPageEntries, true);
   if (rikisi_list_mode < 0 || rikisi_list_mode >= kViewCount) rikisi_list_mode = 0;

@@ -1,5 +1,7 @@
 #include "model/world.h"
 
+#include <algorithm>
+
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/zero_fill.h"
@@ -155,6 +157,11 @@ const std::array<char, 12>& ring_name_of(std::int32_t slot) {
 }
 const std::array<char, 12>& heya_name_of(std::int32_t heya) {
   return heya_name[static_cast<std::size_t>(heya_id_valid(heya) ? heya : 0)];
+}
+
+std::int32_t heya_listed_count(std::int32_t heya) {
+  if (!heya_id_valid(heya)) return 0;
+  return std::clamp(heya_member_count[static_cast<std::size_t>(heya)], 0, kHeyaMemberMax);
 }
 
 const char* rank_class_name(std::int32_t c) {

@@ -48,7 +48,7 @@ extern std::array<std::int32_t, kHometownCount> hometown_use_count;  // wrestler
 extern std::array<HeyaRecord, kHeyaCount> heya_table;
 extern std::array<std::array<char, 12>, kHeyaCount> heya_name;  // stable names; slot 0 the player's
 extern std::array<std::array<std::int32_t, kHeyaMemberMax>, kHeyaCount> heya_members;  // slots in ranking order, -1 after the last
-extern std::array<std::int32_t, kHeyaCount> heya_member_count;       // never above 20
+extern std::array<std::int32_t, kHeyaCount> heya_member_count;       // every member; 20 at most in play
 extern std::array<std::int32_t, kHeyaCount> heya_training_capacity;  // limit of the summed training amounts
 extern std::array<std::int32_t, kHeyaCount> heya_tosiyori_count;     // elder rows of the stable
 extern std::array<std::uint8_t, kHeyaCount> heya_control_mode;       // heya_control values
@@ -136,6 +136,10 @@ void fast_forward_start();
 const std::array<char, 12>& ring_name_of(const RikisiRecord& r);
 const std::array<char, 12>& ring_name_of(std::int32_t slot);
 const std::array<char, 12>& heya_name_of(std::int32_t heya);
+// The entries of heya_members that stable `heya` fills: its member count
+// kept within 0..20 (a stable over its limit lists its best 20); 0 for an
+// id out of range.
+std::int32_t heya_listed_count(std::int32_t heya);
 // The name of rank class `c` (banduke_name) and of hometown row `row`
 // (hometown_table); "" for one out of range.
 const char* rank_class_name(std::int32_t c);

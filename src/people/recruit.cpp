@@ -64,15 +64,10 @@ int group_of(int heya) { return std::clamp(heya - 1, 0, kHometownGroups - 1); }
 int rows_draw(int rows) { return GetRand(std::max(rows, 1) - 1); }
 int name_ato_draw() { return rows_draw(std::min(name_fragments.ato_rows, kNameAtoRows)); }
 
-// Stables 0..53 that hold at least one elder row; pumps once per elder row
-// and once per stable. False when the window is gone.
-bool elder_stables_mark(std::array<bool, kHeyaCount>& marked) {
-  marked.fill(false);
-  for (const TosiyoriRecord& t : tosiyori_table) {
-    if (window_gone_check()) return false;
-    if (heya_id_valid(t.heyaID)) marked[static_cast<std::size_t>(t.heyaID)] = true;
-  }
-  for (int h = 0; h < kHeyaCount; ++h) {
+// The window's messages pumped once per elder row and once per stable, as
+// variant 2 examines them. False when the window is gone.
+bool elder_stables_pump() {
+  for (std::size_t n = 0; n < tosiyori_table.size() + kHeyaCount; ++n) {
     if (window_gone_check()) return false;
   }
   return true;
@@ -305,39 +300,35 @@ int recruit_place_draw(int slot, int mark, RecruitPlace& place) {
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
   const int retiree_heya = heya_id_valid(r.heyaID) ? r.heyaID : kFirstComHeya;
   const int variant = sikonasettei <= kVariantRandom ? sikonasettei : 2;
-  std::array<bool, kHeyaCount> marked{};
-  if (variant == 2 && !elder_stables_mark(marked)) return -1;
-  const bool drawn_stable = mark != 1;
+  if (variant == 2 && !elder_stables_pump()) return -1;
+  // A closed stable (no name or no elder) takes no recruit: drawing it fails
+  // like drawing a full one, and a closed retiree's stable is not kept.
+  const HeyaMarks open = heya_open_marks();
+  auto takes = [&open](int h) { return open[static_cast<std::size_t>(h)] && heya_has_room(h); };
+  const bool drawn_stable = mark != 1 || !open[static_cast<std::size_t>(retiree_heya)];
 
   int heya = -1;
   int row = 0;
   for (int tries = 0; tries < kHeyaRedrawLimit && heya < 0; ++tries) {
     const int h = drawn_stable ? kFirstComHeya + GetRand(kLastComHeya - kFirstComHeya) : retiree_heya;
-    if (variant == 2 && drawn_stable && !marked[static_cast<std::size_t>(h)]) continue;
+    // Variant 2 draws again, without a row, until an open stable comes up.
+    if (variant == 2 && drawn_stable && !open[static_cast<std::size_t>(h)]) continue;
     if (variant == kVariantRegional) {
       const HometownGroupRows g = hometown_group_rows(group_of(h));
       row = g.s0 + GetRand(g.s1 - g.s0 - 1);
-      if (!heya_has_room(h)) continue;
+      if (!takes(h)) continue;
       const int free = hometown_group_free_row(group_of(h), row);
       if (free < 0) continue;
       row = free;
     } else {
       row = GetRand(kHometownCount - 1);
-      if (!heya_has_room(h)) continue;
+      if (!takes(h)) continue;
     }
     heya = h;
   }
   if (heya < 0) {
-    // After the redraw limit: the retiree's stable, or the first one with room.
-    heya = !drawn_stable ? retiree_heya : heya_first_with_room();
-    if (variant == 2 && drawn_stable) {
-      for (int h = kFirstComHeya; h <= kLastComHeya; ++h) {
-        if (marked[static_cast<std::size_t>(h)] && heya_has_room(h)) {
-          heya = h;
-          break;
-        }
-      }
-    }
+    // After the redraw limit: the retiree's stable, or the first open one with room.
+    heya = !drawn_stable ? retiree_heya : heya_first_with_room(&open);
     if (variant == kVariantRegional) {
       const int free = hometown_group_free_row(group_of(heya), hometown_group_rows(group_of(heya)).s0);
       if (free >= 0) row = free;
@@ -491,7 +482,7 @@ int recruit_make(int slot, int mark) {
     seichou_kind[s] = 1;
     seichou_work[s] = 1;
   }
-  text_field_set(hometown_label[s], text_field_view(hometown_table[static_cast<std::size_t>(place.row)].data(), 6));
+  hometown_label_set(hometown_label[s], place.row);
   // Ring name.
   if (recruit_ring_name_make(slot) != 0) return -1;
   // First record values.

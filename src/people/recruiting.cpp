@@ -36,6 +36,7 @@ constexpr int kTextHometown = 11337;  // %s: the hometown
 constexpr int kTextTakeSkip = 11340;  // the line of the take and skip areas
 constexpr int kTextDetailHelp = 11341;  // two lines
 constexpr int kTextNamingFirst = 11343;  // four lines, the last where the entry begins
+constexpr int kTextListPage = 13913;     // %d/%d: the page shown and the pages, beside the page arrows
 
 // ---- the ability panel -------------------------------------------------------------
 enum class PanelRule { flagged, always_potential, juunansei };
@@ -160,6 +161,7 @@ void list_page_draw(const Marks& m) {
     DrawString(150, y, m.take[at(slot)] == 1 ? "take" : "no", grey);
   }
   if (m.count > kListRows) {
+    DrawFormatString(480, 63, grey, ui(kTextListPage), m.first_shown / kListRows + 1, (m.count - 1) / kListRows + 1);
     ui_corner_prev_arrow_draw();
     ui_corner_next_arrow_draw();
   }

@@ -23,7 +23,7 @@
 #include "ui/present.h"
 #include "world/derived_lists.h"
 
-std::array<char, 12> closed_heya_name{};
+std::array<std::array<char, 12>, kHeyaCount> closed_heya_names{};
 
 namespace {
 
@@ -171,6 +171,13 @@ int must_append(const char* path, const std::string& bytes, int fail) {
   return window_gone_check() ? -1 : 0;
 }
 
+// The name of stable s that the wrestlers leaving it go by: its own, or the
+// one it bore before it closed.
+const std::array<char, 12>& left_stable_name(int s) {
+  const auto h = static_cast<std::size_t>(s);
+  return heya_name[h][0] != '\0' ? heya_name[h] : closed_heya_names[h];
+}
+
 // Moves wrestler place k of stable s into t, with its trace, event and move record.
 int member_move(const MoveRound& round, int s, int t, int k) {
   const std::string pair = plat::cp932_from_utf8(round.trace_pair);
@@ -183,8 +190,8 @@ int member_move(const MoveRound& round, int s, int t, int k) {
                        format_checked("heyabandukejunid[%d][%d]\n", {s, k});
   if (must_append(paths.debuglog_txt, before, round.trace_before_fail) != 0) return -1;
   const std::string event = plat::cp932_from_utf8(round.event);
-  const std::string line =
-      format_checked(event.c_str(), {text_of(ring_name_of(slot)), text_of(closed_heya_name), text_of(heya_name_of(t))});
+  const std::string line = format_checked(
+      event.c_str(), {text_of(ring_name_of(slot)), text_of(left_stable_name(s)), text_of(heya_name_of(t))});
   if (event_line(line, round.event_fail, -1) != kEventWritten) return -1;
   if (transfer_append({slot, t}, round.temp_fail) != 0) return -1;
 
@@ -224,8 +231,8 @@ int heya_close_by_retirement(int row, int heya) {
   heya_tosiyori_count_drop(heya);
   tosiyori_mark(row);
 
-  closed_heya_name = heya_name[static_cast<std::size_t>(heya)];
-  const std::string hn = text_of(closed_heya_name);
+  closed_heya_names[static_cast<std::size_t>(heya)] = heya_name[static_cast<std::size_t>(heya)];
+  const std::string hn = text_of(heya_name[static_cast<std::size_t>(heya)]);
   const std::string sikona = text_of(r.geneki_sikona);
   const std::string rn = name_of(row);
   static const std::string k = plat::cp932_from_utf8("%s部屋師匠で元%sの%s親方(%d才)が退職\n%s部屋は消滅します。\n");

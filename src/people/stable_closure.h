@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <vector>
 
-// The name the stable closed last bore before it closed; the transfer events name it.
-extern std::array<char, 12> closed_heya_name;
+#include "model/world_sizes.h"
+
+// The name each stable bore before it last closed; a transfer event names it
+// for a wrestler whose stable has no name now.
+extern std::array<std::array<char, 12>, kHeyaCount> closed_heya_names;
 
 // Every wrestler of a stable without an elder moved, while there is room (20),
 // to the lowest-numbered stable 1-53 that has an elder: first those with an

@@ -49,7 +49,7 @@ constexpr int kRowPauseMs = 200;
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 HeyaRecord& own() { return heya_table[at(own_heya)]; }
 std::int32_t& capacity() { return heya_training_capacity[at(own_heya)]; }
-std::int32_t member_count() { return std::clamp(heya_member_count[at(own_heya)], 0, kHeyaMemberMax); }
+std::int32_t member_count() { return heya_listed_count(own_heya); }
 std::int32_t member(std::int32_t i) { return heya_members[at(own_heya)][at(i)]; }
 const char* own_heya_name() { return heya_name[at(own_heya)].data(); }
 const char* ring_name(std::int32_t slot) { return sikona_table[at(slot)].data(); }
@@ -609,7 +609,7 @@ int keikoryou_screen_run() {
 }
 
 void keikoryou_shori() {
-  // The screens wait for the player, so a fast forward passes them by.
+  // The screens wait for the player: a fast forward skips them, so they never stop it.
   if (season_screen_shown()) {
     if (play_mode() == 1 && keiko_shop_run() == -1) return;
     if (play_mode() > 0 && keikoryou_screen_run() == -1) return;

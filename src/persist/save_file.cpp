@@ -420,7 +420,7 @@ constexpr std::array<BlockRange, 12> kBlockRanges = {{
     {"day", 1, 31},
     {"basho_count", 0, kAny},
     {"hometown_area_start", 0, kHometownCount},  // group starts, then the end of the table
-    {"heya_member_count", 0, kHeyaMemberMax},
+    {"heya_member_count", 0, kRikisiCount},
     {"kansen_count", 0, kRikisiCount},
     {"aite_list_count", 0, kRikisiCount},
     {"rinne_count", 0, kRikisiCount},

@@ -11,6 +11,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "persist/save_file.h"
+#include "persist/working_set.h"
 #include "persist/world_load.h"
 #include "platform/kit.h"
 #include "ui/confirm_page.h"
@@ -62,8 +63,9 @@ void save_dat_write() {
   notice_show({{3338, 250, 208}, {3339, 250, 272}}, false);
   if (window_gone_check()) return;
   refresh_if_stale();
-  // The save and the learning tables are one set: a later start finds the
-  // old set or the new one, never a mix.
+  // The save, the learning tables and the manifest of the world's other
+  // files are one set: a later start finds the old set or the new one,
+  // never a mix.
   std::vector<std::uint8_t> image;
   save_image_write(image);
   std::vector<FileSetFile> files = {{paths.save_dat, image.data(), image.size()}};
@@ -72,16 +74,11 @@ void save_dat_write() {
     if (memorykakuchouflag == 1) learning_files_add(kExtensionTables, files);
   }
   // A set committed but not all put in place (-2) is completed at the next start.
-  if (file_set_write(paths.save_journal, files, refresh_if_stale) == -1) {
+  if (working_set_commit(files, refresh_if_stale) == -1) {
     write_failed();
     return;
   }
   game_state = kGameStateQuit;
 }
 
-void save_files_recover() {
-  std::vector<std::string> files = {paths.save_dat};
-  for (const auto& ref : kScoreTables) files.push_back(path_join(paths.aidata_now_folder, ref.file));
-  for (const auto& ref : kExtensionTables) files.push_back(path_join(paths.aidata_now_folder, ref.file));
-  file_set_recover(paths.save_journal, files);
-}
+void save_files_recover() { file_set_recover(paths.save_journal, working_set_members()); }

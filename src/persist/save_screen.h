@@ -1,6 +1,7 @@
-// The system tab's save-and-end entry: after a confirmation it writes the
-// working save and the learning tables the memory mode holds as one set of
-// files, then ends the program. Without a running game the same entry ends the program at once.
+// The system tab's save-and-end entry: after a confirmation it commits the
+// working save, the learning tables the memory mode holds and the manifest of
+// the world's other files as one set (persist/working_set.h), then ends the
+// program. Without a running game the same entry ends the program at once.
 #pragma once
 
 // The confirmation, then the save. Ends with screen_id at the season (back
@@ -12,5 +13,5 @@ void save_dat_confirm_draw();
 
 // At start-up, before the save is read: completes a save whose files were
 // committed but not all put in place, or removes what an interrupted save
-// left (save-and-end writes the save and the learning tables as one set).
+// left (save-and-end commits its files as one set).
 void save_files_recover();

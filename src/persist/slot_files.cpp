@@ -130,19 +130,6 @@ bool folders_fresh(std::initializer_list<std::string> roots, std::initializer_li
   return true;
 }
 
-// The regular files directly in `folder`, by their game names.
-std::set<std::string> files_in(const std::string& folder) {
-  std::set<std::string> names;
-  WIN32_FIND_DATAA found{};
-  HANDLE find = FindFirstFileA(path_join(folder, "*.*").c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return names;
-  do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.emplace(found.cFileName);
-  } while (FindNextFileA(find, &found) != FALSE);
-  FindClose(find);
-  return names;
-}
-
 // ---- sets put in place together --------------------------------------------------------
 // One file or folder of a set: its new version at `stage` ("" when the live
 // one only goes); while the set goes in, the one in use at `live` waits at `old`.
@@ -214,10 +201,10 @@ int old_folders_remove(int n) {
 // other file of `live` goes too.
 void folder_set_add(std::vector<StagedPath>& set, const std::string& live, const std::string& stage,
                     const std::string& old, bool empties) {
-  const std::set<std::string> staged = files_in(stage);
+  const std::set<std::string> staged = folder_files(stage);
   for (const std::string& f : staged) set.push_back({path_join(live, f), path_join(stage, f), path_join(old, f)});
   if (!empties) return;
-  for (const std::string& f : files_in(live)) {
+  for (const std::string& f : folder_files(live)) {
     if (staged.count(f) == 0) set.push_back({path_join(live, f), "", path_join(old, f)});
   }
 }
@@ -244,7 +231,7 @@ void load_leftovers_clear() {
       {paths.load_old_folder, paths.data_folder},
       {paths.aidata_now_old_folder, paths.aidata_now_folder}};
   for (const auto& [old, live] : places) {
-    for (const std::string& f : files_in(old)) {
+    for (const std::string& f : folder_files(old)) {
       const std::string to = path_join(live, f);
       if (!exists(to)) plat::path_rename(path_join(old, f).c_str(), to.c_str());
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/file_set.h"
 #include "model/keiko_plan.h"
 #include "model/le.h"
 #include "model/paths.h"
@@ -17,6 +18,7 @@
 #include "persist/save_file.h"
 #include "persist/slot_files.h"
 #include "persist/slot_updates.h"
+#include "persist/working_set.h"
 #include "persist/world_load.h"
 #include "platform/format.h"
 #include "platform/kit.h"
@@ -127,12 +129,11 @@ int slot_stage_write(int n) {
 
   save_progress(4662);
   refresh_if_stale();
-  // aidata/now/ gets each table first; the slot a copy of it.
+  // Each table straight into the slot: aidata/now/ keeps the tables of the
+  // working save.
   for (const HeldLearningTable& t : held_learning_tables()) {
-    const std::string now = path_join(paths.aidata_now_folder, t.file);
-    if (file_write_replace(now.c_str(), t.table, t.bytes) != 0) return -1;
-    refresh_if_stale();
-    if (CopyFileA(now.c_str(), path_join(aidata_slot_stage_folder(n), t.file).c_str(), FALSE) == FALSE) return -1;
+    const std::string to = path_join(aidata_slot_stage_folder(n), t.file);
+    if (!plat::file_write_whole(to.c_str(), t.table, t.bytes)) return -1;
     refresh_if_stale();
   }
 
@@ -314,6 +315,17 @@ bool load_apply(const LoadPlan& p) {
   return slot_world_update(markers);
 }
 
+// The loaded world becomes the working save, committed with the manifest of
+// its files (the slot's, now in data/ and aidata/now/): an end before the
+// next save continues it. False when the files could not be written (the
+// next start then brings back the world that was saved before).
+bool loaded_world_commit() {
+  std::vector<std::uint8_t> image;
+  save_image_write(image);
+  const FileSetFile save{paths.save_dat, image.data(), image.size()};
+  return working_set_commit({&save, 1}, refresh_if_stale) != -1;
+}
+
 }  // namespace
 
 // ---- saving -----------------------------------------------------------------------------------
@@ -411,6 +423,7 @@ void slot_load_run() {
   if (load_plan_make(n, plan) != 0) return;
   if (!load_files_commit(n, plan)) return;
   if (!load_apply(plan)) return;
+  if (!loaded_world_commit()) notice_show({{4689, 250, 208}, {4690, 250, 240}}, true);
 
   fast_forward_mode = kFastForwardOff;
   fast_forward_day = kFastForwardNoDay;

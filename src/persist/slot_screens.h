@@ -1,13 +1,14 @@
 // The two save-slot screens of the system tab. Saving writes the running
 // world into one of the five slots under a name the player types, as one
 // unit (persist/slot_files.h): the world as save.dat, the learning tables
-// this run holds (aidata/now/ is rewritten on the way) and copies of the
-// record files, archives, recordings and CSV histories of data/; then the
-// season goes on. Loading checks the slot's files and stages their copies;
-// only when every copy has succeeded does it put them in place of the files
-// in data/ and aidata/now/ and replace the running world with the slot's,
-// then brings the world up to date (persist/slot_updates.h) and resumes the
-// season at the screen the save recorded.
+// this run holds and copies of the record files, archives, recordings and
+// CSV histories of data/; the working save and its files stay as they are,
+// and the season goes on. Loading checks the slot's files and stages their
+// copies; only when every copy has succeeded does it put them in place of the
+// files in data/ and aidata/now/ and replace the running world with the
+// slot's, then brings the world up to date (persist/slot_updates.h), commits
+// it as the working save (persist/working_set.h) and resumes the season at
+// the screen the save recorded.
 #pragma once
 
 #include <cstdint>

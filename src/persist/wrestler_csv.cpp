@@ -13,6 +13,7 @@
 #include "model/rikisi.h"
 #include "model/saturate.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -37,6 +38,9 @@ void csv_import_program_start() { csv_import_on_founding = 0; }
 constexpr int kNameBytes = 10;         // a ring name's bytes kept by the import
 constexpr int kNameRecordBytes = 12;   // one record of the scratch name table
 constexpr int kMaxHeyaMembers = 20;
+// Ages a world holds: wrestlers retire from 41 on, so even the oldest an
+// import can leave gains only a few years at the year roll before he goes.
+constexpr std::int32_t kAgeTop = 99;
 
 // The twelve leading columns: the seven reference columns (export only) and
 // the five stored ones. Text columns are written without their commas.
@@ -81,9 +85,9 @@ const std::array<LeadColumn, 12> kLeadColumns = {{
        if (!heya_id_valid(r.heyaID)) r.heyaID = 1;
      }},
     {"年齢", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.age); },
-     [](RikisiRecord& r, std::int32_t v) { r.age = std::max(v, 0); }},
+     [](RikisiRecord& r, std::int32_t v) { r.age = std::clamp(v, 0, kAgeTop); }},
     {"老化開始年齢", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rouka_age); },
-     [](RikisiRecord& r, std::int32_t v) { r.rouka_age = std::max(v, 0); }},
+     [](RikisiRecord& r, std::int32_t v) { r.rouka_age = std::clamp(v, 0, kAgeTop); }},
     {"輪廻", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rinne); },
      [](RikisiRecord& r, std::int32_t v) {
        r.rinne = low_byte(v);
@@ -110,8 +114,10 @@ struct AbilityColumn {
   std::int32_t slack = 0;  // how far the current value may stand above its potential
 };
 constexpr const char* kPotentialHeader = "左の潜在値";
-// Ageing takes the stamina base down without a floor.
-constexpr std::int32_t kNoFloor = INT32_MIN;
+// Ageing takes the stamina base down only while the stamina (base + agility
+// of at most 99 + 80) is above 20, so it stops above -170; the floor leaves
+// room beyond that and keeps the stamina sums of the bouts far from overflow.
+constexpr std::int32_t kStaminaBaseFloor = -999;
 
 constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
     {"身長(160-220)", AbilityRule::pair, 160, 220},
@@ -137,7 +143,7 @@ constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
     {"ひきつけ(1-199)", AbilityRule::pair, 1, 199},
     {"右握力", AbilityRule::pair, 1, 99},
     {"左握力", AbilityRule::pair, 1, 99},
-    {"スタミナ(潜在値0-99)", AbilityRule::range, kNoFloor, 99, 0},
+    {"スタミナ(潜在値0-99)", AbilityRule::range, kStaminaBaseFloor, 99, 0},
     {"根性", AbilityRule::range, 1, 300},  // the editor reaches 300
     {"粘り", AbilityRule::pair, 1, 99, 1, 1},  // the editor sets it one above its potential
     {"足運び", AbilityRule::pair, 1, 99},
@@ -239,17 +245,18 @@ bool file_text_read(const char* path, std::string& text) {
 
 using NameTable = std::array<std::array<char, kNameRecordBytes>, kRikisiCount>;
 
-// The name file: exactly 708 non-empty names of whole characters, no
-// byte-order mark; each kept up to 10 bytes, cut between characters.
+// The name file: exactly 708 lines of defined CP932 characters, no
+// byte-order mark; each kept up to 10 bytes, cut between characters, and
+// what is kept must be a name.
 bool names_parse(const std::string& text, NameTable& names) {
   if (text.starts_with("\xEF\xBB\xBF")) return false;
   const std::vector<std::string_view> lines = lines_of(text);
   if (lines.size() != static_cast<std::size_t>(kRikisiCount)) return false;
   names = {};
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty() || !plat::cp932_whole_printable(lines[i])) return false;
-    const std::size_t n = plat::cp932_cut_length(lines[i], kNameBytes);
-    std::memcpy(names[i].data(), lines[i].data(), n);
+    const std::string_view kept = lines[i].substr(0, plat::cp932_cut_length(lines[i], kNameBytes));
+    if (!plat::cp932_defined_printable(lines[i]) || !name_text_valid(kept)) return false;
+    std::memcpy(names[i].data(), kept.data(), kept.size());
   }
   return true;
 }

@@ -41,8 +41,9 @@ inline constexpr int kCsvImportStableFull = 3;        // a stable above 20; noth
 int wrestler_csv_import_apply(bool& names_read, bool& data_read);
 
 // The import of input/namestring_rikisi.csv and input/rikisiuwagakidata.csv.
-// Each file is checked whole first (names: exactly 708 of whole characters,
-// no byte-order mark; data: a header and 708 rows of exactly 80 fields) and
+// Each file is checked whole first (names: exactly 708 of defined CP932
+// characters, each with a visible one in the 10 bytes kept, no byte-order
+// mark; data: a header and 708 rows of exactly 80 fields) and
 // a file that fails is reported as missing. Out-of-range values are replaced
 // by their column's rule. Nothing changes when a stable would hold more than
 // 20 wrestlers or the name table cannot be written and read back through

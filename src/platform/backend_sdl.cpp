@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +19,21 @@
 
 namespace plat {
 namespace {
+
+// Milliseconds of the system's coarse monotonic clock: a few milliseconds
+// fine, and cheaper to read than the precise one on every pump.
+std::int64_t coarse_now_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// The least time between two pictures shown, and the share of the time the
+// display may take (see show_when_due); how often the display is asked for
+// events (see pump).
+constexpr int kShowIntervalMs = 17;
+constexpr int kShowShare = 8;
+constexpr int kPollIntervalMs = 17;
 
 struct Voice {
   int id = 0;
@@ -48,6 +65,8 @@ class SdlBackend final : public Backend {
       close();
       return false;
     }
+    // No wait for the display's refresh: presents are paced by show_when_due.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
@@ -63,6 +82,10 @@ class SdlBackend final : public Backend {
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     shown_valid_ = false;
+    pending_ = false;
+    shown_at_ = {};
+    show_took_ = {};
+    next_poll_ = 0;
     if (text_on_) SDL_StartTextInput();
     else SDL_StopTextInput();
     gone_ = false;
@@ -92,41 +115,60 @@ class SdlBackend final : public Backend {
     video_ = false;
   }
 
-  // A frame equal to the one shown is not uploaded or drawn again: a waiting
-  // screen presents the same picture about every 18 ms. Untouched, it is not
-  // even compared.
+  // A presented picture is shown when its time has come (show_when_due): at
+  // once after a pause, held back while pictures come faster than the display
+  // is given them. A frame equal to the one shown is not uploaded or drawn
+  // again: a waiting screen presents the same picture about every 18 ms.
+  // Untouched, it is not even compared.
   void present(const std::uint32_t* frame, bool touched) override {
     if (texture_ == nullptr || frame == nullptr) return;
-    if (shown_valid_ && !touched) return;
-    const std::size_t bytes = shown_.size() * sizeof(std::uint32_t);
-    if (shown_valid_ && std::memcmp(shown_.data(), frame, bytes) == 0) return;
-    std::memcpy(shown_.data(), frame, bytes);
-    shown_valid_ = true;
-    SDL_UpdateTexture(texture_, nullptr, frame, kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
-    redraw();
+    if (touched || !shown_valid_) pending_ = true;
+    show_when_due(frame);
   }
 
+  // Asks the display for events at most every kPollIntervalMs: a busy loop
+  // may pump after every step, and between two polls a pump only reads the
+  // clock. A picture held back is shown here once it is due, unless the game
+  // has begun drawing the next one.
   bool pump() override {
     if (window_ == nullptr) return false;
-    follow_settings();
-    SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) handle(e);
+    const std::int64_t now = coarse_now_ms();
+    if (now >= next_poll_) {
+      next_poll_ = now + kPollIntervalMs;
+      follow_settings();
+      SDL_Event e;
+      while (SDL_PollEvent(&e) != 0) handle(e);
+    }
+    if (pending_ && !frame_touched()) show_when_due(frame_pixels());
     return !gone_;
   }
 
   int clock_ms() override { return static_cast<int>(SDL_GetTicks()); }
+  // A picture held back is shown when it falls due during the pause.
   void sleep_ms(int ms) override {
+    if (ms <= 0) return;
+    if (pending_ && !frame_touched()) {
+      const int first = std::min(ms, ms_until_show_due());
+      if (first > 0) SDL_Delay(static_cast<Uint32>(first));
+      show_when_due(frame_pixels());
+      ms -= first;
+    }
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
 
-  // Sleeps in SDL's event wait, which blocks on the display connection.
+  // Sleeps in SDL's event wait, which blocks on the display connection; a
+  // picture held back ends the wait when it falls due, and is shown.
   void wait_event(int ms) override {
     if (window_ == nullptr) {
       sleep_ms(ms);
       return;
     }
+    int wait = std::max(ms, 1);
+    const bool showing = pending_ && !frame_touched();
+    if (showing) wait = std::clamp(ms_until_show_due(), 1, wait);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, std::max(ms, 1)) == 1) handle(e);
+    if (SDL_WaitEventTimeout(&e, wait) == 1) handle(e);
+    if (showing && !frame_touched()) show_when_due(frame_pixels());
   }
 
   void text_input(bool on) override {
@@ -176,12 +218,14 @@ class SdlBackend final : public Backend {
     e.button.clicks = 1;
     e.button.x = x;
     e.button.y = y;
+    next_poll_ = 0;
     return SDL_PushEvent(&e) == 1;
   }
 
   bool resize(int w, int h) {
     if (window_ == nullptr) return false;
     SDL_SetWindowSize(window_, w, h);
+    next_poll_ = 0;
     return true;
   }
 
@@ -191,12 +235,42 @@ class SdlBackend final : public Backend {
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = SDL_GetWindowID(window_);
     e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    next_poll_ = 0;
     return SDL_PushEvent(&e) == 1;
   }
 
   int redraws() const { return redraws_; }
+  bool holds_back() const { return pending_; }
+  void set_show_interval(int ms) { show_interval_ms_ = ms; }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  // The picture presented last goes to the display when no picture was shown
+  // for show_interval_ms_ and for kShowShare times as long as the last showing
+  // took: so a present never waits for the display, and a display that is
+  // slow to take pictures (scaling them in software, waiting for its refresh)
+  // gets no more than about 1 / kShowShare of the time.
+  void show_when_due(const std::uint32_t* frame) {
+    if (!pending_ || ms_until_show_due() > 0) return;
+    pending_ = false;
+    const std::size_t bytes = shown_.size() * sizeof(std::uint32_t);
+    if (shown_valid_ && std::memcmp(shown_.data(), frame, bytes) == 0) return;
+    const Clock::time_point start = Clock::now();
+    std::memcpy(shown_.data(), frame, bytes);
+    shown_valid_ = true;
+    SDL_UpdateTexture(texture_, nullptr, frame, kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
+    redraw();
+    shown_at_ = Clock::now();
+    show_took_ = shown_at_ - start;
+  }
+
+  int ms_until_show_due() const {
+    const Clock::duration gap = std::max<Clock::duration>(std::chrono::milliseconds(show_interval_ms_), show_took_ * kShowShare);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(shown_at_ + gap - Clock::now()).count();
+    return static_cast<int>(std::max<decltype(left)>(left, 0));
+  }
+
   // The picture letterboxed into what the renderer draws on now; the size is
   // asked each time, so a window the desktop resized is filled again.
   void redraw() {
@@ -352,6 +426,11 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{kScreenWidth} * kScreenHeight);
   bool shown_valid_ = false;  // shown_ holds the frame in the texture
+  bool pending_ = false;      // a picture presented is not shown yet
+  Clock::time_point shown_at_{};  // when the display last took a picture
+  Clock::duration show_took_{};   // how long that took
+  int show_interval_ms_ = kShowIntervalMs;
+  std::int64_t next_poll_ = 0;  // when pump asks the display for events next (coarse_now_ms)
   int redraws_ = 0;
   bool video_ = false;
   bool gone_ = false;
@@ -423,6 +502,15 @@ bool sdl_send_expose(Backend& b) {
 int sdl_redraws(Backend& b) {
   SdlBackend* sdl = as_sdl(b);
   return sdl != nullptr ? sdl->redraws() : -1;
+}
+
+bool sdl_holds_back(Backend& b) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr && sdl->holds_back();
+}
+
+void sdl_set_show_interval(Backend& b, int ms) {
+  if (SdlBackend* sdl = as_sdl(b)) sdl->set_show_interval(ms);
 }
 
 }  // namespace plat

@@ -15,10 +15,12 @@ inline constexpr int kScreenHeight = 480;
 // The one software frame: 640x480 pixels, 0x00RRGGBB. All drawing goes here,
 // through frame() (or draw.cpp's rows), which notes that it may have changed;
 // frame_pixels() only reads. take_frame_touched() tells whether the frame was
-// handed out for writing since it was last asked (by the present).
+// handed out for writing since it was last asked (by the present);
+// frame_touched() tells the same without asking.
 std::uint32_t* frame();
 const std::uint32_t* frame_pixels();
 bool take_frame_touched();
+bool frame_touched();
 
 // Clip rectangle helpers for the drawing code.
 inline bool in_frame(int x, int y) { return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight; }

@@ -166,6 +166,19 @@ bool cp932_whole_printable(std::string_view text) {
   return true;
 }
 
+bool cp932_defined_printable(std::string_view text) {
+  if (!cp932_whole_printable(text)) return false;
+  const Cp932Tables& t = cp932_tables();
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const bool pair = cp932_lead(s[i]);
+    i += cp932_next(t, s, text.size(), i, cp);
+    if (pair && cp == U'?') return false;  // a code without a character decodes to '?'
+  }
+  return true;
+}
+
 std::size_t cp932_cut_length(std::string_view text, std::size_t max_bytes) {
   std::size_t i = 0;
   const std::size_t n = text.size();

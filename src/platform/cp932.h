@@ -17,6 +17,9 @@ std::u32string codepoints_from_cp932(std::string_view cp932);
 // True when `text` is whole CP932 characters without control characters:
 // printable single bytes, and double-byte characters each with its trail byte.
 bool cp932_whole_printable(std::string_view text);
+// True when `text` is whole printable CP932 characters (as above) and each
+// double-byte code is one CP932 gives a character.
+bool cp932_defined_printable(std::string_view text);
 // Largest length <= max_bytes that does not end inside a double-byte character.
 std::size_t cp932_cut_length(std::string_view text, std::size_t max_bytes);
 }  // namespace plat

@@ -316,6 +316,7 @@ const std::array<int, 4>& opaque_part(const Image& img) {
 }
 
 bool take_frame_touched() { return std::exchange(g_frame_touched, false); }
+bool frame_touched() { return g_frame_touched; }
 
 void reset_draw_state() {
   g_frame.fill(0);

@@ -1,5 +1,6 @@
 // Window and system calls of the kit, the choice of backend, the call and
 // drawn-text records and the present hooks.
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -33,6 +34,33 @@ void install_signal_handlers() {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 }
+
+// Adds the time of its scope to one of the kit_times while timing is on.
+class KitCallTimer {
+ public:
+  KitCallTimer(double test::KitTimes::*ms, long test::KitTimes::*count)
+      : ms_(ms), count_(count), on_(system_state().timing) {
+    if (on_) since_ = std::chrono::steady_clock::now();
+  }
+  ~KitCallTimer() {
+    if (!on_) return;
+    test::KitTimes& t = system_state().times;
+    t.*ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since_).count();
+    ++(t.*count_);
+  }
+  KitCallTimer(const KitCallTimer&) = delete;
+  KitCallTimer& operator=(const KitCallTimer&) = delete;
+
+ private:
+  double test::KitTimes::*ms_;
+  long test::KitTimes::*count_;
+  bool on_;
+  std::chrono::steady_clock::time_point since_;
+};
+
+KitCallTimer present_timer() { return {&test::KitTimes::present_ms, &test::KitTimes::presents}; }
+KitCallTimer wait_timer() { return {&test::KitTimes::wait_ms, &test::KitTimes::waits}; }
+KitCallTimer poll_timer() { return {&test::KitTimes::poll_ms, &test::KitTimes::polls}; }
 
 bool env_set(const char* name) {
   const char* v = std::getenv(name);
@@ -84,6 +112,18 @@ void use_headless_backend() {
   if (g_backend && !g_backend->is_headless() && kit().initialised) g_backend->close();
   g_backend = make_headless_backend();
 }
+
+bool test::use_window_backend() {
+  std::unique_ptr<Backend> sdl = make_sdl_backend();
+  if (!sdl->open()) return false;
+  if (g_backend && kit().initialised) g_backend->close();
+  g_backend = std::move(sdl);
+  return true;
+}
+void test::close_window() { kit().gone = true; }
+
+void test::time_kit_calls(bool on) { system_state().timing = on; }
+test::KitTimes test::kit_times() { return system_state().times; }
 
 void record_call(const char* name) {
   SystemState& s = system_state();
@@ -206,6 +246,7 @@ int DxLib_End() {
 
 int ProcessMessage() {
   record_call("ProcessMessage");
+  const auto timed = plat::poll_timer();
   return plat::pump_messages();
 }
 
@@ -227,6 +268,7 @@ int SetMouseDispFlag(int flag) {
 
 int ScreenFlip() {
   record_call("ScreenFlip");
+  const auto timed = plat::present_timer();
   const bool touched = plat::take_frame_touched();
   const std::uint32_t* f = plat::frame_pixels();
   plat::backend().present(f, touched);
@@ -237,6 +279,7 @@ int ScreenFlip() {
 
 int WaitTimer(int ms) {
   record_call("WaitTimer");
+  const auto timed = plat::wait_timer();
   plat::Backend& b = plat::backend();
   const int start = b.clock_ms();
   for (int elapsed = 0; elapsed < ms; elapsed = b.clock_ms() - start) {
@@ -253,7 +296,11 @@ int GetNowCount() {
 
 void Sleep(unsigned int ms) {
   record_call("Sleep");
+  const auto timed = plat::wait_timer();
   plat::backend().sleep_ms(static_cast<int>(ms));
 }
 
-void plat::wait_event(int ms) { backend().wait_event(ms); }
+void plat::wait_event(int ms) {
+  const auto timed = wait_timer();
+  backend().wait_event(ms);
+}

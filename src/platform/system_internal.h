@@ -29,6 +29,8 @@ struct SystemState {
   const char* last_format = nullptr;
   std::string last_formatted;
   int presents = 0;
+  bool timing = false;  // kit_times are gathered
+  test::KitTimes times;
   bool closed = false;  // DxLib_End has run
   bool init_fails = false;  // tests: DxLib_Init reports a failure
 };
@@ -102,13 +104,18 @@ WindowPlace window_place(bool window_mode, int graph_w, int graph_h, int display
 
 // Tests of the sdl backend (offscreen video driver): what the window shows,
 // read back as 0x00RRGGBB rows; a left-button press or release sent at a
-// window position; a new window size; an exposure; how often the window was
-// drawn. False (-1) with another backend.
+// window position; a new window size; an exposure (these three are taken at
+// the next pump); how often the window was drawn; whether a picture
+// presented waits to be shown; a longer least time between two pictures
+// shown, so that a loaded machine cannot make one due. False (-1) with
+// another backend.
 bool sdl_read_shown(Backend& b, std::vector<std::uint32_t>& pixels, int& width, int& height);
 bool sdl_send_left_button(Backend& b, int x, int y, bool down);
 bool sdl_resize_window(Backend& b, int w, int h);
 bool sdl_send_expose(Backend& b);
 int sdl_redraws(Backend& b);
+bool sdl_holds_back(Backend& b);
+void sdl_set_show_interval(Backend& b, int ms);
 
 // DirectInput scan code of an SDL scancode (0 when the key is not mapped).
 int scan_code_from_sdl(int sdl_scancode);

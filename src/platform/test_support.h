@@ -1,6 +1,7 @@
 // Headless test support: scripted input, frame hooks, frame dumps, the drawn-
 // text record, the call record, window-gone after N polls and failing
-// allocations. Only meaningful with the headless backend.
+// allocations. Only meaningful with the headless backend, but for the window
+// section, which benchmarks use to run the game in a real (offscreen) window.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +64,25 @@ void set_active(bool active);
 int poll_count();
 // Makes DxLib_Init fail (return -1) until reset.
 void set_init_fails(bool fails);
+
+// ---- the real window -------------------------------------------------------
+// Replaces the started headless backend with the SDL one and opens its window
+// as DxLib_Init would (the video driver is the caller's, e.g. offscreen);
+// false, the headless backend kept, when SDL video cannot start. reset()
+// closes it again.
+bool use_window_backend();
+// The window is gone from the next poll on, with either backend.
+void close_window();
+// Time spent in the kit's presents (ScreenFlip), waits (WaitTimer, Sleep and
+// the input wait's event wait) and message pumps (ProcessMessage; the pumps
+// inside a WaitTimer count to the wait), while timing is on; reset() turns
+// it off and clears it.
+struct KitTimes {
+  double present_ms = 0, wait_ms = 0, poll_ms = 0;
+  long presents = 0, waits = 0, polls = 0;
+};
+void time_kit_calls(bool on);
+KitTimes kit_times();
 
 // ---- clock -----------------------------------------------------------------
 int virtual_now();

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -85,6 +87,63 @@ bool file_fault_now(const char* target) {
   if (!at.ends_with(f.failing_at)) return false;
   f.failing_at.clear();  // the first such operation only
   return true;
+}
+
+// ---- the environment's plan of a whole-program test --------------------------
+// Read once, at the first change of a file. Never set in play.
+//   SORELUND_KILL_AT=<end>[#k]       the process is killed (SIGKILL, or the
+//                                    signal SORELUND_KILL_SIGNAL names: TERM)
+//                                    just before its k-th change of a file whose
+//                                    game path, written with '/', ends with <end>
+//   SORELUND_DISK_FULL_AT=<end>[#k]  from that change on, every change that
+//                                    needs room (a write, a copy, a link) fails
+//                                    as on a full disk
+// A change is an open for writing or appending, a copy, a link, a rename (by
+// its destination) or a delete. k counts from 1; an empty <end> matches every file.
+struct ChangePoint {
+  bool set = false;
+  std::string end;
+  int k = 1;
+  int seen = 0;
+};
+ChangePoint change_point(const char* name) {
+  ChangePoint p;
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return p;
+  std::string text(v);
+  if (const std::size_t hash = text.rfind('#'); hash != std::string::npos) {
+    p.k = std::max(1, std::atoi(text.c_str() + hash + 1));
+    text.resize(hash);
+  }
+  p.set = true;
+  p.end = text;
+  return p;
+}
+struct EnvFaults {
+  ChangePoint kill = change_point("SORELUND_KILL_AT");
+  int kill_signal = [] {
+    const char* v = std::getenv("SORELUND_KILL_SIGNAL");
+    return v != nullptr && std::strcmp(v, "TERM") == 0 ? SIGTERM : SIGKILL;
+  }();
+  ChangePoint full = change_point("SORELUND_DISK_FULL_AT");
+  bool disk_full = false;
+};
+EnvFaults& env_faults() {
+  static EnvFaults f;
+  return f;
+}
+bool reached(ChangePoint& p, const std::string& at) { return p.set && at.ends_with(p.end) && ++p.seen == p.k; }
+
+// Every change of a file passes here with its destination (a game path):
+// true when it is to fail as on a full disk.
+bool file_change(const char* target, bool needs_room) {
+  EnvFaults& f = env_faults();
+  if (!f.kill.set && !f.full.set) return false;
+  std::string at(target);
+  std::replace(at.begin(), at.end(), '\\', '/');
+  if (reached(f.kill, at)) std::raise(f.kill_signal);  // SIGTERM returns: the game ends at its next pump
+  if (reached(f.full, at)) f.disk_full = true;
+  return f.disk_full && needs_room;
 }
 
 // ---- handles ---------------------------------------------------------------
@@ -198,7 +257,18 @@ std::string host_path(const char* game_path) {
 
 std::FILE* open_file(const char* game_path, const char* mode) {
   if (game_path == nullptr || mode == nullptr) return nullptr;
-  std::FILE* f = std::fopen(host_path(game_path).c_str(), mode);
+  const std::string host = host_path(game_path);
+  if (std::strpbrk(mode, "wa+") != nullptr && file_change(game_path, true)) {
+    errno = ENOSPC;
+    return nullptr;
+  }
+  // A file written from its start is a new file: the old one is unlinked
+  // first, so that a hard link to it (a committed copy) keeps what it held.
+  if (mode[0] == 'w') {
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(host, ec))) fs::remove(host, ec);
+  }
+  std::FILE* f = std::fopen(host.c_str(), mode);
   // A folder is not a file: Linux would open it for reading and fail later.
   struct stat st {};
   if (f != nullptr && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -227,8 +297,22 @@ BOOL CopyFileA(const char* existing, const char* target, BOOL fail_if_exists) {
     if (fs::equivalent(from, to, same_ec)) return fail(ERROR_ACCESS_DENIED);  // Windows refuses a copy onto itself
   }
   if (file_fault_now(target)) return fail(ERROR_ACCESS_DENIED);
-  const auto options = fail_if_exists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-  if (!fs::copy_file(from, to, options, ec) || ec) return fail(ec ? error_of(ec, to) : ERROR_ACCESS_DENIED);
+  if (file_change(target, true)) return fail(ERROR_DISK_FULL);
+  // The copy is made beside the target and renamed over it: the target is
+  // replaced whole by a new file (a hard link to the old one keeps it), or not at all.
+  fs::path temp = to;
+  temp += ".copy";
+  if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec) || ec) {
+    const DWORD error = ec ? error_of(ec, to) : ERROR_ACCESS_DENIED;
+    fs::remove(temp, ec);
+    return fail(error);
+  }
+  fs::rename(temp, to, ec);
+  if (ec) {
+    const DWORD error = error_of(ec, to);
+    fs::remove(temp, ec);
+    return fail(error);
+  }
   return succeed();
 }
 
@@ -239,6 +323,7 @@ BOOL DeleteFileA(const char* path) {
   const fs::file_status st = fs::symlink_status(p, ec);
   if (!fs::exists(st)) return fail(error_of(std::make_error_code(std::errc::no_such_file_or_directory), p));
   if (fs::is_directory(st)) return fail(ERROR_ACCESS_DENIED);
+  file_change(path, false);
   if (!fs::remove(p, ec) || ec) return fail(ec ? error_of(ec, p) : ERROR_FILE_NOT_FOUND);
   return succeed();
 }
@@ -424,9 +509,29 @@ bool file_write_whole(const char* game_path, const void* data, std::size_t size)
 
 bool path_rename(const char* from, const char* to) {
   if (file_fault_now(to)) return false;
+  file_change(to, false);
   std::error_code ec;
   fs::rename(to_path(from), to_path(to), ec);
   return !ec;
+}
+
+bool file_link(const char* from, const char* to) {
+  if (file_fault_now(to) || file_change(to, true)) return false;
+  const fs::path source = to_path(from), target = to_path(to);
+  std::error_code ec;
+  fs::create_hard_link(source, target, ec);
+  if (!ec) return true;
+  if (fs::exists(fs::symlink_status(target, ec))) return false;
+  // A file system without hard links: a copy holds the same bytes.
+  ec.clear();
+  if (fs::copy_file(source, target, ec) && !ec) return true;
+  fs::remove(target, ec);
+  return false;
+}
+
+bool file_same(const char* a, const char* b) {
+  std::error_code ec;
+  return fs::equivalent(to_path(a), to_path(b), ec) && !ec;
 }
 
 void reset_file_fault_state() { file_faults() = FileFaults{}; }

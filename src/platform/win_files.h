@@ -18,6 +18,7 @@ inline constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
 inline constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
 inline constexpr DWORD ERROR_ACCESS_DENIED = 5;
 inline constexpr DWORD ERROR_INVALID_HANDLE = 6;
+inline constexpr DWORD ERROR_DISK_FULL = 112;
 inline constexpr DWORD ERROR_NO_MORE_FILES = 18;
 inline constexpr DWORD ERROR_FILE_EXISTS = 80;
 inline constexpr DWORD ERROR_INVALID_NAME = 123;
@@ -40,6 +41,8 @@ struct WIN32_FIND_DATAA {
   char cFileName[MAX_PATH];  // CP932
 };
 
+// The copy is a new file put in place of the target when it is whole (a
+// hard link to the old target keeps its bytes).
 BOOL CopyFileA(const char* existing, const char* target, BOOL fail_if_exists);
 BOOL DeleteFileA(const char* path);
 BOOL CreateDirectoryA(const char* path, void* security);
@@ -62,12 +65,20 @@ std::string host_path(const char* game_path);
 #include <cstddef>
 #include <cstdio>
 namespace plat {
-// fopen on a game path (the path converted as host_path does).
+// fopen on a game path (the path converted as host_path does). A mode that
+// writes from the start ("w...") makes a new file: the old one is unlinked
+// first, so a hard link to it keeps its bytes. Nothing changes a file's
+// bytes in place but appends and cuts back to an earlier length.
 std::FILE* open_file(const char* game_path, const char* mode);
-// Writes `size` bytes as the whole file at the game path (created, or emptied
-// first), checking the write and the close; false on a failure, the file
-// then partly written.
+// Writes `size` bytes as the whole file at the game path (a new file),
+// checking the write and the close; false on a failure, the file then
+// partly written.
 bool file_write_whole(const char* game_path, const void* data, std::size_t size);
 // Renames a file or a folder (game paths) over an absent name or a file; false when it fails.
 bool path_rename(const char* from, const char* to);
+// Makes the absent `to` a second name of the file `from` (a hard link), or,
+// on a file system without hard links, a copy of it; false when neither can be made.
+bool file_link(const char* from, const char* to);
+// The two game paths name one file (a hard link of it, or the same path).
+bool file_same(const char* a, const char* b);
 }  // namespace plat

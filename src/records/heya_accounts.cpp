@@ -149,7 +149,7 @@ bool income_report(const Ledger& g) {
 
 std::int64_t body_weight(int h) {
   std::int64_t sum = 0;
-  const int count = std::clamp(heya_member_count[h], 0, kHeyaMemberMax);
+  const int count = heya_listed_count(h);
   for (int k = 0; k < count; ++k) {
     const std::int32_t s = heya_members[h][k];
     if (rikisi_slot_valid(s)) sum += rikisi_table[s].nouryoku.taijuu;

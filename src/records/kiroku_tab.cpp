@@ -101,6 +101,13 @@ constexpr std::array<SummaryLine, 10> kSummaryLines = {{
     {kRecordRenshou, 280},
 }};
 constexpr int kSummaryTopY = 312;
+// A record nobody holds yet (a value below 1: nobody enters a table with
+// less) is drawn as such: the summary's ten lines and its yearly line each
+// by their own entry, a row of a top-100 table by its place and a dash.
+constexpr int kNoRecordLineFirst = 13901;  // the ten lines, then the yearly line
+constexpr int kNoRecordTop = kNoRecordLineFirst + 10;
+constexpr int kNoRecordRow = 13912;
+bool held(std::int32_t value) { return value >= 1; }
 
 // The category's place on the left panel: its row of button_table_a pairs.
 int panel_row(const Category& c) { return c.id < 8 ? c.id : c.id / 2; }
@@ -324,13 +331,21 @@ void summary_draw(const Category& c) {
   SetFontSize(12);
   for (std::size_t k = 0; k < kSummaryLines.size(); ++k) {
     const RecordHolder& h = record_holders[static_cast<std::size_t>(kSummaryLines[k].kind)];
-    line(187, kSummaryLines[k].y, c.row + static_cast<int>(k), h.value, h.sikona.data(), h.heya.data(), h.year,
-         h.month);
+    const int y = kSummaryLines[k].y;
+    if (!held(h.value)) {
+      text(187, y, kNoRecordLineFirst + static_cast<int>(k));
+      continue;
+    }
+    line(187, y, c.row + static_cast<int>(k), h.value, h.sikona.data(), h.heya.data(), h.year, h.month);
   }
   const SaitashouTopEntry& top = body.top[0];
   const bool shared = body.top[1].wins == top.wins;
-  line(187, kSummaryTopY, c.row + (shared ? 10 : 11), top.wins, top.year, top.sikona.data(), top.age,
-       top.heya_name.data());
+  if (!held(top.wins)) {
+    text(187, kSummaryTopY, kNoRecordTop);
+  } else {
+    line(187, kSummaryTopY, c.row + (shared ? 10 : 11), top.wins, top.year, top.sikona.data(), top.age,
+         top.heya_name.data());
+  }
   SetFontSize(16);
 }
 
@@ -355,6 +370,10 @@ void top100_draw(const Category& c) {
   for (int i = 20 * page; i < 20 * page + 20; ++i) {
     const KirokuEntry& e = body.kiroku[static_cast<std::size_t>(i)];
     const int y = 40 + 16 * (i - 20 * page);
+    if (!held(e.value)) {
+      line(187, y, kNoRecordRow, i + 1);
+      continue;
+    }
     line(187, y, c.row + 1, rank[static_cast<std::size_t>(i)], static_cast<std::int32_t>(e.value), e.sikona.data(),
          e.heya_name.data());
     line(500, y, c.row + 2, static_cast<std::int32_t>(e.year), static_cast<std::int32_t>(e.month));
@@ -370,6 +389,10 @@ void top_yearly_draw(const Category& c) {
   line(187, 24, c.row, page + 1);
   for (int i = 20 * page; i < 20 * page + 20; ++i) {
     const SaitashouTopEntry& e = body.top[static_cast<std::size_t>(i)];
+    if (!held(e.wins)) {
+      line(187, 40 + 16 * (i - 20 * page), kNoRecordRow, i + 1);
+      continue;
+    }
     line(187, 40 + 16 * (i - 20 * page), c.row + 1, rank[static_cast<std::size_t>(i)], e.wins, e.year,
          e.sikona.data(), e.age, e.heya_name.data());
   }

@@ -23,7 +23,9 @@ std::string key_entry_text(int handle) {
 }
 
 void key_entry_draw(const KeyEntrySpec& spec, int handle) {
-  DrawKeyInputModeString(spec.mode_x, spec.mode_y);
+  // The kit's mark of an entry that takes kana is a kana: the English
+  // interface shows none (a digits entry keeps its Latin mark).
+  if (langmode == 0 || spec.digits_only) DrawKeyInputModeString(spec.mode_x, spec.mode_y);
   DrawKeyInputString(spec.text_x, spec.text_y, handle);
 }
 

@@ -1,11 +1,10 @@
 #include "ui/name_input.h"
 
-#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "model/shell.h"
-#include "platform/cp932.h"
+#include "model/text_field.h"
 #include "platform/kit.h"
 #include "ui/choice.h"
 #include "ui/kanji_keyboard.h"
@@ -18,15 +17,20 @@ namespace {
 constexpr int kEntryCompleted = 1;
 constexpr int kEntryCancelled = 2;
 
+// The keyboard opens again while its name is not a name (spaces only).
 int keyboard_name(std::array<char, 12>& out, bool cancel_allowed) {
-  kanji_cancel_enabled = cancel_allowed ? 1 : 0;
-  kanji_keyboard_input();
-  if (window_gone_check() || game_state == kGameStateQuit) return -1;
-  if (kanji_cancelled == 1) return 0;
-  out.fill('\0');
-  const std::string_view name(kanji_name_buffer, ::strnlen(kanji_name_buffer, sizeof kanji_name_buffer));
-  name.copy(out.data(), plat::cp932_cut_length(name, kNameInputBytes));
-  return 1;
+  for (;;) {
+    kanji_cancel_enabled = cancel_allowed ? 1 : 0;
+    kanji_keyboard_input();
+    if (window_gone_check() || game_state == kGameStateQuit) return -1;
+    if (kanji_cancelled == 1) return 0;
+    std::array<char, 12> name{};
+    text_field_set(name, text_field_view(kanji_name_buffer, sizeof kanji_name_buffer), kNameInputBytes);
+    if (name_text_valid(text_field_view(name.data(), name.size()))) {
+      out = name;
+      return 1;
+    }
+  }
 }
 
 }  // namespace
@@ -38,7 +42,7 @@ int name_typed(std::array<char, 12>& out, int x, int y, bool cancel_allowed) {
     const int result = KeyInputString(x, y, kNameInputBytes, buffer.data(), cancel_allowed ? 1 : 0);
     if (window_gone_check()) return -1;
     if (result == kEntryCancelled && cancel_allowed) return 0;
-    if (result == kEntryCompleted && buffer[0] != '\0') break;
+    if (result == kEntryCompleted && name_text_valid(text_field_view(buffer.data(), buffer.size()))) break;
     refresh_if_stale();
     Sleep(1);
   }

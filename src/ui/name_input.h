@@ -12,8 +12,8 @@ inline constexpr int kNameInputX = 307;     // where the typed name appears
 inline constexpr int kNameInputY = 417;
 
 // Reads a name into `out` (NUL-padded). `prompt` (CP932) is drawn before
-// typing in the English interface. The typed entry is asked again while it
-// is empty. With `cancel_allowed` Esc in the entry, or Cancel on the kanji
+// typing in the English interface. The typed entry, and the kanji keyboard,
+// are asked again while they give no name (empty, or spaces only). With `cancel_allowed` Esc in the entry, or Cancel on the kanji
 // keyboard, gives up. 1 when a name was entered, 0 when cancelled (`out`
 // unchanged), -1 when the window is gone (game_state is then 1).
 int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed);
@@ -22,7 +22,7 @@ int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowe
 // kanji keyboard's name goes into `out`.
 int name_input(std::array<char, 12>& out, const std::function<int()>& typed, bool cancel_allowed);
 // The typed entry alone, its text at (x, y): the kit's entry asked again
-// while it gives an empty text. Results as name_input's.
+// while it gives no name (empty, or spaces only). Results as name_input's.
 int name_typed(std::array<char, 12>& out, int x, int y, bool cancel_allowed);
 
 // A longer name typed into the kit's handle entry while the caller's page

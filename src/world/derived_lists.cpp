@@ -16,6 +16,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "world/growth.h"
+#include "world/name_defaults.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ void for_each_ranked(F f) {
 void heya_member_count_rebuild() {
   heya_member_count.fill(0);
   for (const RikisiRecord& r : rikisi_table) {
-    if (heya_id_valid(r.heyaID) && heya_member_count[static_cast<std::size_t>(r.heyaID)] < kHeyaMemberMax) {
-      ++heya_member_count[static_cast<std::size_t>(r.heyaID)];
-    }
+    if (heya_id_valid(r.heyaID)) ++heya_member_count[static_cast<std::size_t>(r.heyaID)];
   }
 }
 
@@ -101,16 +100,23 @@ void ranking_lists_rebuild() {
   kyuujou_list_rebuild();
 }
 
-void hometown_labels_rebuild() {
-  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
-    const std::int32_t town = rikisi_table[s].hometown_no;
-    if (town >= 0 && town < kHometownCount) {
-      label_copy(hometown_label[s], hometown_table[static_cast<std::size_t>(town)].data(), kHometownBytes,
-                 kHometownLabelBytes);
-    } else {
-      hometown_label[s].fill('\0');
+void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
+  if (row < 0 || row >= kHometownCount) {
+    label.fill('\0');
+    return;
+  }
+  const std::string_view town = text_field_view(hometown_table[static_cast<std::size_t>(row)].data(), kHometownBytes);
+  for (std::size_t i = 0; i < kHometownLabelPrefixes.size(); ++i) {
+    if (town.substr(0, std::strlen(kHometownLabelPrefixes[i])) == kHometownLabelPrefixes[i]) {
+      text_field_set(label, kHometownLabels[i]);
+      return;
     }
   }
+  text_field_set(label, town, kHometownLabelBytes);
+}
+
+void hometown_labels_rebuild() {
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) hometown_label_set(hometown_label[s], rikisi_table[s].hometown_no);
 }
 
 void nouryoku_prev_fill(int rikisi) {

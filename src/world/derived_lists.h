@@ -5,11 +5,13 @@
 // a slot rebuild the record-derived indexes with the same routines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/rikisi.h"
 
-// Every stable's member count from the records' heyaID (at most 20 counted).
+// Every stable's member count from the records' heyaID, every member counted
+// (a stable over its limit of 20 lists only 20 in heya_members).
 void heya_member_count_rebuild();
 // banduke_order: for each position p the lowest slot whose banduke_jun is p;
 // a position no record claims keeps its entry.
@@ -30,8 +32,12 @@ void kyuujou_list_rebuild();
 // aite_list of every wrestler: everyone he has won or lost against, in
 // ranking order, with aite_list_count and aite_select (the first of them).
 void aite_lists_rebuild();
-// hometown_label of every slot: the first 6 bytes of his hometown's name
-// (empty for a hometown out of range).
+// `label` for hometown row `row`: the authored label of the row's group (the
+// row begins with the group's name, kHometownLabelPrefixes), else the first 6
+// bytes of the row's name cut on a character boundary; empty for a row out of
+// range.
+void hometown_label_set(std::array<char, 7>& label, std::int32_t row);
+// hometown_label of every slot, by hometown_label_set.
 void hometown_labels_rebuild();
 // The 37 current abilities of slot `rikisi` into his nouryoku_prev row (CSV
 // order, current agility and stamina, ganko as shown); the rest of the row

@@ -449,13 +449,24 @@ int hometown_group_free_row(int g, int r) {
 
 bool heya_has_room(int s) { return heya_member_count[s] < kHeyaMemberMax; }
 
-int heya_first_with_room() {
-  int least = kFirstComHeya;
-  for (int s = kFirstComHeya; s <= kLastComHeya; ++s) {
-    if (heya_has_room(s)) return s;
-    if (heya_member_count[s] < heya_member_count[least]) least = s;
+HeyaMarks heya_open_marks() {
+  HeyaMarks elder{};
+  for (const TosiyoriRecord& t : tosiyori_table) {
+    if (heya_id_valid(t.heyaID)) elder[static_cast<std::size_t>(t.heyaID)] = true;
   }
-  return least;
+  HeyaMarks open{};
+  for (int h = 0; h < kHeyaCount; ++h) open[h] = elder[h] && heya_name[h][0] != '\0';
+  return open;
+}
+
+int heya_first_with_room(const HeyaMarks* allowed) {
+  int least = -1;
+  for (int s = kFirstComHeya; s <= kLastComHeya; ++s) {
+    if (allowed != nullptr && !(*allowed)[s]) continue;
+    if (heya_has_room(s)) return s;
+    if (least < 0 || heya_member_count[s] < heya_member_count[least]) least = s;
+  }
+  return least >= 0 ? least : heya_first_with_room();
 }
 
 void rikisi_histories_clear(RikisiRecord& r) {

@@ -57,10 +57,17 @@ HometownGroupRows hometown_group_rows(int g);
 int hometown_group_free_row(int g, int r);
 // Stable s has fewer than 20 members.
 bool heya_has_room(int s);
+// One mark per stable 0..53.
+using HeyaMarks = std::array<bool, kHeyaCount>;
+// The stables a wrestler may be placed in: each has a name and at least one
+// elder row. A stable without either has closed, and a draw that names it
+// fails like a draw of a full stable.
+HeyaMarks heya_open_marks();
 // The fallback after too many redraws: the first computer stable with room
-// (the least full one should every stable be full, which 708 wrestlers in
-// 53 stables of 20 cannot reach).
-int heya_first_with_room();
+// among those `allowed` (every one when null), else the least full of them
+// (which 708 wrestlers in 38 or more stables of 20 cannot reach); with no
+// computer stable allowed, the same over all of them.
+int heya_first_with_room(const HeyaMarks* allowed = nullptr);
 
 // The histories of a new wrestler: no tournaments (side, rank class and
 // number -1), no results or titles, no recent bouts (time -1, no marks, no

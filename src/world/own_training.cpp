@@ -296,7 +296,7 @@ void own_keiko_apply(int slot, std::int32_t capacity, std::int64_t limit) {
 void own_heya_keiko_run() {
   if (game_mode[kGameModePlayMode] != 1) return;
   if (!heya_id_valid(own_heya)) return;
-  const int count = std::clamp(heya_member_count[own_heya], 0, kHeyaMemberMax);
+  const int count = heya_listed_count(own_heya);
   const std::int32_t capacity = heya_training_capacity[own_heya];
   const std::int64_t limit = game_mode[kGameModeOwnKeikoLimit];
   for (int i = 0; i < count; ++i) {

@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/continue_game.h"
+#include "model/file_io.h"
+#include "model/keiko_plan.h"
 #include "model/le.h"
 #include "model/learning.h"
 #include "model/sakusen.h"
@@ -18,11 +21,14 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "persist/save_file.h"
+#include "persist/save_screen.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "platform/win_files.h"
 #include "support/screen_fixture.h"
 #include "support/saved_world.h"
+#include "ui/assets.h"
 #include "world/new/new_world.h"
 
 namespace {
@@ -145,6 +151,104 @@ TEST_F(Continue, GoodSaveRestoresTheWorldAndRebuildsTheIndexes) {
   const std::string bug = folder.read_file("bug.txt");
   const std::string trace = plat::cp932_from_utf8("前回の続きロード後\n") + "memoryfusokuflag=0,memorykakuchouflag=0\n";
   EXPECT_NE(bug.find(trace), std::string::npos);
+}
+
+// Every file below the working folder's data/, and its network statistics,
+// read whole by relative name.
+std::map<std::string, std::string> world_files_now(const WorkingFolder& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder / "data")) {
+    if (e.is_regular_file()) out[fs::relative(e.path(), folder.path()).generic_string()] = "";
+  }
+  if (folder.exists("deep_history.csv")) out["deep_history.csv"] = "";
+  for (auto& [name, bytes] : out) bytes = folder.read_file(name);
+  return out;
+}
+
+std::string names_differing(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
+  std::string out;
+  for (const auto& [name, bytes] : a) {
+    if (b.count(name) == 0) out += name + " gone; ";
+    else if (b.at(name) != bytes) out += name + " differs; ";
+  }
+  for (const auto& [name, bytes] : b) {
+    if (a.count(name) == 0) out += name + " added; ";
+  }
+  return out;
+}
+
+// A world with a few files of each kind, saved by save-and-end in
+// memory-short mode.
+void files_saved(WorkingFolder& folder) {
+  consistent_world();
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"data/dat/v1.dat", "day 1"},          {"data/dat/bandukekiroku.dat", "list 1"},
+      {"data/dat/kyuujou3.dat", ""},         {"data/csv/taisen.csv", "bout 1\r\n"},
+      {"data/eventlog.txt", "1年1月\n"},    {"data/deep.dat", "weights 1"},
+      {"data/kiroku_renshou.dat", "top 1"},  {"data/rikisibetukiroku.dat", "results 1"},
+      {"deep_history.csv", "day 1\n"},      {"data/csvsettei.dat", std::string(4, '\0')},
+  };
+  for (const auto& [name, bytes] : files) folder.write_file(name, bytes);
+  memoryfusokuflag = 1;
+  memorykakuchouflag = 0;
+  game_state = kGameStateRunning;
+  click_tables_fill();
+  fonts_create();
+  plat::test::queue_click(300, 82);  // save and end
+  save_dat_write();
+  ASSERT_EQ(game_state, kGameStateQuit);
+}
+
+// A world that played on after save-and-end and then ended without saving
+// (a kill, Ctrl+C, a full disk): continuing it finds the world's files as
+// they were saved, whatever play appended, rewrote, made or removed since.
+// The settings are not the world's: a change to them stays.
+TEST_F(Continue, TheWorldsFilesAreBackAsTheyWereSaved) {
+  training_write();
+  files_saved(folder);
+  const auto saved = world_files_now(folder);
+
+  // Play goes on, then the program ends without a save.
+  for (const char* grown : {"data\\dat\\v1.dat", "data\\csv\\taisen.csv", "data\\dat\\kyuujou3.dat",
+                            "data\\rikisibetukiroku.dat", "deep_history.csv"}) {
+    ASSERT_EQ(file_append_checked(grown, "more", 4), 0) << grown;
+  }
+  ASSERT_TRUE(eventlog_write("an event"));
+  ASSERT_EQ(file_write_replace("data\\deep.dat", "weights 2", 9), 0);
+  ASSERT_EQ(file_write_replace("data\\kiroku_renshou.dat", "top 2", 5), 0);
+  keiko_plan[3][7] = -1;
+  ASSERT_EQ(keiko_plan_write(), 0);
+  ASSERT_EQ(file_append_checked("data\\dat\\v2.dat", "day 2", 5), 0);  // a new numbered file
+  ASSERT_TRUE(DeleteFileA("data\\dat\\bandukekiroku.dat"));
+  folder.write_file("data/deep.dat.tmp", "a write cut short");
+  ASSERT_EQ(file_write_replace("data\\csvsettei.dat", "\1\0\0\0", 4), 0);
+
+  restart_program();
+  run_with_flags(1, 0);
+  saved_game_continue();
+  ASSERT_EQ(screen_id, ScreenId::season);
+  EXPECT_EQ(keiko_plan[3][7], 3007);
+  auto expected = saved;
+  expected["data/csvsettei.dat"] = std::string("\1\0\0\0", 4);
+  EXPECT_EQ(names_differing(expected, world_files_now(folder)), "");
+}
+
+// A file shorter than it was at the save has lost committed bytes: the save
+// is refused as a damaged one and no file is cut back or put back.
+TEST_F(Continue, AFileShorterThanAtTheSaveRefusesTheContinue) {
+  training_write();
+  files_saved(folder);
+  ASSERT_EQ(file_append_checked("data\\csv\\taisen.csv", "more", 4), 0);
+  fs::resize_file(folder / "data/dat/v1.dat", 2);
+  const auto damaged = world_files_now(folder);
+
+  restart_program();
+  run_with_flags(1, 0);
+  saved_game_continue();
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+  EXPECT_TRUE(drawn(7293));
+  EXPECT_EQ(names_differing(damaged, world_files_now(folder)), "");
 }
 
 TEST_F(Continue, BrowserPlacesOutOfRangeContinueClamped) {

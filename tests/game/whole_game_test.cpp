@@ -356,6 +356,15 @@ TEST_F(WholeGame, InvariantCheckNamesEachBrokenRule) {
              static_cast<std::int8_t>(rikisi_table[heya_members[3][0]].heyaID + 1);
        },
        "of stable"},
+      {"a wrestler in a stable without a name",
+       [] { heya_name[static_cast<std::size_t>(rikisi_table[9].heyaID)].fill('\0'); }, "wrestler 9: stable"},
+      {"a wrestler in a stable without an elder",
+       [] {
+         for (TosiyoriRecord& t : tosiyori_table) {
+           if (t.heyaID == rikisi_table[9].heyaID) t.heyaID = -1;
+         }
+       },
+       "has no elder"},
       {"a member list past its end", [] { heya_member_count[3] = kHeyaMemberMax + 1; }, "member count 21"},
       {"a member left off", [] { heya_members[3][--heya_member_count[3]] = -1; }, "listed 0 times"},
       {"a forty-first top-division wrestler", [] { rikisi_table[banduke_order[40]].banduke_nameid = 4; },

@@ -113,6 +113,15 @@ inline void elder_set(int r, int heya, int itimon, int sisyou, int jinbou) {
   text_field_set(e.geneki_sikona, "G" + std::to_string(r));
 }
 
+// Every stable 0-53 open to a recruit: besides its name, an elder in row
+// 106 + h (rows no stage of the pass reads).
+inline constexpr int kOpenElderRow = 106;
+inline void stables_open() {
+  for (int h = 0; h < kHeyaCount; ++h) {
+    tosiyori_table[static_cast<std::size_t>(kOpenElderRow + h)].heyaID = static_cast<std::int8_t>(h);
+  }
+}
+
 // Moves the lowest-ranked `n` wrestlers of stable `from` (slot order is
 // ranking order in the small world) into stable `to`.
 inline void members_move(int from, int to, int n) {

@@ -1,11 +1,12 @@
 // A recruit's starting values under scripted draws: his stable and hometown
-// in each sikonasettei variant with the bounded fallback, each generator's
-// ranges and draws, the style table's rows, the reincarnation keep rule and
-// the tactic slots; the completed record and the learning tables in each
-// memory mode.
+// in each sikonasettei variant with the bounded fallback, never a closed
+// stable; each generator's ranges and draws, the style table's rows, the
+// reincarnation keep rule and the tactic slots; the completed record and the
+// learning tables in each memory mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "ai/learned_scores.h"
@@ -27,6 +28,7 @@ class Recruit : public PeopleTest {
  protected:
   void SetUp() override {
     PeopleTest::SetUp();
+    stables_open();
     sikonasettei = 0;
     randommodesettei = 0;
     rinne_nouryoku_flags = {};
@@ -34,6 +36,9 @@ class Recruit : public PeopleTest {
   void TearDown() override {
     PeopleTest::TearDown();
     learning_tables_release();
+  }
+  static void elders_clear() {
+    for (TosiyoriRecord& e : tosiyori_table) e.heyaID = -1;
   }
   static RecruitPlace place(int slot, int mark, const std::vector<int>& draws) {
     t::clear_rand_record();
@@ -77,6 +82,7 @@ TEST_F(Recruit, RandomAndElderVariants) {
   EXPECT_EQ(hometown_use_count[1000], 1);
 
   sikonasettei = 2;
+  elders_clear();  // only the elders placed here
   tosiyori_table[40].heyaID = 7;
   recruit_name_number[11] = 0;
   p = place(11, 0, {0, 6, 55});
@@ -101,11 +107,52 @@ TEST_F(Recruit, TheSearchIsBoundedWithItsFallback) {
 
   // Variant 2 drawing only unmarked stables: the first marked one with room.
   sikonasettei = 2;
+  elders_clear();
   tosiyori_table[3].heyaID = 9;
   heya_member_count[9] = 20;
   tosiyori_table[4].heyaID = 30;
   p = place(13, 0, std::vector<int>(100000, 0));
   EXPECT_EQ(p.heya, 30);
+}
+
+TEST_F(Recruit, AClosedStableIsAFailedDraw) {
+  // A stable without a name or without an elder has closed: drawing it fails
+  // as drawing a full one does, in every variant and under mark 1.
+  auto no_name = [](int h) { heya_name[static_cast<std::size_t>(h)].fill('\0'); };
+  auto no_elder = [](int h) { tosiyori_table[static_cast<std::size_t>(kOpenElderRow + h)].heyaID = -1; };
+  struct Case {
+    const char* what;
+    int variant, slot, mark;
+    std::function<void()> close;
+    std::vector<int> draws;
+    int heya;
+    std::vector<int> bounds;  // empty: not checked
+  };
+  const std::vector<Case> cases = {
+      {"regional, no name", 0, 10, 0, [&] { no_name(5); }, {4, 0, 6, 1, 1}, 7, {52, 50, 52, 50, 1}},
+      {"regional, no elder", 0, 10, 0, [&] { no_elder(5); }, {4, 0, 6, 1, 1}, 7, {52, 50, 52, 50, 1}},
+      {"random, no name", 1, 10, 0, [&] { no_name(5); }, {4, 9, 6, 1000, 1, 1}, 7, {52, 2723, 52, 2723, 1, 1}},
+      {"by elders, an elder but no name", 2, 10, 0, [&] { no_name(5); }, {4, 6, 55}, 7, {52, 52, 2723}},
+      {"the last member of a closed stable: a drawn one", 0, 12, 1, [&] { no_name(13); }, {4, 1, 1}, 5, {52, 50, 1}},
+      {"after the redraw limit: the first open stable with room", 1, 10, 0,
+       [&] {
+         no_elder(1);
+         heya_member_count[2] = 20;
+       },
+       std::vector<int>(200000, 0), 3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    sikonasettei = c.variant;
+    c.close();
+    t::record_rand_bounds(!c.bounds.empty());
+    const RecruitPlace p = place(c.slot, c.mark, c.draws);
+    EXPECT_EQ(p.heya, c.heya);
+    if (!c.bounds.empty()) {
+      EXPECT_EQ(t::rand_bounds(), c.bounds);
+    }
+  }
 }
 
 TEST_F(Recruit, NormalGeneratorDrawsInItsOrder) {

@@ -127,6 +127,13 @@ TEST_F(Recruiting, CandidatesEnterAtTheNextTournamentInAnotherStableOfTwoOrMore)
 }
 
 TEST_F(Recruiting, EveryCandidateCanBeClickedThroughThePages) {
+  testing_support::set_entry(13913, "p %d/%d");
+  newcomer(200);
+  click(kConfirm);
+  t::clear_drawn_text();
+  sindesi();
+  EXPECT_EQ(find_at(480, 63), nullptr);  // one page: no page line
+
   for (int s = 200; s < 220; ++s) newcomer(s);
   click(kNextPage);
   click(row(3));  // the twentieth candidate
@@ -134,6 +141,8 @@ TEST_F(Recruiting, EveryCandidateCanBeClickedThroughThePages) {
   click(kConfirm);
   t::clear_drawn_text();
   sindesi();
+  EXPECT_TRUE(drawn_at("p 1/2", 480, 63));
+  EXPECT_TRUE(drawn_at("p 2/2", 480, 63));
   EXPECT_TRUE(drawn_at("R219", 187, 385));
   EXPECT_EQ(game_state, kGameStateRunning);
 }

@@ -143,6 +143,7 @@ TEST_F(Retirement, AtMostSixteenRetireInSlotOrder) {
 
 TEST_F(Retirement, TheLastMemberOfAStableMarksItsRecruit) {
   // Stable 53 loses all but slot 52; the player's stable holds slot 0 alone.
+  stables_open();
   for (int s = 105; s < kRikisiCount; s += 53) {
     rikisi_table[static_cast<std::size_t>(s)].heyaID = 1;
     --heya_member_count[53];

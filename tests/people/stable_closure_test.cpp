@@ -2,7 +2,8 @@
 // headed (none, dissolved, the sign kept by a name exchange or by a returned
 // one-generation name, renamed) with jinbou ties, an elder in no faction;
 // the moves of the wrestlers (same faction first, lowest id with room, never
-// the player's stable, the cap of 20, wrestlers left when nothing has room)
+// the player's stable, the cap of 20, wrestlers left when nothing has room,
+// each move naming the stable its wrestler left)
 // with debuglog.txt and temp_dat.dat; the files that cannot be written; the
 // events and the summary on screen in both languages, none while
 // fast-forwarding.
@@ -268,6 +269,41 @@ TEST_F(StableClosure, WrestlersGoToTheSameFactionFirstThenTheLowestStableWithRoo
   const std::string end = counts({{10, 20}, {40, 8}, {1, 20}, {41, 7}, {2, 20}, {42, 11}, {5, 0}, {20, 20}, {3, 16}});
   ASSERT_GE(trace.size(), end.size());
   EXPECT_EQ(trace.substr(trace.size() - end.size()), end);
+}
+
+TEST_F(StableClosure, EachMoveNamesTheStableTheWrestlerLeft) {
+  struct Case {
+    const char* what;
+    std::function<void()> setup;
+  };
+  const std::vector<Case> cases = {
+      {"a stable without an elder that still bears its name", [] { tosiyori_clear(9); }},
+      {"a stable closed earlier in the pass, wrestlers left in it",
+       [this] {
+         row(9).age = 66;
+         ASSERT_EQ(heya_close_by_retirement(9, 9), 0);
+         ASSERT_EQ(members_of(9).size(), 0u);
+         members_move(1, 9, 3);
+         std::filesystem::remove(folder / "data/eventlog.txt");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    fast_forward_mode = kFastForwardOn;
+    fast_forward_year = 99;
+    c.setup();
+    const std::vector<int> left = members_of(9);
+    ASSERT_FALSE(left.empty());
+    ASSERT_EQ(heya_close_by_retirement(5, 5), 0);
+    const std::string lg = log();
+    for (int s : left) {
+      EXPECT_NE(lg.find(sj("R" + std::to_string(s) + "はHeya9部屋の消滅に伴い")), std::string::npos) << s;
+    }
+    for (int s : members_of(5)) ADD_FAILURE() << "left in the closed stable: " << s;
+    EXPECT_EQ(transfer_lines(lg, "はHeya5部屋の消滅に伴い"), 14);
+    EXPECT_EQ(transfer_lines(lg, "に移籍しました"), 14 + static_cast<int>(left.size()));
+  }
 }
 
 TEST_F(StableClosure, WrestlersStayWhenNoStableHasRoomAndEachClosureStartsItsFilesAfresh) {

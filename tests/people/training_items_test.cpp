@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ui_text.h"
@@ -252,6 +253,20 @@ TEST_P(TrainingItems, AmountRowsStepByTheirOwnRulesAndNeverPassTheCapacity) {
   ASSERT_NE(testing_support::find_at(377, 110 + 16 * 8), nullptr);
   EXPECT_EQ(testing_support::find_at(377, 110 + 16 * 8)->color, colour_choice());
   EXPECT_EQ(find_drawn(shown(477)), nullptr);  // no shop in own-wrestler mode
+}
+
+// The growth line names the wrestler's growth kind in the style picker's own
+// words: kind 1 is the picker's late growth (entry 3349), kind 3 its early
+// growth (3348).
+TEST_P(TrainingItems, TheGrowthLineUsesThePickersTermForTheKind) {
+  for (const auto& [kind, picker_entry] : {std::pair{1, 3349}, std::pair{3, 3348}}) {
+    seichou_kind[0] = kind;
+    press(KEY_INPUT_RETURN);
+    ASSERT_EQ(keikoryou_screen_run(), 0);
+    const std::string line = testing_support::text_at(187, 44);
+    EXPECT_NE(line.find(shown(picker_entry)), std::string::npos) << "kind " << kind << ": " << line;
+    plat::test::clear_drawn_text();
+  }
 }
 
 TEST_P(TrainingItems, ASaleClearsTheAmountsAboveTheLoweredCapacityAtEntry) {

@@ -250,7 +250,7 @@ TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
       {"day", 0, 32, "day = 32"},
       {"basho_count", 0, -1, "basho_count = -1"},
       {"hometown_area_start", 53, 2725, "hometown_area_start[53] = 2725"},
-      {"heya_member_count", 9, 21, "heya_member_count[9] = 21"},
+      {"heya_member_count", 9, 709, "heya_member_count[9] = 709"},
       {"heya_member_count", 0, -1, "heya_member_count[0] = -1"},
       {"kansen_count", 0, 709, "kansen_count = 709"},
       {"aite_list_count", 707, -5, "aite_list_count[707] = -5"},

@@ -26,6 +26,7 @@
 #include "model/world_reset.h"
 #include "persist/save_file.h"
 #include "persist/save_screen.h"
+#include "persist/working_set.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
@@ -240,7 +241,7 @@ char set_on_disk(const WorkingFolder& folder) {
 // No temporary of the set and no journal are left in the folder.
 bool nothing_left(const WorkingFolder& folder) {
   for (const char* rel : {"data/save.dat.tmp", "data/save.journal", "data/save.journal.tmp",
-                          "aidata/now/aidata.dat.tmp", "aidata/now/aidata_tatiai.dat.tmp"}) {
+                          "aidata/now/aidata.dat.tmp", "aidata/now/aidata_tatiai.dat.tmp", "data/commit.tmp"}) {
     if (fs::exists(folder / rel)) return false;
   }
   return true;
@@ -296,9 +297,14 @@ TEST_F(SaveScreen, AnInterruptedSaveLeavesOneWholeSet) {
   ASSERT_GT(steps, 5);
   char on_disk = 'A';
   std::vector<int> stops;
+  // The journal is followed by four renames: the save, the two score tables
+  // and the commit's folder.
+  constexpr int kRenames = 4;
+  const int journal = steps - kRenames - 1;
   // The first and a middle piece of the temporaries, the last one before the
   // journal, the journal, each rename; and kills at random moments.
-  for (const int k : {0, steps / 2, steps - 5, steps - 4, steps - 3, steps - 2, steps - 1}) stops.push_back(k);
+  stops = {0, steps / 2, journal - 1, journal};
+  for (int k = journal + 1; k < steps; ++k) stops.push_back(k);
   for (const int us : {0, 30'000, 300'000}) stops.push_back(-1 - us);
   for (const int stop : stops) {
     const bool killed = stop < 0;
@@ -307,12 +313,13 @@ TEST_F(SaveScreen, AnInterruptedSaveLeavesOneWholeSet) {
     interrupted(next, killed ? -1 : stop, killed ? -1 - stop : 0);
     const char found = set_on_disk(folder);
     EXPECT_TRUE(found == 'A' || found == 'B') << found;
-    // Before the journal (the fourth step from the end: three renames follow)
-    // the old set stands; from the journal on, the new one.
+    // Before the journal the old set stands; from the journal on, the new one.
     if (!killed) {
-      EXPECT_EQ(found, stop < steps - 4 ? on_disk : (&next == &kSetA ? 'A' : 'B'));
+      EXPECT_EQ(found, stop < journal ? on_disk : (&next == &kSetA ? 'A' : 'B'));
     }
     EXPECT_TRUE(nothing_left(folder));
+    // The commit beside the save is the save's own.
+    EXPECT_EQ(working_set_restore(), kRestored);
     if (found == '?') break;
     on_disk = found;
   }

@@ -66,7 +66,7 @@ Files files_below(const fs::path& root) {
 Files world_files(const fs::path& root) {
   Files out;
   for (const auto& [name, bytes] : files_below(root)) {
-    if (name == "save.dat" || name.rfind("heyabetu", 0) == 0) continue;
+    if (name == "save.dat" || name.rfind("heyabetu", 0) == 0 || name.rfind("commit/", 0) == 0) continue;
     if (name.find('/') == std::string::npos && !std::any_of(slot_copy_list().begin(), slot_copy_list().end(),
                                                             [&](const SlotCopy& c) { return name == c.file; })) {
       continue;
@@ -263,10 +263,13 @@ TEST_P(SlotRoundTrip, TheSavedWorldComesBackWithItsFiles) {
   const Mode m = GetParam();
   learning_mode(m.fusoku, m.kakuchou);
   marks_set(0x5A);
+  const Files working_tables = files_below(folder / "aidata/now");
   save(0, "First basho");
   ASSERT_EQ(screen_id, ScreenId::season);
   ASSERT_EQ(game_state, kGameStateRunning);
   const WorldImage saved = world_image();
+  // The working save's learning tables stay those of the working save.
+  EXPECT_EQ(files_difference(files_below(folder / "aidata/now"), working_tables), "");
   EXPECT_EQ(slot_name(0), "First basho");
   EXPECT_EQ(files_below(folder / "aidata/s1").size(), static_cast<std::size_t>(m.files));
   EXPECT_FALSE(staging_left());
@@ -292,6 +295,11 @@ TEST_P(SlotRoundTrip, TheSavedWorldComesBackWithItsFiles) {
   EXPECT_EQ(data_now.count("dat/r_kiroku5.dat"), 0u);
   EXPECT_EQ(data_now.count("dat/r_kiroku3.dat"), 1u);
   EXPECT_EQ(data_now.at("csv/taisen.csv"), "t");
+  // The loaded world is the working save from now on.
+  std::vector<std::uint8_t> loaded;
+  save_image_write(loaded);
+  EXPECT_TRUE(folder.read_file("data/save.dat") == std::string(loaded.begin(), loaded.end()))
+      << "data/save.dat is not the loaded world";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SlotRoundTrip,

@@ -174,6 +174,7 @@ TEST_F(WrestlerCsv, OutOfRangeValuesFollowTheirColumnsRules) {
   auto rinne = [](const RikisiRecord& r) { return std::int32_t{r.rinne}; };
   auto sakusen = [](const RikisiRecord& r) { return r.sakusen; };
   auto age = [](const RikisiRecord& r) { return r.age; };
+  auto rouka = [](const RikisiRecord& r) { return r.rouka_age; };
   auto height = [](const RikisiRecord& r) { return r.nouryoku.sinchou; };
   auto height_pot = [](const RikisiRecord& r) { return r.nouryoku.sinchou_senzai; };
   auto tuki = [](const RikisiRecord& r) { return r.nouryoku.tuki; };
@@ -191,7 +192,14 @@ TEST_F(WrestlerCsv, OutOfRangeValuesFollowTheirColumnsRules) {
       {11, "24", -1, "", sakusen, 0, nullptr, 0},
       {8, "-5", -1, "", age, 0, nullptr, 0},  // a leading minus is read
       {8, "5-", -1, "", age, 5, nullptr, 0},  // a later one is passed over
-      {8, "99999999999999", -1, "", age, 2147483647, nullptr, 0},  // saturates
+      // An age is held within 0..99, so that the year roll cannot overflow it.
+      {8, "99999999999999", -1, "", age, 99, nullptr, 0},
+      {8, "2147483647", -1, "", age, 99, nullptr, 0},
+      {8, "100", -1, "", age, 99, nullptr, 0},
+      {8, "99", -1, "", age, 99, nullptr, 0},
+      {8, "0", -1, "", age, 0, nullptr, 0},
+      {9, "2147483647", -1, "", rouka, 99, nullptr, 0},
+      {9, "-1", -1, "", rouka, 0, nullptr, 0},
       {12, "", 13, "190", height, 160, height_pot, 190},
       {12, "221", 13, "221", height, 160, height_pot, 160},
       {30, "0", 31, "0", tuki, 1, tuki_pot, 1},  // the potential compared with the replaced value
@@ -203,7 +211,10 @@ TEST_F(WrestlerCsv, OutOfRangeValuesFollowTheirColumnsRules) {
       {17, "1", -1, "", agility, 1, nullptr, 0},  // a base that ageing lowered
       {17, "0", -1, "", agility, 10, nullptr, 0},
       {56, "0", -1, "", stamina, 0, nullptr, 0},
-      {56, "-140", -1, "", stamina, -140, nullptr, 0},  // ageing has no floor
+      {56, "-140", -1, "", stamina, -140, nullptr, 0},  // a base that ageing lowered
+      {56, "-999", -1, "", stamina, -999, nullptr, 0},
+      {56, "-1000", -1, "", stamina, 0, nullptr, 0},
+      {56, "-2147483648", -1, "", stamina, 0, nullptr, 0},
       {56, "99", -1, "", stamina, 99, nullptr, 0},
       {56, "100", -1, "", stamina, 0, nullptr, 0},
       {16, "300", -1, "", [](const RikisiRecord& r) { return r.nouryoku.sekkyokusei; }, 300, nullptr, 0},  // edited
@@ -262,10 +273,14 @@ TEST_F(WrestlerCsv, ABadFileRefusesItsPartAndChangesNothingOfIt) {
   std::vector<std::string> short_names(names.begin(), names.end() - 8);
   std::vector<std::string> long_names = names;
   long_names.push_back("X");
-  std::vector<std::string> empty_name = names, garbled = names, control = names;
-  empty_name[3] = "";
-  garbled[4] = "A\x81";  // a lead byte without its trail
-  control[4] = std::string("A\x01" "B");
+  // A name line replaced by `line`, and a good name at the top that a refused
+  // file does not apply.
+  const auto with_name = [this](const std::string& line) {
+    std::vector<std::string> changed = names;
+    changed[0] = "Top";
+    changed[4] = line;
+    return join_lines(changed);
+  };
   const std::string whole_data = join_lines(data);
   const Case cases[] = {
       {"data cut off", false, whole_data.substr(0, whole_data.size() / 2)},
@@ -276,9 +291,14 @@ TEST_F(WrestlerCsv, ABadFileRefusesItsPartAndChangesNothingOfIt) {
       {"an empty line", false, join_lines(empty_line)},
       {"700 names", true, join_lines(short_names)},
       {"709 names", true, join_lines(long_names)},
-      {"an empty name", true, join_lines(empty_name)},
-      {"a broken character", true, join_lines(garbled)},
-      {"a control character", true, join_lines(control)},
+      {"an empty name", true, with_name("")},
+      {"a broken character", true, with_name("A\x81")},  // a lead byte without its trail
+      {"a control character", true, with_name("A\x01" "B")},
+      {"a double-byte code without a character", true, with_name("A\x85\x40")},
+      {"UTF-8 text", true, with_name("\xE5\xAE\x87\xE8\x89\xAF")},  // a ring name in UTF-8
+      {"spaces only", true, with_name("   ")},
+      {"ideographic spaces only", true, with_name(plat::cp932_from_utf8("\u3000 \u3000"))},
+      {"spaces only in the ten bytes kept", true, with_name("          A")},
       {"a byte-order mark", true, "\xEF\xBB\xBF" + join_lines(names)},
   };
   for (const Case& c : cases) {
@@ -305,15 +325,18 @@ TEST_F(WrestlerCsv, ABadFileRefusesItsPartAndChangesNothingOfIt) {
   }
 }
 
-TEST_F(WrestlerCsv, NamesAreCutAtTenBytesBetweenCharacters) {
+TEST_F(WrestlerCsv, NamesKeepTheirSpacesAndAreCutAtTenBytesBetweenCharacters) {
   std::vector<std::string> changed = names;
   changed[0] = "ABCDEFGHIJKL";
   changed[1] = "ABCDEFGHI" + plat::cp932_from_utf8("山");  // the character would end at byte 11
+  const std::string spaced = plat::cp932_from_utf8("\u3000山 ｱ");
+  changed[3] = spaced;
   inputs(join_lines(changed), "");
   ASSERT_EQ(import_run(), 0);
   EXPECT_STREQ(ring_name_of(banduke_order[0]).data(), "ABCDEFGHIJ");
   EXPECT_STREQ(ring_name_of(banduke_order[1]).data(), "ABCDEFGHI");
   EXPECT_STREQ(ring_name_of(banduke_order[2]).data(), names[2].c_str());
+  EXPECT_STREQ(ring_name_of(banduke_order[3]).data(), spaced.c_str());
   EXPECT_NE(find_entry(6253), nullptr);
   EXPECT_EQ(folder.read_file("input/namestring_rikisi.dat").size(), 708u * 12);
 }

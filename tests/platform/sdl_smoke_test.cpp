@@ -3,6 +3,7 @@
 // letterboxed in every screen mode, and the mouse mapped back to the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -171,26 +172,37 @@ TEST(SdlBackend, ShowsTheWholePictureLetterboxedAndMapsTheMouseBack) {
   plat::test::reset();
 }
 
-// The same picture presented again is not uploaded or drawn; a changed one,
-// an exposure and a new window size are. Waiting blocks in the event wait and
-// takes what arrives.
-TEST(SdlBackend, DrawsOnlyWhatChangedAndWaitsForEvents) {
+// Longer than any gap the backend leaves between two pictures shown.
+constexpr int kPastPacingMs = 250;
+
+// A backend with its window open in window mode on the offscreen driver;
+// null (the drivers unset again) when SDL video cannot start here.
+std::unique_ptr<plat::Backend> window_open() {
   plat::test::reset();
   set_drivers();
   plat::kit().window_mode = true;
   auto sdl = plat::make_sdl_backend();
-  if (!sdl->open()) {
-    unset_drivers();
-    GTEST_SKIP() << "SDL video cannot start here";
-  }
+  if (sdl->open()) return sdl;
+  unset_drivers();
+  return nullptr;
+}
+
+// The same picture presented again is not uploaded or drawn; a changed one,
+// an exposure and a new window size are. Waiting blocks in the event wait and
+// takes what arrives.
+TEST(SdlBackend, DrawsOnlyWhatChangedAndWaitsForEvents) {
+  auto sdl = window_open();
+  if (!sdl) GTEST_SKIP() << "SDL video cannot start here";
   std::vector<std::uint32_t> frame = quarters_frame();
   const int base = plat::sdl_redraws(*sdl);
   sdl->present(frame.data(), true);
   EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
+  sdl->sleep_ms(kPastPacingMs);
   sdl->present(frame.data(), true);   // drawn again, to the same pixels
   sdl->present(frame.data(), false);  // not drawn at all
   EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
   frame[1000] = 0x123456;
+  sdl->sleep_ms(kPastPacingMs);
   sdl->present(frame.data(), false);  // untouched, so not even compared
   EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
   sdl->present(frame.data(), true);
@@ -214,6 +226,86 @@ TEST(SdlBackend, DrawsOnlyWhatChangedAndWaitsForEvents) {
   sdl->wait_event(5000);
   EXPECT_LT(sdl->clock_ms() - start, 2000);
   EXPECT_EQ(plat::input().mouse_buttons, MOUSE_INPUT_LEFT);
+  sdl->close();
+  unset_drivers();
+  plat::test::reset();
+}
+
+// The colour the window shows at its centre (inside the picture in any
+// letterbox), or 1 when it cannot be read.
+std::uint32_t shown_centre(plat::Backend& sdl) {
+  std::vector<std::uint32_t> pixels;
+  int w = 0;
+  int h = 0;
+  if (!plat::sdl_read_shown(sdl, pixels, w, h) || w == 0 || h == 0) return 1;
+  return pixels[static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)];
+}
+
+// Presents the kit's frame filled with `colour`, as ScreenFlip does.
+void present_filled(plat::Backend& sdl, std::uint32_t colour) {
+  std::uint32_t* f = plat::frame();
+  std::fill(f, f + plat::kScreenWidth * plat::kScreenHeight, colour);
+  sdl.present(plat::frame_pixels(), plat::take_frame_touched());
+}
+
+// Pictures presented faster than the display is given them do not wait for
+// it: the last one is held back and shown when due, by a pump, a pause or an
+// event wait, and not once the game has begun drawing over it.
+TEST(SdlBackend, PacesPicturesWithoutWaitingForTheDisplay) {
+  auto sdl = window_open();
+  if (!sdl) GTEST_SKIP() << "SDL video cannot start here";
+  constexpr int kInterval = 300;  // no stall of the machine makes a picture due
+  constexpr int kPast = kInterval + 100;
+  plat::sdl_set_show_interval(*sdl, kInterval);
+  const int base = plat::sdl_redraws(*sdl);
+  present_filled(*sdl, 0x102030);
+  EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);  // after a pause: at once
+  present_filled(*sdl, 0x405060);
+  EXPECT_TRUE(plat::sdl_holds_back(*sdl));
+  EXPECT_TRUE(sdl->pump());
+  EXPECT_TRUE(plat::sdl_holds_back(*sdl));  // not due yet
+  EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
+  EXPECT_EQ(shown_centre(*sdl), 0x102030u);
+
+  plat::frame()[0] = 0;  // the next picture is begun: the one held back is stale
+  sdl->sleep_ms(kPast);
+  EXPECT_TRUE(sdl->pump());
+  EXPECT_EQ(plat::sdl_redraws(*sdl), base + 1);
+  EXPECT_EQ(shown_centre(*sdl), 0x102030u);
+  present_filled(*sdl, 0x708090);  // due long since: shown at once
+  EXPECT_FALSE(plat::sdl_holds_back(*sdl));
+  EXPECT_EQ(shown_centre(*sdl), 0x708090u);
+
+  struct Case {
+    const char* name;
+    void (*take)(plat::Backend&);
+  };
+  const Case cases[] = {
+      {"pump", [](plat::Backend& b) {
+         for (int i = 0; i < 2 * kPast && plat::sdl_holds_back(b); ++i) {
+           b.sleep_ms(1);
+           b.pump();
+         }
+       }},
+      {"pause", [](plat::Backend& b) { b.sleep_ms(kPast); }},
+      {"event wait", [](plat::Backend& b) {
+         // Each wait ends at an event or when the picture falls due.
+         const int start = b.clock_ms();
+         while (plat::sdl_holds_back(b) && b.clock_ms() - start < 2000) b.wait_event(5000);
+         EXPECT_LT(b.clock_ms() - start, 2000);
+       }},
+  };
+  std::uint32_t colour = 0x00AA00;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sdl->sleep_ms(kPast);
+    present_filled(*sdl, 0xAA0000);
+    present_filled(*sdl, ++colour);
+    ASSERT_TRUE(plat::sdl_holds_back(*sdl));
+    c.take(*sdl);
+    EXPECT_FALSE(plat::sdl_holds_back(*sdl));
+    EXPECT_EQ(shown_centre(*sdl), colour);
+  }
   sdl->close();
   unset_drivers();
   plat::test::reset();

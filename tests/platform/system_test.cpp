@@ -143,6 +143,32 @@ TEST_F(System, QueuedCloseAndTextReachTheGame) {
   EXPECT_EQ(ProcessMessage(), -1);
 }
 
+// The benchmarks' split: presents, waits and pumps each counted to their own
+// kind while timing is on, and nothing after a reset; a window closed by hand
+// is gone at the next pump.
+TEST_F(System, KitCallsAreTimedByKindAndTheWindowClosesByHand) {
+  t::set_close_when_dry(false);
+  ASSERT_EQ(DxLib_Init(), 0);
+  ProcessMessage();
+  ScreenFlip();
+  EXPECT_EQ(t::kit_times().polls + t::kit_times().presents, 0);  // timing off
+  t::time_kit_calls(true);
+  ScreenFlip();
+  Sleep(5);
+  WaitTimer(3);
+  ProcessMessage();
+  ProcessMessage();
+  const t::KitTimes k = t::kit_times();
+  EXPECT_EQ(k.presents, 1);
+  EXPECT_EQ(k.waits, 2);
+  EXPECT_EQ(k.polls, 2);
+  t::close_window();
+  EXPECT_EQ(ProcessMessage(), -1);
+  t::reset();
+  ProcessMessage();
+  EXPECT_EQ(t::kit_times().polls, 0);
+}
+
 TEST_F(System, StartUpCallsAreRecordedOnlyWhileRecording) {
   SetGraphMode(640, 480, 16);
   t::record_calls(true);

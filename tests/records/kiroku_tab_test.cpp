@@ -249,6 +249,26 @@ TEST_F(KirokuTab, SummarySharedOrSoleTop) {
   }
 }
 
+// A new world's records, held by nobody: each summary line says so, and no
+// placeholder holder ("none", year 0) shows.
+TEST_F(KirokuTab, SummaryOfRecordsNobodyHolds) {
+  for (RecordHolder& h : record_holders) {
+    h = RecordHolder{};
+    text_field_set(h.sikona, "none");
+    text_field_set(h.heya, "none");
+  }
+  record_holders[kRecordKinbosisuu].value = 3;  // one record held
+  text_field_set(record_holders[kRecordKinbosisuu].sikona, "Star");
+  write_top({});
+  show(2);
+  const int ys[] = {24, 56, 88, 120, 152, 168, 184, 216, 248, 280};
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(text_at(187, ys[k]), k == 3 ? fmt(7361, 3, "Star", "none", 0, 0) : entry_text(13901 + k));
+  }
+  EXPECT_EQ(text_at(187, 312), entry_text(13911));
+}
+
 // The yearly list: nothing in year 1; in year 21 twenty rows over two pages.
 TEST_F(KirokuTab, YearlyListYearGate) {
   std::vector<RekidaiSaitashouEntry> rows;
@@ -296,8 +316,8 @@ TEST_F(KirokuTab, TournamentRows) {
   EXPECT_TRUE(drawn_at(fmt(7404, "Heya"), 486, 56));
 }
 
-// Top-100 ranks share ties; the arrows stop at pages 1 and 5; a short file
-// shows "none" and 0 for the entries it lacks.
+// Top-100 ranks share ties; the arrows stop at pages 1 and 5; the entries a
+// short file lacks hold no record: their place and a dash, no date.
 TEST_F(KirokuTab, TopTableRanksArrowsAndShortFile) {
   write_kiroku("kinbosisuu.dat", {kiroku(30, "A"), kiroku(28, "B"), kiroku(28, "C"), kiroku(25, "D")});
   show(24);
@@ -305,7 +325,9 @@ TEST_F(KirokuTab, TopTableRanksArrowsAndShortFile) {
   EXPECT_TRUE(drawn_at(fmt(7439, 1, 30, "A", "Heya"), 187, 40));
   EXPECT_TRUE(drawn_at(fmt(7439, 2, 28, "C", "Heya"), 187, 72));
   EXPECT_TRUE(drawn_at(fmt(7439, 4, 25, "D", "Heya"), 187, 88));
-  EXPECT_TRUE(drawn_at(fmt(7439, 5, 0, "none", "none"), 187, 104));
+  EXPECT_EQ(text_at(187, 104), fmt(13912, 5));
+  EXPECT_EQ(text_at(187, 120), fmt(13912, 6));
+  EXPECT_EQ(find_at(500, 104), nullptr);
   EXPECT_TRUE(drawn_at(fmt(7440, 5, 7), 500, 40));
   EXPECT_TRUE(drawn_at(ui(7441), 187, 369));
 
@@ -317,6 +339,7 @@ TEST_F(KirokuTab, TopTableRanksArrowsAndShortFile) {
   kiroku_tab_run();
   EXPECT_EQ(kiroku100_page[10], 4);
   EXPECT_TRUE(frame_has(frames.front(), fmt(7481, 1, 70, 8, "Q", 25, "Heya"), 187, 56));
+  EXPECT_EQ(frame_text_at(frames.front(), 187, 88), fmt(13912, 4));
   EXPECT_TRUE(frame_has(frames.back(), fmt(7480, 5), 187, 24));
   frames.clear();
   for (int i = 0; i < 6; ++i) press(KEY_INPUT_UP);

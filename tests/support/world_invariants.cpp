@@ -56,6 +56,21 @@ void wrestlers_check(std::vector<std::string>& out) {
   }
 }
 
+// Every wrestler's stable is open: it has a name and at least one elder.
+void stables_open_check(std::vector<std::string>& out) {
+  std::array<bool, kHeyaCount> has_elder{};
+  for (const TosiyoriRecord& t : tosiyori_table) {
+    if (heya_id_valid(t.heyaID)) has_elder[at(t.heyaID)] = true;
+  }
+  for (int s = 0; s < kRikisiCount; ++s) {
+    const int h = rikisi_table[at(s)].heyaID;
+    if (!heya_id_valid(h)) continue;  // named by wrestlers_check
+    const std::string who = "wrestler " + std::to_string(s) + ": stable " + std::to_string(h);
+    if (heya_name[at(h)][0] == '\0') out.push_back(who + " has no name");
+    if (!has_elder[at(h)]) out.push_back(who + " has no elder");
+  }
+}
+
 void ranking_check(std::vector<std::string>& out) {
   std::array<bool, kRikisiCount> seen{};
   for (int s = 0; s < kRikisiCount; ++s) {
@@ -353,6 +368,7 @@ std::vector<std::string> world_invariant_failures() {
   std::vector<std::string> out;
   save_ranges_hold(out);
   wrestlers_check(out);
+  stables_open_check(out);
   ranking_check(out);
   members_check(out);
   elders_check(out);

@@ -187,3 +187,42 @@ TEST(Hometowns, FragmentListIsDistinctSingleKanji) {
 }
 
 }  // namespace
+
+// The short labels of a four-row list in two groups, and one fault each.
+TEST(Hometowns, GroupLabelsAreCheckedAndLookedUpByTheRowsBeginning) {
+  const std::vector<tool::Place> places = {{"北海道", "Hokkaido", "札幌市", "Sapporo", "p:1"},
+                                           {"北海道", "Hokkaido", "函館市", "Hakodate", "p:2"},
+                                           {"モンゴル", "Mongolia", "ダルハン", "Darkhan", "p:3"},
+                                           {"モンゴル", "Mongolia", "ウランバートル", "Ulaanbaatar", "p:4"}};
+  const std::vector<tool::PlaceLabel> good = {{"北海道", "Hokkaido", "北海道", "Hokk.", "l:1"},
+                                              {"モンゴル", "Mongolia", "ﾓﾝｺﾞﾙ", "Mongol", "l:2"}};
+  tool::HometownLabels labels;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(tool::hometown_labels_build(places, good, labels, errors)) << errors.front();
+  EXPECT_EQ(labels.prefixes, (std::vector<std::string>{cp932("北海道"), "Hokkaido ", cp932("モンゴル "), "Mongolia "}));
+  EXPECT_EQ(labels.labels, (std::vector<std::string>{cp932("北海道"), "Hokk.", cp932("ﾓﾝｺﾞﾙ"), "Mongol"}));
+
+  const struct {
+    const char* what;
+    std::vector<tool::PlaceLabel> labels;
+    const char* error;
+  } faults[] = {
+      {"a group without a label", {good[0]}, "p:3: group 'モンゴル' / 'Mongolia' has no label"},
+      {"a label for no group", {good[0], good[1], {"青森県", "Aomori", "青森", "Aomori", "l:3"}},
+       "l:3: '青森県' / 'Aomori' is no group of the place list"},
+      {"a group labelled twice", {good[0], good[1], {"北海道", "Hokkaido", "道", "Hok.", "l:3"}},
+       "l:3: '北海道' has a label already"},
+      {"an English label of 7 bytes", {{"北海道", "Hokkaido", "北海道", "Hokkaid", "l:1"}, good[1]},
+       "l:1: label 'Hokkaid' is not 1-6 ASCII characters"},
+      {"a Japanese label of 8 bytes", {good[0], {"モンゴル", "Mongolia", "モンゴル", "Mongol", "l:2"}},
+       "l:2: label 'モンゴル' is not 1-6 bytes of CP932"},
+      {"an English label not ASCII", {good[0], {"モンゴル", "Mongolia", "ﾓﾝｺﾞﾙ", "Mongól", "l:2"}},
+       "l:2: label 'Mongól' is not 1-6 ASCII characters"},
+      {"the groups out of order", {good[1], good[0]}, "hometown labels: the groups are not in the order of the place list"},
+  };
+  for (const auto& f : faults) {
+    errors.clear();
+    EXPECT_FALSE(tool::hometown_labels_build(places, f.labels, labels, errors)) << f.what;
+    EXPECT_EQ(errors, std::vector<std::string>{f.error}) << f.what;
+  }
+}

@@ -142,6 +142,33 @@ TEST(Supplied, TechniqueClassNamesAreDistinctSubstrings) {
 
 namespace {
 
+// Lines that must read right whatever they are given: a tournament name from
+// the names table (some carry 場所, some not) in the line after a
+// tournament, no wrestler's or stable's number shown as a bare "ID", and no
+// stable's internal founding serial shown at all.
+TEST(Supplied, LinesReadRightForEveryArgument) {
+  for (const char* file : {"lang/lang_jpn.dat", "lang/lang_eng.dat"}) {
+    std::string table;
+    ASSERT_TRUE(tool::file_read(supplied + file, table)) << file;
+    const auto entry = [&](int e) { return std::string(table.c_str() + 200 * e); };
+    std::string doubled;
+    ASSERT_TRUE(tool::cp932_from_utf8("場所場所", doubled));
+    const std::string after = entry(507);
+    const std::size_t at = after.find("%s");
+    ASSERT_NE(at, std::string::npos) << file;
+    for (int name = 213; name <= 218; ++name) {
+      const std::string line = std::string(after).replace(at, 2, entry(name));
+      EXPECT_EQ(line.find(doubled), std::string::npos) << file << ": 507 with " << name;
+    }
+    std::string serial_jpn;
+    ASSERT_TRUE(tool::cp932_from_utf8("通番%d", serial_jpn));
+    for (int e = 0; e < 20000; ++e) {
+      for (const std::string& bare : {std::string("ID %d"), std::string("serial %d"), serial_jpn})
+        EXPECT_EQ(entry(e).find(bare), std::string::npos) << file << " " << e << ": " << bare;
+    }
+  }
+}
+
 // The working folder laid out by the script: the slot names (five empty ones)
 // come with the game, and a second lay-out keeps the names the player gave
 // while it updates the supplied files.

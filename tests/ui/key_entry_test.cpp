@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "model/shell.h"
 #include "platform/cp932.h"
@@ -112,6 +114,31 @@ TEST_F(KeyEntry, TheTextAndTheModeMarkWhereAsked) {
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->x + mark->width, 640);  // asked for at (640,480), moved in until it fits
   EXPECT_EQ(mark->y, 480 - 16);
+}
+
+TEST_F(KeyEntry, TheEnglishInterfaceShowsNoKanaMark) {
+  struct Case {
+    std::uint8_t lang;
+    bool digits;
+    const char* mark;  // nullptr: no mark at all
+  };
+  const std::string kana = plat::cp932_from_utf8("あ");
+  for (const Case c : {Case{0, false, kana.c_str()}, Case{1, false, nullptr}, Case{0, true, "Aa"}, Case{1, true, "Aa"}}) {
+    SCOPED_TRACE(testing::Message() << "langmode " << int{c.lang} << (c.digits ? ", digits" : ", text"));
+    langmode = c.lang;
+    plat::test::queue_text("1");
+    plat::test::clear_drawn_text();
+    run(KeyEntrySpec{8, true, c.digits, 280, 417}, "");
+    const DrawnText* kana_mark = find_drawn(kana);
+    const DrawnText* latin_mark = find_drawn("Aa");
+    if (c.mark == nullptr) {
+      EXPECT_EQ(kana_mark, nullptr);
+      EXPECT_EQ(latin_mark, nullptr);
+    } else {
+      EXPECT_NE(find_drawn(c.mark), nullptr);
+      EXPECT_EQ(c.mark == kana ? latin_mark : kana_mark, nullptr);
+    }
+  }
 }
 
 }  // namespace

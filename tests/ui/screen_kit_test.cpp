@@ -53,10 +53,12 @@ TEST_F(ScreenKit, ChooseIgnoresPressesElsewhereAndTakesTheFirstRectangleHit) {
 // The window is tested after each entry: a test queues a wait after its last
 // entry so that the queue is not found dry there.
 
-TEST_F(ScreenKit, TypedNamesAreAskedAgainWhileEmptyAndCutToTenBytes) {
+TEST_F(ScreenKit, TypedNamesAreAskedAgainUntilTheyHoldAVisibleCharacterAndCutToTenBytes) {
   std::array<char, 12> name{};
-  type("");
-  t::queue_wait(5);  // typed once the entry is open again
+  for (const char* no_name : {"", "   ", "\u3000\u3000", " \u3000 "}) {
+    type(no_name);
+    t::queue_wait(5);  // typed once the entry is open again
+  }
   type("Takanohanaxx");
   t::queue_wait(1);
   EXPECT_EQ(name_input(name, "prompt", false), 1);
@@ -93,11 +95,21 @@ TEST_F(ScreenKit, EnglishNamesComeFromTheKeyboardOrAreTyped) {
   EXPECT_EQ(name_input(name, "     name>", false), 1);
   EXPECT_EQ(text_of(name), kanji_char(kanji_first_page * kanji_page_size));
 
+  click(250, 465);
+  click(5, 150);    // Page Up: the page that holds the ideographic space
+  click(475, 130);  // the space, character 338
+  click(10, 55);    // confirmed: a name of a space only opens the keyboard again
+  click(195, 10);   // the second character of the first kanji page
+  click(10, 55);
+  t::queue_wait(1);
+  EXPECT_EQ(name_input(name, "     name>", false), 1);
+  EXPECT_EQ(text_of(name), kanji_char(kanji_first_page * kanji_page_size + 1));
+
   click(250, 465);  // the keyboard again, with Cancel offered
   click(10, 105);
   t::queue_wait(1);
   EXPECT_EQ(name_input(name, "     name>", true), 0);
-  EXPECT_EQ(text_of(name), kanji_char(kanji_first_page * kanji_page_size));
+  EXPECT_EQ(text_of(name), kanji_char(kanji_first_page * kanji_page_size + 1));
 
   t::clear_drawn_text();
   click(450, 465);  // "No I don't": typed after the prompt

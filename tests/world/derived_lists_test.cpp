@@ -3,7 +3,9 @@
 // history pages, the abilities shown and the browsing state.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "world/derived_lists.h"
+#include "world/generation.h"
 #include "world/growth.h"
 
 namespace {
@@ -159,7 +162,7 @@ TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
   EXPECT_NE(a, -1);
 }
 
-TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndCapStables) {
+TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndListTwentyOfAStableOverItsLimit) {
   // Two records claim position 0 (the lower slot wins); nobody claims 707.
   rikisi_table[0].banduke_jun = 1;
   banduke_order[707] = 42;
@@ -170,11 +173,65 @@ TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndCapStables) {
   heya_member_count_rebuild();
   EXPECT_EQ(banduke_order[1], 0);
   EXPECT_EQ(banduke_order[707], 42);
-  EXPECT_EQ(heya_member_count[7], 20);
+  EXPECT_EQ(heya_member_count[7], 707);  // every member counted, the list its best 20
+  EXPECT_EQ(heya_listed_count(7), 20);
   EXPECT_EQ(heya_member_count[0], 0);
+  EXPECT_EQ(heya_listed_count(0), 0);
+  EXPECT_EQ(heya_listed_count(-1), 0);
+  EXPECT_EQ(heya_listed_count(kHeyaCount), 0);
   EXPECT_EQ(heya_members[7][0], 707);
   EXPECT_EQ(heya_members[7][1], 0);
   EXPECT_EQ(heya_members[7][19], 688);
+}
+
+}  // namespace
+
+namespace {
+
+// The labels of assets/names/place_labels.tsv in CP932, one row per group:
+// [group][0] Japanese, [group][1] English.
+std::vector<std::array<std::string, 2>> authored_labels() {
+  std::vector<std::array<std::string, 2>> out;
+  std::FILE* f = std::fopen((std::string(SORELUND_SOURCE_DIR) + "/assets/names/place_labels.tsv").c_str(), "rb");
+  if (f == nullptr) return out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, f) != nullptr) {
+    std::string line(buf);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cols;
+    for (std::size_t start = 0, tab = 0; tab != std::string::npos; start = tab + 1) {
+      tab = line.find('\t', start);
+      cols.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+    }
+    if (cols.size() == 4) out.push_back({sjis(cols[2]), sjis(cols[3])});
+  }
+  std::fclose(f);
+  return out;
+}
+
+// Every row of the supplied hometown tables, in both languages, is labelled
+// with its group's authored label (never a cut of its name).
+TEST(HometownLabels, EverySuppliedRowTakesItsGroupsAuthoredLabel) {
+  program_restart();
+  WorkingFolder folder;
+  ASSERT_TRUE(folder.copy_supplied("data")) << "build 'supplied' first";
+  const auto labels = authored_labels();
+  ASSERT_EQ(labels.size(), static_cast<std::size_t>(kHometownGroups));
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    langmode = lang;
+    ASSERT_EQ(hometown_table_load(), 1);
+    for (int g = 0; g < kHometownGroups; ++g) {
+      for (int row = hometown_group_start[static_cast<std::size_t>(g)];
+           row < hometown_group_start[static_cast<std::size_t>(g) + 1]; ++row) {
+        std::array<char, 7> label{};
+        hometown_label_set(label, row);
+        ASSERT_EQ(text(label), labels[static_cast<std::size_t>(g)][lang])
+            << "language " << int{lang} << ", row " << row << " (" << hometown_table[static_cast<std::size_t>(row)].data()
+            << ")";
+      }
+    }
+  }
 }
 
 }  // namespace

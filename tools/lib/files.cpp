@@ -31,6 +31,16 @@ bool next_line(std::string_view& rest, std::string_view& line, int& line_no) {
   return true;
 }
 
+std::vector<std::string_view> split_tabs(std::string_view line) {
+  std::vector<std::string_view> out;
+  for (;;) {
+    const std::size_t t = line.find('\t');
+    out.push_back(line.substr(0, t));
+    if (t == std::string_view::npos) return out;
+    line.remove_prefix(t + 1);
+  }
+}
+
 bool dir_make(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

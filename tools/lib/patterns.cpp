@@ -15,16 +15,6 @@ void put_i32(std::string& img, std::size_t at, std::int32_t v) {
   for (int b = 0; b < 4; ++b) img[at + static_cast<std::size_t>(b)] = static_cast<char>((u >> (8 * b)) & 0xFFu);
 }
 
-std::vector<std::string_view> split_tabs(std::string_view line) {
-  std::vector<std::string_view> out;
-  for (;;) {
-    const std::size_t t = line.find('\t');
-    out.push_back(line.substr(0, t));
-    if (t == std::string_view::npos) return out;
-    line.remove_prefix(t + 1);
-  }
-}
-
 bool number(std::string_view s, int& v) {
   const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();

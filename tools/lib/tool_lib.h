@@ -17,6 +17,8 @@ bool file_read(const std::string& path, std::string& out);
 // Takes the next line off `rest` (LF or CR LF, the last line without its end)
 // and counts it in `line_no`; false when nothing is left.
 bool next_line(std::string_view& rest, std::string_view& line, int& line_no);
+// The tab-separated columns of a line (one column when it holds no tab).
+std::vector<std::string_view> split_tabs(std::string_view line);
 // Writes a whole file, creating missing parent folders; false on any failure.
 bool file_write(const std::string& path, std::string_view data);
 // Creates a folder and its parents; false on failure.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "bout/driver/bout_run.h"
 #include "bout/driver/fight.h"
@@ -14,8 +16,10 @@
 #include "bout/engine/bout.h"
 #include "model/paths.h"
 #include "model/record_files.h"
+#include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
@@ -408,16 +412,17 @@ bool strip_draw(const PanelEntries& e, int slot, int opponent, bool vs) {
   return !window_gone_check();
 }
 
-// What names the wrestler's tactic in his mode; nullptr for a mode without one.
-const char* tactic_argument(int slot, const RikisiRecord& copy) {
+// What names the wrestler's tactic in his mode; nothing for a mode without one.
+std::optional<std::string> tactic_argument(int slot, const RikisiRecord& copy) {
   switch (sakusen_table[at(slot)].mode) {
     case sakusen_mode::kitei:
-      return copy.sakusen >= 0 && copy.sakusen < kStyleRows ? waza_pattern_table.names[at(copy.sakusen)].data() : "";
-    case sakusen_mode::kset: return k_name_table[at(slot)].data();
-    case sakusen_mode::sset: return sakusen_table[at(slot)].s_name.data();
+      return copy.sakusen >= 0 && copy.sakusen < kStyleRows ? text_of(waza_pattern_table.names[at(copy.sakusen)])
+                                                             : std::string();
+    case sakusen_mode::kset: return sakusen_set_name_shown(k_name_table[at(slot)]);
+    case sakusen_mode::sset: return sakusen_set_name_shown(sakusen_table[at(slot)].s_name);
     case sakusen_mode::gakushuu:
-    case sakusen_mode::deep: return sikona_table[at(slot)].data();
-    default: return nullptr;
+    case sakusen_mode::deep: return text_of(sikona_table[at(slot)]);
+    default: return std::nullopt;
   }
 }
 
@@ -431,13 +436,13 @@ void tactic_draw(const PanelEntries& e, int slot, int x, const RikisiRecord& cop
   const bool own_view = (play_mode == 0 && show_other_heya_details == 1) || (play_mode != 2 && own);
   const bool other_view = play_mode != 2 && show_other_heya_details == 1;
   if (!own_view && !other_view) return;
-  const char* argument = tactic_argument(slot, copy);
-  if (argument == nullptr) return;
+  const std::optional<std::string> argument = tactic_argument(slot, copy);
+  if (!argument) return;
   const int mode = sakusen_table[at(slot)].mode;
   if (own_view) {
-    DrawFormatString(x + 235, 90, colour_text(), ui(e.own_view + mode), argument);
+    DrawFormatString(x + 235, 90, colour_text(), ui(e.own_view + mode), *argument);
   } else {
-    DrawFormatString(x + 187, 90, colour_text(), ui(e.other_view + mode), argument);
+    DrawFormatString(x + 187, 90, colour_text(), ui(e.other_view + mode), *argument);
   }
 }
 

@@ -281,7 +281,7 @@ void progress_standings_draw(const StandingsEntries& e) {
     winner_line(0, 440, e.champion, yuushou_rikisi[0], rec(yuushou_rikisi[0]).yuushoukaisuu);
   DrawString(0, 5, ui(e.own_header), grey);
   const auto& members = heya_members[at(own_heya)];
-  for (std::int32_t i = 0; i < heya_member_count[at(own_heya)] && i < 20; ++i) {
+  for (std::int32_t i = 0; i < heya_listed_count(own_heya); ++i) {
     const std::int32_t s = members[at(i)];
     if (!rikisi_slot_valid(s)) continue;
     const int y = 20 * i + 30;

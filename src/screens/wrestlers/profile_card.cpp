@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/paths.h"
+#include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -91,9 +92,9 @@ void tactic_line_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a
       break;
     }
     case sakusen_mode::kset:
-      DrawFormatString(x, 90, grey, ui(form->first_entry + 1), text_of(k_name_table[at(rikisi)]).c_str());
+      DrawFormatString(x, 90, grey, ui(form->first_entry + 1), sakusen_set_name_shown(k_name_table[at(rikisi)]).c_str());
       break;
-    case sakusen_mode::sset: DrawFormatString(x, 90, grey, ui(form->first_entry + 2), text_of(s.s_name).c_str()); break;
+    case sakusen_mode::sset: DrawFormatString(x, 90, grey, ui(form->first_entry + 2), sakusen_set_name_shown(s.s_name).c_str()); break;
     case sakusen_mode::gakushuu:
     case sakusen_mode::deep:
       DrawFormatString(x, 90, grey, ui(form->first_entry + 3 + (s.mode - sakusen_mode::gakushuu)),

@@ -84,7 +84,7 @@ std::int32_t last_page() { return day_bout_count / kPageBouts; }
 // The own stable's members with a bout today, member i at (count - i) x 16 + 24.
 std::vector<DayRow> line_up_rows() {
   std::vector<DayRow> rows;
-  const std::int32_t count = heya_member_count[at(own_heya)];
+  const std::int32_t count = heya_listed_count(own_heya);
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t s = heya_members[at(own_heya)][at(i)];
     if (!present(s) || opponent_today(s) == -1) continue;
@@ -472,7 +472,7 @@ constexpr std::int32_t kHeadToHeadView = 2;
 
 std::int32_t member_index(std::int32_t slot) {
   const auto& members = heya_members[at(own_heya)];
-  for (std::int32_t i = 0; i < heya_member_count[at(own_heya)]; ++i)
+  for (std::int32_t i = 0; i < heya_listed_count(own_heya); ++i)
     if (members[at(i)] == slot) return i;
   return 0;
 }

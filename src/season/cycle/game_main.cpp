@@ -7,6 +7,7 @@
 #include "bout/driver/prev_banduke.h"
 #include "model/file_io.h"
 #include "model/heya.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -98,10 +99,12 @@ const std::array<RecordStep, 8> kRecordSteps = {{
     {next_ranking_list, "次場所番付作成ルーチン呼び出し後通過\n"},
 }};
 
+// Every wrestler and every held elder name one year older; an age set from
+// a file or the editor stays at the int32 maximum instead of wrapping.
 void year_roll() {
-  for (RikisiRecord& r : rikisi_table) ++r.age;
+  for (RikisiRecord& r : rikisi_table) saturating_add(r.age, 1);
   for (TosiyoriRecord& t : tosiyori_table) {
-    if (t.heyaID != -1) ++t.age;
+    if (t.heyaID != -1) saturating_add(t.age, 1);
   }
 }
 

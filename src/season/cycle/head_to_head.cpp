@@ -9,6 +9,7 @@
 #include "bout/driver/past_bout.h"
 #include "model/paths.h"
 #include "model/record_files.h"
+#include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -64,8 +65,8 @@ void tactic_draw(std::int32_t slot, int x, int sset_entry) {
         DrawString(x, 88, field(waza_pattern_table.names[at(r.sakusen)]).c_str(), grey());
       }
       break;
-    case sakusen_mode::kset: DrawString(x, 88, field(k_name_table[at(slot)]).c_str(), grey()); break;
-    case sakusen_mode::sset: DrawFormatString(x, 88, grey(), ui(sset_entry), field(s.s_name).c_str()); break;
+    case sakusen_mode::kset: DrawString(x, 88, sakusen_set_name_shown(k_name_table[at(slot)]).c_str(), grey()); break;
+    case sakusen_mode::sset: DrawFormatString(x, 88, grey(), ui(sset_entry), sakusen_set_name_shown(s.s_name).c_str()); break;
     case sakusen_mode::gakushuu: DrawFormatString(x, 88, grey(), ui(602), ring_name(slot).c_str()); break;
     case sakusen_mode::deep: DrawFormatString(x, 88, grey(), ui(603), ring_name(slot).c_str()); break;
     default: break;

@@ -308,7 +308,7 @@ std::int64_t offer_balance_of(int h) {
 }
 std::int64_t sekitori_of(int h) {
   std::int64_t n = 0;
-  const int count = std::clamp(heya_member_count[at(h)], 0, kHeyaMemberMax);
+  const int count = heya_listed_count(h);
   for (int j = 0; j < count; ++j) {
     const std::int32_t s = heya_members[at(h)][at(j)];
     if (rikisi_slot_valid(s) && rank_class(s) >= 0 && rank_class(s) <= banduke_class::jyuuryou) ++n;

@@ -98,7 +98,7 @@ void offers_of_the_day() {
   for (std::int32_t i = 0; i < kHeyaCount; ++i) {
     const std::int32_t h = (first + i) % kHeyaCount;
     if (h == own_heya || heya_table[at(h)].offer_flag == 0) continue;
-    for (std::int32_t m = 0; m < heya_member_count[at(h)]; ++m) {
+    for (std::int32_t m = 0; m < heya_listed_count(h); ++m) {
       const std::int32_t a = heya_members[at(h)][at(m)];
       if (!rikisi_slot_valid(a)) continue;
       const std::int32_t b = rec(a).aite[at(day - kFirstDay)];

@@ -37,10 +37,7 @@ const char* ring_name(std::int32_t slot) {
   return sikona_table[at(n >= 0 && n < kRikisiCount ? n : 0)].data();
 }
 const char* stable_name(std::int32_t slot) { return heya_name_of(rec(slot).heyaID).data(); }
-std::int32_t own_count() {
-  const std::int32_t n = heya_member_count[at(own_heya)];
-  return n < 0 ? 0 : (n > 20 ? 20 : n);
-}
+std::int32_t own_count() { return heya_listed_count(own_heya); }
 
 // The bracket position holding `slot` (the last found), else -1.
 std::int32_t position_of(std::int32_t slot) {

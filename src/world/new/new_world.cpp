@@ -24,6 +24,7 @@
 #include "persist/wrestler_csv.h"
 #include "persist/csv_snapshot.h"
 #include "persist/folders.h"
+#include "persist/working_set.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
@@ -234,6 +235,7 @@ bool learning_reset() {
 bool old_save_invalidate() {
   if (DeleteFileA(paths.save_dat) != FALSE || GetLastError() == ERROR_FILE_NOT_FOUND ||
       GetLastError() == ERROR_PATH_NOT_FOUND) {
+    working_set_forget();  // the old world's committed files go with it
     return true;
   }
   message_pair_quit(kSaveRemoveMessage);
@@ -409,20 +411,17 @@ void stable_names_set() {
   itimon_table[0].itimon_name = heya_name[0];
 }
 
-// Stables without an elder hand their wrestlers to stables with one
-// (each taking them while it has fewer than 20).
+// Stables without an elder or a name hand their wrestlers to stables with
+// both (each taking them while it has fewer than 20).
 void memberships_settle() {
   heya_member_count_rebuild();
   heya_members_rebuild();
-  std::array<bool, kHeyaCount> has_elder{};
-  for (const TosiyoriRecord& t : tosiyori_table) {
-    if (heya_id_valid(t.heyaID)) has_elder[t.heyaID] = true;
-  }
+  const HeyaMarks open = heya_open_marks();
   for (int h = 0; h < kHeyaCount; ++h) {
-    if (has_elder[h]) continue;
+    if (open[h]) continue;
     int next = 0;
     for (int i = 1; i < kHeyaCount && heya_member_count[h] > 0; ++i) {
-      if (!has_elder[i]) continue;
+      if (!open[i]) continue;
       while (heya_member_count[i] < kHeyaMemberMax && heya_member_count[h] > 0 && next < kHeyaMemberMax) {
         const std::int32_t slot = heya_members[h][next++];
         if (!rikisi_slot_valid(slot)) break;

@@ -81,6 +81,25 @@ TEST_F(ProfileCard, TacticLineByPlayModeAndForm) {
   }
 }
 
+// A set without a name (a fresh record's "undefined", or empty) shows the
+// empty-name text; a named one its name.
+TEST_F(ProfileCard, AnUnnamedSetShowsTheEmptyNameText) {
+  struct Case {
+    int mode;
+    const char* stored;
+    std::string text;
+  };
+  const Case cases[] = {{1, "undefined", "E6719 E13900"}, {2, "undefined", "E6720 E13900"}, {1, "", "E6719 E13900"},
+                        {2, "Undefined", "E6720 Undefined"}, {1, "Kname", "E6719 Kname"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " \"" << c.stored << "\"");
+    sakusen_table[kOwn].mode = static_cast<std::int8_t>(c.mode);
+    text_field_set(c.mode == 1 ? k_name_table[kOwn] : sakusen_table[kOwn].s_name, c.stored);
+    draw(kOwn);
+    EXPECT_EQ(text_at(235, 90), c.text);
+  }
+}
+
 TEST_F(ProfileCard, ChangeMarksOfOwnWrestlers) {
   NouryokuBlock& n = rec(kOwn).nouryoku;
   n.sinchou = 180;

@@ -118,6 +118,28 @@ TEST_F(DayScreens, TopPairStandsLowestOnThePageAndAnAbsentOpponentShows) {
   expect_drawn("E4875 L13 R12", 279, list_y(2), GetColor(0, 230, 0), 12);
 }
 
+TEST_F(DayScreens, AStableOverItsLimitLinesUpTheTwentyItLists) {
+  // Twenty members listed, 23 counted; the next stable's list follows in memory.
+  std::vector<int> listed;
+  for (int i = 0; i < kHeyaMemberMax; ++i) {
+    listed.push_back(100 + i);
+    pair(100 + i, 200 + i);
+  }
+  members(listed);
+  heya_member_count[0] = kHeyaMemberMax + 3;
+  heya_members[1][0] = slot(300);
+  at(300).heyaID = 1;
+  pair(300, 301);
+  set_entry(4868, "E4868 %s");
+  firstday_view = kDayViewLineUp;
+  tab(1);
+  firstday();
+  for (int i = 0; i < kHeyaMemberMax; ++i) {
+    EXPECT_TRUE(drawn_at("E4868 R" + std::to_string(100 + i), 279, member_y(i, kHeyaMemberMax))) << i;
+  }
+  EXPECT_EQ(find_drawn("E4868 R300"), nullptr);
+}
+
 // ---- pages ------------------------------------------------------------------------------------
 
 TEST_F(DayScreens, FortyFiveBoutsMakeThreePagesAndTheArrowsStop) {

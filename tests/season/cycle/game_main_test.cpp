@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "persist/wrestler_csv.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -25,8 +27,10 @@
 #include "season/cycle/title_race.h"
 #include "season/prizes.h"
 #include "support/generated_world.h"
+#include "support/saved_world.h"
 #include "support/screen_fixture.h"
 #include "support/world_invariants.h"
+#include "world/derived_lists.h"
 
 namespace {
 
@@ -355,6 +359,40 @@ TEST_F(SeasonCycle, TheYearRollsOnceAtTheNovemberPass) {
   }
   EXPECT_EQ(folder.read_file("data/eventlog.txt"),
             "\n\n\n==== Year 5, month 12 ====\n\n\n\n==== Year 6, month 1 ====\n");
+}
+
+// Ages imported at and beyond their bounds come in within them, and the year
+// roll that follows adds its year to each without overflowing; an elder's age
+// from the editor or a file stays at the int32 maximum.
+TEST_F(SeasonCycle, ImportedAgesAtTheirBoundsTakeTheYearRoll) {
+  testing_support::consistent_world();
+  month = 12;
+  folder.write_file("data/eventlog.txt", "");
+  testing_support::set_entry(3340, "%d %d");  // the month header
+  const std::array<const char*, 4> imported = {"2147483647", "99", "0", "-2147483648"};
+  const std::array<std::int32_t, 4> after_roll = {100, 100, 1, 1};
+  banduke_order_rebuild();  // the export's rows in the order the import reads them
+  std::string text = wrestler_csv_data_text();
+  std::size_t row = text.find('\n') + 1;  // ranking position 0, then 1, ...
+  for (const char* age : imported) {
+    std::size_t field = row;
+    for (int c = 0; c < 8; ++c) field = text.find(',', field) + 1;  // the age column
+    text.replace(field, text.find(',', field) - field, age);
+    row = text.find('\n', row) + 1;
+  }
+  folder.write_file("input/rikisiuwagakidata.csv", text);
+  bool names_read = false, data_read = false;
+  ASSERT_EQ(wrestler_csv_import_apply(names_read, data_read), kCsvImportApplied);
+  ASSERT_TRUE(data_read);
+  tosiyori_table[0].heyaID = 0;
+  tosiyori_table[0].age = std::numeric_limits<std::int32_t>::max();
+
+  ASSERT_TRUE(month_step(4783, false));
+  EXPECT_EQ(month, 1);
+  for (std::size_t p = 0; p < imported.size(); ++p) {
+    EXPECT_EQ(rikisi_table[static_cast<std::size_t>(banduke_order[p])].age, after_roll[p]) << imported[p];
+  }
+  EXPECT_EQ(tosiyori_table[0].age, std::numeric_limits<std::int32_t>::max());
 }
 
 // Two tournaments on each pairing path: after each, its day marks agree with

@@ -1,6 +1,7 @@
 // A new world: the confirmation and its ways out, the inputs checked before
-// anything changes, a whole world in English mode through the founding, and
-// the new-world records of the learning tables.
+// anything changes, a whole world in English mode through the founding, a
+// stable left without a master handing on its wrestlers, and the new-world
+// records of the learning tables.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
+#include "support/generated_world.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "world/name_tables.h"
@@ -314,6 +316,35 @@ std::vector<int> expected_scores(bool arm_throws_low) {
     want[s] = arm_throws_low && action >= 18 && action <= 21 ? 0 : 2;
   }
   return want;
+}
+
+// A stable whose elders include no master has no name: it has closed, and
+// its wrestlers go to stables with a name and an elder like those of a
+// stable without elders.
+TEST_F(NewWorld, AStableWithoutAMasterHandsOnItsWrestlers) {
+  for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build the 'supplied' target first";
+  // The default stocks (rows 1-105 in pairs to stables 1-53), stable 7's master row 13 made an attached elder.
+  std::string stocks = "help,,,,,,\nhead,,,,,,\n0,0,1,0,1,3,45\n";
+  for (int r = 1; r < 106; ++r) {
+    const int master = r == 13 ? 0 : r % 2;
+    stocks += std::to_string(r) + "," + std::to_string((r - 1) / 16 + 1) + "," + ((r - 1) % 16 == 0 ? "1" : "0") +
+              "," + std::to_string((r + 1) / 2) + "," + std::to_string(master) + ",2,50\n";
+  }
+  folder.write_file("data/tosiyori_shokidata.csv", stocks);
+  ASSERT_TRUE(testing_support::new_world_inputs_load());
+  memoryfusokuflag = 1;
+  ASSERT_TRUE(testing_support::new_world_founded());
+
+  EXPECT_EQ(heya_name[7][0], '\0');
+  EXPECT_EQ(heya_member_count[7], 0);
+  for (int w = 0; w < kRikisiCount; ++w) {
+    const int h = rikisi_table[w].heyaID;
+    ASSERT_TRUE(h >= 0 && h < kHeyaCount) << w;
+    EXPECT_NE(heya_name[h][0], '\0') << w;
+    bool elder = false;
+    for (const TosiyoriRecord& t : tosiyori_table) elder = elder || t.heyaID == h;
+    EXPECT_TRUE(elder) << w;
+  }
 }
 
 TEST_F(NewWorld, LearnedScoresStartFromTheNewWorldRecord) {

@@ -146,7 +146,7 @@ void retired_holder_take(std::int32_t row) {
   own_heya_join(t);
   t.geneki_rikisiID = detail_pick_rikisiID;
   text_field_set(t.geneki_sikona, sikona);
-  // A one-generation or period-limited name is the holder's ring name.
+  // A freed row from 200 on has no name left: it takes the holder's ring name, so no elder is nameless.
   if (row >= kTosiyoriIchidaiStart) text_field_set(t.tosiyori_name, sikona);
   t.jinbou = 0;
   new_holder_logged(row, kChooser.fail, kChooser.taken, kChooser.joined, kChooser.last);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/editor_flags.h"
+#include "model/sakusen.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
@@ -71,7 +72,7 @@ void sakusen_k_draw(std::int32_t rikisi) {
   SetFontSize(16);
   const unsigned grey = colour_text(), green = colour_choice();
   DrawString(187, 48, ui(8297), grey);
-  DrawFormatString(347, 48, green, ui(8298), text_of(k_name_table[slot]));
+  DrawFormatString(347, 48, green, ui(8298), sakusen_set_name_shown(k_name_table[slot]));
   DrawString(187, 87, ui(8299), grey);
   DrawFormatString(347, 87, green, ui(8300), sakusen_tatiai_name(s.k_tatiai[0]));
   DrawString(187, 119, ui(8301), grey);

@@ -41,14 +41,15 @@ void sakusen_name_edit(std::int32_t rikisi) {
   const int name_entry = kset ? kKName : kSName;
   const std::string stored = text_of(field);
 
-  name_page(name_entry, stored, kFirstPrompts);
+  const std::string shown = sakusen_set_name_shown(field);
+  name_page(name_entry, shown, kFirstPrompts);
   SetFontSize(12);
   DrawString(250, 5, ui(kTitle), colour_text());
   SetFontSize(16);
   present_frame();
 
   std::string typed;
-  const KeyEntryEnd end = key_entry_run(kEntry, stored, true, [&] { name_page(name_entry, stored, kTypingPrompts); }, typed);
+  const KeyEntryEnd end = key_entry_run(kEntry, stored, true, [&] { name_page(name_entry, shown, kTypingPrompts); }, typed);
   // A failed entry counts as a confirmation only when it gave a text.
   if (end == KeyEntryEnd::confirmed || (end == KeyEntryEnd::failed && !typed.empty())) {
     text_field_set(field, typed, kSakusenNameTextBytes);

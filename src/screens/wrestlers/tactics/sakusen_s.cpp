@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "model/editor_flags.h"
+#include "model/sakusen.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/ui_text.h"
@@ -269,7 +270,7 @@ void sakusen_s_draw(std::int32_t rikisi) {
   SetFontSize(16);
   if (window_gone_check()) return;
   DrawString(187, 24, ui(8450), grey);
-  DrawFormatString(347, 24, green, ui(8451), text_of(s.s_name));
+  DrawFormatString(347, 24, green, ui(8451), sakusen_set_name_shown(s.s_name));
   DrawString(187, 44, ui(8452), grey);
   DrawFormatString(347, 44, green, ui(8453), sakusen_tatiai_name(s.s_tatiai[0]));
   struct Header {

@@ -1,7 +1,7 @@
 // The parameter editor's tests: the screen fixture on a small consistent
-// world (708 wrestlers ranked by slot in stables slot mod 54, every stable
-// named and given one elder row but stables 50-53, none of them with a
-// bonus) and the text table echoing the editor's formats.
+// world (708 wrestlers ranked by slot in stables slot mod 50, every stable
+// named and given one elder row but stables 50-53, which are empty, none of
+// them with a bonus) and the text table echoing the editor's formats.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +22,7 @@
 
 namespace editor_test {
 
-inline constexpr int kStablesWithoutElder = 50;  // stables 50-53 have no elder row
+inline constexpr int kStablesWithoutElder = 50;  // stables 50-53 have no elder row and no wrestler
 
 // Wrestler `slot` with every potential 60, current values 40, height 180 of
 // 190, weight 150 of 160, agility base 50, stamina base 30, ganko_rev 30.
@@ -49,7 +49,7 @@ inline void small_world() {
     r.rikisiID = s;
     r.sikona_no = s;
     r.hometown_no = s;
-    r.heyaID = static_cast<std::int8_t>(s % kHeyaCount);
+    r.heyaID = static_cast<std::int8_t>(s % kStablesWithoutElder);
     r.banduke_jun = s;
     banduke_order[static_cast<std::size_t>(s)] = s;
     int division = 0;

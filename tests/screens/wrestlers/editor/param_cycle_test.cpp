@@ -29,7 +29,7 @@ using testing_support::press;
 using testing_support::type;
 namespace t = plat::test;
 
-constexpr int kSlot = 5;  // of stable 5, 14 members
+constexpr int kSlot = 5;  // of stable 5, 15 members
 
 class ParamCycle : public EditorTest {
  protected:

@@ -149,8 +149,8 @@ TEST_F(ParamEditor, ApplyMovesTheWrestlerOrRefuses) {
   EXPECT_EQ(std::count(six.begin(), six.end(), kSlot), 1);
   const auto five = members(5);
   EXPECT_EQ(std::count(five.begin(), five.end(), kSlot), 0);
-  EXPECT_EQ(heya_member_count[6], 14);
-  EXPECT_EQ(heya_member_count[5], 13);
+  EXPECT_EQ(heya_member_count[6], 16);
+  EXPECT_EQ(heya_member_count[5], 14);
   const auto failures = testing_support::world_invariant_failures();
   EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures.front());
 

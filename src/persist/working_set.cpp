@@ -1,0 +1,226 @@
+#include "persist/working_set.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string_view>
+#include <system_error>
+
+#include "model/file_io.h"
+#include "model/learning.h"
+#include "model/paths.h"
+#include "persist/slot_files.h"
+#include "platform/win_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string host(const std::string& game_path) { return plat::host_path(game_path.c_str()); }
+
+// ---- the world's files ---------------------------------------------------------------
+// A folder of the world's files: all of them, or those of the names given.
+struct Scope {
+  std::string folder;  // "." the working folder
+  std::vector<std::string> names;  // empty: every file
+};
+
+// The world's files directly in data/: those a save slot keeps (its plain
+// files), the network's weights and the scratch copy of the yearly cut.
+std::vector<std::string> data_file_names() {
+  std::vector<std::string> names;
+  for (const SlotCopy& c : slot_copy_list()) {
+    if (c.kind == SlotCopyKind::single && std::strchr(c.file, '\\') == nullptr) names.emplace_back(c.file);
+  }
+  names.emplace_back(path_name(paths.deep_dat));
+  names.emplace_back(path_name(paths.temp_rikisibetukiroku_dat));
+  return names;
+}
+
+std::vector<std::string> learning_file_names() {
+  std::vector<std::string> names;
+  for (const auto& ref : kScoreTables) names.emplace_back(ref.file);
+  for (const auto& ref : kExtensionTables) names.emplace_back(ref.file);
+  return names;
+}
+
+const std::vector<Scope>& scopes() {
+  static const std::vector<Scope> list = {
+      {paths.data_dat_folder, {}},
+      {paths.data_csv_folder, {}},
+      {paths.data_folder, data_file_names()},
+      {paths.aidata_now_folder, learning_file_names()},
+      {".", {std::string(paths.deep_history_csv)}},
+  };
+  return list;
+}
+
+std::string in_folder(const std::string& folder, const std::string& name) {
+  return folder == "." ? name : path_join(folder, name);
+}
+
+// The files of every scope; with `temporaries` also the temporaries a write
+// of a named file leaves beside it (its name and a suffix).
+std::vector<std::string> scope_files(bool temporaries) {
+  std::vector<std::string> out;
+  for (const Scope& s : scopes()) {
+    for (const std::string& name : folder_files(s.folder)) {
+      const bool taken = s.names.empty() || std::any_of(s.names.begin(), s.names.end(), [&](const std::string& n) {
+                           return name == n || (temporaries && name.size() > n.size() && name.starts_with(n + "."));
+                         });
+      if (taken) out.push_back(in_folder(s.folder, name));
+    }
+  }
+  return out;
+}
+
+// ---- the manifest ------------------------------------------------------------------------
+struct Entry {
+  std::string path;
+  std::int64_t length;
+};
+
+std::string link_of(const std::string& commit, const std::string& path) { return path_join(commit, path); }
+std::string manifest_of(const std::string& commit) { return path_join(commit, paths.commit_manifest_name); }
+
+// One line a file: its committed length, a space and its game path.
+std::string manifest_text(const std::vector<Entry>& entries) {
+  std::string text;
+  for (const Entry& e : entries) text += std::to_string(e.length) + ' ' + e.path + '\n';
+  return text;
+}
+
+enum class Manifest { none, bad, read };
+Manifest manifest_read(std::vector<Entry>& out) {
+  std::vector<std::uint8_t> bytes;
+  if (!file_read_all(manifest_of(paths.commit_folder).c_str(), bytes)) return Manifest::none;
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) return Manifest::bad;
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t space = line.find(' ');
+    if (space == 0 || space == std::string_view::npos || space + 1 == line.size()) return Manifest::bad;
+    std::int64_t length = 0;
+    for (const char c : line.substr(0, space)) {
+      if (c < '0' || c > '9' || length > (INT64_MAX - 9) / 10) return Manifest::bad;
+      length = length * 10 + (c - '0');
+    }
+    out.push_back({std::string(line.substr(space + 1)), length});
+  }
+  return Manifest::read;
+}
+
+void folders_make(const std::string& game_path) {
+  std::error_code ec;
+  fs::create_directories(host(game_path), ec);
+}
+
+// The commit's folder staged: each file linked from `source` (the file
+// itself, or a set member's temporary) and the manifest of their lengths.
+bool commit_stage(const std::vector<Entry>& entries, const std::vector<std::string>& sources) {
+  const std::string stage = file_set_temp(paths.commit_folder);
+  std::error_code ec;
+  fs::remove_all(host(stage), ec);
+  for (const Scope& s : scopes()) folders_make(s.folder == "." ? stage : link_of(stage, s.folder));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!plat::file_link(sources[i].c_str(), link_of(stage, entries[i].path).c_str())) return false;
+    file_set_step();
+  }
+  const std::string text = manifest_text(entries);
+  return plat::file_write_whole(manifest_of(stage).c_str(), text.data(), text.size());
+}
+
+// The two files hold the same bytes: one file under two names, or (where the
+// file system has no hard links) equal copies.
+bool same_bytes(const std::string& a, const std::string& b) {
+  if (plat::file_same(a.c_str(), b.c_str())) return true;
+  const std::int64_t n = file_length(a);
+  if (n < 0 || n != file_length(b)) return false;
+  std::vector<std::uint8_t> x, y;
+  return file_read_all(a.c_str(), x) && file_read_all(b.c_str(), y) && x == y;
+}
+
+}  // namespace
+
+std::vector<std::string> working_set_files() { return scope_files(false); }
+
+std::vector<std::string> working_set_members() {
+  std::vector<std::string> members = {paths.save_dat};
+  for (const std::string& name : learning_file_names()) members.push_back(path_join(paths.aidata_now_folder, name));
+  members.emplace_back(paths.commit_folder);
+  return members;
+}
+
+int working_set_commit(std::span<const FileSetFile> files, void (*progress)()) {
+  std::vector<std::string> members;
+  for (const FileSetFile& f : files) members.push_back(f.path);
+  if (!file_set_stage(files, progress)) return -1;
+  // Every world file as it stands, a member by its new bytes.
+  std::vector<Entry> entries;
+  std::vector<std::string> sources;
+  auto add = [&](const std::string& path, const std::string& source) {
+    entries.push_back({path, file_length(source)});
+    sources.push_back(source);
+  };
+  for (const std::string& p : working_set_files()) {
+    add(p, std::find(members.begin(), members.end(), p) == members.end() ? p : file_set_temp(p));
+  }
+  for (const std::string& m : members) {
+    if (std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.path == m; })) {
+      add(m, file_set_temp(m));
+    }
+  }
+  members.emplace_back(paths.commit_folder);
+  const bool measured = std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.length >= 0; });
+  if (!measured || !commit_stage(entries, sources)) {
+    file_set_discard(members);
+    return -1;
+  }
+  return file_set_commit(paths.save_journal, members, progress);
+}
+
+int working_set_restore() {
+  if (file_exists(paths.save_journal)) return kNoCommit;  // the set is completed first
+  std::vector<Entry> entries;
+  switch (manifest_read(entries)) {
+    case Manifest::none: return kNoCommit;
+    case Manifest::bad: return kCommitDamaged;
+    case Manifest::read: break;
+  }
+  // The commit is the save's own: a save made since without one (or none at
+  // all) is continued as it stands.
+  const auto save = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.path == paths.save_dat; });
+  if (save == entries.end() || !same_bytes(paths.save_dat, link_of(paths.commit_folder, save->path))) return kNoCommit;
+  // Every committed file is there before anything changes.
+  for (const Entry& e : entries) {
+    if (file_length(link_of(paths.commit_folder, e.path)) < e.length) return kCommitDamaged;
+  }
+  std::set<std::string> committed;
+  for (const Entry& e : entries) {
+    committed.insert(e.path);
+    const std::string link = link_of(paths.commit_folder, e.path);
+    if (!plat::file_same(e.path.c_str(), link.c_str())) {
+      // Replaced or removed since: the committed file goes back in its place.
+      std::error_code ec;
+      fs::remove(host(e.path), ec);
+      if (!plat::file_link(link.c_str(), e.path.c_str())) return kRestoreFailed;
+    }
+    if (file_length(e.path) != e.length) file_cut_back(e.path, e.length);
+  }
+  // The world's files made since the commit go.
+  for (const std::string& p : scope_files(true)) {
+    if (committed.count(p) == 0) file_cut_back(p, -1);
+  }
+  return kRestored;
+}
+
+void working_set_forget() {
+  std::error_code ec;
+  fs::remove_all(host(paths.commit_folder), ec);
+  fs::remove_all(host(file_set_temp(paths.commit_folder)), ec);
+}

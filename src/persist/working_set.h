@@ -1,0 +1,57 @@
+// The committed world: what the working folder holds at the last save.
+//
+// The working save (data/save.dat) and the learning tables are written when
+// the world is saved, but the rest of the world's files change during play:
+// the archives, recordings, record and history files, the event log and the
+// CSV histories grow, and the network's weights, the training plan, the
+// record tables and the yearly cut's files are rewritten. A commit therefore
+// keeps beside the save, in data/commit/, a manifest of every one of those
+// files with its length and a hard link to each (under its own path below
+// data/commit/). Since nothing changes a file's bytes in place but appends
+// and cuts back to an earlier length, and every rewrite makes a new file
+// (platform/win_files.h), the committed bytes stay in data/commit/ whatever
+// play does later. The folder is one member of the save's journaled set
+// (model/file_set.h): the save, the learning tables and the manifest are
+// committed in one step.
+//
+// At start-up, and again when the saved world is continued, the working
+// folder is brought back to the commit: each file cut back to its committed
+// length or put back from its link, and the world's files made since
+// removed. So a world that ends any other way than by saving (Ctrl+C, a
+// kill, a crash, a full disk) continues from its save with the files that go
+// with it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/file_set.h"
+
+// The world's files in the working folder as they stand now, by game path in
+// a fixed order: every file of data/dat and data/csv; the files directly in
+// data/ that a save slot keeps, the network's weights and the yearly cut's
+// scratch copy; the learning tables in aidata/now; the network's statistics
+// deep_history.csv.
+std::vector<std::string> working_set_files();
+
+// Writes `files` (data/save.dat and the learning tables written with it) and
+// commits them with the manifest of the world's files, as one set. The
+// results of file_set_write: 0; -1 nothing changed (a file could not be
+// written); -2 committed, completed at the next start.
+int working_set_commit(std::span<const FileSetFile> files, void (*progress)() = nullptr);
+
+// The members a commit's journal can name, for the recovery at start-up.
+std::vector<std::string> working_set_members();
+
+// Results of working_set_restore.
+inline constexpr int kRestored = 1;
+inline constexpr int kNoCommit = 0;  // no manifest, or one that belongs to no save in place: nothing done
+inline constexpr int kCommitDamaged = -1;  // a committed file is missing or shorter: nothing changed
+inline constexpr int kRestoreFailed = -2;  // a file could not be put back; the next start tries again
+// Brings the world's files back to the commit of data/save.dat. Nothing is
+// done while a save's journal waits to be completed.
+int working_set_restore();
+
+// Removes the commit (a new world replaces the saved one).
+void working_set_forget();
