@@ -26,6 +26,12 @@
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
 
+// A test program builds with SORELUND_LAYOUT_CHECK=0 to have the check off
+// unless a test puts it on (tests/CMakeLists.txt says which and why).
+#ifndef SORELUND_LAYOUT_CHECK
+#define SORELUND_LAYOUT_CHECK 1
+#endif
+
 namespace testing_support {
 namespace {
 
@@ -482,7 +488,7 @@ void hit(const UiRect& r) {
 
 void layout_check_attach() {
   State& s = state();
-  s.on = true;
+  s.on = SORELUND_LAYOUT_CHECK != 0;
   s.presented = false;
   s.seq = 0;
   s.clicks_seen.clear();

@@ -85,8 +85,9 @@ void check_drawn_text();
 void check_format_mismatches();
 
 // ---- the layout check ------------------------------------------------------------
-// On in every ScreenTest from its set-up, and wherever a test attaches it (a
-// whole-game run after its program_restart). It looks at each presented
+// On in every ScreenTest from its set-up (in the test programs that build
+// with SORELUND_LAYOUT_CHECK=0, only where a test puts it on), and wherever a
+// test attaches it (a whole-game run after its program_restart). It looks at each presented
 // picture and at each press a hit test answers; each failure names the texts
 // (with their entries and strings) and the rectangles, once per case and test.
 //
