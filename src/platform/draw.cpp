@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core.h"
 #include "platform/image.h"
 #include "platform/kit.h"
+#include "platform/system_internal.h"
 
 namespace plat {
 namespace {
@@ -59,6 +61,34 @@ Span clip_span(long long start, long long len, int limit) {
   return lo < hi ? Span{static_cast<int>(lo), static_cast<int>(hi)} : Span{0, 0};
 }
 
+// ---- the tests' drawing record -------------------------------------------------
+
+using Kind = test::DrawOp::Kind;
+
+int to_int(long long v) {
+  return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void note(Kind kind, long long x1, long long y1, long long x2, long long y2, std::uint32_t color = 0) {
+  test::DrawOp op;
+  op.kind = kind;
+  op.x1 = to_int(x1);
+  op.y1 = to_int(y1);
+  op.x2 = to_int(x2);
+  op.y2 = to_int(y2);
+  op.color = color;
+  record_drawing_op(std::move(op));
+}
+
+// The part of an image drawn at (x, y), mirrored or not, that shows.
+void note_picture(long long x, long long y, const Image& img, bool trans, bool mirror) {
+  std::array<int, 4> part = {0, 0, img.width, img.height};
+  if (trans) part = opaque_part(img);
+  if (part[0] >= part[2] || part[1] >= part[3]) return;
+  if (mirror) part = {img.width - part[2], part[1], img.width - part[0], part[3]};
+  note(Kind::picture, x + part[0], y + part[1], x + part[2], y + part[3]);
+}
+
 void fill_rect(Span xs, Span ys, std::uint32_t color) {
   if (xs.empty() || ys.empty()) return;
   for (int y = ys.lo; y < ys.hi; ++y) std::fill(row_of(y) + xs.lo, row_of(y) + xs.hi, color);
@@ -69,7 +99,9 @@ void box(long long x1, long long y1, long long x2, long long y2, std::uint32_t c
   if (y1 > y2) std::swap(y1, y2);
   const long long w = x2 - x1, h = y2 - y1;
   if (w <= 0 || h <= 0) return;
-  if (fill || w <= 2 || h <= 2) {
+  const bool solid = fill || w <= 2 || h <= 2;
+  if (drawing_recorded()) note(solid ? Kind::box : Kind::outline, x1, y1, x2, y2, color);
+  if (solid) {
     fill_rect(clip_span(x1, w, W), clip_span(y1, h, H), color);
     return;
   }
@@ -87,6 +119,7 @@ void box(long long x1, long long y1, long long x2, long long y2, std::uint32_t c
 void line(long long x1, long long y1, long long x2, long long y2, std::uint32_t color) {
   const long long dx = x2 - x1, dy = y2 - y1;
   if (dx == 0 && dy == 0) return;
+  if (drawing_recorded()) note(Kind::line, x1, y1, x2, y2, color);
   if (dy == 0) {
     if (dx > 0) fill_rect(clip_span(x1, dx, W), clip_span(y1, 1, H), color);
     else fill_rect(clip_span(x2 + 1, -dx, W), clip_span(y1, 1, H), color);
@@ -140,6 +173,7 @@ void line(long long x1, long long y1, long long x2, long long y2, std::uint32_t 
 
 // Image at (x, y) unscaled, optionally mirrored left to right.
 void blit(long long x, long long y, const Image& img, bool trans, bool mirror) {
+  if (drawing_recorded()) note_picture(x, y, img, trans, mirror);
   const Span xs = clip_span(x, img.width, W);
   const Span ys = clip_span(y, img.height, H);
   if (xs.empty() || ys.empty()) return;
@@ -243,6 +277,20 @@ void quad(const std::array<Pt, 4>& q, const Image& img, bool trans) {
   triangle({q[1], q[2], q[3]}, {t[1], t[2], t[3]}, img, trans);
 }
 
+// A picture mapped onto a quad: the pixels its corners enclose.
+void note_quad(const std::array<Pt, 4>& q) {
+  double x1 = q[0].x, y1 = q[0].y, x2 = q[0].x, y2 = q[0].y;
+  for (const Pt& c : q) {
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
+    x1 = std::min(x1, c.x);
+    y1 = std::min(y1, c.y);
+    x2 = std::max(x2, c.x);
+    y2 = std::max(y2, c.y);
+  }
+  auto whole = [](double v) { return static_cast<long long>(std::clamp(v, -1e9, 1e9)); };
+  note(Kind::picture, whole(std::floor(x1)), whole(std::floor(y1)), whole(std::ceil(x2)), whole(std::ceil(y2)));
+}
+
 }  // namespace
 
 std::uint32_t* frame() {
@@ -251,6 +299,21 @@ std::uint32_t* frame() {
 }
 
 const std::uint32_t* frame_pixels() { return g_frame.data(); }
+
+const std::array<int, 4>& opaque_part(const Image& img) {
+  if (img.opaque_found) return img.opaque;
+  std::array<int, 4> r = {img.width, img.height, 0, 0};
+  for (int y = 0; y < img.height; ++y) {
+    const std::uint32_t* row = img.pixels.data() + std::size_t(y) * img.width;
+    for (int x = 0; x < img.width; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      r = {std::min(r[0], x), std::min(r[1], y), std::max(r[2], x + 1), std::max(r[3], y + 1)};
+    }
+  }
+  img.opaque = r;
+  img.opaque_found = true;
+  return img.opaque;
+}
 
 bool take_frame_touched() { return std::exchange(g_frame_touched, false); }
 bool frame_touched() { return g_frame_touched; }
@@ -271,6 +334,7 @@ int SetDrawScreen(int screen) {
 
 int ClearDrawScreen() {
   plat::record_call("ClearDrawScreen");
+  if (plat::drawing_recorded()) plat::note(plat::Kind::clear, 0, 0, plat::kScreenWidth, plat::kScreenHeight);
   std::fill_n(plat::frame(), plat::kScreenWidth * plat::kScreenHeight, 0u);
   return 0;
 }
@@ -295,6 +359,7 @@ int DrawLine(int x1, int y1, int x2, int y2, unsigned int color) {
 
 int DrawPixel(int x, int y, unsigned int color) {
   plat::record_call("DrawPixel");
+  if (plat::drawing_recorded()) plat::note(plat::Kind::line, x, y, x + 1LL, y, color & 0xFFFFFFu);
   if (plat::in_frame(x, y)) plat::frame()[std::size_t(y) * plat::kScreenWidth + x] = color & 0xFFFFFFu;
   return 0;
 }
@@ -341,6 +406,14 @@ int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int tr
     return plat::Pt{cx + lx * c - ly * s, cy + lx * s + ly * c};
   };
   const double w = img->width, h = img->height;
+  if (plat::drawing_recorded()) {
+    std::array<int, 4> part = {0, 0, img->width, img->height};
+    if (trans != 0) part = plat::opaque_part(*img);
+    if (part[0] < part[2] && part[1] < part[3]) {
+      plat::note_quad({place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]),
+                       place(part[0], part[3])});
+    }
+  }
   plat::quad({place(0, 0), place(w, 0), place(w, h), place(0, h)}, *img, trans != 0);
   return 0;
 }
@@ -349,8 +422,25 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   plat::record_call("DrawModiGraph");
   const plat::Image* img = plat::image_get(handle);
   if (!img) return -1;
-  plat::quad({plat::Pt{double(x1), double(y1)}, plat::Pt{double(x2), double(y2)}, plat::Pt{double(x3), double(y3)},
-              plat::Pt{double(x4), double(y4)}},
-             *img, trans != 0);
+  const std::array<plat::Pt, 4> corners = {plat::Pt{double(x1), double(y1)}, plat::Pt{double(x2), double(y2)},
+                                           plat::Pt{double(x3), double(y3)}, plat::Pt{double(x4), double(y4)}};
+  if (plat::drawing_recorded()) {
+    // With its transparency: the part that is not wholly transparent, placed
+    // between the corners as the image is (exact for a parallelogram).
+    std::array<int, 4> part = {0, 0, img->width, img->height};
+    if (trans != 0) part = plat::opaque_part(*img);
+    if (part[0] < part[2] && part[1] < part[3]) {
+      const double w = img->width, h = img->height;
+      auto place = [&](double u, double v) {
+        u /= w;
+        v /= h;
+        return plat::Pt{(1 - u) * (1 - v) * x1 + u * (1 - v) * x2 + u * v * x3 + (1 - u) * v * x4,
+                        (1 - u) * (1 - v) * y1 + u * (1 - v) * y2 + u * v * y3 + (1 - u) * v * y4};
+      };
+      plat::note_quad({place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]),
+                       place(part[0], part[3])});
+    }
+  }
+  plat::quad(corners, *img, trans != 0);
   return 0;
 }

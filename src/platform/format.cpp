@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/system_internal.h"
 #include "platform/test_support.h"
 
 namespace {
@@ -337,6 +338,7 @@ std::string format_checked(const char* fmt, std::initializer_list<FormatArg> arg
     if (!kind_fits(conv, next->kind)) note(asked(p, std::string("is given ") + kind_name(next->kind)));
     append_conversion(out, conv, *next++, spec);
   }
+  if (plat::drawing_recorded()) plat::note_formatted(fmt, out);
   return out;
 }
 

@@ -1,6 +1,7 @@
 // Decoded images and their handle table (internal to the platform layer).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,14 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  // For the tests' drawing record: the smallest rectangle (x1, y1, x2, y2,
+  // end exclusive) holding every pixel that is not wholly transparent, found
+  // when first asked for.
+  mutable std::array<int, 4> opaque{};
+  mutable bool opaque_found = false;
 };
+// That rectangle of the image.
+const std::array<int, 4>& opaque_part(const Image& img);
 
 // Decodes a PNG or JPEG held in memory, chosen by its magic bytes. False on
 // any failure (unknown format, garbled or truncated data, absurd size).

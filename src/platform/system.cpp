@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/core.h"
 #include "platform/kit.h"
@@ -17,8 +18,9 @@ namespace {
 
 std::unique_ptr<Backend> g_backend;
 
-// Upper bound of the drawn-text record: a long headless run would otherwise
-// grow it without end. When full, the older half is dropped.
+// Upper bound of the drawn-text record and of the drawing record: a long
+// headless run would otherwise grow them without end. When full, the older
+// half is dropped.
 constexpr std::size_t kDrawnTextLimit = 200000;
 constexpr std::size_t kPastRightEdgeLimit = 1000;
 
@@ -135,10 +137,31 @@ void record_text(const char* text, int x, int y, unsigned int color, int size, b
   drawn.push_back({text, x, y, color, size, vertical, width});
   auto& past = system_state().past_right_edge;
   if ((vertical ? x + size : x + width) > kScreenWidth && past.size() < kPastRightEdgeLimit) past.push_back(drawn.back());
+  if (drawing_recorded()) {
+    SystemState& s = system_state();
+    const char* source = s.last_format != nullptr && s.last_formatted == text ? s.last_format : text;
+    s.last_format = nullptr;
+    test::DrawOp op{test::DrawOp::Kind::text, x, y, x + (vertical ? size : width), y + (vertical ? width : size), color,
+                    drawn.back(), source};
+    record_drawing_op(std::move(op));
+  }
+}
+
+void note_formatted(const char* format, const std::string& out) {
+  SystemState& s = system_state();
+  s.last_format = format;
+  s.last_formatted = out;
+}
+
+void record_drawing_op(test::DrawOp op) {
+  auto& ops = system_state().ops;
+  if (ops.size() >= kDrawnTextLimit) ops.erase(ops.begin(), ops.begin() + kDrawnTextLimit / 2);
+  ops.push_back(std::move(op));
 }
 
 void run_present_hooks(const std::uint32_t* frame) {
   for (const auto& hook : system_state().hooks) hook(frame);
+  system_state().ops.clear();
 }
 
 }  // namespace plat

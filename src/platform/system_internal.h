@@ -22,6 +22,12 @@ struct SystemState {
   std::vector<test::DrawnText> drawn;
   std::vector<test::DrawnText> past_right_edge;
   std::vector<test::PresentHook> hooks;
+  bool recording_drawing = false;
+  std::vector<test::DrawOp> ops;  // since the last present
+  // The last format the formatter filled while the drawing record is on, and
+  // its output: a text drawn with that output came from that format.
+  const char* last_format = nullptr;
+  std::string last_formatted;
   int presents = 0;
   bool timing = false;  // kit_times are gathered
   test::KitTimes times;
@@ -32,6 +38,13 @@ SystemState& system_state();
 
 // Set by the SIGINT/SIGTERM handler; the next pump reports the window gone.
 extern volatile std::sig_atomic_t g_signalled;
+
+// The drawing record of the test support: whether it is on, and one
+// operation added to it.
+inline bool drawing_recorded() { return system_state().recording_drawing; }
+void record_drawing_op(test::DrawOp op);
+// The formatter's output `out` of `format`, for the drawing record.
+void note_formatted(const char* format, const std::string& out);
 
 // Replaces the active backend with a fresh headless one (test reset).
 void use_headless_backend();

@@ -228,6 +228,11 @@ bool text_was_drawn(const std::string& utf8) {
   return false;
 }
 
+bool DrawOp::whole_screen() const { return x1 <= 0 && y1 <= 0 && x2 >= kScreenWidth && y2 >= kScreenHeight; }
+void record_drawing(bool on) { system_state().recording_drawing = on; }
+bool drawing_recording() { return system_state().recording_drawing; }
+const std::vector<DrawOp>& drawing_ops() { return system_state().ops; }
+
 void record_calls(bool on) { system_state().recording = on; }
 const std::vector<std::string>& calls() { return system_state().calls; }
 void clear_calls() { system_state().calls.clear(); }

@@ -99,11 +99,11 @@ bool save_frame_png(const std::string& path, const std::uint32_t* frame = nullpt
 // ---- drawn text ------------------------------------------------------------
 struct DrawnText {
   std::string text;  // CP932 as drawn
-  int x, y;
-  unsigned int color;
-  int size;
-  bool vertical;
-  int width;  // pixels along the line: across for horizontal text, down for vertical
+  int x = 0, y = 0;
+  unsigned int color = 0;
+  int size = 0;
+  bool vertical = false;
+  int width = 0;  // pixels along the line: across for horizontal text, down for vertical
 };
 const std::vector<DrawnText>& drawn_text();
 void clear_drawn_text();
@@ -114,6 +114,41 @@ const std::vector<DrawnText>& text_past_right_edge();
 void clear_text_past_right_edge();
 // True when some drawn text (UTF-8 compared after conversion) contains `utf8`.
 bool text_was_drawn(const std::string& utf8);
+
+// ---- drawing record ----------------------------------------------------------
+// While on, every operation on the back buffer since the last present, in
+// order: the present hooks see those of the picture they are given, and the
+// record is emptied after them. Off after reset, so the game pays nothing
+// when no test asks.
+struct DrawOp {
+  enum class Kind : std::uint8_t {
+    clear,    // ClearDrawScreen
+    box,      // a filled box
+    outline,  // an unfilled box
+    line,     // a line (a pixel is a line one pixel long)
+    picture,  // an image drawn plain, mirrored, rotated or mapped
+    text,
+  };
+  Kind kind = Kind::clear;
+  // Boxes, pictures and texts: the rectangle drawn, end exclusive, before
+  // clipping (a picture drawn with its transparency: the part that is not
+  // wholly transparent; a text: its box from the font metrics, as long as its
+  // advance and as high as its size, or the other way round when vertical).
+  // Lines: the two end points, the second left out.
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  unsigned int color = 0;  // boxes, lines and texts
+  DrawnText text;          // texts
+  // Texts: where the text the caller passed lies, or for a formatted text
+  // the format (never read through: a test compares it with its tables'
+  // addresses to tell which entry was drawn).
+  const char* source = nullptr;
+  // The rectangle covers the whole 640x480 screen.
+  bool whole_screen() const;
+};
+void record_drawing(bool on);
+// Whether the record is on (a reset puts it off).
+bool drawing_recording();
+const std::vector<DrawOp>& drawing_ops();
 
 // ---- format mismatches -----------------------------------------------------
 // Every call of the type-checked formatter (format_checked, DrawFormatString

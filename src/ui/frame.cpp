@@ -10,6 +10,8 @@
 #include "ui/assets.h"
 #include "ui/palette.h"
 
+void (*ui_hit_test_hook)(const UiRect& rect) = nullptr;
+
 std::int32_t mouse_buttons = 0;
 std::int32_t mouse_x = 0;
 std::int32_t mouse_y = 0;
@@ -76,6 +78,20 @@ constexpr std::array<OddMonthLines, 6> kOddMonthLines = {{
 }};
 constexpr std::array<int, 6> kEvenMonthLines = {6402, 6403, 6404, 6405, 6406, 6407};
 
+// The panels' insides, each drawn black over its grey border (the button
+// field in the panel colour).
+enum PanelRow { kInside, kTabRow, kLeftColumn, kButtonField, kMainArea, kMessageStrip, kRightPanel };
+constexpr std::array<UiPanel, 7> kPanels = {{
+    {"the frame", {3, 3, 637, 477}},
+    {"the tab row", {3, 3, 637, 21}},
+    {"the left column", {3, 24, 184, 477}},
+    {"the button field", {3, 76, 183, 475}},
+    {"the main area", {187, 24, 637, 366}},
+    {"the message strip", {187, 369, 637, 477}},
+    {"the right panel", kUiRightPanel},
+}};
+static_assert(kPanels.size() == kRightPanel + 1);
+
 constexpr int kFirstDay = 11;
 constexpr int kFinalDay = 25;
 
@@ -89,9 +105,14 @@ std::int32_t hit_test(int x1, int y1, int x2, int y2, bool right_reported) {
   mouse_buttons = GetMouseInput();
   GetMousePoint(&mouse_x, &mouse_y);
   const bool inside = x1 <= mouse_x && mouse_x <= x2 && y1 <= mouse_y && mouse_y <= y2;
-  if ((mouse_buttons & MOUSE_INPUT_LEFT) != 0) return inside ? 1 : 0;
-  if (right_reported && (mouse_buttons & MOUSE_INPUT_RIGHT) != 0) return inside ? 2 : 0;
-  return 0;
+  std::int32_t hit = 0;
+  if ((mouse_buttons & MOUSE_INPUT_LEFT) != 0) {
+    hit = inside ? 1 : 0;
+  } else if (right_reported && (mouse_buttons & MOUSE_INPUT_RIGHT) != 0) {
+    hit = inside ? 2 : 0;
+  }
+  if (hit != 0 && ui_hit_test_hook != nullptr) ui_hit_test_hook({x1, y1, x2, y2});
+  return hit;
 }
 
 std::int32_t table_hit(const ButtonTable& t, std::int32_t i, bool right_reported) {
@@ -130,25 +151,29 @@ int ui_day_line_entry(std::int32_t month, std::int32_t day) {
   return 0;
 }
 
+const std::array<UiPanel, 7>& ui_frame_panels() { return kPanels; }
+
 void ui_frame_boxes_draw() {
   const unsigned border = colour_frame();
   const unsigned black = colour_black();
-  DrawBox(0, 0, 640, 480, border, kFilled);
-  DrawBox(3, 3, 637, 477, black, kFilled);
-  DrawBox(0, 21, 187, 480, border, kFilled);  // left column
-  DrawBox(3, 24, 184, 477, black, kFilled);
-  DrawBox(184, 21, 640, 369, border, kFilled);  // main area
-  DrawBox(187, 24, 637, 366, black, kFilled);
-  DrawBox(184, 366, 640, 480, border, kFilled);  // message strip
-  DrawBox(187, 369, 637, 477, black, kFilled);
-  DrawBox(3, 3, 637, 21, black, kFilled);  // tab row
+  auto fill = [](const UiBox& b, unsigned colour) { DrawBox(b.x1, b.y1, b.x2, b.y2, colour, kFilled); };
+  fill({0, 0, 640, 480}, border);
+  fill(kPanels[kInside].box, black);
+  fill({0, 21, 187, 480}, border);
+  fill(kPanels[kLeftColumn].box, black);
+  fill({184, 21, 640, 369}, border);
+  fill(kPanels[kMainArea].box, black);
+  fill({184, 366, 640, 480}, border);
+  fill(kPanels[kMessageStrip].box, black);
+  fill(kPanels[kTabRow].box, black);
 }
 
 void ui_panel_frame_draw() {
   ClearDrawScreen();
   DrawBox(0, 0, 639, 479, colour_black(), kFilled);
   ui_frame_boxes_draw();
-  DrawBox(3, 76, 183, 475, colour_panel(), kFilled);
+  const UiBox& field = kPanels[kButtonField].box;
+  DrawBox(field.x1, field.y1, field.x2, field.y2, colour_panel(), kFilled);
 }
 
 namespace {

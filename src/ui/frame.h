@@ -5,6 +5,7 @@
 // wait_input_release_press returned on a press, while the button is down.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/shell.h"  // ScreenId
@@ -48,6 +49,24 @@ void ui_column_date_lines_draw(int shift);
 int ui_season_line_entry(std::int32_t month, std::int32_t day);
 int ui_day_line_entry(std::int32_t month, std::int32_t day);
 
+// ---- the frame's panels -----------------------------------------------------------
+// A filled box, end exclusive as DrawBox takes it.
+struct UiBox {
+  std::int32_t x1, y1, x2, y2;
+  friend constexpr bool operator==(const UiBox&, const UiBox&) = default;
+};
+// The inside of a panel of the frame, as its box is drawn; the text a screen
+// draws in a panel stays inside it.
+struct UiPanel {
+  const char* name;
+  UiBox box;
+};
+// The right panel of the wrestler pages, in the side-panel colour.
+inline constexpr UiBox kUiRightPanel{465, 60, 636, 365};
+// Every panel: the inside of the grey frame, the tab row, the left column,
+// its button field, the main area, the message strip and the right panel.
+const std::array<UiPanel, 7>& ui_frame_panels();
+
 // ---- hit tests (bounds inclusive) ---------------------------------------------
 // A click rectangle: both corners inside.
 struct UiRect {
@@ -59,6 +78,9 @@ inline constexpr UiRect kNoRect{0, 0, -1, -1};  // answers nowhere
 // at (5,30) and (120,30) in the tab row's place.
 inline constexpr UiRect kChooserBack{5, 30, 85, 46};
 inline constexpr UiRect kChooserDecide{120, 30, 152, 46};
+// Tests only: when set, every hit test below that finds the press inside its
+// rectangle passes it the rectangle.
+extern void (*ui_hit_test_hook)(const UiRect& rect);
 // 1 left button down inside, 2 right button down inside, else 0. Nothing is
 // reported while the window is inactive in window mode; with the left button
 // down the right one is not looked at.

@@ -66,9 +66,11 @@ void script_queue(const char* name) {
   ASSERT_EQ(plat::test::queue_script(text), "") << name;
 }
 
-// Every global back to program start, as in a new process, with the fixed seed.
+// Every global back to program start, as in a new process, with the fixed
+// seed, and the layout check on what the run draws.
 void process_reset() {
   testing_support::program_restart();
+  testing_support::layout_check_attach();
   plat::test::seed_rand(kSeed);
 }
 
@@ -246,6 +248,7 @@ class WholeGame : public ::testing::Test {
     }
   }
   static void TearDownTestSuite() {
+    testing_support::layout_check_detach();
     world_reset_all();
     folder_.reset();
   }

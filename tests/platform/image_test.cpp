@@ -8,6 +8,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstdint>
@@ -409,6 +410,35 @@ TEST_F(ImageTest, ModiGraphBlendsEveryPixelOnce) {
     blended += p == once;
   }
   EXPECT_NEAR(blended, 100, 12);  // area of the 10 x 10 square
+}
+
+// The drawing record holds what of a picture shows: with its transparency,
+// only the part that is not wholly transparent, placed as the image is.
+TEST_F(ImageTest, TheDrawingRecordHoldsTheOpaquePartOfAPicture) {
+  // 4 x 4, only the bottom-right 2 x 2 opaque.
+  std::vector<std::uint32_t> argb(16, 0x00FFFFFF);
+  for (int i : {10, 11, 14, 15}) argb[std::size_t(i)] = 0xFFFFFFFF;
+  const int h = load_argb(4, 4, argb);
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::array<int, 4> recorded;
+  };
+  const Case cases[] = {
+      {"plain, transparent", [&] { DrawGraph(10, 10, h, 1); }, {12, 12, 14, 14}},
+      {"plain, opaque", [&] { DrawGraph(10, 10, h, 0); }, {10, 10, 14, 14}},
+      {"mapped, transparent", [&] { DrawModiGraph(10, 10, 50, 10, 50, 30, 10, 30, h, 1); }, {30, 20, 50, 30}},
+      {"mapped, opaque", [&] { DrawModiGraph(10, 10, 50, 10, 50, 30, 10, 30, h, 0); }, {10, 10, 50, 30}},
+  };
+  plat::test::record_drawing(true);
+  for (const Case& c : cases) {
+    c.draw();
+    const auto& ops = plat::test::drawing_ops();
+    ASSERT_FALSE(ops.empty()) << c.what;
+    const plat::test::DrawOp& op = ops.back();
+    EXPECT_EQ(op.kind, plat::test::DrawOp::Kind::picture) << c.what;
+    EXPECT_EQ((std::array<int, 4>{op.x1, op.y1, op.x2, op.y2}), c.recorded) << c.what;
+  }
 }
 
 }  // namespace

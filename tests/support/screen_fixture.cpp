@@ -12,6 +12,7 @@
 #include "model/world_reset.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
+#include "ui/assets.h"
 
 namespace testing_support {
 
@@ -36,6 +37,10 @@ void set_entry(int n, const std::string& text) {
 }
 
 std::string entry_text(int n) { return ui_text[static_cast<std::size_t>(n)].data(); }
+
+bool texts_synthetic() {
+  return entry_text(0) == entry_name(0) && entry_text(kUiTextEntries - 1) == entry_name(kUiTextEntries - 1);
+}
 
 bool echo_formats(const std::string& module) {
   std::ifstream in(std::string(SORELUND_SOURCE_DIR) + "/assets/text/eng/" + module + ".tsv");
@@ -157,12 +162,16 @@ bool frame_keep(const std::string& name) {
 void ScreenTest::SetUp() {
   program_restart();
   text_table_fill();
+  layout_check_attach();
   ASSERT_EQ(DxLib_Init(), 0);
+  fonts_create();
+  click_tables_fill();
 }
 
 void ScreenTest::TearDown() {
   check_drawn_text();
   check_format_mismatches();
+  layout_check_detach();
   DxLib_End();
 }
 
@@ -171,8 +180,10 @@ void ScreenTest::restart_kit(const std::function<void()>& before_init) {
   check_format_mismatches();
   DxLib_End();
   t::reset();
+  layout_check_attach();
   if (before_init) before_init();
   ASSERT_EQ(DxLib_Init(), 0);
+  fonts_create();
 }
 
 bool ScreenTest::real_texts_load(std::uint8_t lang) {

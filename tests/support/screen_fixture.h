@@ -1,8 +1,9 @@
 // The screen-test fixture: a screen routine run on the headless kit in a
 // temporary working folder, on a world at program start, with a text table in
 // which entry n reads "E<n>"; input queued as a player gives it; lookups of
-// the text drawn; and two checks that fail the test: a text that runs past the
-// frame's right edge, and format arguments that do not fit their format.
+// the text drawn; and the checks that fail the test: a text that runs past the
+// frame's right edge, format arguments that do not fit their format, and the
+// layout of each presented picture.
 //
 // The free helpers serve tests that are not screen tests too (a bout driver's
 // fixture wanting the text table, a whole-game run checking what it drew).
@@ -35,6 +36,10 @@ void text_table_fill();
 void set_entry(int n, const std::string& text);
 // The entry's text as it stands (CP932).
 std::string entry_text(int n);
+// Whether the table loaded is the "E<n>" one (text_table_fill) rather than a
+// real one (real_texts_load, start-up, any ui_text_load): its first and last
+// entries read "E0" and "E19999", which no real table's do.
+bool texts_synthetic();
 // Each entry of assets/text/eng/<module>.tsv reads "E<n>" followed by the
 // conversions of its English text, so a drawn line shows the arguments
 // passed. False when the file cannot be read.
@@ -79,6 +84,42 @@ void check_drawn_text();
 // and its arguments, and clears the record.
 void check_format_mismatches();
 
+// ---- the layout check ------------------------------------------------------------
+// On in every ScreenTest from its set-up (in the test programs that build
+// with SORELUND_LAYOUT_CHECK=0, only where a test puts it on), and wherever a
+// test attaches it (a whole-game run after its program_restart). It looks at each presented
+// picture and at each press a hit test answers; each failure names the texts
+// (with their entries and strings) and the rectangles, once per case and test.
+//
+// The texts' geometry, checked only while a real text table is loaded
+// (texts_synthetic() false: tests that call real_texts_load, and the
+// whole-game runs, whose start-up loads the table): in
+// the "E<n>" table a text is as long as its number, not as its words (a
+// one-character mark reads "E6469"). A picture fails where two texts' boxes
+// meet and both stay visible; where a text crosses the edge of the screen or
+// of a panel of the frame (ui_frame_panels) whose box the picture drew; and
+// where a picture is drawn over a text still visible. A text's box is as long
+// as its advance and as high as its size; the same text drawn again at the
+// same place, and what a box or picture hides before the picture is
+// presented, are no overlap.
+//
+// The clicks, checked whichever table is loaded: a click rectangle in which a
+// hit test finds the press fails when the picture presented before shows
+// nothing inside (a box or picture over the whole screen or a whole panel,
+// and a box in black, count as nothing): every place that answers a click
+// shows something there.
+//
+// What the game draws so on purpose is listed with its reason in
+// layout_check.cpp.
+//
+// Off, and on again, for the rest of the test: for a picture that is
+// deliberately not a screen (say why at the call).
+void layout_check(bool on);
+// Puts the check on the kit (again after a reset: the fixture's set-up and
+// restart_kit call it), and takes it off.
+void layout_check_attach();
+void layout_check_detach();
+
 // ---- frames kept on purpose ----------------------------------------------------
 // Writes the back buffer to <build>/frames/<name>.png, a picture to look at
 // whether or not the test fails. False when it cannot be written.
@@ -87,14 +128,16 @@ bool frame_keep(const std::string& name);
 // ---- the fixture -------------------------------------------------------------------
 class ScreenTest : public ::testing::Test {
  protected:
-  // The kit reset, the world at program start, the "E<n>" table, DxLib_Init.
+  // The kit reset, the world at program start, the "E<n>" table, DxLib_Init,
+  // and what start-up gives every screen: the two fonts and the click tables.
   void SetUp() override;
   // The checks, then DxLib_End.
   void TearDown() override;
 
   // The kit ended and started again on the same folder: the checks,
-  // DxLib_End, the kit reset, `before_init` (e.g. ChangeWindowMode) and
-  // DxLib_Init. The world and the text table stay as they are.
+  // DxLib_End, the kit reset, `before_init` (e.g. ChangeWindowMode),
+  // DxLib_Init and the two fonts. The world and the text table stay as they
+  // are.
   void restart_kit(const std::function<void()>& before_init = {});
   // A new start of the program on the same folder: TearDown() and SetUp()
   // again (the test's own overrides included), so the world is back at

@@ -35,30 +35,36 @@ class ApplyUndoScreen : public ScreenTest {
     s.keep_fix = [this] { fixes += 10; return fix_answer; };
     s.redraw = [this] {
       ++redraws;
-      ClearDrawScreen();
-      present_frame();
+      draw(screen());
     };
     s.labels = {1, 2, 3};
     s.confirm = {10, 11, 12, 13};
     s.stay_restarts = stay_restarts;
     return s;
   }
+  // The screen's picture: the routine's labels and the value, where a click adds one.
+  void draw(const ApplyUndo& s) {
+    ClearDrawScreen();
+    apply_undo_labels_draw(s);
+    DrawFormatString(kValue.x, kValue.y, GetColor(190, 190, 190), "%d", value);
+    present_frame();
+  }
   // The screen's loop: the routine's turn, then the value's click.
   void run() {
     const ApplyUndo s = screen();
     apply_undo_begin(s);
-    ClearDrawScreen();
-    apply_undo_labels_draw(s);
-    present_frame();
+    draw(s);
     wait_input_release_press();
     if (window_gone_check()) return;
     for (;;) {
       const ApplyUndoTurn t = apply_undo_turn(s);
       if (t != ApplyUndoTurn::none) turns.push_back(t);
       if (t == ApplyUndoTurn::leave || t == ApplyUndoTurn::gone) return;
+      if (t == ApplyUndoTurn::acted) draw(s);
       if (t != ApplyUndoTurn::stayed && ui_rect_clicked(kValue.x, kValue.y, kValue.x, kValue.y) == 1) {
         ++value;
         changed = 1;
+        draw(s);
         WaitTimer(200);
       }
       if (window_gone_check()) return;

@@ -10,7 +10,14 @@
 
 namespace {
 
-class PresentTest : public testing_support::ScreenTest {};
+class PresentTest : public testing_support::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    // The input wait and the hit tests are timed on blank pictures: no screen is drawn.
+    testing_support::layout_check(false);
+  }
+};
 
 TEST_F(PresentTest, PresentFrameStoresTheTime) {
   plat::test::advance_clock(40);

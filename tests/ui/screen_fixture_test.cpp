@@ -3,12 +3,17 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "platform/test_support.h"
 #include "platform/kit.h"
 #include "support/screen_fixture.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -55,6 +60,179 @@ TEST_F(ScreenFixture, TextPastTheRightEdgeFailsTheTest) {
   check_drawn_text();
   DrawVString(625, 50, "E1", white);
   EXPECT_NONFATAL_FAILURE(check_drawn_text(), "runs past the right edge: \"E1\" at (625, 50), vertical");
+}
+
+// ---- the layout check ------------------------------------------------------------
+
+// The failures `statement` reports, kept from the test's result.
+template <typename Statement>
+std::vector<std::string> failures_of(Statement statement) {
+  ::testing::TestPartResultArray results;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    statement();
+  }
+  std::vector<std::string> messages;
+  for (int i = 0; i < results.size(); ++i) messages.emplace_back(results.GetTestPartResult(i).message());
+  return messages;
+}
+
+// Each expected failure is found, in order, in the messages, and there are no others.
+void expect_failures(const std::vector<std::string>& messages, const std::vector<std::string>& expected) {
+  ASSERT_EQ(messages.size(), expected.size()) << ::testing::PrintToString(messages);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NE(messages[i].find(expected[i]), std::string::npos) << messages[i] << "\nwants: " << expected[i];
+  }
+}
+
+class LayoutCheck : public ScreenTest {
+ protected:
+  static void text(int x, int y, int entry) { DrawString(x, y, ui(entry), GetColor(190, 190, 190)); }
+  static void blank(int x1, int y1, int x2, int y2) { DrawBox(x1, y1, x2, y2, GetColor(0, 0, 0), 1); }
+  // "E<n>" of three digits in the 16-pixel font.
+  static int width() { return GetDrawStringWidth("E100", -1); }
+};
+
+TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
+  // A real table, its entries the cases draw reading "E<n>".
+  ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
+  ASSERT_FALSE(texts_synthetic());
+  for (int n = 101; n <= 125; ++n) set_entry(n, entry_name(n));
+  set_entry(4869, entry_name(4869));
+  set_entry(4872, entry_name(4872));
+  set_entry(126, "E126 %d");
+  set_entry(127, "vs");
+  set_entry(128, "vs");
+  set_entry(129, "  \x81\x40*");  // two half-width blanks and a full-width one before the mark
+  const int w = width();
+  ASSERT_TRUE(folder.copy_supplied("graph/button.png")) << "build the 'supplied' target first";
+  const int button = LoadGraph("graph\\button.png");
+  ASSERT_GE(button, 0);
+  int button_w = 0, button_h = 0;
+  ASSERT_EQ(GetGraphSize(button, &button_w, &button_h), 0);
+  auto box = [](int x, int y, int x2, int y2) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")-(" + std::to_string(x2) + ", " +
+           std::to_string(y2) + ")";
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::vector<std::string> failures;
+  };
+  const std::vector<Case> cases = {
+      {"edge to edge and one line below", [&] { text(200, 100, 101); text(200 + w, 100, 102); text(200, 116, 103); }, {}},
+      {"one pixel into the text before",
+       [&] { text(200, 100, 104); text(200 + w - 1, 100, 105); },
+       {"texts overlap: entry 104 \"E104\" at " + box(200, 100, 200 + w, 116) + " and entry 105 \"E105\" at " +
+        box(199 + w, 100, 199 + 2 * w, 116)}},
+      {"named by the entry drawn, a format by its own",
+       [&] { text(200, 100, 128); DrawFormatString(205, 100, GetColor(190, 190, 190), ui(126), 5); },
+       {"texts overlap: entry 128 \"vs\" at " + box(200, 100, 200 + GetDrawStringWidth("vs", -1), 116) +
+        " and entry 126 \"E126 5\" at " + box(205, 100, 205 + GetDrawStringWidth("E126 5", -1), 116)}},
+      {"a mark placed by the blanks before it", [&] { text(200, 100, 127); text(200, 100, 129); }, {}},
+      {"drawn again after a clear", [&] { text(200, 100, 106); ClearDrawScreen(); text(205, 100, 107); }, {}},
+      {"drawn again over a blanked box",
+       [&] { text(200, 100, 108); blank(200, 100, 200 + w, 116); text(205, 100, 109); }, {}},
+      {"the same text twice", [&] { text(200, 100, 110); text(200, 100, 110); }, {}},
+      {"a stack the day's hub draws on purpose", [&] { text(403, 100, 4869); text(403, 100, 4872); }, {}},
+      {"both hidden before the present",
+       [&] { text(200, 100, 111); text(205, 100, 112); blank(190, 90, 300, 130); }, {}},
+      {"over what a box left visible",
+       [&] { text(200, 100, 113); blank(200, 100, 210, 116); text(205, 100, 114); },
+       {"texts overlap: entry 113 \"E113\" at " + box(200, 100, 200 + w, 116) + " and entry 114"}},
+      {"in the frame's panels",
+       [&] { ui_panel_frame_draw(); text(3, 24, 115); text(187, 24, 116); text(187, 461, 117); text(3, 459, 118); },
+       {}},
+      {"across the left column into the main area",
+       [&] { ui_frame_boxes_draw(); text(180, 100, 119); },
+       {"crosses the edge of the left column (3, 24)-(184, 477): entry 119 \"E119\" at " +
+            box(180, 100, 180 + w, 116),
+        "crosses the edge of the main area (187, 24)-(637, 366): entry 119"}},
+      {"across the message strip's top", [&] { ui_frame_boxes_draw(); text(300, 360, 120); },
+       {"crosses the edge of the main area", "crosses the edge of the message strip (187, 369)-(637, 477): entry 120"}},
+      {"past the bottom and the left of the screen", [&] { text(300, 470, 121); text(-2, 200, 122); },
+       {"crosses the edge of the screen: entry 121", "crosses the edge of the screen: entry 122 \"E122\" at " +
+                                                          box(-2, 200, w - 2, 216)}},
+      {"a picture over a text",
+       [&] { text(200, 100, 123); DrawGraph(200 + w - 1, 100, button, 0); },
+       {"a picture " + box(199 + w, 100, 199 + w + button_w, 100 + button_h) + " is drawn over entry 123"}},
+      {"a text over a picture, and a picture over a blanked text",
+       [&] { DrawGraph(200, 100, button, 1); text(200, 100, 124); text(300, 200, 125); blank(300, 200, 400, 216);
+             DrawGraph(300, 200, button, 1); },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearDrawScreen();
+    c.draw();
+    expect_failures(failures_of([] { ScreenFlip(); }), c.failures);
+  }
+  // A case is reported once in a test, however often it is presented.
+  ClearDrawScreen();
+  text(200, 100, 104);
+  text(200 + w - 1, 100, 105);
+  expect_failures(failures_of([] { ScreenFlip(); }), {});
+  // With the "E<n>" table the texts' geometry is not looked at.
+  text_table_fill();
+  ASSERT_TRUE(texts_synthetic());
+  ClearDrawScreen();
+  ui_frame_boxes_draw();
+  text(200, 100, 130);
+  text(201, 100, 131);
+  text(180, 200, 132);
+  DrawGraph(200, 100, button, 0);
+  expect_failures(failures_of([] { ScreenFlip(); }), {});
+}
+
+TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
+  plat::test::set_close_when_dry(false);
+  // The left button held at (x, y), as a press that a wait has just returned on.
+  auto press_at = [](int x, int y) {
+    plat::test::queue_mouse_up(MOUSE_INPUT_LEFT);
+    plat::test::queue_mouse_move(x, y);
+    plat::test::queue_mouse_down(MOUSE_INPUT_LEFT);
+    while (plat::test::queued_events() > 0) {
+      GetMouseInput();
+      ProcessMessage();
+    }
+  };
+  ui_panel_frame_draw();
+  text(200, 100, 101);
+  text(3, 97, 102);  // the label of the button table's first row
+  DrawLine(300, 200, 340, 200, GetColor(190, 190, 190));
+  DrawBox(400, 200, 420, 210, GetColor(0, 230, 0), 1);
+  ScreenFlip();
+  struct Case {
+    Point press;
+    UiRect rect;
+    std::vector<std::string> failures;
+  };
+  const Case cases[] = {
+      {{205, 100}, {190, 95, 210, 105}, {}},  // a text
+      {{315, 200}, {310, 195, 320, 205}, {}},  // a line
+      {{415, 205}, {410, 205, 430, 215}, {}},  // a box
+      {{150, 105}, {92, 97, 183, 114}, {}},    // the row's right slot, its label in the left one
+      {{50, 310}, {20, 300, 80, 316},          // only the button field's box
+       {"a click is answered at (20, 300)-(80, 316) (inclusive), where nothing is drawn"}},
+      {{500, 300}, {600, 400, 620, 420}, {}},  // a rectangle the press is not in
+  };
+  for (const Case& c : cases) {
+    press_at(c.press.x, c.press.y);
+    expect_failures(failures_of([&] { ui_rect_clicked(c.rect); }), c.failures);
+  }
+  // The text blanked in black before the next picture.
+  blank(200, 100, 300, 116);
+  ScreenFlip();
+  press_at(205, 105);
+  expect_failures(failures_of([] { ui_rect_clicked(200, 100, 210, 110); }),
+                  {"a click is answered at (200, 100)-(210, 110)"});
+  // After a kit reset the picture the check holds is no longer the screen's.
+  plat::test::reset();
+  ASSERT_EQ(DxLib_Init(), 0);
+  plat::test::set_close_when_dry(false);
+  press_at(225, 105);
+  expect_failures(failures_of([] { ui_rect_clicked(220, 100, 230, 110); }), {});
 }
 
 // Run on request by the test KeptFrame.IsNamedInTheOutput: it fails on

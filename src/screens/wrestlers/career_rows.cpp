@@ -8,6 +8,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "ui/frame.h"
 #include "ui/palette.h"
 
 namespace {
@@ -42,7 +43,7 @@ PanelCell panel_cell_right(int j) {
 
 void side_panel_draw(int view, int first_label) {
   const SmallFont small;
-  DrawBox(465, 60, 636, 365, colour_panel(), 1);
+  DrawBox(kUiRightPanel.x1, kUiRightPanel.y1, kUiRightPanel.x2, kUiRightPanel.y2, colour_panel(), 1);
   if (view >= 0 && view < kViewTabs) DrawBox(466 + 34 * view, 45, 500 + 34 * view, 61, colour_panel(), 1);
   for (int v = 0; v < kViewTabs; ++v) DrawString(469 + 34 * v, 48, ui(first_label + v), colour_text());
   DrawBox(464, 44, 639, 367, colour_panel_outline(), 0);

@@ -292,7 +292,10 @@ void explanations_draw(std::int32_t rikisi) {
 void practice_line_draw(std::int32_t rikisi) {
   SetFontSize(kBodyFont);
   if (memoryfusokuflag != 0) {
+    // In the small font, so that the label fits its 48-pixel button.
+    SetFontSize(kSmallFont);
     DrawString(575, 433, ui(7126), colour_choice());
+    SetFontSize(kBodyFont);
     return;
   }
   if (langmode != 0) return;

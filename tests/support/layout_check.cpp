@@ -1,0 +1,517 @@
+// The layout check of the screen fixture: each presented picture is rebuilt
+// from the kit's drawing record (what is still visible of each text after the
+// boxes and pictures drawn over it), and every click rectangle in which a hit
+// test finds the press is held against the picture presented last. The
+// texts' geometry is checked only while the real text table is loaded: the
+// synthetic one's texts are not as long as the real ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/shell.h"
+#include "model/ui_text.h"
+#include "platform/cp932.h"
+#include "platform/test_support.h"
+#include "support/screen_fixture.h"
+#include "ui/frame.h"
+
+// A test program builds with SORELUND_LAYOUT_CHECK=0 to have the check off
+// unless a test puts it on (tests/CMakeLists.txt says which and why).
+#ifndef SORELUND_LAYOUT_CHECK
+#define SORELUND_LAYOUT_CHECK 1
+#endif
+
+namespace testing_support {
+namespace {
+
+namespace t = plat::test;
+using Kind = t::DrawOp::Kind;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+// A rectangle, end exclusive.
+struct Box {
+  int x1, y1, x2, y2;
+  bool empty() const { return x1 >= x2 || y1 >= y2; }
+};
+Box meet(const Box& a, const Box& b) {
+  return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+}
+bool within(const Box& inner, const Box& outer) {
+  return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 && inner.y2 <= outer.y2;
+}
+Box box_of(const UiBox& b) { return {b.x1, b.y1, b.x2, b.y2}; }
+constexpr Box kScreen{0, 0, kWidth, kHeight};
+
+enum class Fault { overlap, picture, crossing, empty_click };
+
+// What a screen draws deliberately although the check would fail it. A row
+// holds when the entries concerned lie in its ranges (an overlap: one text in
+// each; a picture over a text or a crossing text: in the first; a click
+// answered where nothing is drawn concerns none) and every rectangle
+// concerned lies inside `region`.
+struct Entries {
+  int first, last;
+};
+constexpr int kAnyText = -1;  // a range {kAnyText, kAnyText}: any text, an entry's or not
+struct Allowance {
+  Fault fault;
+  Entries one, other;
+  Box region;
+  const char* reason;
+};
+const Allowance kAllowances[] = {
+    {Fault::overlap,
+     {4869, 4869},
+     {4872, 4872},
+     {403, 24, 637, 366},
+     "the day's hub draws the no-bout mark of each line-up row and, for a bout, the vs mark over it"},
+    {Fault::overlap,
+     {6429, 6435},
+     {6441, 6445},
+     {3, 3, 637, 21},
+     "a tab's active look is drawn over its normal look, the same caption in both (formats that differ only in "
+     "the test's table)"},
+    {Fault::empty_click,
+     {0, 0},
+     {0, 0},
+     {187, 194, 638, 259},
+     "the system tab's menu rows 6 to 8, not drawn in English, still answer a click: it returns to the dispatcher "
+     "without calling anything"},
+    {Fault::overlap,
+     {4877, 4877},
+     {4878, 4878},
+     {415, 24, 637, 366},
+     "the day's bout list draws the no-bout mark of each row and, for a bout, the vs mark over it"},
+    {Fault::overlap,
+     {5644, 5647},
+     {5648, 5651},
+     {187, 120, 637, 136},
+     "the bout screen draws an exhausted side's red note over that side's stamina line"},
+    {Fault::overlap,
+     {6713, 6715},
+     {598, 600},
+     {0, 72, 637, 88},
+     "the head-to-head page draws its favours line over the two profile cards' stable lines"},
+    {Fault::picture,
+     {kAnyText, kAnyText},
+     {0, 0},
+     {331, 239, 483, 367},
+     "the wrestler page's portrait box (355, 239)-(483, 367), drawn after the normal/training switch, covers the "
+     "right end of its \"training\" label as the page lays them out"},
+    {Fault::crossing,
+     {kAnyText, kAnyText},
+     {0, 0},
+     {624, 464, 640, 480},
+     "the kit's input-mode mark, asked for at the screen's corner (640, 480), sits in that corner across the frame's "
+     "border"},
+};
+
+// A text of the picture, in drawing order.
+struct Shown {
+  t::DrawnText text;
+  const char* source;
+  Box box;
+  long seq;
+};
+// A filled box or a picture: it hides what was drawn before it.
+struct Cover {
+  Box box;
+  long seq;
+  bool picture;
+};
+
+struct State {
+  bool on = false;
+  const ::testing::TestInfo* test = nullptr;  // the test `reported` belongs to
+  bool presented = false;
+  long seq = 0;
+  std::vector<Shown> texts;
+  std::vector<Cover> covers;
+  std::vector<std::size_t> panels;  // rows of ui_frame_panels() drawn
+  // Whether something is drawn at each pixel (a text's box, a mark, a line,
+  // a box or a picture), leaving out what fills a whole panel or the screen
+  // and what is blanked in black.
+  std::vector<std::uint8_t> content = std::vector<std::uint8_t>(std::size_t{kWidth} * kHeight);
+  std::set<std::string> reported;  // one failure per case and test
+  // The click rectangles looked at since the last present (a screen polls
+  // its hit tests many times between two pictures).
+  std::set<std::array<int, 4>> clicks_seen;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+// ---- the picture -------------------------------------------------------------
+
+void content_fill(const Box& b, std::uint8_t v) {
+  const Box c = meet(b, kScreen);
+  if (c.empty()) return;
+  std::vector<std::uint8_t>& m = state().content;
+  for (int y = c.y1; y < c.y2; ++y) {
+    std::fill(m.begin() + y * kWidth + c.x1, m.begin() + y * kWidth + c.x2, v);
+  }
+}
+
+void content_line(const t::DrawOp& op) {
+  const int steps = std::max(std::abs(op.x2 - op.x1), std::abs(op.y2 - op.y1));
+  for (int k = 0; k < steps; ++k) {
+    const int x = op.x1 + static_cast<int>(std::lround(static_cast<double>(op.x2 - op.x1) * k / steps));
+    const int y = op.y1 + static_cast<int>(std::lround(static_cast<double>(op.y2 - op.y1) * k / steps));
+    content_fill({x, y, x + 1, y + 1}, 1);
+  }
+}
+
+// A box or picture over the whole screen or a whole panel is a background.
+bool background(const Box& b) {
+  if (within(kScreen, b)) return true;
+  for (const UiPanel& p : ui_frame_panels()) {
+    if (within(box_of(p.box), b)) return true;
+  }
+  return false;
+}
+
+void wipe() {
+  State& s = state();
+  s.texts.clear();
+  s.covers.clear();
+  s.panels.clear();
+  std::fill(s.content.begin(), s.content.end(), std::uint8_t{0});
+}
+
+// Whether some of `region` stays visible after the covers drawn between the
+// sequence numbers `after` and `before` (both left out).
+bool shows(const Box& region, long after, long before) {
+  std::vector<Box> left{region};
+  for (const Cover& c : state().covers) {
+    if (c.seq <= after || c.seq >= before) continue;
+    std::vector<Box> next;
+    for (const Box& b : left) {
+      const Box m = meet(b, c.box);
+      if (m.empty()) {
+        next.push_back(b);
+        continue;
+      }
+      // What of b lies above, below, left and right of the cover.
+      const Box parts[] = {
+          {b.x1, b.y1, b.x2, m.y1}, {b.x1, m.y2, b.x2, b.y2}, {b.x1, m.y1, m.x1, m.y2}, {m.x2, m.y1, b.x2, m.y2}};
+      for (const Box& p : parts) {
+        if (!p.empty()) next.push_back(p);
+      }
+    }
+    left.swap(next);
+    if (left.empty()) return false;
+  }
+  return true;
+}
+
+// ---- reports -------------------------------------------------------------------
+
+// Where the text after the last conversion of a format begins.
+std::size_t after_conversions(const std::string& format) {
+  std::size_t end = 0;
+  for (std::size_t i = format.find('%'); i != std::string::npos; i = format.find('%', i)) {
+    ++i;
+    while (i < format.size() && std::string_view("-+ #0123456789.*lhz").find(format[i]) != std::string_view::npos) ++i;
+    if (i < format.size()) ++i;  // the conversion (or a second '%')
+    end = i;
+  }
+  return end;
+}
+
+// The entry a text was drawn from: the one its source (the text or format
+// the screen passed) lies at the start of; else the entries whose text is
+// the drawn text, or a format whose text before its first conversion begins
+// the drawn text and whose text after its last one ends it (a format of
+// conversions only would fit any text and names none).
+std::vector<int> entries_of(const Shown& shown) {
+  const auto at = reinterpret_cast<std::uintptr_t>(shown.source);
+  const auto base = reinterpret_cast<std::uintptr_t>(ui_text.data());
+  if (at >= base && at < base + sizeof ui_text && (at - base) % kUiTextBytes == 0) {
+    return {static_cast<int>((at - base) / kUiTextBytes)};
+  }
+  const std::string& text = shown.text.text;
+  std::vector<int> found;
+  for (int n = 0; n < kUiTextEntries && found.size() < 4; ++n) {
+    const std::string entry = entry_text(n);
+    if (entry.empty()) continue;
+    const std::size_t first = entry.find('%');
+    if (first == std::string::npos) {
+      if (entry == text) found.push_back(n);
+      continue;
+    }
+    const std::string head = entry.substr(0, first);
+    const std::string tail = entry.substr(after_conversions(entry));
+    if (head.empty() && tail.empty()) continue;
+    if (text.size() >= head.size() + tail.size() && text.compare(0, head.size(), head) == 0 &&
+        text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+      found.push_back(n);
+    }
+  }
+  return found;
+}
+
+std::string box_text(const Box& b) {
+  std::ostringstream out;
+  out << "(" << b.x1 << ", " << b.y1 << ")-(" << b.x2 << ", " << b.y2 << ")";
+  return out.str();
+}
+
+std::string describe(const Shown& s) {
+  const std::vector<int> entries = entries_of(s);
+  std::string d = entries.empty() ? "text " : entries.size() == 1 ? "entry " : "entries ";
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    d += (i == 0 ? "" : ", ") + std::to_string(entries[i]) + (i + 1 == entries.size() ? " " : "");
+  return d + "\"" + plat::utf8_from_cp932(s.text.text) + "\" at " + box_text(s.box);
+}
+
+bool is_entry(const Shown& s, const Entries& range) {
+  if (range.first == kAnyText) return true;
+  const std::vector<int> entries = entries_of(s);
+  return std::any_of(entries.begin(), entries.end(), [&](int n) { return n >= range.first && n <= range.last; });
+}
+
+bool allowed(Fault fault, const std::vector<const Shown*>& texts, const std::vector<Box>& boxes) {
+  for (const Allowance& a : kAllowances) {
+    if (a.fault != fault) continue;
+    bool holds = true;
+    for (const Shown* s : texts) holds = holds && within(s->box, a.region);
+    for (const Box& b : boxes) holds = holds && within(b, a.region);
+    if (texts.size() == 2) {
+      holds = holds && ((is_entry(*texts[0], a.one) && is_entry(*texts[1], a.other)) ||
+                        (is_entry(*texts[0], a.other) && is_entry(*texts[1], a.one)));
+    } else if (texts.size() == 1) {
+      holds = holds && is_entry(*texts[0], a.one);
+    }
+    if (holds) return true;
+  }
+  return false;
+}
+
+// `picture`: the number of the presented picture, counted from 1 in the test.
+void report(Fault fault, const std::string& what, const std::vector<const Shown*>& texts, const std::vector<Box>& boxes,
+            int picture) {
+  State& s = state();
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test != s.test) {
+    s.test = test;
+    s.reported.clear();
+  }
+  if (!s.reported.insert(what).second || allowed(fault, texts, boxes)) return;
+  ADD_FAILURE() << "layout: " << what << " (picture " << picture << ")";
+}
+
+// ---- the checks of one presented picture ----------------------------------------
+
+void check_crossing(const Shown& s) {
+  const Box& b = s.box;
+  // The right edge of the screen is the drawn-text check's (check_drawn_text).
+  if (b.x1 < 0 || b.y1 < 0 || b.y2 > kHeight) {
+    report(Fault::crossing, "a text crosses the edge of the screen: " + describe(s), {&s}, {}, t::present_count() + 1);
+  }
+  for (const std::size_t row : state().panels) {
+    const UiPanel& p = ui_frame_panels()[row];
+    const Box panel = box_of(p.box);
+    if (meet(b, panel).empty() || within(b, panel)) continue;
+    report(Fault::crossing,
+           std::string("a text crosses the edge of ") + p.name + " " + box_text(panel) + ": " + describe(s), {&s}, {},
+           t::present_count() + 1);
+  }
+}
+
+void check_overlap(const Shown& under, const Shown& over) {
+  const Box m = meet(under.box, over.box);
+  if (m.empty() || !shows(m, under.seq, std::numeric_limits<long>::max())) return;
+  report(Fault::overlap, "texts overlap: " + describe(under) + " and " + describe(over), {&under, &over}, {},
+         t::present_count() + 1);
+}
+
+void check_picture(const Cover& picture, const Shown& text) {
+  const Box m = meet(picture.box, text.box);
+  if (m.empty() || !shows(m, text.seq, picture.seq)) return;
+  report(Fault::picture, "a picture " + box_text(picture.box) + " is drawn over " + describe(text), {&text},
+         {picture.box}, t::present_count() + 1);
+}
+
+// The box of what a text inks: its leading and trailing blanks (the
+// half-width space, half the size wide, and the full-width one, the whole
+// size) draw nothing, as where a screen pads a text to place its words.
+Box inked(const t::DrawOp& op) {
+  const Box b{op.x1, op.y1, op.x2, op.y2};
+  if (op.text.vertical) return b;
+  const std::string& s = op.text.text;
+  const int size = op.text.size;
+  int lead = 0, trail = 0;  // the blanks' widths before the first and after the last inked character
+  bool inked_yet = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const bool double_byte = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < s.size();
+    const bool half_blank = c == ' ';
+    const bool full_blank = double_byte && c == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x40;
+    if (half_blank || full_blank) {
+      (inked_yet ? trail : lead) += half_blank ? size / 2 : size;
+    } else {
+      inked_yet = true;
+      trail = 0;
+    }
+    i += double_byte ? 2 : 1;
+  }
+  if (!inked_yet) return {b.x1, b.y1, b.x1, b.y2};
+  return {b.x1 + lead, b.y1, std::max(b.x1 + lead, b.x2 - trail), b.y2};
+}
+
+bool same_text(const t::DrawnText& a, const t::DrawnText& b) {
+  return a.text == b.text && a.x == b.x && a.y == b.y && a.size == b.size && a.vertical == b.vertical;
+}
+
+// Takes the operations of the picture being presented.
+void take(const std::vector<t::DrawOp>& ops) {
+  State& s = state();
+  std::size_t new_texts = s.texts.size();
+  std::size_t new_covers = s.covers.size();
+  for (const t::DrawOp& op : ops) {
+    const long seq = ++s.seq;
+    const Box b{op.x1, op.y1, op.x2, op.y2};
+    switch (op.kind) {
+      case Kind::clear:
+        wipe();
+        new_texts = new_covers = 0;
+        break;
+      case Kind::box:
+      case Kind::picture:
+        if (op.whole_screen()) {
+          wipe();
+          new_texts = new_covers = 0;
+          if (op.kind == Kind::box) break;
+        }
+        if (op.kind == Kind::box) {
+          // The box of a panel puts its edges in the picture.
+          for (std::size_t row = 0; row < ui_frame_panels().size(); ++row) {
+            if (ui_frame_panels()[row].box == UiBox{b.x1, b.y1, b.x2, b.y2} &&
+                std::find(s.panels.begin(), s.panels.end(), row) == s.panels.end()) {
+              s.panels.push_back(row);
+            }
+          }
+        }
+        s.covers.push_back({b, seq, op.kind == Kind::picture});
+        content_fill(b, background(b) || (op.kind == Kind::box && op.color == 0) ? 0 : 1);
+        break;
+      case Kind::outline:
+        content_fill({b.x1, b.y1, b.x2, b.y1 + 1}, 1);
+        content_fill({b.x1, b.y2 - 1, b.x2, b.y2}, 1);
+        content_fill({b.x1, b.y1, b.x1 + 1, b.y2}, 1);
+        content_fill({b.x2 - 1, b.y1, b.x2, b.y2}, 1);
+        break;
+      case Kind::line:
+        content_line(op);
+        break;
+      case Kind::text: {
+        const Box ink = inked(op);
+        if (ink.empty()) break;
+        // The same text again at the same place draws the same glyphs.
+        for (std::size_t i = 0; i < s.texts.size(); ++i) {
+          if (!same_text(s.texts[i].text, op.text)) continue;
+          s.texts.erase(s.texts.begin() + static_cast<std::ptrdiff_t>(i));
+          if (i < new_texts) --new_texts;
+          break;
+        }
+        s.texts.push_back({op.text, op.source, ink, seq});
+        content_fill(ink, 1);
+        break;
+      }
+    }
+  }
+  s.presented = true;
+  s.clicks_seen.clear();
+  if (texts_synthetic()) return;
+  for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
+    if (!shows(s.texts[i].box, s.texts[i].seq, std::numeric_limits<long>::max())) continue;
+    check_crossing(s.texts[i]);
+    for (std::size_t j = 0; j < i; ++j) check_overlap(s.texts[j], s.texts[i]);
+  }
+  for (std::size_t k = new_covers; k < s.covers.size(); ++k) {
+    if (!s.covers[k].picture) continue;
+    for (const Shown& text : s.texts) {
+      if (text.seq < s.covers[k].seq) check_picture(s.covers[k], text);
+    }
+  }
+}
+
+// What shows a control: its rectangle, or for a slot of the left panel's
+// button table the slot's whole row (the screens answer a row by either slot
+// and draw its label from the left one).
+Box control_of(const UiRect& r) {
+  const ButtonTable& a = button_table_a;
+  for (std::size_t i = 0; i < a.left.size(); ++i) {
+    if (UiRect{a.left[i], a.top[i], a.right[i], a.bottom[i]} != r) continue;
+    const std::size_t first = i & ~std::size_t{1};
+    return {a.left[first], a.top[first], a.right[first + 1] + 1, a.bottom[first + 1] + 1};
+  }
+  return {r.x1, r.y1, r.x2 + 1, r.y2 + 1};
+}
+
+// A click rectangle a hit test found the press in, against the picture
+// presented last.
+void hit(const UiRect& r) {
+  State& s = state();
+  // A kit reset since the check was put on takes the record off: what the
+  // check holds is no longer the picture on the screen.
+  if (!s.on || !s.presented || !t::drawing_recording()) return;
+  if (!s.clicks_seen.insert({r.x1, r.y1, r.x2, r.y2}).second) return;
+  const Box b = meet(control_of(r), kScreen);
+  if (b.empty()) return;
+  for (int y = b.y1; y < b.y2; ++y) {
+    const auto row = s.content.begin() + y * kWidth;
+    if (std::any_of(row + b.x1, row + b.x2, [](std::uint8_t v) { return v != 0; })) return;
+  }
+  report(Fault::empty_click,
+         "a click is answered at (" + std::to_string(r.x1) + ", " + std::to_string(r.y1) + ")-(" +
+             std::to_string(r.x2) + ", " + std::to_string(r.y2) + ") (inclusive), where nothing is drawn",
+         {}, {b}, t::present_count());
+}
+
+}  // namespace
+
+void layout_check_attach() {
+  State& s = state();
+  s.on = SORELUND_LAYOUT_CHECK != 0;
+  s.presented = false;
+  s.seq = 0;
+  s.clicks_seen.clear();
+  wipe();
+  t::record_drawing(true);
+  t::add_present_hook([](const std::uint32_t*) {
+    if (state().on) take(t::drawing_ops());
+  });
+  ui_hit_test_hook = &hit;
+}
+
+void layout_check_detach() {
+  state().on = false;
+  t::record_drawing(false);
+  ui_hit_test_hook = nullptr;
+}
+
+void layout_check(bool on) {
+  state().on = on;
+  if (on) {
+    state().presented = false;
+    wipe();
+  }
+}
+
+}  // namespace testing_support
