@@ -123,6 +123,8 @@ TEST_F(SaveScreen, WithAGameTheWaysBackLeadToTheSeason) {
 TEST_F(SaveScreen, SavingWritesTheWorldAndEnds) {
   game_state = 21;  // the mark of the season screen the player left
   year = 12;
+  month = 5;  // after a tournament's last day, where that screen is shown
+  day = 26;
   memoryfusokuflag = 1;  // memory-short mode: aidata/now/ stays as it was
   // Held all the same, so that only the mode keeps them from being written.
   for (const auto& ref : kScoreTables) ASSERT_TRUE(learning_table_take(ref));
@@ -265,6 +267,8 @@ TEST_F(SaveScreen, AnInterruptedSaveLeavesOneWholeSet) {
     save_image_apply(world.data());
     game_state = kGameStateRunning;
     year = set.year;
+    month = 5;  // a tournament day, as a running world is saved
+    day = 11;
     for (const auto& ref : kScoreTables) std::memset(*ref.table, set.fill, ref.bytes);
     file_set_step_hook = stop;
     plat::test::queue_click(kRow1X, kRow1Y);

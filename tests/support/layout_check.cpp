@@ -111,6 +111,11 @@ const Allowance kAllowances[] = {
      {331, 239, 483, 367},
      "the wrestler page's portrait box (355, 239)-(483, 367), drawn after the normal/training switch, covers the "
      "right end of its \"training\" label as the page lays them out"},
+    {Fault::empty_click,
+     {0, 0},
+     {0, 0},
+     {470, 125, 487, 142},
+     "the kanji keyboard's key for the ideographic space shows its character, which is blank"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},

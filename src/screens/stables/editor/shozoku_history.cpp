@@ -170,7 +170,8 @@ void history_draw(std::int32_t rikisi, const PagedList& list, const std::vector<
                   const std::string& failure, bool white) {
   ClearDrawScreen();
   DrawBox(463, 43, 639, 367, colour_black(), 1);
-  DrawString(187, 404, ui(kText.help), colour_text());
+  // In the small font, so that a failure line at 417 stays clear of it.
+  DrawStringToHandle(187, 404, ui(kText.help), colour_text(), font_small);
   for (int n = 0; n < list.per_page; ++n) {
     const std::int32_t item = paged_list_item(list, first, n);
     if (item < 0) break;
