@@ -74,7 +74,7 @@ inline void small_world() {
   own_heya = 0;
   year = 3;
   month = 5;
-  day = 1;
+  day = 11;  // a tournament day, as a running world is saved
   heya_member_count_rebuild();
   heya_members_rebuild();
 }
