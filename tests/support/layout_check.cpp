@@ -111,6 +111,12 @@ const Allowance kAllowances[] = {
      {331, 239, 483, 367},
      "the wrestler page's portrait box (355, 239)-(483, 367), drawn after the normal/training switch, covers the "
      "right end of its \"training\" label as the page lays them out"},
+    {Fault::overlap,
+     {477, 528},
+     {6429, 6435},
+     {3, 3, 637, 21},
+     "the training pages draw their titles (facilities, supplements, amounts, abilities) in the tab row of the "
+     "standard frame, over the tab captions"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},
