@@ -123,6 +123,18 @@ const Allowance kAllowances[] = {
      {0, 400, 640, 426},
      "the past-bout page's third control line (y 400, small font) reaches 2 pixels into its first help line "
      "(y 410) as the page lays them out"},
+    {Fault::empty_click,
+     {0, 0},
+     {0, 0},
+     {187, 55, 216, 148},
+     "the pairing screen's three detail fields, drawn only while the pairing changes are on, answer their clicks "
+     "in either case: the values changed are written and shown once the changes are on"},
+    {Fault::crossing,
+     {891, 892},
+     {0, 0},
+     {187, 355, 637, 368},
+     "the promotion screen's kadoban row (label and value at y 355, 12 pixels) reaches one pixel into the main "
+     "area's border as the screen lays it out"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},
