@@ -94,8 +94,10 @@ int pair_choice(int yes, int no) {
   }
 }
 
-// A refusal over the shop page: the red line and its second line, then a press.
+// A refusal over the shop page: the page's message lines blanked, the red
+// line and its second line in their place, then a press.
 int refusal_show(int red, const std::string& second) {
+  DrawBox(187, 369, 637, 477, colour_black(), kFilled);
   DrawString(187, 369, ui(red), colour_warning());
   DrawString(187, 385, second.c_str(), colour_text());
   present_frame();

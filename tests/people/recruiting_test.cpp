@@ -53,6 +53,11 @@ class Recruiting : public PeopleTest {
     PeopleTest::SetUp();
     fonts_create();
     click_tables_fill();
+    // The page arrows' pictures, and the take/skip line as long as the game's,
+    // so that each answers where it shows.
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    testing_support::set_entry(11340, "E11340 Take him                Skip him");
     members_move(1, 0, 3);
     memberships_rebuild();
     heya_table[0].points = 1000;

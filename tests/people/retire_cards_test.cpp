@@ -350,6 +350,8 @@ class RetirePrompt : public RetireCards {
  protected:
   void SetUp() override {
     RetireCards::SetUp();
+    // The answers line as long as the game's: both answers on it, each where it answers.
+    testing_support::set_entry(4071, "E4071 Retire him          Go back");
     selected_rikisi = kW;
     game_mode[kGameModePlayMode] = 2;
   }
@@ -382,7 +384,7 @@ TEST_F(RetirePrompt, RetiringShowsTheCareerCardAndEndsWithoutSaving) {
     unsigned colour;
   };
   for (const Line l : {Line{"E4069", 369, GetColor(190, 190, 190)}, Line{"E4070", 385, GetColor(190, 190, 190)},
-                       Line{"E4071", 449, GetColor(0, 230, 0)}}) {
+                       Line{ui(4071), 449, GetColor(0, 230, 0)}}) {
     const auto d = std::find_if(frames[0].begin(), frames[0].end(), [&](const auto& x) { return x.text == l.text; });
     ASSERT_NE(d, frames[0].end()) << l.text;
     EXPECT_EQ(d->x, 187);

@@ -116,6 +116,30 @@ const Allowance kAllowances[] = {
      {0, 0},
      {470, 125, 487, 142},
      "the kanji keyboard's key for the ideographic space shows its character, which is blank"},
+    {Fault::overlap,
+     {477, 528},
+     {6429, 6435},
+     {3, 3, 637, 21},
+     "the training pages draw their titles (facilities, supplements, amounts, abilities) in the tab row of the "
+     "standard frame, over the tab captions"},
+    {Fault::overlap,
+     {8826, 8853},
+     {8951, 8951},
+     {0, 400, 640, 426},
+     "the past-bout page's third control line (y 400, small font) reaches 2 pixels into its first help line "
+     "(y 410) as the page lays them out"},
+    {Fault::empty_click,
+     {0, 0},
+     {0, 0},
+     {187, 55, 216, 148},
+     "the pairing screen's three detail fields, drawn only while the pairing changes are on, answer their clicks "
+     "in either case: the values changed are written and shown once the changes are on"},
+    {Fault::crossing,
+     {891, 892},
+     {0, 0},
+     {187, 355, 637, 368},
+     "the promotion screen's kadoban row (label and value at y 355, 12 pixels) reaches one pixel into the main "
+     "area's border as the screen lays it out"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},
@@ -338,7 +362,16 @@ void check_crossing(const Shown& s) {
   }
 }
 
+// The same text drawn again a pixel or two away in another colour: its
+// shadow, one look with it.
+bool shadow(const t::DrawnText& a, const t::DrawnText& b) {
+  constexpr int kShadowReach = 2;
+  return a.text == b.text && a.size == b.size && a.vertical == b.vertical && a.color != b.color &&
+         std::abs(a.x - b.x) <= kShadowReach && std::abs(a.y - b.y) <= kShadowReach;
+}
+
 void check_overlap(const Shown& under, const Shown& over) {
+  if (shadow(under.text, over.text)) return;
   const Box m = meet(under.box, over.box);
   if (m.empty() || !shows(m, under.seq, std::numeric_limits<long>::max())) return;
   report(Fault::overlap, "texts overlap: " + describe(under) + " and " + describe(over), {&under, &over}, {},

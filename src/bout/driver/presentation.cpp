@@ -61,11 +61,10 @@ std::size_t fitting_head(const std::string& text, int width) {
 }
 
 void line_draw(const StripLine& l) {
-  constexpr int kRightEdge = 637;
   std::string rest = l.text;
   int y = l.y;
-  while (l.x + GetDrawStringWidth(rest.c_str(), -1) > kRightEdge) {
-    const std::size_t head = fitting_head(rest, kRightEdge - l.x);
+  while (l.x + GetDrawStringWidth(rest.c_str(), -1) > kStripRight) {
+    const std::size_t head = fitting_head(rest, kStripRight - l.x);
     DrawString(l.x, y, rest.substr(0, head).c_str(), l.colour);
     rest.erase(0, head);
     y += kLineStep;
@@ -134,12 +133,15 @@ struct ChargeSide {
   int notice_y, power_y, aim_y;
 };
 
-// Every notice of one side is drawn at the same place, in event order.
+// Every notice of one side is drawn at the same place, in event order, each
+// on its line blanked first: the last one shows.
 void charge_side_draw(const ChargeSide& s) {
   const std::array<std::uint8_t, 4> happened = {s.events.raised, s.events.softened, s.events.changed,
                                                 s.events.henka_barred};
   for (std::size_t i = 0; i < happened.size(); ++i) {
-    if (happened[i] == 1) line_draw(strip(s.notice_y, entry_with(s.notice_first + 2 * static_cast<int>(i), name(s.slot))));
+    if (happened[i] != 1) continue;
+    DrawBox(kStripX, s.notice_y, kStripRight, s.notice_y + kLineStep, colour_black(), 1);
+    line_draw(strip(s.notice_y, entry_with(s.notice_first + 2 * static_cast<int>(i), name(s.slot))));
   }
   const int power = s.power >= 0 && s.power <= 2 ? s.power : 3;
   const int aim = s.nerai >= 0 && s.nerai <= 3 ? s.nerai : 4;

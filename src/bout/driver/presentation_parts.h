@@ -13,6 +13,7 @@ namespace bout_present {
 inline constexpr int kStripX = 187;  // the message strip's lines
 inline constexpr int kStripY = 369;
 inline constexpr int kLineStep = 16;
+inline constexpr int kStripRight = 637;  // the strip's right edge
 inline constexpr UiRect kBoutArea{187, 120, 637, 366};
 // The ring-name captions at the top of the bout view, clickable.
 inline constexpr UiRect kNameCaptionA{187, 40, 267, 56};

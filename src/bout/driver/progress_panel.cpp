@@ -94,8 +94,11 @@ void fast_forward_status_screen() {
   for (;;) {
     if (!status_picture_draw(kStatusPictures[0])) return;
     const unsigned green = colour_choice();
-    DrawString(187, 440, ui(kPromptLine1), green);
-    DrawString(75, 460, ui(kPromptLine2), green);
+    // The prompt goes over the picture, each line on its own place blanked.
+    for (const auto& [x, y, entry] : {std::array{187, 440, kPromptLine1}, std::array{75, 460, kPromptLine2}}) {
+      DrawBox(x, y, x + GetDrawStringWidth(ui(entry), -1), y + GetFontSize(), colour_black(), 1);
+      DrawString(x, y, ui(entry), green);
+    }
     if (!esc_prompt_present()) return;
     const int answer = esc_prompt_number();
     if (answer < 0) return;

@@ -331,9 +331,12 @@ void progress_review_draw(const ReviewEntries& e, const YearLeader& leader) {
     const TournamentWinnerRow& w = last_tournament_winner;
     put(10, 117, kRight, grey, e.tournament_winner, rank_class_name(w.nameid), w.sikona.data(), w.heya_name.data());
   }
-  if (leader.read)
+  if (leader.read) {
+    // The year's leader takes the champion's line: blanked first, it shows alone.
+    DrawBox(10, 117, kRight + 1, 133, colour_black(), kFilled);
     put(10, 117, kRight, grey, leader.tied ? e.year_leader_tied : e.year_leader, leader.wins, leader.sikona.data(),
         leader.age, leader.heya_name.data());
+  }
   DrawString(30, 135, ui(e.then_top_header), grey);
   DrawString(30, 414, ui(e.then_own_header), grey);
   if (prev_banduke_loaded) {

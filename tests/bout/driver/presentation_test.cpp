@@ -87,6 +87,7 @@ TEST_F(MessageWaitTest, LastsTheWaitUnlessAProceedInputComesAfterARelease) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
+    layout_check(false);  // the wait is timed over an empty picture, not a screen
     auto_advance_wait_ms = kWait;
     c.input();
     CheckHitKeyAll();  // the game has looked: a key down now is held from before
@@ -227,6 +228,7 @@ TEST_F(ChargeMenuTest, BothSidesChooseAFirstAndEachMenuNamesItsChooser) {
 
 TEST_F(ChargeMenuTest, TheRingNameOpensThePanelViewAndTheMenuIsDrawnAgain) {
   rec(kA).sousaflag = 1;
+  rec(kA).kansenflag = 1;  // a watched bout: its view shows the captions clicked
   keep_frames();
   const auto key = [](int k) { return [k] { t::queue_key_press(k); }; };
   // a's name, back, an aim; b's name from the kind menu, back, a kind.

@@ -25,6 +25,9 @@ class BalanceSheet : public settings_test::SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
+    // The sheet's formats show their values, as in the game: each cell and
+    // range answers where its value is drawn.
+    ASSERT_TRUE(echo_formats("balance_sheet"));
     blsettei = kBlsetteiDefault;
     bout_rand_range_copy();
   }
