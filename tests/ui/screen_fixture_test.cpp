@@ -198,7 +198,7 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
     }
   };
   ui_panel_frame_draw();
-  text(200, 100, 101);
+  text(300, 100, 101);  // clear of the allow-list's regions
   text(3, 97, 102);  // the label of the button table's first row
   DrawLine(300, 200, 340, 200, GetColor(190, 190, 190));
   DrawBox(400, 200, 420, 210, GetColor(0, 230, 0), 1);
@@ -209,7 +209,7 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
     std::vector<std::string> failures;
   };
   const Case cases[] = {
-      {{205, 100}, {190, 95, 210, 105}, {}},  // a text
+      {{305, 100}, {290, 95, 310, 105}, {}},  // a text
       {{315, 200}, {310, 195, 320, 205}, {}},  // a line
       {{415, 205}, {410, 205, 430, 215}, {}},  // a box
       {{150, 105}, {92, 97, 183, 114}, {}},    // the row's right slot, its label in the left one
@@ -222,11 +222,11 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
     expect_failures(failures_of([&] { ui_rect_clicked(c.rect); }), c.failures);
   }
   // The text blanked in black before the next picture.
-  blank(200, 100, 300, 116);
+  blank(300, 100, 400, 116);
   ScreenFlip();
-  press_at(205, 105);
-  expect_failures(failures_of([] { ui_rect_clicked(200, 100, 210, 110); }),
-                  {"a click is answered at (200, 100)-(210, 110)"});
+  press_at(305, 105);
+  expect_failures(failures_of([] { ui_rect_clicked(300, 100, 310, 110); }),
+                  {"a click is answered at (300, 100)-(310, 110)"});
   // After a kit reset the picture the check holds is no longer the screen's.
   plat::test::reset();
   ASSERT_EQ(DxLib_Init(), 0);
