@@ -121,7 +121,8 @@ TEST_F(SaveScreen, WithAGameTheWaysBackLeadToTheSeason) {
 }
 
 TEST_F(SaveScreen, SavingWritesTheWorldAndEnds) {
-  game_state = 21;  // the mark of the season screen the player left
+  game_state = 21;  // the mark of the season screen the player left ...
+  day = 26;         // ... after the last day, as a load accepts it
   year = 12;
   memoryfusokuflag = 1;  // memory-short mode: aidata/now/ stays as it was
   // Held all the same, so that only the mode keeps them from being written.
@@ -264,6 +265,7 @@ TEST_F(SaveScreen, AnInterruptedSaveLeavesOneWholeSet) {
   auto save_set = [&](const SaveSet& set, const std::function<void(int)>& stop) {
     save_image_apply(world.data());
     game_state = kGameStateRunning;
+    day = 11;  // a tournament day, the calendar a running world is loaded with
     year = set.year;
     for (const auto& ref : kScoreTables) std::memset(*ref.table, set.fill, ref.bytes);
     file_set_step_hook = stop;
