@@ -121,9 +121,10 @@ TEST_F(SaveScreen, WithAGameTheWaysBackLeadToTheSeason) {
 }
 
 TEST_F(SaveScreen, SavingWritesTheWorldAndEnds) {
-  game_state = 21;  // the mark of the season screen the player left ...
-  day = 26;         // ... after the last day, as a load accepts it
+  game_state = 21;  // the mark of the season screen the player left
   year = 12;
+  month = 5;  // after a tournament's last day, where that screen is shown
+  day = 26;
   memoryfusokuflag = 1;  // memory-short mode: aidata/now/ stays as it was
   // Held all the same, so that only the mode keeps them from being written.
   for (const auto& ref : kScoreTables) ASSERT_TRUE(learning_table_take(ref));
@@ -265,8 +266,9 @@ TEST_F(SaveScreen, AnInterruptedSaveLeavesOneWholeSet) {
   auto save_set = [&](const SaveSet& set, const std::function<void(int)>& stop) {
     save_image_apply(world.data());
     game_state = kGameStateRunning;
-    day = 11;  // a tournament day, the calendar a running world is loaded with
     year = set.year;
+    month = 5;  // a tournament day, as a running world is saved
+    day = 11;
     for (const auto& ref : kScoreTables) std::memset(*ref.table, set.fill, ref.bytes);
     file_set_step_hook = stop;
     plat::test::queue_click(kRow1X, kRow1Y);
