@@ -287,9 +287,13 @@ void directors_draw(State& s, const Tables& t, const TableTexts& tx) {
   }
 }
 
+// The faction-count lines that fit above the bottom row's captions (y 463):
+// y 60 to 440.
+constexpr int kCountLines = 20;
+
 void counts_draw(const Browser& b, const Tables& t, const TableTexts& tx) {
   int j = 0;
-  for (int f = 0; f < kItimonCount; ++f) {
+  for (int f = 0; f < kItimonCount && j < kCountLines; ++f) {
     const ItimonRecord& it = (*t.itimon)[static_cast<std::size_t>(f)];
     if (it.omo_heyaID == -1) continue;
     std::int32_t marked = 0, all = 0;

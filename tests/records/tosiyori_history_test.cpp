@@ -224,6 +224,24 @@ TEST_F(History, DirectorsRuleAndFactionCounts) {
   EXPECT_TRUE(last_has(fmt(3950, 1, 3), 90, 80));
 }
 
+// With every faction live the counts stop above the bottom row's captions:
+// twenty lines, the last at y 440.
+TEST_F(History, FactionCountsStopAtTheScreensFoot) {
+  for (int f = 0; f < kItimonCount; ++f) {
+    text_field_set(itimon_table[static_cast<std::size_t>(f)].itimon_name, ("F" + std::to_string(f)).c_str());
+    itimon_table[static_cast<std::size_t>(f)].omo_heyaID = static_cast<std::int8_t>(f);
+  }
+  click(128, 470);  // faction counts
+  back();
+  run(true);
+  EXPECT_TRUE(last_has(fmt(299, "F19"), 0, 440));
+  for (const DrawnText& d : frames.back()) {
+    if (d.x == 0 || d.x == 90) {
+      EXPECT_LE(d.y, 440) << d.text;
+    }
+  }
+}
+
 // A past view across a file boundary of a sparse archive, out-of-range ids
 // in a snapshot, and "now" back to the live table.
 TEST_F(History, SnapshotsAcrossAFileBoundary) {

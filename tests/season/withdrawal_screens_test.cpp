@@ -188,7 +188,9 @@ class WithdrawalHistory : public WithdrawalScreens {
     set_entry(10007, "M %s");
     set_entry(10008, "N %d %d %s %d %d %s");
     set_entry(10009, "Z %d %d %s %d %s");
-    set_entry(10010, "P %d");
+    // The page line as the game's: its arrow marks stand over the two page
+    // buttons.
+    set_entry(10010, "<<    P %3d      >>");
     for (int c = 0; c < 10; ++c) std::snprintf(banduke_name[static_cast<std::size_t>(c)].data(), 12, "K%d", c);
   }
   void history_write(int slot, int rows) {
@@ -200,6 +202,11 @@ class WithdrawalHistory : public WithdrawalScreens {
       bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
     }
     folder.write_file("data/dat/kyuujou" + std::to_string(slot) + ".dat", bytes);
+  }
+  static std::string page_line(int page) {
+    char s[32];
+    std::snprintf(s, sizeof s, "<<    P %3d      >>", page);
+    return s;
   }
   static std::string row_text(int i) {
     const KyuujouEntry e = row(i, i % 2 == 0 ? i % 17 + 1 : 0);
@@ -244,9 +251,9 @@ TEST_F(WithdrawalHistory, FifteenRowsAPageInBothFormsTurnedByTheArrows) {
   ASSERT_EQ(frames.size(), 4u);
   EXPECT_TRUE(frame_has(frames[0], "T Sho", 240, 24));
   EXPECT_EQ(rows_shown(frames[0], 20), range(0, 14));
-  EXPECT_TRUE(frame_has(frames[0], "P 1", 200, 350));
+  EXPECT_TRUE(frame_has(frames[0], page_line(1), 200, 350));
   EXPECT_EQ(rows_shown(frames[1], 20), range(15, 19));
-  EXPECT_TRUE(frame_has(frames[1], "P 2", 200, 350));
+  EXPECT_TRUE(frame_has(frames[1], page_line(2), 200, 350));
   EXPECT_EQ(rows_shown(frames[2], 20), std::vector<int>{});
   EXPECT_EQ(rows_shown(frames[3], 20), range(15, 19));
   EXPECT_EQ(kyuujou_page, 1);
@@ -270,7 +277,7 @@ TEST_F(WithdrawalHistory, ThePageIsKeptForTheNextWrestlerAndStaysWithinItsHundre
   click_button_a(0);
   kyuujou_history_show(6);
   EXPECT_EQ(kyuujou_page, 99);
-  EXPECT_TRUE(frame_has(frames.back(), "P 100", 200, 350));
+  EXPECT_TRUE(frame_has(frames.back(), page_line(100), 200, 350));
 
   kyuujou_page = 0;
   plat::test::queue_click(210, 358);
@@ -286,7 +293,7 @@ TEST_F(WithdrawalHistory, AnEmptyFileIsAnEmptyListAndAMissingOneItsMessageThenTh
   click_button_a(0);
   kyuujou_history_show(3);
   ASSERT_EQ(frames.size(), 1u);
-  EXPECT_TRUE(frame_has(frames[0], "P 1", 200, 350));
+  EXPECT_TRUE(frame_has(frames[0], page_line(1), 200, 350));
   EXPECT_EQ(find_at(187, 44), nullptr);
   EXPECT_EQ(find_at(187, 369), nullptr);
   EXPECT_EQ(game_state, kGameStateRunning);
@@ -297,7 +304,7 @@ TEST_F(WithdrawalHistory, AnEmptyFileIsAnEmptyListAndAMissingOneItsMessageThenTh
   kyuujou_history_show(7);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_TRUE(frame_has(frames[0], "M data/dat/kyuujou7.dat", 187, 369));
-  EXPECT_TRUE(frame_has(frames[1], "P 1", 200, 350));
+  EXPECT_TRUE(frame_has(frames[1], page_line(1), 200, 350));
   EXPECT_EQ(game_state, kGameStateRunning);
 }
 

@@ -1,7 +1,8 @@
 // The layout check of the screen fixture: each presented picture is rebuilt
 // from the kit's drawing record (what is still visible of each text after the
 // boxes and pictures drawn over it), and every click rectangle in which a hit
-// test finds the press is held against the picture presented last. The
+// test finds the press is held against the picture presented last (in the
+// synthetic table, with each text of an entry as long as its real words). The
 // texts' geometry is checked only while the real text table is loaded: the
 // synthetic one's texts are not as long as the real ones.
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -262,17 +265,23 @@ std::size_t after_conversions(const std::string& format) {
   return end;
 }
 
+// The entry whose text the screen passed (its text or format), or -1.
+int source_entry(const char* source) {
+  const auto at = reinterpret_cast<std::uintptr_t>(source);
+  const auto base = reinterpret_cast<std::uintptr_t>(ui_text.data());
+  if (at >= base && at < base + sizeof ui_text && (at - base) % kUiTextBytes == 0) {
+    return static_cast<int>((at - base) / kUiTextBytes);
+  }
+  return -1;
+}
+
 // The entry a text was drawn from: the one its source (the text or format
 // the screen passed) lies at the start of; else the entries whose text is
 // the drawn text, or a format whose text before its first conversion begins
 // the drawn text and whose text after its last one ends it (a format of
 // conversions only would fit any text and names none).
 std::vector<int> entries_of(const Shown& shown) {
-  const auto at = reinterpret_cast<std::uintptr_t>(shown.source);
-  const auto base = reinterpret_cast<std::uintptr_t>(ui_text.data());
-  if (at >= base && at < base + sizeof ui_text && (at - base) % kUiTextBytes == 0) {
-    return {static_cast<int>((at - base) / kUiTextBytes)};
-  }
+  if (const int n = source_entry(shown.source); n >= 0) return {n};
   const std::string& text = shown.text.text;
   std::vector<int> found;
   for (int n = 0; n < kUiTextEntries && found.size() < 4; ++n) {
@@ -385,31 +394,86 @@ void check_picture(const Cover& picture, const Shown& text) {
          {picture.box}, t::present_count() + 1);
 }
 
+// Calls `f(double_byte, blank)` for each character of a CP932 text; the
+// blanks are the half-width space and the full-width one.
+template <typename F>
+void each_char(const std::string& s, F f) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const bool double_byte = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < s.size();
+    const bool blank = c == ' ' || (double_byte && c == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x40);
+    f(double_byte, blank);
+    i += double_byte ? 2 : 1;
+  }
+}
+
 // The box of what a text inks: its leading and trailing blanks (the
 // half-width space, half the size wide, and the full-width one, the whole
 // size) draw nothing, as where a screen pads a text to place its words.
 Box inked(const t::DrawOp& op) {
   const Box b{op.x1, op.y1, op.x2, op.y2};
   if (op.text.vertical) return b;
-  const std::string& s = op.text.text;
   const int size = op.text.size;
   int lead = 0, trail = 0;  // the blanks' widths before the first and after the last inked character
   bool inked_yet = false;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const bool double_byte = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < s.size();
-    const bool half_blank = c == ' ';
-    const bool full_blank = double_byte && c == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x40;
-    if (half_blank || full_blank) {
-      (inked_yet ? trail : lead) += half_blank ? size / 2 : size;
+  each_char(op.text.text, [&](bool double_byte, bool blank) {
+    if (blank) {
+      (inked_yet ? trail : lead) += double_byte ? size : size / 2;
     } else {
       inked_yet = true;
       trail = 0;
     }
-    i += double_byte ? 2 : 1;
-  }
+  });
   if (!inked_yet) return {b.x1, b.y1, b.x1, b.y2};
   return {b.x1 + lead, b.y1, std::max(b.x1 + lead, b.x2 - trail), b.y2};
+}
+
+// In the "E<n>" table a text is as long as its number, so the clicks are
+// held against a text of an entry as far as its real words would reach:
+// for each entry, the longer of its two supplied texts up to the last inked
+// character, in half-width widths (a double-byte character two), a format's
+// conversions counted as written.
+int reach_units(const std::string& s) {
+  int units = 0, reach = 0;
+  each_char(s, [&](bool double_byte, bool blank) {
+    units += double_byte ? 2 : 1;
+    if (!blank) reach = units;
+  });
+  return reach;
+}
+
+const std::vector<int>& supplied_reach() {
+  static const std::vector<int> reach = [] {
+    std::vector<int> r(kUiTextEntries, 0);
+    for (const char* lang : {"eng", "jpn"}) {
+      const std::filesystem::path dir = std::filesystem::path(SORELUND_SOURCE_DIR) / "assets/text" / lang;
+      std::error_code ec;
+      for (const auto& file : std::filesystem::directory_iterator(dir, ec)) {
+        if (file.path().extension() != ".tsv") continue;
+        std::ifstream in(file.path());
+        std::string line;
+        while (std::getline(in, line)) {
+          const std::size_t tab = line.find('\t');
+          if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+          const int n = std::atoi(line.c_str());
+          if (n < 0 || n >= kUiTextEntries) continue;
+          const int units = reach_units(plat::cp932_from_utf8(line.substr(tab + 1)));
+          r[static_cast<std::size_t>(n)] = std::max(r[static_cast<std::size_t>(n)], units);
+        }
+      }
+    }
+    return r;
+  }();
+  return reach;
+}
+
+// What a text shows to the clicks: its inked box, and in the "E<n>" table
+// for a text of an entry as far as the entry's supplied texts reach.
+Box click_reach(const t::DrawOp& op, const Box& ink, bool synthetic) {
+  const int n = synthetic && !op.text.vertical ? source_entry(op.source) : -1;
+  if (n < 0) return ink;
+  const int x2 = op.x1 + supplied_reach()[static_cast<std::size_t>(n)] * op.text.size / 2;
+  return {ink.x1, ink.y1, std::max(ink.x2, x2), ink.y2};
 }
 
 bool same_text(const t::DrawnText& a, const t::DrawnText& b) {
@@ -421,6 +485,7 @@ void take(const std::vector<t::DrawOp>& ops) {
   State& s = state();
   std::size_t new_texts = s.texts.size();
   std::size_t new_covers = s.covers.size();
+  const bool synthetic = texts_synthetic();
   for (const t::DrawOp& op : ops) {
     const long seq = ++s.seq;
     const Box b{op.x1, op.y1, op.x2, op.y2};
@@ -468,14 +533,14 @@ void take(const std::vector<t::DrawOp>& ops) {
           break;
         }
         s.texts.push_back({op.text, op.source, ink, seq});
-        content_fill(ink, 1);
+        content_fill(click_reach(op, ink, synthetic), 1);
         break;
       }
     }
   }
   s.presented = true;
   s.clicks_seen.clear();
-  if (texts_synthetic()) return;
+  if (synthetic) return;
   for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
     if (!shows(s.texts[i].box, s.texts[i].seq, std::numeric_limits<long>::max())) continue;
     check_crossing(s.texts[i]);

@@ -107,7 +107,8 @@ void check_format_mismatches();
 // hit test finds the press fails when the picture presented before shows
 // nothing inside (a box or picture over the whole screen or a whole panel,
 // and a box in black, count as nothing): every place that answers a click
-// shows something there.
+// shows something there. In the "E<n>" table a text of an entry counts as
+// reaching as far as the longer of its supplied texts would.
 //
 // What the game draws so on purpose is listed with its reason in
 // layout_check.cpp.

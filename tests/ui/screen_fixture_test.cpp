@@ -200,6 +200,9 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
   ui_panel_frame_draw();
   text(300, 100, 101);  // clear of the allow-list's regions
   text(3, 97, 102);  // the label of the button table's first row
+  // A choice line over two click rectangles: in this table "E6287", its
+  // supplied texts reach 36 half-widths (288 pixels), to x 488.
+  text(200, 130, 6287);
   DrawLine(300, 200, 340, 200, GetColor(190, 190, 190));
   DrawBox(400, 200, 420, 210, GetColor(0, 230, 0), 1);
   ScreenFlip();
@@ -216,6 +219,9 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
       {{50, 310}, {20, 300, 80, 316},          // only the button field's box
        {"a click is answered at (20, 300)-(80, 316) (inclusive), where nothing is drawn"}},
       {{500, 300}, {600, 400, 620, 420}, {}},  // a rectangle the press is not in
+      {{480, 135}, {475, 130, 485, 146}, {}},  // where the choice line's real words reach
+      {{495, 135}, {490, 130, 505, 146},       // past them
+       {"a click is answered at (490, 130)-(505, 146) (inclusive), where nothing is drawn"}},
   };
   for (const Case& c : cases) {
     press_at(c.press.x, c.press.y);

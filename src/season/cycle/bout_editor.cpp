@@ -242,18 +242,21 @@ Press rows_press() {
     if (window_gone_check()) return kGone;
     for (const Side side : {kFirst, kSecond}) {
       const PlaceText& p = kPlaces[at(side)];
+      // Only a place that takes or gives a wrestler answers the press: one
+      // that would refuse the hand is drawn empty.
+      const bool takes = !hand_full() && takeable(side, b);
+      const bool gives = hand_full() && accepts(side, b, torikumi_edit_hand);
+      if (!takes && !gives) continue;
       if (ui_rect_clicked(p.x1, row_y(r), p.x2, row_y(r) + 16) != 1) continue;
       std::int32_t& w = place(side, b);
-      if (!hand_full() && takeable(side, b)) {
+      if (takes) {
         torikumi_edit_hand = w;
         w = kEmpty;
-        return kActed;
-      }
-      if (hand_full() && accepts(side, b, torikumi_edit_hand)) {
+      } else {
         w = torikumi_edit_hand;
         torikumi_edit_hand = kEmpty;
-        return kActed;
       }
+      return kActed;
     }
   }
   return kNothing;

@@ -93,6 +93,7 @@ struct EditCase {
 };
 
 TEST_F(BoutEditor, TakesPlacesAndParks) {
+  layout_check(true);  // a refused place answers no click
   const std::vector<std::array<int, 2>> card_bouts = {{0, 1}, {2, 3}, {4, 5}, {8, kA}};
   const std::vector<EditCase> cases = {
       {"the first wrestler taken", {first_of(0)}, {{kE, 1}, {2, 3}, {4, 5}, {8, kA}}, 0, {}},

@@ -346,6 +346,7 @@ TEST_F(Bracket, TheOwnStableListShowsHowFarEachHasCome) {
 // pages, shown bouts; the texts fit the frame and take their arguments (the
 // fixture's checks at the end of the test).
 TEST_F(Champions, BothLanguagesFitOnEveryScreen) {
+  layout_check(true);  // the block labels within their column
   auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
