@@ -143,6 +143,30 @@ const Allowance kAllowances[] = {
      {187, 355, 637, 368},
      "the promotion screen's kadoban row (label and value at y 355, 12 pixels) reaches one pixel into the main "
      "area's border as the screen lays it out"},
+    {Fault::overlap,
+     {4904, 4915},
+     {4904, 4915},
+     {0, 0, 40, 480},
+     "the progress screen's review draws a wrestler's retired mark "
+     "and then his champion's or prize mark over it at one place"},
+    {Fault::overlap,
+     {9546, 9557},
+     {9546, 9557},
+     {0, 0, 40, 480},
+     "the progress panel's review (its first texts) draws a wrestler's retired mark "
+     "and then his champion's or prize mark over it at one place"},
+    {Fault::overlap,
+     {5303, 5314},
+     {5303, 5314},
+     {0, 0, 40, 480},
+     "the progress panel's review (its second texts) draws a wrestler's retired mark "
+     "and then his champion's or prize mark over it at one place"},
+    {Fault::overlap,
+     {5405, 5416},
+     {5405, 5416},
+     {0, 0, 40, 480},
+     "the progress panel's review (its third texts) draws a wrestler's retired mark "
+     "and then his champion's or prize mark over it at one place"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},
