@@ -136,14 +136,25 @@ std::int32_t nouryoku_shown(const NouryokuBlock& n, int column) {
 }
 
 void aite_lists_rebuild() {
+  // The ranked slots once for all rows; each row then marks its opponents in
+  // slot order and gathers them in ranking order without a branch. Only the
+  // first n entries of a row are written: the rest keep what they held.
+  std::array<std::int32_t, kRikisiCount> ranked{};
+  std::size_t ranked_count = 0;
+  for_each_ranked([&](std::int32_t s) { ranked[ranked_count++] = s; });
+  std::array<std::uint8_t, kRikisiCount> met{};
+  std::array<std::int32_t, kRikisiCount> list{};
   for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
     const RikisiRecord& r = rikisi_table[w];
-    std::int32_t n = 0;
-    for_each_ranked([&](std::int32_t s) {
-      const auto i = static_cast<std::size_t>(s);
-      if (r.aite_win[i] > 0 || r.aite_lost[i] > 0) aite_list[w][static_cast<std::size_t>(n++)] = s;
-    });
-    aite_list_count[w] = n;
+    for (std::size_t i = 0; i < met.size(); ++i) met[i] = (r.aite_win[i] > 0) | (r.aite_lost[i] > 0);
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < ranked_count; ++k) {
+      const std::int32_t s = ranked[k];
+      list[n] = s;
+      n += met[static_cast<std::size_t>(s)];
+    }
+    std::copy_n(list.begin(), n, aite_list[w].begin());
+    aite_list_count[w] = static_cast<std::int32_t>(n);
     aite_select[w] = aite_list[w][0];
   }
 }
