@@ -70,7 +70,9 @@ int deep_load() {
 }
 
 int deep_save() {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDeepFileBytes));
+  // Written at every day's end: one buffer serves every write, so that a
+  // megabyte is not mapped and cleared anew each time.
+  static std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDeepFileBytes));
   std::uint8_t* p = bytes.data();
   for_each_weight([&](double& w) {
     le::put_f64(p, w);
