@@ -141,6 +141,15 @@ TEST_F(DerivedLists, OpponentListsFollowTheRankingAndKeepTheRestOfEachRow) {
   EXPECT_EQ(aite_list[1][0], 2);
   EXPECT_EQ(aite_list_count[2], 0);
   EXPECT_EQ(aite_select[2], 9999);  // an empty row selects what its first entry held
+
+  // A slot at two positions is listed at both.
+  banduke_order[4] = 705;
+  aite_lists_rebuild();
+  ASSERT_EQ(aite_list_count[0], 4);
+  EXPECT_EQ(aite_list[0][0], 705);
+  EXPECT_EQ(aite_list[0][1], 706);
+  EXPECT_EQ(aite_list[0][2], 705);
+  EXPECT_EQ(aite_list[0][3], 0);
 }
 
 TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
