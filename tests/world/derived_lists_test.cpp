@@ -129,13 +129,14 @@ TEST_F(DerivedLists, OpponentListsFollowTheRankingAndKeepTheRestOfEachRow) {
   r.aite_lost[9] = 0;
   rikisi_table[1].aite_win[2] = INT32_MAX;
 
+  // Row w's count and entries, and the entry after them.
+  const auto row = [](std::size_t w, std::size_t entries) {
+    return std::vector<std::int32_t>(aite_list[w].begin(), aite_list[w].begin() + static_cast<std::ptrdiff_t>(entries));
+  };
   aite_lists_rebuild();
 
   EXPECT_EQ(aite_list_count[0], 3);
-  EXPECT_EQ(aite_list[0][0], 705);
-  EXPECT_EQ(aite_list[0][1], 706);
-  EXPECT_EQ(aite_list[0][2], 0);
-  EXPECT_EQ(aite_list[0][3], 9999);
+  EXPECT_EQ(row(0, 4), (std::vector<std::int32_t>{705, 706, 0, 9999}));
   EXPECT_EQ(aite_select[0], 705);
   EXPECT_EQ(aite_list_count[1], 1);
   EXPECT_EQ(aite_list[1][0], 2);
@@ -145,11 +146,8 @@ TEST_F(DerivedLists, OpponentListsFollowTheRankingAndKeepTheRestOfEachRow) {
   // A slot at two positions is listed at both.
   banduke_order[4] = 705;
   aite_lists_rebuild();
-  ASSERT_EQ(aite_list_count[0], 4);
-  EXPECT_EQ(aite_list[0][0], 705);
-  EXPECT_EQ(aite_list[0][1], 706);
-  EXPECT_EQ(aite_list[0][2], 705);
-  EXPECT_EQ(aite_list[0][3], 0);
+  EXPECT_EQ(aite_list_count[0], 4);
+  EXPECT_EQ(row(0, 4), (std::vector<std::int32_t>{705, 706, 705, 0}));
 }
 
 TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {

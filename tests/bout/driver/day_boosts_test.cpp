@@ -27,6 +27,15 @@ class DayBoosts : public DayTest {
       r.nouryoku.sutamina_na = 90;
     }
   }
+  // Tables that give every stage of the raise something to do.
+  void every_stage_set() {
+    mahou_table.fill(173);
+    intiki_table.fill(9);
+    sanyaku_basho[kA] = sanyaku_basho[kB] = 2;
+    rec(kA).banduke_nameid = 0;
+    for (int e = 0; e < 38; ++e) keiko_plan[kA][e] = keiko_plan[kB][e] = e;
+    blsettei[30] = 3;
+  }
 };
 
 TEST_F(DayBoosts, TheTablesStartAtTheirDefaultFilesValues) {
@@ -95,12 +104,7 @@ TEST_F(DayBoosts, StablematesEachTakeTheirOwnPlanRow) {
 }
 
 TEST_F(DayBoosts, RestorePutsBothRecordsBackByteForByte) {
-  mahou_table.fill(173);
-  intiki_table.fill(9);
-  sanyaku_basho[kA] = sanyaku_basho[kB] = 2;
-  rec(kA).banduke_nameid = 0;
-  for (int e = 0; e < 38; ++e) keiko_plan[kA][e] = keiko_plan[kB][e] = e;
-  blsettei[30] = 3;
+  every_stage_set();
   const RikisiRecord a = rec(kA);
   const RikisiRecord b = rec(kB);
   bout_abilities_raise(kA, kB);
@@ -119,12 +123,7 @@ TEST_F(DayBoosts, RestorePutsBothRecordsBackByteForByte) {
 // both records back byte for byte after a bout that changed their abilities,
 // leaving the bout screen's copies alone.
 TEST_F(DayBoosts, TheUnseenPairRaisesAndRestoresAsTheWholePair) {
-  mahou_table.fill(173);
-  intiki_table.fill(9);
-  sanyaku_basho[kA] = 2;
-  rec(kA).banduke_nameid = 0;
-  for (int e = 0; e < 38; ++e) keiko_plan[kA][e] = keiko_plan[kB][e] = e;
-  blsettei[30] = 3;
+  every_stage_set();
   const RikisiRecord a = rec(kA);
   const RikisiRecord b = rec(kB);
   bout_abilities_raise(kA, kB);
