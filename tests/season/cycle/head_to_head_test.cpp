@@ -253,7 +253,8 @@ TEST_F(HeadToHead, RequestAnswers) {
 namespace {
 
 // Both languages: every picture and answer drawn with the real texts stays
-// inside the frame and takes its arguments (the fixture's checks at the end).
+// inside the frame, takes its arguments and passes the layout check, the
+// offer answered by clicks on its two answers.
 TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
   fonts_create();
   basho_count = 2;
@@ -266,12 +267,22 @@ TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
     ASSERT_TRUE(folder.copy_supplied(lang)) << "build 'supplied' first";
     langmode = std::string(lang).find("eng") != std::string::npos ? 1 : 0;
     ASSERT_EQ(ui_text_load(), 0);
+    // Each answer's word lies inside the rectangle that answers it: Accept
+    // in (0,419)-(100,435), Decline in (160,419)-(300,435).
+    for (int e : {579, 585}) {
+      const std::string answers = ui(e);
+      const std::size_t gap = answers.find(' '), second = answers.find_first_not_of(' ', gap);
+      ASSERT_NE(second, std::string::npos) << e;
+      EXPECT_LE(GetDrawStringWidth(answers.substr(0, gap).c_str(), -1), 100) << e;
+      EXPECT_GE(GetDrawStringWidth(answers.substr(0, second).c_str(), -1), 160) << e;
+      EXPECT_LE(GetDrawStringWidth(answers.c_str(), -1), 300) << e;
+    }
     for (int credit : {0, 1}) {
-      for (int key : {kKeyY, kKeyEnter}) {
+      for (const Point answer : {Point{24, 427}, Point{200, 427}}) {
         heya_table[kX].offer_balance[own_heya] = credit;
         heya_table[kX].points = 200;
         heya_table[own_heya].points = 10000;
-        press(key);
+        click(answer);
         press(kKeyEnter);
         bout_offer_show(kA, kB, w, l);
         check_drawn_text();
