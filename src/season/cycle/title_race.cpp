@@ -92,7 +92,7 @@ bool own_stable_screen(const char* picture, int first, std::int32_t slot) {
 // A line of the award screens, right of the picture from x 347: in the
 // screen's size, or smaller when the names it holds would carry it past the
 // right edge.
-constexpr int kAwardX = 347, kRightEdge = 640;
+constexpr int kAwardX = 347, kRightEdge = 637;  // the main area's right edge
 void award_line(int y, const std::string& text) { fitted_string(kAwardX, y, kRightEdge, text, colour_text()); }
 
 // A cup screen's four entries e .. e+3 (title, record, origin, prize).

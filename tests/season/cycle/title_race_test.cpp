@@ -494,3 +494,37 @@ TEST_F(TitleRace, RaceListFitsInBothLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+// The race list and every award picture of the last day, in both languages
+// on the world with the longest data: a group for each loss count, the
+// champion the lowest maegashira (number 17) of the player's stable, its
+// congratulation and the special prizes' own-stable pictures, a prize nobody
+// won, ties in the lower divisions, and a play-off.
+TEST_F(TitleRace, EveryPictureAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    fast_forward_mode = 1;
+    for (RikisiRecord& r : rikisi_table) r.heyaID = 0;  // every award is the player's stable's
+    day = 20;
+    for (int p = 0; p < kMakuutiCount; ++p) record(p, 10 - p % 8, p % 8);
+    press(KEY_INPUT_RETURN);
+    yuushouarasoihyoji();
+    EXPECT_EQ(game_state, kGameStateRunning);
+    day = 25;
+    for (const bool playoff : {false, true}) {
+      SCOPED_TRACE(playoff ? "play-off" : "alone");
+      for (int p = 0; p < kRikisiCount; ++p) record(p, 7, 8);
+      record(39, playoff ? 14 : 15, playoff ? 1 : 0);
+      if (playoff) record(2, 14, 1);
+      for (int n = 0; n < 20; ++n) press(KEY_INPUT_RETURN);  // the race, each award and congratulation
+      yuushouarasoihyoji();
+      EXPECT_EQ(game_state, kGameStateRunning);
+      EXPECT_EQ(yuushou_rikisi[0], slot(39));
+    }
+  });
+}
+
+}  // namespace
