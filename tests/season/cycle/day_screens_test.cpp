@@ -549,7 +549,8 @@ namespace {
 // The hub and the results in every view, with the pictures, in both
 // languages on the world with the longest data: the first day, a middle day
 // and the last; twenty members of the player's stable; every page of a list
-// of 45 bouts with an absent opponent, a rematch and a default win.
+// of 45 bouts with an absent opponent, a rematch and a default win; the
+// list's names at its size.
 TEST_F(DayScreens, EveryViewAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
     ASSERT_TRUE(folder.copy_supplied("graph"));
@@ -577,7 +578,15 @@ TEST_F(DayScreens, EveryViewAsAPlayerSeesIt) {
           if (view == kDayViewList)
             for (int k = 0; k < 3; ++k) press(KEY_INPUT_UP);
           tab(1);
+          plat::test::clear_drawn_text();
           screen();
+          // The list's ranked names keep its size: a rank name too long for
+          // the place gives way to the short label.
+          for (const DrawnText& t : plat::test::drawn_text()) {
+            if (view == kDayViewList && (t.x == 279 || t.x == 264 || t.x == 462) && t.y > 40 && t.y < 360) {
+              EXPECT_EQ(t.size, 12) << t.text;
+            }
+          }
         }
       }
     }
