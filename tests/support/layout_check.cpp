@@ -167,6 +167,12 @@ const Allowance kAllowances[] = {
      {0, 0, 40, 480},
      "the progress panel's review (its third texts) draws a wrestler's retired mark "
      "and then his champion's or prize mark over it at one place"},
+    {Fault::empty_click,
+     {0, 0},
+     {0, 0},
+     {556, 77, 636, 317},
+     "the side panel's day rows of a past tournament answer a right click for the replay on a day without a bout, "
+     "whose row shows nothing there: the bout reader then tells that none was recorded"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},

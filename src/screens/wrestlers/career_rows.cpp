@@ -76,7 +76,6 @@ void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colo
 }
 
 void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji) {
-  const SmallFont small;
   if (suuji >= 2) {
     DrawFormatString(x, y, colour, ui(first_entry), rank_name(nameid), suuji);
   } else {
@@ -85,7 +84,6 @@ void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, 
 }
 
 void tournament_text_draw(int x, int y, unsigned colour, int first_entry, int flag, std::int32_t wins) {
-  const SmallFont small;
   if (flag == 0) {
     DrawString(x, y, ui(first_entry), colour);
   } else if (flag >= 7 && flag <= 9) {

@@ -48,12 +48,14 @@ void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colo
 const char* rank_name(int nameid);
 // A rank by its number at (x, y): first_entry with (rank name, suuji) when
 // suuji is 2 or more, first_entry + 1 with the rank name when it is 1, else
-// first_entry + 2 with the rank name.
+// first_entry + 2 with the rank name. At the present font size, as the
+// labels around it.
 void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji);
 
 // The champions-tournament stage at (x, y) by tournament_flag: 0 first_entry;
 // 7, 8, 9 first_entry + 2, + 3, + 4; above 9 first_entry + 5 with `wins`
-// (tournament_win); any other value first_entry + 1 with the flag.
+// (tournament_win); any other value first_entry + 1 with the flag. At the
+// present font size.
 void tournament_text_draw(int x, int y, unsigned colour, int first_entry, int flag, std::int32_t wins);
 
 // The elder-name class from cateyouken's eight thresholds.

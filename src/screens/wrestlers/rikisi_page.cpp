@@ -383,12 +383,13 @@ void rikisi_page_draw(std::int32_t rikisi) {
   tabs_draw(rikisi);
   if (gone()) return;
   header_draw(rikisi, tally);
+  // The caption buttons go under the card's lines, which reach their lower edge.
+  captions_draw(rikisi);
+  if (gone()) return;
   if (rikisi_profile_draw(rikisi, 0) == 0) return;
   SetFontSize(kSmallFont);
   list_draw(rikisi_list_mode, tally);
   if (!record_view_draw(rikisi)) return;
-  captions_draw(rikisi);
-  if (gone()) return;
   practice_line_draw(rikisi);
   SetFontSize(kBodyFont);
   explanations_draw(rikisi);

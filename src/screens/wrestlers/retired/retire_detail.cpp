@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/paths.h"
@@ -99,7 +100,7 @@ void frame_draw() {
 }
 
 void fixed_texts_draw() {
-  DrawString(187, 450, ui(kBackCaptionStrip), colour_choice());
+  DrawStringToHandle(187, 450, ui(kBackCaptionStrip), colour_choice(), font_small);
   DrawStringToHandle(230, 5, ui(kRightPanelCaption), colour_text(), font_small);
   if (retire_list_mode == 2) DrawStringToHandle(187, 369, ui(kRankedListNote), colour_text(), font_small);
   DrawStringToHandle(187, 430, ui(kListHelp), colour_text(), font_small);
@@ -181,11 +182,16 @@ void absences_read() {
 }
 
 // The elders' snapshot of the ranking list after his retirement tournament.
+// A snapshot that cannot be read is told on the strip's note lines, over
+// the notes of the tab drawn after the read (tabs 2 and 5 tell their own).
+std::string snapshot_notice;
+
 void snapshot_read() {
+  snapshot_notice.clear();
   retire_snapshot = {};
   const std::int64_t k = std::int64_t{retire_record.retire_year} * 6 + retire_record.retire_month / 2 - 5;
   if (k < 0) {
-    DrawFormatString(187, 417, colour_text(), ui(kSnapshotMissing), 0);
+    snapshot_notice = format_checked(ui(kSnapshotMissing), {FormatArg(0)});
     return;
   }
   const std::int64_t f = k / kTosiyoriSnapshotsPerFile;
@@ -193,7 +199,7 @@ void snapshot_read() {
   const std::string path = tosiyori_archive_path(file + 1);
   std::FILE* in = file < kTosiyoriArchiveFiles ? plat::open_file(path.c_str(), "rb") : nullptr;
   if (in == nullptr) {
-    DrawFormatString(187, 417, colour_text(), ui(file == 0 ? kSnapshotFirstFailed : kSnapshotLaterFailed), file);
+    snapshot_notice = format_checked(ui(file == 0 ? kSnapshotFirstFailed : kSnapshotLaterFailed), {FormatArg(file)});
     return;
   }
   std::vector<std::uint8_t> bytes(kTosiyoriSnapshotBytes);
@@ -201,7 +207,7 @@ void snapshot_read() {
   const bool whole = std::fseek(in, at, SEEK_SET) == 0 && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
   std::fclose(in);
   if (!whole) {
-    DrawFormatString(187, 417, colour_text(), ui(kSnapshotMissing), file);
+    snapshot_notice = format_checked(ui(kSnapshotMissing), {FormatArg(file)});
     return;
   }
   fields_read(tosiyori_snapshot_fields(), &retire_snapshot, bytes.data());
@@ -345,8 +351,10 @@ void tab1_draw() {
   n.sutamina = peak.sutamina;
   const std::int32_t style = retire_kiroku_record.sakusen;
   if (style >= 0 && style < kStyleRows) {
-    DrawFormatStringToHandle(310, 86, colour_text(), font_small, ui(11589),
-                             waza_pattern_table.names[static_cast<std::size_t>(style)].data());
+    retire_small_fitted(
+        310, 86, 465,
+        format_checked(ui(11589), {FormatArg(waza_pattern_table.names[static_cast<std::size_t>(style)].data())}),
+        colour_text());
   }
   ability_column_draw(187, kAbilityColumn0, n);
   ability_column_draw(287, kAbilityColumn1, n);
@@ -387,6 +395,11 @@ Drawn draw_once(int mode, std::int32_t position) {
   if (retire_detail_tab == 1) tab1_draw();
   else if (retire_detail_tab >= 2 && !retire_tab_page_draw(retire_detail_tab)) return Drawn::again;
   if (retire_detail_tab != 2 && retire_detail_tab != 5 && !retire_side_view_draw(retire_side_view)) return Drawn::again;
+  // Tabs 2 and 5 tell their own files' state on those lines.
+  if (!snapshot_notice.empty() && retire_detail_tab != 2 && retire_detail_tab != 5) {
+    retire_notes_clear();
+    DrawStringToHandle(187, 417, snapshot_notice.c_str(), colour_text(), font_small);
+  }
   buttons_draw();
   return window_gone_check() ? Drawn::failed : Drawn::ok;
 }
@@ -462,4 +475,13 @@ int retirerikisi_detail_show(std::int32_t pos_all, std::int32_t pos_jiheya, std:
   Drawn d = draw_once(mode, position);
   for (int again = 0; again < 4 && d == Drawn::again; ++again) d = draw_once(mode, position);
   return d == Drawn::ok ? 1 : 0;
+}
+
+void retire_notes_clear() { DrawBox(184, 404, 637, 430, colour_black(), 1); }
+
+void retire_small_fitted(int x, int y, int right, const std::string& text, unsigned colour) {
+  const int size = GetFontSize();
+  SetFontSize(12);
+  fitted_string(x, y, right, text, colour);
+  SetFontSize(size);
 }

@@ -21,6 +21,7 @@
 #include "screens/wrestlers/banzuke/banduke_current.h"
 #include "screens/wrestlers/banzuke/banduke_tab.h"
 #include "screens/wrestlers/banzuke/banzuke_fixture.h"
+#include "ui/assets.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class BandukeTabTest : public BanzukeTest {
     banduke_tab_run();
     const int pictures = static_cast<int>(frames.size());
     restart_kit();  // the queue ran dry: the kit counts its window as gone
+    assets_load();
     keep_frames();
     return pictures;
   }
