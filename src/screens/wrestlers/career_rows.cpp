@@ -10,6 +10,7 @@
 #include "screens/wrestlers/tournament_rows.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ PanelCell panel_cell_left(int j) {
 PanelCell panel_cell_right(int j) {
   const auto e = static_cast<std::size_t>(2 * j + 1);
   return {button_table_b.left[e], button_table_b.top[e]};
+}
+
+void panel_label_draw(int j, const char* text, unsigned colour) {
+  const SmallFont small;
+  const PanelCell l = panel_cell_left(j);
+  fitted_string(l.x, l.y, panel_cell_right(j).x, text, colour);
 }
 
 void side_panel_draw(int view, int first_label) {

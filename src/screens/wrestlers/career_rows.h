@@ -15,6 +15,9 @@ struct PanelCell {
 };
 PanelCell panel_cell_left(int j);
 PanelCell panel_cell_right(int j);
+// The label of row j's left cell in the small font, smaller where it would
+// reach the row's right cell (its value).
+void panel_label_draw(int j, const char* text, unsigned colour);
 
 // The side panel (465,60)-(636,365) filled in the side-panel colour, the tab
 // of view `view` (0-4) filled at (466 + 34 view, 45)-(500 + 34 view, 61), the

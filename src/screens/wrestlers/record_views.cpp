@@ -168,8 +168,8 @@ constexpr std::array<int, 10> kPlainFigureRows = {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}
 constexpr std::array<int, 3> kLateFigureRows = {12, 13, 14};
 
 void figure_draw(const FigureRow& f, int i, std::int32_t rikisi) {
-  const PanelCell l = panel_cell_left(i + 2), v = panel_cell_right(i + 2);
-  DrawString(l.x, l.y, ui(f.label), colour_black());
+  const PanelCell v = panel_cell_right(i + 2);
+  panel_label_draw(i + 2, ui(f.label), colour_black());
   DrawFormatString(v.x, v.y, colour_black(), ui(f.value), f.of(rikisi));
 }
 
@@ -252,8 +252,7 @@ bool record_view_figures_draw(std::int32_t rikisi) {
   for (std::size_t k = 0; k < kLateFigures.size(); ++k) figure_draw(kLateFigures[k], kLateFigureRows[k], rikisi);
   const unsigned black = colour_black();
   const auto label = [&](int i, int entry) {
-    const PanelCell l = panel_cell_left(i + 2);
-    DrawString(l.x, l.y, ui(entry), black);
+    panel_label_draw(i + 2, ui(entry), black);
     return panel_cell_right(i + 2);
   };
   const PanelCell entered = label(1, 7043);

@@ -338,10 +338,7 @@ int figure_label(int k) { return kFigure + 2 * k + (k > 10 ? 2 : 0); }
 
 void figures_draw() {
   // Each label ends before its value's cell.
-  for (int k = 0; k < 16; ++k) {
-    const PanelCell l = panel_cell_left(k + 2);
-    retire_small_fitted(l.x, l.y, panel_cell_right(k + 2).x, ui(figure_label(k)), colour_black());
-  }
+  for (int k = 0; k < 16; ++k) panel_label_draw(k + 2, ui(figure_label(k)), colour_black());
   if (!retire_kiroku_found) {
     detail_pick_cate = 0;
     return;
