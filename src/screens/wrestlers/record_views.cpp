@@ -211,7 +211,8 @@ bool record_view_head_to_head_draw(std::int32_t rikisi) {
   const bool known = rikisi_slot_valid(o);
   DrawString(468, 61, ui(7024), colour_black());
   if (known) {
-    DrawFormatString(484, 61, colour_choice(), ui(7025), text_of(ring_name_of(o)).c_str());
+    // Black, as the panel's other lines: green does not read on the green panel.
+    DrawFormatString(484, 61, colour_black(), ui(7025), text_of(ring_name_of(o)).c_str());
     DrawFormatString(468, 77, colour_black(), ui(7026), r.aite_win[at(o)], r.aite_lost[at(o)]);
   }
   DrawString(468, 93, ui(7027), colour_text());

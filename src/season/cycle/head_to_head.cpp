@@ -78,12 +78,14 @@ void favours_draw(std::int32_t a, std::int32_t b) {
   const HeyaRecord& own = heya_table[at(own_heya)];
   const HeyaRecord& ha = heya_table[at(rec(a).heyaID)];
   const std::int32_t balance = ha.offer_balance[at(own_heya)];
+  // Each line ends before its card's wrestler number (x 170 and 529).
   if (own.offer_flag == 1 && ha.offer_flag == 1 && balance != 0) {
-    DrawFormatString(0, 72, grey(), ui(599), stable_name(a).c_str(), balance);
+    fitted_string(0, 72, 169, format_checked(ui(599), {FormatArg(stable_name(a).c_str()), FormatArg(balance)}), grey());
   } else {
-    DrawFormatString(0, 72, grey(), ui(own.offer_flag == 1 ? 598 : 600), stable_name(a).c_str());
+    fitted_string(0, 72, 169, format_checked(ui(own.offer_flag == 1 ? 598 : 600), {FormatArg(stable_name(a).c_str())}),
+                  grey());
   }
-  DrawFormatString(359, 72, grey(), ui(600), stable_name(b).c_str());
+  fitted_string(359, 72, 528, format_checked(ui(600), {FormatArg(stable_name(b).c_str())}), grey());
 }
 
 void middle_draw(std::int32_t b) {

@@ -133,8 +133,12 @@ void offer_screen_draw(std::int32_t a, std::int32_t b, bool credit, bool again) 
     DrawFormatString(0, 385, colour_text(), ui(578 + shift), x_name.c_str());
   } else {
     DrawFormatString(0, 385, colour_text(), ui(575 + shift), x_name.c_str());
-    DrawFormatString(0, 401, colour_text(), ui(576 + shift), price_a);
-    DrawFormatString(0, 417, colour_text(), ui(577 + shift), price_a);
+    // The sentence's second half follows its first on one line: the line
+    // below would run under the Accept and Decline buttons at y 419.
+    const std::string first = format_checked(ui(576 + shift), {FormatArg(price_a)});
+    DrawString(0, 401, first.c_str(), colour_text());
+    fitted_string(GetDrawStringWidth(first.c_str(), -1) + 8, 401, 637,
+                  format_checked(ui(577 + shift), {FormatArg(price_a)}), colour_text());
   }
   DrawString(0, 419, ui(579 + shift), colour_choice());
   DrawString(0, 459, ui(again ? 586 : 4290), colour_text());

@@ -253,8 +253,10 @@ TEST_F(HeadToHead, RequestAnswers) {
 namespace {
 
 // Both languages: every picture and answer drawn with the real texts stays
-// inside the frame and takes its arguments (the fixture's checks at the end).
+// inside the frame, takes its arguments (the fixture's checks at the end) and
+// passes the layout check.
 TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
+  layout_check(true);
   fonts_create();
   basho_count = 2;
   results_file_write(2);
