@@ -92,6 +92,11 @@ void frame_draw() {
     DrawStringToHandle(kListModeLabelX[static_cast<std::size_t>(i)], 63, ui(kListModeLabel + i), colour_text(), font_small);
   }
   side_panel_draw(retire_side_view, kViewTabLabel);
+  // The corner arrows before the side view's rows, which run beside them.
+  if (retire_detail_tab != 2 && retire_detail_tab != 5 && retire_side_view >= 0 && retire_side_view <= 2) {
+    ui_corner_prev_arrow_draw();
+    ui_corner_next_arrow_draw();
+  }
   for (int t = 0; t < 6; ++t) {
     const bool shown = t == retire_detail_tab;
     DrawString(kTabCaptionX[static_cast<std::size_t>(t)], 387, ui(kTabCaption + 2 * t + (shown ? 0 : 1)),
@@ -108,10 +113,6 @@ void fixed_texts_draw() {
 
 void buttons_draw() {
   ui_panel_caption_button_draw();
-  if (retire_detail_tab != 2 && retire_detail_tab != 5 && retire_side_view >= 0 && retire_side_view <= 2) {
-    ui_corner_prev_arrow_draw();
-    ui_corner_next_arrow_draw();
-  }
   ui_panel_prev_arrow_draw();
   ui_panel_next_arrow_draw();
   DrawString(74, 27, ui(kBackCaption), colour_choice());
@@ -271,7 +272,8 @@ void tab0_draw() {
   detail_pick_tosiyori_row = elder;
   if (elder >= 0) {
     const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(elder)];
-    DrawFormatString(187, 344, grey, ui(11562), t.jinbou, t.tosiyori_name.data());
+    // Left of the side panel (x 463), which would cut it.
+    fitted_string(187, 344, 462, format_checked(ui(11562), {FormatArg(t.jinbou), FormatArg(t.tosiyori_name.data())}), grey);
   } else {
     DrawString(187, 344, ui(11563), grey);
   }
@@ -436,16 +438,20 @@ std::int32_t retired_rate_tenths(std::int32_t wins, std::int32_t losses) {
 void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence_days,
                                std::int32_t absence_days_makuuti, const CareerLineTexts& texts) {
   const unsigned grey = colour_text();
+  // Each line ends left of the side panel.
+  const auto line = [grey](int y, const std::string& text) { fitted_string(187, y, 465, text, grey); };
   DrawString(187, 104, ui(texts.rank_label), grey);
   rank_text_draw(299, 104, grey, texts.rank, r.saikoui_nameid, r.saikoui_suuji);
-  DrawFormatString(187, 124, grey, ui(texts.career), r.wintotal, r.losttotal, absence_days,
-                   retired_rate_tenths(r.wintotal, r.losttotal));
+  line(124, format_checked(ui(texts.career), {FormatArg(r.wintotal), FormatArg(r.losttotal), FormatArg(absence_days),
+                                              FormatArg(retired_rate_tenths(r.wintotal, r.losttotal))}));
   const std::int64_t makuuti = std::int64_t{r.makuuti_win} + r.makuuti_lost;
   if (makuuti >= 1) {
-    DrawFormatString(187, 144, grey, ui(texts.makuuti_rate), r.makuuti_win, r.makuuti_lost, absence_days_makuuti,
-                     retired_rate_tenths(r.makuuti_win, r.makuuti_lost));
+    line(144, format_checked(ui(texts.makuuti_rate),
+                             {FormatArg(r.makuuti_win), FormatArg(r.makuuti_lost), FormatArg(absence_days_makuuti),
+                              FormatArg(retired_rate_tenths(r.makuuti_win, r.makuuti_lost))}));
   } else {
-    DrawFormatString(187, 144, grey, ui(texts.makuuti), r.makuuti_win, r.makuuti_lost, absence_days_makuuti);
+    line(144, format_checked(ui(texts.makuuti),
+                             {FormatArg(r.makuuti_win), FormatArg(r.makuuti_lost), FormatArg(absence_days_makuuti)}));
   }
   DrawFormatString(187, 164, grey, ui(texts.makuuti_basho),
                    static_cast<std::int32_t>((makuuti + absence_days_makuuti) / 15));

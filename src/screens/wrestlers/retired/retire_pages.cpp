@@ -118,7 +118,10 @@ bool taisen_draw() {
     }
     if (told) return false;
   }
-  if (!taisen.stored) return true;
+  if (!taisen.stored) {
+    retire_page_strip_draw(std::string(), true, retire_taisen_page + 1);
+    return true;
+  }
   retire_taisen_count = static_cast<std::int32_t>(taisen.table.size());
   const std::int64_t first = std::int64_t{retire_taisen_page} * kTaisenPerPage;
   for (int s = 0; s < kTaisenPerPage && first + s < retire_taisen_count; ++s) {
@@ -156,7 +159,10 @@ bool absences_draw() {
   std::vector<KyuujouEntry> rows;
   const AbsenceTotals got = retired_absence_rows(retire_record.rikisiID, rows);
   if (got.status != AbsenceTotals::ok) {
-    if (!got.first_failure) return true;
+    if (!got.first_failure) {
+      retire_page_strip_draw(format_checked(ui(kAbsencePage), {FormatArg(kyuujou_page + 1)}), false, 0);
+      return true;
+    }
     const bool index = got.status == AbsenceTotals::index_missing;
     ClearDrawScreen();
     const std::string shown = path_shown(index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat);

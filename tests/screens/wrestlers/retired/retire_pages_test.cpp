@@ -31,6 +31,7 @@
 #include "screens/wrestlers/retired/retire_list.h"
 #include "screens/wrestlers/retired/retire_pages.h"
 #include "support/paced_input.h"
+#include "support/longest_world.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
@@ -580,6 +581,51 @@ TEST_F(RetirePages, BothLanguagesFitOnEveryTabAndView) {
     EXPECT_EQ(retire_detail_tab, 5);
     EXPECT_EQ(retire_side_view, 4);
   }
+}
+
+// The archive as a player sees it on the world with the longest data: the
+// three lists, every tab with every side view, the opponents' pages.
+TEST_F(RetirePages, EveryTabAndSideViewAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    std::vector<KyuujouEntry> absences;
+    for (int k = 0; k < 14; ++k) absences.push_back(absence_row(kShown, 3 + 2 * k, 15));
+    retirees_write(absences);
+    for (std::size_t i = 0; i < retirees.size(); ++i) {
+      RetireRikisiRecord& row = retirees[i].row;
+      text_field_set(row.sikona, longest_name(lang, static_cast<int>(i)));
+      text_field_set(row.heya_name, longest_name(lang, 100 + static_cast<int>(i)));
+      text_field_set(row.hometown, text_of(hometown_table[static_cast<std::size_t>(rikisi_table[0].hometown_no)]));
+      row.wintotal = row.losttotal = 9999;
+      row.tournament_flag = 7;
+    }
+    retired_archive_write(retirees);
+    retire_record = retirees[1].row;
+    std::vector<Block> blocks = career();
+    for (Block& b : blocks)
+      for (RikisibetuEntry& r : b.rows)
+        for (int d = 0; d < 4; ++d) {
+          std::strncpy(r.block.aite_sikona[d], longest_name(lang, d).c_str(), 11);
+        }
+    archive_write(blocks);
+    retire_h2h_opponent = 200;
+    game_state = kGameStateRunning;
+    retire_detail_tab = 0;
+    retire_side_view = 0;
+    for (const int mode : {0, 1, 2}) {
+      tap(30 + 60 * mode, 65);
+      for (int tab = 0; tab < 6; ++tab) {
+        tap(190 + 80 * tab, 395);
+        for (int v = 0; v < 5; ++v) tap(480 + 34 * v, 52);
+        tap(300, 355);  // a page on, where the tab has pages
+      }
+    }
+    click(90, 35);
+    retirerikisi_list_browse(-1);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    frame_keep(std::string("RetirePages.sweep_") + (lang == 0 ? "jpn" : "eng"));
+  });
 }
 
 }  // namespace
