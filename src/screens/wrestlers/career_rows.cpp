@@ -42,10 +42,14 @@ PanelCell panel_cell_right(int j) {
   return {button_table_b.left[e], button_table_b.top[e]};
 }
 
-void panel_label_draw(int j, const char* text, unsigned colour) {
+void small_fitted_string(int x, int y, int right, const std::string& text, unsigned colour) {
   const SmallFont small;
+  fitted_string(x, y, right, text, colour);
+}
+
+void panel_label_draw(int j, const char* text, unsigned colour) {
   const PanelCell l = panel_cell_left(j);
-  fitted_string(l.x, l.y, panel_cell_right(j).x, text, colour);
+  small_fitted_string(l.x, l.y, panel_cell_right(j).x, text, colour);
 }
 
 void side_panel_draw(int view, int first_label) {

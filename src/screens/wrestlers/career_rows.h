@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Row j's cells on the right side panel: P(j) the left one, Q(j) the right
 // one, the top-left corners of button_table_b entries 2j and 2j + 1.
@@ -15,6 +16,9 @@ struct PanelCell {
 };
 PanelCell panel_cell_left(int j);
 PanelCell panel_cell_right(int j);
+// Draws `text` (CP932) at (x, y) in the small font, or smaller where it
+// would reach past `right`; the font size is put back.
+void small_fitted_string(int x, int y, int right, const std::string& text, unsigned colour);
 // The label of row j's left cell in the small font, smaller where it would
 // reach the row's right cell (its value).
 void panel_label_draw(int j, const char* text, unsigned colour);

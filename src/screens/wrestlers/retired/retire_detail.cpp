@@ -353,7 +353,7 @@ void tab1_draw() {
   n.sutamina = peak.sutamina;
   const std::int32_t style = retire_kiroku_record.sakusen;
   if (style >= 0 && style < kStyleRows) {
-    retire_small_fitted(
+    small_fitted_string(
         310, 86, 465,
         format_checked(ui(11589), {FormatArg(waza_pattern_table.names[static_cast<std::size_t>(style)].data())}),
         colour_text());
@@ -484,10 +484,3 @@ int retirerikisi_detail_show(std::int32_t pos_all, std::int32_t pos_jiheya, std:
 }
 
 void retire_notes_clear() { DrawBox(184, 404, 637, 430, colour_black(), 1); }
-
-void retire_small_fitted(int x, int y, int right, const std::string& text, unsigned colour) {
-  const int size = GetFontSize();
-  SetFontSize(12);
-  fitted_string(x, y, right, text, colour);
-  SetFontSize(size);
-}

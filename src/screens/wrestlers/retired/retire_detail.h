@@ -78,8 +78,3 @@ int retirerikisi_detail_show(std::int32_t pos_all, std::int32_t pos_jiheya, std:
 // Blanks the strip's two note lines (y 404-429) for the notes and messages
 // of the page drawn there now, over those of the tab under it.
 void retire_notes_clear();
-
-// Draws `text` (CP932) at (x, y) in the small font, or smaller where it
-// would reach past `right` (the right panel begins at 465); the font size is
-// put back.
-void retire_small_fitted(int x, int y, int right, const std::string& text, unsigned colour);

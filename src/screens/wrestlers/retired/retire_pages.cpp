@@ -128,7 +128,7 @@ bool taisen_draw() {
     const TaisenEntry& e = taisen.table[at(first + s)];
     const int y = 110 + 16 * s;
     DrawFormatStringToHandle(187, y, colour_text(), font_small, ui(kTaisenRecord), e.win, e.lost);
-    retire_small_fitted(259, y, 465,
+    small_fitted_string(259, y, 465,
                           format_checked(ui(kTaisenName), {FormatArg(e.aite_sikona.data()),
                                                            FormatArg(e.aite_heya_name.data()), FormatArg(e.aite_id)}),
                           colour_text());
@@ -450,10 +450,10 @@ void retire_page_strip_draw(const std::string& line, bool number_box, std::int32
   if (line.empty()) {
     page_mark_draw(206, 350, 218, 362, true, c);
   } else {
-    retire_small_fitted(200, 350, 295, line, c);
+    small_fitted_string(200, 350, 295, line, c);
   }
   page_mark_draw(302, 350, 314, 362, false, c);
   if (!number_box) return;
   DrawBox(356, 350, 417, 363, c, 0);
-  retire_small_fitted(360, 350, 414, std::to_string(page), c);
+  small_fitted_string(360, 350, 414, std::to_string(page), c);
 }

@@ -125,7 +125,7 @@ void page_draw(const Profile& p) {
     const RetireRikisiRecord& r = p.record;
     const std::int64_t span = (std::int64_t{r.retire_year} * 12 + r.retire_month) - (std::int64_t{r.nyuumon_year} * 12 + r.nyuumon_month);
     // Small, and left of the corner arrows.
-    retire_small_fitted(
+    small_fitted_string(
         552, 64, 600,
         format_checked(ui(kPageLabel),
                        {FormatArg(retirerikisi_profile_page + 1),

@@ -237,4 +237,27 @@ TEST_F(ParamSheet, BothLanguagesFitOnEveryPage) {
   }
 }
 
+// The sheet with every parameter chosen, and the ring-name entry over it, on
+// the world with the longest data (three-digit abilities, the longest
+// hometown and names).
+TEST_F(ParamSheet, EveryPageAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    for (const int rinne : {0, 1}) {
+      rec(kSlot).rinne = static_cast<std::uint8_t>(rinne);
+      edited_flag = rinne;
+      for (int code = 0; code < 137; ++code) {
+        if (!param_code_selectable(code)) continue;
+        param_code = code;
+        rikisi_param_cursor_set(kSlot);
+        ClearDrawScreen();
+        rikisi_param_sheet_draw(kSlot);
+      }
+      testing_support::cancel();
+      t::queue_wait(1);
+      sikona_input_with_sheet(kSlot);
+    }
+    hometown_page_draw_edit();
+  });
+}
+
 }  // namespace
