@@ -55,6 +55,19 @@ class BandukeTabTest : public BanzukeTest {
     keep_frames();
     return pictures;
   }
+  // Every page of both views in both display modes, the archived one of
+  // tournament 1.
+  static void every_page_drawn() {
+    for (const std::int32_t mode : {1, 0}) {
+      game_mode[kGameModeBandukeView] = mode;
+      ASSERT_TRUE(banduke_layout_build());
+      for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll) ASSERT_TRUE(banduke_current_draw());
+      banduke_archive_pick = 1;
+      for (banduke_archive_scroll = 0; banduke_archive_scroll <= banduke_archive_row_count; ++banduke_archive_scroll)
+        banduke_archived_draw();
+      ASSERT_EQ(game_state, kGameStateRunning);
+    }
+  }
   void archived(int tournaments) {
     archive_make(tournaments);
     banduke_view_archived = 1;
@@ -302,17 +315,7 @@ TEST_F(BandukeTabTest, BothLanguagesFitOnEveryPage) {
     for (int h = 0; h < kHeyaCount; ++h)
       text_field_set(heya_name[static_cast<std::size_t>(h)], plat::cp932_from_utf8(jp ? "大日本山岳" : "Takanohana"));
     day = 25;
-    for (const std::int32_t mode : {1, 0}) {
-      game_mode[kGameModeBandukeView] = mode;
-      ASSERT_TRUE(banduke_layout_build());
-      for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll) ASSERT_TRUE(banduke_current_draw());
-      banduke_archive_pick = 1;
-      banduke_archive_scroll = 0;
-      banduke_archived_draw();
-      for (banduke_archive_scroll = 1; banduke_archive_scroll <= banduke_archive_row_count; ++banduke_archive_scroll)
-        banduke_archived_draw();
-      ASSERT_EQ(game_state, kGameStateRunning);
-    }
+    every_page_drawn();
     frames.clear();
   }
 }
@@ -329,15 +332,7 @@ TEST_F(BandukeTabTest, EveryViewAndPageAsAPlayerSeesIt) {
     ASSERT_EQ(banduke_archive_write(), 1);
     basho_count = 1;
     day = 25;
-    for (const std::int32_t mode : {1, 0}) {
-      game_mode[kGameModeBandukeView] = mode;
-      ASSERT_TRUE(banduke_layout_build());
-      for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll) ASSERT_TRUE(banduke_current_draw());
-      banduke_archive_pick = 1;
-      for (banduke_archive_scroll = 0; banduke_archive_scroll <= banduke_archive_row_count; ++banduke_archive_scroll)
-        banduke_archived_draw();
-      ASSERT_EQ(game_state, kGameStateRunning);
-    }
+    every_page_drawn();
     // The controls answered as a player clicks them: tabs, divisions, arrows.
     banduke_view_archived = 0;
     for (const Point p : {kArchivedTab, kCurrentTab}) click(p);
