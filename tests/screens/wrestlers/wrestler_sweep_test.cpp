@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/heya.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -68,6 +69,9 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
     show_other_heya_details = 1;
     const std::int32_t own = 1;  // a maegashira of stable 1
     own_heya = rikisi_table[static_cast<std::size_t>(own)].heyaID;
+    // The other stable's line tells the favours between the two stables.
+    heya_table[static_cast<std::size_t>(own_heya)].offer_flag = 1;
+    heya_table[static_cast<std::size_t>(rikisi_table[2].heyaID)].offer_balance[static_cast<std::size_t>(own_heya)] = -99;
     for (const int play : {0, 1}) {
       game_mode[kGameModePlayMode] = play;
       for (const std::int32_t w : {own, std::int32_t{2}}) {
