@@ -41,13 +41,14 @@ class WrestlerSweep : public ScreenTest {
 // Lines that end where a box drawn after them would cover their last
 // characters (the layout check counts what a box hides as not there): each
 // ability line before its column's training cell (a cell's "0" after "Leg
-// drive 12" read 120), the stable line before the wrestler's number and the
-// tactic line before the Plan button.
+// drive 12" read 120), the stable line before the wrestler's number, the
+// tactic line before the Plan button and the scores caption inside the
+// rectangle that answers it.
 void lines_end_before_their_neighbours() {
   struct Reach {
     int x, y, right;
   };
-  std::vector<Reach> reaches = {{187, 72, 357}, {235, 90, 425}, {187, 90, 425}};
+  std::vector<Reach> reaches = {{187, 72, 357}, {235, 90, 425}, {187, 90, 425}, {400, 230, 448}};
   for (int i = 0; i < kCardAbilityRows; ++i) {
     const CardAbilityRow p = card_ability_place(i);
     reaches.push_back({p.x, p.y, p.x + 71});

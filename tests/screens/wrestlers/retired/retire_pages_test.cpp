@@ -602,6 +602,9 @@ TEST_F(RetirePages, EveryTabAndSideViewAsAPlayerSeesIt) {
     }
     retired_archive_write(retirees);
     retire_record = retirees[1].row;
+    // He holds the first elder name, of the longest popularity.
+    tosiyori_table[0].geneki_rikisiID = kShown;
+    tosiyori_table[0].jinbou = 99999;
     std::vector<Block> blocks = career();
     for (Block& b : blocks)
       for (RikisibetuEntry& r : b.rows)
@@ -622,9 +625,17 @@ TEST_F(RetirePages, EveryTabAndSideViewAsAPlayerSeesIt) {
       }
     }
     click(90, 35);
+    plat::test::clear_drawn_text();
     retirerikisi_list_browse(-1);
     EXPECT_EQ(game_state, kGameStateRunning);
     frame_keep(std::string("RetirePages.sweep_") + (lang == 0 ? "jpn" : "eng"));
+    // Tab 0's career lines and elder line end left of the side panel, which
+    // is drawn after them and would cut them.
+    for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
+      if (d.x == 187 && (d.y == 124 || d.y == 144 || d.y == 344)) {
+        EXPECT_LE(d.x + d.width, 465) << plat::utf8_from_cp932(d.text);
+      }
+    }
   });
 }
 
