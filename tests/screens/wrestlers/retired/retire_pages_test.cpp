@@ -383,7 +383,9 @@ TEST_F(RetirePages, ViewThreeCategoriesAndTheMissingRecord) {
     retire_kiroku_record.losttotal = 2;
     retire_kiroku_extra = {c.sanyaku, c.makuuti, c.sekitori, 0, 0};
     t::clear_drawn_text();
+    SetFontSize(16);
     EXPECT_TRUE(retire_side_view_draw(3));
+    EXPECT_EQ(GetFontSize(), 16);  // put back for what the screen draws next (its Back caption)
     EXPECT_EQ(detail_pick_cate, c.cate);
     EXPECT_EQ(text_at(476, 63), c.label == 0 ? "" : entry_name(c.label));
     EXPECT_TRUE(drawn_at("E11775 42", 556, 77 + 16 * 11));
