@@ -45,6 +45,10 @@ constexpr std::array<TrainingMark, 5> kTrainingMarks = {{
     {6915, 187, 184}, {6916, 187, 200}, {6917, 187, 216}, {6918, 187, 232}, {6919, 287, 264},
 }};
 
+// An ability line's width: its column's training cell begins 71 pixels
+// after the line (x 258, 358, 458 for the columns at 187, 287, 387).
+constexpr int kAbilityWidth = 70;
+
 int portrait_handle = -1;  // the card's one portrait image
 
 // A new start of the kit holds no image of the card's.
@@ -89,23 +93,21 @@ void tactic_line_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a
   }
   if (form == nullptr) return;
   const SakusenRecord& s = sakusen_table[at(rikisi)];
-  const int x = a + form->x;
-  const unsigned grey = colour_text();
+  // Left of the Plan button at x 425.
+  const auto line = [&](int entry, const std::string& arg) {
+    fitted_string(a + form->x, 90, a + 424, format_checked(ui(entry), {FormatArg(arg.c_str())}), colour_text());
+  };
   switch (s.mode) {
     case sakusen_mode::kitei: {
       const bool known = r.sakusen >= 0 && r.sakusen < kStyleRows;
-      const std::string style = known ? text_of(waza_pattern_table.names[at(r.sakusen)]) : std::string();
-      DrawFormatString(x, 90, grey, ui(form->first_entry), style.c_str());
+      line(form->first_entry, known ? text_of(waza_pattern_table.names[at(r.sakusen)]) : std::string());
       break;
     }
-    case sakusen_mode::kset:
-      DrawFormatString(x, 90, grey, ui(form->first_entry + 1), sakusen_set_name_shown(k_name_table[at(rikisi)]).c_str());
-      break;
-    case sakusen_mode::sset: DrawFormatString(x, 90, grey, ui(form->first_entry + 2), sakusen_set_name_shown(s.s_name).c_str()); break;
+    case sakusen_mode::kset: line(form->first_entry + 1, sakusen_set_name_shown(k_name_table[at(rikisi)])); break;
+    case sakusen_mode::sset: line(form->first_entry + 2, sakusen_set_name_shown(s.s_name)); break;
     case sakusen_mode::gakushuu:
     case sakusen_mode::deep:
-      DrawFormatString(x, 90, grey, ui(form->first_entry + 3 + (s.mode - sakusen_mode::gakushuu)),
-                       text_of(ring_name_of(r)).c_str());
+      line(form->first_entry + 3 + (s.mode - sakusen_mode::gakushuu), text_of(ring_name_of(r)));
       break;
     default: break;
   }
@@ -116,18 +118,24 @@ void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a) 
   for (int i = 0; i < kCardAbilityRows; ++i) {
     const CardAbilityRow place = card_ability_place(i);
     const std::int32_t v = card_ability_value(rikisi, i);
+    // Each line ends before its column's training cell, so that a cell's
+    // value never reads as a further digit of the ability.
+    const auto line = [&](int entry, unsigned colour) {
+      fitted_string(a + place.x, place.y, a + place.x + kAbilityWidth, format_checked(ui(entry), {FormatArg(v)}),
+                    colour);
+    };
     if (!own) {
-      DrawFormatString(a + place.x, place.y, colour_text(), ui(kOtherEntry + i), v);
+      line(kOtherEntry + i, colour_text());
       continue;
     }
     const std::int32_t p = nouryoku_prev[at(rikisi)][at(i)];
     const int own_first = kOwnFirstEntry + 3 * i;
     if (p < v) {
-      DrawFormatString(a + place.x, place.y, colour_rise(), ui(own_first), v);
+      line(own_first, colour_rise());
     } else if (p > v) {
-      DrawFormatString(a + place.x, place.y, colour_fall(), ui(own_first + 1), v);
+      line(own_first + 1, colour_fall());
     } else {
-      DrawFormatString(a + place.x, place.y, colour_text(), ui(own_first + 2), v);
+      line(own_first + 2, colour_text());
     }
   }
 }
@@ -142,8 +150,10 @@ void training_marks_draw(const RikisiRecord& r, std::int32_t a) {
   const unsigned purple = colour_training_mark();
   for (const TrainingMark& m : kTrainingMarks) DrawString(a + m.x, m.y, ui(m.entry), purple);
   const NouryokuBlock& n = r.nouryoku;
-  DrawFormatString(a + 287, 328, purple, ui(6920), n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi);
-  DrawFormatString(a + 287, 344, purple, ui(6921), game_mode[kGameModeOwnKeikoLimit]);
+  // Two 12-pixel lines between the bonus line (y 312) and the page's
+  // normal/training switch (y 350).
+  DrawFormatString(a + 287, 325, purple, ui(6920), n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi);
+  DrawFormatString(a + 287, 337, purple, ui(6921), game_mode[kGameModeOwnKeikoLimit]);
 }
 
 // The window test between the card's steps: true (game_state 1) when gone.
@@ -164,6 +174,8 @@ std::int32_t card_ability_value(std::int32_t rikisi, int i) {
 std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a) {
   if (!rikisi_slot_valid(rikisi)) return 1;
   const RikisiRecord& r = rikisi_table[at(rikisi)];
+  // The portrait first: the card's lines beside it stay readable over it.
+  if (portrait_on == 1) portrait_draw(rikisi, r, a);
   SetFontSize(kBodyFont);
   DrawFormatString(a + 187, 56, colour_text(), ui(6712), hometown_row_name(r.hometown_no));
   stable_line_draw(r, a);
@@ -173,7 +185,6 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a) {
   tactic_line_draw(rikisi, r, a);
   abilities_draw(rikisi, r, a);
   DrawFormatString(a + 287, 312, colour_text(), ui(6914), houshoukin[at(rikisi)]);
-  if (portrait_on == 1) portrait_draw(rikisi, r, a);
   if (gone()) return 0;
   if (game_mode[kGameModePlayMode] == 1 && r.heyaID == own_heya) training_marks_draw(r, a);
   SetFontSize(kBodyFont);
