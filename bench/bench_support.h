@@ -22,6 +22,10 @@
 
 namespace bench_support {
 
+// The headless kit's drawn-text record serves only tests: a small one stays
+// in the caches (set once, before any benchmark runs).
+inline const bool kSmallTextRecord = (plat::test::drawn_text_limit(20000), true);
+
 // 2724 rows of 28 bytes: group 0 has 72 rows, groups 1-52 have 51 each.
 inline std::string hometown_dat() {
   std::string bytes(static_cast<std::size_t>(kHometownCount) * kHometownBytes, '\0');

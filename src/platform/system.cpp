@@ -1,5 +1,6 @@
 // Window and system calls of the kit, the choice of backend, the call and
 // drawn-text records and the present hooks.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -20,10 +21,10 @@ std::unique_ptr<Backend> g_backend;
 
 // Upper bounds of the drawn-text record and of the drawing record: a long
 // headless run would otherwise grow them without end. When full, the older
-// half is dropped. The text record is kept small enough to stay in the
-// processor's caches: a fast-forwarded run draws texts on every day, and a
-// record of megabytes made each new text a trip to memory.
-constexpr std::size_t kDrawnTextLimit = 20000;
+// half is dropped. The text record's bound can be set (drawn_text_limit):
+// the benchmarks keep it small enough to stay in the processor's caches, as
+// a record of megabytes made each new text of a fast-forward a trip to memory.
+std::size_t g_drawn_text_limit = 200000;
 constexpr std::size_t kDrawingOpLimit = 200000;
 constexpr std::size_t kPastRightEdgeLimit = 1000;
 
@@ -125,6 +126,8 @@ bool test::use_window_backend() {
 }
 void test::close_window() { kit().gone = true; }
 
+void test::drawn_text_limit(std::size_t texts) { g_drawn_text_limit = std::max<std::size_t>(texts, 2); }
+
 void test::time_kit_calls(bool on) { system_state().timing = on; }
 test::KitTimes test::kit_times() { return system_state().times; }
 
@@ -136,7 +139,7 @@ void record_call(const char* name) {
 void record_text(const char* text, int x, int y, unsigned int color, int size, bool vertical, int width) {
   if (text == nullptr || !backend().is_headless()) return;
   auto& drawn = system_state().drawn;
-  if (drawn.size() >= kDrawnTextLimit) drawn.erase(drawn.begin(), drawn.begin() + kDrawnTextLimit / 2);
+  if (drawn.size() >= g_drawn_text_limit) drawn.erase(drawn.begin(), drawn.begin() + g_drawn_text_limit / 2);
   drawn.push_back({text, x, y, color, size, vertical, width});
   auto& past = system_state().past_right_edge;
   if ((vertical ? x + size : x + width) > kScreenWidth && past.size() < kPastRightEdgeLimit) past.push_back(drawn.back());

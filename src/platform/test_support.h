@@ -114,6 +114,10 @@ const std::vector<DrawnText>& text_past_right_edge();
 void clear_text_past_right_edge();
 // True when some drawn text (UTF-8 compared after conversion) contains `utf8`.
 bool text_was_drawn(const std::string& utf8);
+// The drawn-text record's bound (200,000 unless set; kept across reset()):
+// when full, its older half is dropped. The benchmarks set a small one, as
+// the record serves only tests.
+void drawn_text_limit(std::size_t texts);
 
 // ---- drawing record ----------------------------------------------------------
 // While on, every operation on the back buffer since the last present, in
