@@ -120,12 +120,6 @@ const Allowance kAllowances[] = {
      {470, 125, 487, 142},
      "the kanji keyboard's key for the ideographic space shows its character, which is blank"},
     {Fault::overlap,
-     {477, 528},
-     {6429, 6435},
-     {3, 3, 637, 21},
-     "the training pages draw their titles (facilities, supplements, amounts, abilities) in the tab row of the "
-     "standard frame, over the tab captions"},
-    {Fault::overlap,
      {8826, 8853},
      {8951, 8951},
      {0, 400, 640, 426},
@@ -167,6 +161,12 @@ const Allowance kAllowances[] = {
      {0, 0, 40, 480},
      "the progress panel's review (its third texts) draws a wrestler's retired mark "
      "and then his champion's or prize mark over it at one place"},
+    {Fault::overlap,
+     {654, 654},
+     {kAnyText, kAnyText},
+     {476, 30, 637, 61},
+     "the per-stable settings draw the right column's caption (y 30, 16 pixels) one pixel into its first row "
+     "(y 45) as the screen lays them out"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},
