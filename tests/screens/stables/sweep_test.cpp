@@ -2,7 +2,7 @@
 // data under the layout check: the stables tab with its panel pages, the
 // per-stable settings and both grid pages, the faction list, the elder-stock
 // list on each kind of row with its row menu and choosers, and the own-stable
-// tab in both views.
+// tab in both views with the chooser drawn on it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -18,8 +18,10 @@
 #include "model/wrestler_page.h"
 #include "people/stable_counts.h"
 #include "platform/kit.h"
+#include "screens/stables/editor/factions.h"
 #include "screens/stables/editor/moving.h"
 #include "screens/stables/editor/reserve.h"
+#include "screens/stables/editor/row_menu.h"
 #include "screens/stables/links.h"
 #include "screens/stables/stable_screens.h"
 #include "stables_fixture.h"
@@ -68,6 +70,7 @@ class StablesSweep : public StableScreens {
     tap_centre(next.x1, next.y1, next.x2, next.y2);
   }
   static void panel_next_page() { tap_centre(296, 350, 320, 362); }
+  static void back() { tap_centre(5, 30, 85, 46); }  // a chooser's back
 };
 
 TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
@@ -114,9 +117,33 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
         tosiyori_list_run();
         keep("tosiyori_list." + std::to_string(row) + "." + std::to_string(play_mode));
       }
+    }
+    // The manual editors on the elder-stock list: the row menu of a master's
+    // stock, an attached elder's and a one-generation name; the elder-move
+    // chooser on the stable panel; the faction chooser; each left at once.
+    game_mode[kGameModePlayMode] = 0;
+    for (const int row : {0, kFirstOtherRow, 250}) {
+      tap_centre(100, 200, 180, 216);
+      tosiyori_row_menu_run(row);
+    }
+    back();
+    tosiyori_heya_move_choose(kFirstOtherRow);
+    back();
+    itimon_edit(1);
+    EXPECT_EQ(game_state, kGameStateRunning);  // every press answered: the input never ran out
+  });
+}
 
-      // The own-stable tab on a wrestler with an elder stock in view, both views.
+// The own-stable tab, whose picture is the wrestler page, in both views and
+// in both play modes, and the stock-reservation chooser drawn on it.
+TEST_F(StablesSweep, TheOwnStableTabAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    const auto keep = [&](const std::string& what) { frame_keep("StablesSweep." + what + (lang == 0 ? ".jpn" : ".eng")); };
+    elders_add(lang);
+    for (const std::int32_t play_mode : {0, 1}) {
+      game_mode[kGameModePlayMode] = play_mode;
       for (const std::int32_t view : {0, 1}) {
+        SCOPED_TRACE(play_mode * 10 + view);
         rikisi_page_training = view;
         selected_rikisi = 0;
         leave_by_tab();
@@ -126,13 +153,9 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
       }
     }
     game_mode[kGameModePlayMode] = 0;
-    // The choosers the editors open on the elder-stock list: moving an elder
-    // (on the stable panel) and reserving a stock for a wrestler (on the
-    // wrestler page), each left at once.
-    tap_centre(5, 30, 85, 46);
-    tosiyori_heya_move_choose(kFirstOtherRow);
-    tap_centre(5, 30, 85, 46);
+    back();
     tosiyori_kabu_reserve_for_rikisi(0);
+    EXPECT_EQ(game_state, kGameStateRunning);
   });
 }
 
