@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/system_tab.h"
 #include "model/heya.h"
@@ -12,6 +14,7 @@
 #include "model/world.h"
 #include "platform/test_support.h"
 #include "support/longest_world.h"
+#include "support/paced_input.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -46,6 +49,47 @@ TEST_F(SystemTabSweep, TheTabWithAWorldRunning) {
     game_state = kGameStateRunning;
     screen_id = ScreenId::system_tab;
     EXPECT_EQ(system_tab_draw(), 1);
+  });
+}
+
+
+// A point inside left-panel row k (left column) and menu row r.
+Point panel(int k) { return {10, 105 + 19 * k}; }
+Point menu(int r) { return {400, 58 + 24 * r}; }
+Point strip(int k) { return {400, 384 + 24 * k}; }
+
+// Every row of the tab, each opened from a fresh start of the tab, with the
+// presses that walk on into the views it leads to.
+TEST_F(SystemTabSweep, EveryRowAndWhatItOpens) {
+  std::vector<std::vector<Point>> walks;
+  for (int k = 0; k < 20; ++k) walks.push_back({panel(k)});
+  for (int r = 0; r < 13; ++r) walks.push_back({menu(r)});
+  for (int k = 0; k < 4; ++k) walks.push_back({strip(k)});
+  // The directors' browser: each of its views and steps.
+  for (const Point p : {Point{110, 28}, Point{210, 28}, Point{310, 28}, Point{380, 28}, Point{480, 28},
+                        Point{550, 28}, Point{90, 470}, Point{195, 470}, Point{310, 470}})
+    walks.push_back({strip(1), p});
+  // The slot load's confirmation, the slot save's name entry.
+  walks.push_back({menu(2), Point{250, 58}});
+  walks.push_back({menu(1), Point{250, 58}});
+  sweep([&](std::uint8_t lang) {
+    // Five slots under the longest names a player types.
+    std::string names;
+    for (int n = 0; n < 5; ++n) {
+      std::string name = longest_name(lang, n) + longest_name(lang, n + 5);
+      name.resize(21, '\0');
+      names += name;
+    }
+    folder.write_file("save/savename.dat", names);
+    for (const std::vector<Point>& walk : walks) {
+      testing::Message presses;
+      for (const Point& p : walk) presses << " (" << p.x << ", " << p.y << ")";
+      SCOPED_TRACE(testing::Message() << "presses at" << presses);
+      sweep_restart_kit();
+      screen_id = ScreenId::system_tab;
+      for (const Point& p : walk) tap(p);
+      system_tab_run();
+    }
   });
 }
 

@@ -112,6 +112,9 @@ void plain_world_lay() {
     t.heyaID = static_cast<std::int8_t>(master ? row : -1);
     t.itimonID = static_cast<std::int8_t>(master ? row % kFactions : -1);
     t.sisyou_flag = master ? 1 : 0;
+    // The association's posts, each held once, the judges marked.
+    if (row <= kPostShunin) post_set(t.riji_flag, row);
+    if (row > kPostShunin && row < 2 * kPostShunin) t.riji_flag = kSinpanMark;
     text_field_set(t.tosiyori_name, "T");
   }
   game_state = kGameStateRunning;

@@ -19,7 +19,8 @@
 // plain running world: slot s at ranking position s in stable s mod 54
 // (east and west in turn; 1 yokozuna, 1 ozeki, 2 sekiwake, 2 komusubi and
 // maegashira 1 to 17 in the top division, the lower divisions numbered from
-// 1), an elder master for each stable and six more elders without a stable,
+// 1), an elder master for each stable (the first 15 holding the posts 0 to
+// 14, the next 13 judges) and six more elders without a stable,
 // six factions, in year 20, month 3. Every list derived from the records is
 // rebuilt at the end (derived_lists_rebuild). The supplied data folder is
 // copied into `folder` for the hometown and rank-name tables; `langmode`
