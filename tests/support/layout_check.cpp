@@ -99,6 +99,12 @@ const Allowance kAllowances[] = {
      {415, 24, 637, 366},
      "the day's bout list draws the no-bout mark of each row and, for a bout, the vs mark over it"},
     {Fault::overlap,
+     {654, 654},
+     {kAnyText, kAnyText},
+     {476, 30, 637, 61},
+     "the per-stable settings draw the right column's caption (y 30, 16 pixels) one pixel into its first row "
+     "(y 45) as the screen lays them out"},
+    {Fault::overlap,
      {5644, 5647},
      {5648, 5651},
      {187, 120, 637, 136},
@@ -161,12 +167,6 @@ const Allowance kAllowances[] = {
      {0, 0, 40, 480},
      "the progress panel's review (its third texts) draws a wrestler's retired mark "
      "and then his champion's or prize mark over it at one place"},
-    {Fault::overlap,
-     {654, 654},
-     {kAnyText, kAnyText},
-     {476, 30, 637, 61},
-     "the per-stable settings draw the right column's caption (y 30, 16 pixels) one pixel into its first row "
-     "(y 45) as the screen lays them out"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},
