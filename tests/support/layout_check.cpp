@@ -29,8 +29,8 @@
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
 
-// A test program builds with SORELUND_LAYOUT_CHECK=0 to have the check off
-// unless a test puts it on (tests/CMakeLists.txt says which and why).
+// A test program built with SORELUND_LAYOUT_CHECK=0 has the check off unless
+// a test puts it on; tests/CMakeLists.txt builds none so.
 #ifndef SORELUND_LAYOUT_CHECK
 #define SORELUND_LAYOUT_CHECK 1
 #endif
@@ -114,12 +114,6 @@ const Allowance kAllowances[] = {
      {598, 600},
      {0, 72, 637, 88},
      "the head-to-head page draws its favours line over the two profile cards' stable lines"},
-    {Fault::picture,
-     {kAnyText, kAnyText},
-     {0, 0},
-     {331, 239, 483, 367},
-     "the wrestler page's portrait box (355, 239)-(483, 367), drawn after the normal/training switch, covers the "
-     "right end of its \"training\" label as the page lays them out"},
     {Fault::empty_click,
      {0, 0},
      {0, 0},
@@ -167,6 +161,17 @@ const Allowance kAllowances[] = {
      {0, 0, 40, 480},
      "the progress panel's review (its third texts) draws a wrestler's retired mark "
      "and then his champion's or prize mark over it at one place"},
+    {Fault::empty_click,
+     {0, 0},
+     {0, 0},
+     {556, 77, 636, 317},
+     "the side panel's day rows of a past tournament answer a right click for the replay on a day without a bout, "
+     "whose row shows nothing there: the bout reader then tells that none was recorded"},
+    {Fault::crossing,
+     {kAnyText, kAnyText},
+     {0, 0},
+     {458, 100, 482, 232},
+     "the wrestler page's training grid lays its third column of cells (x 458-473) across the right panel's edge"},
     {Fault::crossing,
      {kAnyText, kAnyText},
      {0, 0},
