@@ -74,6 +74,9 @@ void panel_text(int button, int entry, unsigned colour) {
 // The standard frame with the left panel's button field.
 void page_start() {
   ui_frame_screen();
+  // The tab row stays black: the tabs answer nothing here, and the pages
+  // draw their titles in that row.
+  DrawBox(3, 3, 637, 21, colour_black(), kFilled);
   DrawBox(3, 76, 183, 475, colour_panel(), kFilled);
 }
 

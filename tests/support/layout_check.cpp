@@ -29,8 +29,8 @@
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
 
-// A test program builds with SORELUND_LAYOUT_CHECK=0 to have the check off
-// unless a test puts it on (tests/CMakeLists.txt says which and why).
+// A test program built with SORELUND_LAYOUT_CHECK=0 has the check off unless
+// a test puts it on; tests/CMakeLists.txt builds none so.
 #ifndef SORELUND_LAYOUT_CHECK
 #define SORELUND_LAYOUT_CHECK 1
 #endif
@@ -99,6 +99,12 @@ const Allowance kAllowances[] = {
      {415, 24, 637, 366},
      "the day's bout list draws the no-bout mark of each row and, for a bout, the vs mark over it"},
     {Fault::overlap,
+     {654, 654},
+     {kAnyText, kAnyText},
+     {476, 30, 637, 61},
+     "the per-stable settings draw the right column's caption (y 30, 16 pixels) one pixel into its first row "
+     "(y 45) as the screen lays them out"},
+    {Fault::overlap,
      {5644, 5647},
      {5648, 5651},
      {187, 120, 637, 136},
@@ -113,12 +119,6 @@ const Allowance kAllowances[] = {
      {0, 0},
      {470, 125, 487, 142},
      "the kanji keyboard's key for the ideographic space shows its character, which is blank"},
-    {Fault::overlap,
-     {477, 528},
-     {6429, 6435},
-     {3, 3, 637, 21},
-     "the training pages draw their titles (facilities, supplements, amounts, abilities) in the tab row of the "
-     "standard frame, over the tab captions"},
     {Fault::overlap,
      {8826, 8853},
      {8951, 8951},

@@ -8,6 +8,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "screens/stables/links.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -183,13 +184,9 @@ void heya_settei_draw(std::int32_t heya) {
     if (!rikisi_slot_valid(w) || 2 * n + 1 >= static_cast<int>(button_table_b.left.size())) continue;
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(w)];
     const auto a = static_cast<std::size_t>(2 * n), b = a + 1;
-    const char* rank = rank_class_name(r.banduke_nameid);
     const std::int32_t number = r.banduke_suuji;
-    if (number >= 2) {
-      DrawFormatString(button_table_b.left[a], button_table_b.top[a], colour_text(), ui(4334), rank, number);
-    } else {
-      DrawFormatString(button_table_b.left[a], button_table_b.top[a], colour_text(), ui(number == 1 ? 655 : 4337), rank);
-    }
+    rank_in_column(button_table_b.left[a], button_table_b.top[a], button_table_b.left[b], -1, colour_text(), w,
+                   number >= 2 ? 4334 : number == 1 ? 655 : 4337, number >= 2);
     const int sikona_entry = number >= 2 ? 4335 : number == 1 ? 4336 : 4338;
     DrawFormatString(button_table_b.left[b], button_table_b.top[b], colour_text(), ui(sikona_entry), ring_name_of(r).data());
     ++n;

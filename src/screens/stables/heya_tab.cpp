@@ -144,15 +144,11 @@ void wrestlers_draw() {
   for (std::size_t n = 0; n < panel.wrestlers.size() && 2 * n + 1 < button_table_b.left.size(); ++n) {
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(panel.wrestlers[n])];
     const std::size_t a = 2 * n, b = 2 * n + 1;
-    const char* rank = rank_class_name(r.banduke_nameid);
     const bool numbered = r.banduke_suuji >= 1;
-    if (numbered) {
-      small_format(button_table_b.left[a], button_table_b.top[a], colour_text(), kText.rank_number, rank,
-                   std::int32_t{r.banduke_suuji});
-    } else {
-      small_format(button_table_b.left[a], button_table_b.top[a], colour_text(), kText.rank, rank);
-    }
-    small_format(button_table_b.left[b] - 12, button_table_b.top[b], colour_choice(),
+    const int name_x = button_table_b.left[b] - 12;
+    rank_in_column(button_table_b.left[a], button_table_b.top[a], name_x, font_small, colour_text(),
+                   panel.wrestlers[n], numbered ? kText.rank_number : kText.rank, numbered);
+    small_format(name_x, button_table_b.top[b], colour_choice(),
                  numbered ? kText.sikona_number : kText.sikona, ring_name_of(r).data(), r.age);
   }
 }

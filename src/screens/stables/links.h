@@ -52,6 +52,13 @@ int cate_mark_entry(int first, std::int8_t cate);
 // clicked (the picture is drawn again).
 bool line_page_clicked(std::int32_t& page, std::int32_t last);
 
+// A wrestler's rank in a column that ends at `right` (where his ring name
+// begins): format entry `entry` with his rank name and, when `numbered`,
+// his rank number, at (x, y) in `colour`, in font handle `font` (-1: the
+// present font size). A rank name too long for the column gives way to his
+// short rank label (banduke_label).
+void rank_in_column(int x, int y, int right, int font, unsigned colour, std::int32_t slot, int entry, bool numbered);
+
 // Text in the 12-pixel font: an entry, or a format entry with its arguments.
 void small_text(int x, int y, unsigned colour, int entry);
 template <class... Args>

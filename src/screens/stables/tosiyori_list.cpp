@@ -143,7 +143,6 @@ void history_panel_draw(const std::vector<std::uint8_t>& bytes) {
     fields_read(hyoji_tosiyori_row_fields(), &h, bytes.data() + n * kHyojiTosiyoriRowBytes);
     history_row_draw(h, 104 + 16 * static_cast<int>(n % kHistoryRows));
   }
-  small_format(200, 350, colour_choice(), kText.history_page, tosiyori_history_page + 1);
 }
 
 // ---- the picture ------------------------------------------------------------------------------
@@ -290,6 +289,8 @@ void tosiyori_kabu_history_show(std::int32_t row) {
   DrawString(200, 460, ui(kText.back), colour_choice());
   DrawString(300, 460, ui(kText.help_back), colour_text());
   if (history_shown) history_panel_draw(*history);
+  // The history's page buttons answer on every row, its panel shown or not.
+  small_format(200, 350, colour_choice(), kText.history_page, tosiyori_history_page + 1);
   ui_panel_prev_arrow_draw();
   ui_panel_next_arrow_draw();
 }

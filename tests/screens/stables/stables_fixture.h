@@ -1,6 +1,6 @@
 // The stable screens' fixture: a running world of 54 named stables, 708
 // wrestlers spread over them in ranking order, no elders (each test places
-// its own), the "E<n>" table with the screens' formats echoed, and the
+// its own), the frame's pictures, the "E<n>" table with the screens' formats echoed, and the
 // lookups the tests share.
 #pragma once
 
@@ -46,6 +46,9 @@ class StableScreens : public ScreenTest {
     ScreenTest::SetUp();
     click_tables_fill();
     fonts_create();
+    // The frame's pictures: the panel arrows show where they answer.
+    ASSERT_TRUE(folder.copy_supplied("graph")) << "build 'supplied' first";
+    assets_load();
     ASSERT_TRUE(echo_formats("stable_screens"));
     ASSERT_TRUE(echo_formats("post_edit"));
     ASSERT_TRUE(echo_formats("row_menu"));

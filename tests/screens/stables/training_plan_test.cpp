@@ -23,6 +23,7 @@ class TrainingGrid : public StableScreens {
 };
 
 TEST_F(TrainingGrid, EachCellTakesItsSlot) {
+  layout_check(false);  // the clicks are answered without the page drawn
   for (const KeikoPlanCell& c : kKeikoPlanCells) {
     keiko_plan[5].fill(0);
     EXPECT_TRUE(clicked_at(keiko_cell_x(c) + 22, keiko_cell_y(c) + 12, MOUSE_INPUT_LEFT, 5)) << c.slot;

@@ -236,7 +236,7 @@ void chooser_draw() {
   DrawString(187, 385, ui(s.page == 0 ? kText.help_page0 : kText.help_page1), colour_text());
   heya_info_panel_draw(s.heya);
   DrawBox(187, 401, 637, 479, colour_black(), kFilled);
-  DrawBox(187, 111, 219, 126, colour_black(), kFilled);
+  DrawBox(187, 111, 220, 127, colour_black(), kFilled);  // the settings button's whole picture
   DrawBox(3, 3, 637, 21, colour_black(), kFilled);
   DrawBox(3, 24, 182, 54, colour_black(), kFilled);
   small_format(240, 5, colour_text(), is_master ? kText.title_master : kText.title_attached, t.tosiyori_name.data());

@@ -67,13 +67,15 @@ struct RikisiTexts {
 constexpr RikisiTexts kRikisi{};
 
 // What each chooser blacks out of the picture it borrows: the tabs, the
-// controls it does not offer and the lines it draws anew.
+// controls it does not offer and the lines it draws anew, each box (end
+// exclusive) over the whole of what it hides: the buttons' pictures, the
+// texts' last rows and the page's stable line up to the wrestler number.
 constexpr std::array<UiRect, 5> kElderBlackouts{{
-    {440, 345, 637, 360}, {3, 3, 637, 21}, {3, 24, 182, 54}, {200, 460, 637, 475}, {187, 24, 637, 86},
+    {440, 345, 637, 361}, {3, 3, 637, 21}, {3, 24, 182, 54}, {200, 460, 637, 476}, {187, 24, 637, 90},
 }};
 constexpr std::array<UiRect, 7> kRikisiBlackouts{{
-    {187, 369, 637, 477}, {3, 3, 637, 21}, {3, 24, 182, 54}, {187, 89, 219, 104}, {425, 89, 457, 104},
-    {465, 24, 637, 40}, {187, 72, 299, 87},
+    {187, 369, 637, 477}, {3, 3, 637, 21}, {3, 24, 182, 54}, {187, 89, 220, 105}, {425, 89, 458, 105},
+    {465, 24, 637, 41}, {187, 72, 357, 88},
 }};
 
 // The stock row the chooser on screen serves; its drawing routines take no

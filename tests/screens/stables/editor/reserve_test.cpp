@@ -331,6 +331,30 @@ TEST_F(Reserve, RikisiWarningsThenTheReservation) {
   }
 }
 
+// The wrestler chooser blacks out the whole of each control it does not
+// offer: the tactic and plan buttons' pictures and the edit button's, to
+// their last row and column.
+TEST_F(Reserve, RikisiChooserHidesWholeControls) {
+  back();
+  tosiyori_kabu_reserve_for_rikisi(3);
+  struct Hidden {
+    const char* what;
+    UiRect box;  // inclusive
+  };
+  const Hidden hidden[] = {
+      {"tactic mode button", {187, 89, 219, 104}},
+      {"plan button", {425, 89, 457, 104}},
+      {"edit button", {465, 25, 497, 40}},
+  };
+  for (const Hidden& h : hidden) {
+    int shown = 0;
+    for (int y = h.box.y1; y <= h.box.y2; ++y) {
+      for (int x = h.box.x1; x <= h.box.x2; ++x) shown += plat::test::pixel(x, y) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 0) << h.what;
+  }
+}
+
 TEST_F(Reserve, RikisiChosenWithTheBrowsersListControls) {
   // The banzuke list, page 0: a row, Down, the next page; the watch buttons
   // and the side panel's view tabs are not offered.
