@@ -17,8 +17,9 @@
 #include "model/zero_fill.h"
 
 // Aligned to a cache line, so that no vector load of a weight row or of the
-// working vectors below straddles two lines (the rows of W1 are whole lines).
-alignas(64) std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
+// working vectors below straddles two lines (the rows of W1 are whole lines
+// and start on one).
+alignas(64) std::array<DeepInRow, kDeepInputs> deep_w_in{};
 alignas(64) std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
 alignas(64) std::array<double, kDeepHiddenMax> deep_b_hidden{};
 alignas(64) std::array<double, kDeepOutputs> deep_b_out{};
@@ -155,12 +156,6 @@ void wrestler_inputs(int slot, int o) {
 void one_hot(int first, int m, int value, int low) {
   for (int i = 0; i < m; ++i) deep_x[static_cast<std::size_t>(first + i)] = (value - low == i) ? 1.0 : 0.0;
 }
-
-double act(double s) {
-  if (s < -500.0) return 0.0;
-  if (s > 500.0) return 1.0;
-  return sigmoid(s);
-}
 }  // namespace
 
 void deep_input_pair(int first, int second) {
@@ -217,6 +212,15 @@ InputRows input_rows() {
   in.nonzero = front;
   return in;
 }
+
+// Each pass over the units of W1 goes the other way from the one before, so
+// that it starts among the weights that one touched last, which the cache
+// still holds when the rows in use are more than it holds.
+bool w1_downwards = true;
+bool w1_direction_next() {
+  w1_downwards = !w1_downwards;
+  return w1_downwards;
+}
 }  // namespace
 
 // Each sum starts at its bias and adds its terms in input (or hidden) order,
@@ -229,12 +233,11 @@ void deep_forward_run() {
   const int n = deep_units_in_use();
   const InputRows in = input_rows();
   double* h = deep_h.data();
-  deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, h);
-  for (int j = 0; j < n; ++j) h[j] = act(h[j]);
-
-  std::array<double, kDeepOutputs> sum;
-  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, sum.data());
-  for (int k = 0; k < kDeepOutputs; ++k) deep_y[static_cast<std::size_t>(k)] = act(sum[static_cast<std::size_t>(k)]);
+  deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, w1_direction_next(),
+                            h);
+  deep_kernels->activations(h, n);
+  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, deep_y.data());
+  deep_kernels->activations(deep_y.data(), kDeepOutputs);
 }
 
 int deep_group_best(const double* v, int first, int m, int start, double floor) {
@@ -288,6 +291,7 @@ void deep_backprop_run(bool charge_example, bool far_example) {
   // other delta reads row j, so each row is finished in one pass.
   deep_kernels->hidden_deltas(deep_w_out.data(), e, deep_h.data(), rate, n, deep_d.data());
   const InputRows in = input_rows();
-  deep_kernels->input_updates(in.rows.data(), in.xs.data(), in.nonzero, deep_b_hidden.data(), rate, deep_d.data(), n);
+  deep_kernels->input_updates(in.rows.data(), in.xs.data(), in.nonzero, deep_b_hidden.data(), rate, deep_d.data(), n,
+                              w1_direction_next());
   for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * e[k];
 }

@@ -14,9 +14,13 @@ static_assert(sizeof(DeepOutRow) == kDeepOutputs * sizeof(double));
 
 struct DeepKernels {
   // h[j] = bias[j] + xs[0] * rows[0][j] + ... + xs[row_count-1] * rows[row_count-1][j]
-  // for j < n, the terms added in that order.
+  // for j < n, the terms added in that order. The units go upwards or, when
+  // `downwards`, from the last ones down (the results are the same; see
+  // deep.cpp for the choice).
   void (*hidden_sums)(const double* bias, const double* const* rows, const double* xs, int row_count, int n,
-                      double* h);
+                      bool downwards, double* h);
+  // v[j] = 0 below -500, 1 above 500, sigmoid(v[j]) between, for j < n.
+  void (*activations)(double* v, int n);
   // sum[k] = b_out[k] + h[0] * w_out[0][k] + ... + h[n-1] * w_out[n-1][k].
   void (*output_sums)(const double* b_out, const DeepOutRow* w_out, const double* h, int n, double* sum);
   // d[j] = (1 - h[j]) * h[j] * (e[0] * w_out[j][0] + ... + e[28] * w_out[j][28])
@@ -24,9 +28,10 @@ struct DeepKernels {
   void (*hidden_deltas)(DeepOutRow* w_out, const double* e, const double* h, double rate, int n, double* d);
   // rows[r][j] += (rate * xs[r]) * d[j] and b_hidden[j] += rate * d[j] for
   // j < n, where rows and xs are the W1 rows of all the inputs with their
-  // values, first the `nonzero` ones of the inputs that are not 0.
+  // values, first the `nonzero` ones of the inputs that are not 0. The units
+  // go upwards or from the last ones down, as in hidden_sums.
   void (*input_updates)(double* const* rows, const double* xs, int nonzero, double* b_hidden, double rate,
-                        const double* d, int n);
+                        const double* d, int n, bool downwards);
 };
 
 // The set in use.

@@ -2,7 +2,7 @@
 // processor offers, against the two passes written here the plain way, one
 // value at a time: the same bits for the activations, the outputs, the deltas
 // and every weight after many steps, at unit counts on both sides of each
-// vector width.
+// vector width and of each block of vectors.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,7 +23,7 @@ namespace {
 constexpr double kRate = 0.05;
 
 struct Net {
-  std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> w_in;
+  decltype(deep_w_in) w_in;
   std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> w_out;
   std::array<double, kDeepHiddenMax> b_hidden;
   std::array<double, kDeepOutputs> b_out;
@@ -116,7 +116,7 @@ class DeepPaths : public ::testing::TestWithParam<DeepPath> {
 };
 
 TEST_P(DeepPaths, MatchThePlainPassesBitForBit) {
-  for (const int n : {1, 3, 4, 7, 8, 63, 64, 1024}) {
+  for (const int n : {1, 3, 4, 7, 8, 63, 64, 65, 127, 128, 200, 1024}) {
     SCOPED_TRACE(testing::Message() << n << " units");
     deepAIsettei = {kRate, n, 1};
     draw_weights();
