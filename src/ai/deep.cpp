@@ -40,6 +40,13 @@ double rate_in_use() {
   return std::isfinite(r) && r > 0.0 && r <= 1.0 ? r : kDeepRateDefault;
 }
 
+// For each input, how many of the first units of its W1 row are known to hold
+// neither -0.0 nor a NaN. A row found so keeps no -0.0 through the training
+// step, which only adds to its weights (a sum is -0.0 only when both terms
+// are), and a NaN the step makes is a quiet one, which adding a zero leaves as
+// it is; so the rows of inputs of 0 need looking at only once.
+std::array<int, kDeepInputs> w1_clean_units{};
+
 // Visits every double of the file in file order.
 template <class F>
 void for_each_weight(F&& f) {
@@ -50,7 +57,10 @@ void for_each_weight(F&& f) {
 }
 }  // namespace
 
+void deep_weights_changed() { w1_clean_units.fill(0); }
+
 void deep_init_weights() {
+  deep_weights_changed();
   const int units = deep_units_in_use();
   for (auto& row : deep_w_in) for (int h = 0; h < units; ++h) row[h] = uniform_weight();
   for (int h = 0; h < units; ++h) for (double& w : deep_w_out[h]) w = uniform_weight();
@@ -62,6 +72,7 @@ int deep_load() {
   std::vector<std::uint8_t> bytes;
   if (!file_read_all(kDeepPath, bytes)) return -1;
   if (static_cast<long long>(bytes.size()) != kDeepFileBytes) return -2;
+  deep_weights_changed();
   const std::uint8_t* p = bytes.data();
   for_each_weight([&](double& w) {
     w = le::f64(p);
@@ -112,6 +123,7 @@ void deep_program_start() {
   zero_fill(deep_e);
   zero_fill(deep_d);
   zero_fill(deep_stats);
+  deep_weights_changed();
 }
 [[maybe_unused]] const bool registered = world_reset_register(&deep_program_start);
 }  // namespace
@@ -192,6 +204,7 @@ namespace {
 struct InputRows {
   std::array<double*, kDeepInputs> rows;
   std::array<double, kDeepInputs> xs;
+  std::array<int, kDeepInputs> inputs;  // the input of each row
   int nonzero;
 };
 
@@ -206,11 +219,35 @@ InputRows input_rows() {
     const auto at = static_cast<std::size_t>(front + zero * (back - 1 - front));
     in.rows[at] = deep_w_in[static_cast<std::size_t>(i)].data();
     in.xs[at] = xi;
+    in.inputs[at] = i;
     front += 1 - zero;
     back -= zero;
   }
   in.nonzero = front;
   return in;
+}
+
+// True when adding zeros to the rows of the inputs that are 0 changes nothing:
+// the deltas are finite and none of those rows holds a -0.0 or a NaN.
+bool zero_rows_unchanged(const InputRows& in, int n, const double* d) {
+  if (!deep_kernels->all_finite(d, n)) return false;
+  for (int r = in.nonzero; r < kDeepInputs; ++r) {
+    int& clean = w1_clean_units[static_cast<std::size_t>(in.inputs[static_cast<std::size_t>(r)])];
+    if (clean >= n) continue;
+    if (deep_kernels->zero_sensitive(in.rows[static_cast<std::size_t>(r)], n)) return false;
+    clean = n;
+  }
+  return true;
+}
+
+// ex[j] = exp(-v[j]) where the activation takes it, one value at a time as
+// sigmoid does, for the kernels' activations (outside their instruction-set
+// regions, whose wide registers would be saved around every call).
+alignas(64) std::array<double, kDeepHiddenMax> exponentials_of_sums;
+const double* exponentials(const double* v, int n) {
+  double* ex = exponentials_of_sums.data();
+  for (int j = 0; j < n; ++j) ex[j] = v[j] < -500.0 || v[j] > 500.0 ? 0.0 : std::exp(-v[j]);
+  return ex;
 }
 
 // Each pass over the units of W1 goes the other way from the one before, so
@@ -235,9 +272,10 @@ void deep_forward_run() {
   double* h = deep_h.data();
   deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, w1_direction_next(),
                             h);
-  deep_kernels->activations(h, n);
-  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, deep_y.data());
-  deep_kernels->activations(deep_y.data(), kDeepOutputs);
+  deep_kernels->activations(h, exponentials(h, n), n);
+  double* y = deep_y.data();
+  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, y);
+  deep_kernels->activations(y, exponentials(y, kDeepOutputs), kDeepOutputs);
 }
 
 int deep_group_best(const double* v, int first, int m, int start, double floor) {
@@ -290,8 +328,12 @@ void deep_backprop_run(bool charge_example, bool far_example) {
   // Hidden unit j's delta reads row j of W2 before that row is updated; no
   // other delta reads row j, so each row is finished in one pass.
   deep_kernels->hidden_deltas(deep_w_out.data(), e, deep_h.data(), rate, n, deep_d.data());
+  // An input of 0 adds a zero to each weight of its row, which changes
+  // nothing unless a delta is not finite or the row holds a -0.0 (it becomes
+  // 0.0) or a NaN: unless one of them does, those rows are left as they are.
   const InputRows in = input_rows();
-  deep_kernels->input_updates(in.rows.data(), in.xs.data(), in.nonzero, deep_b_hidden.data(), rate, deep_d.data(), n,
+  const int rows = zero_rows_unchanged(in, n, deep_d.data()) ? in.nonzero : kDeepInputs;
+  deep_kernels->input_updates(in.rows.data(), in.xs.data(), rows, deep_b_hidden.data(), rate, deep_d.data(), n,
                               w1_direction_next());
   for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * e[k];
 }

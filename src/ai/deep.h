@@ -29,6 +29,10 @@ extern std::array<double, kDeepHiddenMax> deep_b_hidden;
 extern std::array<double, kDeepOutputs> deep_b_out;
 
 
+// Forgets what the training step has learnt about the weights' values (see
+// deep.cpp); the routines here that write the weights call it, and so must
+// any other code that writes them.
+void deep_weights_changed();
 // Fills the weights of the first deep_units_in_use() hidden units and the output
 // biases with values uniform in -0.1..0.1 from the MT generator.
 void deep_init_weights();
