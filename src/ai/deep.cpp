@@ -200,31 +200,44 @@ double sigmoid(double s) { return 1.0 / (1.0 + std::exp(-s)); }
 
 namespace {
 // The rows of W1 with their inputs: first those of the inputs that are not 0,
-// in input order, then those of the inputs that are 0.
+// in input order, then those of the inputs that are 0. (One slot more than
+// there are inputs, for the gathering below.)
 struct InputRows {
-  std::array<double*, kDeepInputs> rows;
-  std::array<double, kDeepInputs> xs;
-  std::array<int, kDeepInputs> inputs;  // the input of each row
+  std::array<double*, kDeepInputs + 1> rows;
+  std::array<double, kDeepInputs + 1> xs;
+  std::array<int, kDeepInputs + 1> inputs;  // the input of each row
   int nonzero;
 };
 
-InputRows input_rows() {
-  InputRows in;
-  int front = 0;
-  int back = kDeepInputs;
+// Without a branch, since which inputs are 0 changes from one example to the
+// next: every input is written at the next free slot, which moves on only
+// past those of the kind being gathered.
+void rows_gather(InputRows& in, int& at, bool zeros) {
   for (int i = 0; i < kDeepInputs; ++i) {
-    // Without a branch: which inputs are 0 changes from one example to the next.
     const double xi = deep_x[static_cast<std::size_t>(i)];
-    const int zero = xi == 0.0 ? 1 : 0;
-    const auto at = static_cast<std::size_t>(front + zero * (back - 1 - front));
-    in.rows[at] = deep_w_in[static_cast<std::size_t>(i)].data();
-    in.xs[at] = xi;
-    in.inputs[at] = i;
-    front += 1 - zero;
-    back -= zero;
+    const auto slot = static_cast<std::size_t>(at);
+    in.rows[slot] = deep_w_in[static_cast<std::size_t>(i)].data();
+    in.xs[slot] = xi;
+    in.inputs[slot] = i;
+    at += (xi == 0.0) == zeros ? 1 : 0;
   }
-  in.nonzero = front;
-  return in;
+}
+
+// The rows for deep_x, taken again only when the inputs differ from those of
+// the last call (the training step follows the forward pass on the same ones).
+InputRows last_rows;
+std::array<double, kDeepInputs> last_rows_x;
+bool last_rows_valid = false;
+
+const InputRows& input_rows() {
+  if (last_rows_valid && std::memcmp(last_rows_x.data(), deep_x.data(), sizeof last_rows_x) == 0) return last_rows;
+  int at = 0;
+  rows_gather(last_rows, at, false);
+  last_rows.nonzero = at;
+  rows_gather(last_rows, at, true);
+  last_rows_x = deep_x;
+  last_rows_valid = true;
+  return last_rows;
 }
 
 // True when adding zeros to the rows of the inputs that are 0 changes nothing:
@@ -268,7 +281,7 @@ bool w1_direction_next() {
 // that are 0 are left out.
 void deep_forward_run() {
   const int n = deep_units_in_use();
-  const InputRows in = input_rows();
+  const InputRows& in = input_rows();
   double* h = deep_h.data();
   deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, w1_direction_next(),
                             h);
@@ -281,12 +294,14 @@ void deep_forward_run() {
 int deep_group_best(const double* v, int first, int m, int start, double floor) {
   int best_index = -1;
   double best = floor;
+  int k = m > 0 ? start % m : 0;
   for (int visited = 0; visited < m; ++visited) {
-    const int i = first + (start + visited) % m;
+    const int i = first + k;
     if (v[i] > best) {
       best = v[i];
       best_index = i;
     }
+    k = k + 1 == m ? 0 : k + 1;
   }
   return best_index;
 }
@@ -331,7 +346,7 @@ void deep_backprop_run(bool charge_example, bool far_example) {
   // An input of 0 adds a zero to each weight of its row, which changes
   // nothing unless a delta is not finite or the row holds a -0.0 (it becomes
   // 0.0) or a NaN: unless one of them does, those rows are left as they are.
-  const InputRows in = input_rows();
+  const InputRows& in = input_rows();
   const int rows = zero_rows_unchanged(in, n, deep_d.data()) ? in.nonzero : kDeepInputs;
   deep_kernels->input_updates(in.rows.data(), in.xs.data(), rows, deep_b_hidden.data(), rate, deep_d.data(), n,
                               w1_direction_next());
