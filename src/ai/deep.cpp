@@ -1,6 +1,7 @@
 #include "ai/deep.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -200,26 +201,39 @@ double sigmoid(double s) { return 1.0 / (1.0 + std::exp(-s)); }
 
 namespace {
 // The rows of W1 with their inputs: first those of the inputs that are not 0,
-// in input order, then those of the inputs that are 0. (One slot more than
-// there are inputs, for the gathering below.)
+// in input order, then those of the inputs that are 0.
 struct InputRows {
-  std::array<double*, kDeepInputs + 1> rows;
-  std::array<double, kDeepInputs + 1> xs;
-  std::array<int, kDeepInputs + 1> inputs;  // the input of each row
+  std::array<double*, kDeepInputs> rows;
+  std::array<double, kDeepInputs> xs;
+  std::array<int, kDeepInputs> inputs;  // the input of each row
   int nonzero;
 };
 
-// Without a branch, since which inputs are 0 changes from one example to the
-// next: every input is written at the next free slot, which moves on only
-// past those of the kind being gathered.
-void rows_gather(InputRows& in, int& at, bool zeros) {
+// The inputs of 0 as bits, input i at bit i % 64 of word i / 64; found
+// without a branch, since which inputs are 0 changes from one example to the
+// next.
+using InputBits = std::array<std::uint64_t, (kDeepInputs + 63) / 64>;
+static_assert(kDeepInputs % 64 != 0);  // the last word is part-used (input_rows)
+InputBits zero_inputs() {
+  InputBits zero{};
   for (int i = 0; i < kDeepInputs; ++i) {
-    const double xi = deep_x[static_cast<std::size_t>(i)];
-    const auto slot = static_cast<std::size_t>(at);
-    in.rows[slot] = deep_w_in[static_cast<std::size_t>(i)].data();
-    in.xs[slot] = xi;
-    in.inputs[slot] = i;
-    at += (xi == 0.0) == zeros ? 1 : 0;
+    // 0.0 and -0.0 are the values whose bits are all 0 but the sign.
+    const auto x = std::bit_cast<std::uint64_t>(deep_x[static_cast<std::size_t>(i)]);
+    zero[static_cast<std::size_t>(i / 64)] |= static_cast<std::uint64_t>((x << 1) == 0) << (i % 64);
+  }
+  return zero;
+}
+
+// Appends the rows of the inputs whose bits are set, in input order.
+void rows_append(InputRows& in, int& at, const InputBits& bits) {
+  for (std::size_t w = 0; w < bits.size(); ++w) {
+    for (std::uint64_t b = bits[w]; b != 0; b &= b - 1) {
+      const auto i = static_cast<std::size_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
+      const auto slot = static_cast<std::size_t>(at++);
+      in.rows[slot] = deep_w_in[i].data();
+      in.xs[slot] = deep_x[i];
+      in.inputs[slot] = static_cast<int>(i);
+    }
   }
 }
 
@@ -231,10 +245,14 @@ bool last_rows_valid = false;
 
 const InputRows& input_rows() {
   if (last_rows_valid && std::memcmp(last_rows_x.data(), deep_x.data(), sizeof last_rows_x) == 0) return last_rows;
+  const InputBits zero = zero_inputs();
+  InputBits nonzero{};
+  for (std::size_t w = 0; w < zero.size(); ++w) nonzero[w] = ~zero[w];
+  nonzero.back() &= (std::uint64_t{1} << (kDeepInputs % 64)) - 1;
   int at = 0;
-  rows_gather(last_rows, at, false);
+  rows_append(last_rows, at, nonzero);
   last_rows.nonzero = at;
-  rows_gather(last_rows, at, true);
+  rows_append(last_rows, at, zero);
   last_rows_x = deep_x;
   last_rows_valid = true;
   return last_rows;
