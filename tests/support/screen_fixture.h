@@ -149,6 +149,19 @@ class ScreenTest : public ::testing::Test {
   // False when it cannot be copied or read.
   bool real_texts_load(std::uint8_t lang);
 
+  // Runs `walk` once in each language, Japanese then English: the program
+  // started again before English (restart_program), the supplied text table
+  // of the language (real_texts_load), the fonts and click tables, the world
+  // with the longest data of the language (longest_world_make) and the
+  // layout check on. Every failure is reported with the language. Defined in
+  // support/longest_world.cpp (longest_world.h tells how a sweep is written),
+  // which a program that sweeps adds to its sources.
+  void sweep(const std::function<void(std::uint8_t lang)>& walk);
+  // Within a sweep, the kit started again after a screen that ended with the
+  // window gone (restart_kit, the fonts and click tables, the layout check on
+  // again), with the world running again (game_state 2).
+  void sweep_restart_kit();
+
   using Frame = std::vector<DrawnText>;
   // From now on, the records of every presented picture go into `frames` and
   // are cleared (a picture presented again with nothing new drawn adds none).

@@ -2,6 +2,7 @@
 // so that a text that does not fit or a format that does not match fails.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include "model/settings.h"
@@ -53,6 +54,7 @@ void every_screen_drawn() {
   for (const int v : {0, 1}) {
     deepAIsettei.deep_on = v;
     deepaisettei_draw();
+    testing_support::frame_keep("net" + std::to_string(v) + std::to_string(langmode));
   }
   randommodesettei = 2;
   randommodesettei_draw();
@@ -61,18 +63,25 @@ void every_screen_drawn() {
     blsettei_cursor_set();
     sheet_changed = 1;
     blsettei_screen_draw(-1, 586, 301);
+    testing_support::frame_keep("bl" + std::to_string(code) + std::to_string(langmode));
   }
 }
 
+// The balance sheet's values at their longest: three digits in the ability
+// ratios (at most 300), three in the bout ranges (at most 999).
+std::array<std::int32_t, 88> blsettei_longest() {
+  std::array<std::int32_t, 88> b = kBlsetteiDefault;
+  for (int i = 0; i < 74; ++i) b[static_cast<std::size_t>(i)] = 300;
+  for (int i = 78; i < 84; ++i) b[static_cast<std::size_t>(i)] = 999;
+  return b;
+}
+
 TEST_F(BothLanguages, EveryScreenFits) {
-  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
-    SCOPED_TRACE(static_cast<int>(lang));
-    ASSERT_TRUE(real_texts_load(lang));
-    fonts_create();
+  sweep([&](std::uint8_t) {
     game_state = kGameStateRunning;
     deepAIsettei = {0.001, 64, 1};
     sigma = kSigmaDefault;
-    blsettei = kBlsetteiDefault;
+    blsettei = blsettei_longest();
     every_screen_drawn();
 
     // The pages the screens open: number entries, the memory confirmation and
@@ -122,8 +131,7 @@ TEST_F(BothLanguages, EveryScreenFits) {
     type("5");
     click_button_a(0);
     blsettei_edit();
-    restart_kit();
-  }
+  });
 }
 
 }  // namespace

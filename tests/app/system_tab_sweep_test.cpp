@@ -1,0 +1,96 @@
+// The system tab and what it opens, walked in both languages on the world
+// with the longest data under the layout check.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/system_tab.h"
+#include "model/heya.h"
+#include "model/saved.h"
+#include "model/shell.h"
+#include "model/world.h"
+#include "platform/test_support.h"
+#include "support/longest_world.h"
+#include "support/paced_input.h"
+#include "support/screen_fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+class SystemTabSweep : public ScreenTest {};
+
+// The sweeps' world: its names at the length each language allows, the
+// longest hometown of the language's table, the maegashira at number 17.
+TEST_F(SystemTabSweep, TheLongestWorldOfEachLanguage) {
+  sweep([&](std::uint8_t lang) {
+    EXPECT_EQ(game_state, kGameStateRunning);
+    for (const auto& name : sikona_table) ASSERT_EQ(std::strlen(name.data()), 10u);
+    for (const auto& name : heya_name) ASSERT_EQ(std::strlen(name.data()), 10u);
+    EXPECT_EQ(std::strlen(tosiyori_table[0].tosiyori_name.data()), 10u);
+    EXPECT_EQ(std::strlen(itimon_table[0].itimon_name.data()), 10u);
+    EXPECT_EQ(static_cast<unsigned char>(sikona_table[0][0]) >= 0x80, lang == 0);
+    const std::size_t hometown = std::strlen(hometown_table[static_cast<std::size_t>(rikisi_table[0].hometown_no)].data());
+    for (const auto& row : hometown_table) ASSERT_LE(std::strlen(row.data()), hometown);
+    EXPECT_GE(hometown, lang == 0 ? 16u : 20u);
+    const RikisiRecord& last = rikisi_table[static_cast<std::size_t>(banduke_order[39])];
+    EXPECT_EQ(last.banduke_nameid, 4);
+    EXPECT_EQ(last.banduke_suuji, 17);
+    EXPECT_EQ(heya_table[0].points, 999'999);
+    EXPECT_EQ(rikisi_table[5].nouryoku.tuki, 999);
+  });
+}
+
+TEST_F(SystemTabSweep, TheTabWithAWorldRunning) {
+  sweep([&](std::uint8_t) {
+    game_state = kGameStateRunning;
+    screen_id = ScreenId::system_tab;
+    EXPECT_EQ(system_tab_draw(), 1);
+  });
+}
+
+
+// A point inside left-panel row k (left column) and menu row r.
+Point panel(int k) { return {10, 105 + 19 * k}; }
+Point menu(int r) { return {400, 58 + 24 * r}; }
+Point strip(int k) { return {400, 384 + 24 * k}; }
+
+// Every row of the tab, each opened from a fresh start of the tab, with the
+// presses that walk on into the views it leads to.
+TEST_F(SystemTabSweep, EveryRowAndWhatItOpens) {
+  std::vector<std::vector<Point>> walks;
+  for (int k = 0; k < 20; ++k) walks.push_back({panel(k)});
+  for (int r = 0; r < 13; ++r) walks.push_back({menu(r)});
+  for (int k = 0; k < 4; ++k) walks.push_back({strip(k)});
+  // The directors' browser: each of its views and steps.
+  for (const Point p : {Point{110, 28}, Point{210, 28}, Point{310, 28}, Point{380, 28}, Point{480, 28},
+                        Point{550, 28}, Point{90, 470}, Point{195, 470}, Point{310, 470}})
+    walks.push_back({strip(1), p});
+  // The slot load's confirmation, the slot save's name entry.
+  walks.push_back({menu(2), Point{250, 58}});
+  walks.push_back({menu(1), Point{250, 58}});
+  sweep([&](std::uint8_t lang) {
+    // Five slots under the longest names a player types.
+    std::string names;
+    for (int n = 0; n < 5; ++n) {
+      std::string name = longest_name(lang, n) + longest_name(lang, n + 5);
+      name.resize(21, '\0');
+      names += name;
+    }
+    folder.write_file("save/savename.dat", names);
+    for (const std::vector<Point>& walk : walks) {
+      testing::Message presses;
+      for (const Point& p : walk) presses << " (" << p.x << ", " << p.y << ")";
+      SCOPED_TRACE(testing::Message() << "presses at" << presses);
+      sweep_restart_kit();
+      screen_id = ScreenId::system_tab;
+      for (const Point& p : walk) tap(p);
+      system_tab_run();
+    }
+  });
+}
+
+}  // namespace
