@@ -292,15 +292,6 @@ const double* exponentials(const double* v, int n) {
   for (int j = 0; j < n; ++j) ex[j] = v[j] < -500.0 || v[j] > 500.0 ? 0.0 : std::exp(-v[j]);
   return ex;
 }
-
-// Each pass over the units of W1 goes the other way from the one before, so
-// that it starts among the weights that one touched last, which the cache
-// still holds when the rows in use are more than it holds.
-bool w1_downwards = true;
-bool w1_direction_next() {
-  w1_downwards = !w1_downwards;
-  return w1_downwards;
-}
 }  // namespace
 
 // Each sum starts at its bias and adds its terms in input (or hidden) order,
@@ -313,8 +304,7 @@ void deep_forward_run() {
   const int n = deep_units_in_use();
   const InputRows& in = input_rows();
   double* h = deep_h.data();
-  deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, w1_direction_next(),
-                            h);
+  deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, h);
   deep_kernels->activations(h, exponentials(h, n), n);
   double* y = deep_y.data();
   deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, y);
@@ -378,7 +368,6 @@ void deep_backprop_run(bool charge_example, bool far_example) {
   // 0.0) or a NaN: unless one of them does, those rows are left as they are.
   const InputRows& in = input_rows();
   const int rows = zero_rows_unchanged(in, n, deep_d.data()) ? in.nonzero : kDeepInputs;
-  deep_kernels->input_updates(in.rows.data(), in.xs.data(), rows, deep_b_hidden.data(), rate, deep_d.data(), n,
-                              w1_direction_next());
+  deep_kernels->input_updates(in.rows.data(), in.xs.data(), rows, deep_b_hidden.data(), rate, deep_d.data(), n);
   for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * e[k];
 }

@@ -14,11 +14,9 @@ static_assert(sizeof(DeepOutRow) == kDeepOutputs * sizeof(double));
 
 struct DeepKernels {
   // h[j] = bias[j] + xs[0] * rows[0][j] + ... + xs[row_count-1] * rows[row_count-1][j]
-  // for j < n, the terms added in that order. The units go upwards or, when
-  // `downwards`, from the last ones down (the results are the same; see
-  // deep.cpp for the choice).
+  // for j < n, the terms added in that order.
   void (*hidden_sums)(const double* bias, const double* const* rows, const double* xs, int row_count, int n,
-                      bool downwards, double* h);
+                      double* h);
   // v[j] = 0 below -500, 1 above 500, 1 / (1 + ex[j]) between, for j < n,
   // where ex[j] = exp(-v[j]) (sigmoid with the exponentials taken before).
   void (*activations)(double* v, const double* ex, int n);
@@ -28,10 +26,9 @@ struct DeepKernels {
   // on the row as it was, then w_out[j][k] += (rate * h[j]) * e[k].
   void (*hidden_deltas)(DeepOutRow* w_out, const double* e, const double* h, double rate, int n, double* d);
   // rows[r][j] += (rate * xs[r]) * d[j] for r < row_count and b_hidden[j] +=
-  // rate * d[j], for j < n. The units go upwards or from the last ones down,
-  // as in hidden_sums.
+  // rate * d[j], for j < n.
   void (*input_updates)(double* const* rows, const double* xs, int row_count, double* b_hidden, double rate,
-                        const double* d, int n, bool downwards);
+                        const double* d, int n);
   // d[0 .. n-1] all finite.
   bool (*all_finite)(const double* d, int n);
   // w[0 .. n-1] holds a -0.0 or a NaN.
