@@ -1,7 +1,8 @@
-// The network at its full 1024 hidden units: one forward pass and one forward
-// pass with its training step on each instruction set the processor offers
-// (argument: 0 the baseline, 1 AVX2, 2 AVX-512), and a whole bout's training
-// on the widest.
+// The network at its full 1024 hidden units and at the game's default 64: one
+// forward pass and one forward pass with its training step on each
+// instruction set the processor offers (first argument: 0 the baseline, 1
+// AVX2, 2 AVX-512; second: the hidden units), and a whole bout's training on
+// the widest.
 #include <benchmark/benchmark.h>
 
 #include "ai/deep.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-void network_make() {
+void network_make(int units = kDeepHiddenMax) {
   world_state_reset();
-  deepAIsettei = {0.001, kDeepHiddenMax, 1};
+  deepAIsettei = {0.001, units, 1};
   mt_seed(7u);
   deep_init_weights();
   for (int i = 0; i < kDeepInputs; ++i) deep_x[static_cast<std::size_t>(i)] = (i % 5) * 0.2;
@@ -32,7 +33,7 @@ bool path_use(benchmark::State& state) {
 }
 
 void BM_DeepForward(benchmark::State& state) {
-  network_make();
+  network_make(static_cast<int>(state.range(1)));
   if (!path_use(state)) return;
   for (auto _ : state) {
     deep_forward_run();
@@ -40,10 +41,10 @@ void BM_DeepForward(benchmark::State& state) {
   }
   deep_path_use(deep_path_best());
 }
-BENCHMARK(BM_DeepForward)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeepForward)->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})->Unit(benchmark::kMicrosecond);
 
 void BM_DeepForwardAndTrain(benchmark::State& state) {
-  network_make();
+  network_make(static_cast<int>(state.range(1)));
   if (!path_use(state)) return;
   for (auto _ : state) {
     deep_forward_run();
@@ -52,7 +53,9 @@ void BM_DeepForwardAndTrain(benchmark::State& state) {
   }
   deep_path_use(deep_path_best());
 }
-BENCHMARK(BM_DeepForwardAndTrain)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeepForwardAndTrain)
+    ->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A bout of 60 steps, half of them the winner's: the charge and up to 30 examples.
 void BM_DeepTrainBout(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "ai/deep.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -17,8 +18,9 @@
 #include "model/zero_fill.h"
 
 // Aligned to a cache line, so that no vector load of a weight row or of the
-// working vectors below straddles two lines (the rows of W1 are whole lines).
-alignas(64) std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in{};
+// working vectors below straddles two lines (the rows of W1 are whole lines
+// and start on one).
+alignas(64) std::array<DeepInRow, kDeepInputs> deep_w_in{};
 alignas(64) std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out{};
 alignas(64) std::array<double, kDeepHiddenMax> deep_b_hidden{};
 alignas(64) std::array<double, kDeepOutputs> deep_b_out{};
@@ -39,6 +41,13 @@ double rate_in_use() {
   return std::isfinite(r) && r > 0.0 && r <= 1.0 ? r : kDeepRateDefault;
 }
 
+// For each input, how many of the first units of its W1 row are known to hold
+// neither -0.0 nor a NaN. A row found so keeps no -0.0 through the training
+// step, which only adds to its weights (a sum is -0.0 only when both terms
+// are), and a NaN the step makes is a quiet one, which adding a zero leaves as
+// it is; so the rows of inputs of 0 need looking at only once.
+std::array<int, kDeepInputs> w1_clean_units{};
+
 // Visits every double of the file in file order.
 template <class F>
 void for_each_weight(F&& f) {
@@ -49,7 +58,10 @@ void for_each_weight(F&& f) {
 }
 }  // namespace
 
+void deep_weights_changed() { w1_clean_units.fill(0); }
+
 void deep_init_weights() {
+  deep_weights_changed();
   const int units = deep_units_in_use();
   for (auto& row : deep_w_in) for (int h = 0; h < units; ++h) row[h] = uniform_weight();
   for (int h = 0; h < units; ++h) for (double& w : deep_w_out[h]) w = uniform_weight();
@@ -61,6 +73,7 @@ int deep_load() {
   std::vector<std::uint8_t> bytes;
   if (!file_read_all(kDeepPath, bytes)) return -1;
   if (static_cast<long long>(bytes.size()) != kDeepFileBytes) return -2;
+  deep_weights_changed();
   const std::uint8_t* p = bytes.data();
   for_each_weight([&](double& w) {
     w = le::f64(p);
@@ -74,14 +87,17 @@ int deep_save() {
   // megabyte is not mapped and cleared anew each time.
   static std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDeepFileBytes));
   std::uint8_t* p = bytes.data();
-  // The tables in file order, each one block of doubles.
-  static_assert(sizeof deep_w_in + sizeof deep_w_out + sizeof deep_b_hidden + sizeof deep_b_out == kDeepFileBytes);
+  // The tables in file order, each row of W1 (without its spacing) and each
+  // other table one block of doubles.
+  static_assert(kDeepInputs * sizeof(std::array<double, kDeepHiddenMax>) + sizeof deep_w_out + sizeof deep_b_hidden +
+                    sizeof deep_b_out ==
+                kDeepFileBytes);
   const auto put = [&p](const auto& table) {
     const std::size_t n = sizeof table / sizeof(double);
     le::put_f64s(p, reinterpret_cast<const double*>(&table), n);
     p += 8 * n;
   };
-  put(deep_w_in);
+  for (const DeepInRow& row : deep_w_in) put(static_cast<const std::array<double, kDeepHiddenMax>&>(row));
   put(deep_w_out);
   put(deep_b_hidden);
   put(deep_b_out);
@@ -120,6 +136,7 @@ void deep_program_start() {
   zero_fill(deep_e);
   zero_fill(deep_d);
   zero_fill(deep_stats);
+  deep_weights_changed();
 }
 [[maybe_unused]] const bool registered = world_reset_register(&deep_program_start);
 }  // namespace
@@ -164,12 +181,6 @@ void wrestler_inputs(int slot, int o) {
 void one_hot(int first, int m, int value, int low) {
   for (int i = 0; i < m; ++i) deep_x[static_cast<std::size_t>(first + i)] = (value - low == i) ? 1.0 : 0.0;
 }
-
-double act(double s) {
-  if (s < -500.0) return 0.0;
-  if (s > 500.0) return 1.0;
-  return sigmoid(s);
-}
 }  // namespace
 
 void deep_input_pair(int first, int second) {
@@ -206,25 +217,80 @@ namespace {
 struct InputRows {
   std::array<double*, kDeepInputs> rows;
   std::array<double, kDeepInputs> xs;
+  std::array<int, kDeepInputs> inputs;  // the input of each row
   int nonzero;
 };
 
-InputRows input_rows() {
-  InputRows in;
-  int front = 0;
-  int back = kDeepInputs;
+// The inputs of 0 as bits, input i at bit i % 64 of word i / 64; found
+// without a branch, since which inputs are 0 changes from one example to the
+// next.
+using InputBits = std::array<std::uint64_t, (kDeepInputs + 63) / 64>;
+static_assert(kDeepInputs % 64 != 0);  // the last word is part-used (input_rows)
+InputBits zero_inputs() {
+  InputBits zero{};
   for (int i = 0; i < kDeepInputs; ++i) {
-    // Without a branch: which inputs are 0 changes from one example to the next.
-    const double xi = deep_x[static_cast<std::size_t>(i)];
-    const int zero = xi == 0.0 ? 1 : 0;
-    const auto at = static_cast<std::size_t>(front + zero * (back - 1 - front));
-    in.rows[at] = deep_w_in[static_cast<std::size_t>(i)].data();
-    in.xs[at] = xi;
-    front += 1 - zero;
-    back -= zero;
+    // 0.0 and -0.0 are the values whose bits are all 0 but the sign.
+    const auto x = std::bit_cast<std::uint64_t>(deep_x[static_cast<std::size_t>(i)]);
+    zero[static_cast<std::size_t>(i / 64)] |= static_cast<std::uint64_t>((x << 1) == 0) << (i % 64);
   }
-  in.nonzero = front;
-  return in;
+  return zero;
+}
+
+// Appends the rows of the inputs whose bits are set, in input order.
+void rows_append(InputRows& in, int& at, const InputBits& bits) {
+  for (std::size_t w = 0; w < bits.size(); ++w) {
+    for (std::uint64_t b = bits[w]; b != 0; b &= b - 1) {
+      const auto i = static_cast<std::size_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
+      const auto slot = static_cast<std::size_t>(at++);
+      in.rows[slot] = deep_w_in[i].data();
+      in.xs[slot] = deep_x[i];
+      in.inputs[slot] = static_cast<int>(i);
+    }
+  }
+}
+
+// The rows for deep_x, taken again only when the inputs differ from those of
+// the last call (the training step follows the forward pass on the same ones).
+InputRows last_rows;
+std::array<double, kDeepInputs> last_rows_x;
+bool last_rows_valid = false;
+
+const InputRows& input_rows() {
+  if (last_rows_valid && std::memcmp(last_rows_x.data(), deep_x.data(), sizeof last_rows_x) == 0) return last_rows;
+  const InputBits zero = zero_inputs();
+  InputBits nonzero{};
+  for (std::size_t w = 0; w < zero.size(); ++w) nonzero[w] = ~zero[w];
+  nonzero.back() &= (std::uint64_t{1} << (kDeepInputs % 64)) - 1;
+  int at = 0;
+  rows_append(last_rows, at, nonzero);
+  last_rows.nonzero = at;
+  rows_append(last_rows, at, zero);
+  last_rows_x = deep_x;
+  last_rows_valid = true;
+  return last_rows;
+}
+
+// True when adding zeros to the rows of the inputs that are 0 changes nothing:
+// the deltas are finite and none of those rows holds a -0.0 or a NaN.
+bool zero_rows_unchanged(const InputRows& in, int n, const double* d) {
+  if (!deep_kernels->all_finite(d, n)) return false;
+  for (int r = in.nonzero; r < kDeepInputs; ++r) {
+    int& clean = w1_clean_units[static_cast<std::size_t>(in.inputs[static_cast<std::size_t>(r)])];
+    if (clean >= n) continue;
+    if (deep_kernels->zero_sensitive(in.rows[static_cast<std::size_t>(r)], n)) return false;
+    clean = n;
+  }
+  return true;
+}
+
+// ex[j] = exp(-v[j]) where the activation takes it, one value at a time as
+// sigmoid does, for the kernels' activations (outside their instruction-set
+// regions, whose wide registers would be saved around every call).
+alignas(64) std::array<double, kDeepHiddenMax> exponentials_of_sums;
+const double* exponentials(const double* v, int n) {
+  double* ex = exponentials_of_sums.data();
+  for (int j = 0; j < n; ++j) ex[j] = v[j] < -500.0 || v[j] > 500.0 ? 0.0 : std::exp(-v[j]);
+  return ex;
 }
 }  // namespace
 
@@ -236,25 +302,26 @@ InputRows input_rows() {
 // that are 0 are left out.
 void deep_forward_run() {
   const int n = deep_units_in_use();
-  const InputRows in = input_rows();
+  const InputRows& in = input_rows();
   double* h = deep_h.data();
   deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, h);
-  for (int j = 0; j < n; ++j) h[j] = act(h[j]);
-
-  std::array<double, kDeepOutputs> sum;
-  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, sum.data());
-  for (int k = 0; k < kDeepOutputs; ++k) deep_y[static_cast<std::size_t>(k)] = act(sum[static_cast<std::size_t>(k)]);
+  deep_kernels->activations(h, exponentials(h, n), n);
+  double* y = deep_y.data();
+  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, y);
+  deep_kernels->activations(y, exponentials(y, kDeepOutputs), kDeepOutputs);
 }
 
 int deep_group_best(const double* v, int first, int m, int start, double floor) {
   int best_index = -1;
   double best = floor;
+  int k = m > 0 ? start % m : 0;
   for (int visited = 0; visited < m; ++visited) {
-    const int i = first + (start + visited) % m;
+    const int i = first + k;
     if (v[i] > best) {
       best = v[i];
       best_index = i;
     }
+    k = k + 1 == m ? 0 : k + 1;
   }
   return best_index;
 }
@@ -296,7 +363,11 @@ void deep_backprop_run(bool charge_example, bool far_example) {
   // Hidden unit j's delta reads row j of W2 before that row is updated; no
   // other delta reads row j, so each row is finished in one pass.
   deep_kernels->hidden_deltas(deep_w_out.data(), e, deep_h.data(), rate, n, deep_d.data());
-  const InputRows in = input_rows();
-  deep_kernels->input_updates(in.rows.data(), in.xs.data(), in.nonzero, deep_b_hidden.data(), rate, deep_d.data(), n);
+  // An input of 0 adds a zero to each weight of its row, which changes
+  // nothing unless a delta is not finite or the row holds a -0.0 (it becomes
+  // 0.0) or a NaN: unless one of them does, those rows are left as they are.
+  const InputRows& in = input_rows();
+  const int rows = zero_rows_unchanged(in, n, deep_d.data()) ? in.nonzero : kDeepInputs;
+  deep_kernels->input_updates(in.rows.data(), in.xs.data(), rows, deep_b_hidden.data(), rate, deep_d.data(), n);
   for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * e[k];
 }

@@ -14,12 +14,25 @@ inline constexpr long long kDeepFileBytes =
     8LL * (kDeepInputs * kDeepHiddenMax + kDeepHiddenMax * kDeepOutputs + kDeepHiddenMax + kDeepOutputs);
 static_assert(kDeepFileBytes == 1188072);
 
-extern std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> deep_w_in;   // input -> hidden
+// One row of W1: the weights from one input to every hidden unit. The rows lie
+// one cache line more than a power of two apart, so that the first units of
+// all of them (all a small network uses) fall into different cache sets
+// rather than all into the same few.
+struct DeepInRow : std::array<double, kDeepHiddenMax> {
+  std::array<double, 8> spacing;  // never read or written as weights
+};
+static_assert(sizeof(DeepInRow) == (kDeepHiddenMax + 8) * sizeof(double));
+
+extern std::array<DeepInRow, kDeepInputs> deep_w_in;                           // input -> hidden
 extern std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out; // hidden -> output
 extern std::array<double, kDeepHiddenMax> deep_b_hidden;
 extern std::array<double, kDeepOutputs> deep_b_out;
 
 
+// Forgets what the training step has learnt about the weights' values (see
+// deep.cpp); the routines here that write the weights call it, and so must
+// any other code that writes them.
+void deep_weights_changed();
 // Fills the weights of the first deep_units_in_use() hidden units and the output
 // biases with values uniform in -0.1..0.1 from the MT generator.
 void deep_init_weights();

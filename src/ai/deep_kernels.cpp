@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace deep_lanes2 {
@@ -38,8 +39,11 @@ constexpr int kLanes = 8;
 #endif
 
 namespace {
-#define SORELUND_DEEP_SET(ns) \
-  DeepKernels { &ns::hidden_sums, &ns::output_sums, &ns::hidden_deltas, &ns::input_updates }
+#define SORELUND_DEEP_SET(ns)                                                                           \
+  DeepKernels {                                                                                         \
+    &ns::hidden_sums, &ns::activations, &ns::output_sums, &ns::hidden_deltas, &ns::input_updates,       \
+        &ns::all_finite, &ns::zero_sensitive                                                            \
+  }
 constexpr DeepKernels kLanes2 = SORELUND_DEEP_SET(deep_lanes2);
 #ifdef SORELUND_DEEP_WIDE
 constexpr DeepKernels kLanes4 = SORELUND_DEEP_SET(deep_lanes4);

@@ -17,16 +17,22 @@ struct DeepKernels {
   // for j < n, the terms added in that order.
   void (*hidden_sums)(const double* bias, const double* const* rows, const double* xs, int row_count, int n,
                       double* h);
+  // v[j] = 0 below -500, 1 above 500, 1 / (1 + ex[j]) between, for j < n,
+  // where ex[j] = exp(-v[j]) (sigmoid with the exponentials taken before).
+  void (*activations)(double* v, const double* ex, int n);
   // sum[k] = b_out[k] + h[0] * w_out[0][k] + ... + h[n-1] * w_out[n-1][k].
   void (*output_sums)(const double* b_out, const DeepOutRow* w_out, const double* h, int n, double* sum);
   // d[j] = (1 - h[j]) * h[j] * (e[0] * w_out[j][0] + ... + e[28] * w_out[j][28])
   // on the row as it was, then w_out[j][k] += (rate * h[j]) * e[k].
   void (*hidden_deltas)(DeepOutRow* w_out, const double* e, const double* h, double rate, int n, double* d);
-  // rows[r][j] += (rate * xs[r]) * d[j] and b_hidden[j] += rate * d[j] for
-  // j < n, where rows and xs are the W1 rows of all the inputs with their
-  // values, first the `nonzero` ones of the inputs that are not 0.
-  void (*input_updates)(double* const* rows, const double* xs, int nonzero, double* b_hidden, double rate,
+  // rows[r][j] += (rate * xs[r]) * d[j] for r < row_count and b_hidden[j] +=
+  // rate * d[j], for j < n.
+  void (*input_updates)(double* const* rows, const double* xs, int row_count, double* b_hidden, double rate,
                         const double* d, int n);
+  // d[0 .. n-1] all finite.
+  bool (*all_finite)(const double* d, int n);
+  // w[0 .. n-1] holds a -0.0 or a NaN.
+  bool (*zero_sensitive)(const double* w, int n);
 };
 
 // The set in use.

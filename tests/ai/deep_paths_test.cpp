@@ -2,7 +2,7 @@
 // processor offers, against the two passes written here the plain way, one
 // value at a time: the same bits for the activations, the outputs, the deltas
 // and every weight after many steps, at unit counts on both sides of each
-// vector width.
+// vector width and of each block of vectors.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,19 +11,22 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "ai/deep.h"
 #include "ai/deep_kernels.h"
+#include "ai/mt.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "support/working_folder.h"
 
 namespace {
 
 constexpr double kRate = 0.05;
 
 struct Net {
-  std::array<std::array<double, kDeepHiddenMax>, kDeepInputs> w_in;
+  decltype(deep_w_in) w_in;
   std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> w_out;
   std::array<double, kDeepHiddenMax> b_hidden;
   std::array<double, kDeepOutputs> b_out;
@@ -105,6 +108,7 @@ class DeepPaths : public ::testing::TestWithParam<DeepPath> {
     for (double& b : deep_b_out) b = uniform(-0.5, 0.5);
     deep_b_hidden[0] = -0.0;
     for (auto& row : deep_w_in) row[0] = below(2) == 0 ? 0.0 : -0.0;
+    deep_weights_changed();
   }
 
   static void copy_to(Net& m) {
@@ -116,7 +120,7 @@ class DeepPaths : public ::testing::TestWithParam<DeepPath> {
 };
 
 TEST_P(DeepPaths, MatchThePlainPassesBitForBit) {
-  for (const int n : {1, 3, 4, 7, 8, 63, 64, 1024}) {
+  for (const int n : {1, 3, 4, 7, 8, 63, 64, 65, 127, 128, 200, 1024}) {
     SCOPED_TRACE(testing::Message() << n << " units");
     deepAIsettei = {kRate, n, 1};
     draw_weights();
@@ -162,6 +166,40 @@ INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, DeepPaths, ::testing::ValuesIn(kDe
                              default: return "baseline";
                            }
                          });
+
+// A -0.0 that a loaded file brings into the row of an input of 0, after the
+// training step has found that row free of them, is still added a zero, as
+// the plain pass does.
+TEST(DeepZeroInputs, ANegativeZeroLoadedAfterTrainingIsAddedTo) {
+  testing_support::WorkingFolder folder;
+  world_reset_all();
+  constexpr int kUnits = 8;
+  deepAIsettei = {kRate, kUnits, 1};
+  mt_seed(5u);
+  deep_init_weights();
+  deep_x = {};
+  deep_x[0] = 1.0;  // input 1 is 0
+  deep_t = {};
+  deep_t[3] = 1.0;
+  deep_forward_run();
+  deep_backprop_run(false, false);
+
+  ASSERT_EQ(deep_save(), 0);
+  std::string bytes = folder.read_file("data/deep.dat");
+  const double negative_zero = -0.0;
+  for (int j = 0; j < kUnits; ++j) std::memcpy(bytes.data() + 8 * (kDeepHiddenMax + j), &negative_zero, 8);
+  folder.write_file("data/deep.dat", bytes);
+  ASSERT_EQ(deep_load(), 0);
+  deep_forward_run();
+  deep_backprop_run(false, false);
+  int cleared = 0;
+  for (int j = 0; j < kUnits; ++j) {
+    const double plain = -0.0 + (kRate * 0.0) * deep_d[j];
+    EXPECT_EQ(std::signbit(deep_w_in[1][j]), std::signbit(plain)) << j;
+    cleared += std::signbit(plain) ? 0 : 1;
+  }
+  EXPECT_GT(cleared, 0);
+}
 
 // The program starts on the widest path the processor has; a path it lacks
 // is refused and the choice stays.
