@@ -732,6 +732,13 @@ TEST_F(AiTools, EveryViewAsAPlayerSeesIt) {
     viewer_back();
     ai_score_browse(kA);
     restart();
+    // The editors at their widest values, the switch on.
+    AIwazarandomritu.fill(100);
+    AIkotesukui = 1;
+    for (int (*edit)() : {aihyoka_updownkakuritu_edit, aiwazarandomritu_edit, aikotesukui_edit}) {
+      edit();
+      restart();
+    }
     // A series and its report, at the date of the latest year.
     practice_ready();
     year = 99;
