@@ -394,7 +394,9 @@ TEST_F(EscTest, TheSuppliedTextsFitAndTakeTheirArguments) {
 // The same steps on the world with the longest data of each language, under
 // the layout check, with the quit prompt and the fast forward's status screen.
 TEST_F(EscTest, EveryStepAsAPlayerSeesIt) {
+  ASSERT_TRUE(folder.copy_supplied("graph"));
   sweep([&](std::uint8_t) {
+    assets_load();
     // The bout's copies of the two records, as the bout takes them.
     rikisi_bout_copy[0] = rec(kA);
     rikisi_bout_copy[1] = rec(kB);
