@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,47 @@ TEST_F(SystemTabSweep, EveryRowAndWhatItOpens) {
       for (const Point& p : walk) tap(p);
       system_tab_run();
     }
+  });
+}
+
+// The CSV exchange past its first page, in Japanese where the tab offers it:
+// the export's confirmation, report and failed write; the import's report
+// for each part found (both, names only, data only, neither) and for a
+// scratch table that cannot be written; and the gates of a play mode that
+// keeps other stables out of reach.
+TEST_F(SystemTabSweep, TheCsvExchangeToItsLastPage) {
+  constexpr int kExport = 12, kImport = 10;
+  const Point confirm{300, 80};
+  const auto run = [&](int button, bool confirmed, int shown, const std::string& failing = {}) {
+    sweep_restart_kit();
+    if (!failing.empty()) plat::test::fail_file_operation_at(failing);
+    screen_id = ScreenId::system_tab;
+    tap_row(button);
+    if (confirmed) tap(confirm);
+    tap(400, 300);  // the report or the message
+    system_tab_run();
+    EXPECT_NE(find_entry(shown), nullptr) << "entry " << shown;
+  };
+  sweep([&](std::uint8_t lang) {
+    if (lang != 0) return;
+    run(kExport, true, 6275);
+    ASSERT_TRUE(folder.exists("output/namestring_rikisi.csv"));
+    const std::string names = folder.read_file("output/namestring_rikisi.csv");
+    const std::string data = folder.read_file("output/rikisiuwagakidata.csv");
+    run(kExport, true, 6273, "rikisiuwagakidata.csv");
+    run(kImport, true, 6257);  // neither file
+    folder.write_file("input/namestring_rikisi.csv", names);
+    run(kImport, true, 6253);  // the names only
+    folder.write_file("input/rikisiuwagakidata.csv", data);
+    run(kImport, true, 6250);  // both
+    std::filesystem::remove(folder / "input/namestring_rikisi.csv");
+    run(kImport, true, 6255);  // the data only
+    folder.write_file("input/namestring_rikisi.csv", names);
+    run(kImport, true, 6242, "namestring_rikisi.dat");  // the scratch table not written
+    game_mode[kGameModePlayMode] = 1;
+    run(kExport, false, 6261);
+    run(kImport, false, 6228);
+    game_mode[kGameModePlayMode] = 0;
   });
 }
 
