@@ -140,8 +140,8 @@ TEST_F(SystemTabSweep, TheCsvExchangeToItsLastPage) {
 }
 
 // The saves to their last page: a slot saved under the longest name, with
-// its progress and closing notices, and save and quit with its progress
-// notice and with a write that fails.
+// its progress and closing notices, the fast forward's start notice, and
+// save and quit with its progress notice and with a write that fails.
 TEST_F(SystemTabSweep, TheSavesToTheirLastPage) {
   const Point confirm{300, 82};
   const auto run = [&](const std::vector<Point>& presses, int shown, bool fails = false) {
@@ -165,6 +165,15 @@ TEST_F(SystemTabSweep, TheSavesToTheirLastPage) {
     system_tab_run();
     EXPECT_NE(find_entry(4658), nullptr);  // the progress
     EXPECT_NE(find_entry(4686), nullptr);
+    // The fast forward started from its menu: its notice.
+    sweep_restart_kit();
+    screen_id = ScreenId::system_tab;
+    tap(menu(10));
+    tap_row(38);
+    system_tab_run();
+    EXPECT_NE(find_entry(711), nullptr);
+    EXPECT_EQ(fast_forward_mode, kFastForwardOn);
+    fast_forward_mode = kFastForwardOff;
     run({menu(3), confirm}, 3338);
     EXPECT_EQ(game_state, kGameStateQuit);
     run({menu(3), confirm, Point{400, 300}}, 4689, true);
