@@ -524,8 +524,15 @@ class LanguageTest : public BoutScreenTest {
     rec(a).nouryoku.sinchou = 188;
     rec(a).nouryoku.taijuu = 172;
     copies_take();
+    arena_state();
+    bout_context.phase = kKumiai;
+    bout_context.stamina_self = 412;
+    bout_context.stamina_opp = -6;
+  }
+  // A bout under way: the ring position, the balances, the grips and both
+  // portraits shown.
+  void arena_state() {
     BoutContext& c = bout_context;
-    c.phase = kKumiai;
     c.ring_pos = 1;
     c.balance_self = 10;
     c.balance_opp = 3;
@@ -534,8 +541,6 @@ class LanguageTest : public BoutScreenTest {
     c.hidarite_self = kUwate;
     c.migite_opp = kUwate;
     c.hidarite_opp = kSasi;
-    c.stamina_self = 412;
-    c.stamina_opp = -6;
     portrait_on = 1;
     asset_handle[52] = LoadGraph(("rikisigraph/rikisi" + std::to_string(a) + ".png").c_str());
     asset_handle[53] = LoadGraph(("rikisigraph/rikisi" + std::to_string(b) + ".png").c_str());
@@ -571,22 +576,11 @@ namespace {
 // of the arena, and the first and last bout of a day's running order.
 TEST_F(LanguageTest, EveryViewAsAPlayerSeesIt) {
   sweep([&](std::uint8_t) {
-    portrait_on = 1;
     for (const int index : {0, 39}) {
       running_order(40, index);
       rec(b).banduke_nameid = 4;  // a maegashira of number 17
       copies_take();
-      BoutContext& c = bout_context;
-      c.ring_pos = 1;
-      c.balance_self = 10;
-      c.balance_opp = 3;
-      c.joutai_self = 1;
-      c.migite_self = kSitate;
-      c.hidarite_self = kUwate;
-      c.migite_opp = kUwate;
-      c.hidarite_opp = kSasi;
-      asset_handle[52] = LoadGraph(("rikisigraph/rikisi" + std::to_string(a) + ".png").c_str());
-      asset_handle[53] = LoadGraph(("rikisigraph/rikisi" + std::to_string(b) + ".png").c_str());
+      arena_state();
       for (const int phase : {kHanare, kKumiai}) {
         bout_context.phase = phase;
         bout_context.stamina_self = -99;

@@ -271,6 +271,15 @@ TEST_F(ChargeMenuTest, TheMenuPlanReachesTheChargeAndFastForwardSkipsIt) {
 
 class EscTest : public ChargeMenuTest {
  protected:
+  // Esc held while the bout checks its keys, then `answer` typed into the
+  // prompt it opens.
+  static void esc_held(const char* answer) {
+    t::queue_key_down(KEY_INPUT_ESCAPE);
+    ProcessMessage();
+    CheckHitKeyAll();
+    t::queue_key_up(KEY_INPUT_ESCAPE);
+    t::queue_text(answer);
+  }
   // Every step of a watched bout the player takes part in: the intro with
   // its panel views, both charge menus, the charge's result and outcome,
   // each branch's step message and notice, and the hand prompts of both
@@ -313,11 +322,7 @@ TEST_F(EscTest, TheQuitPromptEndsTheProgramOrLetsTheBoutGoOn) {
     restart_program();
     SetUp();
     rec(kA).kansenflag = c.watched ? 1 : 0;
-    t::queue_key_down(KEY_INPUT_ESCAPE);
-    ProcessMessage();
-    CheckHitKeyAll();
-    t::queue_key_up(KEY_INPUT_ESCAPE);
-    t::queue_text(c.answer);
+    esc_held(c.answer);
     EXPECT_EQ(bout_esc_check(kA, kB), c.goes_on);
     EXPECT_EQ(game_state == kGameStateQuit, !c.goes_on);
     EXPECT_TRUE(drawn_at("E5266", 187, 369));
@@ -335,11 +340,7 @@ TEST_F(EscTest, WhileFastForwardingEscOpensTheStatusScreen) {
     SetUp();
     fast_forward_mode = kFastForwardOn;
     fast_forward_day = 3;
-    t::queue_key_down(KEY_INPUT_ESCAPE);
-    ProcessMessage();
-    CheckHitKeyAll();
-    t::queue_key_up(KEY_INPUT_ESCAPE);
-    t::queue_text(answer);
+    esc_held(answer);
     EXPECT_TRUE(bout_esc_check(kA, kB));
     EXPECT_NE(game_state, kGameStateQuit);
     EXPECT_TRUE(t::text_was_drawn("E5371"));
@@ -404,11 +405,7 @@ TEST_F(EscTest, EveryStepAsAPlayerSeesIt) {
     for (const int ff : {kFastForwardOff, kFastForwardOn}) {
       fast_forward_mode = ff;
       fast_forward_day = 15;
-      t::queue_key_down(KEY_INPUT_ESCAPE);
-      ProcessMessage();
-      CheckHitKeyAll();
-      t::queue_key_up(KEY_INPUT_ESCAPE);
-      t::queue_text("0");
+      esc_held("0");
       EXPECT_TRUE(bout_esc_check(kA, kB));
     }
   });
