@@ -70,12 +70,21 @@ int deep_load() {
 }
 
 int deep_save() {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDeepFileBytes));
+  // Written at every day's end: one buffer serves every write, so that a
+  // megabyte is not mapped and cleared anew each time.
+  static std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDeepFileBytes));
   std::uint8_t* p = bytes.data();
-  for_each_weight([&](double& w) {
-    le::put_f64(p, w);
-    p += 8;
-  });
+  // The tables in file order, each one block of doubles.
+  static_assert(sizeof deep_w_in + sizeof deep_w_out + sizeof deep_b_hidden + sizeof deep_b_out == kDeepFileBytes);
+  const auto put = [&p](const auto& table) {
+    const std::size_t n = sizeof table / sizeof(double);
+    le::put_f64s(p, reinterpret_cast<const double*>(&table), n);
+    p += 8 * n;
+  };
+  put(deep_w_in);
+  put(deep_w_out);
+  put(deep_b_hidden);
+  put(deep_b_out);
   if (file_write_replace(kDeepPath, bytes.data(), bytes.size()) == 0) return 0;
   game_state = kGameStateQuit;
   return -1;

@@ -36,9 +36,30 @@ void keiko_plan_commit(const std::vector<std::uint8_t>& raw) {
   }
 }
 
-int keiko_plan_write() {
+namespace {
+int batch_depth = 0;
+bool batch_due = false;
+
+int plan_file_write() {
   const std::vector<std::uint8_t> bytes = keiko_plan_bytes();
   return file_write_replace(paths.training_dat, bytes.data(), bytes.size());
+}
+}  // namespace
+
+int keiko_plan_write() {
+  if (batch_depth > 0) {
+    batch_due = true;
+    return 0;
+  }
+  return plan_file_write();
+}
+
+KeikoPlanWriteBatch::KeikoPlanWriteBatch() { ++batch_depth; }
+
+KeikoPlanWriteBatch::~KeikoPlanWriteBatch() {
+  if (--batch_depth > 0 || !batch_due) return;
+  batch_due = false;
+  plan_file_write();  // a failure leaves the file for the next write
 }
 
 std::int32_t keiko_total_recompute(int rikisi) {

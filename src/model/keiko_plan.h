@@ -33,6 +33,16 @@ void keiko_plan_commit(const std::vector<std::uint8_t>& raw);
 // The one writer of paths.training_dat: the whole plan through a temporary
 // file renamed over the old one. 0, or -1 with the old file left whole.
 int keiko_plan_write();
+// While one lives, keiko_plan_write only notes that the file is due (and
+// returns 0); the last to end writes the file once if a write was asked for.
+// A pass that sets many rows writes the file once instead of once a row.
+class KeikoPlanWriteBatch {
+ public:
+  KeikoPlanWriteBatch();
+  ~KeikoPlanWriteBatch();
+  KeikoPlanWriteBatch(const KeikoPlanWriteBatch&) = delete;
+  KeikoPlanWriteBatch& operator=(const KeikoPlanWriteBatch&) = delete;
+};
 
 // ---- the grid's cells ------------------------------------------------------------------
 // A cell of the grid: the plan slot it sets, its column (1-3) and row.

@@ -2,6 +2,8 @@
 // format of the game (all multi-byte fields on disk are little-endian).
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -44,6 +46,14 @@ inline void put_f64(std::uint8_t* p, double d) {
   std::memcpy(&bits, &d, sizeof d);
   put_u32(p, static_cast<std::uint32_t>(bits));
   put_u32(p + 4, static_cast<std::uint32_t>(bits >> 32));
+}
+// n doubles one after the other from p; a little-endian host copies them whole.
+inline void put_f64s(std::uint8_t* p, const double* d, std::size_t n) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, d, n * sizeof(double));
+  } else {
+    for (std::size_t i = 0; i < n; ++i) put_f64(p + 8 * i, d[i]);
+  }
 }
 
 }  // namespace le

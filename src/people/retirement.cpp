@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/heya.h"
+#include "model/keiko_plan.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -151,6 +152,7 @@ int retire_loop_run() {
     present_frame();
   }
   sindesi_count = 0;
+  const KeikoPlanWriteBatch plan_writes;  // every recruit clears his row: one write for the pass
   for (int slot = 0; slot < kRikisiCount; ++slot) {
     if (sindesi_count >= kRetireCap) break;
     int mark = kLastMemberNone;

@@ -18,10 +18,13 @@ namespace {
 
 std::unique_ptr<Backend> g_backend;
 
-// Upper bound of the drawn-text record and of the drawing record: a long
+// Upper bounds of the drawn-text record and of the drawing record: a long
 // headless run would otherwise grow them without end. When full, the older
-// half is dropped.
-constexpr std::size_t kDrawnTextLimit = 200000;
+// half is dropped. The text record is kept small enough to stay in the
+// processor's caches: a fast-forwarded run draws texts on every day, and a
+// record of megabytes made each new text a trip to memory.
+constexpr std::size_t kDrawnTextLimit = 20000;
+constexpr std::size_t kDrawingOpLimit = 200000;
 constexpr std::size_t kPastRightEdgeLimit = 1000;
 
 extern "C" void on_terminate_signal(int) { g_signalled = 1; }
@@ -155,7 +158,7 @@ void note_formatted(const char* format, const std::string& out) {
 
 void record_drawing_op(test::DrawOp op) {
   auto& ops = system_state().ops;
-  if (ops.size() >= kDrawnTextLimit) ops.erase(ops.begin(), ops.begin() + kDrawnTextLimit / 2);
+  if (ops.size() >= kDrawingOpLimit) ops.erase(ops.begin(), ops.begin() + kDrawingOpLimit / 2);
   ops.push_back(std::move(op));
 }
 

@@ -1,6 +1,7 @@
 #include "world/derived_lists.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -136,14 +137,54 @@ std::int32_t nouryoku_shown(const NouryokuBlock& n, int column) {
 }
 
 void aite_lists_rebuild() {
+  // The ranked slots once for all rows, and the place of each slot among
+  // them. A row marks its meetings in slot order, sets the places of the
+  // slots met in a bit set and reads the set in ranking order. Only the
+  // first n entries of a row are written: the rest keep what they held.
+  std::array<std::int32_t, kRikisiCount> ranked{};
+  std::size_t ranked_count = 0;
+  for_each_ranked([&](std::int32_t s) { ranked[ranked_count++] = s; });
+  std::array<std::int16_t, kRikisiCount> place{};
+  place.fill(-1);
+  bool once_each = true;  // a slot at two positions is listed twice: the plain walk does that
+  for (std::size_t k = 0; k < ranked_count; ++k) {
+    std::int16_t& p = place[static_cast<std::size_t>(ranked[k])];
+    if (p >= 0) once_each = false;
+    p = static_cast<std::int16_t>(k);
+  }
+  constexpr std::size_t kWords = (kRikisiCount + 63) / 64;
+  std::array<std::uint8_t, kRikisiCount> met{};
+  std::array<std::int16_t, kRikisiCount> met_slots{};
+  std::array<std::int32_t, kRikisiCount> list{};
   for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
     const RikisiRecord& r = rikisi_table[w];
-    std::int32_t n = 0;
-    for_each_ranked([&](std::int32_t s) {
-      const auto i = static_cast<std::size_t>(s);
-      if (r.aite_win[i] > 0 || r.aite_lost[i] > 0) aite_list[w][static_cast<std::size_t>(n++)] = s;
-    });
-    aite_list_count[w] = n;
+    for (std::size_t i = 0; i < met.size(); ++i) met[i] = (r.aite_win[i] > 0) | (r.aite_lost[i] > 0);
+    std::size_t n = 0;
+    if (once_each) {
+      std::size_t m = 0;
+      for (std::size_t i = 0; i < met.size(); ++i) {
+        met_slots[m] = static_cast<std::int16_t>(i);
+        m += met[i];
+      }
+      std::array<std::uint64_t, kWords> places{};
+      for (std::size_t j = 0; j < m; ++j) {
+        const std::int16_t p = place[static_cast<std::size_t>(met_slots[j])];
+        if (p >= 0) places[static_cast<std::size_t>(p) / 64] |= std::uint64_t{1} << (p % 64);
+      }
+      for (std::size_t word = 0; word < kWords; ++word) {
+        for (std::uint64_t bits = places[word]; bits != 0; bits &= bits - 1) {
+          list[n++] = ranked[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        }
+      }
+    } else {
+      for (std::size_t k = 0; k < ranked_count; ++k) {
+        const std::int32_t s = ranked[k];
+        list[n] = s;
+        n += met[static_cast<std::size_t>(s)];
+      }
+    }
+    std::copy_n(list.begin(), n, aite_list[w].begin());
+    aite_list_count[w] = static_cast<std::int32_t>(n);
     aite_select[w] = aite_list[w][0];
   }
 }

@@ -113,4 +113,37 @@ TEST_F(KeikoPlan, TheWriterReplacesTheWholeFileOrNothing) {
   EXPECT_EQ(keiko_plan[0][0], 3);
 }
 
+// Inside a batch (nested or not) the writes wait; the last batch to end
+// writes the plan as it then stands, and a batch asked for nothing writes
+// nothing.
+TEST_F(KeikoPlan, ABatchWritesOnceAtItsEnd) {
+  std::filesystem::create_directories(folder / "data/dat");
+  const std::filesystem::path file = folder / "data/dat/training.dat";
+  { const KeikoPlanWriteBatch idle; }
+  EXPECT_FALSE(std::filesystem::exists(file));
+  {
+    const KeikoPlanWriteBatch outer;
+    keiko_plan[5][1] = 2;
+    EXPECT_EQ(keiko_plan_write(), 0);
+    {
+      const KeikoPlanWriteBatch inner;
+      keiko_plan[5][1] = 3;
+      EXPECT_EQ(keiko_plan_write(), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    keiko_plan[6][0] = 4;
+  }
+  const std::string bytes = folder.read_file("data/dat/training.dat");
+  ASSERT_EQ(bytes.size(), kKeikoPlanBytes);
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  EXPECT_EQ(le::i32(p + (5 * kKeikoPlanCols + 1) * 4), 3);
+  EXPECT_EQ(le::i32(p + 6 * kKeikoPlanCols * 4), 4);
+  // Outside a batch a write is at once again.
+  keiko_plan[5][1] = 1;
+  ASSERT_EQ(keiko_plan_write(), 0);
+  EXPECT_EQ(le::i32(reinterpret_cast<const std::uint8_t*>(folder.read_file("data/dat/training.dat").data()) +
+                    (5 * kKeikoPlanCols + 1) * 4),
+            1);
+}
+
 }  // namespace

@@ -13,9 +13,11 @@
 #include "model/ui_text.h"
 #include "people/recruiting.h"
 #include "people_fixture.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/generated_world.h"
+#include "support/longest_world.h"
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
 #include "ui/assets.h"
@@ -432,6 +434,31 @@ TEST_F(Recruiting, BothLanguagesFitTheFrameAndTakeTheirArguments) {
     heya_member_count[0] = 3;
     heya_table[0].points = 1000;
   }
+}
+
+// Both pages of candidates, a detail page with every potential shown, one
+// taken under the longest name and one skipped, in both languages on the
+// world with the longest data.
+TEST_F(Recruiting, EveryPageAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    for (int s = 200; s < 220; ++s) newcomer(s);
+    senzai_hyoji_flag.fill(0);
+    t::script_rand(std::vector<int>(2 * kRevealFlagCount, 0));  // every potential shown
+    click(row(0));
+    click(kTake);
+    if (lang == 1) click(450, 465);  // the desktop's input method, not the kanji keyboard
+    type(plat::utf8_from_cp932(testing_support::longest_name(lang, 0)));
+    click(row(1));
+    click(kSkip);
+    click(kNextPage);
+    click(row(3));
+    click(kBack);
+    click(kConfirm);
+    sindesi();
+    EXPECT_EQ(game_state, kGameStateRunning);
+  });
 }
 
 // ---- applying on a generated world ------------------------------------------------------------

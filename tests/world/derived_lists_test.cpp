@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
+#include <utility>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -108,6 +110,44 @@ TEST_F(DerivedLists, OrderMembersAndLists) {
   EXPECT_EQ(heya_table[0].best_rank_class, 9);
   EXPECT_EQ(heya_table[0].best_rank_number, 705 % 40 + 1);
   EXPECT_EQ(heya_table[0].yuushou_count, 0);
+}
+
+// The opponent lists alone, as the day's end rebuilds them: ranking order
+// over the positions holding a slot, a meeting being a win or a loss above 0,
+// and only the first count entries of a row written.
+TEST_F(DerivedLists, OpponentListsFollowTheRankingAndKeepTheRestOfEachRow) {
+  banduke_order_rebuild();
+  std::swap(banduke_order[1], banduke_order[2]);  // slot 705 now ranks above 706
+  banduke_order[3] = -1;                           // slot 704's position holds no slot
+  for (auto& row : aite_list) row.fill(9999);
+  RikisiRecord& r = rikisi_table[0];
+  r.aite_win[705] = 1;
+  r.aite_lost[706] = 3;
+  r.aite_win[704] = 2;     // met, but at no ranked position
+  r.aite_lost[0] = 1;      // himself, ranked last
+  r.aite_win[9] = -1;      // a negative count is no meeting
+  r.aite_lost[9] = 0;
+  rikisi_table[1].aite_win[2] = INT32_MAX;
+
+  // Row w's count and entries, and the entry after them.
+  const auto row = [](std::size_t w, std::size_t entries) {
+    return std::vector<std::int32_t>(aite_list[w].begin(), aite_list[w].begin() + static_cast<std::ptrdiff_t>(entries));
+  };
+  aite_lists_rebuild();
+
+  EXPECT_EQ(aite_list_count[0], 3);
+  EXPECT_EQ(row(0, 4), (std::vector<std::int32_t>{705, 706, 0, 9999}));
+  EXPECT_EQ(aite_select[0], 705);
+  EXPECT_EQ(aite_list_count[1], 1);
+  EXPECT_EQ(aite_list[1][0], 2);
+  EXPECT_EQ(aite_list_count[2], 0);
+  EXPECT_EQ(aite_select[2], 9999);  // an empty row selects what its first entry held
+
+  // A slot at two positions is listed at both.
+  banduke_order[4] = 705;
+  aite_lists_rebuild();
+  EXPECT_EQ(aite_list_count[0], 4);
+  EXPECT_EQ(row(0, 4), (std::vector<std::int32_t>{705, 706, 705, 0}));
 }
 
 TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {

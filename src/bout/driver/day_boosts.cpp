@@ -107,3 +107,19 @@ void bout_abilities_restore(int a, int b) {
   rikisi_table[static_cast<std::size_t>(a)] = rikisi_bout_copy[0];
   rikisi_table[static_cast<std::size_t>(b)] = rikisi_bout_copy[1];
 }
+
+namespace {
+std::array<NouryokuBlock, 2> unseen_abilities{};
+}  // namespace
+
+void bout_abilities_raise_unseen(int a, int b) {
+  unseen_abilities[0] = rikisi_table[static_cast<std::size_t>(a)].nouryoku;
+  unseen_abilities[1] = rikisi_table[static_cast<std::size_t>(b)].nouryoku;
+  raise(a);
+  raise(b);
+}
+
+void bout_abilities_restore_unseen(int a, int b) {
+  rikisi_table[static_cast<std::size_t>(a)].nouryoku = unseen_abilities[0];
+  rikisi_table[static_cast<std::size_t>(b)].nouryoku = unseen_abilities[1];
+}

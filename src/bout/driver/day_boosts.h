@@ -34,3 +34,9 @@ extern const std::array<BoutBoostRow, kBoostedValues> bout_boost_rows;
 void bout_abilities_raise(int a, int b);
 // Restore: records a and b back from rikisi_bout_copy, whole.
 void bout_abilities_restore(int a, int b);
+// The pair for a bout nobody watches or steers: only the abilities of a and
+// b are put aside and back (an unseen bout changes nothing else of either
+// record), and rikisi_bout_copy, which only the bout screen reads, is left
+// as it was.
+void bout_abilities_raise_unseen(int a, int b);
+void bout_abilities_restore_unseen(int a, int b);

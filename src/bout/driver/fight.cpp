@@ -120,11 +120,15 @@ bool fought_bout_run(int a, int b) {
     portrait_load(kPortraitA, a);
     portrait_load(kPortraitB, b);
   }
-  bout_abilities_raise(a, b);
+  // A bout on the screen, or one the player steers, puts the whole records
+  // aside for the bout screen; any other only their abilities.
+  const bool whole = shown || rec(a).sousaflag == 1 || rec(b).sousaflag == 1;
+  const auto restore = [&] { whole ? bout_abilities_restore(a, b) : bout_abilities_restore_unseen(a, b); };
+  whole ? bout_abilities_raise(a, b) : bout_abilities_raise_unseen(a, b);
   bout_log_reset();
   const int r = bout_run(a, b);
   if (game_state == kGameStateQuit) {
-    bout_abilities_restore(a, b);  // the world keeps no raised value
+    restore();  // the world keeps no raised value
     return false;
   }
   const int winner = r == 1 ? a : b;
@@ -150,7 +154,7 @@ bool fought_bout_run(int a, int b) {
   ++st.bout_total;
   ++day_record_count;
 
-  bout_abilities_restore(a, b);
+  restore();
   bout_result_write(a, b, r);
 
   if (shown) {

@@ -111,10 +111,11 @@ int list_tabs() {
 int list_rows() {
   const int mode = rikisi_list_mode;
   if (!list_open(mode)) return kNone;
+  // Only the rows drawn with a wrestler answer.
   for (int i = 0; i < kListRows; ++i) {
-    if (ui_button_a_clicked(2 * i) == 0 && ui_button_a_clicked(2 * i + 1) == 0) continue;
     const std::int32_t s = rikisi_page_list_slot(mode, i);
-    if (s < 0) return kNone;
+    if (s < 0) continue;
+    if (ui_button_a_clicked(2 * i) == 0 && ui_button_a_clicked(2 * i + 1) == 0) continue;
     *rikisi_list_place(mode).row = 2 * i;
     selected_rikisi = s;
     return kChanged;
@@ -134,8 +135,10 @@ int page_step(int by) {
   select(rikisi_page_list_slot(mode, 0));
   return kChanged;
 }
-int page_back() { return ui_panel_prev_arrow_clicked() == 1 ? page_step(-1) : kNone; }
-int page_forward() { return ui_panel_next_arrow_clicked() == 1 ? page_step(1) : kNone; }
+// The own-stable list draws no arrows: they do not answer there.
+bool arrows_shown() { return rikisi_list_mode != kListOwnHeya; }
+int page_back() { return arrows_shown() && ui_panel_prev_arrow_clicked() == 1 ? page_step(-1) : kNone; }
+int page_forward() { return arrows_shown() && ui_panel_next_arrow_clicked() == 1 ? page_step(1) : kNone; }
 
 int search() {
   if (rikisi_list_mode != kListBanduke || ui_panel_caption_button_clicked() == 0) return kNone;
@@ -197,6 +200,8 @@ int watch_off_refused(void (*draw)()) {
   draw();
   if (game_state == kGameStateQuit) return kShown;
   SetFontSize(kBodyFont);
+  // The notice takes the strip's bottom line, over the list links there.
+  DrawBox(184, 459, 637, 477, colour_black(), 1);
   DrawString(187, 459, ui(7335), colour_warning());
   present_frame();
   WaitTimer(kPauseMs);
@@ -275,11 +280,17 @@ void day_replay(int d, const DayRow& row) {
 
 int day_rows() {
   for (int d = 0; d < kDayRows; ++d) {
-    const int left = ui_button_b_clicked(2 * d + 4);
+    const DayRow row = day_row(d);
+    // The replay: not of an absent opponent, nor of a day of the running
+    // tournament without a bout; past_bout_show tells when none was recorded.
+    const bool running = history_pick == 0;
+    const bool replayable = row.shown && row.o != kAiteAbsent && (!running || rikisi_slot_valid(row.o));
+    // A row with nothing to follow or replay does not answer.
+    if (!followable(row) && !replayable) continue;
+    const int left = followable(row) ? ui_button_b_clicked(2 * d + 4) : 0;
     const int right = left == 0 ? ui_button_b_clicked(2 * d + 5) : 0;
     if (left == 0 && right == 0) continue;
-    const DayRow row = day_row(d);
-    if (left == 1 && followable(row)) {
+    if (left == 1) {
       opponent_select(row.o);
       return kChanged;
     }
@@ -287,10 +298,7 @@ int day_rows() {
       head_to_head_open(row.o);
       return kChanged;
     }
-    // The replay: not of an absent opponent, nor of a day of the running
-    // tournament without a bout; past_bout_show tells when none was recorded.
-    const bool running = history_pick == 0;
-    if (right == 2 && row.shown && row.o != kAiteAbsent && (!running || rikisi_slot_valid(row.o))) {
+    if (right == 2 && replayable) {
       day_replay(d, row);
       return kChanged;
     }
@@ -315,10 +323,11 @@ int career_rows() {
   const RikisiRecord& r = rec(selected_rikisi);
   const std::int32_t page = history_page[at(selected_rikisi)];
   if (page < 0 || page > history_last_page[at(selected_rikisi)]) return kNone;
+  // Only the rows drawn with a tournament answer.
   for (int i = 0; i < kCareerRows; ++i) {
-    if (ui_button_b_clicked(2 * i + 4) != 1 && ui_button_b_clicked(2 * i + 5) != 1) continue;
     const std::int64_t k = std::int64_t{kCareerRows} * page + i;
-    if (k >= kHistBasho || r.hist_touzai[static_cast<std::size_t>(k)] == -1) return kNone;
+    if (k >= kHistBasho || r.hist_touzai[static_cast<std::size_t>(k)] == -1) continue;
+    if (ui_button_b_clicked(2 * i + 4) != 1 && ui_button_b_clicked(2 * i + 5) != 1) continue;
     history_pick = static_cast<std::int32_t>(k) + 1;
     rikisi_page_tab = 0;
     return kChanged;

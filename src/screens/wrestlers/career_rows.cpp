@@ -10,6 +10,7 @@
 #include "screens/wrestlers/tournament_rows.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ PanelCell panel_cell_left(int j) {
 PanelCell panel_cell_right(int j) {
   const auto e = static_cast<std::size_t>(2 * j + 1);
   return {button_table_b.left[e], button_table_b.top[e]};
+}
+
+void small_fitted_string(int x, int y, int right, const std::string& text, unsigned colour) {
+  const SmallFont small;
+  fitted_string(x, y, right, text, colour);
+}
+
+void panel_label_draw(int j, const char* text, unsigned colour) {
+  const PanelCell l = panel_cell_left(j);
+  small_fitted_string(l.x, l.y, panel_cell_right(j).x, text, colour);
 }
 
 void side_panel_draw(int view, int first_label) {
@@ -76,7 +87,6 @@ void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colo
 }
 
 void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji) {
-  const SmallFont small;
   if (suuji >= 2) {
     DrawFormatString(x, y, colour, ui(first_entry), rank_name(nameid), suuji);
   } else {
@@ -85,7 +95,6 @@ void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, 
 }
 
 void tournament_text_draw(int x, int y, unsigned colour, int first_entry, int flag, std::int32_t wins) {
-  const SmallFont small;
   if (flag == 0) {
     DrawString(x, y, ui(first_entry), colour);
   } else if (flag >= 7 && flag <= 9) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Row j's cells on the right side panel: P(j) the left one, Q(j) the right
 // one, the top-left corners of button_table_b entries 2j and 2j + 1.
@@ -15,6 +16,12 @@ struct PanelCell {
 };
 PanelCell panel_cell_left(int j);
 PanelCell panel_cell_right(int j);
+// Draws `text` (CP932) at (x, y) in the small font, or smaller where it
+// would reach past `right`; the font size is put back.
+void small_fitted_string(int x, int y, int right, const std::string& text, unsigned colour);
+// The label of row j's left cell in the small font, smaller where it would
+// reach the row's right cell (its value).
+void panel_label_draw(int j, const char* text, unsigned colour);
 
 // The side panel (465,60)-(636,365) filled in the side-panel colour, the tab
 // of view `view` (0-4) filled at (466 + 34 view, 45)-(500 + 34 view, 61), the
@@ -48,12 +55,14 @@ void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colo
 const char* rank_name(int nameid);
 // A rank by its number at (x, y): first_entry with (rank name, suuji) when
 // suuji is 2 or more, first_entry + 1 with the rank name when it is 1, else
-// first_entry + 2 with the rank name.
+// first_entry + 2 with the rank name. At the present font size, as the
+// labels around it.
 void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji);
 
 // The champions-tournament stage at (x, y) by tournament_flag: 0 first_entry;
 // 7, 8, 9 first_entry + 2, + 3, + 4; above 9 first_entry + 5 with `wins`
-// (tournament_win); any other value first_entry + 1 with the flag.
+// (tournament_win); any other value first_entry + 1 with the flag. At the
+// present font size.
 void tournament_text_draw(int x, int y, unsigned colour, int first_entry, int flag, std::int32_t wins);
 
 // The elder-name class from cateyouken's eight thresholds.

@@ -12,10 +12,12 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 #include "world/derived_lists.h"
 
 namespace {
@@ -50,20 +52,25 @@ void profile_card_program_start() { portrait_handle = -1; }
 [[maybe_unused]] const bool registered = world_reset_register(&profile_card_program_start);
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
+constexpr int kNumberX = 357, kGap = 4;  // the wrestler's number, right of the stable line
 std::string stable_name(std::int32_t heya) { return text_of(heya_name_of(heya)); }
 
+// The stable line, left of the wrestler's number at a + 357: a long stable
+// name with the offers count is drawn smaller.
 void stable_line_draw(const RikisiRecord& r, std::int32_t a) {
   const unsigned green = colour_choice();
   const std::string name = stable_name(r.heyaID);
   const HeyaRecord& own = heya_table[at(heya_id_valid(own_heya) ? own_heya : 0)];
   const std::int32_t balance = heya_id_valid(r.heyaID) ? own.offer_balance[at(r.heyaID)] : 0;
+  std::string line;
   if (r.heyaID == own_heya || own.offer_flag == 0) {
-    DrawFormatString(a + 187, 72, green, ui(6713), name.c_str());
+    line = format_checked(ui(6713), {FormatArg(name)});
   } else if (balance != 0) {
-    DrawFormatString(a + 187, 72, green, ui(6714), name.c_str(), balance);
+    line = format_checked(ui(6714), {FormatArg(name), FormatArg(balance)});
   } else {
-    DrawFormatString(a + 187, 72, green, ui(6715), name.c_str());
+    line = format_checked(ui(6715), {FormatArg(name)});
   }
+  fitted_string(a + 187, 72, a + kNumberX - kGap, line, green);
 }
 
 void tactic_line_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a) {
@@ -162,7 +169,7 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a) {
   stable_line_draw(r, a);
   if (gone()) return 0;
   SetFontSize(kSmallFont);
-  DrawFormatString(a + 357, 72, colour_text(), ui(6716), r.rikisiID);
+  DrawFormatString(a + kNumberX, 72, colour_text(), ui(6716), r.rikisiID);
   tactic_line_draw(rikisi, r, a);
   abilities_draw(rikisi, r, a);
   DrawFormatString(a + 287, 312, colour_text(), ui(6914), houshoukin[at(rikisi)]);

@@ -168,8 +168,8 @@ constexpr std::array<int, 10> kPlainFigureRows = {0, 2, 3, 4, 5, 6, 7, 8, 9, 11}
 constexpr std::array<int, 3> kLateFigureRows = {12, 13, 14};
 
 void figure_draw(const FigureRow& f, int i, std::int32_t rikisi) {
-  const PanelCell l = panel_cell_left(i + 2), v = panel_cell_right(i + 2);
-  DrawString(l.x, l.y, ui(f.label), colour_black());
+  const PanelCell v = panel_cell_right(i + 2);
+  panel_label_draw(i + 2, ui(f.label), colour_black());
   DrawFormatString(v.x, v.y, colour_black(), ui(f.value), f.of(rikisi));
 }
 
@@ -211,7 +211,8 @@ bool record_view_head_to_head_draw(std::int32_t rikisi) {
   const bool known = rikisi_slot_valid(o);
   DrawString(468, 61, ui(7024), colour_black());
   if (known) {
-    DrawFormatString(484, 61, colour_choice(), ui(7025), text_of(ring_name_of(o)).c_str());
+    // Black, as the panel's other lines: green does not read on the green panel.
+    DrawFormatString(484, 61, colour_black(), ui(7025), text_of(ring_name_of(o)).c_str());
     DrawFormatString(468, 77, colour_black(), ui(7026), r.aite_win[at(o)], r.aite_lost[at(o)]);
   }
   DrawString(468, 93, ui(7027), colour_text());
@@ -252,8 +253,7 @@ bool record_view_figures_draw(std::int32_t rikisi) {
   for (std::size_t k = 0; k < kLateFigures.size(); ++k) figure_draw(kLateFigures[k], kLateFigureRows[k], rikisi);
   const unsigned black = colour_black();
   const auto label = [&](int i, int entry) {
-    const PanelCell l = panel_cell_left(i + 2);
-    DrawString(l.x, l.y, ui(entry), black);
+    panel_label_draw(i + 2, ui(entry), black);
     return panel_cell_right(i + 2);
   };
   const PanelCell entered = label(1, 7043);

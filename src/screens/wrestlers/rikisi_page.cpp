@@ -19,6 +19,7 @@
 #include "screens/wrestlers/record_views.h"
 #include "screens/wrestlers/tournament_rows.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 #include "ui/paged_list.h"
 
 namespace {
@@ -114,11 +115,6 @@ void list_caption_draw(int mode) {
 void toggles_draw(std::int32_t rikisi) {
   const RikisiRecord& r = rec(rikisi);
   const unsigned black = colour_black(), off = colour_caption_off(), lit = colour_panel_lit();
-  const bool training = rikisi_page_training == 1;
-  DrawBox(280, 350, 380, 365, colour_panel(), 1);
-  DrawBox(training ? 330 : 280, 350, training ? 380 : 330, 365, lit, 1);
-  DrawString(285, 352, "normal", training ? off : black);
-  DrawString(331, 352, "training", training ? black : off);
   DrawBox(506, 24, 636, 40, colour_panel(), 1);
   DrawString(508, 24, ui(6927), black);
   if (r.kansenflag == 1) {
@@ -131,6 +127,18 @@ void toggles_draw(std::int32_t rikisi) {
     DrawString(588, 24, ui(6931), black);
   }
   if (play_mode() == 0 && r.rinne == 1) DrawString(430, 350, ui(6932), lit);
+}
+
+// The normal/training switch, drawn after the card so that the portrait
+// does not cover it.
+void switch_draw() {
+  const unsigned black = colour_black(), off = colour_caption_off(), lit = colour_panel_lit();
+  const bool training = rikisi_page_training == 1;
+  SetFontSize(kSmallFont);
+  DrawBox(280, 350, 380, 365, colour_panel(), 1);
+  DrawBox(training ? 330 : 280, 350, training ? 380 : 330, 365, lit, 1);
+  DrawString(285, 352, "normal", training ? off : black);
+  DrawString(331, 352, "training", training ? black : off);
 }
 
 void tabs_draw(std::int32_t rikisi) {
@@ -280,6 +288,8 @@ void explanations_draw(std::int32_t rikisi) {
   }
   if (pm != 1) return;
   DrawString(187, 429, ui(7150), grey);
+  // In the small font, above the list links at y 460.
+  SetFontSize(kSmallFont);
   const std::int32_t pick = sakusen_pick[at(rikisi)];
   if (pick == 0) {
     DrawString(187, 445, ui(7151), grey);
@@ -287,6 +297,7 @@ void explanations_draw(std::int32_t rikisi) {
     const bool known = pick > 0 && pick < kStyleRows;
     DrawFormatString(187, 445, grey, ui(7152), known ? text_of(waza_pattern_table.names[at(pick)]).c_str() : "");
   }
+  SetFontSize(kBodyFont);
 }
 
 void practice_line_draw(std::int32_t rikisi) {
@@ -383,16 +394,19 @@ void rikisi_page_draw(std::int32_t rikisi) {
   tabs_draw(rikisi);
   if (gone()) return;
   header_draw(rikisi, tally);
+  // The caption buttons go under the card's lines, which reach their lower edge.
+  captions_draw(rikisi);
+  if (gone()) return;
   if (rikisi_profile_draw(rikisi, 0) == 0) return;
+  switch_draw();
   SetFontSize(kSmallFont);
   list_draw(rikisi_list_mode, tally);
   if (!record_view_draw(rikisi)) return;
-  captions_draw(rikisi);
-  if (gone()) return;
   practice_line_draw(rikisi);
   SetFontSize(kBodyFont);
   explanations_draw(rikisi);
-  DrawString(400, 230, ui(7172), colour_choice());
+  // Inside the rectangle that answers, (400, 230)-(448, 246).
+  fitted_string(400, 230, 448, ui(7172), colour_choice());
   if (rikisi_page_training == 1) training_draw(rikisi);
   SetFontSize(kBodyFont);
 }

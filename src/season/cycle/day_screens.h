@@ -48,7 +48,8 @@ const char* day_rank_name(std::int32_t slot);
 // The wrestler's rank and ring name at (x, y) in `colour`, in a smaller font
 // where it would reach `right`: entry `numbered` (banduke_label,
 // banduke_suuji, ring name) when he has a rank number, else entry `plain`
-// (rank name, ring name).
+// (rank name, ring name), with banduke_label for the rank name where that
+// would reach `right`.
 void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour);
 // His wins and losses of the tournament (as of now_counts_rebuild) by entry `entry`, grey.
 void day_record_draw(int x, int y, int entry, std::int32_t slot);

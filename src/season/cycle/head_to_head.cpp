@@ -15,6 +15,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "screens/wrestlers/profile_card.h"
@@ -73,17 +74,25 @@ void tactic_draw(std::int32_t slot, int x, int sset_entry) {
   }
 }
 
+// The favours lines take the place of the cards' stable lines (at x 0 and
+// 359), each blanked first and kept left of its card's wrestler number.
+constexpr int kLeftStableX = 0, kRightStableX = 359, kLeftNumberX = 170, kRightNumberX = 529, kGap = 4;
+void favours_line(int x, int number_x, const std::string& text) {
+  DrawBox(x, 72, number_x - 1, 88, colour_black(), 1);
+  fitted_string(x, 72, number_x - kGap, text, grey());
+}
+
 void favours_draw(std::int32_t a, std::int32_t b) {
   DrawBox(0, 88, 637, 104, colour_black(), 1);
   const HeyaRecord& own = heya_table[at(own_heya)];
   const HeyaRecord& ha = heya_table[at(rec(a).heyaID)];
   const std::int32_t balance = ha.offer_balance[at(own_heya)];
-  if (own.offer_flag == 1 && ha.offer_flag == 1 && balance != 0) {
-    DrawFormatString(0, 72, grey(), ui(599), stable_name(a).c_str(), balance);
-  } else {
-    DrawFormatString(0, 72, grey(), ui(own.offer_flag == 1 ? 598 : 600), stable_name(a).c_str());
-  }
-  DrawFormatString(359, 72, grey(), ui(600), stable_name(b).c_str());
+  const std::string left =
+      own.offer_flag == 1 && ha.offer_flag == 1 && balance != 0
+          ? format_checked(ui(599), {FormatArg(stable_name(a)), FormatArg(balance)})
+          : format_checked(ui(own.offer_flag == 1 ? 598 : 600), {FormatArg(stable_name(a))});
+  favours_line(kLeftStableX, kLeftNumberX, left);
+  favours_line(kRightStableX, kRightNumberX, format_checked(ui(600), {FormatArg(stable_name(b))}));
 }
 
 void middle_draw(std::int32_t b) {

@@ -92,7 +92,7 @@ bool own_stable_screen(const char* picture, int first, std::int32_t slot) {
 // A line of the award screens, right of the picture from x 347: in the
 // screen's size, or smaller when the names it holds would carry it past the
 // right edge.
-constexpr int kAwardX = 347, kRightEdge = 640;
+constexpr int kAwardX = 347, kRightEdge = 637;  // the main area's right edge
 void award_line(int y, const std::string& text) { fitted_string(kAwardX, y, kRightEdge, text, colour_text()); }
 
 // A cup screen's four entries e .. e+3 (title, record, origin, prize).
@@ -117,6 +117,17 @@ struct RaceRow {
   std::int32_t slot, y;
 };
 
+// A rank name at (339, y), left of the ring names at x 387; a name too long
+// for the column (the English ones) gives way to the wrestler's short rank
+// label, at the list's size.
+constexpr int kRankX = 339, kRingNameX = 387;
+void rank_in_column(std::int32_t s, int entry, unsigned colour, int y) {
+  std::string text = format_checked(ui(entry), {FormatArg(rank_name(s))});
+  if (kRankX + GetDrawStringWidth(text.c_str(), -1) > kRingNameX)
+    text = format_checked(ui(entry), {FormatArg(banduke_label[static_cast<std::size_t>(s)].data())});
+  DrawString(kRankX, y, text.c_str(), colour);
+}
+
 // Draws the race list; the drawn rows go into `rows` for clicking.
 void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
   frame_screen_begin();
@@ -138,8 +149,7 @@ void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
         if (is_maegasira(s))
           DrawFormatString(339, y, colour, ui(first), static_cast<int>(rec(s).banduke_suuji));
         else
-          // A rank name longer than its column (in English) is drawn smaller.
-          fitted_string(339, y, 386, format_checked(ui(first + 1), {FormatArg(rank_name(s))}), colour);
+          rank_in_column(s, first + 1, colour, y);
         DrawFormatString(387, y, colour, ui(first + 2), sikona_of_slot(s));
         rows.push_back({s, y});
       }

@@ -6,6 +6,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "season/cycle/day_screens.h"
 #include "ui/frame.h"
@@ -49,7 +50,9 @@ std::int32_t position_of(std::int32_t slot) {
 
 void line(int x1, int y1, int x2, int y2, unsigned c) { DrawBox(x1, y1, x2, y2, c, 1); }
 
-// One rank and one name/stable entry pair of a row at top y.
+// One rank and one name/stable entry pair of a row at top y; the name and
+// stable end left of the bracket's lines, drawn smaller when long.
+constexpr int kNameX = 235, kLinesX = 399, kGap = 2;
 void entrant_row(std::int32_t slot, int y, int rank_with_number, int name_entry, unsigned name_colour) {
   const RikisiRecord& r = rec(slot);
   const char* label = banduke_label[at(slot)].data();
@@ -57,7 +60,8 @@ void entrant_row(std::int32_t slot, int y, int rank_with_number, int name_entry,
     DrawFormatString(187, y, grey(), ui(rank_with_number), label, static_cast<int>(r.banduke_suuji));
   else
     DrawFormatString(187, y, grey(), ui(rank_with_number + 1), label);
-  DrawFormatString(235, y, name_colour, ui(name_entry), ring_name(slot), stable_name(slot));
+  fitted_string(kNameX, y, kLinesX - kGap,
+                format_checked(ui(name_entry), {FormatArg(ring_name(slot)), FormatArg(stable_name(slot))}), name_colour);
 }
 
 // The y of the middle of the group of 2^n rows starting at row k (n 0: the leaf line).
@@ -67,7 +71,7 @@ int join_x(int n) { return 449 + 20 * (n - 1); }
 // The 16-row bracket in grey, then the red paths by `level` per row (-1 for
 // an empty row): a row at level n has won through the level-n group.
 void bracket_lines_draw(const std::array<int, 16>& level) {
-  for (int k = 0; k < 16; ++k) line(399, group_mid(k, 0), 449, group_mid(k, 0) + 2, grey());
+  for (int k = 0; k < 16; ++k) line(kLinesX, group_mid(k, 0), 449, group_mid(k, 0) + 2, grey());
   for (int n = 1; n <= 4; ++n) {
     const int size = 1 << n;
     for (int k = 0; k < 16; k += size) {
@@ -79,7 +83,7 @@ void bracket_lines_draw(const std::array<int, 16>& level) {
   }
   for (int k = 0; k < 16; ++k) {
     if (level[at(k)] < 1) continue;
-    line(399, group_mid(k, 0), 449, group_mid(k, 0) + 2, red());
+    line(kLinesX, group_mid(k, 0), 449, group_mid(k, 0) + 2, red());
     for (int n = 1; n <= level[at(k)] && n <= 4; ++n) {
       const int size = 1 << n;
       const int g = k / size * size;

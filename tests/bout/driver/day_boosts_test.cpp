@@ -27,6 +27,15 @@ class DayBoosts : public DayTest {
       r.nouryoku.sutamina_na = 90;
     }
   }
+  // Tables that give every stage of the raise something to do.
+  void every_stage_set() {
+    mahou_table.fill(173);
+    intiki_table.fill(9);
+    sanyaku_basho[kA] = sanyaku_basho[kB] = 2;
+    rec(kA).banduke_nameid = 0;
+    for (int e = 0; e < 38; ++e) keiko_plan[kA][e] = keiko_plan[kB][e] = e;
+    blsettei[30] = 3;
+  }
 };
 
 TEST_F(DayBoosts, TheTablesStartAtTheirDefaultFilesValues) {
@@ -95,12 +104,7 @@ TEST_F(DayBoosts, StablematesEachTakeTheirOwnPlanRow) {
 }
 
 TEST_F(DayBoosts, RestorePutsBothRecordsBackByteForByte) {
-  mahou_table.fill(173);
-  intiki_table.fill(9);
-  sanyaku_basho[kA] = sanyaku_basho[kB] = 2;
-  rec(kA).banduke_nameid = 0;
-  for (int e = 0; e < 38; ++e) keiko_plan[kA][e] = keiko_plan[kB][e] = e;
-  blsettei[30] = 3;
+  every_stage_set();
   const RikisiRecord a = rec(kA);
   const RikisiRecord b = rec(kB);
   bout_abilities_raise(kA, kB);
@@ -113,6 +117,29 @@ TEST_F(DayBoosts, RestorePutsBothRecordsBackByteForByte) {
   EXPECT_EQ(std::memcmp(&rec(kA), &a, sizeof a), 0);
   EXPECT_EQ(std::memcmp(&rec(kB), &b, sizeof b), 0);
   EXPECT_EQ(std::memcmp(&rikisi_bout_copy[0], &a, sizeof a), 0);
+}
+
+// An unseen bout's pair raises exactly what the whole pair raises and puts
+// both records back byte for byte after a bout that changed their abilities,
+// leaving the bout screen's copies alone.
+TEST_F(DayBoosts, TheUnseenPairRaisesAndRestoresAsTheWholePair) {
+  every_stage_set();
+  const RikisiRecord a = rec(kA);
+  const RikisiRecord b = rec(kB);
+  bout_abilities_raise(kA, kB);
+  const N raised_a = rec(kA).nouryoku, raised_b = rec(kB).nouryoku;
+  bout_abilities_restore(kA, kB);
+  rikisi_bout_copy[0].nouryoku.sinchou = 123;
+
+  bout_abilities_raise_unseen(kA, kB);
+  EXPECT_EQ(std::memcmp(&rec(kA).nouryoku, &raised_a, sizeof raised_a), 0);
+  EXPECT_EQ(std::memcmp(&rec(kB).nouryoku, &raised_b, sizeof raised_b), 0);
+  rec(kA).nouryoku.sutamina = -50;  // what the bout spends in between
+  rec(kB).nouryoku.kerutikara = 7;
+  bout_abilities_restore_unseen(kA, kB);
+  EXPECT_EQ(std::memcmp(&rec(kA), &a, sizeof a), 0);
+  EXPECT_EQ(std::memcmp(&rec(kB), &b, sizeof b), 0);
+  EXPECT_EQ(rikisi_bout_copy[0].nouryoku.sinchou, 123);
 }
 
 }  // namespace

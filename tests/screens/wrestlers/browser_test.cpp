@@ -59,6 +59,12 @@ class Browser : public WrestlerScreens {
 
   // One press as a player gives it, then the browser's turn: its result.
   int turn(const std::function<void()>& input) {
+    // The picture the player answers, not counted among the browser's draws.
+    if (picture_first) {
+      ui_frame_screen();
+      rikisi_page_draw(selected_rikisi);
+      present_frame();
+    }
     input();
     wait_input_release_press();
     return rikisi_browser_input(parts, &page);
@@ -143,6 +149,9 @@ class Browser : public WrestlerScreens {
   }
 
   BrowserParts parts{true, true};
+  // Each turn answers the page drawn before it (off where a test sets what
+  // the page would read, such as the side panel's bouts).
+  bool picture_first = true;
 };
 
 // ---- lists ----------------------------------------------------------------------------------
@@ -496,6 +505,8 @@ TEST_F(Browser, PastTheHistoriesNoOpponentIsFollowed) {
   rikisi_page_tab = 0;
   for (auto& t : rec(kW).hist_aite) t.fill(kOther);
   panel_basho_bouts.past_bout_aite_id.fill(1000 + kOther);
+  picture_first = false;
+  testing_support::layout_check(false);  // no picture: the bouts are set as the page would read them
   EXPECT_EQ(side_slot(4), 0);
   EXPECT_EQ(side_slot(5), 0);
   EXPECT_EQ(selected_rikisi, kW);

@@ -227,8 +227,8 @@ TEST_F(ProfileCard, TrainingMarksOnlyForOwnWrestlersInPlayModeOne) {
       expect_drawn(entry_name(6915), 187, 184, purple, 12);
       expect_drawn(entry_name(6918), 187, 232, purple);
       expect_drawn(entry_name(6919), 287, 264, purple);
-      expect_drawn(echoed(6920, 150), 287, 328, purple);
-      expect_drawn(echoed(6921, 400), 287, 344, purple);
+      expect_drawn(echoed(6920, 150), 287, 325, purple);
+      expect_drawn(echoed(6921, 400), 287, 337, purple);
     }
   }
 }

@@ -68,6 +68,9 @@ class WrestlerScreens : public testing_support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     click_tables_fill();
+    // The frame's arrow buttons and the portraits are pictures.
+    ASSERT_TRUE(folder.copy_supplied("graph")) << "build the 'supplied' target first";
+    assets_load();
     for (const char* m : {"profile_card", "rikisi_page", "record_views", "rikisi_search"}) {
       ASSERT_TRUE(testing_support::echo_formats(m)) << m;
     }

@@ -21,6 +21,7 @@
 #include "season/cycle/bout_editor.h"
 #include "season/cycle/day_screens.h"
 #include "support/day_card.h"
+#include "support/longest_world.h"
 #include "support/screen_fixture.h"
 #include "support/world_digest.h"
 
@@ -253,20 +254,18 @@ TEST_F(BoutEditor, OpensOnTheHubsPageAndTheHubComesBackInTheList) {
 
 // ---- both languages -------------------------------------------------------------------------
 
-TEST_F(BoutEditor, BothLanguagesFitAndTakeTheirArguments) {
-  auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
-  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
-    SCOPED_TRACE(static_cast<int>(lang));
-    ASSERT_TRUE(real_texts_load(lang));
-    const bool jp = lang == 0;
-    static constexpr std::array<const char*, 10> kRanks = {"Yokozuna", "Ozeki",     "Sekiwake", "Komusubi",
-                                                           "Maegashira", "Juryo",   "Makushita", "Sandanme",
-                                                           "Jonidan",  "Jonokuchi"};
-    for (int c = 0; c < 10; ++c)
-      text_field_set(banduke_name[static_cast<std::size_t>(c)], cp(jp ? "序ノ口" : kRanks[static_cast<std::size_t>(c)]));
+// The editor on the first, a middle and the last day, with the pictures, in
+// both languages on the world with the longest data: a wrestler without a
+// rank number, an oozeki on kadoban, the first of his rank and a numbered one
+// in hand in turn, three parked, and the refusal.
+TEST_F(BoutEditor, EveryViewAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
     for (int p = 0; p < 40; ++p) {
-      text_field_set(sikona_table[static_cast<std::size_t>(slot(p))], cp(jp ? "大日本山岳" : "Wakatakaxx"));
-      text_field_set(banduke_label[static_cast<std::size_t>(slot(p))], cp(jp ? "前" : "M"));
+      // One name and the maegashira's label for all, as the texts below are looked up by them.
+      text_field_set(sikona_table[static_cast<std::size_t>(slot(p))], longest_name(lang, 0));
+      text_field_set(banduke_label[static_cast<std::size_t>(slot(p))], std::string(banduke_name[4].data()).substr(0, 2));
       at(p).banduke_nameid = 4;
       at(p).banduke_suuji = static_cast<std::int8_t>(p < 4 ? 0 : 16);
       at(p).age = 38;
@@ -306,9 +305,10 @@ TEST_F(BoutEditor, BothLanguagesFitAndTakeTheirArguments) {
       EXPECT_TRUE(shown(6217, {1, 1}));
       for (const int n : {6151, 6152, 6202, 6206, 6208, 6210, 6212, 6224, 6225, d == 11 ? 6177 : d == 25 ? 6179 : 6193})
         EXPECT_NE(find_entry(n), nullptr) << n;
-      restart_kit();  // the checks of the texts drawn; the window back
+      sweep_restart_kit();  // the checks of the texts drawn; the window back
+      assets_load();
     }
-  }
+  });
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "season/cycle/champions_tournament.h"
 #include "season/cycle/tournament_bracket.h"
 #include "support/screen_fixture.h"
+#include "ui/assets.h"
 
 namespace {
 
@@ -341,23 +342,15 @@ TEST_F(Bracket, TheOwnStableListShowsHowFarEachHasCome) {
   EXPECT_EQ(game_state, 31);
 }
 
-// Every screen of a tournament in both languages, with long names: the notice,
-// the nine round screens and the closing screen in the list view and on the
-// pages, shown bouts; the texts fit the frame and take their arguments (the
-// fixture's checks at the end of the test).
-TEST_F(Champions, BothLanguagesFitOnEveryScreen) {
-  layout_check(true);  // the block labels within their column
-  auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
-  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
-    SCOPED_TRACE(static_cast<int>(lang));
-    ASSERT_TRUE(real_texts_load(lang));
-    const bool jp = lang == 0;
-    for (int s = 0; s < kRikisiCount; ++s) {
-      text_field_set(sikona_table[static_cast<std::size_t>(s)], cp(jp ? "大日本山岳" : "Wakatakaxx"));
-      text_field_set(banduke_label[static_cast<std::size_t>(s)], cp(jp ? "前" : "M"));
+// Every screen of a tournament in both languages on the world with the
+// longest data, with the pictures: the notice, the nine round screens and the
+// closing screen in the list view and on the pages, shown bouts.
+TEST_F(Champions, EveryScreenAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    for (int s = 0; s < kRikisiCount; ++s)
       rikisi_table[static_cast<std::size_t>(s)].banduke_suuji = static_cast<std::int8_t>(s % 17);
-    }
-    for (int h = 0; h < 10; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], cp(jp ? "大日本山岳" : "Takanohana"));
     own_heya = 0;
     heya_member_count[0] = 20;
     for (int j = 0; j < 20; ++j) heya_members[0][static_cast<std::size_t>(j)] = j * 35;
@@ -373,14 +366,22 @@ TEST_F(Champions, BothLanguagesFitOnEveryScreen) {
       EXPECT_EQ(game_state, kGameStateRunning);
       EXPECT_EQ(fought.size(), 511u);
     }
+    plat::test::clear_drawn_text();
     for (const int page : {5, 32, 33, 34}) {
       tournament_cursor = page;
       tournament_bracket_draw();
     }
+    // Each name and stable ends before the bracket's lines at x 399.
+    int rows = 0;
+    for (const plat::test::DrawnText& t : plat::test::drawn_text()) {
+      if (t.x != 235 || t.y < 46 || t.y > 346) continue;
+      ++rows;
+      EXPECT_LT(t.x + t.width, 399) << t.text;
+    }
+    EXPECT_GT(rows, 16);
     bracket_list_mode = 1;
     tournament_bracket_draw();
-    rikisi_table[0].kansenflag = 0;
-  }
+  });
 }
 
 }  // namespace

@@ -543,3 +543,54 @@ TEST_F(DayScreens, BothLanguagesFitAndTakeTheirArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hub and the results in every view, with the pictures, in both
+// languages on the world with the longest data: the first day, a middle day
+// and the last; twenty members of the player's stable; every page of a list
+// of 45 bouts with an absent opponent, a rematch and a default win; the
+// list's names at its size.
+TEST_F(DayScreens, EveryViewAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    std::vector<int> own;
+    for (int p = 0; p < 40; p += 2) own.push_back(p);
+    members(own);
+    for (const int d : {11, 13, 25}) {
+      SCOPED_TRACE(d);
+      day = d;
+      for (int p = 0; p < 90; ++p) {
+        text_field_set(at(p).kimarite[today()], plat::cp932_from_utf8(lang == 0 ? "突き落し" : "tukiotos"));
+        at(p).winflag[today()] = static_cast<std::int8_t>(p % 2);
+        at(p).lostflag[today()] = static_cast<std::int8_t>(1 - p % 2);
+        at(p).aite_win[static_cast<std::size_t>(slot(p ^ 1))] = 99;
+        at(p).aite_lost[static_cast<std::size_t>(slot(p ^ 1))] = 99;
+      }
+      for (int p = 0; p < 90; p += 2) pair(p, p + 1);
+      absent_opponent(10);
+      if (d > 11) pair(12, 13, 0);  // a rematch
+      for (const std::int32_t view : {kDayViewLineUp, kDayViewNone, kDayViewList}) {
+        for (void (*screen)() : {&firstday, &lastday}) {
+          (screen == &firstday ? firstday_view : lastday_view) = view;
+          day_list_page = 0;
+          if (view == kDayViewList)
+            for (int k = 0; k < 3; ++k) press(KEY_INPUT_UP);
+          tab(1);
+          plat::test::clear_drawn_text();
+          screen();
+          // The list's ranked names keep its size: a rank name too long for
+          // the place gives way to the short label.
+          for (const DrawnText& t : plat::test::drawn_text()) {
+            if (view == kDayViewList && (t.x == 279 || t.x == 264 || t.x == 462) && t.y > 40 && t.y < 360) {
+              EXPECT_EQ(t.size, 12) << t.text;
+            }
+          }
+        }
+      }
+    }
+  });
+}
+
+}  // namespace

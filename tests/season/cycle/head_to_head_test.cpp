@@ -71,6 +71,8 @@ class HeadToHead : public ScreenTest {
     set_entry(608, "E608 %s %d");
     set_entry(609, "E609 %s %d");
   }
+
+ public:
   static void place(std::int32_t slot, std::int32_t heya, int rank_class) {
     RikisiRecord& r = rikisi_table[slot];
     r.heyaID = static_cast<std::int8_t>(heya);
@@ -199,41 +201,51 @@ TEST_F(HeadToHead, ReplayClickGoesBackAcrossTheYear) {
   EXPECT_EQ(replays, (std::vector<std::vector<int>>{{5100, 5200, 3, 1}, {5100, 5200, 2, 11}}));
 }
 
-// The request screen's eleven answers.
-TEST_F(HeadToHead, RequestAnswers) {
-  struct Case { int entry, ca, cb; std::function<void()> set; bool granted; };
+// The request screen's answers: the player's wrestler (kB, class ca) asks
+// kA (class cb), and the world set so that the answer is `entry`.
+struct RequestCase {
+  int entry, ca, cb;
+  std::function<void()> set;
+  bool granted;
+};
+std::vector<RequestCase> request_cases() {
   const auto base = [] {};
-  const std::vector<Case> cases{
-      {624, 5, 5, [] { heya_table[0].offer_flag = 0; }, false},
-      {625, 5, 5, [] { heya_table[kX].offer_flag = 0; }, false},
-      {626, 5, 5, [] { rikisi_table[kA].heyaID = 0; }, false},
-      {627, 9, 0, [] { heya_table[0].offer_balance[kX] = 1; }, true},
-      {629, 5, 5, [] { heya_table[0].points = 49; }, false},
-      {631, 5, 5, [] { rikisi_table[kA].offer_target = 1; }, false},
-      {632, 4, 3, base, false},
-      {633, 2, 1, base, false},
-      {634, 1, 0, base, false},
-      {635, 5, 5, [] { rikisi_table[kA].saikoui_nameid = 2; }, false},
-      {636, 5, 5, [] { for (int d = 0; d < 7; ++d) rikisi_table[kA].lostflag[d] = 1; }, false},
-      {637, 5, 5, [] { for (int d = 0; d < 4; ++d) rikisi_table[kA].lostflag[d] = 1; }, false},
-      {638, 5, 5, base, true}};
-  for (const Case& c : cases) {
+  return {{624, 5, 5, [] { heya_table[0].offer_flag = 0; }, false},
+          {625, 5, 5, [] { heya_table[kX].offer_flag = 0; }, false},
+          {626, 5, 5, [] { rikisi_table[kA].heyaID = 0; }, false},
+          {627, 9, 0, [] { heya_table[0].offer_balance[kX] = 1; }, true},
+          {629, 5, 5, [] { heya_table[0].points = 49; }, false},
+          {631, 5, 5, [] { rikisi_table[kA].offer_target = 1; }, false},
+          {632, 4, 3, base, false},
+          {633, 2, 1, base, false},
+          {634, 1, 0, base, false},
+          {635, 5, 5, [] { rikisi_table[kA].saikoui_nameid = 2; }, false},
+          {636, 5, 5, [] { for (int d = 0; d < 7; ++d) rikisi_table[kA].lostflag[d] = 1; }, false},
+          {637, 5, 5, [] { for (int d = 0; d < 4; ++d) rikisi_table[kA].lostflag[d] = 1; }, false},
+          {638, 5, 5, base, true}};
+}
+void request_set(const RequestCase& c) {
+  for (auto& h : heya_table) {
+    h.offer_flag = 1;
+    h.points = 10000;
+    h.offer_balance.fill(0);
+  }
+  RikisiRecord& opp = rikisi_table[kA];
+  opp.offer_target = 0;
+  opp.winflag.fill(0);
+  opp.lostflag.fill(0);
+  opp.winflag[0] = opp.winflag[1] = 1;  // not in trouble: 2 wins against (100 mod 6) - 2
+  rikisi_table[kB].offer_today = 0;
+  HeadToHead::place(kB, own_heya, c.ca);
+  HeadToHead::place(kA, kX, c.cb);
+  houshoukin[kB] = 0;
+  c.set();
+}
+
+TEST_F(HeadToHead, RequestAnswers) {
+  for (const RequestCase& c : request_cases()) {
     SCOPED_TRACE(c.entry);
-    for (auto& h : heya_table) {
-      h.offer_flag = 1;
-      h.points = 10000;
-      h.offer_balance.fill(0);
-    }
-    RikisiRecord& opp = rikisi_table[kA];
-    opp.offer_target = 0;
-    opp.winflag.fill(0);
-    opp.lostflag.fill(0);
-    opp.winflag[0] = opp.winflag[1] = 1;  // not in trouble: 2 wins against (100 mod 6) - 2
-    rikisi_table[kB].offer_today = 0;
-    place(kB, own_heya, c.ca);  // the player's wrestler asks
-    place(kA, kX, c.cb);
-    houshoukin[kB] = 0;
-    c.set();
+    request_set(c);
     const int points = heya_table[0].points;
     click(10, 370);
     press(kKeyEnter);
@@ -253,7 +265,8 @@ TEST_F(HeadToHead, RequestAnswers) {
 namespace {
 
 // Both languages: every picture and answer drawn with the real texts stays
-// inside the frame and takes its arguments (the fixture's checks at the end).
+// inside the frame, takes its arguments and passes the layout check, the
+// offer answered by clicks on its two answers.
 TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
   fonts_create();
   basho_count = 2;
@@ -266,12 +279,22 @@ TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
     ASSERT_TRUE(folder.copy_supplied(lang)) << "build 'supplied' first";
     langmode = std::string(lang).find("eng") != std::string::npos ? 1 : 0;
     ASSERT_EQ(ui_text_load(), 0);
+    // Each answer's word lies inside the rectangle that answers it: Accept
+    // in (0,419)-(100,435), Decline in (160,419)-(300,435).
+    for (int e : {579, 585}) {
+      const std::string answers = ui(e);
+      const std::size_t gap = answers.find(' '), second = answers.find_first_not_of(' ', gap);
+      ASSERT_NE(second, std::string::npos) << e;
+      EXPECT_LE(GetDrawStringWidth(answers.substr(0, gap).c_str(), -1), 100) << e;
+      EXPECT_GE(GetDrawStringWidth(answers.substr(0, second).c_str(), -1), 160) << e;
+      EXPECT_LE(GetDrawStringWidth(answers.c_str(), -1), 300) << e;
+    }
     for (int credit : {0, 1}) {
-      for (int key : {kKeyY, kKeyEnter}) {
+      for (const Point answer : {Point{24, 427}, Point{200, 427}}) {
         heya_table[kX].offer_balance[own_heya] = credit;
         heya_table[kX].points = 200;
         heya_table[own_heya].points = 10000;
-        press(key);
+        click(answer);
         press(kKeyEnter);
         bout_offer_show(kA, kB, w, l);
         check_drawn_text();
@@ -289,6 +312,61 @@ TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
       check_format_mismatches();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The offer screen, each of its answers and the request screen's answers, in
+// both languages on the world with the longest data, with the pictures and
+// fifteen tournaments of meetings: the offer with and without credit, its
+// second set of lines after a replay, answered by clicks on its answers.
+TEST_F(HeadToHead, EveryScreenAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    head_to_head_replay = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*, const char*) {};
+    basho_count = 15;
+    results_file_write(15);
+    rikisi_table[kA].aite[2] = kB;
+    rikisi_table[kB].aite[2] = kA;
+    const ButtonTable& t = button_table_b;
+    struct Offer {
+      int credit, x_points, y_points;
+      Point answer;
+    };
+    for (const Offer& o : {Offer{0, 10000, 10000, {24, 427}}, Offer{0, 10000, 10000, {200, 427}},
+                           Offer{1, 10000, 10000, {24, 427}}, Offer{1, 300, 10000, {200, 427}},
+                           Offer{1, 299, 99, {200, 427}}, Offer{1, 299, 10000, {200, 427}}}) {
+      for (auto& h : heya_table) h.offer_balance.fill(0);
+      place(kA, kX, 4);
+      place(kB, own_heya, 5);
+      heya_table[kX].points = o.x_points;
+      heya_table[own_heya].points = o.y_points;
+      heya_table[kX].offer_balance[own_heya] = o.credit;
+      plat::test::queue_click(t.left[11] - 250, t.top[11] + 2, MOUSE_INPUT_RIGHT);  // a replay first
+      click(o.answer);
+      press(kKeyEnter);
+      plat::test::clear_drawn_text();
+      bout_offer_show(kA, kB, w, l);
+      EXPECT_NE(find_entry(586), nullptr) << "the lines after a replay";
+    }
+    for (const RequestCase& c : request_cases()) {
+      SCOPED_TRACE(c.entry);
+      request_set(c);
+      click(10, 370);
+      press(kKeyEnter);
+      head_to_head_show(kB, kA);
+    }
+    // The request already made today, and the page left by its second line.
+    rikisi_table[kB].offer_today = 1;
+    press(kKeyEnter);
+    head_to_head_show(kB, kA);
+    rikisi_table[kB].offer_today = 0;
+    click(10, 405);
+    head_to_head_show(kB, kA);
+  });
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The two newspapers: who is newsworthy and his specialty, the front page by
 // the number of stories, the promotion page, the stable rankings of each
 // tournament month, the pages kept across a page turn or a tab, fast-forward,
-// the post-tournament paper's champion lines and candidates, and both
-// languages' texts on every page.
+// the post-tournament paper's champion lines and candidates, and every page
+// swept in both languages.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -524,16 +524,14 @@ TEST_F(Newspapers, PostPaperTabAndProceed) {
 
 // ---- both languages ----------------------------------------------------------------------------------------
 
-TEST_F(Newspapers, BothLanguagesFitOnEveryPage) {
-  auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
-  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
-    SCOPED_TRACE(static_cast<int>(lang));
-    ASSERT_TRUE(real_texts_load(lang));
-    click_tables_fill();  // the tournament names
-    const bool jp = lang == 0;
-    for (int s = 0; s < kRikisiCount; ++s) text_field_set(sikona_table[static_cast<std::size_t>(s)], cp(jp ? "大日本山岳" : "Wakatakaxx"));
-    for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], cp(jp ? "大日本山岳" : "Takanohana"));
-    text_field_set(hometown_table[3], cp(jp ? "北海道上川郡東神楽町" : "Higashikagura, Hokkaido"));
+// Every page of both papers, with the pictures, in both languages on the
+// world with the longest data: each lead line, a long technique name, both
+// strong-run lines, the promotion page, each month's stable ranking and the
+// champion's lines.
+TEST_F(Newspapers, EveryPageAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
     for (int p = 0; p < 40; ++p) at(p).kimarite_rate.fill(0);
     // Every lead line, a long technique name, both strong-run lines.
     const std::vector<std::vector<std::array<int, 4>>> fronts = {
@@ -598,9 +596,7 @@ TEST_F(Newspapers, BothLanguagesFitOnEveryPage) {
     shown(bashogosinbun);
     yuushou_rikisi[0] = -1;
     shown(bashogosinbun);
-    check_drawn_text();
-    check_format_mismatches();
-  }
+  });
 }
 
 }  // namespace

@@ -475,10 +475,10 @@ TEST_F(ProgressScreen, StandingsShowTheOwnStableAndTheTopTwenty) {
 
 // ---- both languages ------------------------------------------------------------------------------
 
-TEST_F(ProgressScreen, BothLanguagesFitOnEveryPage) {
-  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
-    SCOPED_TRACE(static_cast<int>(lang));
-    ASSERT_TRUE(real_texts_load(lang));
+// Every page of the progress screen in both languages on the world with the
+// longest data, the review's and the standings' names as long as they come.
+TEST_F(ProgressScreen, EveryPageAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
     month = 5;
     const std::string name = progress_long_names(lang);
     prev_banduke_copy.prev_jun.fill(999);
@@ -510,10 +510,8 @@ TEST_F(ProgressScreen, BothLanguagesFitOnEveryPage) {
     show_on(25);
     std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
     progress_messages_check({4890, 4892, 4894, 4896, 4898});
-    check_drawn_text();
-    check_format_mismatches();
     EXPECT_EQ(game_state, kGameStateRunning);
-  }
+  });
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "season/cycle/title_race.h"
 #include "season/prizes.h"
 #include "support/screen_fixture.h"
+#include "ui/assets.h"
 
 namespace {
 
@@ -211,21 +212,6 @@ TEST_F(TitleRace, AwardLinesFitInBothLanguages) {
       check_format_mismatches();
     }
   }
-}
-
-// A rank name wider than the race's rank column (English ones are) is drawn
-// smaller, so that it ends before the ring names.
-TEST_F(TitleRace, RankNamesStayInTheirColumn) {
-  for (int c = 0; c < 4; ++c) std::snprintf(banduke_name[static_cast<std::size_t>(c)].data(), 12, "Sekiwake");
-  for (int p = 0; p < 8; ++p) record(p, 15 - p % 3, p % 3);
-  yuushouarasoihyoji();
-  int rank_rows = 0;
-  for (const DrawnText& t : plat::test::drawn_text()) {
-    if (t.x != 339 || t.y < 72) continue;
-    ++rank_rows;
-    EXPECT_LE(t.x + t.width, 386) << t.text;
-  }
-  EXPECT_GT(rank_rows, 0);
 }
 
 // ---- the special prizes -------------------------------------------------------------
@@ -458,6 +444,87 @@ TEST_F(TitleRace, RaceListColoursWhoCanStillReachTheLeader) {
   EXPECT_EQ(reach, GetColor(0, 230, 0));
   EXPECT_EQ(out, GetColor(0, 130, 0));
   EXPECT_TRUE(frame_has(frames.back(), entry_name(5979), 187, 369));
+}
+
+}  // namespace
+
+namespace {
+
+// The race list with the real texts and pictures in both languages, a
+// wrestler of every top-division rank in it and the longest ring names: each
+// rank stays in its column at the list's size (an English rank name too long
+// for it gives way to the short label), and nothing meets.
+TEST_F(TitleRace, RaceListFitsInBothLanguages) {
+  fast_forward_mode = 1;
+  day = 20;
+  ASSERT_TRUE(folder.copy_supplied("graph"));
+  assets_load();
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
+    ASSERT_TRUE(real_texts_load(lang));
+    const char* names = lang == 0 ? "data/bandukenamestring.dat" : "data/bandukenamestring_eng.dat";
+    ASSERT_TRUE(folder.copy_supplied(names));
+    const std::string table = folder.read_file(names);
+    ASSERT_EQ(table.size(), sizeof banduke_name);
+    std::memcpy(banduke_name.data(), table.data(), table.size());
+    std::string wide;
+    while (wide.size() + 2 <= 11) wide += plat::cp932_from_utf8(lang == 0 ? "鬱" : "WW");
+    for (auto& f : sikona_table) text_field_set(f, wide);
+    for (int p = 0; p < kRikisiCount; ++p)  // as the derived lists cut them
+      text_field_set(banduke_label[static_cast<std::size_t>(slot(p))],
+                     std::string(banduke_name[static_cast<std::size_t>(class_at(p))].data()).substr(0, 2));
+    // Positions 0-7 hold the named ranks, 8 on the maegasira (numbers to 16).
+    for (int p = 0; p < 24; ++p) record(p, 10 - p % 3, p % 3);
+    plat::test::clear_drawn_text();
+    press(KEY_INPUT_RETURN);
+    yuushouarasoihyoji();
+    int rank_rows = 0;
+    for (const DrawnText& t : plat::test::drawn_text()) {
+      if (t.x != 339 || t.y < 72 || t.y >= 351) continue;
+      ++rank_rows;
+      EXPECT_LE(t.x + t.width, 387) << t.text;
+      EXPECT_EQ(t.size, 16) << t.text;
+    }
+    EXPECT_GE(rank_rows, 16);
+    // English: a long rank name gives way to the short label.
+    EXPECT_NE(find_drawn(lang == 0 ? plat::cp932_from_utf8("横綱") : "Yo"), nullptr);
+    check_drawn_text();
+    check_format_mismatches();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The race list and every award picture of the last day, in both languages
+// on the world with the longest data: a group for each loss count, the
+// champion the lowest maegashira (number 17) of the player's stable, its
+// congratulation and the special prizes' own-stable pictures, a prize nobody
+// won, ties in the lower divisions, and a play-off.
+TEST_F(TitleRace, EveryPictureAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    fast_forward_mode = 1;
+    for (RikisiRecord& r : rikisi_table) r.heyaID = 0;  // every award is the player's stable's
+    day = 20;
+    for (int p = 0; p < kMakuutiCount; ++p) record(p, 10 - p % 8, p % 8);
+    press(KEY_INPUT_RETURN);
+    yuushouarasoihyoji();
+    EXPECT_EQ(game_state, kGameStateRunning);
+    day = 25;
+    for (const bool playoff : {false, true}) {
+      SCOPED_TRACE(playoff ? "play-off" : "alone");
+      for (int p = 0; p < kRikisiCount; ++p) record(p, 7, 8);
+      record(39, playoff ? 14 : 15, playoff ? 1 : 0);
+      if (playoff) record(2, 14, 1);
+      for (int n = 0; n < 20; ++n) press(KEY_INPUT_RETURN);  // the race, each award and congratulation
+      yuushouarasoihyoji();
+      EXPECT_EQ(game_state, kGameStateRunning);
+      EXPECT_EQ(yuushou_rikisi[0], slot(39));
+    }
+  });
 }
 
 }  // namespace

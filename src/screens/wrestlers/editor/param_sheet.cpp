@@ -12,6 +12,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "screens/wrestlers/career_rows.h"
 #include "ui/apply_undo.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
@@ -249,8 +250,11 @@ void param_rows_draw(int rikisi, int shift) {
     const ParamRow& row = param_rows[static_cast<std::size_t>(r)];
     const int y = row_y(r);
     const unsigned cur_colour = row.cur.kind == K::derived ? colour_derived() : colour_text();
-    DrawFormatStringToHandle(column_of(r).label_x, y, cur_colour, font_small, ui(row.cur.entry + shift),
-                             value_shown(row.cur, n, bonus));
+    // The line ends before the potential's cell, or the next column: a
+    // four-digit stamina would run into them.
+    const int right = row.pot.field != nullptr ? column_of(r).pot_x : column_of(r).label_x + 100;
+    small_fitted_string(column_of(r).label_x, y, right,
+                        format_checked(ui(row.cur.entry + shift), {FormatArg(value_shown(row.cur, n, bonus))}), cur_colour);
     if (row.pot.field == nullptr) continue;
     DrawFormatStringToHandle(column_of(r).pot_x, y, colour_warning(), font_small, ui(row.pot.entry + shift),
                              value_shown(row.pot, n, bonus));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/paths.h"
@@ -91,6 +92,11 @@ void frame_draw() {
     DrawStringToHandle(kListModeLabelX[static_cast<std::size_t>(i)], 63, ui(kListModeLabel + i), colour_text(), font_small);
   }
   side_panel_draw(retire_side_view, kViewTabLabel);
+  // The corner arrows before the side view's rows, which run beside them.
+  if (retire_detail_tab != 2 && retire_detail_tab != 5 && retire_side_view >= 0 && retire_side_view <= 2) {
+    ui_corner_prev_arrow_draw();
+    ui_corner_next_arrow_draw();
+  }
   for (int t = 0; t < 6; ++t) {
     const bool shown = t == retire_detail_tab;
     DrawString(kTabCaptionX[static_cast<std::size_t>(t)], 387, ui(kTabCaption + 2 * t + (shown ? 0 : 1)),
@@ -99,7 +105,7 @@ void frame_draw() {
 }
 
 void fixed_texts_draw() {
-  DrawString(187, 450, ui(kBackCaptionStrip), colour_choice());
+  DrawStringToHandle(187, 450, ui(kBackCaptionStrip), colour_choice(), font_small);
   DrawStringToHandle(230, 5, ui(kRightPanelCaption), colour_text(), font_small);
   if (retire_list_mode == 2) DrawStringToHandle(187, 369, ui(kRankedListNote), colour_text(), font_small);
   DrawStringToHandle(187, 430, ui(kListHelp), colour_text(), font_small);
@@ -107,10 +113,6 @@ void fixed_texts_draw() {
 
 void buttons_draw() {
   ui_panel_caption_button_draw();
-  if (retire_detail_tab != 2 && retire_detail_tab != 5 && retire_side_view >= 0 && retire_side_view <= 2) {
-    ui_corner_prev_arrow_draw();
-    ui_corner_next_arrow_draw();
-  }
   ui_panel_prev_arrow_draw();
   ui_panel_next_arrow_draw();
   DrawString(74, 27, ui(kBackCaption), colour_choice());
@@ -181,11 +183,16 @@ void absences_read() {
 }
 
 // The elders' snapshot of the ranking list after his retirement tournament.
+// A snapshot that cannot be read is told on the strip's note lines, over
+// the notes of the tab drawn after the read (tabs 2 and 5 tell their own).
+std::string snapshot_notice;
+
 void snapshot_read() {
+  snapshot_notice.clear();
   retire_snapshot = {};
   const std::int64_t k = std::int64_t{retire_record.retire_year} * 6 + retire_record.retire_month / 2 - 5;
   if (k < 0) {
-    DrawFormatString(187, 417, colour_text(), ui(kSnapshotMissing), 0);
+    snapshot_notice = format_checked(ui(kSnapshotMissing), {FormatArg(0)});
     return;
   }
   const std::int64_t f = k / kTosiyoriSnapshotsPerFile;
@@ -193,7 +200,7 @@ void snapshot_read() {
   const std::string path = tosiyori_archive_path(file + 1);
   std::FILE* in = file < kTosiyoriArchiveFiles ? plat::open_file(path.c_str(), "rb") : nullptr;
   if (in == nullptr) {
-    DrawFormatString(187, 417, colour_text(), ui(file == 0 ? kSnapshotFirstFailed : kSnapshotLaterFailed), file);
+    snapshot_notice = format_checked(ui(file == 0 ? kSnapshotFirstFailed : kSnapshotLaterFailed), {FormatArg(file)});
     return;
   }
   std::vector<std::uint8_t> bytes(kTosiyoriSnapshotBytes);
@@ -201,7 +208,7 @@ void snapshot_read() {
   const bool whole = std::fseek(in, at, SEEK_SET) == 0 && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
   std::fclose(in);
   if (!whole) {
-    DrawFormatString(187, 417, colour_text(), ui(kSnapshotMissing), file);
+    snapshot_notice = format_checked(ui(kSnapshotMissing), {FormatArg(file)});
     return;
   }
   fields_read(tosiyori_snapshot_fields(), &retire_snapshot, bytes.data());
@@ -265,7 +272,8 @@ void tab0_draw() {
   detail_pick_tosiyori_row = elder;
   if (elder >= 0) {
     const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(elder)];
-    DrawFormatString(187, 344, grey, ui(11562), t.jinbou, t.tosiyori_name.data());
+    // Left of the side panel (x 463), which would cut it.
+    fitted_string(187, 344, 462, format_checked(ui(11562), {FormatArg(t.jinbou), FormatArg(t.tosiyori_name.data())}), grey);
   } else {
     DrawString(187, 344, ui(11563), grey);
   }
@@ -345,8 +353,10 @@ void tab1_draw() {
   n.sutamina = peak.sutamina;
   const std::int32_t style = retire_kiroku_record.sakusen;
   if (style >= 0 && style < kStyleRows) {
-    DrawFormatStringToHandle(310, 86, colour_text(), font_small, ui(11589),
-                             waza_pattern_table.names[static_cast<std::size_t>(style)].data());
+    small_fitted_string(
+        310, 86, 465,
+        format_checked(ui(11589), {FormatArg(waza_pattern_table.names[static_cast<std::size_t>(style)].data())}),
+        colour_text());
   }
   ability_column_draw(187, kAbilityColumn0, n);
   ability_column_draw(287, kAbilityColumn1, n);
@@ -387,6 +397,11 @@ Drawn draw_once(int mode, std::int32_t position) {
   if (retire_detail_tab == 1) tab1_draw();
   else if (retire_detail_tab >= 2 && !retire_tab_page_draw(retire_detail_tab)) return Drawn::again;
   if (retire_detail_tab != 2 && retire_detail_tab != 5 && !retire_side_view_draw(retire_side_view)) return Drawn::again;
+  // Tabs 2 and 5 tell their own files' state on those lines.
+  if (!snapshot_notice.empty() && retire_detail_tab != 2 && retire_detail_tab != 5) {
+    retire_notes_clear();
+    DrawStringToHandle(187, 417, snapshot_notice.c_str(), colour_text(), font_small);
+  }
   buttons_draw();
   return window_gone_check() ? Drawn::failed : Drawn::ok;
 }
@@ -423,16 +438,20 @@ std::int32_t retired_rate_tenths(std::int32_t wins, std::int32_t losses) {
 void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence_days,
                                std::int32_t absence_days_makuuti, const CareerLineTexts& texts) {
   const unsigned grey = colour_text();
+  // Each line ends left of the side panel.
+  const auto line = [grey](int y, const std::string& text) { fitted_string(187, y, 465, text, grey); };
   DrawString(187, 104, ui(texts.rank_label), grey);
   rank_text_draw(299, 104, grey, texts.rank, r.saikoui_nameid, r.saikoui_suuji);
-  DrawFormatString(187, 124, grey, ui(texts.career), r.wintotal, r.losttotal, absence_days,
-                   retired_rate_tenths(r.wintotal, r.losttotal));
+  line(124, format_checked(ui(texts.career), {FormatArg(r.wintotal), FormatArg(r.losttotal), FormatArg(absence_days),
+                                              FormatArg(retired_rate_tenths(r.wintotal, r.losttotal))}));
   const std::int64_t makuuti = std::int64_t{r.makuuti_win} + r.makuuti_lost;
   if (makuuti >= 1) {
-    DrawFormatString(187, 144, grey, ui(texts.makuuti_rate), r.makuuti_win, r.makuuti_lost, absence_days_makuuti,
-                     retired_rate_tenths(r.makuuti_win, r.makuuti_lost));
+    line(144, format_checked(ui(texts.makuuti_rate),
+                             {FormatArg(r.makuuti_win), FormatArg(r.makuuti_lost), FormatArg(absence_days_makuuti),
+                              FormatArg(retired_rate_tenths(r.makuuti_win, r.makuuti_lost))}));
   } else {
-    DrawFormatString(187, 144, grey, ui(texts.makuuti), r.makuuti_win, r.makuuti_lost, absence_days_makuuti);
+    line(144, format_checked(ui(texts.makuuti),
+                             {FormatArg(r.makuuti_win), FormatArg(r.makuuti_lost), FormatArg(absence_days_makuuti)}));
   }
   DrawFormatString(187, 164, grey, ui(texts.makuuti_basho),
                    static_cast<std::int32_t>((makuuti + absence_days_makuuti) / 15));
@@ -463,3 +482,5 @@ int retirerikisi_detail_show(std::int32_t pos_all, std::int32_t pos_jiheya, std:
   for (int again = 0; again < 4 && d == Drawn::again; ++again) d = draw_once(mode, position);
   return d == Drawn::ok ? 1 : 0;
 }
+
+void retire_notes_clear() { DrawBox(184, 404, 637, 430, colour_black(), 1); }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/archive_records.h"
 #include "model/record_files.h"
@@ -73,3 +74,7 @@ void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence
 // to present. 1 drawn; 0 when a list file could not be read (its message
 // was shown: the list goes back) or the window went (game_state 1).
 int retirerikisi_detail_show(std::int32_t pos_all, std::int32_t pos_jiheya, std::int32_t pos_saikoui);
+
+// Blanks the strip's two note lines (y 404-429) for the notes and messages
+// of the page drawn there now, over those of the tab under it.
+void retire_notes_clear();

@@ -301,8 +301,10 @@ void line_draw(int y, const HistoryLine& l) {
 
 void elder_career_page_draw() {
   DrawBox(463, 43, 639, 367, colour_black(), 1);
+  retire_notes_clear();
   DrawStringToHandle(187, 404, ui(kElderNote), colour_text(), font_small);
   const HistoryPage& p = kept(elder_kept, true);
+  retire_page_strip_draw(format_checked(ui(kElderPageLine), {FormatArg(retire_elder_page + 1)}), false, 0);
   if (p.status == HistoryPage::first_file_missing || p.status == HistoryPage::later_file_missing) {
     DrawFormatStringToHandle(187, 417, colour_text(), font_small,
                              ui(p.status == HistoryPage::first_file_missing ? kElderFirstFailed : kElderFirstFailed + 1), p.file);
@@ -311,11 +313,11 @@ void elder_career_page_draw() {
   const std::int64_t first = std::int64_t{retire_elder_page} * kElderLinesPerPage;
   for (std::int64_t n = first; n < first + kElderLinesPerPage && n < static_cast<std::int64_t>(p.lines.size()); ++n)
     line_draw(104 + static_cast<int>(n - first) * 16, p.lines[static_cast<std::size_t>(n)]);
-  DrawFormatStringToHandle(200, 350, colour_choice(), font_small, ui(kElderPageLine), retire_elder_page + 1);
 }
 
 void stable_history_page_draw() {
   DrawBox(463, 43, 639, 367, colour_black(), 1);
+  retire_notes_clear();
   DrawStringToHandle(187, 404, ui(kStableNote), colour_text(), font_small);
   const HistoryPage& p = kept(stable_kept, false);
   for (std::size_t n = 0; n < p.lines.size(); ++n) line_draw(104 + static_cast<int>(n) * 16, p.lines[n]);

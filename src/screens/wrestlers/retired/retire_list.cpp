@@ -40,6 +40,8 @@ int mode() { return std::clamp(retire_list_mode, 0, 2); }
 std::int32_t& page() { return retire_list_page[static_cast<std::size_t>(mode())]; }
 std::int32_t list_size() { return retire_list_count(mode()); }
 bool side_views_shown() { return retire_detail_tab != 2 && retire_detail_tab != 5; }
+// The list shown holds a wrestler: only then are a tab's page controls drawn.
+bool wrestler_shown() { return retire_list_count(std::clamp(retire_list_mode, 0, 2)) > 0; }
 std::int32_t basho_key(std::int32_t y, std::int32_t m) { return y * 12 + m; }
 
 // Clears the screen, draws the help lines and takes a number; `max` + 1 on cancel.
@@ -75,6 +77,7 @@ bool step_up(std::int32_t& v, std::int32_t below) {
 }
 // The page back / on pair at (200,350)-(224,362) and (296,350)-(320,362).
 bool strip_pages(std::int32_t& v, std::int32_t below) {
+  if (!wrestler_shown()) return false;
   bool acted = false;
   if (ui_rect_clicked(200, 350, 224, 362) == 1) acted = step_down(v) || acted;
   if (ui_rect_clicked(296, 350, 320, 362) == 1) acted = step_up(v, below) || acted;
@@ -88,14 +91,14 @@ bool corner_pages(std::int32_t& v, std::int32_t below) {
 }
 
 bool export_control() {
-  if (retire_detail_tab != 1 || ui_rect_clicked(330, 330, 435, 342) != 1) return false;
+  if (retire_detail_tab != 1 || !wrestler_shown() || ui_rect_clicked(330, 330, 435, 342) != 1) return false;
   if (retire_kiroku_found) retirerikisi_user_file_export();
   return set_reuse(1);
 }
 bool elder_pages_control() { return retire_detail_tab == 2 && strip_pages(retire_elder_page, 99); }
 bool absence_pages_control() { return retire_detail_tab == 4 && strip_pages(kyuujou_page, 99); }
 bool taisen_page_number_control() {
-  if (retire_detail_tab != 3 || ui_rect_clicked(356, 350, 416, 362) != 1) return false;
+  if (retire_detail_tab != 3 || !wrestler_shown() || ui_rect_clicked(356, 350, 416, 362) != 1) return false;
   const std::int32_t n = number_entry({kTaisenPageHelp, kTaisenPageHelp + 1, kTaisenPageHelp + 2}, 417, 10'000'000, 1);
   const std::int32_t last = std::max(0, retire_taisen_count - 1) / 15;
   if (n >= 1 && n <= 10'000'000) retire_taisen_page = n > last + 1 ? last : n - 1;

@@ -118,21 +118,40 @@ bool taisen_draw() {
     }
     if (told) return false;
   }
-  if (!taisen.stored) return true;
+  if (!taisen.stored) {
+    retire_page_strip_draw(std::string(), true, retire_taisen_page + 1);
+    return true;
+  }
   retire_taisen_count = static_cast<std::int32_t>(taisen.table.size());
   const std::int64_t first = std::int64_t{retire_taisen_page} * kTaisenPerPage;
   for (int s = 0; s < kTaisenPerPage && first + s < retire_taisen_count; ++s) {
     const TaisenEntry& e = taisen.table[at(first + s)];
     const int y = 110 + 16 * s;
     DrawFormatStringToHandle(187, y, colour_text(), font_small, ui(kTaisenRecord), e.win, e.lost);
-    DrawFormatStringToHandle(259, y, colour_text(), font_small, ui(kTaisenName), e.aite_sikona.data(),
-                             e.aite_heya_name.data(), e.aite_id);
+    small_fitted_string(259, y, 465,
+                          format_checked(ui(kTaisenName), {FormatArg(e.aite_sikona.data()),
+                                                           FormatArg(e.aite_heya_name.data()), FormatArg(e.aite_id)}),
+                          colour_text());
   }
-  if (retire_taisen_count > kTaisenPerPage) {
-    DrawFormatStringToHandle(200, 350, colour_choice(), font_small, ui(kTaisenPages), retire_taisen_page + 1,
-                             (retire_taisen_count - 1) / kTaisenPerPage + 1);
-  }
+  const std::string pages = retire_taisen_count > kTaisenPerPage
+                                ? format_checked(ui(kTaisenPages), {FormatArg(retire_taisen_page + 1),
+                                                                    FormatArg((retire_taisen_count - 1) / kTaisenPerPage + 1)})
+                                : std::string();
+  retire_page_strip_draw(pages, true, retire_taisen_page + 1);
   return true;
+}
+
+// A triangle mark in (x1, y1)-(x2, y2), its point to the left or the right.
+void page_mark_draw(int x1, int y1, int x2, int y2, bool left, unsigned colour) {
+  const int h = y2 - y1, w = x2 - x1;
+  for (int dy = 0; dy <= h; ++dy) {
+    const int reach = w * std::min(dy, h - dy) * 2 / h;
+    if (left) {
+      DrawLine(x2 - reach, y1 + dy, x2, y1 + dy, colour);
+    } else {
+      DrawLine(x1, y1 + dy, x1 + reach, y1 + dy, colour);
+    }
+  }
 }
 
 // ---- tab 4: absences -----------------------------------------------------------------
@@ -140,7 +159,10 @@ bool absences_draw() {
   std::vector<KyuujouEntry> rows;
   const AbsenceTotals got = retired_absence_rows(retire_record.rikisiID, rows);
   if (got.status != AbsenceTotals::ok) {
-    if (!got.first_failure) return true;
+    if (!got.first_failure) {
+      retire_page_strip_draw(format_checked(ui(kAbsencePage), {FormatArg(kyuujou_page + 1)}), false, 0);
+      return true;
+    }
     const bool index = got.status == AbsenceTotals::index_missing;
     ClearDrawScreen();
     const std::string shown = path_shown(index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat);
@@ -163,7 +185,7 @@ bool absences_draw() {
                                rank_name(k.banduke_nameid), k.kyuujou_days, reason.c_str());
     }
   }
-  DrawFormatStringToHandle(200, 350, colour_choice(), font_small, ui(kAbsencePage), kyuujou_page + 1);
+  retire_page_strip_draw(format_checked(ui(kAbsencePage), {FormatArg(kyuujou_page + 1)}), false, 0);
   return true;
 }
 
@@ -321,7 +343,8 @@ const std::array<Figure, 16> kFigures = {
 int figure_label(int k) { return kFigure + 2 * k + (k > 10 ? 2 : 0); }
 
 void figures_draw() {
-  for (int k = 0; k < 16; ++k) small(panel_cell_left(k + 2).x, panel_cell_left(k + 2).y, colour_black(), ui(figure_label(k)));
+  // Each label ends before its value's cell.
+  for (int k = 0; k < 16; ++k) panel_label_draw(k + 2, ui(figure_label(k)), colour_black());
   if (!retire_kiroku_found) {
     detail_pick_cate = 0;
     return;
@@ -340,9 +363,11 @@ void figures_draw() {
   const PanelCell entered = panel_cell_right(3), best = panel_cell_right(12), stage = panel_cell_right(17);
   DrawFormatStringToHandle(entered.x, entered.y, colour_black(), font_small, ui(kFigure + 3), r.nyuumon_year,
                            static_cast<int>(r.nyuumon_month));
+  const int size = GetFontSize();
   SetFontSize(12);
   rank_text_draw(best.x, best.y, colour_black(), kBestRank, r.saikoui_nameid, r.saikoui_suuji);
   tournament_text_draw(stage.x, stage.y, colour_black(), kTournamentStage, r.tournament_flag, r.tournament_win);
+  SetFontSize(size);
 }
 
 // ---- side view 4: winning techniques -------------------------------------------------------
@@ -418,4 +443,17 @@ void retirerikisi_user_file_export() {
   if (!retire_kiroku_found) return;
   const auto bytes = retired_export_bytes(retire_kiroku_record, retire_kiroku_extra);
   retired_wrestler_file_save(text_of(retire_export_name), bytes);
+}
+
+void retire_page_strip_draw(const std::string& line, bool number_box, std::int32_t page) {
+  const unsigned c = colour_choice();
+  if (line.empty()) {
+    page_mark_draw(206, 350, 218, 362, true, c);
+  } else {
+    small_fitted_string(200, 350, 295, line, c);
+  }
+  page_mark_draw(302, 350, 314, 362, false, c);
+  if (!number_box) return;
+  DrawBox(356, 350, 417, 363, c, 0);
+  small_fitted_string(360, 350, 414, std::to_string(page), c);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "screens/wrestlers/retired/retire_detail.h"
 
@@ -46,6 +47,13 @@ extern std::int32_t retire_detail_reuse;
 // data/temp_sibetu.dat), tab 4 his absences page kyuujou_page. False after a failure message: the picture is to be
 // drawn again (the message is not shown again for the same wrestler).
 bool retire_tab_page_draw(int tab);
+
+// The page controls of tabs 2-4 on the strip line y 350-362: `line` (the
+// page) from the back control at (200, 350)-(224, 362), or the back mark there
+// when `line` is empty, the forward mark at
+// (296, 350)-(320, 362) and, with `number_box`, the page-number box at
+// (356, 350)-(416, 362) holding `page`.
+void retire_page_strip_draw(const std::string& line, bool number_box, std::int32_t page);
 // Side view `view` (0-4) for the shown wrestler; false as above.
 bool retire_side_view_draw(int view);
 // The user wrestler file of a retired wrestler at his peak, from his record

@@ -124,8 +124,14 @@ void page_draw(const Profile& p) {
     if (window_gone_check()) return;
     const RetireRikisiRecord& r = p.record;
     const std::int64_t span = (std::int64_t{r.retire_year} * 12 + r.retire_month) - (std::int64_t{r.nyuumon_year} * 12 + r.nyuumon_month);
-    DrawFormatString(552, 64, colour_text(), ui(kPageLabel), retirerikisi_profile_page + 1,
-                     static_cast<std::int32_t>(std::clamp<std::int64_t>((span + 2) / 2 / 18 + 1, INT32_MIN, INT32_MAX)));
+    // Small, and left of the corner arrows.
+    small_fitted_string(
+        552, 64, 600,
+        format_checked(ui(kPageLabel),
+                       {FormatArg(retirerikisi_profile_page + 1),
+                        FormatArg(static_cast<std::int32_t>(
+                            std::clamp<std::int64_t>((span + 2) / 2 / 18 + 1, INT32_MIN, INT32_MAX)))}),
+        colour_text());
   }
   ui_corner_prev_arrow_draw();
   ui_corner_next_arrow_draw();

@@ -21,6 +21,7 @@
 #include "screens/wrestlers/banzuke/banduke_current.h"
 #include "screens/wrestlers/banzuke/banduke_tab.h"
 #include "screens/wrestlers/banzuke/banzuke_fixture.h"
+#include "ui/assets.h"
 
 namespace {
 
@@ -50,8 +51,22 @@ class BandukeTabTest : public BanzukeTest {
     banduke_tab_run();
     const int pictures = static_cast<int>(frames.size());
     restart_kit();  // the queue ran dry: the kit counts its window as gone
+    assets_load();
     keep_frames();
     return pictures;
+  }
+  // Every page of both views in both display modes, the archived one of
+  // tournament 1.
+  static void every_page_drawn() {
+    for (const std::int32_t mode : {1, 0}) {
+      game_mode[kGameModeBandukeView] = mode;
+      ASSERT_TRUE(banduke_layout_build());
+      for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll) ASSERT_TRUE(banduke_current_draw());
+      banduke_archive_pick = 1;
+      for (banduke_archive_scroll = 0; banduke_archive_scroll <= banduke_archive_row_count; ++banduke_archive_scroll)
+        banduke_archived_draw();
+      ASSERT_EQ(game_state, kGameStateRunning);
+    }
   }
   void archived(int tournaments) {
     archive_make(tournaments);
@@ -300,19 +315,33 @@ TEST_F(BandukeTabTest, BothLanguagesFitOnEveryPage) {
     for (int h = 0; h < kHeyaCount; ++h)
       text_field_set(heya_name[static_cast<std::size_t>(h)], plat::cp932_from_utf8(jp ? "大日本山岳" : "Takanohana"));
     day = 25;
-    for (const std::int32_t mode : {1, 0}) {
-      game_mode[kGameModeBandukeView] = mode;
-      ASSERT_TRUE(banduke_layout_build());
-      for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll) ASSERT_TRUE(banduke_current_draw());
-      banduke_archive_pick = 1;
-      banduke_archive_scroll = 0;
-      banduke_archived_draw();
-      for (banduke_archive_scroll = 1; banduke_archive_scroll <= banduke_archive_row_count; ++banduke_archive_scroll)
-        banduke_archived_draw();
-      ASSERT_EQ(game_state, kGameStateRunning);
-    }
+    every_page_drawn();
     frames.clear();
   }
+}
+
+// The tab as a player sees it on the world with the longest data: both views
+// (the archived one of a tournament held on this world), both display modes,
+// every page, the pages of each division.
+TEST_F(BandukeTabTest, EveryViewAndPageAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    assets_load();
+    ASSERT_EQ(banduke_archive_write(), 1);
+    banduke_test::results_even();
+    ASSERT_EQ(banduke_result_trailer_append(-1, -1, -1, -1), 1);
+    ASSERT_EQ(banduke_archive_write(), 1);
+    basho_count = 1;
+    day = 25;
+    every_page_drawn();
+    // The controls answered as a player clicks them: tabs, divisions, arrows.
+    banduke_view_archived = 0;
+    for (const Point p : {kArchivedTab, kCurrentTab}) click(p);
+    for (int d = 0; d < 6; ++d) click_button_a(2 * d);
+    click(kNextArrow);
+    click(kPrevArrow);
+    run();
+    frames.clear();
+  });
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ void BanzukeTest::SetUp() {
   ScreenTest::SetUp();
   ASSERT_TRUE(echo_formats("banzuke"));
   click_tables_fill();
+  // The frame's arrow buttons are pictures.
+  ASSERT_TRUE(folder.copy_supplied("graph")) << "build the 'supplied' target first";
+  assets_load();
   game_state = kGameStateRunning;
   year = 10;
   month = 3;

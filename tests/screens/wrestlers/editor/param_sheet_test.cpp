@@ -29,6 +29,24 @@ class ParamSheet : public EditorTest {
     EditorTest::SetUp();
     heya_table[kSlot].member_bonus = 2;  // B = 10
   }
+  // The sheet with each parameter chosen, and the ring-name entry over it,
+  // of a reincarnated wrestler and of another.
+  static void every_code_drawn() {
+  for (const int rinne : {0, 1}) {
+    rec(kSlot).rinne = static_cast<std::uint8_t>(rinne);
+    edited_flag = rinne;
+    for (int code = 0; code < 137; ++code) {
+      if (!param_code_selectable(code)) continue;
+      param_code = code;
+      rikisi_param_cursor_set(kSlot);
+      ClearDrawScreen();
+      rikisi_param_sheet_draw(kSlot);
+    }
+    testing_support::cancel();
+    t::queue_wait(1);
+    sikona_input_with_sheet(kSlot);
+  }
+  }
 };
 
 TEST_F(ParamSheet, EveryRowsBoundsWithTheStableBonus) {
@@ -199,20 +217,7 @@ TEST_F(ParamSheet, BothLanguagesFitOnEveryPage) {
     rec(kSlot).age = 39;
     rec(kSlot).rouka_age = 35;
     abilities(kSlot).sekkyokusei = 300;
-    for (const int rinne : {0, 1}) {
-      rec(kSlot).rinne = static_cast<std::uint8_t>(rinne);
-      edited_flag = rinne;
-      for (int code = 0; code < 137; ++code) {
-        if (!param_code_selectable(code)) continue;
-        param_code = code;
-        rikisi_param_cursor_set(kSlot);
-        ClearDrawScreen();
-        rikisi_param_sheet_draw(kSlot);
-      }
-      testing_support::cancel();
-      t::queue_wait(1);
-      sikona_input_with_sheet(kSlot);
-    }
+    every_code_drawn();
     testing_support::cancel();
     t::queue_wait(1);
     sikona_input(kSlot);
@@ -235,6 +240,16 @@ TEST_F(ParamSheet, BothLanguagesFitOnEveryPage) {
     restart_kit();
     fonts_create();
   }
+}
+
+// The sheet with every parameter chosen, and the ring-name entry over it, on
+// the world with the longest data (three-digit abilities, the longest
+// hometown and names).
+TEST_F(ParamSheet, EveryPageAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    every_code_drawn();
+    hometown_page_draw_edit();
+  });
 }
 
 }  // namespace

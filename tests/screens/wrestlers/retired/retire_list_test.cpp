@@ -49,6 +49,9 @@ class RetireList : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     click_tables_fill();
+    // The frame's arrow buttons are pictures.
+    ASSERT_TRUE(folder.copy_supplied("graph")) << "build the 'supplied' target first";
+    assets_load();
     for (const char* m : {"retire_list", "retire_detail", "retire_derived", "retire_search", "retire_profile"}) {
       ASSERT_TRUE(echo_formats(m));
     }
@@ -292,6 +295,12 @@ TEST_F(RetireList, CareerSummaryAndAbilities) {
   EXPECT_EQ(frame_text_at(*tab0, 187, 164), "E11546 1");
   EXPECT_EQ(frame_text_at(*tab0, 299, 104), "E11541 " + std::string(banduke_name[1].data()));
   EXPECT_EQ(frame_text_at(*tab0, 315, 324), "E11558");
+  // The rank and the champions-tournament stage in the size of their labels.
+  for (const Frame::value_type& d : *tab0) {
+    if ((d.x == 299 && d.y == 104) || (d.x == 315 && d.y == 324)) {
+      EXPECT_EQ(d.size, 16) << d.text;
+    }
+  }
   EXPECT_EQ(frame_text_at(*tab0, 187, 344), "E11562 55 T7");
   EXPECT_EQ(frame_text_at(*tab1, 187, 84), "E11588 30");
   EXPECT_EQ(frame_text_at(*tab1, 187, 152), "E11593 71");  // agility at the peak

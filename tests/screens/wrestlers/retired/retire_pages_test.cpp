@@ -31,6 +31,7 @@
 #include "screens/wrestlers/retired/retire_list.h"
 #include "screens/wrestlers/retired/retire_pages.h"
 #include "support/paced_input.h"
+#include "support/longest_world.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
@@ -382,7 +383,9 @@ TEST_F(RetirePages, ViewThreeCategoriesAndTheMissingRecord) {
     retire_kiroku_record.losttotal = 2;
     retire_kiroku_extra = {c.sanyaku, c.makuuti, c.sekitori, 0, 0};
     t::clear_drawn_text();
+    SetFontSize(16);
     EXPECT_TRUE(retire_side_view_draw(3));
+    EXPECT_EQ(GetFontSize(), 16);  // put back for what the screen draws next (its Back caption)
     EXPECT_EQ(detail_pick_cate, c.cate);
     EXPECT_EQ(text_at(476, 63), c.label == 0 ? "" : entry_name(c.label));
     EXPECT_TRUE(drawn_at("E11775 42", 556, 77 + 16 * 11));
@@ -580,6 +583,62 @@ TEST_F(RetirePages, BothLanguagesFitOnEveryTabAndView) {
     EXPECT_EQ(retire_detail_tab, 5);
     EXPECT_EQ(retire_side_view, 4);
   }
+}
+
+// The archive as a player sees it on the world with the longest data: the
+// three lists, every tab with every side view, the opponents' pages.
+TEST_F(RetirePages, EveryTabAndSideViewAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(folder.copy_supplied("graph"));
+    assets_load();
+    std::vector<KyuujouEntry> absences;
+    for (int k = 0; k < 14; ++k) absences.push_back(absence_row(kShown, 3 + 2 * k, 15));
+    retirees_write(absences);
+    for (std::size_t i = 0; i < retirees.size(); ++i) {
+      RetireRikisiRecord& row = retirees[i].row;
+      text_field_set(row.sikona, longest_name(lang, static_cast<int>(i)));
+      text_field_set(row.heya_name, longest_name(lang, 100 + static_cast<int>(i)));
+      text_field_set(row.hometown, text_of(hometown_table[static_cast<std::size_t>(rikisi_table[0].hometown_no)]));
+      row.wintotal = row.losttotal = 9999;
+      row.tournament_flag = 7;
+    }
+    retired_archive_write(retirees);
+    retire_record = retirees[1].row;
+    // He holds the first elder name, of the longest popularity.
+    tosiyori_table[0].geneki_rikisiID = kShown;
+    tosiyori_table[0].jinbou = 99999;
+    std::vector<Block> blocks = career();
+    for (Block& b : blocks)
+      for (RikisibetuEntry& r : b.rows)
+        for (int d = 0; d < 4; ++d) {
+          std::strncpy(r.block.aite_sikona[d], longest_name(lang, d).c_str(), 11);
+        }
+    archive_write(blocks);
+    retire_h2h_opponent = 200;
+    game_state = kGameStateRunning;
+    retire_detail_tab = 0;
+    retire_side_view = 0;
+    for (const int mode : {0, 1, 2}) {
+      tap(30 + 60 * mode, 65);
+      for (int tab = 0; tab < 6; ++tab) {
+        tap(190 + 80 * tab, 395);
+        for (int v = 0; v < 5; ++v) tap(480 + 34 * v, 52);
+        tap(300, 355);  // a page on, where the tab has pages
+      }
+    }
+    click(90, 35);
+    plat::test::clear_drawn_text();
+    retirerikisi_list_browse(-1);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    frame_keep(std::string("RetirePages.sweep_") + (lang == 0 ? "jpn" : "eng"));
+    // Tab 0's career lines and elder line end left of the side panel, which
+    // is drawn after them and would cut them.
+    for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
+      if (d.x == 187 && (d.y == 124 || d.y == 144 || d.y == 344)) {
+        EXPECT_LE(d.x + d.width, 465) << plat::utf8_from_cp932(d.text);
+      }
+    }
+  });
 }
 
 }  // namespace

@@ -101,6 +101,11 @@ TEST_F(RetireProfile, CareerLinesAbsencesAndTable) {
   EXPECT_EQ(frame_text_at(p0, 187, 144), "E11956 10 5 10 666");    // absences of classes 0-4 only
   EXPECT_EQ(frame_text_at(p0, 187, 164), "E11957 1");              // (10 + 5 + 10) / 15
   EXPECT_EQ(frame_text_at(p0, 315, 324), "E11971 2");
+  for (const Frame::value_type& d : p0) {
+    if ((d.x == 299 && d.y == 104) || (d.x == 315 && d.y == 324)) {
+      EXPECT_EQ(d.size, 16) << d.text;  // as the labels
+    }
+  }
   EXPECT_EQ(frame_text_at(p0, 187, 344), "E11973 30 12");
   EXPECT_EQ(frame_text_at(p0, 187, 385), "E11997 3 H3");
   EXPECT_EQ(frame_text_at(p0, 552, 64), "E11991 1 7");  // (241 - 13 + 2) / 2 / 18 + 1
