@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/longest_world.h"
 #include "support/paced_input.h"
@@ -53,6 +55,16 @@ TEST_F(SystemTabSweep, TheTabWithAWorldRunning) {
 }
 
 
+// The longest name a player gives slot n (20 bytes).
+std::string slot_name_longest(std::uint8_t lang, int n) { return longest_name(lang, n) + longest_name(lang, n + 5); }
+
+// Five slots under the longest names a player types.
+void slot_names_longest(std::uint8_t lang, WorkingFolder& folder) {
+  std::string names;
+  for (int n = 0; n < 5; ++n) names += slot_name_longest(lang, n) + std::string(1, '\0');
+  folder.write_file("save/savename.dat", names);
+}
+
 // A point inside left-panel row k (left column) and menu row r.
 Point panel(int k) { return {10, 105 + 19 * k}; }
 Point menu(int r) { return {400, 58 + 24 * r}; }
@@ -73,14 +85,7 @@ TEST_F(SystemTabSweep, EveryRowAndWhatItOpens) {
   walks.push_back({menu(2), Point{250, 58}});
   walks.push_back({menu(1), Point{250, 58}});
   sweep([&](std::uint8_t lang) {
-    // Five slots under the longest names a player types.
-    std::string names;
-    for (int n = 0; n < 5; ++n) {
-      std::string name = longest_name(lang, n) + longest_name(lang, n + 5);
-      name.resize(21, '\0');
-      names += name;
-    }
-    folder.write_file("save/savename.dat", names);
+    slot_names_longest(lang, folder);
     for (const std::vector<Point>& walk : walks) {
       testing::Message presses;
       for (const Point& p : walk) presses << " (" << p.x << ", " << p.y << ")";
@@ -90,6 +95,88 @@ TEST_F(SystemTabSweep, EveryRowAndWhatItOpens) {
       for (const Point& p : walk) tap(p);
       system_tab_run();
     }
+  });
+}
+
+// The CSV exchange past its first page, in Japanese where the tab offers it:
+// the export's confirmation, report and failed write; the import's report
+// for each part found (both, names only, data only, neither) and for a
+// scratch table that cannot be written; and the gates of a play mode that
+// keeps other stables out of reach.
+TEST_F(SystemTabSweep, TheCsvExchangeToItsLastPage) {
+  constexpr int kExport = 12, kImport = 10;
+  const Point confirm{300, 80};
+  const auto run = [&](int button, bool confirmed, int shown, const std::string& failing = {}) {
+    sweep_restart_kit();
+    if (!failing.empty()) plat::test::fail_file_operation_at(failing);
+    screen_id = ScreenId::system_tab;
+    tap_row(button);
+    if (confirmed) tap(confirm);
+    tap(400, 300);  // the report or the message
+    system_tab_run();
+    EXPECT_NE(find_entry(shown), nullptr) << "entry " << shown;
+  };
+  sweep([&](std::uint8_t lang) {
+    if (lang != 0) return;
+    run(kExport, true, 6275);
+    ASSERT_TRUE(folder.exists("output/namestring_rikisi.csv"));
+    const std::string names = folder.read_file("output/namestring_rikisi.csv");
+    const std::string data = folder.read_file("output/rikisiuwagakidata.csv");
+    run(kExport, true, 6273, "rikisiuwagakidata.csv");
+    run(kImport, true, 6257);  // neither file
+    folder.write_file("input/namestring_rikisi.csv", names);
+    run(kImport, true, 6253);  // the names only
+    folder.write_file("input/rikisiuwagakidata.csv", data);
+    run(kImport, true, 6250);  // both
+    std::filesystem::remove(folder / "input/namestring_rikisi.csv");
+    run(kImport, true, 6255);  // the data only
+    folder.write_file("input/namestring_rikisi.csv", names);
+    run(kImport, true, 6242, "namestring_rikisi.dat");  // the scratch table not written
+    game_mode[kGameModePlayMode] = 1;
+    run(kExport, false, 6261);
+    run(kImport, false, 6228);
+    game_mode[kGameModePlayMode] = 0;
+  });
+}
+
+// The saves to their last page: a slot saved under the longest name, with
+// its progress and closing notices, the fast forward's start notice, and
+// save and quit with its progress notice and with a write that fails.
+TEST_F(SystemTabSweep, TheSavesToTheirLastPage) {
+  const Point confirm{300, 82};
+  const auto run = [&](const std::vector<Point>& presses, int shown, bool fails = false) {
+    sweep_restart_kit();
+    if (fails) plat::test::fail_file_operation(0);
+    screen_id = ScreenId::system_tab;
+    for (const Point& p : presses) tap(p);
+    system_tab_run();
+    EXPECT_NE(find_entry(shown), nullptr) << "entry " << shown;
+  };
+  sweep([&](std::uint8_t lang) {
+    slot_names_longest(lang, folder);
+    day = 11;  // a day a running world is saved on (the sweeps' world stands on day 1)
+    sweep_restart_kit();
+    screen_id = ScreenId::system_tab;
+    tap(menu(1));
+    tap(250, 58);
+    type(slot_name_longest(lang, 1));
+    plat::test::queue_wait(1);
+    tap_key(KEY_INPUT_SPACE);
+    system_tab_run();
+    EXPECT_NE(find_entry(4658), nullptr);  // the progress
+    EXPECT_NE(find_entry(4686), nullptr);
+    // The fast forward started from its menu: its notice.
+    sweep_restart_kit();
+    screen_id = ScreenId::system_tab;
+    tap(menu(10));
+    tap_row(38);
+    system_tab_run();
+    EXPECT_NE(find_entry(711), nullptr);
+    EXPECT_EQ(fast_forward_mode, kFastForwardOn);
+    fast_forward_mode = kFastForwardOff;
+    run({menu(3), confirm}, 3338);
+    EXPECT_EQ(game_state, kGameStateQuit);
+    run({menu(3), confirm, Point{400, 300}}, 4689, true);
   });
 }
 

@@ -299,6 +299,53 @@ class UserFileScreens : public ScreenTest {
     return out;
   }
   static std::string named(int entry, const std::string& arg) { return entry_name(entry) + " " + arg; }
+  // Each kind's operations through every screen: delete and load on a new
+  // folder, a save under `typed` (UTF-8), then a full list with overwrite,
+  // delete and a damaged load, and a failed write; each title checked.
+  void every_screen(const std::string& typed) {
+    for (const KindCase& k : kCases) {
+      SCOPED_TRACE(k.what);
+      fs::remove_all(dir(k));
+      // Delete and load: folder made, no file, list, confirm, report.
+      press(KEY_INPUT_SPACE);
+      run(k.erase);
+      press(KEY_INPUT_SPACE);
+      run(k.load);
+      // Save: no file, typed, saved; then the list, overwrite, saved.
+      enter(typed);
+      press(KEY_INPUT_SPACE);
+      run(k.save);
+      for (int i = 0; i < 21; ++i) good_file(k, std::string(30, char('a' + i)));
+      enter(typed);
+      click_button_a(4);
+      press(KEY_INPUT_SPACE);
+      run(k.save);
+      click(kRow0);
+      press(KEY_INPUT_N);
+      press(KEY_INPUT_DOWN);
+      click(kRow0);
+      press(KEY_INPUT_Y);
+      press(KEY_INPUT_SPACE);
+      run(k.erase);
+      bytes_put(file(k, "0bad"), {'x'});  // listed first
+      click(kRow0);
+      press(KEY_INPUT_Y);
+      press(KEY_INPUT_SPACE);
+      run(k.load);
+      // A failed write.
+      enter("w");
+      press(KEY_INPUT_SPACE);
+      t::fail_file_operation(0);
+      run(k.save);
+      t::fail_file_operation(-1);
+      for (int title : {k.delete_made, k.load_none, k.save_none, k.saved, k.save_list, k.overwrite, k.delete_list,
+                        k.delete_confirm, k.deleted, k.load_confirm, k.cannot_open, k.cannot_write})
+        EXPECT_NE(find_entry(title), nullptr) << title;
+      t::clear_drawn_text();
+      check_drawn_text();
+      check_format_mismatches();
+    }
+  }
   static constexpr Point kRow0{300, 30}, kRow1{300, 46};
 };
 
@@ -604,49 +651,20 @@ TEST_F(UserFileScreens, EveryScreenFitsInBothLanguages) {
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
-    for (const KindCase& k : kCases) {
-      SCOPED_TRACE(k.what);
-      fs::remove_all(dir(k));
-      // Delete and load: folder made, no file, list, confirm, report.
-      press(KEY_INPUT_SPACE);
-      run(k.erase);
-      press(KEY_INPUT_SPACE);
-      run(k.load);
-      // Save: no file, typed, saved; then the list, overwrite, saved.
-      enter(lang == 0 ? "あさひ山" : "asahi");
-      press(KEY_INPUT_SPACE);
-      run(k.save);
-      for (int i = 0; i < 21; ++i) good_file(k, std::string(30, char('a' + i)));
-      enter(lang == 0 ? "あさひ山" : "asahi");
-      click_button_a(4);
-      press(KEY_INPUT_SPACE);
-      run(k.save);
-      click(kRow0);
-      press(KEY_INPUT_N);
-      press(KEY_INPUT_DOWN);
-      click(kRow0);
-      press(KEY_INPUT_Y);
-      press(KEY_INPUT_SPACE);
-      run(k.erase);
-      bytes_put(file(k, "0bad"), {'x'});  // listed first
-      click(kRow0);
-      press(KEY_INPUT_Y);
-      press(KEY_INPUT_SPACE);
-      run(k.load);
-      // A failed write.
-      enter("w");
-      press(KEY_INPUT_SPACE);
-      t::fail_file_operation(0);
-      run(k.save);
-      t::fail_file_operation(-1);
-      for (int title : {k.delete_made, k.load_none, k.save_none, k.saved, k.save_list, k.overwrite, k.delete_list,
-                        k.delete_confirm, k.deleted, k.load_confirm, k.cannot_open, k.cannot_write})
-        EXPECT_NE(find_entry(title), nullptr) << title;
-      t::clear_drawn_text();
-      check_drawn_text();
-      check_format_mismatches();
-    }
+    every_screen(lang == 0 ? "あさひ山" : "asahi");
   }
+}
+
+// The same on the world with the longest data of each language, under the
+// layout check.
+TEST_F(UserFileScreens, EveryScreenAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    // The longest name the entry takes: 30 bytes.
+    std::string typed;
+    for (int i = 0; i < 15; ++i) typed += lang == 0 ? "龍" : "WW";
+    rikisi_table[kFrom].sikona_no = kFrom;
+    every_screen(typed);
+  });
 }
 
 }  // namespace

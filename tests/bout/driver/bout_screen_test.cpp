@@ -27,6 +27,7 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -523,8 +524,15 @@ class LanguageTest : public BoutScreenTest {
     rec(a).nouryoku.sinchou = 188;
     rec(a).nouryoku.taijuu = 172;
     copies_take();
+    arena_state();
+    bout_context.phase = kKumiai;
+    bout_context.stamina_self = 412;
+    bout_context.stamina_opp = -6;
+  }
+  // A bout under way: the ring position, the balances, the grips and both
+  // portraits shown.
+  void arena_state() {
     BoutContext& c = bout_context;
-    c.phase = kKumiai;
     c.ring_pos = 1;
     c.balance_self = 10;
     c.balance_opp = 3;
@@ -533,8 +541,6 @@ class LanguageTest : public BoutScreenTest {
     c.hidarite_self = kUwate;
     c.migite_opp = kUwate;
     c.hidarite_opp = kSasi;
-    c.stamina_self = 412;
-    c.stamina_opp = -6;
     portrait_on = 1;
     asset_handle[52] = LoadGraph(("rikisigraph/rikisi" + std::to_string(a) + ".png").c_str());
     asset_handle[53] = LoadGraph(("rikisigraph/rikisi" + std::to_string(b) + ".png").c_str());
@@ -558,6 +564,40 @@ TEST_F(LanguageTest, EnglishAndJapaneseFramesFitTheScreen) {
     SetFontSize(16);
     check_drawn_text();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The screen and every panel as a player sees them on the world with the
+// longest data of each language: the two side panels, the panels against
+// the opponent with a meeting this tournament, the grip diagram, each phase
+// of the arena, and the first and last bout of a day's running order.
+TEST_F(LanguageTest, EveryViewAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    for (const int index : {0, 39}) {
+      running_order(40, index);
+      rec(b).banduke_nameid = 4;  // a maegashira of number 17
+      copies_take();
+      arena_state();
+      for (const int phase : {kHanare, kKumiai}) {
+        bout_context.phase = phase;
+        bout_context.stamina_self = -99;
+        bout_context.stamina_opp = 999;
+        draw();
+        present_frame();
+      }
+      ClearDrawScreen();
+      bout_rikisi_panel_draw(a, -187);
+      bout_rikisi_panel_draw(b, 172);
+      present_frame();
+      ClearDrawScreen();
+      bout_rikisi_panel_draw_vs(a, -187, b);
+      bout_rikisi_panel_draw_vs(b, 172, a);
+      present_frame();
+    }
+  });
 }
 
 }  // namespace

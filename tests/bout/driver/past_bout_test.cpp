@@ -16,6 +16,7 @@
 #include "platform/kit.h"
 #include "recording_files.h"
 #include "schedule/pairing.h"
+#include "support/longest_world.h"
 #include "ui/assets.h"
 
 namespace {
@@ -130,6 +131,80 @@ class PastBoutPage : public recording_files::ReaderTest {
  protected:
   // A bout of 11 (first) against 22 on day 14.
   static Bout bout() { return bout_of(kYear, kMonth, 14, 11, 22, 6); }
+
+  // The page and the replay of bouts with every control code group on one
+  // side or the other, the longest counts, every grip, and a step for every
+  // action and event, each checked; then each failure message. `first` and
+  // `second` are the names of ids 11 and 22.
+  void page_and_replay_walk(std::uint8_t lang, const std::string& first, const std::string& second) {
+    const auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
+    const bool jp = lang == 0;
+    for (std::size_t r = 0; r < kStyleRows; ++r) text_field_set(waza_pattern_table.names[r], cp(jp ? "押し相撲型" : "Pusher"));
+    const int codes[][2] = {{5, 96}, {97, 98}, {99, 40}, {1, 2}};
+    replay_frames = 0;
+    t::add_present_hook([this, lang](const std::uint32_t*) {
+      if (find_entry(8963) != nullptr && ++replay_frames == 20) frame_keep("bout_replay_" + std::to_string(lang));
+      t::clear_drawn_text();
+    });
+    for (const auto& code : codes) {
+      Bout b = bout_of(kYear, kMonth, 14, 11, 22, 0);
+      VideoBoutSummary& s = b.summary;
+      s.day_offer_a = static_cast<std::uint8_t>(code[0]);
+      s.day_offer_b = static_cast<std::uint8_t>(code[1]);
+      s.nerai_a = 4;
+      s.nerai_b = 3;
+      s.power_a = 3;
+      s.yotsu_a = 4;
+      s.yotsu_b = 3;
+      s.sidestep_barred_b = 1;
+      s.count_osi_a = s.count_makikae_b = s.count_ev104_a = 99;
+      s.grip_migi_uwate_a = s.grip_migi_sitate_a = s.grip_hidari_uwate_a = s.grip_hidari_sitate_a = 1;
+      s.grip_migi_uwate_b = s.grip_migi_sitate_b = s.grip_hidari_uwate_b = s.grip_hidari_sitate_b = 1;
+      text_field_set(s.kimarite, cp(jp ? "寄り切り" : "Yorikiri"));
+      std::vector<int> events;
+      for (int e = 0; e <= 21; ++e) events.push_back(e);
+      for (int e = 101; e <= 118; ++e) events.push_back(e);
+      for (std::size_t i = 0; i < events.size(); ++i) {
+        VideoStepRecord st{};
+        st.actor_id = i % 2 == 0 ? 11 : 22;
+        st.event = static_cast<std::uint8_t>(events[i]);
+        b.steps.push_back(st);
+      }
+      b.header.step_count = static_cast<std::uint8_t>(b.steps.size());
+      write(b);
+      replay_button_click();
+      for (int i = 0; i < 45; ++i) press(KEY_INPUT_RIGHT);
+      press(KEY_INPUT_SPACE);  // auto-advance on
+      replay_back_click();
+      page_back_click();
+      past_bout_show(22, 11, kYear, kMonth, second.c_str(), first.c_str());
+      EXPECT_EQ(game_state, kGameStateRunning);
+      frame_keep("past_bout_page_" + std::to_string(lang) + "_" + std::to_string(code[0]));
+      check_drawn_text();
+      check_format_mismatches();
+    }
+    // The messages: no index; another tournament; a pair that never met; no summary file.
+    fs::remove_all(folder / "data/dat");
+    const auto page = [](std::int32_t id) {
+      press(KEY_INPUT_RETURN);
+      past_bout_show(11, id, kYear, kMonth, "A", "B");
+    };
+    const auto replay = [](std::int32_t id) {
+      press(KEY_INPUT_RETURN);
+      bout_video_replay(11, id, kYear, kMonth, "A", "B", "K", "", "", "", "");
+    };
+    page(22);
+    recording_files::Writer(folder).day(1, kYear, kMonth + 2, 11, {});
+    page(22);
+    replay(22);
+    write(bout());
+    page(23);
+    replay(23);
+    fs::remove(folder / "data/dat/v1.dat");
+    page(22);
+    EXPECT_EQ(game_state, kGameStateRunning);
+  }
+  int replay_frames = 0;  // one replay frame is kept to look at
 };
 
 TEST_F(PastBoutPage, TheRecordingsFirstWrestlerStandsLeftWhicheverOrderTheIdsCome) {
@@ -297,74 +372,17 @@ TEST_F(PastBoutPage, BothLanguagesFitOnThePageAndTheReplay) {
     ASSERT_TRUE(real_texts_load(lang));
     click_tables_fill();
     const bool jp = lang == 0;
-    for (std::size_t r = 0; r < kStyleRows; ++r) text_field_set(waza_pattern_table.names[r], cp(jp ? "押し相撲型" : "Pusher"));
-    // Every control code group on one side or the other, the longest counts,
-    // every grip, and a step for every action and event.
-    const int codes[][2] = {{5, 96}, {97, 98}, {99, 40}, {1, 2}};
-    int replay_frames = 0;  // one replay frame is kept to look at
-    t::add_present_hook([&](const std::uint32_t*) {
-      if (find_entry(8963) != nullptr && ++replay_frames == 20) frame_keep("bout_replay_" + std::to_string(lang));
-      t::clear_drawn_text();
-    });
-    for (const auto& code : codes) {
-      Bout b = bout_of(kYear, kMonth, 14, 11, 22, 0);
-      VideoBoutSummary& s = b.summary;
-      s.day_offer_a = static_cast<std::uint8_t>(code[0]);
-      s.day_offer_b = static_cast<std::uint8_t>(code[1]);
-      s.nerai_a = 4;
-      s.nerai_b = 3;
-      s.power_a = 3;
-      s.yotsu_a = 4;
-      s.yotsu_b = 3;
-      s.sidestep_barred_b = 1;
-      s.count_osi_a = s.count_makikae_b = s.count_ev104_a = 99;
-      s.grip_migi_uwate_a = s.grip_migi_sitate_a = s.grip_hidari_uwate_a = s.grip_hidari_sitate_a = 1;
-      s.grip_migi_uwate_b = s.grip_migi_sitate_b = s.grip_hidari_uwate_b = s.grip_hidari_sitate_b = 1;
-      text_field_set(s.kimarite, cp(jp ? "寄り切り" : "Yorikiri"));
-      std::vector<int> events;
-      for (int e = 0; e <= 21; ++e) events.push_back(e);
-      for (int e = 101; e <= 118; ++e) events.push_back(e);
-      for (std::size_t i = 0; i < events.size(); ++i) {
-        VideoStepRecord st{};
-        st.actor_id = i % 2 == 0 ? 11 : 22;
-        st.event = static_cast<std::uint8_t>(events[i]);
-        b.steps.push_back(st);
-      }
-      b.header.step_count = static_cast<std::uint8_t>(b.steps.size());
-      write(b);
-      replay_button_click();
-      for (int i = 0; i < 45; ++i) press(KEY_INPUT_RIGHT);
-      press(KEY_INPUT_SPACE);  // auto-advance on
-      replay_back_click();
-      page_back_click();
-      const std::string a = cp(jp ? "大日本山岳" : "Wakatakaxx"), bn = cp(jp ? "千代の富士" : "Takanohana");
-      past_bout_show(22, 11, kYear, kMonth, bn.c_str(), a.c_str());
-      EXPECT_EQ(game_state, kGameStateRunning);
-      frame_keep("past_bout_page_" + std::to_string(lang) + "_" + std::to_string(code[0]));
-      check_drawn_text();
-      check_format_mismatches();
-    }
-    // The messages: no index; another tournament; a pair that never met; no summary file.
-    fs::remove_all(folder / "data/dat");
-    const auto page = [](std::int32_t id) {
-      press(KEY_INPUT_RETURN);
-      past_bout_show(11, id, kYear, kMonth, "A", "B");
-    };
-    const auto replay = [](std::int32_t id) {
-      press(KEY_INPUT_RETURN);
-      bout_video_replay(11, id, kYear, kMonth, "A", "B", "K", "", "", "", "");
-    };
-    page(22);
-    recording_files::Writer(folder).day(1, kYear, kMonth + 2, 11, {});
-    page(22);
-    replay(22);
-    write(bout());
-    page(23);
-    replay(23);
-    fs::remove(folder / "data/dat/v1.dat");
-    page(22);
-    EXPECT_EQ(game_state, kGameStateRunning);
+    page_and_replay_walk(lang, cp(jp ? "大日本山岳" : "Wakatakaxx"), cp(jp ? "千代の富士" : "Takanohana"));
   }
+}
+
+// The same on the world with the longest data of each language.
+TEST_F(PastBoutPage, EveryPageAsAPlayerSeesIt) {
+  ASSERT_TRUE(folder.copy_supplied("graph"));
+  sweep([&](std::uint8_t lang) {
+    assets_load();  // the pictures, loaded again after each start of the program
+    page_and_replay_walk(lang, longest_name(lang, 11), longest_name(lang, 22));
+  });
 }
 
 }  // namespace

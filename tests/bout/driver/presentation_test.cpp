@@ -11,6 +11,7 @@
 
 #include "bout/driver/charge.h"
 #include "bout/driver/fight.h"
+#include "bout/driver/practice.h"
 #include "bout/driver/presentation.h"
 #include "day_fixture.h"
 #include "driver_fixture.h"
@@ -268,7 +269,46 @@ TEST_F(ChargeMenuTest, TheMenuPlanReachesTheChargeAndFastForwardSkipsIt) {
 
 // ---- the Esc test and the intro -----------------------------------------------------
 
-class EscTest : public ChargeMenuTest {};
+class EscTest : public ChargeMenuTest {
+ protected:
+  // Esc held while the bout checks its keys, then `answer` typed into the
+  // prompt it opens.
+  static void esc_held(const char* answer) {
+    t::queue_key_down(KEY_INPUT_ESCAPE);
+    ProcessMessage();
+    CheckHitKeyAll();
+    t::queue_key_up(KEY_INPUT_ESCAPE);
+    t::queue_text(answer);
+  }
+  // Every step of a watched bout the player takes part in: the intro with
+  // its panel views, both charge menus, the charge's result and outcome,
+  // each branch's step message and notice, and the hand prompts of both
+  // phases with the AI guide on.
+  void every_step_shown() {
+    rec(kA).kansenflag = 1;
+    rec(kA).sousaflag = rec(kB).sousaflag = 1;
+    extra_bout_flag = 1;
+    const auto key = [](int k) { return [k] { t::queue_key_press(k); }; };
+    answers({key(KEY_INPUT_RETURN), at(200, 45), at(10, 25), key(9), at(420, 45), at(10, 25), key(9), key(9), key(9)});
+    ASSERT_TRUE(bout_intro_screen(kA, kB));
+    ASSERT_TRUE(player_charge_menus(kA, kB));
+    charge_events_a = {1, 1, 1, 1};
+    charge_events_b = {1, 1, 1, 1};
+    auto_advance_wait_ms = 1;
+    ASSERT_TRUE(charge_result_display(kA, kB));
+    ASSERT_TRUE(charge_outcome_message(kA, kB, true));
+    for (ChoiceBranch branch : {kBranchLearning, kBranchRule, kBranchNetwork, kBranchPlan, kBranchHand}) {
+      ASSERT_TRUE(exchange_step_message(kA, kB, branch, 0));
+      ASSERT_TRUE(exchange_notice(kA, kB, branch, 100));
+    }
+    memoryfusokuflag = 0;
+    aiguidesettei = 1;
+    for (int phase : {kHanare, kKumiai}) {
+      bout_context.phase = phase;
+      ASSERT_TRUE(hand_prompt_show(kA, kB, kOsi));
+    }
+  }
+};
 
 TEST_F(EscTest, TheQuitPromptEndsTheProgramOrLetsTheBoutGoOn) {
   struct Case {
@@ -282,11 +322,7 @@ TEST_F(EscTest, TheQuitPromptEndsTheProgramOrLetsTheBoutGoOn) {
     restart_program();
     SetUp();
     rec(kA).kansenflag = c.watched ? 1 : 0;
-    t::queue_key_down(KEY_INPUT_ESCAPE);
-    ProcessMessage();
-    CheckHitKeyAll();
-    t::queue_key_up(KEY_INPUT_ESCAPE);
-    t::queue_text(c.answer);
+    esc_held(c.answer);
     EXPECT_EQ(bout_esc_check(kA, kB), c.goes_on);
     EXPECT_EQ(game_state == kGameStateQuit, !c.goes_on);
     EXPECT_TRUE(drawn_at("E5266", 187, 369));
@@ -304,11 +340,7 @@ TEST_F(EscTest, WhileFastForwardingEscOpensTheStatusScreen) {
     SetUp();
     fast_forward_mode = kFastForwardOn;
     fast_forward_day = 3;
-    t::queue_key_down(KEY_INPUT_ESCAPE);
-    ProcessMessage();
-    CheckHitKeyAll();
-    t::queue_key_up(KEY_INPUT_ESCAPE);
-    t::queue_text(answer);
+    esc_held(answer);
     EXPECT_TRUE(bout_esc_check(kA, kB));
     EXPECT_NE(game_state, kGameStateQuit);
     EXPECT_TRUE(t::text_was_drawn("E5371"));
@@ -354,31 +386,29 @@ TEST_F(EscTest, TheSuppliedTextsFitAndTakeTheirArguments) {
     ASSERT_EQ(ui_text_load(), 0);
     ui_text_tables_copy();
     sikona_table[1] = {'\x8b', '\x67', '\x8e', '\x52', '\x8e', '\x52'};  // three double-byte characters
-    rec(kA).kansenflag = 1;
-    rec(kA).sousaflag = rec(kB).sousaflag = 1;
-    extra_bout_flag = 1;
-    const auto key = [](int k) { return [k] { t::queue_key_press(k); }; };
-    answers({key(KEY_INPUT_RETURN), at(200, 45), at(10, 25), key(9), at(420, 45), at(10, 25), key(9), key(9), key(9)});
-    ASSERT_TRUE(bout_intro_screen(kA, kB));
-    ASSERT_TRUE(player_charge_menus(kA, kB));
-    charge_events_a = {1, 1, 1, 1};
-    charge_events_b = {1, 1, 1, 1};
-    auto_advance_wait_ms = 1;
-    ASSERT_TRUE(charge_result_display(kA, kB));
-    ASSERT_TRUE(charge_outcome_message(kA, kB, true));
-    for (ChoiceBranch branch : {kBranchLearning, kBranchRule, kBranchNetwork, kBranchPlan, kBranchHand}) {
-      ASSERT_TRUE(exchange_step_message(kA, kB, branch, 0));
-      ASSERT_TRUE(exchange_notice(kA, kB, branch, 100));
-    }
-    memoryfusokuflag = 0;
-    aiguidesettei = 1;
-    for (int phase : {kHanare, kKumiai}) {
-      bout_context.phase = phase;
-      ASSERT_TRUE(hand_prompt_show(kA, kB, kOsi));
-    }
+    every_step_shown();
     check_drawn_text();
     check_format_mismatches();
   }
+}
+
+// The same steps on the world with the longest data of each language, under
+// the layout check, with the quit prompt and the fast forward's status screen.
+TEST_F(EscTest, EveryStepAsAPlayerSeesIt) {
+  ASSERT_TRUE(folder.copy_supplied("graph"));
+  sweep([&](std::uint8_t) {
+    assets_load();
+    // The bout's copies of the two records, as the bout takes them.
+    rikisi_bout_copy[0] = rec(kA);
+    rikisi_bout_copy[1] = rec(kB);
+    every_step_shown();
+    for (const int ff : {kFastForwardOff, kFastForwardOn}) {
+      fast_forward_mode = ff;
+      fast_forward_day = 15;
+      esc_held("0");
+      EXPECT_TRUE(bout_esc_check(kA, kB));
+    }
+  });
 }
 
 // The crowd: its murmur loops from the intro on, and a step's commentary

@@ -21,6 +21,7 @@
 #include "platform/test_support.h"
 #include "season/prizes.h"
 #include "support/progress_world.h"
+#include "support/longest_world.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -84,6 +85,59 @@ class ProgressPanel : public ScreenTest {
     for (const Frame& f : frames)
       if (frame_has(f, entry_text(first), 250, 208) && frame_has(f, entry_text(first + 1), 250, 240)) return true;
     return false;
+  }
+
+  // Every view of the panel and of the status screen with each rank class
+  // of the highlighted line, on the first and the last day, with the long
+  // `name` in every name field the views read, then the yearly file's message.
+  void every_view(std::uint8_t lang, const std::string& name) {
+    for (int b = 0; b < 6; ++b) text_field_set(basho_name_table[u(b)], plat::cp932_from_utf8(lang == 0 ? "十一月" : "Kyushu"));
+    for (int i = 0; i < 20; ++i) heya_members[0][u(i)] = slot(100 + i);
+    heya_member_count[0] = 20;
+    previous_list();
+    for (int p = 0; p < 10; ++p) {
+      prev_banduke_copy.prev_suuji[u(slot(p))] = 15;
+      text_field_set(prev_banduke_copy.prev_sikona[u(slot(p))], name);
+      text_field_set(prev_banduke_copy.prev_heya_name[u(slot(p))], name);
+      prev_banduke_copy.prev_win[u(slot(p))] = 3;
+      prev_banduke_copy.prev_lost[u(slot(p))] = 2;
+    }
+    tournament_held_flag = 1;
+    last_tournament_winner_loaded = true;
+    text_field_set(last_tournament_winner.sikona, name);
+    text_field_set(last_tournament_winner.heya_name, name);
+    year = 2000;
+    fast_forward_year = 2000;
+    fast_forward_month = 11;
+    fast_forward_mode = kFastForwardOff;
+    fast_forward_day = kFastForwardNoDay;
+    month = 1;
+    yearly_row(name);
+    for (const int d : {11, 25}) {
+      day = d;
+      for (const int flag : {0, 1}) {
+        heya_view_flag = flag;
+        for (const int own : {0, 20, 90}) {  // each rank class of the highlighted line
+          progress_own_rikisi = slot(own);
+          prev_banduke_copy.prev_nameid[u(slot(own))] = static_cast<std::int8_t>(own == 0 ? 0 : own == 20 ? 4 : 6);
+          progress_panel_draw();
+          fast_forward_mode = kFastForwardOn;
+          answers({"0"});
+          fast_forward_status_screen();
+          answers({"1"});
+          fast_forward_status_screen();
+        }
+      }
+    }
+    fast_forward_day = 14;
+    progress_panel_draw();
+    answers({"0"});
+    fast_forward_status_screen();
+    std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
+    progress_messages_check({9538, 9540, 5295, 5297, 5397, 5399});
+    check_drawn_text();
+    check_format_mismatches();
+    EXPECT_EQ(game_state, kGameStateRunning);
   }
 };
 
@@ -318,54 +372,13 @@ TEST_F(ProgressPanel, BothLanguagesFitOnEveryView) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
     const std::string name = progress_long_names(lang);
-    for (int b = 0; b < 6; ++b) text_field_set(basho_name_table[u(b)], plat::cp932_from_utf8(lang == 0 ? "十一月" : "Kyushu"));
-    for (int i = 0; i < 20; ++i) heya_members[0][u(i)] = slot(100 + i);
-    heya_member_count[0] = 20;
-    previous_list();
-    for (int p = 0; p < 10; ++p) {
-      prev_banduke_copy.prev_suuji[u(slot(p))] = 15;
-      text_field_set(prev_banduke_copy.prev_sikona[u(slot(p))], name);
-      text_field_set(prev_banduke_copy.prev_heya_name[u(slot(p))], name);
-      prev_banduke_copy.prev_win[u(slot(p))] = 3;
-      prev_banduke_copy.prev_lost[u(slot(p))] = 2;
-    }
-    tournament_held_flag = 1;
-    last_tournament_winner_loaded = true;
-    text_field_set(last_tournament_winner.sikona, name);
-    text_field_set(last_tournament_winner.heya_name, name);
-    year = 2000;
-    fast_forward_year = 2000;
-    fast_forward_month = 11;
-    fast_forward_mode = kFastForwardOff;
-    fast_forward_day = kFastForwardNoDay;
-    month = 1;
-    yearly_row(name);
-    for (const int d : {11, 25}) {
-      day = d;
-      for (const int flag : {0, 1}) {
-        heya_view_flag = flag;
-        for (const int own : {0, 20, 90}) {  // each rank class of the highlighted line
-          progress_own_rikisi = slot(own);
-          prev_banduke_copy.prev_nameid[u(slot(own))] = static_cast<std::int8_t>(own == 0 ? 0 : own == 20 ? 4 : 6);
-          progress_panel_draw();
-          fast_forward_mode = kFastForwardOn;
-          answers({"0"});
-          fast_forward_status_screen();
-          answers({"1"});
-          fast_forward_status_screen();
-        }
-      }
-    }
-    fast_forward_day = 14;
-    progress_panel_draw();
-    answers({"0"});
-    fast_forward_status_screen();
-    std::filesystem::remove(folder / "data/rekidai_saitashourikisi.dat");
-    progress_messages_check({9538, 9540, 5295, 5297, 5397, 5399});
-    check_drawn_text();
-    check_format_mismatches();
-    EXPECT_EQ(game_state, kGameStateRunning);
+    every_view(lang, name);
   }
+}
+
+// The same on the world with the longest data of each language.
+TEST_F(ProgressPanel, EveryViewAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) { every_view(lang, longest_name(lang, 0)); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/le.h"
+#include "model/ui_text.h"
 #include "model/settings.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
@@ -167,6 +168,35 @@ TEST_F(BalanceSheet, AMissingFileGetsTheDefaults) {
     EXPECT_EQ(file_slot(slot), expected) << slot;
   }
   EXPECT_EQ(bout_rand_range, (std::array<std::int32_t, 6>{3, 20, 80, 40, 3, 3}));
+}
+
+// Each label of the grid stands apart from its multiplier by a visible gap,
+// and the multiplier ends before the divisor's column, at three-digit values
+// in both languages.
+TEST_F(BalanceSheet, EveryLabelStandsApartFromItsNumber) {
+  constexpr int kMinGap = 4;
+  sweep([&](std::uint8_t) {
+    for (int i = 0; i < 74; ++i) blsettei[static_cast<std::size_t>(i)] = 300;
+    plat::test::clear_drawn_text();
+    blsettei_sheet_draw();
+    int labels = 0;
+    for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
+      const int c = (d.x - 187) / 100;
+      if (d.x != 187 + 100 * c || c < 0 || c > 2 || d.y < 104 || d.y >= 104 + 16 * 16) continue;
+      ++labels;
+      const std::string& text = d.text;
+      std::size_t digits = text.size();
+      while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
+      std::size_t label = digits;
+      while (label > 0 && text[label - 1] == ' ') --label;
+      ASSERT_EQ(text.substr(digits), "300") << d.x << ", " << d.y;
+      const int words = GetDrawStringWidthToHandle(text.data(), static_cast<int>(label), font_small);
+      const int number = GetDrawStringWidthToHandle(text.data(), static_cast<int>(digits), font_small);
+      EXPECT_GE(number - words, kMinGap) << "label at (" << d.x << ", " << d.y << ")";
+      EXPECT_LE(d.x + d.width, 255 + 100 * c) << "label at (" << d.x << ", " << d.y << ")";
+    }
+    EXPECT_EQ(labels, 37);
+  });
 }
 
 TEST_F(BalanceSheet, ADivisorOfZeroFromAFileIsShownAsStoredAndCountsAsOne) {

@@ -112,6 +112,10 @@ class AiTools : public LearningWorld {
   }
   // The kit started again, with the fonts, on a running game.
   void restart() {
+    if (sweeping) {
+      sweep_restart_kit();
+      return;
+    }
     restart_kit();
     fonts_create();
     game_state = kGameStateRunning;
@@ -122,6 +126,87 @@ class AiTools : public LearningWorld {
     }
     return false;
   }
+
+  // Every picture of the tools: each view and group of the viewer at the
+  // largest counts, the training screen at both count bounds, the notices
+  // and messages the screens open, the three editors, and the memory-short
+  // refusals.
+  void every_picture() {
+    ai_aite = kB;
+    ai_keiko_year[at(kA)] = 12;
+    ai_keiko_month[at(kA)] = 11;
+    ai_keiko_day[at(kA)] = 25;
+    ai_keiko_partner[at(kA)] = sikona_table[at(kB)];
+    meet_count[at(kA)][at(kB)] = 65535;
+    ai_score_labels_load();  // as the viewer's entry does
+    for (int g = 0; g < kYotsuClasses; ++g) {
+      for (int p = 0; p < kTatiaiPatterns; ++p) tatiai_bosuu[at(kA)][at(p)] = 2'000'000'000;
+      for (int v = 0; v < 5; ++v) {
+        ai_view_mode = static_cast<std::uint8_t>(v);
+        ai_view_yotsu = g;
+        ai_score_page_draw(kA);
+      }
+    }
+    for (const std::int8_t count : {std::int8_t{0}, std::int8_t{101}}) {
+      game_state = kGameStateRunning;
+      rec(kA).ai_keiko_count = count;
+      learn_threshold[at(kA)] = 1000;
+      ai_keiko_run(kA);
+      restart();
+    }
+    // The notices and messages the screens open.
+    game_state = kGameStateRunning;
+    for (const int slot : {12, 28, 32}) {
+      click_button_a(slot);
+      any_press();
+    }
+    apply_to_all_clicks();
+    training_back();
+    ai_keiko_run(kA);
+    restart();
+    game_state = kGameStateRunning;
+    ai_aite = kB;
+    click_button_a(10);
+    click(600, 30);
+    click_button_a(8);
+    shift_right_click(button_table_a.left[12] + 5, button_table_a.top[12] + 5);
+    any_press();
+    viewer_back();
+    ai_score_browse(kA);
+    restart();
+    for (int (*edit)() : {aihyoka_updownkakuritu_edit, aiwazarandomritu_edit, aikotesukui_edit}) {
+      game_state = kGameStateRunning;
+      edit();
+      restart();
+    }
+    memoryfusokuflag = 1;
+    game_state = kGameStateRunning;
+    for (const int slot : {14, 16}) {
+      click_button_a(slot);
+      any_press();
+    }
+    ai_aite = -1;
+    memoryfusokuflag = 0;
+    restart();
+    game_state = kGameStateRunning;
+    click_button_a(14);
+    any_press();
+    ai_score_browse(kA);
+    restart();
+    memoryfusokuflag = 1;
+    game_state = kGameStateRunning;
+    ai_keiko_run(kA);
+    click_button_a(14);
+    any_press();
+    click_button_a(16);
+    any_press();
+    click_button_a(10);
+    any_press();
+    ai_score_browse(kA);
+    memoryfusokuflag = 0;
+    restart();
+  }
+  bool sweeping = false;
 };
 
 // ---- the parameter editors -------------------------------------------------------------------
@@ -618,79 +703,50 @@ TEST_F(AiTools, EveryPictureFitsInBothLanguages) {
     for (const int w : {kA, kB}) {
       text_field_set(sikona_table[at(w)], plat::cp932_from_utf8(jp ? "大日本山岳" : "Wakatakaxx"));
     }
-    ai_aite = kB;
-    ai_keiko_year[at(kA)] = 12;
-    ai_keiko_month[at(kA)] = 11;
-    ai_keiko_day[at(kA)] = 25;
-    ai_keiko_partner[at(kA)] = sikona_table[at(kB)];
-    meet_count[at(kA)][at(kB)] = 65535;
-    for (int g = 0; g < kYotsuClasses; ++g) {
-      for (int p = 0; p < kTatiaiPatterns; ++p) tatiai_bosuu[at(kA)][at(p)] = 2'000'000'000;
-      for (int v = 0; v < 5; ++v) {
-        ai_view_mode = static_cast<std::uint8_t>(v);
-        ai_view_yotsu = g;
-        ai_score_page_draw(kA);
-      }
-    }
-    for (const std::int8_t count : {std::int8_t{0}, std::int8_t{101}}) {
-      game_state = kGameStateRunning;
-      rec(kA).ai_keiko_count = count;
-      learn_threshold[at(kA)] = 1000;
-      ai_keiko_run(kA);
-      restart();
-    }
-    // The notices and messages the screens open.
-    game_state = kGameStateRunning;
-    for (const int slot : {12, 28, 32}) {
-      click_button_a(slot);
+    every_picture();
+  }
+}
+
+// The same walk on the world with the longest data of each language, under
+// the layout check.
+TEST_F(AiTools, EveryViewAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t) {
+    take_extension();
+    sweeping = true;
+    every_picture();
+    // Every count button's message; the picker from the training screen and
+    // from the viewer's opponent, each left by its back button.
+    for (int j = 0; j < 10; ++j) {
+      click_button_a(12 + 2 * j + (j == 9 ? 2 : 0));
       any_press();
     }
-    apply_to_all_clicks();
+    click_button_a(4);
+    click(40, 38);
     training_back();
     ai_keiko_run(kA);
     restart();
-    game_state = kGameStateRunning;
     ai_aite = kB;
     click_button_a(10);
-    click(600, 30);
-    click_button_a(8);
-    shift_right_click(button_table_a.left[12] + 5, button_table_a.top[12] + 5);
-    any_press();
+    click_button_a(22);
+    click(40, 38);
     viewer_back();
     ai_score_browse(kA);
     restart();
+    // The editors at their widest values, the switch on.
+    AIwazarandomritu.fill(100);
+    AIkotesukui = 1;
     for (int (*edit)() : {aihyoka_updownkakuritu_edit, aiwazarandomritu_edit, aikotesukui_edit}) {
-      game_state = kGameStateRunning;
       edit();
       restart();
     }
-    memoryfusokuflag = 1;
-    game_state = kGameStateRunning;
-    for (const int slot : {14, 16}) {
-      click_button_a(slot);
-      any_press();
-    }
-    ai_aite = -1;
-    memoryfusokuflag = 0;
-    restart();
-    game_state = kGameStateRunning;
-    click_button_a(14);
+    // A series and its report, at the date of the latest year.
+    practice_ready();
+    year = 99;
+    month = 11;
+    day = 15;
     any_press();
-    ai_score_browse(kA);
-    restart();
-    memoryfusokuflag = 1;
-    game_state = kGameStateRunning;
-    ai_keiko_run(kA);
-    click_button_a(14);
-    any_press();
-    click_button_a(16);
-    any_press();
-    click_button_a(10);
-    any_press();
-    ai_score_browse(kA);
-    memoryfusokuflag = 0;
-    restart();
-  }
+    EXPECT_EQ(ai_keiko_series(kA, kB, 10), 10);
+  });
 }
 
 }  // namespace
