@@ -175,10 +175,11 @@ TEST_F(BalanceSheet, AMissingFileGetsTheDefaults) {
 // in both languages.
 TEST_F(BalanceSheet, EveryLabelStandsApartFromItsNumber) {
   constexpr int kMinGap = 4;
-  sweep([&](std::uint8_t) {
+  sweep([&](std::uint8_t lang) {
     for (int i = 0; i < 74; ++i) blsettei[static_cast<std::size_t>(i)] = 300;
     plat::test::clear_drawn_text();
     blsettei_sheet_draw();
+    frame_keep(std::string("BalanceSheet.labels.") + (lang == 0 ? "jpn" : "eng"));
     int labels = 0;
     for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
       const int c = (d.x - 187) / 100;
