@@ -225,20 +225,34 @@ struct InputRows {
 };
 
 // The rows for deep_x, taken again only when the inputs differ from those of
-// the last call (the training step follows the forward pass on the same ones).
+// the last call (the training step follows the forward pass on the same ones),
+// and then only from the situation on when the pair's inputs are the same
+// (the examples of one bout share them).
 InputRows last_rows;
 std::array<double, kDeepInputs> last_rows_x;
 bool last_rows_valid = false;
+int last_pair_nonzero = 0;  // the rows of the pair's inputs among last_rows' first
+
+bool inputs_same(int first, int end) {
+  const auto n = static_cast<std::size_t>(end - first) * sizeof(double);
+  return std::memcmp(last_rows_x.data() + first, deep_x.data() + first, n) == 0;
+}
 
 // The rows of the inputs that are not 0, found in one pass without a branch,
 // since which inputs are 0 changes from one example to the next; the rows of
 // the others are added only when the training step needs them.
 const InputRows& input_rows() {
-  if (last_rows_valid && std::memcmp(last_rows_x.data(), deep_x.data(), sizeof last_rows_x) == 0) return last_rows;
+  const bool pair_same = last_rows_valid && inputs_same(0, kDeepInCharge);
+  if (pair_same && inputs_same(kDeepInCharge, kDeepInputs)) return last_rows;
   InputRows& in = last_rows;
-  in.zero.fill(0);
-  int at = 0;
-  for (int i = 0; i < kDeepInputs; ++i) {
+  const int start = pair_same ? kDeepInCharge : 0;
+  for (std::size_t w = 0; w < in.zero.size(); ++w) {
+    const int below = std::clamp(start - static_cast<int>(w * 64), 0, 64);
+    in.zero[w] &= below == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << below) - 1;
+  }
+  int at = pair_same ? last_pair_nonzero : 0;
+  for (int i = start; i < kDeepInputs; ++i) {
+    if (i == kDeepInCharge) last_pair_nonzero = at;
     const auto s = static_cast<std::size_t>(i);
     const double x = deep_x[s];
     // 0.0 and -0.0 are the values whose bits are all 0 but the sign.
@@ -252,7 +266,7 @@ const InputRows& input_rows() {
   }
   in.nonzero = at;
   in.complete = false;
-  last_rows_x = deep_x;
+  std::copy(deep_x.begin() + start, deep_x.end(), last_rows_x.begin() + start);
   last_rows_valid = true;
   return in;
 }
