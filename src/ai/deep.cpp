@@ -213,33 +213,71 @@ double sigmoid(double s) { return 1.0 / (1.0 + std::exp(-s)); }
 
 namespace {
 // The rows of W1 with their inputs: first those of the inputs that are not 0,
-// in input order, then those of the inputs that are 0.
+// in input order, then (once `complete`) those of the inputs that are 0.
 struct InputRows {
   std::array<double*, kDeepInputs> rows;
   std::array<double, kDeepInputs> xs;
   std::array<int, kDeepInputs> inputs;  // the input of each row
   int nonzero;
+  bool complete;  // the rows of the inputs of 0 follow
+  // The inputs of 0 as bits, input i at bit i % 64 of word i / 64.
+  std::array<std::uint64_t, (kDeepInputs + 63) / 64> zero;
 };
 
-// The inputs of 0 as bits, input i at bit i % 64 of word i / 64; found
-// without a branch, since which inputs are 0 changes from one example to the
-// next.
-using InputBits = std::array<std::uint64_t, (kDeepInputs + 63) / 64>;
-static_assert(kDeepInputs % 64 != 0);  // the last word is part-used (input_rows)
-InputBits zero_inputs() {
-  InputBits zero{};
-  for (int i = 0; i < kDeepInputs; ++i) {
-    // 0.0 and -0.0 are the values whose bits are all 0 but the sign.
-    const auto x = std::bit_cast<std::uint64_t>(deep_x[static_cast<std::size_t>(i)]);
-    zero[static_cast<std::size_t>(i / 64)] |= static_cast<std::uint64_t>((x << 1) == 0) << (i % 64);
-  }
-  return zero;
+// The rows for deep_x, taken again only when the inputs differ from those of
+// the last call (the training step follows the forward pass on the same ones),
+// and then only from the situation on when the pair's inputs are the same
+// (the examples of one bout share them).
+InputRows last_rows;
+std::array<double, kDeepInputs> last_rows_x;
+bool last_rows_valid = false;
+int last_pair_nonzero = 0;  // the rows of the pair's inputs among last_rows' first
+
+bool inputs_same(int first, int end) {
+  const auto n = static_cast<std::size_t>(end - first) * sizeof(double);
+  return std::memcmp(last_rows_x.data() + first, deep_x.data() + first, n) == 0;
 }
 
-// Appends the rows of the inputs whose bits are set, in input order.
-void rows_append(InputRows& in, int& at, const InputBits& bits) {
-  for (std::size_t w = 0; w < bits.size(); ++w) {
-    for (std::uint64_t b = bits[w]; b != 0; b &= b - 1) {
+// The rows of the inputs that are not 0, found in one pass without a branch,
+// since which inputs are 0 changes from one example to the next; the rows of
+// the others are added only when the training step needs them.
+const InputRows& input_rows() {
+  const bool pair_same = last_rows_valid && inputs_same(0, kDeepInCharge);
+  if (pair_same && inputs_same(kDeepInCharge, kDeepInputs)) return last_rows;
+  InputRows& in = last_rows;
+  const int start = pair_same ? kDeepInCharge : 0;
+  for (std::size_t w = 0; w < in.zero.size(); ++w) {
+    const int below = std::clamp(start - static_cast<int>(w * 64), 0, 64);
+    in.zero[w] &= below == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << below) - 1;
+  }
+  int at = pair_same ? last_pair_nonzero : 0;
+  for (int i = start; i < kDeepInputs; ++i) {
+    if (i == kDeepInCharge) last_pair_nonzero = at;
+    const auto s = static_cast<std::size_t>(i);
+    const double x = deep_x[s];
+    // 0.0 and -0.0 are the values whose bits are all 0 but the sign.
+    const bool is_zero = (std::bit_cast<std::uint64_t>(x) << 1) == 0;
+    const auto slot = static_cast<std::size_t>(at);
+    in.rows[slot] = deep_w_in[s].data();
+    in.xs[slot] = x;
+    in.inputs[slot] = i;
+    at += is_zero ? 0 : 1;
+    in.zero[s / 64] |= static_cast<std::uint64_t>(is_zero) << (s % 64);
+  }
+  in.nonzero = at;
+  in.complete = false;
+  std::copy(deep_x.begin() + start, deep_x.end(), last_rows_x.begin() + start);
+  last_rows_valid = true;
+  return in;
+}
+
+// Adds the rows of the inputs of 0, in input order, after the others.
+const InputRows& input_rows_complete() {
+  InputRows& in = last_rows;
+  if (in.complete) return in;
+  int at = in.nonzero;
+  for (std::size_t w = 0; w < in.zero.size(); ++w) {
+    for (std::uint64_t b = in.zero[w]; b != 0; b &= b - 1) {
       const auto i = static_cast<std::size_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
       const auto slot = static_cast<std::size_t>(at++);
       in.rows[slot] = deep_w_in[i].data();
@@ -247,38 +285,22 @@ void rows_append(InputRows& in, int& at, const InputBits& bits) {
       in.inputs[slot] = static_cast<int>(i);
     }
   }
-}
-
-// The rows for deep_x, taken again only when the inputs differ from those of
-// the last call (the training step follows the forward pass on the same ones).
-InputRows last_rows;
-std::array<double, kDeepInputs> last_rows_x;
-bool last_rows_valid = false;
-
-const InputRows& input_rows() {
-  if (last_rows_valid && std::memcmp(last_rows_x.data(), deep_x.data(), sizeof last_rows_x) == 0) return last_rows;
-  const InputBits zero = zero_inputs();
-  InputBits nonzero{};
-  for (std::size_t w = 0; w < zero.size(); ++w) nonzero[w] = ~zero[w];
-  nonzero.back() &= (std::uint64_t{1} << (kDeepInputs % 64)) - 1;
-  int at = 0;
-  rows_append(last_rows, at, nonzero);
-  last_rows.nonzero = at;
-  rows_append(last_rows, at, zero);
-  last_rows_x = deep_x;
-  last_rows_valid = true;
-  return last_rows;
+  in.complete = true;
+  return in;
 }
 
 // True when adding zeros to the rows of the inputs that are 0 changes nothing:
 // the deltas are finite and none of those rows holds a -0.0 or a NaN.
 bool zero_rows_unchanged(const InputRows& in, int n, const double* d) {
   if (!deep_kernels->all_finite(d, n)) return false;
-  for (int r = in.nonzero; r < kDeepInputs; ++r) {
-    int& clean = w1_clean_units[static_cast<std::size_t>(in.inputs[static_cast<std::size_t>(r)])];
-    if (clean >= n) continue;
-    if (deep_kernels->zero_sensitive(in.rows[static_cast<std::size_t>(r)], n)) return false;
-    clean = n;
+  for (std::size_t w = 0; w < in.zero.size(); ++w) {
+    for (std::uint64_t b = in.zero[w]; b != 0; b &= b - 1) {
+      const auto i = static_cast<std::size_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
+      int& clean = w1_clean_units[i];
+      if (clean >= n) continue;
+      if (deep_kernels->zero_sensitive(deep_w_in[i].data(), n)) return false;
+      clean = n;
+    }
   }
   return true;
 }
@@ -366,8 +388,10 @@ void deep_backprop_run(bool charge_example, bool far_example) {
   // An input of 0 adds a zero to each weight of its row, which changes
   // nothing unless a delta is not finite or the row holds a -0.0 (it becomes
   // 0.0) or a NaN: unless one of them does, those rows are left as they are.
-  const InputRows& in = input_rows();
-  const int rows = zero_rows_unchanged(in, n, deep_d.data()) ? in.nonzero : kDeepInputs;
+  const InputRows& found = input_rows();
+  const bool nonzero_only = zero_rows_unchanged(found, n, deep_d.data());
+  const InputRows& in = nonzero_only ? found : input_rows_complete();
+  const int rows = nonzero_only ? in.nonzero : kDeepInputs;
   deep_kernels->input_updates(in.rows.data(), in.xs.data(), rows, deep_b_hidden.data(), rate, deep_d.data(), n);
   for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * e[k];
 }

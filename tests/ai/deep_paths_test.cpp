@@ -86,9 +86,11 @@ class DeepPaths : public ::testing::TestWithParam<DeepPath> {
   double uniform(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(bits_() >> 11) * 0x1p-53; }
   int below(int m) { return static_cast<int>(bits_() % static_cast<std::uint64_t>(m)); }
 
-  // Inputs in the manner of the real ones, many of them 0, a few -0.0.
-  void draw_example() {
-    for (double& x : deep_x) {
+  // Inputs in the manner of the real ones, many of them 0, a few -0.0; with
+  // `keep_pair` only the situation's, as from one example of a bout to the next.
+  void draw_example(bool keep_pair) {
+    for (auto x_at = deep_x.begin() + (keep_pair ? kDeepInCharge : 0); x_at != deep_x.end(); ++x_at) {
+      double& x = *x_at;
       const int kind = below(10);
       x = kind < 4 ? 0.0 : kind == 4 ? -0.0 : kind < 7 ? 1.0 : uniform(-1.0, 1.0);
     }
@@ -131,7 +133,7 @@ TEST_P(DeepPaths, MatchThePlainPassesBitForBit) {
     const int steps = n == kDeepHiddenMax ? 12 : 60;
     for (int step = 0; step < steps; ++step) {
       SCOPED_TRACE(testing::Message() << "step " << step);
-      draw_example();
+      draw_example(step % 2 == 1);
       reference_forward(*m, deep_x, n);
       deep_forward_run();
       ASSERT_TRUE(same_bits(m->h.data(), deep_h.data(), n));
