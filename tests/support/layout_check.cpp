@@ -58,7 +58,7 @@ bool within(const Box& inner, const Box& outer) {
 Box box_of(const UiBox& b) { return {b.x1, b.y1, b.x2, b.y2}; }
 constexpr Box kScreen{0, 0, kWidth, kHeight};
 
-enum class Fault { overlap, picture, crossing, empty_click };
+enum class Fault { overlap, picture, crossing, empty_click, faint };
 
 // What a screen draws deliberately although the check would fail it. A row
 // holds when the entries concerned lie in its ranges (an overlap: one text in
@@ -423,6 +423,48 @@ void check_picture(const Cover& picture, const Shown& text) {
          {picture.box}, t::present_count() + 1);
 }
 
+// How far apart two colours are: the length of their difference in RGB.
+int colour_distance(std::uint32_t a, std::uint32_t b) {
+  int sum = 0;
+  for (const int shift : {16, 8, 0}) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    sum += d * d;
+  }
+  return static_cast<int>(std::lround(std::sqrt(sum)));
+}
+
+// A text drawn over a picture must stand out from it: its colour is held
+// against the median colour (channel by channel) of the presented pixels
+// where the text meets what still shows of the picture (the median is the
+// picture's: a text's glyphs ink less than half of its box).
+void check_faint(const Cover& picture, const Shown& text, const std::uint32_t* frame) {
+  constexpr int kLeast = 64;  // the least distance of colours that reads
+  const Box m = meet(meet(picture.box, text.box), kScreen);
+  if (m.empty() || frame == nullptr || !shows(m, text.seq, std::numeric_limits<long>::max())) return;
+  std::array<std::vector<int>, 3> under;
+  for (int y = m.y1; y < m.y2; ++y) {
+    for (int x = m.x1; x < m.x2; ++x) {
+      const bool covered = std::any_of(state().covers.begin(), state().covers.end(), [&](const Cover& c) {
+        return c.seq > picture.seq && c.seq < text.seq && within({x, y, x + 1, y + 1}, c.box);
+      });
+      if (covered) continue;
+      const std::uint32_t p = frame[y * kWidth + x];
+      for (int k = 0; k < 3; ++k) under[k].push_back(static_cast<int>((p >> (16 - 8 * k)) & 0xFF));
+    }
+  }
+  if (under[0].empty()) return;
+  std::uint32_t median = 0;
+  for (std::vector<int>& channel : under) {
+    const auto mid = channel.begin() + static_cast<std::ptrdiff_t>(channel.size() / 2);
+    std::nth_element(channel.begin(), mid, channel.end());
+    median = (median << 8) | static_cast<std::uint32_t>(*mid);
+  }
+  if (colour_distance(text.text.color & 0xFFFFFF, median) >= kLeast) return;
+  report(Fault::faint,
+         "a text does not stand out from the picture " + box_text(picture.box) + " under it: " + describe(text),
+         {&text}, {picture.box}, t::present_count() + 1);
+}
+
 // Calls `f(double_byte, blank)` for each character of a CP932 text; the
 // blanks are the half-width space and the full-width one.
 template <typename F>
@@ -510,7 +552,7 @@ bool same_text(const t::DrawnText& a, const t::DrawnText& b) {
 }
 
 // Takes the operations of the picture being presented.
-void take(const std::vector<t::DrawOp>& ops) {
+void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
   State& s = state();
   std::size_t new_texts = s.texts.size();
   std::size_t new_covers = s.covers.size();
@@ -581,6 +623,11 @@ void take(const std::vector<t::DrawOp>& ops) {
       if (text.seq < s.covers[k].seq) check_picture(s.covers[k], text);
     }
   }
+  for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
+    for (const Cover& c : s.covers) {
+      if (c.picture && c.seq < s.texts[i].seq) check_faint(c, s.texts[i], frame);
+    }
+  }
 }
 
 // What shows a control: its rectangle, or for a slot of the left panel's
@@ -626,8 +673,8 @@ void layout_check_attach() {
   s.clicks_seen.clear();
   wipe();
   t::record_drawing(true);
-  t::add_present_hook([](const std::uint32_t*) {
-    if (state().on) take(t::drawing_ops());
+  t::add_present_hook([](const std::uint32_t* frame) {
+    if (state().on) take(t::drawing_ops(), frame);
   });
   ui_hit_test_hook = &hit;
 }

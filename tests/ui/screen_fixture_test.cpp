@@ -157,10 +157,14 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
       {"a picture over a text",
        [&] { text(200, 100, 123); DrawGraph(200 + w - 1, 100, button, 0); },
        {"a picture " + box(199 + w, 100, 199 + w + button_w, 100 + button_h) + " is drawn over entry 123"}},
-      {"a text over a picture, and a picture over a blanked text",
-       [&] { DrawGraph(200, 100, button, 1); text(200, 100, 124); text(300, 200, 125); blank(300, 200, 400, 216);
-             DrawGraph(300, 200, button, 1); },
+      {"a text over a picture it stands out from, and a picture over a blanked text",
+       [&] { DrawGraph(200, 100, button, 1); DrawString(200, 100, ui(124), GetColor(0, 0, 0)); text(300, 200, 125);
+             blank(300, 200, 400, 216); DrawGraph(300, 200, button, 1); },
        {}},
+      {"a text over a picture of about its colour",
+       [&] { DrawGraph(200, 100, button, 1); text(200, 100, 124); },
+       {"a text does not stand out from the picture " + box(200, 100, 200 + button_w, 100 + button_h) +
+        " under it: entry 124"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

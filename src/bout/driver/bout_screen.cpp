@@ -231,16 +231,17 @@ void arena_draw(int a, int b) {
 }
 
 // The two stamina values (a's on the left), the pair of entries telling
-// which side acts, and the red notes of an exhausted side.
+// which side acts, and the red notes of an exhausted side. In black: the
+// lines lie on the portraits and the ring, where grey does not read.
 void stamina_lines_draw(int a) {
   const BoutContext& c = bout_context;
-  const unsigned grey = colour_text(), red = colour_warning();
+  const unsigned black = colour_black(), red = colour_warning();
   if (other_rikisi == a) {
-    DrawFormatString(187, 120, grey, ui(5644), c.stamina_opp);
-    DrawFormatString(535, 120, grey, ui(5645), c.stamina_self);
+    DrawFormatString(187, 120, black, ui(5644), c.stamina_opp);
+    DrawFormatString(535, 120, black, ui(5645), c.stamina_self);
   } else {
-    DrawFormatString(187, 120, grey, ui(5646), c.stamina_self);
-    DrawFormatString(535, 120, grey, ui(5647), c.stamina_opp);
+    DrawFormatString(187, 120, black, ui(5646), c.stamina_self);
+    DrawFormatString(535, 120, black, ui(5647), c.stamina_opp);
   }
   if (c.stamina_opp < 0) {
     if (other_rikisi == a) {

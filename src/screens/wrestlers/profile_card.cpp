@@ -1,5 +1,6 @@
 #include "screens/wrestlers/profile_card.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -50,6 +51,7 @@ constexpr std::array<TrainingMark, 5> kTrainingMarks = {{
 constexpr int kAbilityWidth = 70;
 
 int portrait_handle = -1;  // the card's one portrait image
+constexpr int kPortraitLeft = 355;
 
 // A new start of the kit holds no image of the card's.
 void profile_card_program_start() { portrait_handle = -1; }
@@ -113,16 +115,16 @@ void tactic_line_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a
   }
 }
 
-void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a) {
+void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, int right) {
   const bool own = r.heyaID == own_heya;
   for (int i = 0; i < kCardAbilityRows; ++i) {
     const CardAbilityRow place = card_ability_place(i);
     const std::int32_t v = card_ability_value(rikisi, i);
     // Each line ends before its column's training cell, so that a cell's
-    // value never reads as a further digit of the ability.
+    // value never reads as a further digit of the ability, and before `right`.
+    const int end = std::min(a + place.x + kAbilityWidth, right);
     const auto line = [&](int entry, unsigned colour) {
-      fitted_string(a + place.x, place.y, a + place.x + kAbilityWidth, format_checked(ui(entry), {FormatArg(v)}),
-                    colour);
+      fitted_string(a + place.x, place.y, end, format_checked(ui(entry), {FormatArg(v)}), colour);
     };
     if (!own) {
       line(kOtherEntry + i, colour_text());
@@ -143,7 +145,7 @@ void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a) 
 void portrait_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a) {
   if (portrait_handle != -1) DeleteGraph(portrait_handle);
   portrait_handle = LoadGraph(numbered_path(paths.rikisi_n_png, rikisi).c_str());
-  portrait_box_draw(portrait_handle, a + 355, 239, a + 483, 367, r.nouryoku.sinchou, r.nouryoku.taijuu);
+  portrait_box_draw(portrait_handle, a + kPortraitLeft, 239, a + 483, 367, r.nouryoku.sinchou, r.nouryoku.taijuu);
 }
 
 void training_marks_draw(const RikisiRecord& r, std::int32_t a) {
@@ -171,7 +173,7 @@ std::int32_t card_ability_value(std::int32_t rikisi, int i) {
   return nouryoku_shown(rikisi_table[at(rikisi)].nouryoku, i);
 }
 
-std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a) {
+std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right) {
   if (!rikisi_slot_valid(rikisi)) return 1;
   const RikisiRecord& r = rikisi_table[at(rikisi)];
   // The portrait first: the card's lines beside it stay readable over it.
@@ -183,8 +185,10 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a) {
   SetFontSize(kSmallFont);
   DrawFormatString(a + kNumberX, 72, colour_text(), ui(6716), r.rikisiID);
   tactic_line_draw(rikisi, r, a);
-  abilities_draw(rikisi, r, a);
-  DrawFormatString(a + 287, 312, colour_text(), ui(6914), houshoukin[at(rikisi)]);
+  abilities_draw(rikisi, r, a, right);
+  // Left of the portrait, on which grey does not read.
+  fitted_string(a + 287, 312, a + kPortraitLeft, format_checked(ui(6914), {FormatArg(houshoukin[at(rikisi)])}),
+                colour_text());
   if (gone()) return 0;
   if (game_mode[kGameModePlayMode] == 1 && r.heyaID == own_heya) training_marks_draw(r, a);
   SetFontSize(kBodyFont);

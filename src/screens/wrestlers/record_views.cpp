@@ -177,9 +177,11 @@ void figure_draw(const FigureRow& f, int i, std::int32_t rikisi) {
 
 void record_view_days_draw(std::int32_t rikisi) {
   SetFontSize(kSmallFont);
-  DrawString(468, 317, ui(6990), colour_text());
-  DrawString(468, 333, ui(6991), colour_text());
-  DrawString(468, 349, ui(6992), colour_text());
+  // Black, as the panel's other lines: the portrait reaches under their
+  // first characters, and grey does not read on it.
+  DrawString(468, 317, ui(6990), colour_black());
+  DrawString(468, 333, ui(6991), colour_black());
+  DrawString(468, 349, ui(6992), colour_black());
   if (history_pick == 0) {
     running_days_draw(rikisi);
   } else if (history_pick > 0) {

@@ -28,6 +28,8 @@ HeadToHeadReplay head_to_head_replay = &past_bout_show;
 
 namespace {
 
+constexpr int kMiddleBar = 262;  // the bar between the left card and the middle panel
+
 void head_to_head_program_start() { head_to_head_replay = &past_bout_show; }
 [[maybe_unused]] const bool registered = world_reset_register(&head_to_head_program_start);
 
@@ -221,7 +223,8 @@ void head_to_head_draw(std::int32_t a, std::int32_t b) {
   if (rec(a).heyaID == own_heya) std::swap(a, b);
   ClearDrawScreen();
   DrawBox(0, 0, 640, 480, colour_black(), 1);
-  if (rikisi_profile_draw(a, -187) == 0 || rikisi_profile_draw(b, 172) == 0) return;
+  // The left card's lines end before the middle bar at x 262.
+  if (rikisi_profile_draw(a, -187, kMiddleBar) == 0 || rikisi_profile_draw(b, 172) == 0) return;
   DrawFormatString(0, 0, grey(), ui(4299), ring_name(a).c_str());
   DrawFormatString(357, 0, grey(), ui(4300), ring_name(b).c_str());
   DrawFormatString(100, 0, grey(), ui(597), basho_win_count(rec(a)), basho_loss_count(rec(a)));
@@ -233,7 +236,7 @@ void head_to_head_draw(std::int32_t a, std::int32_t b) {
   tactic_draw(b, 359, 604);
   DrawBox(0, 366, 639, 368, colour_frame(), 1);
   DrawBox(355, 0, 358, 366, colour_frame(), 1);
-  DrawBox(262, 0, 265, 366, colour_frame(), 1);
+  DrawBox(kMiddleBar, 0, kMiddleBar + 3, 366, colour_frame(), 1);
   DrawBox(266, 0, 354, 365, colour_panel(), 1);
   SetFontSize(kSmallFont);
   middle_draw(b);

@@ -172,8 +172,8 @@ TEST_F(BoutScreenTest, TypicalBoutDrawsHeaderLinesRunningOrderAndArena) {
   EXPECT_EQ(t::pixel(cells().right[9] - 1, cells().top[9] + 8), kRed);   // bout 20's winner
   EXPECT_NE(t::pixel(cells().left[8] + 2, cells().top[8] + 8), kRed);
   EXPECT_EQ(t::pixel(600, 300), kArena);
-  expect_drawn("E5646 120", 187, 120, grey);
-  expect_drawn("E5647 95", 535, 120, grey);
+  expect_drawn("E5646 120", 187, 120, black);
+  expect_drawn("E5647 95", 535, 120, black);
   EXPECT_EQ(bout_context.disp_joutai_left, 1);
   EXPECT_EQ(bout_context.disp_balance_left, 20);
 }

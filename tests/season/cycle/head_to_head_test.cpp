@@ -18,11 +18,13 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "platform/win_files.h"
 #include "season/cycle/head_to_head.h"
 #include "season/cycle/offers.h"
+#include "screens/wrestlers/profile_card.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/present.h"
@@ -318,6 +320,19 @@ TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
 
 namespace {
 
+// The left card's ability lines end before the middle bar at x 262 (the
+// bar drawn over a line's end would hide it from the layout check).
+void left_abilities_end_before_the_bar() {
+  for (int i = 0; i < kCardAbilityRows; ++i) {
+    const CardAbilityRow p = card_ability_place(i);
+    for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
+      if (d.x == p.x - 187 && d.y == p.y) {
+        EXPECT_LE(d.x + d.width, 262) << plat::utf8_from_cp932(d.text) << " at (" << d.x << ", " << d.y << ")";
+      }
+    }
+  }
+}
+
 // The offer screen, each of its answers and the request screen's answers, in
 // both languages on the world with the longest data, with the pictures and
 // fifteen tournaments of meetings: the offer with and without credit, its
@@ -351,6 +366,7 @@ TEST_F(HeadToHead, EveryScreenAsAPlayerSeesIt) {
       plat::test::clear_drawn_text();
       bout_offer_show(kA, kB, w, l);
       EXPECT_NE(find_entry(586), nullptr) << "the lines after a replay";
+      left_abilities_end_before_the_bar();
     }
     for (const RequestCase& c : request_cases()) {
       SCOPED_TRACE(c.entry);

@@ -234,7 +234,8 @@ bool days_draw() {
     } else if (active) {
       DrawFormatStringToHandle(466, y, colour_black(), font_small, "%2d %s", day + 1, name.c_str());
     } else {
-      DrawFormatStringToHandle(466, y, colour_choice(), font_small, ui(win ? kDayWinRetired : kDayLossRetired), day + 1,
+      // White, apart from the active ones: green does not read on the panel.
+      DrawFormatStringToHandle(466, y, colour_white(), font_small, ui(win ? kDayWinRetired : kDayLossRetired), day + 1,
                                name.c_str());
     }
     DrawBox(556, y, 636, y + 12, colour_panel(), 1);

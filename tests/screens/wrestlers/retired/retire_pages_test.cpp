@@ -291,6 +291,8 @@ TEST_F(RetirePages, ViewZeroClampsAndShowsTheDays) {
   EXPECT_TRUE(drawn_at("E11708 1 1 1 1 0", 189, 465));
   EXPECT_TRUE(drawn_at(" 1 Active", 466, 77));        // active in his slot
   EXPECT_TRUE(drawn_at("E11719  2 Retired", 466, 93)) << text_at(466, 93);  // a loss to a retired one
+  // In white, apart from the active ones' black: green does not read on the green panel.
+  expect_drawn("E11719  2 Retired", 466, 93, GetColor(255, 255, 255));
   EXPECT_TRUE(drawn_at("E11720 yori 12", 556, 93));
   EXPECT_TRUE(drawn_at("E11713  4", 466, 125));  // the default win
   EXPECT_TRUE(drawn_at("E11716", 556, 125));
