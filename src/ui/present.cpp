@@ -4,7 +4,9 @@
 #include <string>
 
 #include "model/paths.h"
+#include "model/saved.h"
 #include "model/ui_text.h"
+#include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/format.h"
 #include "platform/kit.h"
@@ -100,6 +102,14 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
   for (int s = size - 1; s > 0 && x + GetDrawStringWidth(text.c_str(), -1) > right; --s) SetFontSize(s);
   DrawString(x, y, text.c_str(), colour);
   SetFontSize(size);
+}
+
+std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
+                             const std::function<std::string(const char* rank)>& make) {
+  const std::size_t s = static_cast<std::size_t>(slot);
+  std::string text = make(rank_class_name(rikisi_table[s].banduke_nameid));
+  const int width = font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
+  return x + width > right ? make(banduke_label[s].data()) : text;
 }
 
 void message_pair_quit(int first) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 extern std::int32_t last_present_time;  // GetNowCount at the last present_frame
@@ -28,6 +29,15 @@ void idle_hook();
 // at the largest smaller size that keeps it left of `right`; the size is
 // put back afterwards.
 void fitted_string(int x, int y, int right, const std::string& text, unsigned colour);
+
+// The text `make` builds from the rank name of the wrestler in `slot` (a
+// valid slot), or,
+// where that text would reach past `right` from x, the one it builds from his
+// short rank label (banduke_label): a rank that does not fit its place takes
+// the short form both languages share, at the same size. Widths in font
+// handle `font` (-1: the present font size).
+std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
+                             const std::function<std::string(const char* rank)>& make);
 
 // The standard message: clears the screen, draws text entries `first` and
 // `second` in white at (250,208) and (250,240), presents them and waits for a

@@ -101,16 +101,11 @@ bool line_page_clicked(std::int32_t& page, std::int32_t last) {
 
 void rank_in_column(int x, int y, int right, int font, unsigned colour, std::int32_t slot, int entry, bool numbered) {
   if (!rikisi_slot_valid(slot)) return;
-  const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
-  const auto text_of = [&](const char* rank) {
-    return numbered ? format_checked(ui(entry), {FormatArg(rank), FormatArg(std::int32_t{r.banduke_suuji})})
+  const std::int32_t number = rikisi_table[static_cast<std::size_t>(slot)].banduke_suuji;
+  const std::string text = rank_text_fitted(slot, x, right, font, [&](const char* rank) {
+    return numbered ? format_checked(ui(entry), {FormatArg(rank), FormatArg(number)})
                     : format_checked(ui(entry), {FormatArg(rank)});
-  };
-  const auto width = [&](const std::string& t) {
-    return font < 0 ? GetDrawStringWidth(t.c_str(), -1) : GetDrawStringWidthToHandle(t.c_str(), -1, font);
-  };
-  std::string text = text_of(rank_class_name(r.banduke_nameid));
-  if (x + width(text) > right) text = text_of(banduke_label[static_cast<std::size_t>(slot)].data());
+  });
   if (font < 0) {
     DrawString(x, y, text.c_str(), colour);
   } else {

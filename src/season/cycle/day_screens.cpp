@@ -501,12 +501,12 @@ const char* day_rank_name(std::int32_t slot) { return rank_class_name(rec(slot).
 
 void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour) {
   const int number = rec(slot).banduke_suuji;
-  const char* label = banduke_label[at(slot)].data();
-  std::string text =
-      number != 0 ? format_checked(ui(numbered), {FormatArg(label), FormatArg(number), FormatArg(sikona_of_slot(slot))})
-                  : format_checked(ui(plain), {FormatArg(day_rank_name(slot)), FormatArg(sikona_of_slot(slot))});
-  if (number == 0 && x + GetDrawStringWidth(text.c_str(), -1) > right)
-    text = format_checked(ui(plain), {FormatArg(label), FormatArg(sikona_of_slot(slot))});
+  const std::string text =
+      number != 0 ? format_checked(ui(numbered), {FormatArg(banduke_label[at(slot)].data()), FormatArg(number),
+                                                  FormatArg(sikona_of_slot(slot))})
+                  : rank_text_fitted(slot, x, right, -1, [&](const char* rank) {
+                      return format_checked(ui(plain), {FormatArg(rank), FormatArg(sikona_of_slot(slot))});
+                    });
   fitted_string(x, y, right, text, colour);
 }
 

@@ -122,9 +122,9 @@ struct RaceRow {
 // label, at the list's size.
 constexpr int kRankX = 339, kRingNameX = 387;
 void rank_in_column(std::int32_t s, int entry, unsigned colour, int y) {
-  std::string text = format_checked(ui(entry), {FormatArg(rank_name(s))});
-  if (kRankX + GetDrawStringWidth(text.c_str(), -1) > kRingNameX)
-    text = format_checked(ui(entry), {FormatArg(banduke_label[static_cast<std::size_t>(s)].data())});
+  const std::string text = rank_text_fitted(s, kRankX, kRingNameX, -1, [&](const char* rank) {
+    return format_checked(ui(entry), {FormatArg(rank)});
+  });
   DrawString(kRankX, y, text.c_str(), colour);
 }
 
