@@ -217,7 +217,6 @@ namespace {
 struct InputRows {
   std::array<double*, kDeepInputs> rows;
   std::array<double, kDeepInputs> xs;
-  std::array<int, kDeepInputs> inputs;  // the input of each row
   int nonzero;
   bool complete;  // the rows of the inputs of 0 follow
   // The inputs of 0 as bits, input i at bit i % 64 of word i / 64.
@@ -260,7 +259,6 @@ const InputRows& input_rows() {
     const auto slot = static_cast<std::size_t>(at);
     in.rows[slot] = deep_w_in[s].data();
     in.xs[slot] = x;
-    in.inputs[slot] = i;
     at += is_zero ? 0 : 1;
     in.zero[s / 64] |= static_cast<std::uint64_t>(is_zero) << (s % 64);
   }
@@ -282,7 +280,6 @@ const InputRows& input_rows_complete() {
       const auto slot = static_cast<std::size_t>(at++);
       in.rows[slot] = deep_w_in[i].data();
       in.xs[slot] = deep_x[i];
-      in.inputs[slot] = static_cast<int>(i);
     }
   }
   in.complete = true;
