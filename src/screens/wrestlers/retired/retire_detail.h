@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "model/archive_records.h"
 #include "model/record_files.h"
