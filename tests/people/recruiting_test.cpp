@@ -57,8 +57,7 @@ class Recruiting : public PeopleTest {
     click_tables_fill();
     // The page arrows' pictures, and the take/skip line as long as the game's,
     // so that each answers where it shows.
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     testing_support::set_entry(11340, "E11340 Take him                Skip him");
     members_move(1, 0, 3);
     memberships_rebuild();
@@ -441,8 +440,7 @@ TEST_F(Recruiting, BothLanguagesFitTheFrameAndTakeTheirArguments) {
 // world with the longest data.
 TEST_F(Recruiting, EveryPageAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     for (int s = 200; s < 220; ++s) newcomer(s);
     senzai_hyoji_flag.fill(0);
     t::script_rand(std::vector<int>(2 * kRevealFlagCount, 0));  // every potential shown

@@ -43,8 +43,7 @@ class PlayerScreensSweep : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
   }
   // The shop's catalogue in the language's texts, one facility owned; the
   // stable's capacity as large as it goes.

@@ -62,8 +62,7 @@ class TrainingItems : public PeopleTest, public testing::WithParamInterface<int>
     ui_text_tables_copy();
     click_tables_fill();
     // The frame's pictures: the panel arrows show where they answer.
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     game_mode[kGameModePlayMode] = 1;
     points() = 1000;
     capacity() = 12;

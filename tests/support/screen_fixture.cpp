@@ -194,6 +194,12 @@ bool ScreenTest::real_texts_load(std::uint8_t lang) {
   return true;
 }
 
+bool ScreenTest::pictures_load() {
+  if (!folder.copy_supplied("graph")) return false;
+  assets_load();
+  return true;
+}
+
 void ScreenTest::restart_program() {
   TearDown();
   SetUp();

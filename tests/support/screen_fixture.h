@@ -148,6 +148,10 @@ class ScreenTest : public ::testing::Test {
   // English) in place of the "E<n>" one, with the tables copied out of it.
   // False when it cannot be copied or read.
   bool real_texts_load(std::uint8_t lang);
+  // The supplied pictures (graph/) copied into the folder and loaded
+  // (assets_load), so that picture buttons and marks show. False when they
+  // cannot be copied.
+  bool pictures_load();
 
   // Runs `walk` once in each language, Japanese then English: the program
   // started again before English (restart_program), the supplied text table

@@ -365,8 +365,7 @@ TEST_F(PastBoutPage, AGoneWindowLeavesWithTheQuitState) {
 // ---- both languages -----------------------------------------------------------------
 TEST_F(PastBoutPage, BothLanguagesFitOnThePageAndTheReplay) {
   const auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
-  ASSERT_TRUE(folder.copy_supplied("graph")) << "build the 'supplied' target first";
-  assets_load();
+  ASSERT_TRUE(pictures_load()) << "build the 'supplied' target first";
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));

@@ -47,8 +47,7 @@ class StableScreens : public ScreenTest {
     click_tables_fill();
     fonts_create();
     // The frame's pictures: the panel arrows show where they answer.
-    ASSERT_TRUE(folder.copy_supplied("graph")) << "build 'supplied' first";
-    assets_load();
+    ASSERT_TRUE(pictures_load()) << "build 'supplied' first";
     ASSERT_TRUE(echo_formats("stable_screens"));
     ASSERT_TRUE(echo_formats("post_edit"));
     ASSERT_TRUE(echo_formats("row_menu"));

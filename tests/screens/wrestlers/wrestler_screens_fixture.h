@@ -69,8 +69,7 @@ class WrestlerScreens : public testing_support::ScreenTest {
     ScreenTest::SetUp();
     click_tables_fill();
     // The frame's arrow buttons and the portraits are pictures.
-    ASSERT_TRUE(folder.copy_supplied("graph")) << "build the 'supplied' target first";
-    assets_load();
+    ASSERT_TRUE(pictures_load()) << "build the 'supplied' target first";
     for (const char* m : {"profile_card", "rikisi_page", "record_views", "rikisi_search"}) {
       ASSERT_TRUE(testing_support::echo_formats(m)) << m;
     }

@@ -260,8 +260,7 @@ TEST_F(BoutEditor, OpensOnTheHubsPageAndTheHubComesBackInTheList) {
 // in hand in turn, three parked, and the refusal.
 TEST_F(BoutEditor, EveryViewAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     for (int p = 0; p < 40; ++p) {
       // One name and the maegashira's label for all, as the texts below are looked up by them.
       text_field_set(sikona_table[static_cast<std::size_t>(slot(p))], longest_name(lang, 0));

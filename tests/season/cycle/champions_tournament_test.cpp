@@ -347,8 +347,7 @@ TEST_F(Bracket, TheOwnStableListShowsHowFarEachHasCome) {
 // closing screen in the list view and on the pages, shown bouts.
 TEST_F(Champions, EveryScreenAsAPlayerSeesIt) {
   sweep([&](std::uint8_t) {
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     for (int s = 0; s < kRikisiCount; ++s)
       rikisi_table[static_cast<std::size_t>(s)].banduke_suuji = static_cast<std::int8_t>(s % 17);
     own_heya = 0;

@@ -553,8 +553,7 @@ namespace {
 // list's names at its size.
 TEST_F(DayScreens, EveryViewAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     std::vector<int> own;
     for (int p = 0; p < 40; p += 2) own.push_back(p);
     members(own);

@@ -339,8 +339,7 @@ void left_abilities_end_before_the_bar() {
 // second set of lines after a replay, answered by clicks on its answers.
 TEST_F(HeadToHead, EveryScreenAsAPlayerSeesIt) {
   sweep([&](std::uint8_t) {
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     head_to_head_replay = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*, const char*) {};
     basho_count = 15;
     results_file_write(15);

@@ -530,8 +530,7 @@ TEST_F(Newspapers, PostPaperTabAndProceed) {
 // champion's lines.
 TEST_F(Newspapers, EveryPageAsAPlayerSeesIt) {
   sweep([&](std::uint8_t) {
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     for (int p = 0; p < 40; ++p) at(p).kimarite_rate.fill(0);
     // Every lead line, a long technique name, both strong-run lines.
     const std::vector<std::vector<std::array<int, 4>>> fronts = {

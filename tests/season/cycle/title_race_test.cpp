@@ -457,8 +457,7 @@ namespace {
 TEST_F(TitleRace, RaceListFitsInBothLanguages) {
   fast_forward_mode = 1;
   day = 20;
-  ASSERT_TRUE(folder.copy_supplied("graph"));
-  assets_load();
+  ASSERT_TRUE(pictures_load());
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
     ASSERT_TRUE(real_texts_load(lang));
@@ -504,8 +503,7 @@ namespace {
 // won, ties in the lower divisions, and a play-off.
 TEST_F(TitleRace, EveryPictureAsAPlayerSeesIt) {
   sweep([&](std::uint8_t) {
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     fast_forward_mode = 1;
     for (RikisiRecord& r : rikisi_table) r.heyaID = 0;  // every award is the player's stable's
     day = 20;

@@ -19,8 +19,7 @@ void BanzukeTest::SetUp() {
   ASSERT_TRUE(echo_formats("banzuke"));
   click_tables_fill();
   // The frame's arrow buttons are pictures.
-  ASSERT_TRUE(folder.copy_supplied("graph")) << "build the 'supplied' target first";
-  assets_load();
+  ASSERT_TRUE(pictures_load()) << "build the 'supplied' target first";
   game_state = kGameStateRunning;
   year = 10;
   month = 3;

@@ -50,8 +50,7 @@ class RetireList : public ScreenTest {
     ScreenTest::SetUp();
     click_tables_fill();
     // The frame's arrow buttons are pictures.
-    ASSERT_TRUE(folder.copy_supplied("graph")) << "build the 'supplied' target first";
-    assets_load();
+    ASSERT_TRUE(pictures_load()) << "build the 'supplied' target first";
     for (const char* m : {"retire_list", "retire_detail", "retire_derived", "retire_search", "retire_profile"}) {
       ASSERT_TRUE(echo_formats(m));
     }

@@ -591,8 +591,7 @@ TEST_F(RetirePages, BothLanguagesFitOnEveryTabAndView) {
 // three lists, every tab with every side view, the opponents' pages.
 TEST_F(RetirePages, EveryTabAndSideViewAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    ASSERT_TRUE(folder.copy_supplied("graph"));
-    assets_load();
+    ASSERT_TRUE(pictures_load());
     std::vector<KyuujouEntry> absences;
     for (int k = 0; k < 14; ++k) absences.push_back(absence_row(kShown, 3 + 2 * k, 15));
     retirees_write(absences);
