@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kPauseMs = 200;
 constexpr int kMemberLines = 10;
-constexpr int kMemberPageLast = 39;
 constexpr int kHeadY = 140;
 constexpr int kDirectorPosts = 10;
 
@@ -190,7 +189,7 @@ Answer heya_list_input() {
     if (ui_rect_clicked(heir_rect(l.y)) != 1) continue;
     if (const Answer a = successor_follow(row_of(l.row), l.master); a != Answer::none) return a;
   }
-  if (line_page_clicked(itimon_member_page, kMemberPageLast)) return Answer::redraw;
+  if (line_page_clicked(itimon_member_page, itimon_member_page_last())) return Answer::redraw;
   if (page.head >= 0 && row_of(page.head).geneki_rikisiID >= 0 && ui_rect_clicked(sikona_rect(kHeadY)) == 1) {
     retirerikisi_profile_show(row_of(page.head).geneki_rikisiID);
     return Answer::redraw;
@@ -231,6 +230,8 @@ void page_show() {
 
 }  // namespace
 
+std::int32_t itimon_member_page_last() { return page.lines == 0 ? 0 : (page.lines - 1) / kMemberLines; }
+
 void heya_list_draw(int mode, std::int32_t itimon) {
   if (itimon < 0 || itimon >= kItimonCount) return;
   ClearDrawScreen();
@@ -247,7 +248,7 @@ void heya_list_draw(int mode, std::int32_t itimon) {
   DrawString(187, 401, ui(itimon_list_page == 0 ? kText.help_page0 : kText.help_page1), colour_text());
   head_line_draw(mode);
   for (const Line& l : page.shown) member_line_draw(l, mode);
-  small_format(200, 350, colour_choice(), kText.member_page, itimon_member_page + 1, (page.lines - 1) / kMemberLines + 1);
+  small_format(200, 350, colour_choice(), kText.member_page, itimon_member_page + 1, itimon_member_page_last() + 1);
   small_text(187, 421, colour_text(), kText.help_c);
   small_text(187, 433, colour_text(), kText.help_d);
   ui_panel_prev_arrow_draw();

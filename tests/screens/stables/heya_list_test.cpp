@@ -112,6 +112,7 @@ TEST_F(HeyaList, LinksAndPages) {
   }
 
   // Member pages, kept when another faction is chosen.
+  for (int r = 40; r < 47; ++r) elder(r, 5, 2, false);  // 11 lines: two pages
   tap_centre(296, 350, 320, 362);
   key(KEY_INPUT_DOWN);
   leave_by_tab();
@@ -125,6 +126,36 @@ TEST_F(HeyaList, LinksAndPages) {
   screen_id = ScreenId::heya_list;
   heya_list_run();
   EXPECT_EQ(screen_id, ScreenId::system_tab);
+}
+
+// The forward page area stops at the last page that has member lines; a
+// page beyond it (left from a longer faction) goes back one at a time.
+TEST_F(HeyaList, MemberPagesEndAtTheLastLine) {
+  for (int r = 40; r < 47; ++r) elder(r, 5, 2, false);  // faction 2: 11 lines, two pages
+  elder(31, 7, 4, false);                               // faction 4: two lines, one page
+  struct Case {
+    int itimon, from, forward, back, page, pages;
+  };
+  const Case cases[] = {
+      {2, 0, 1, 0, 1, 2}, {2, 0, 3, 0, 1, 2}, {2, 1, 0, 1, 0, 2},
+      {4, 0, 1, 0, 0, 1}, {4, 2, 1, 0, 2, 1}, {4, 2, 1, 1, 1, 1},
+      {40, 0, 2, 0, 0, 1},  // an empty slot: one page, no lines
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.itimon << " " << c.from << " " << c.forward << " " << c.back);
+    selected_itimon = c.itimon;
+    itimon_list_page = c.itimon / 40;
+    itimon_list_pos = c.itimon % 40;
+    itimon_member_page = c.from;
+    for (int i = 0; i < c.forward; ++i) tap_centre(296, 350, 320, 362);
+    for (int i = 0; i < c.back; ++i) tap_centre(200, 350, 224, 362);
+    plat::test::clear_drawn_text();
+    screen_id = ScreenId::heya_list;
+    leave_by_tab();
+    heya_list_run();
+    EXPECT_EQ(itimon_member_page, c.page);
+    EXPECT_TRUE(drawn_at(fmt(10468, c.page + 1, c.pages), 200, 350));
+  }
 }
 
 TEST_F(HeyaList, BothLanguagesFit) {

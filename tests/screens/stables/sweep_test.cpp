@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/heya.h"
+#include "model/keiko_plan.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -155,6 +156,40 @@ TEST_F(StablesSweep, TheOwnStableTabAsAPlayerSeesIt) {
     game_mode[kGameModePlayMode] = 0;
     back();
     tosiyori_kabu_reserve_for_rikisi(0);
+    EXPECT_EQ(game_state, kGameStateRunning);
+  });
+}
+
+// The training plan on the own-stable tab's training view, in both play
+// modes: every cell at its widest step with the total under the stamina
+// (yellow), and a plan of 40 steps at a stamina of 200 (red); a click on a
+// cell of each column, each drawing the grid again.
+TEST_F(StablesSweep, TheTrainingPlanAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    const auto keep = [&](const std::string& what) { frame_keep("StablesSweep." + what + (lang == 0 ? ".jpn" : ".eng")); };
+    constexpr int kWidest = 0, kOver = kHeyaCount;  // both of the player's stable
+    for (const KeikoPlanCell& c : kKeikoPlanCells) keiko_plan[kWidest][static_cast<std::size_t>(c.slot)] = kKeikoStepMax;
+    for (int i = 0; i < kKeikoTotalMax / kKeikoStepMax; ++i) {
+      keiko_plan[kOver][static_cast<std::size_t>(kKeikoPlanCells[static_cast<std::size_t>(4 * i)].slot)] = kKeikoStepMax;
+    }
+    rikisi_table[kOver].nouryoku.sutamina = kKeikoTotalMax * kKeikoPointsPerStep;
+    rikisi_page_training = 1;
+    for (const std::int32_t play_mode : {0, 1}) {
+      game_mode[kGameModePlayMode] = play_mode;
+      for (const int slot : {kWidest, kOver}) {
+        SCOPED_TRACE(play_mode * 1000 + slot);
+        selected_rikisi = slot;
+        for (const std::size_t i : {std::size_t{0}, std::size_t{20}, std::size_t{34}}) {
+          const KeikoPlanCell& c = kKeikoPlanCells[i];
+          tap_centre(keiko_cell_x(c), keiko_cell_y(c), keiko_cell_x(c) + kKeikoCellWidth,
+                     keiko_cell_y(c) + kKeikoCellHeight);
+        }
+        leave_by_tab();
+        screen_id = ScreenId::own_heya_tab;
+        own_heya_tab_run();
+        keep("training_plan." + std::to_string(slot) + "." + std::to_string(play_mode));
+      }
+    }
     EXPECT_EQ(game_state, kGameStateRunning);
   });
 }
