@@ -29,6 +29,7 @@
 #include "support/longest_world.h"
 #include "support/retired_archive.h"
 #include "ui/assets.h"
+#include "ui/frame.h"
 #include "../stables_fixture.h"
 
 namespace stables_test {
@@ -223,7 +224,18 @@ TEST_F(EditorSweep, HeirsHoldersAndFieldEdits) {
     tosiyori_kabu_give_retired(55);
     keep(lang, "tosiyori_kabu_give_retired.6");
     reached(10340);
-    // One taken from the retired list: the holder refused, then taken.
+    // The retired list's pages walked to their end (the whole list, its
+    // page arrow past the last page, a row, the page number typed), then
+    // one taken from it: the holder refused, then taken.
+    tap(30, 65);
+    const UiRect next = ui_fixed_button_rect(kPanelNextArrow);
+    for (int i = 0; i < 3; ++i) tap_centre(next.x1, next.y1, next.x2, next.y2);
+    tap_button_a(2 * 4);
+    tap_centre(187, 450, 340, 466);
+    typed("3");
+    back();
+    tosiyori_kabu_give_from_retired_list(56);
+    keep(lang, "retired_list_pages");
     row(18).geneki_rikisiID = 35;
     decide();
     press_on();
