@@ -15,7 +15,6 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
-#include "model/world_reset.h"
 #include "model/wrestler_page.h"
 #include "people/stable_counts.h"
 #include "platform/kit.h"
@@ -27,7 +26,6 @@
 #include "screens/stables/stable_screens.h"
 #include "stables_fixture.h"
 #include "support/longest_world.h"
-#include "ui/assets.h"
 #include "ui/frame.h"
 
 namespace stables_test {
@@ -37,13 +35,8 @@ constexpr int kOtherElders = 12;     // attached to stable 0: two pages of its p
 constexpr int kFirstOtherRow = 60;   // the longest world leaves rows 60 on empty
 constexpr int kStockRows = 106;
 
-class StablesSweep : public StableScreens {
+class StablesSweep : public StableSweeps {
  protected:
-  void SetUp() override {
-    StableScreens::SetUp();
-    world_reset_all();  // the longest world lays out its own
-    assets_load();      // the reset emptied the picture slots
-  }
   // Stable 0's other elders, the first with a wrestler lined up, a director
   // among them; every stock's history there (empty).
   void elders_add(std::uint8_t lang) {
@@ -76,8 +69,7 @@ class StablesSweep : public StableScreens {
 
 TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    // The last picture of each screen, to look at (build/test/frames).
-    const auto keep = [&](const std::string& what) { frame_keep("StablesSweep." + what + (lang == 0 ? ".jpn" : ".eng")); };
+    // The last picture of each screen is kept to look at.
     elders_add(lang);
     for (const std::int32_t play_mode : {0, 1}) {
       SCOPED_TRACE(play_mode);
@@ -96,7 +88,7 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
       leave_by_tab();
       screen_id = ScreenId::heya_tab;
       heya_tab_run();
-      keep("heya_tab." + std::to_string(play_mode));
+      keep(lang, "heya_tab." + std::to_string(play_mode));
 
       // The faction list on faction 0, its members' second page.
       heya_list_open(0);
@@ -105,7 +97,7 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
       leave_by_tab();
       screen_id = ScreenId::heya_list;
       heya_list_run();
-      keep("heya_list." + std::to_string(play_mode));
+      keep(lang, "heya_list." + std::to_string(play_mode));
 
       // The elder-stock list: a master's stock with an heir and a post, an
       // attached elder's, a stock held by no stable, a vacant one, a row past
@@ -116,7 +108,7 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
         leave_by_tab();
         screen_id = ScreenId::tosiyori_list;
         tosiyori_list_run();
-        keep("tosiyori_list." + std::to_string(row) + "." + std::to_string(play_mode));
+        keep(lang, "tosiyori_list." + std::to_string(row) + "." + std::to_string(play_mode));
       }
     }
     // The manual editors on the elder-stock list: the row menu of a master's
@@ -139,7 +131,6 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
 // in both play modes, and the stock-reservation chooser drawn on it.
 TEST_F(StablesSweep, TheOwnStableTabAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    const auto keep = [&](const std::string& what) { frame_keep("StablesSweep." + what + (lang == 0 ? ".jpn" : ".eng")); };
     elders_add(lang);
     for (const std::int32_t play_mode : {0, 1}) {
       game_mode[kGameModePlayMode] = play_mode;
@@ -150,7 +141,7 @@ TEST_F(StablesSweep, TheOwnStableTabAsAPlayerSeesIt) {
         leave_by_tab();
         screen_id = ScreenId::own_heya_tab;
         own_heya_tab_run();
-        keep("own_heya_tab." + std::to_string(view) + "." + std::to_string(play_mode));
+        keep(lang, "own_heya_tab." + std::to_string(view) + "." + std::to_string(play_mode));
       }
     }
     game_mode[kGameModePlayMode] = 0;
@@ -166,7 +157,6 @@ TEST_F(StablesSweep, TheOwnStableTabAsAPlayerSeesIt) {
 // cell of each column, each drawing the grid again.
 TEST_F(StablesSweep, TheTrainingPlanAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    const auto keep = [&](const std::string& what) { frame_keep("StablesSweep." + what + (lang == 0 ? ".jpn" : ".eng")); };
     constexpr int kWidest = 0, kOver = kHeyaCount;  // both of the player's stable
     for (const KeikoPlanCell& c : kKeikoPlanCells) keiko_plan[kWidest][static_cast<std::size_t>(c.slot)] = kKeikoStepMax;
     for (int i = 0; i < kKeikoTotalMax / kKeikoStepMax; ++i) {
@@ -187,7 +177,7 @@ TEST_F(StablesSweep, TheTrainingPlanAsAPlayerSeesIt) {
         leave_by_tab();
         screen_id = ScreenId::own_heya_tab;
         own_heya_tab_run();
-        keep("training_plan." + std::to_string(slot) + "." + std::to_string(play_mode));
+        keep(lang, "training_plan." + std::to_string(slot) + "." + std::to_string(play_mode));
       }
     }
     EXPECT_EQ(game_state, kGameStateRunning);

@@ -17,7 +17,6 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
-#include "model/world_reset.h"
 #include "people/stable_counts.h"
 #include "platform/cp932.h"
 #include "screens/stables/editor/closing.h"
@@ -28,7 +27,6 @@
 #include "screens/stables/links.h"
 #include "support/longest_world.h"
 #include "support/retired_archive.h"
-#include "ui/assets.h"
 #include "ui/frame.h"
 #include "../stables_fixture.h"
 
@@ -37,13 +35,8 @@ namespace {
 
 // The longest world: rows 0-53 the masters of stables 0-53 (faction row mod
 // 6, stables 0-5 the heads), rows 54-59 vacant stocks, the rest empty.
-class EditorSweep : public StableScreens {
+class EditorSweep : public StableSweeps {
  protected:
-  void SetUp() override {
-    StableScreens::SetUp();
-    world_reset_all();  // the longest world lays out its own
-    assets_load();      // the reset emptied the picture slots
-  }
   static TosiyoriRecord& row(int r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
   // Row `r` held in `heya` (faction as the stable's master), named the longest way.
   static TosiyoriRecord& held(std::uint8_t lang, int r, int heya, bool master) {
@@ -68,9 +61,12 @@ class EditorSweep : public StableScreens {
     for (int r = 0; r < 106; ++r) folder.write_file("data/dat/hyoji_tosiyori" + std::to_string(r) + ".dat", "");
   }
   static std::string typed_name(std::uint8_t lang, int n) { return plat::utf8_from_cp932(longest_name(lang, n)); }
-  // The picture an operation left, to look at (build/test/frames).
-  void keep(std::uint8_t lang, const std::string& what) {
-    frame_keep("EditorSweep." + what + (lang == 0 ? ".jpn" : ".eng"));
+  // Row `r` vacated (the input for it queued), its last picture kept, and
+  // entry `shown` (one without conversions) drawn last; 0 checks none.
+  static void vacate(std::uint8_t lang, int r, int shown) {
+    tosiyori_kabu_vacate(r);
+    keep(lang, "vacate." + std::to_string(r) + "." + std::to_string(shown));
+    if (shown != 0) reached(shown);
   }
   // The operation drew entry n (one without conversions) last before it returned.
   static void reached(int n) { EXPECT_NE(find_entry(n), nullptr) << n; }
@@ -114,49 +110,32 @@ TEST_F(EditorSweep, VacatingAndClosing) {
     held(lang, 250, 10, false).cate = 5;
     heya_tosiyori_recount();
     press_on();
-    tosiyori_kabu_vacate(0);  // the head of a faction
-    keep(lang, "tosiyori_kabu_vacate.1");
-    reached(10215);
+    vacate(lang, 0, 10215);  // the head of a faction
     row(7).keishousha_tosiyoriID = 60;
     press_on();
-    tosiyori_kabu_vacate(60);  // a reserved heir
-    keep(lang, "tosiyori_kabu_vacate.2");
-    reached(10217);
+    vacate(lang, 60, 10217);  // a reserved heir
     execute();
     press_on();
-    tosiyori_kabu_vacate(7);  // the stock passes to his heir
-    keep(lang, "tosiyori_kabu_vacate.3");
-    reached(10552);
+    vacate(lang, 7, 10552);  // the stock passes to his heir
     row(8).keishousha_rikisi = 8;
     press_on();
-    tosiyori_kabu_vacate(8);  // a wrestler reserved
-    keep(lang, "tosiyori_kabu_vacate.4");
-    reached(10219);
+    vacate(lang, 8, 10219);  // a wrestler reserved
     press_on();
-    tosiyori_kabu_vacate(9);  // no successor
-    keep(lang, "tosiyori_kabu_vacate.5");
-    reached(10228);
+    vacate(lang, 9, 10228);  // no successor
     row(61).cate = 1;
     execute();
     press_on();
-    tosiyori_kabu_vacate(9);  // the most popular elder succeeds
-    keep(lang, "tosiyori_kabu_vacate.6");
-    reached(10552);
+    vacate(lang, 9, 10552);  // the most popular elder succeeds
     execute();
     press_on();
-    tosiyori_kabu_vacate(220);  // the stable takes the heir's name
-    keep(lang, "tosiyori_kabu_vacate.7");
-    reached(10543);
+    vacate(lang, 220, 10543);  // the stable takes the heir's name
     execute();
     press_on();
-    tosiyori_kabu_vacate(62);  // an attached elder
-    keep(lang, "tosiyori_kabu_vacate.8");
-    reached(10239);
+    vacate(lang, 62, 10239);  // an attached elder
     execute();
     press_on();
     press_on();
-    tosiyori_kabu_vacate(12);  // a closure, its result and transfer list
-    keep(lang, "tosiyori_kabu_vacate.9");
+    vacate(lang, 12, 0);  // a closure, its result and transfer list
     EXPECT_EQ(heya_name[12][0], '\0');
     for (int i = 0; i < 3; ++i) press_on();
     heya_close(14, 15, 14);  // a master, his elder and wrestlers join another stable
@@ -164,9 +143,7 @@ TEST_F(EditorSweep, VacatingAndClosing) {
     EXPECT_EQ(row(63).heyaID, 15);
     for (int r = 30; r < 54; ++r) row(r).heyaID = -1;
     press_on();
-    tosiyori_kabu_vacate(13);  // too few stables
-    keep(lang, "tosiyori_kabu_vacate.11");
-    reached(10226);
+    vacate(lang, 13, 10226);  // too few stables
     EXPECT_EQ(game_state, kGameStateRunning);  // every press answered
   });
 }
