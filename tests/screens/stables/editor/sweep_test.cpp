@@ -159,8 +159,16 @@ TEST_F(EditorSweep, HeirsHoldersAndFieldEdits) {
     histories_write();
     archive_write(lang);
 
-    // The heir submenu: the elder chooser's reservation, then the release.
+    // The heir submenu: each chooser left by its back, the elder chooser's
+    // reservation, then the release.
     tosiyori_list_row = 66;
+    selected_rikisi = 17;
+    for (const UiRect chooser : {UiRect{250, 200, 346, 216}, UiRect{400, 200, 528, 216}}) {
+      tap_centre(chooser.x1, chooser.y1, chooser.x2, chooser.y2);
+      back();
+      tosiyori_kabu_release(64);
+      keep(lang, "chooser." + std::to_string(chooser.x1));
+    }
     tap_centre(250, 200, 346, 216);
     decide();
     execute();
