@@ -1,5 +1,6 @@
 #include "screens/stables/heya_list.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -84,20 +85,24 @@ void page_collect(std::int32_t itimon) {
     }
   }
   const TosiyoriOrder order = tosiyori_display_order(tosiyori_table);
-  const auto add = [&](int r, bool master) {
-    const int i = page.lines++;
-    if (i >= kMemberLines * itimon_member_page && i < kMemberLines * (itimon_member_page + 1)) {
-      page.shown.push_back({r, master, 170 + 15 * (i % kMemberLines)});
-    }
-  };
+  std::vector<Line> lines;
   for (const std::int32_t m : order) {
     const TosiyoriRecord& master = row_of(m);
     if (master.heyaID == -1 || master.itimonID != itimon || master.sisyou_flag != 1) continue;
-    add(m, true);
+    lines.push_back({m, true, 0});
     for (const std::int32_t o : order) {
       const TosiyoriRecord& t = row_of(o);
-      if (t.sisyou_flag != 1 && t.heyaID == master.heyaID) add(o, false);
+      if (t.sisyou_flag != 1 && t.heyaID == master.heyaID) lines.push_back({o, false, 0});
     }
+  }
+  page.lines = static_cast<int>(lines.size());
+  // A page kept from a faction with more lines, or set from elsewhere, shows
+  // this faction's last page rather than an empty one.
+  itimon_member_page = std::clamp(itimon_member_page, 0, itimon_member_page_last());
+  for (int i = kMemberLines * itimon_member_page; i < page.lines && i < kMemberLines * (itimon_member_page + 1); ++i) {
+    Line l = lines[static_cast<std::size_t>(i)];
+    l.y = 170 + 15 * (i % kMemberLines);
+    page.shown.push_back(l);
   }
 }
 
