@@ -1,5 +1,6 @@
 #include "screens/stables/heya_list.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kPauseMs = 200;
 constexpr int kMemberLines = 10;
-constexpr int kMemberPageLast = 39;
 constexpr int kHeadY = 140;
 constexpr int kDirectorPosts = 10;
 
@@ -85,20 +85,24 @@ void page_collect(std::int32_t itimon) {
     }
   }
   const TosiyoriOrder order = tosiyori_display_order(tosiyori_table);
-  const auto add = [&](int r, bool master) {
-    const int i = page.lines++;
-    if (i >= kMemberLines * itimon_member_page && i < kMemberLines * (itimon_member_page + 1)) {
-      page.shown.push_back({r, master, 170 + 15 * (i % kMemberLines)});
-    }
-  };
+  std::vector<Line> lines;
   for (const std::int32_t m : order) {
     const TosiyoriRecord& master = row_of(m);
     if (master.heyaID == -1 || master.itimonID != itimon || master.sisyou_flag != 1) continue;
-    add(m, true);
+    lines.push_back({m, true, 0});
     for (const std::int32_t o : order) {
       const TosiyoriRecord& t = row_of(o);
-      if (t.sisyou_flag != 1 && t.heyaID == master.heyaID) add(o, false);
+      if (t.sisyou_flag != 1 && t.heyaID == master.heyaID) lines.push_back({o, false, 0});
     }
+  }
+  page.lines = static_cast<int>(lines.size());
+  // A page kept from a faction with more lines, or set from elsewhere, shows
+  // this faction's last page rather than an empty one.
+  itimon_member_page = std::clamp(itimon_member_page, 0, itimon_member_page_last());
+  for (int i = kMemberLines * itimon_member_page; i < page.lines && i < kMemberLines * (itimon_member_page + 1); ++i) {
+    Line l = lines[static_cast<std::size_t>(i)];
+    l.y = 170 + 15 * (i % kMemberLines);
+    page.shown.push_back(l);
   }
 }
 
@@ -190,7 +194,7 @@ Answer heya_list_input() {
     if (ui_rect_clicked(heir_rect(l.y)) != 1) continue;
     if (const Answer a = successor_follow(row_of(l.row), l.master); a != Answer::none) return a;
   }
-  if (line_page_clicked(itimon_member_page, kMemberPageLast)) return Answer::redraw;
+  if (line_page_clicked(itimon_member_page, itimon_member_page_last())) return Answer::redraw;
   if (page.head >= 0 && row_of(page.head).geneki_rikisiID >= 0 && ui_rect_clicked(sikona_rect(kHeadY)) == 1) {
     retirerikisi_profile_show(row_of(page.head).geneki_rikisiID);
     return Answer::redraw;
@@ -231,6 +235,8 @@ void page_show() {
 
 }  // namespace
 
+std::int32_t itimon_member_page_last() { return page.lines == 0 ? 0 : (page.lines - 1) / kMemberLines; }
+
 void heya_list_draw(int mode, std::int32_t itimon) {
   if (itimon < 0 || itimon >= kItimonCount) return;
   ClearDrawScreen();
@@ -247,7 +253,7 @@ void heya_list_draw(int mode, std::int32_t itimon) {
   DrawString(187, 401, ui(itimon_list_page == 0 ? kText.help_page0 : kText.help_page1), colour_text());
   head_line_draw(mode);
   for (const Line& l : page.shown) member_line_draw(l, mode);
-  small_format(200, 350, colour_choice(), kText.member_page, itimon_member_page + 1, (page.lines - 1) / kMemberLines + 1);
+  small_format(200, 350, colour_choice(), kText.member_page, itimon_member_page + 1, itimon_member_page_last() + 1);
   small_text(187, 421, colour_text(), kText.help_c);
   small_text(187, 433, colour_text(), kText.help_d);
   ui_panel_prev_arrow_draw();

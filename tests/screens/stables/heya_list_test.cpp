@@ -111,12 +111,10 @@ TEST_F(HeyaList, LinksAndPages) {
     }
   }
 
-  // Member pages, kept when another faction is chosen.
-  tap_centre(296, 350, 320, 362);
+  // The arrow keys choose another faction.
   key(KEY_INPUT_DOWN);
   leave_by_tab();
   heya_list_run();
-  EXPECT_EQ(itimon_member_page, 1);
   EXPECT_EQ(selected_itimon, 4);
   EXPECT_EQ(itimon_list_pos, 4);
 
@@ -125,6 +123,44 @@ TEST_F(HeyaList, LinksAndPages) {
   screen_id = ScreenId::heya_list;
   heya_list_run();
   EXPECT_EQ(screen_id, ScreenId::system_tab);
+}
+
+// The member pages end at the last page that has lines: the forward area
+// stops there; the page is kept when another faction is chosen, as far as
+// that faction's pages go; a page entered past the last shows the last.
+TEST_F(HeyaList, MemberPagesEndAtTheLastLine) {
+  for (int r = 40; r < 47; ++r) elder(r, 5, 2, false);  // faction 2: 11 lines, two pages
+  elder(31, 7, 4, false);                               // faction 4: two lines, one page
+  faction(5, 20);
+  elder(50, 20, 5, true);
+  for (int r = 51; r < 61; ++r) elder(r, 20, 5, false);  // faction 5: 11 lines, two pages
+  struct Case {
+    int itimon, from, forward, back, to, page, pages;
+  };
+  const Case cases[] = {
+      {2, 0, 1, 0, -1, 1, 2}, {2, 0, 3, 0, -1, 1, 2}, {2, 1, 0, 1, -1, 0, 2},
+      {4, 0, 1, 0, -1, 0, 1}, {4, 2, 0, 0, -1, 0, 1}, {4, 2, 1, 0, -1, 0, 1},
+      {2, 1, 0, 0, 5, 1, 2},   // another faction of two pages: the page kept
+      {2, 1, 0, 0, 4, 0, 1},   // one of one page: its last
+      {40, 0, 2, 0, -1, 0, 1},  // an empty slot: one page, no lines
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.itimon << " " << c.from << " " << c.forward << " " << c.back << " " << c.to);
+    selected_itimon = c.itimon;
+    itimon_list_page = c.itimon / 40;
+    itimon_list_pos = c.itimon % 40;
+    itimon_member_page = c.from;
+    for (int i = 0; i < c.forward; ++i) tap_centre(296, 350, 320, 362);
+    for (int i = 0; i < c.back; ++i) tap_centre(200, 350, 224, 362);
+    if (c.to >= 0) tap_button_a(c.to);
+    plat::test::clear_drawn_text();
+    screen_id = ScreenId::heya_list;
+    leave_by_tab();
+    heya_list_run();
+    EXPECT_EQ(itimon_member_page, c.page);
+    EXPECT_TRUE(drawn_at(fmt(10468, c.page + 1, c.pages), 200, 350));
+    EXPECT_EQ(find_at(202, 170) != nullptr, (c.to >= 0 ? c.to : c.itimon) != 40);  // the page shows lines
+  }
 }
 
 TEST_F(HeyaList, BothLanguagesFit) {

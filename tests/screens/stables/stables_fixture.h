@@ -14,6 +14,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -102,6 +103,22 @@ class StableScreens : public ScreenTest {
   // A tab click that ends a screen loop (the system tab).
   static void leave_by_tab() { tap(40, 12); }
   static std::string sikona(int slot) { return sikona_table[static_cast<std::size_t>(slot)].data(); }
+};
+
+// The sweeps' fixture: the world left at program start, for the longest
+// world to lay out its own, with the frame's pictures.
+class StableSweeps : public StableScreens {
+ protected:
+  void SetUp() override {
+    StableScreens::SetUp();
+    world_reset_all();
+    assets_load();  // the reset emptied the picture slots
+  }
+  // The picture on the screen kept as <suite>.<what>.<language> (build/test/frames), to look at.
+  static void keep(std::uint8_t lang, const std::string& what) {
+    const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    frame_keep(suite + "." + what + (lang == 0 ? ".jpn" : ".eng"));
+  }
 };
 
 }  // namespace stables_test

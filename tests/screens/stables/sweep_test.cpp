@@ -10,11 +10,11 @@
 #include <string>
 
 #include "model/heya.h"
+#include "model/keiko_plan.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
-#include "model/world_reset.h"
 #include "model/wrestler_page.h"
 #include "people/stable_counts.h"
 #include "platform/kit.h"
@@ -26,7 +26,6 @@
 #include "screens/stables/stable_screens.h"
 #include "stables_fixture.h"
 #include "support/longest_world.h"
-#include "ui/assets.h"
 #include "ui/frame.h"
 
 namespace stables_test {
@@ -36,13 +35,8 @@ constexpr int kOtherElders = 12;     // attached to stable 0: two pages of its p
 constexpr int kFirstOtherRow = 60;   // the longest world leaves rows 60 on empty
 constexpr int kStockRows = 106;
 
-class StablesSweep : public StableScreens {
+class StablesSweep : public StableSweeps {
  protected:
-  void SetUp() override {
-    StableScreens::SetUp();
-    world_reset_all();  // the longest world lays out its own
-    assets_load();      // the reset emptied the picture slots
-  }
   // Stable 0's other elders, the first with a wrestler lined up, a director
   // among them; every stock's history there (empty).
   void elders_add(std::uint8_t lang) {
@@ -75,8 +69,7 @@ class StablesSweep : public StableScreens {
 
 TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    // The last picture of each screen, to look at (build/test/frames).
-    const auto keep = [&](const std::string& what) { frame_keep("StablesSweep." + what + (lang == 0 ? ".jpn" : ".eng")); };
+    // The last picture of each screen is kept to look at.
     elders_add(lang);
     for (const std::int32_t play_mode : {0, 1}) {
       SCOPED_TRACE(play_mode);
@@ -95,7 +88,7 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
       leave_by_tab();
       screen_id = ScreenId::heya_tab;
       heya_tab_run();
-      keep("heya_tab." + std::to_string(play_mode));
+      keep(lang, "heya_tab." + std::to_string(play_mode));
 
       // The faction list on faction 0, its members' second page.
       heya_list_open(0);
@@ -104,7 +97,7 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
       leave_by_tab();
       screen_id = ScreenId::heya_list;
       heya_list_run();
-      keep("heya_list." + std::to_string(play_mode));
+      keep(lang, "heya_list." + std::to_string(play_mode));
 
       // The elder-stock list: a master's stock with an heir and a post, an
       // attached elder's, a stock held by no stable, a vacant one, a row past
@@ -115,7 +108,7 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
         leave_by_tab();
         screen_id = ScreenId::tosiyori_list;
         tosiyori_list_run();
-        keep("tosiyori_list." + std::to_string(row) + "." + std::to_string(play_mode));
+        keep(lang, "tosiyori_list." + std::to_string(row) + "." + std::to_string(play_mode));
       }
     }
     // The manual editors on the elder-stock list: the row menu of a master's
@@ -138,7 +131,6 @@ TEST_F(StablesSweep, EveryViewAsAPlayerSeesIt) {
 // in both play modes, and the stock-reservation chooser drawn on it.
 TEST_F(StablesSweep, TheOwnStableTabAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
-    const auto keep = [&](const std::string& what) { frame_keep("StablesSweep." + what + (lang == 0 ? ".jpn" : ".eng")); };
     elders_add(lang);
     for (const std::int32_t play_mode : {0, 1}) {
       game_mode[kGameModePlayMode] = play_mode;
@@ -149,12 +141,45 @@ TEST_F(StablesSweep, TheOwnStableTabAsAPlayerSeesIt) {
         leave_by_tab();
         screen_id = ScreenId::own_heya_tab;
         own_heya_tab_run();
-        keep("own_heya_tab." + std::to_string(view) + "." + std::to_string(play_mode));
+        keep(lang, "own_heya_tab." + std::to_string(view) + "." + std::to_string(play_mode));
       }
     }
     game_mode[kGameModePlayMode] = 0;
     back();
     tosiyori_kabu_reserve_for_rikisi(0);
+    EXPECT_EQ(game_state, kGameStateRunning);
+  });
+}
+
+// The training plan on the own-stable tab's training view, in both play
+// modes: every cell at its widest step with the total under the stamina
+// (yellow), and a plan of 40 steps at a stamina of 200 (red); a click on a
+// cell of each column, each drawing the grid again.
+TEST_F(StablesSweep, TheTrainingPlanAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    constexpr int kWidest = 0, kOver = kHeyaCount;  // both of the player's stable
+    for (const KeikoPlanCell& c : kKeikoPlanCells) keiko_plan[kWidest][static_cast<std::size_t>(c.slot)] = kKeikoStepMax;
+    for (int i = 0; i < kKeikoTotalMax / kKeikoStepMax; ++i) {
+      keiko_plan[kOver][static_cast<std::size_t>(kKeikoPlanCells[static_cast<std::size_t>(4 * i)].slot)] = kKeikoStepMax;
+    }
+    rikisi_table[kOver].nouryoku.sutamina = kKeikoTotalMax * kKeikoPointsPerStep;
+    rikisi_page_training = 1;
+    for (const std::int32_t play_mode : {0, 1}) {
+      game_mode[kGameModePlayMode] = play_mode;
+      for (const int slot : {kWidest, kOver}) {
+        SCOPED_TRACE(play_mode * 1000 + slot);
+        selected_rikisi = slot;
+        for (const std::size_t i : {std::size_t{0}, std::size_t{20}, std::size_t{34}}) {
+          const KeikoPlanCell& c = kKeikoPlanCells[i];
+          tap_centre(keiko_cell_x(c), keiko_cell_y(c), keiko_cell_x(c) + kKeikoCellWidth,
+                     keiko_cell_y(c) + kKeikoCellHeight);
+        }
+        leave_by_tab();
+        screen_id = ScreenId::own_heya_tab;
+        own_heya_tab_run();
+        keep(lang, "training_plan." + std::to_string(slot) + "." + std::to_string(play_mode));
+      }
+    }
     EXPECT_EQ(game_state, kGameStateRunning);
   });
 }

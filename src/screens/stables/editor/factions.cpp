@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kPauseMs = 200;
-constexpr std::int32_t kMemberPageLast = 39;
 
 constexpr const char* kMergeLine = "%s一門は%s一門に合流しました(編集)\n";
 constexpr const char* kMoveLine = "%s一門%s部屋が%s一門に移籍しました(編集)\n";
@@ -156,7 +155,7 @@ ScreenAnswer edit_input() {
     edit_done = faction_change(edited_heya);
     return edit_done ? ScreenAnswer::leave : ScreenAnswer::redraw;
   }
-  if (line_page_clicked(itimon_member_page, kMemberPageLast)) return ScreenAnswer::redraw;
+  if (line_page_clicked(itimon_member_page, itimon_member_page_last())) return ScreenAnswer::redraw;
   if (grid_arrows_or_slot(kHeyaGrid, itimon_list_page, itimon_list_pos) ||
       grid_keys(kHeyaGrid, itimon_list_page, itimon_list_pos)) {
     selected_itimon = grid_entry(itimon_list_page, itimon_list_pos);

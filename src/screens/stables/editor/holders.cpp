@@ -119,7 +119,9 @@ void new_holder_logged(std::int32_t row, int fail, int taken, int joined, int la
 bool chooser_draw(std::int32_t row, std::array<std::int32_t, 3>& positions) {
   if (retirerikisi_detail_show(positions[0], positions[1], positions[2]) == 0) return false;
   const unsigned black = colour_black();
-  DrawBox(187, 369, 637, 420, black, 1);
+  // The strip's help lines (to y 416) blacked out; the snapshot notice at
+  // (187,417), drawn when a snapshot is missing, stays whole.
+  DrawBox(187, 369, 637, 417, black, 1);
   DrawBox(3, 3, 637, 21, black, 1);
   DrawBox(3, 24, 182, 54, black, 1);
   const int top = button_table_b.top[0];

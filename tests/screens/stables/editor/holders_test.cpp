@@ -481,6 +481,28 @@ TEST_F(Holders, EventLogThatCannotBeOpened) {
   }
 }
 
+// The chooser's black strip over the detail screen's help lines ends above
+// the snapshot notice at (187,417), which stays whole.
+TEST_F(Holders, ChooserStripLeavesTheSnapshotNoticeWhole) {
+  archive_write();
+  chooser_back();
+  tosiyori_kabu_give_from_retired_list(20);
+  const DrawnText* notice = find_at(187, 417);
+  ASSERT_NE(notice, nullptr) << "no snapshot notice";
+  const std::string text = notice->text;
+  const auto lit = [] {
+    int n = 0;
+    for (int y = 417; y < 430; ++y) {
+      for (int x = 187; x < 637; ++x) n += t::pixel(x, y) != 0 ? 1 : 0;
+    }
+    return n;
+  };
+  const int shown = lit();
+  ClearDrawScreen();
+  DrawStringToHandle(187, 417, text.c_str(), GetColor(190, 190, 190), font_small);
+  EXPECT_EQ(shown, lit());
+}
+
 // ---- both languages -----------------------------------------------------------------------
 
 TEST_F(Holders, BothLanguagesFitOnEveryScreen) {
