@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/saved.h"
 #include "model/shell.h"
@@ -68,7 +69,7 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     ASSERT_TRUE(pictures_load());
     const std::string pattern = lang == 0 ? "data/tatiaipattern.dat" : "data/tatiaipattern_eng.dat";
 
-    // A table missing: its message, naming the file, and the old world whole.
+    // A table missing: its message, naming the file.
     std::filesystem::remove(folder / pattern);
     frames_keep("missing", lang);
     click(300, 82);  // confirm
@@ -77,6 +78,39 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     EXPECT_EQ(game_state, kGameStateQuit);
     EXPECT_NE(find_entry(6295), nullptr);
     ASSERT_TRUE(folder.copy_supplied(pattern));
+
+    // The data folders not emptied, as when the window goes while they are:
+    // their two notices. The window goes a few polls after the learning
+    // notice, tried from the first poll on until the clear is the step it
+    // cuts short.
+    for (int polls = 1; polls <= 8 && find_entry(4522) == nullptr; ++polls) {
+      sweep_restart_kit();
+      folder.write_file("data/csv/old.csv", "old");
+      t::add_present_hook([polls, armed = false](const std::uint32_t*) mutable {
+        if (armed || find_entry(1152) == nullptr) return;
+        armed = true;
+        t::set_window_gone_after_polls(polls);
+      });
+      click(300, 82);  // confirm
+      new_game_start();
+    }
+    EXPECT_NE(find_entry(4522), nullptr);
+    EXPECT_NE(find_entry(4523), nullptr);
+
+    // The files of the longest names not written: each its message.
+    for (const auto& [file, message] : {std::pair{"data/rekidai100_saitashourikisi.dat", 4542},
+                                        {"data/rekidai_yuushourikisi_tournament.dat", 4554},
+                                        {"data/rekidai_kantoushourikisi.dat", 4558},
+                                        {"data/rekidai_shukunshourikisi.dat", 4560}}) {
+      SCOPED_TRACE(file);
+      sweep_restart_kit();
+      t::fail_file_operation_at(file);
+      click(300, 82);  // confirm
+      click(10, 10);   // the message
+      new_game_start();
+      EXPECT_EQ(game_state, kGameStateQuit);
+      EXPECT_TRUE(message_pair_shown(message));
+    }
 
     sweep_restart_kit();
     frames_keep("founding", lang);
