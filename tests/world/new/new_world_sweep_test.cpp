@@ -86,6 +86,7 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     for (int polls = 1; polls <= 8 && find_entry(4522) == nullptr; ++polls) {
       sweep_restart_kit();
       folder.write_file("data/csv/old.csv", "old");
+      frames_keep("folders", lang);
       t::add_present_hook([polls, armed = false](const std::uint32_t*) mutable {
         if (armed || find_entry(1152) == nullptr) return;
         armed = true;
@@ -105,6 +106,7 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
       SCOPED_TRACE(file);
       sweep_restart_kit();
       t::fail_file_operation_at(file);
+      frames_keep(std::string("unwritten.") + std::to_string(message), lang);
       click(300, 82);  // confirm
       click(10, 10);   // the message
       new_game_start();
