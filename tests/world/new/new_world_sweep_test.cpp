@@ -2,8 +2,9 @@
 // layout check: the confirmation over the world with the longest data, every
 // notice while the world is built, each question of the founding the
 // language asks, the hometown picker at the longest hometown, the stable and
-// ring names at the longest a name entry takes, and the certificate; and a
-// missing table's message.
+// ring names at the longest a name entry takes, and the certificate; and the
+// pages of its failures: a missing table, the data folders not emptied, the
+// files with the longest paths not written.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -85,7 +86,7 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     // cuts short.
     for (int polls = 1; polls <= 8 && find_entry(4522) == nullptr; ++polls) {
       sweep_restart_kit();
-      folder.write_file("data/csv/old.csv", "old");
+      folder.write_file("data/csv/old.csv", "old");  // a file the clear looks at the window after
       frames_keep("folders", lang);
       t::add_present_hook([polls, armed = false](const std::uint32_t*) mutable {
         if (armed || find_entry(1152) == nullptr) return;
@@ -98,7 +99,7 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     EXPECT_NE(find_entry(4522), nullptr);
     EXPECT_NE(find_entry(4523), nullptr);
 
-    // The files of the longest names not written: each its message.
+    // The files with the longest paths not written: each its message.
     for (const auto& [file, message] : {std::pair{"data/rekidai100_saitashourikisi.dat", 4542},
                                         {"data/rekidai_yuushourikisi_tournament.dat", 4554},
                                         {"data/rekidai_kantoushourikisi.dat", 4558},
