@@ -6,13 +6,16 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/system_tab.h"
 #include "model/heya.h"
+#include "model/keiko_plan.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "persist/save_file.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/longest_world.h"
@@ -154,7 +157,6 @@ TEST_F(SystemTabSweep, TheSavesToTheirLastPage) {
   };
   sweep([&](std::uint8_t lang) {
     slot_names_longest(lang, folder);
-    day = 11;  // a day a running world is saved on (the sweeps' world stands on day 1)
     sweep_restart_kit();
     screen_id = ScreenId::system_tab;
     tap(menu(1));
@@ -177,6 +179,72 @@ TEST_F(SystemTabSweep, TheSavesToTheirLastPage) {
     run({menu(3), confirm}, 3338);
     EXPECT_EQ(game_state, kGameStateQuit);
     run({menu(3), confirm, Point{400, 300}}, 4689, true);
+  });
+}
+
+// The slot load to its last page: the slots a load refuses (no save, a save
+// of another format, no training table), and a slot laid out as a load finds
+// it (its save.dat, the working training table) loaded after a save in each
+// memory mode the run is not in, each with its notice, the first also with
+// the play-mode question (Japanese) and the training limit out of range;
+// then the closing notice.
+TEST_F(SystemTabSweep, TheSlotLoadToItsLastPage) {
+  struct Mode {
+    std::uint8_t saved_fusoku, saved_kakuchou, fusoku, kakuchou;
+    int notice;
+  };
+  const Mode modes[] = {
+      {1, 1, 1, 0, 1258}, {0, 1, 1, 0, 1260}, {0, 0, 1, 0, 1261},
+      {0, 1, 0, 0, 1262}, {1, 0, 0, 0, 1263}, {0, 0, 0, 1, 1268},
+  };
+  const Point confirm{300, 82};
+  const auto load = [&](int slot) {
+    sweep_restart_kit();
+    screen_id = ScreenId::system_tab;
+    tap(menu(2));
+    tap(250, 58 + 24 * slot);
+    tap(confirm);
+  };
+  sweep([&](std::uint8_t lang) {
+    slot_names_longest(lang, folder);
+    std::filesystem::remove(folder / "data/dat/training.dat");  // written by the walk of the language before
+    // Refused: slot 2 holds no save, slot 3 a save of another size, and
+    // slot 1 a save but the working folder no training table.
+    folder.write_file("save/save3/save.dat", "short");
+    ASSERT_EQ(save_file_write("save\\save1\\save.dat"), 0);
+    for (const auto& [slot, shown] : {std::pair{1, 4600}, {2, 1257}, {0, 4600}}) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot + 1);
+      load(slot);
+      tap_key(KEY_INPUT_SPACE);
+      system_tab_run();
+      EXPECT_NE(find_entry(shown), nullptr) << "entry " << shown;
+      EXPECT_EQ(screen_id, ScreenId::system_tab);
+    }
+    folder.write_file("data/dat/training.dat", std::string(kKeikoPlanBytes, '\0'));
+    for (const Mode& m : modes) {
+      SCOPED_TRACE(testing::Message() << "notice " << m.notice);
+      const bool questions = m.notice == modes[0].notice;
+      game_mode[kGameModePlayMode] = questions ? 0 : 1;
+      game_mode[kGameModeOwnKeikoLimit] = questions ? 0 : 400;
+      memoryfusokuflag = m.saved_fusoku;
+      memorykakuchouflag = m.saved_kakuchou;
+      ASSERT_EQ(save_file_write("save\\save1\\save.dat"), 0);
+      memoryfusokuflag = m.fusoku;
+      memorykakuchouflag = m.kakuchou;
+      load(0);
+      tap_key(KEY_INPUT_SPACE);  // the memory notice
+      const bool asked = questions && lang == 0;  // English asks neither
+      if (asked) tap(250, 457);                   // the player trains his stable ...
+      if (asked) type_number("400");              // ... up to this limit, asked while out of range
+      tap_key(KEY_INPUT_SPACE);                   // the closing notice
+      system_tab_run();
+      EXPECT_NE(find_entry(m.notice), nullptr) << "entry " << m.notice;
+      EXPECT_NE(find_entry(4649), nullptr);
+      EXPECT_EQ(screen_id, ScreenId::season);
+      if (asked) {
+        EXPECT_EQ(game_mode[kGameModeOwnKeikoLimit], 400);
+      }
+    }
   });
 }
 

@@ -13,6 +13,10 @@ namespace testing_support {
 
 bool new_world_inputs_load() {
   langmode = 1;
+  return new_world_tables_load();
+}
+
+bool new_world_tables_load() {
   if (ui_text_load() != 0 || sikona_eng_load() != 0) return false;
   ui_text_tables_copy();
   if (settings_files_load() != 0) return false;

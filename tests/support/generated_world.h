@@ -9,8 +9,10 @@
 
 namespace testing_support {
 
-// The text table, the English ring names, the settings, the name tables and
-// the situation index. False when one of them fails.
+// The text table of `langmode` loaded, the English ring names, the settings,
+// the name tables and the situation index; false when one of them fails.
+bool new_world_tables_load();
+// langmode English, then new_world_tables_load.
 bool new_world_inputs_load();
 // Queues the player's answers to a new world: confirm, read the explanation,
 // keep the offers, type the stable's and the first wrestler's names, close

@@ -121,7 +121,7 @@ void plain_world_lay() {
   own_heya = 0;
   year = 20;
   month = 3;
-  day = 1;
+  day = 11;
   basho_count = 114;
   rikisi_serial_next = 1000 + kRikisiCount;
   heya_serial_next = kHeyaCount;

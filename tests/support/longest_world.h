@@ -21,8 +21,9 @@
 // maegashira 1 to 17 in the top division, the lower divisions numbered from
 // 1), an elder master for each stable (the first 15 holding the posts 0 to
 // 14, the next 13 judges) and six more elders without a stable,
-// six factions, in year 20, month 3. Every list derived from the records is
-// rebuilt at the end (derived_lists_rebuild). The supplied data folder is
+// six factions, on day 11 of month 3 of year 20 (a tournament's first day,
+// a day a running world is saved on). Every list derived from the records
+// is rebuilt at the end (derived_lists_rebuild). The supplied data folder is
 // copied into `folder` for the hometown and rank-name tables; `langmode`
 // is set to `lang`.
 //
