@@ -317,13 +317,19 @@ TEST_F(RecordsSweep, TheTournamentsRecordScreens) {
     heya_table[9].points = 2'100'000'000;   // over the ceiling
     heya_table[10].points = -2'000'000'000;  // rescued
     for (int i = 0; i < 7; ++i) press(KEY_INPUT_RETURN);
+    // Each screen's picture is kept as it is presented.
+    std::string screens = "accounts";
+    int shown = 0;
+    plat::test::add_present_hook([&](const std::uint32_t*) { keep(screens + "." + std::to_string(shown++)); });
     ASSERT_TRUE(heya_accounts_settle());
-    keep("accounts");
+    EXPECT_GE(shown, 6);
 
     folder.write_file("data/temp_saitashourikisi.dat", "");
     std::filesystem::remove(folder / "data/rekidai100_saitashourikisi.dat");  // begun again, and told
     press(KEY_INPUT_RETURN);
     press(KEY_INPUT_RETURN);
+    screens = "year_end";
+    shown = 0;
     nenkansaitashouhyoji();
     EXPECT_EQ(game_state, kGameStateRunning);
     ASSERT_FALSE(frames.empty());
