@@ -22,6 +22,7 @@
 #include "model/text_field.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "records/bashokousin.h"
 #include "records/heya_accounts.h"
 #include "records/kiroku_tab.h"
 #include "records/nenkan_saitashou.h"
@@ -334,6 +335,20 @@ TEST_F(RecordsSweep, TheTournamentsRecordScreens) {
     EXPECT_EQ(game_state, kGameStateRunning);
     ASSERT_FALSE(frames.empty());
     columns_apart(frames);
+
+    // The tournament's records written, with the per-wrestler result file
+    // one that cannot be opened: the progress line, then the failure naming
+    // the file, and the game ends.
+    std::filesystem::create_directories(folder / "data/dat/r_rikisibetu.dat");
+    screens = "archives";
+    shown = 0;
+    press(KEY_INPUT_RETURN);
+    bashokousin();
+    EXPECT_EQ(game_state, kGameStateQuit);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(std::any_of(frames.back().begin(), frames.back().end(), [](const DrawnText& d) {
+      return d.text.find("data/dat/r_rikisibetu.dat") != std::string::npos;
+    }));
   });
 }
 
