@@ -20,6 +20,7 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "records/bashokousin.h"
@@ -30,6 +31,7 @@
 #include "records/tosiyori_history.h"
 #include "schedule/banduke_next.h"
 #include "support/longest_world.h"
+#include "ui/frame.h"
 #include "ui/present.h"
 
 namespace {
@@ -249,7 +251,8 @@ TEST_F(RecordsSweep, TheRecordsTabInEveryCategoryToItsLastPage) {
 // Both elder-name history browsers. Live: each view, the list to its last
 // page. Past: the tournament before, whose snapshot is on file, in each view
 // and on the list's second page; the one before it, which the archive lacks;
-// year 1's, chosen, in a file that is not there.
+// year 1's, chosen, in a file that is not there. A line's post editor, and
+// the notice shown without a world.
 TEST_F(RecordsSweep, TheElderHistoryBrowsersInEveryViewLiveAndPast) {
   sweep([&](std::uint8_t lang) {
     const auto keep = keeper(lang);
@@ -286,8 +289,25 @@ TEST_F(RecordsSweep, TheElderHistoryBrowsersInEveryViewLiveAndPast) {
       typed("1");
       click(40, 18);
       directors ? tosiyori_history_browse_b() : tosiyori_history_browse();
+      // A right click on the first line: its post editor, left at once.
+      plat::test::queue_click(300, 65, MOUSE_INPUT_RIGHT);
+      click(10, 55);
+      click(40, 18);
+      const std::size_t before = frames.size();
+      directors ? tosiyori_history_browse_b() : tosiyori_history_browse();
+      keep(which + ".post_edit");
+      const auto editor_shown = [](const Frame& f) { return frame_has(f, ui(9131), button_table_a.left[30], button_table_a.top[30]); };
+      EXPECT_TRUE(std::any_of(frames.begin() + static_cast<std::ptrdiff_t>(before), frames.end(), editor_shown));
     }
     columns_apart(frames);
+    // Without a world: the notice, then the system tab.
+    game_state = kGameStateNoWorld;
+    for (const bool directors : {true, false}) {
+      press(KEY_INPUT_RETURN);
+      directors ? tosiyori_history_browse_b() : tosiyori_history_browse();
+      EXPECT_EQ(screen_id, ScreenId::system_tab);
+    }
+    game_state = kGameStateRunning;
     EXPECT_EQ(game_state, kGameStateRunning);
   });
 }
