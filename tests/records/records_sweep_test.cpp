@@ -2,8 +2,10 @@
 // data under the layout check, with every record file full of the longest
 // rows a world can leave there: the records tab in every category to its last
 // page, both elder-name history browsers in every view, live and past, to
-// their last page, and the screens the tournament's record keeping shows (the
-// stables' accounts with every notice, the year's most wins).
+// their last page, the screens the tournament's record keeping shows (the
+// stables' accounts with every notice, the year's most wins, the archives'
+// progress line and failure) and every message of the records. Besides the
+// layout check, two texts of one line must stand apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +87,20 @@ class RecordsSweep : public ScreenTest {
     for (char& c : rel) c = c == '\\' ? '/' : c;
     folder.write_file(rel, rows_bytes(fields, bytes, rows));
   }
+  // `n` rows of a record file, each of year 999 with the i-th ring and
+  // stable names, the rest as `fill(row, i)` sets it.
+  template <class R, class Fill>
+  static std::vector<R> rows_made(std::int32_t n, std::uint8_t lang, Fill fill) {
+    std::vector<R> rows(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      R& e = rows[i];
+      e.year = kYear;
+      text_field_set(e.sikona, ring_name(lang, i));
+      text_field_set(e.heya_name, stable_name(lang, i));
+      fill(e, i);
+    }
+    return rows;
+  }
   // Every record file as full as the world's counters say, each row at its
   // longest: ring and stable names of ten bytes, three-digit years, every
   // tournament and rank class in turn, six-digit record values.
@@ -97,18 +113,14 @@ class RecordsSweep : public ScreenTest {
     const auto month_of = [](std::size_t i) { return static_cast<std::int32_t>(1 + 2 * (i % 6)); };
     const auto rank_of = [](std::size_t i) { return static_cast<std::int8_t>(i % 5); };  // the top division's
 
+    // The champions, then the three prizes with a prize not awarded now and then.
     for (const bool prize : {false, true}) {
-      std::vector<RekidaiPrizeEntry> rows(static_cast<std::size_t>(kTournaments));
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        RekidaiPrizeEntry& e = rows[i];
-        e.year = kYear;
+      const auto rows = rows_made<RekidaiPrizeEntry>(kTournaments, lang, [&](RekidaiPrizeEntry& e, std::size_t i) {
         e.month = month_of(i);
         e.wins = prize && i % 7 == 3 ? -1 : static_cast<std::int32_t>(15 - i % 8);
         e.losses = 15 - e.wins;
         e.banduke_nameid = rank_of(i);
-        text_field_set(e.sikona, ring_name(lang, i));
-        text_field_set(e.heya_name, stable_name(lang, i));
-      }
+      });
       if (!prize) {
         file_put(paths.rekidai_yuushourikisi_dat, rekidai_prize_entry_fields(), kRekidaiPrizeEntryBytes, rows);
         continue;
@@ -117,63 +129,33 @@ class RecordsSweep : public ScreenTest {
                             paths.rekidai_ginoushourikisi_dat})
         file_put(p, rekidai_prize_entry_fields(), kRekidaiPrizeEntryBytes, rows);
     }
-
-    std::vector<RekidaiYokodunaEntry> yokoduna(static_cast<std::size_t>(yokoduna_number));
-    for (std::size_t i = 0; i < yokoduna.size(); ++i) {
-      RekidaiYokodunaEntry& e = yokoduna[i];
-      e.year = kYear;
-      e.month = month_of(i);
-      e.ordinal = static_cast<std::int32_t>(i + 1);
-      e.hometown_no = rikisi_table[0].hometown_no;  // the longest row
-      text_field_set(e.sikona, ring_name(lang, i));
-      text_field_set(e.heya_name, stable_name(lang, i));
-    }
-    file_put(paths.rekidai_yokoduna_dat, rekidai_yokoduna_fields(), kRekidaiYokodunaEntryBytes, yokoduna);
-
-    std::vector<RekidaiTournamentEntry> tournament(static_cast<std::size_t>(tournament_count));
-    for (std::size_t i = 0; i < tournament.size(); ++i) {
-      RekidaiTournamentEntry& e = tournament[i];
-      e.year = kYear;
-      e.banduke_nameid = rank_of(i);
-      text_field_set(e.sikona, ring_name(lang, i));
-      text_field_set(e.heya_name, stable_name(lang, i));
-    }
+    file_put(paths.rekidai_yokoduna_dat, rekidai_yokoduna_fields(), kRekidaiYokodunaEntryBytes,
+             rows_made<RekidaiYokodunaEntry>(yokoduna_number, lang, [&](RekidaiYokodunaEntry& e, std::size_t i) {
+               e.month = month_of(i);
+               e.ordinal = static_cast<std::int32_t>(i + 1);
+               e.hometown_no = rikisi_table[0].hometown_no;  // the longest row
+             }));
     file_put(paths.rekidai_yuushourikisi_tournament_dat, rekidai_tournament_entry_fields(), kTournamentRecordBytes,
-             tournament);
-
-    std::vector<RekidaiSaitashouEntry> yearly(static_cast<std::size_t>(kYear - 1));
-    for (std::size_t i = 0; i < yearly.size(); ++i) {
-      RekidaiSaitashouEntry& e = yearly[i];
-      e.year = kYear;
-      e.wins = kYearWins;
-      e.age = kAge;
-      e.shared = static_cast<std::uint8_t>(i % 2);
-      text_field_set(e.sikona, ring_name(lang, i));
-      text_field_set(e.heya_name, stable_name(lang, i));
-    }
-    file_put(paths.rekidai_saitashourikisi_dat, rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes, yearly);
-
+             rows_made<RekidaiTournamentEntry>(tournament_count, lang, [&](RekidaiTournamentEntry& e, std::size_t i) {
+               e.banduke_nameid = rank_of(i);
+             }));
+    file_put(paths.rekidai_saitashourikisi_dat, rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes,
+             rows_made<RekidaiSaitashouEntry>(kYear - 1, lang, [](RekidaiSaitashouEntry& e, std::size_t i) {
+               e.wins = kYearWins;
+               e.age = kAge;
+               e.shared = static_cast<std::uint8_t>(i % 2);
+             }));
     // The top tables: a hundred places, ranks up to 100 (pairs tie).
-    std::vector<SaitashouTopEntry> top(kSaitashouEntries);
-    for (std::size_t i = 0; i < top.size(); ++i) {
-      SaitashouTopEntry& e = top[i];
-      e.year = kYear;
-      e.wins = kYearWins - static_cast<std::int32_t>(i / 2 % 20);
-      e.age = kAge;
-      e.rikisiID = static_cast<std::int32_t>(i);
-      text_field_set(e.sikona, ring_name(lang, i));
-      text_field_set(e.heya_name, stable_name(lang, i));
-    }
-    file_put(paths.rekidai100_saitashourikisi_dat, saitashou_top_entry_fields(), kSaitashouTopEntryBytes, top);
-    std::vector<KirokuEntry> kiroku(kKirokuEntries);
-    for (std::size_t i = 0; i < kiroku.size(); ++i) {
-      KirokuEntry& e = kiroku[i];
+    file_put(paths.rekidai100_saitashourikisi_dat, saitashou_top_entry_fields(), kSaitashouTopEntryBytes,
+             rows_made<SaitashouTopEntry>(kSaitashouEntries, lang, [](SaitashouTopEntry& e, std::size_t i) {
+               e.wins = kYearWins - static_cast<std::int32_t>(i / 2 % 20);
+               e.age = kAge;
+               e.rikisiID = static_cast<std::int32_t>(i);
+             }));
+    const auto kiroku = rows_made<KirokuEntry>(kKirokuEntries, lang, [](KirokuEntry& e, std::size_t i) {
       e.value = kSixDigits - static_cast<std::int32_t>(i / 2);
-      e.year = kYear;
       e.month = kMonth;
-      text_field_set(e.sikona, ring_name(lang, i));
-      text_field_set(e.heya_name, stable_name(lang, i));
-    }
+    });
     for (const char* f : kKirokuFiles)
       folder.write_file(std::string("data/") + f, rows_bytes(kiroku_entry_fields(), kKirokuEntryBytes, kiroku));
 
