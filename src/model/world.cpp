@@ -4,6 +4,8 @@
 
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
+#include "model/ui_text.h"
 #include "model/zero_fill.h"
 
 std::int32_t year = 0;
@@ -167,6 +169,19 @@ std::int32_t heya_listed_count(std::int32_t heya) {
 const char* rank_class_name(std::int32_t c) {
   return c >= 0 && c < static_cast<std::int32_t>(banduke_name.size()) ? banduke_name[static_cast<std::size_t>(c)].data()
                                                                        : "";
+}
+
+std::array<char, 5> rank_class_label(std::int32_t c) {
+  constexpr int kJonidanLabelEntry = 6394;
+  constexpr std::size_t kLabelBytes = 2;
+  std::array<char, 5> label{};
+  if (c == banduke_class::jonidan) {
+    text_field_set(label, text_field_view(ui(kJonidanLabelEntry), kUiTextBytes), kLabelBytes);
+  } else if (c >= 0 && c < static_cast<std::int32_t>(banduke_name.size())) {
+    const auto& name = banduke_name[static_cast<std::size_t>(c)];
+    text_field_set(label, text_field_view(name.data(), name.size()), kLabelBytes);
+  }
+  return label;
 }
 
 const char* hometown_row_name(std::int32_t row) {

@@ -14,6 +14,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "records/record_io.h"
@@ -270,6 +271,18 @@ void line(int x, int y, int entry, const Args&... args) {
   DrawFormatString(x, y, colour_text(), ui(entry), args...);
 }
 
+// The name column of the prize and champions-tournament lists at x 350: the
+// rank and ring name, the rank's short label where its name would run into
+// the record column at x 486.
+constexpr int kNameX = 350, kRecordX = 486;
+constexpr int kColumnGap = 4;
+void name_draw(int y, int entry, std::int8_t rank, const char* sikona) {
+  const std::string text = rank_class_text_fitted(rank, kNameX, kRecordX - kColumnGap, -1, [&](const char* r) {
+    return format_checked(ui(entry), {FormatArg(r), FormatArg(sikona)});
+  });
+  DrawString(kNameX, y, text.c_str(), colour_text());
+}
+
 // The page line, the page button and, past one page, the hint.
 void paging_draw(const Category& c, bool any_row) {
   if (any_row) {
@@ -286,12 +299,12 @@ void prize_draw(const Category& c) {
     const std::int32_t wins = e.wins;
     if (c.no_winner != 0 && wins == -1) {
       line(187, y, c.no_winner, static_cast<std::int32_t>(e.year), basho_name_of_month(e.month));
-      text(350, y, c.no_winner + 1);
+      text(kNameX, y, c.no_winner + 1);
       continue;
     }
     line(187, y, c.row, static_cast<std::int32_t>(e.year), basho_name_of_month(e.month));
-    line(350, y, c.row + 1, rank_class_name(e.banduke_nameid), e.sikona.data());
-    line(486, y, c.row + 2, wins, static_cast<std::int32_t>(e.losses), e.heya_name.data());
+    name_draw(y, c.row + 1, e.banduke_nameid, e.sikona.data());
+    line(kRecordX, y, c.row + 2, wins, static_cast<std::int32_t>(e.losses), e.heya_name.data());
   }
   paging_draw(c, !body.prize.empty());
 }
@@ -301,8 +314,8 @@ void tournament_draw(const Category& c) {
     const RekidaiTournamentEntry& e = body.tournament[i];
     const int y = 56 + 16 * static_cast<int>(i);
     line(187, y, c.row, static_cast<std::int32_t>(e.year));
-    line(350, y, c.row + 1, rank_class_name(e.banduke_nameid), e.sikona.data());
-    line(486, y, c.row + 2, e.heya_name.data());
+    name_draw(y, c.row + 1, e.banduke_nameid, e.sikona.data());
+    line(kRecordX, y, c.row + 2, e.heya_name.data());
   }
   paging_draw(c, !body.tournament.empty());
 }

@@ -12,7 +12,6 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
-#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -23,18 +22,7 @@ namespace {
 
 constexpr int kHistPageRows = 18;      // tournaments on one history page
 constexpr std::int8_t kNoBasho = -1;   // hist_touzai of an empty history entry (0xFF)
-constexpr int kBandukeLabelBytes = 2;
 constexpr int kHometownLabelBytes = 6;
-constexpr int kJonidanLabelEntry = 6394;  // jonidan's own short label
-
-
-
-// Copies at most `max` bytes of NUL-terminated `src` into `dst`, cut on a
-// character boundary, and terminates it.
-template <std::size_t W>
-void label_copy(std::array<char, W>& dst, const char* src, std::size_t src_bytes, std::size_t max) {
-  text_field_set(dst, text_field_view(src, src_bytes), max);
-}
 
 // Calls f(slot) for every slot in ranking order (positions holding a valid slot).
 template <class F>
@@ -214,18 +202,7 @@ void derived_lists_rebuild(bool stop_music) {
   }
 
   // Short rank and hometown labels.
-  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
-    const RikisiRecord& r = rikisi_table[s];
-    const int rank = r.banduke_nameid;
-    if (rank == banduke_class::jonidan) {
-      label_copy(banduke_label[s], ui(kJonidanLabelEntry), kUiTextBytes, kBandukeLabelBytes);
-    } else if (rank >= 0 && rank < static_cast<int>(banduke_name.size())) {
-      label_copy(banduke_label[s], banduke_name[static_cast<std::size_t>(rank)].data(), banduke_name[0].size(),
-                 kBandukeLabelBytes);
-    } else {
-      banduke_label[s].fill('\0');
-    }
-  }
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) banduke_label[s] = rank_class_label(rikisi_table[s].banduke_nameid);
   hometown_labels_rebuild();
 
   // Ranking order.

@@ -32,14 +32,6 @@ namespace {
 
 using namespace testing_support;
 
-template <class R>
-std::string rows_bytes(std::span<const FieldDesc> fields, std::size_t bytes, const std::vector<R>& rows) {
-  std::string out(bytes * rows.size(), '\0');
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    fields_write(fields, &rows[i], reinterpret_cast<std::uint8_t*>(out.data() + i * bytes));
-  return out;
-}
-
 RekidaiPrizeEntry prize(std::int32_t y, std::int32_t m, std::int32_t wins, const char* name, std::int8_t rank = 0) {
   RekidaiPrizeEntry e{};
   e.year = y;
@@ -70,13 +62,6 @@ SaitashouTopEntry top(std::int32_t y, std::int32_t wins, const char* name) {
   text_field_set(e.sikona, name);
   text_field_set(e.heya_name, "Heya");
   return e;
-}
-
-// A typed number, then time for the entry's release wait to end before the
-// next input, as a player's hands take.
-void typed(const std::string& number) {
-  type(number);
-  plat::test::queue_wait(300);
 }
 
 template <class... Args>

@@ -74,24 +74,8 @@ class History : public RecordsScreenTest {
   // Writes record t of the archive: the live tables with the stored date,
   // `date_shift` months off when asked for.
   void write_snapshot(std::int64_t t, int date_shift = 0, std::size_t cut = kTosiyoriSnapshotBytes) {
-    TosiyoriSnapshot snap{};
     const auto [y, m] = date_of(t);
-    snap.year = y;
-    snap.month = m + date_shift;
-    snap.tosiyori = tosiyori_table;
-    snap.itimon = itimon_table;
-    snap.heya_name = heya_name;
-    std::vector<std::uint8_t> bytes(kTosiyoriSnapshotBytes);
-    fields_write(tosiyori_snapshot_fields(), &snap, bytes.data());
-    const SnapshotPlace p = tosiyori_snapshot_place(y, m);
-    std::string path = tosiyori_snapshot_path(p.file);
-    for (char& c : path) c = c == '\\' ? '/' : c;
-    const std::filesystem::path full = folder / path;
-    std::filesystem::create_directories(full.parent_path());
-    if (!std::filesystem::exists(full)) std::ofstream(full, std::ios::binary).close();
-    std::fstream f(full, std::ios::binary | std::ios::in | std::ios::out);
-    f.seekp(p.offset);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(cut));
+    tosiyori_snapshot_put(folder, y, m, date_shift, cut);
   }
   // Runs a browser on the queued input, keeping its frames.
   void run(bool directors) {
