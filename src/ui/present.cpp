@@ -107,9 +107,14 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
 std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
                              const std::function<std::string(const char* rank)>& make) {
   const std::size_t s = static_cast<std::size_t>(slot);
-  std::string text = make(rank_class_name(rikisi_table[s].banduke_nameid));
+  return rank_text_fitted(rank_class_name(rikisi_table[s].banduke_nameid), banduke_label[s].data(), x, right, font, make);
+}
+
+std::string rank_text_fitted(const char* name, const char* short_label, int x, int right, int font,
+                             const std::function<std::string(const char* rank)>& make) {
+  std::string text = make(name);
   const int width = font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
-  return x + width > right ? make(banduke_label[s].data()) : text;
+  return x + width > right ? make(short_label) : text;
 }
 
 void message_pair_quit(int first) {

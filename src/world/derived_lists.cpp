@@ -12,9 +12,7 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
-#include "model/ui_text.h"
 #include "model/world.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "world/growth.h"
 #include "world/name_defaults.h"
@@ -23,18 +21,13 @@ namespace {
 
 constexpr int kHistPageRows = 18;      // tournaments on one history page
 constexpr std::int8_t kNoBasho = -1;   // hist_touzai of an empty history entry (0xFF)
-constexpr int kBandukeLabelBytes = 2;
 constexpr int kHometownLabelBytes = 6;
-constexpr int kJonidanLabelEntry = 6394;  // jonidan's own short label
-
-
-
-// Copies at most `max` bytes of NUL-terminated `src` into `dst`, cut on a
-// character boundary, and terminates it.
-template <std::size_t W>
-void label_copy(std::array<char, W>& dst, const char* src, std::size_t src_bytes, std::size_t max) {
-  text_field_set(dst, text_field_view(src, src_bytes), max);
-}
+// The short rank labels in English: the banzuke's abbreviations, one for
+// each class; and jonidan's in Japanese (序, the first character of its name,
+// is jonokuchi's).
+constexpr std::array<const char*, 10> kEnglishRankLabels = {"Y", "O", "S", "K", "M", "J", "Ms", "Sd", "Jd", "Jk"};
+constexpr const char* kJonidanLabel = "\x93\xf1";  // 二
+constexpr std::size_t kRankLabelBytes = 2;
 
 // Calls f(slot) for every slot in ranking order (positions holding a valid slot).
 template <class F>
@@ -114,6 +107,19 @@ void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
     }
   }
   text_field_set(label, town, kHometownLabelBytes);
+}
+
+void banduke_label_set(std::array<char, 5>& label, std::int32_t rank_class) {
+  if (rank_class < 0 || rank_class >= static_cast<std::int32_t>(banduke_name.size())) {
+    label.fill('\0');
+  } else if (langmode != 0) {
+    text_field_set(label, kEnglishRankLabels[static_cast<std::size_t>(rank_class)]);
+  } else if (rank_class == banduke_class::jonidan) {
+    text_field_set(label, kJonidanLabel);
+  } else {
+    const auto& name = banduke_name[static_cast<std::size_t>(rank_class)];
+    text_field_set(label, text_field_view(name.data(), name.size()), kRankLabelBytes);
+  }
 }
 
 void hometown_labels_rebuild() {
@@ -214,18 +220,7 @@ void derived_lists_rebuild(bool stop_music) {
   }
 
   // Short rank and hometown labels.
-  for (std::size_t s = 0; s < rikisi_table.size(); ++s) {
-    const RikisiRecord& r = rikisi_table[s];
-    const int rank = r.banduke_nameid;
-    if (rank == banduke_class::jonidan) {
-      label_copy(banduke_label[s], ui(kJonidanLabelEntry), kUiTextBytes, kBandukeLabelBytes);
-    } else if (rank >= 0 && rank < static_cast<int>(banduke_name.size())) {
-      label_copy(banduke_label[s], banduke_name[static_cast<std::size_t>(rank)].data(), banduke_name[0].size(),
-                 kBandukeLabelBytes);
-    } else {
-      banduke_label[s].fill('\0');
-    }
-  }
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s) banduke_label_set(banduke_label[s], rikisi_table[s].banduke_nameid);
   hometown_labels_rebuild();
 
   // Ranking order.

@@ -37,6 +37,12 @@ void aite_lists_rebuild();
 // bytes of the row's name cut on a character boundary; empty for a row out of
 // range.
 void hometown_label_set(std::array<char, 7>& label, std::int32_t row);
+// `label` for rank class `rank_class` (0-9) in the interface's language
+// (langmode), the short form a rank takes where its name does not fit: in
+// Japanese the first character of its rank name, 二 for jonidan (序 is
+// jonokuchi's); in English Y, O, S, K, M, J, Ms, Sd, Jd, Jk. Every class reads
+// apart from the others. Empty for a class out of range.
+void banduke_label_set(std::array<char, 5>& label, std::int32_t rank_class);
 // hometown_label of every slot, by hometown_label_set.
 void hometown_labels_rebuild();
 // The 37 current abilities of slot `rikisi` into his nouryoku_prev row (CSV
