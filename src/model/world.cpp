@@ -5,7 +5,6 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
-#include "model/ui_text.h"
 #include "model/zero_fill.h"
 
 std::int32_t year = 0;
@@ -172,15 +171,17 @@ const char* rank_class_name(std::int32_t c) {
 }
 
 std::array<char, 5> rank_class_label(std::int32_t c) {
-  constexpr int kJonidanLabelEntry = 6394;
+  // In English the banzuke's abbreviations; in Japanese the first character
+  // of the rank name, but jonidan's own (序 is jonokuchi's).
+  constexpr std::array<const char*, 10> kEnglish = {"Y", "O", "S", "K", "M", "J", "Ms", "Sd", "Jd", "Jk"};
+  constexpr const char* kJonidan = "\x93\xf1";  // 二
   constexpr std::size_t kLabelBytes = 2;
   std::array<char, 5> label{};
-  if (c == banduke_class::jonidan) {
-    text_field_set(label, text_field_view(ui(kJonidanLabelEntry), kUiTextBytes), kLabelBytes);
-  } else if (c >= 0 && c < static_cast<std::int32_t>(banduke_name.size())) {
-    const auto& name = banduke_name[static_cast<std::size_t>(c)];
-    text_field_set(label, text_field_view(name.data(), name.size()), kLabelBytes);
-  }
+  if (c < 0 || c >= static_cast<std::int32_t>(banduke_name.size())) return label;
+  const std::size_t k = static_cast<std::size_t>(c);
+  if (langmode != 0) text_field_set(label, kEnglish[k]);
+  else if (c == banduke_class::jonidan) text_field_set(label, kJonidan);
+  else text_field_set(label, text_field_view(banduke_name[k].data(), banduke_name[k].size()), kLabelBytes);
   return label;
 }
 

@@ -147,9 +147,11 @@ std::int32_t heya_listed_count(std::int32_t heya);
 // (hometown_table); "" for one out of range.
 const char* rank_class_name(std::int32_t c);
 const char* hometown_row_name(std::int32_t row);
-// The short rank label of class `c`, as banduke_label holds it for each
-// slot: jonidan's own label (text entry 6394), any other class the first
-// character of its name (its first two bytes); empty for a class out of range.
+// The short rank label of class `c` (0-9) in the interface's language
+// (langmode), as banduke_label holds it for each slot and where a rank name
+// does not fit: in Japanese the first character of its rank name, 二 for
+// jonidan (序 is jonokuchi's); in English Y, O, S, K, M, J, Ms, Sd, Jd, Jk.
+// Every class reads apart from the others. Empty for a class out of range.
 std::array<char, 5> rank_class_label(std::int32_t c);
 // The name of the tournament held in month `m` (basho_name_table row m / 2,
 // so 1, 3, ... 11 name the six); "" for a month outside 1..11.

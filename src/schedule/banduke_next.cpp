@@ -15,7 +15,6 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "schedule/archive.h"
@@ -335,8 +334,6 @@ bool banduke_top_place(BandukeWork& w) {
 
 namespace {
 
-constexpr std::array<const char*, 10> kEnglishLabels = {"SS", "S1", "S2", "S3", "A ", "B ", "C ", "D ", "E ", "F "};
-
 // The best-rank notice's two lines by the new best class, for y 385 and 401;
 // the one naming the stable is drawn only when play_mode is not 2 (the
 // second for a yokoduna, the first for the others).
@@ -393,19 +390,7 @@ bool best_rank_notice(int top, int c) {
 
 }  // namespace
 
-void banduke_label_write(int slot) {
-  auto& label = banduke_label[at(slot)];
-  label.fill('\0');
-  const int c = rec(slot).banduke_nameid;
-  if (c < 0 || c > 9) return;
-  if (langmode != 0) {
-    std::memcpy(label.data(), kEnglishLabels[at(c)], 2);
-    return;
-  }
-  static const std::string jonidan = plat::cp932_from_utf8("二");
-  const char* src = c == banduke_class::jonidan ? jonidan.c_str() : banduke_name[at(c)].data();
-  std::memcpy(label.data(), src, std::min<std::size_t>(2, std::strlen(src)));
-}
+void banduke_label_write(int slot) { banduke_label[at(slot)] = rank_class_label(rec(slot).banduke_nameid); }
 
 void basho_day_marks_clear() {
   for (int s = 0; s < kRikisiCount; ++s) {

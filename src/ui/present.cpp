@@ -104,25 +104,22 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
   SetFontSize(size);
 }
 
-namespace {
-// The text made from `rank`, or from `label` where that would reach past `right`.
-std::string rank_or_label(const char* rank, const char* label, int x, int right, int font,
-                          const std::function<std::string(const char* rank)>& make) {
-  std::string text = make(rank);
+std::string rank_text_fitted(const char* name, const char* short_label, int x, int right, int font,
+                             const std::function<std::string(const char* rank)>& make) {
+  std::string text = make(name);
   const int width = font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
-  return x + width > right ? make(label) : text;
+  return x + width > right ? make(short_label) : text;
 }
-}  // namespace
 
 std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
                              const std::function<std::string(const char* rank)>& make) {
   const std::size_t s = static_cast<std::size_t>(slot);
-  return rank_or_label(rank_class_name(rikisi_table[s].banduke_nameid), banduke_label[s].data(), x, right, font, make);
+  return rank_text_fitted(rank_class_name(rikisi_table[s].banduke_nameid), banduke_label[s].data(), x, right, font, make);
 }
 
 std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, int font,
                                    const std::function<std::string(const char* rank)>& make) {
-  return rank_or_label(rank_class_name(rank_class), rank_class_label(rank_class).data(), x, right, font, make);
+  return rank_text_fitted(rank_class_name(rank_class), rank_class_label(rank_class).data(), x, right, font, make);
 }
 
 void message_pair_quit(int first) {

@@ -38,6 +38,9 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
 // handle `font` (-1: the present font size).
 std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
                              const std::function<std::string(const char* rank)>& make);
+// The same for a rank given by its name and its short label.
+std::string rank_text_fitted(const char* name, const char* short_label, int x, int right, int font,
+                             const std::function<std::string(const char* rank)>& make);
 // The same for a rank class without a wrestler (a record file's row): the
 // class name, or its short label (rank_class_label).
 std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, int font,

@@ -13,7 +13,6 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "world/growth.h"
 #include "world/name_defaults.h"

@@ -16,6 +16,7 @@
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -542,23 +543,24 @@ TEST_F(NextList, TsukedashiChoiceGrowthAndPlace) {
 
 // ---- labels ----------------------------------------------------------------------------------
 
-TEST_F(NextList, LabelsInBothLanguages) {
+// The step writes each wrestler the short label of his class that the
+// derived lists give him (they disagreed in English: "SS" against "Yo").
+TEST_F(NextList, LabelsAreTheDerivedListsOnesInBothLanguages) {
   list_make({1, 1, 2, 2});
-  for (int c = 0; c < 10; ++c) {
-    const std::string name = plat::cp932_from_utf8("横綱");
-    banduke_name[c].fill('\0');
-    name.copy(banduke_name[c].data(), name.size());
+  const std::string name = plat::cp932_from_utf8("横綱");
+  for (auto& n : banduke_name) text_field_set(n, name);
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    langmode = lang;
+    for (const int s : {slot_at(0), slot_at(100), slot_at(400)}) {
+      banduke_label_write(s);
+      EXPECT_STREQ(banduke_label[static_cast<std::size_t>(s)].data(),
+                   rank_class_label(rikisi_table[static_cast<std::size_t>(s)].banduke_nameid).data())
+          << "language " << int{lang};
+    }
   }
-  const int jonidan = slot_at(400), yokoduna = slot_at(0), makusita = slot_at(100);
   langmode = 1;
-  for (int s : {jonidan, yokoduna, makusita}) banduke_label_write(s);
-  EXPECT_STREQ(banduke_label[jonidan].data(), "E ");
-  EXPECT_STREQ(banduke_label[yokoduna].data(), "SS");
-  EXPECT_STREQ(banduke_label[makusita].data(), "C ");
-  langmode = 0;
-  for (int s : {jonidan, yokoduna}) banduke_label_write(s);
-  EXPECT_EQ(std::string(banduke_label[jonidan].data()), plat::cp932_from_utf8("二"));
-  EXPECT_EQ(std::string(banduke_label[yokoduna].data()), plat::cp932_from_utf8("横"));
+  banduke_label_write(slot_at(400));
+  EXPECT_STREQ(banduke_label[static_cast<std::size_t>(slot_at(400))].data(), "Jd");
 }
 
 // ---- the end of the step --------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 
 // A test program built with SORELUND_LAYOUT_CHECK=0 has the check off unless
 // a test puts it on; tests/CMakeLists.txt builds none so.
@@ -57,6 +58,8 @@ bool within(const Box& inner, const Box& outer) {
 }
 Box box_of(const UiBox& b) { return {b.x1, b.y1, b.x2, b.y2}; }
 constexpr Box kScreen{0, 0, kWidth, kHeight};
+// The right side panel with its view tabs and outlines.
+constexpr Box kSidePanel{463, 43, kWidth, 368};
 
 enum class Fault { overlap, picture, crossing, empty_click, faint };
 
@@ -192,6 +195,11 @@ struct Cover {
   Box box;
   long seq;
   bool picture;
+  // A box in one of the panels' fills (colour_panel, colour_panel_lit) on the
+  // right side panel. The left column's fill is not judged: the frame's
+  // button captions there are in the choice green on it across the screens.
+  bool panel_fill;
+  std::uint32_t colour;  // a box's
 };
 
 struct State {
@@ -433,19 +441,30 @@ int colour_distance(std::uint32_t a, std::uint32_t b) {
   return static_cast<int>(std::lround(std::sqrt(sum)));
 }
 
-// A text drawn over a picture must stand out from it: its colour is held
+// Brightness (Rec. 601 luma) of a colour.
+int luma(std::uint32_t c) {
+  return static_cast<int>(std::lround(0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF)));
+}
+
+// A text drawn over a picture or a panel's fill must stand out from it where
+// it meets what still shows of the cover. Over a picture its colour is held
 // against the median colour (channel by channel) of the presented pixels
-// where the text meets what still shows of the picture (the median is the
-// picture's: a text's glyphs ink less than half of its box).
-void check_faint(const Cover& picture, const Shown& text, const std::uint32_t* frame) {
-  constexpr int kLeast = 64;  // the least distance of colours that reads
-  const Box m = meet(meet(picture.box, text.box), kScreen);
+// there (the median is the picture's: a text's glyphs ink less than half of
+// its box), and the colours must lie apart; over a panel's fill against the
+// fill's colour, and their brightness must lie apart (the choice green lies
+// far from the olive fill in colour, not in brightness). The half of a switch
+// not chosen is dim on purpose.
+void check_faint(const Cover& cover, const Shown& text, const std::uint32_t* frame) {
+  constexpr int kLeast = 64;      // the least distance of colours that reads over a picture
+  constexpr int kLeastLuma = 32;  // the least difference of brightness that reads over a fill
+  if (!cover.picture && (text.text.color & 0xFFFFFF) == (colour_caption_off() & 0xFFFFFF)) return;
+  const Box m = meet(meet(cover.box, text.box), kScreen);
   if (m.empty() || frame == nullptr || !shows(m, text.seq, std::numeric_limits<long>::max())) return;
   std::array<std::vector<int>, 3> under;
   for (int y = m.y1; y < m.y2; ++y) {
     for (int x = m.x1; x < m.x2; ++x) {
       const bool covered = std::any_of(state().covers.begin(), state().covers.end(), [&](const Cover& c) {
-        return c.seq > picture.seq && c.seq < text.seq && within({x, y, x + 1, y + 1}, c.box);
+        return c.seq > cover.seq && c.seq < text.seq && within({x, y, x + 1, y + 1}, c.box);
       });
       if (covered) continue;
       const std::uint32_t p = frame[y * kWidth + x];
@@ -453,16 +472,24 @@ void check_faint(const Cover& picture, const Shown& text, const std::uint32_t* f
     }
   }
   if (under[0].empty()) return;
+  const std::uint32_t colour = text.text.color & 0xFFFFFF;
+  if (!cover.picture) {
+    if (std::abs(luma(colour) - luma(cover.colour)) >= kLeastLuma) return;
+    report(Fault::faint, "a text does not stand out from the panel's fill " + box_text(cover.box) + " under it: " +
+                             describe(text),
+           {&text}, {cover.box}, t::present_count() + 1);
+    return;
+  }
   std::uint32_t median = 0;
   for (std::vector<int>& channel : under) {
     const auto mid = channel.begin() + static_cast<std::ptrdiff_t>(channel.size() / 2);
     std::nth_element(channel.begin(), mid, channel.end());
     median = (median << 8) | static_cast<std::uint32_t>(*mid);
   }
-  if (colour_distance(text.text.color & 0xFFFFFF, median) >= kLeast) return;
+  if (colour_distance(colour, median) >= kLeast) return;
   report(Fault::faint,
-         "a text does not stand out from the picture " + box_text(picture.box) + " under it: " + describe(text),
-         {&text}, {picture.box}, t::present_count() + 1);
+         "a text does not stand out from the picture " + box_text(cover.box) + " under it: " + describe(text),
+         {&text}, {cover.box}, t::present_count() + 1);
 }
 
 // Calls `f(double_byte, blank)` for each character of a CP932 text; the
@@ -581,7 +608,10 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
             }
           }
         }
-        s.covers.push_back({b, seq, op.kind == Kind::picture});
+        s.covers.push_back({b, seq, op.kind == Kind::picture,
+                            op.kind == Kind::box && within(b, kSidePanel) &&
+                                (op.color == (colour_panel() & 0xFFFFFF) || op.color == (colour_panel_lit() & 0xFFFFFF)),
+                            op.color & 0xFFFFFF});
         content_fill(b, background(b) || (op.kind == Kind::box && op.color == 0) ? 0 : 1);
         break;
       case Kind::outline:
@@ -625,7 +655,7 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
   }
   for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
     for (const Cover& c : s.covers) {
-      if (c.picture && c.seq < s.texts[i].seq) check_faint(c, s.texts[i], frame);
+      if ((c.picture || c.panel_fill) && c.seq < s.texts[i].seq) check_faint(c, s.texts[i], frame);
     }
   }
 }

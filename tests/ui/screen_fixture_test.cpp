@@ -14,6 +14,7 @@
 #include "platform/kit.h"
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -165,6 +166,13 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        [&] { DrawGraph(200, 100, button, 1); text(200, 100, 124); },
        {"a text does not stand out from the picture " + box(200, 100, 200 + button_w, 100 + button_h) +
         " under it: entry 124"}},
+      {"black, and a switch's dim half, over the panel's fill",
+       [&] { DrawBox(465, 60, 637, 366, colour_panel(), 1); DrawString(476, 61, ui(124), colour_black());
+             DrawString(556, 61, ui(125), colour_caption_off()); },
+       {}},
+      {"the choice green over the panel's fill, as bright as the fill",
+       [&] { DrawBox(465, 60, 637, 366, colour_panel(), 1); DrawString(476, 109, ui(124), colour_choice()); },
+       {"a text does not stand out from the panel's fill " + box(465, 60, 637, 366) + " under it: entry 124"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,15 +9,18 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/working_folder.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
 #include "world/growth.h"
@@ -148,6 +151,32 @@ TEST_F(DerivedLists, OpponentListsFollowTheRankingAndKeepTheRestOfEachRow) {
   aite_lists_rebuild();
   EXPECT_EQ(aite_list_count[0], 4);
   EXPECT_EQ(row(0, 4), (std::vector<std::int32_t>{705, 706, 705, 0}));
+}
+
+// The short rank label, which stands in for a rank name too long for its
+// column ("M 20"), tells each of the ten classes from the others in both
+// languages with the supplied rank names: in English the banzuke's
+// abbreviations (Maegashira and Makushita both began "Ma").
+TEST_F(DerivedLists, ShortRankLabelsTellTheTenClassesApartInBothLanguages) {
+  WorkingFolder folder;
+  ASSERT_TRUE(folder.copy_supplied("data")) << "build 'supplied' first";
+  const char* english[10] = {"Y", "O", "S", "K", "M", "J", "Ms", "Sd", "Jd", "Jk"};
+  for (int c = 0; c < 10; ++c) rikisi_table[static_cast<std::size_t>(c)].banduke_nameid = static_cast<std::int8_t>(c);
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
+    langmode = lang;
+    ASSERT_EQ(banduke_name_load(), 0);
+    derived_lists_rebuild();
+    std::set<std::string> seen;
+    for (int c = 0; c < 10; ++c) {
+      const std::string label = text(banduke_label[static_cast<std::size_t>(c)]);
+      EXPECT_FALSE(label.empty()) << "class " << c;
+      EXPECT_TRUE(seen.insert(label).second) << "class " << c << " shares its label " << plat::utf8_from_cp932(label);
+      if (lang == 1) {
+        EXPECT_EQ(label, english[c]) << "class " << c;
+      }
+    }
+  }
 }
 
 TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {

@@ -1,6 +1,8 @@
 #include "screens/wrestlers/career_rows.h"
 
+#include <array>
 #include <cstddef>
+#include <string>
 
 #include "model/settings.h"
 #include "model/shell.h"
@@ -8,6 +10,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "platform/format.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -63,27 +66,31 @@ void side_panel_draw(int view, int first_label) {
 
 const char* rank_name(int nameid) { return rank_class_name(nameid); }
 
-void career_row_draw(int first_entry, int y, const CareerRow& row) { career_row_draw(first_entry, y, row, colour_black()); }
+void career_row_draw(int first_entry, int y, const CareerRow& row) {
+  // All black: the choice green does not read on the panel's fill.
+  career_row_draw(first_entry, y, row, colour_black(), colour_black());
+}
 
-void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour) {
+void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour, unsigned record_colour) {
   const SmallFont small;
   const int basho = row.basho_row >= 0 && row.basho_row < 6 ? row.basho_row : 0;
   DrawFormatString(466, y, colour, ui(first_entry), row.year2,
                    basho_short_name_table[static_cast<std::size_t>(basho)].data());
   DrawString(496, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), colour);
-  if (row.suuji != 0) {
-    DrawFormatString(508, y, colour, ui(first_entry + 3), rank_name(row.nameid), row.suuji);
-  } else {
-    DrawFormatString(508, y, colour, ui(first_entry + 4), rank_name(row.nameid));
-  }
+  // A rank too long for its column ("Maegashira17") takes the short label.
+  const std::string rank = rank_class_text_fitted(row.nameid, 508, 578, -1, [&](const char* name) {
+    return row.suuji != 0 ? format_checked(ui(first_entry + 3), {FormatArg(name), FormatArg(row.suuji)})
+                          : format_checked(ui(first_entry + 4), {FormatArg(name)});
+  });
+  DrawString(508, y, rank.c_str(), colour);
   const std::int32_t absences = stored_absences(row.nameid, row.win, row.lost);
   if (absences > 0) {
     const int entry = first_entry + (row.nameid <= 5 ? 5 : 6);
-    DrawFormatString(578, y, colour_choice(), ui(entry), row.win, row.lost, absences);
+    DrawFormatString(578, y, record_colour, ui(entry), row.win, row.lost, absences);
   } else {
-    DrawFormatString(578, y, colour_choice(), ui(first_entry + 7), row.win, row.lost);
+    DrawFormatString(578, y, record_colour, ui(first_entry + 7), row.win, row.lost);
   }
-  if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), colour);
+  if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), record_colour);
 }
 
 void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji) {

@@ -35,7 +35,8 @@ void side_panel_draw(int view, int first_label);
 // (rank name, suuji) when suuji is not 0, else +4 (rank name) at x 508; the
 // record at x 578 in green: +5 (wins, losses, absences) for a sekitori
 // (nameid 5 or less) with absences, +6 the same below, +7 (wins, losses)
-// without; +8 at x 622 when yuushou is 1. Black but for the record.
+// without; +8 at x 622 when yuushou is 1. A rank too long for its column
+// (past x 578) takes the short rank label. All black, for the side panel.
 struct CareerRow {
   int year2;      // 0-99
   int basho_row;  // 0-5
@@ -47,8 +48,10 @@ struct CareerRow {
   int yuushou;
 };
 void career_row_draw(int first_entry, int y, const CareerRow& row);
-// The same with the texts but the record in `colour` (for a table on a black page).
-void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour);
+// The same with the texts in `colour` and the record and championship mark in
+// `record_colour` (for a table on a black page, whose first row's mark lies
+// over the corner arrow's foot).
+void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour, unsigned record_colour);
 
 // The name of rank class `nameid` (banduke_name); "" out of 0-9: the
 // model's rank_class_name.

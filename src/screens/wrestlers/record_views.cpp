@@ -52,8 +52,9 @@ void running_days_draw(std::int32_t rikisi) {
     if (o == kAiteAbsent) {
       DrawFormatString(466, y, colour_black(), ui(6995), d + 1);
     } else if (rikisi_slot_valid(o)) {
-      DrawFormatString(466, y, colour_choice(), ui(6996), d + 1, text_of(ring_name_of(o)).c_str());
-      if (d == day - 11) DrawFormatString(580, y, colour_choice(), ui(6997), r.aite_win[at(o)], r.aite_lost[at(o)]);
+      // Black, as the panel's other lines: green does not read on the panel's fill.
+      DrawFormatString(466, y, colour_black(), ui(6996), d + 1, text_of(ring_name_of(o)).c_str());
+      if (d == day - 11) DrawFormatString(580, y, colour_black(), ui(6997), r.aite_win[at(o)], r.aite_lost[at(o)]);
     }
     const PanelCell right = panel_cell_right(d + 2);
     const std::string kimarite = text_of(r.kimarite[at(d)]);
@@ -86,9 +87,11 @@ void past_opponent_draw(const BashoResultBlock& b, int d, int y, int holder_entr
   c.past_bout_aite_id[at(d)] = b.aite_id[d];
   text_field_set(c.past_bout_aite_sikona[at(d)], name);
   if (slot_holds(b.aite[d], b.aite_id[d])) {
-    DrawFormatString(466, y, colour_choice(), ui(holder_entry), d + 1, name.c_str());
+    // Black, and the others white, as on the retired days view: green does
+    // not read on the panel's fill.
+    DrawFormatString(466, y, colour_black(), ui(holder_entry), d + 1, name.c_str());
   } else {
-    DrawFormatString(466, y, colour_black(), ui(other_entry), d + 1, name.c_str());
+    DrawFormatString(466, y, colour_white(), ui(other_entry), d + 1, name.c_str());
   }
 }
 

@@ -93,7 +93,7 @@ TEST_F(CareerRows, CareerRowForms) {
     expect_drawn("L " + std::to_string(c.row.year2) + " B" + std::to_string(c.row.basho_row), 466, 77, colour_black(), 12);
     expect_drawn(c.side, 496, 77, colour_black());
     expect_drawn(c.rank, 508, 77, colour_black());
-    expect_drawn(c.record, 578, 77, colour_choice());
+    expect_drawn(c.record, 578, 77, colour_black());
     EXPECT_EQ(text_at(622, 77), c.title ? "Y" : "");
   }
 }

@@ -60,10 +60,10 @@ TEST_F(RecordViews, RunningTournamentDayByDay) {
   expect_drawn(echoed(6995, " 1"), 466, 77, colour_black());
   expect_drawn(echoed(6998), 556, 77, colour_white());
   expect_drawn("E6999 Fusen 0", 556, 77, colour_black());
-  expect_drawn("E6996  2 R40", 466, 93, colour_choice());
+  expect_drawn("E6996  2 R40", 466, 93, colour_black());
   expect_drawn("E7000 Oshi 7", 556, 93, colour_black());
-  expect_drawn("E6996  3 R41", 466, 109, colour_choice());
-  expect_drawn(echoed(6997, 3, 2), 580, 109, colour_choice());  // today's bout only
+  expect_drawn("E6996  3 R41", 466, 109, colour_black());
+  expect_drawn(echoed(6997, 3, 2), 580, 109, colour_black());  // today's bout only
   EXPECT_EQ(times_drawn_prefix("E6997"), 1);
   EXPECT_EQ(text_at(466, 125), "");
 
@@ -105,13 +105,13 @@ TEST_F(RecordViews, PastTournamentFromTheResultsFile) {
   EXPECT_EQ(c.past_bout_month, 11);
   EXPECT_EQ(c.past_bout_rikisiID, 1030);
   EXPECT_EQ(text_of(c.past_bout_sikona), "R30");
-  expect_drawn("E7006  1 Oldname", 466, 77, colour_choice());
+  expect_drawn("E7006  1 Oldname", 466, 77, colour_black());  // green would not read on the panel
   expect_drawn("E7010 Yori 12", 556, 77, colour_black());
   expect_drawn(entry_name(7009), 556, 77, colour_white());
-  expect_drawn("E7012  2 Retired", 466, 93, colour_black());
+  expect_drawn("E7012  2 Retired", 466, 93, colour_white());
   expect_drawn("E7013 Nage 30", 556, 93, colour_black());
   expect_drawn(echoed(7005, " 3"), 466, 109, colour_black());
-  expect_drawn("E7008  4 Stray", 466, 125, colour_black());
+  expect_drawn("E7008  4 Stray", 466, 125, colour_white());
   EXPECT_EQ(c.past_bout_aite_id[0], rec(kOpp).rikisiID);
   EXPECT_EQ(text_of(c.past_bout_aite_sikona[0]), "Oldname");
   EXPECT_EQ(c.past_bout_aite_id[1], 77);

@@ -209,7 +209,8 @@ bool days_draw() {
                            row_year, row_month, file);
   for (int i = 0; i < 3; ++i) small(468, 317 + 16 * i, colour_text(), ui(kDaysCaptions + i));
   const int basho_row = std::clamp((retire_basho_month - 1) / 2, 0, 5);
-  DrawFormatStringToHandle(476, 61, colour_choice(), font_small, ui(kDaysBasho), retire_basho_year,
+  // Black, as the panel's other lines: green does not read on the panel's fill.
+  DrawFormatStringToHandle(476, 61, colour_black(), font_small, ui(kDaysBasho), retire_basho_year,
                            basho_name_table[at(basho_row)].data());
   RetireReplayBlock& rb = retire_replay_block;
   rb.year = row_year;
@@ -312,7 +313,7 @@ bool h2h_draw() {
   DrawFormatStringToHandle(468, 93, colour_black(), font_small, ui(kH2hCaptions + 3), wins, losses);
   DrawFormatStringToHandle(586, 80, colour_text(), font_small, ui(kH2hCaptions + 4), retire_h2h_page + 1,
                            retire_h2h_count / kH2hPerPage + 1);
-  small(476, 109, colour_choice(), ui(kH2hCaptions + 5));
+  small(476, 109, colour_black(), ui(kH2hCaptions + 5));
   small(468, 460, colour_text(), ui(kH2hCaptions + 6));
   return true;
 }

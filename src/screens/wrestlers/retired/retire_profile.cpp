@@ -11,6 +11,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/retired/retire_detail.h"
@@ -85,10 +86,14 @@ void profile_lines_draw(const Profile& p) {
   DrawFormatString(187, 84, grey, ui(11949), r.age);
   retired_career_lines_draw(r, p.absences.days, p.absences.days_makuuti, kCareerTexts);
   const int elder = retired_elder_row(r.rikisiID, true);
+  // Left of the career table (x 463), whose rows run beside it.
   if (elder >= 0) {
-    DrawFormatString(187, 344, grey, ui(11973), r.rikisiID, tosiyori_table[static_cast<std::size_t>(elder)].jinbou);
+    fitted_string(187, 344, 462,
+                  format_checked(ui(11973), {FormatArg(r.rikisiID),
+                                             FormatArg(tosiyori_table[static_cast<std::size_t>(elder)].jinbou)}),
+                  grey);
   } else {
-    DrawFormatString(187, 344, grey, ui(11974), r.rikisiID);
+    fitted_string(187, 344, 462, format_checked(ui(11974), {FormatArg(r.rikisiID)}), grey);
   }
 }
 
@@ -105,7 +110,7 @@ void career_table_draw(const RetireRikisiRecord& r) {
     const std::int64_t row = ((std::int64_t{r.retire_month} + 3) / 2 - i + 22) % 6;
     const CareerRow c{static_cast<int>(year % 100), static_cast<int>(row < 0 ? row + 6 : row), r.hist_touzai[h],
                       r.hist_nameid[h], r.hist_suuji[h], r.hist_win[h], r.hist_lost[h], r.hist_yuushou[h]};
-    career_row_draw(kCareerRow, 77 + 16 * i, c, colour_text());
+    career_row_draw(kCareerRow, 77 + 16 * i, c, colour_text(), colour_choice());
   }
 }
 
@@ -117,6 +122,9 @@ void page_draw(const Profile& p) {
     DrawString(250, 208, ui(p.failure), colour_white());
     DrawString(250, 240, ui(p.failure + 1), colour_white());
   }
+  // The corner arrows before the career table, whose first row runs beside them.
+  ui_corner_prev_arrow_draw();
+  ui_corner_next_arrow_draw();
   if (p.found) {
     profile_lines_draw(p);
     if (window_gone_check()) return;
@@ -133,8 +141,6 @@ void page_draw(const Profile& p) {
                             std::clamp<std::int64_t>((span + 2) / 2 / 18 + 1, INT32_MIN, INT32_MAX)))}),
         colour_text());
   }
-  ui_corner_prev_arrow_draw();
-  ui_corner_next_arrow_draw();
   DrawString(74, 27, ui(kBackCaption), colour_choice());
   DrawString(187, 369, ui(kStrip), colour_text());
   if (p.found) {

@@ -3,6 +3,7 @@
 // pages, and an id that no record holds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/win_files.h"
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "screens/wrestlers/retired/retire_profile.h"
+#include "support/longest_world.h"
 #include "support/paced_input.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
@@ -163,6 +165,84 @@ TEST_F(RetireProfile, UnknownAndNegativeIds) {
   EXPECT_EQ(game_state, kGameStateRunning);
   ASSERT_NE(last_profile(), nullptr);
   EXPECT_TRUE(frame_has(*last_profile(), "E11939", 250, 208));
+}
+
+// A record as long as a career lets it be: the longest names of `lang` and
+// hometown, the highest years and dates, four-digit bout totals, every one of
+// the 180 tournaments of his history filled (the longest rank of each class,
+// with and without absences and championships), highest rank `best` number
+// `number`, champions-tournament mark `flag`.
+RetireRikisiRecord longest_record(std::uint8_t lang, std::int32_t id, std::int8_t best, std::int8_t number,
+                                  std::int8_t flag) {
+  RetireRikisiRecord r = retired_row(id, kHeyaCount - 1, best, number, 9999);
+  text_field_set(r.sikona, longest_name(lang, 200 + static_cast<int>(id % 100)));
+  text_field_set(r.heya_name, longest_name(lang, 300 + static_cast<int>(id % 100)));
+  text_field_set(r.hometown, hometown_table[static_cast<std::size_t>(rikisi_table[0].hometown_no)].data());
+  r.nyuumon_year = 9969;
+  r.nyuumon_month = 11;
+  r.retire_month = 11;
+  r.wintotal = r.losttotal = 2700;
+  r.makuuti_win = r.makuuti_lost = best <= 4 ? 2700 : 0;
+  r.yuushoukaisuu = r.shukunshousuu = r.kantoushousuu = r.ginoushousuu = 180;
+  r.kinbosisuu = r.renshou = r.renpai = 2700;
+  r.tournament_flag = flag;
+  r.tournament_win = 99;
+  r.age = 99;
+  // Per class: its longest number, and a record with absences and without.
+  constexpr std::int8_t kLongest[10] = {1, 1, 2, 2, 17, 14, 60, 100, 110, 30};
+  for (int k = 0; k < kHistBasho; ++k) {
+    const auto h = static_cast<std::size_t>(k);
+    const std::int8_t c = static_cast<std::int8_t>(k % 10);
+    r.hist_touzai[h] = static_cast<std::int8_t>(1 + k / 10 % 2);
+    r.hist_nameid[h] = c;
+    r.hist_suuji[h] = k / 20 % 3 == 2 ? 0 : kLongest[c];
+    r.hist_win[h] = static_cast<std::int8_t>(c <= 5 ? (k % 3 == 0 ? 10 : 15) : (k % 3 == 0 ? 6 : 7));
+    r.hist_lost[h] = static_cast<std::int8_t>(k % 3 == 0 ? 4 : 0);
+    r.hist_yuushou[h] = static_cast<std::int8_t>(k % 4 == 0);
+  }
+  return r;
+}
+
+// The profile as a player sees it on the world with the longest data: the
+// longest record on each of its ten pages, with his elder name; records in
+// each stage of the champions tournament, by each form of the highest rank,
+// without top-division bouts or elder name; and an id no record holds.
+TEST_F(RetireProfile, EveryPageAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(pictures_load());
+    constexpr std::int32_t kLongestId = 1499999;
+    std::vector<Retiree> all;
+    all.push_back({longest_record(lang, kLongestId, 4, 17, 10), {}, true});
+    for (int k = 0; k < kHistBasho; ++k) all[0].absences.push_back(absence_row(kLongestId, 3, 15));
+    const std::int8_t flags[] = {0, 6, 7, 8, 9};
+    const std::int8_t numbers[] = {17, 1, 0, 60, 100};
+    for (int i = 0; i < 5; ++i) {
+      const auto best = static_cast<std::int8_t>(i == 0 ? 4 : 5 + i);
+      all.push_back({longest_record(lang, kLongestId - 1 - i, best, numbers[i], flags[i]), {}, true});
+    }
+    retired_archive_write(all);
+    tosiyori_table[0].geneki_rikisiID = kLongestId;
+    tosiyori_table[0].jinbou = 99999;
+    retirerikisi_profile_page = 0;
+    for (int p = 0; p < 9; ++p) tap(kCornerNext);
+    tap(kBack);
+    EXPECT_EQ(retirerikisi_profile_show(kLongestId), 0);
+    EXPECT_EQ(retirerikisi_profile_page, 9);
+    frame_keep(std::string("RetireProfile.page10_") + (lang == 0 ? "jpn" : "eng"));
+    retirerikisi_profile_page = 0;
+    for (std::size_t i = 1; i < all.size(); ++i) {
+      SCOPED_TRACE(all[i].row.rikisiID);
+      tap(kBack);
+      EXPECT_EQ(retirerikisi_profile_show(all[i].row.rikisiID), 0);
+    }
+    tap(kBack);
+    EXPECT_EQ(retirerikisi_profile_show(kLongestId), 0);
+    frame_keep(std::string("RetireProfile.page1_") + (lang == 0 ? "jpn" : "eng"));
+    close_with_enter();
+    tap(kBack);
+    EXPECT_EQ(retirerikisi_profile_show(kLongestId + 1), 0);
+    EXPECT_EQ(game_state, kGameStateRunning);
+  });
 }
 
 }  // namespace
