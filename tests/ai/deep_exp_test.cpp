@@ -107,7 +107,7 @@ TEST_P(DeepExpPaths, TheLibrarysBitsAndFewLeftToIt) {
   }
   EXPECT_EQ(wrong, 0);
   std::cout << library << " of " << x.size() << " left to std::exp\n";
-  // About 4% of values spread over the range (the values at 0, at the
+  // At most 5% of values spread over the range (the values at 0, at the
   // steps' ends and those of results near 1 are more often left).
   std::vector<double> spread(x.begin() + kSpreadFirst, x.begin() + kSpreadFirst + kSpread);
   const int spread_library = deep_kernels->exponentials(spread.data(), kSpread, spread.data());
