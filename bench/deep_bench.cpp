@@ -2,8 +2,17 @@
 // forward pass and one forward pass with its training step on each
 // instruction set the processor offers (first argument: 0 the baseline, 1
 // AVX2, 2 AVX-512; second: the hidden units), and a whole bout's training on
-// the widest.
+// the widest. Then the kernels' exponential over 1024 values on each set
+// beside std::exp, after checking it against std::exp's bits over four
+// million values (a mismatch fails the run; the share left to std::exp is
+// the counter "library").
 #include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "ai/deep.h"
 #include "ai/deep_kernels.h"
@@ -81,6 +90,48 @@ void BM_DeepTrainBout(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DeepTrainBout)->Unit(benchmark::kMicrosecond);
+
+std::vector<double> exp_values(std::size_t count, std::uint64_t seed) {
+  std::mt19937_64 bits{seed};
+  std::vector<double> x(count);
+  for (double& v : x) v = -500.0 + 1000.0 * static_cast<double>(bits() >> 11) * 0x1p-53;
+  return x;
+}
+
+void BM_DeepExponentials(benchmark::State& state) {
+  if (!path_use(state)) return;
+  {
+    const std::vector<double> x = exp_values(4'000'000, 99u);
+    std::vector<double> out(x.size());
+    const int library = deep_kernels->exponentials(x.data(), static_cast<int>(x.size()), out.data());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (std::bit_cast<std::uint64_t>(out[i]) != std::bit_cast<std::uint64_t>(std::exp(x[i]))) {
+        state.SkipWithError("a result differs from std::exp's");
+        deep_path_use(deep_path_best());
+        return;
+      }
+    }
+    state.counters["library"] = static_cast<double>(library) / static_cast<double>(x.size());
+  }
+  const std::vector<double> x = exp_values(kDeepHiddenMax, 5u);
+  std::vector<double> out(x.size());
+  for (auto _ : state) {
+    deep_kernels->exponentials(x.data(), kDeepHiddenMax, out.data());
+    benchmark::DoNotOptimize(out.data());
+  }
+  deep_path_use(deep_path_best());
+}
+BENCHMARK(BM_DeepExponentials)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_LibraryExponentials(benchmark::State& state) {
+  const std::vector<double> x = exp_values(kDeepHiddenMax, 5u);
+  std::vector<double> out(x.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < x.size(); ++i) out[i] = std::exp(x[i]);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_LibraryExponentials)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

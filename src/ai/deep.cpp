@@ -302,15 +302,6 @@ bool zero_rows_unchanged(const InputRows& in, int n, const double* d) {
   return true;
 }
 
-// ex[j] = exp(-v[j]) where the activation takes it, one value at a time as
-// sigmoid does, for the kernels' activations (outside their instruction-set
-// regions, whose wide registers would be saved around every call).
-alignas(64) std::array<double, kDeepHiddenMax> exponentials_of_sums;
-const double* exponentials(const double* v, int n) {
-  double* ex = exponentials_of_sums.data();
-  for (int j = 0; j < n; ++j) ex[j] = v[j] < -500.0 || v[j] > 500.0 ? 0.0 : std::exp(-v[j]);
-  return ex;
-}
 }  // namespace
 
 // Each sum starts at its bias and adds its terms in input (or hidden) order,
@@ -324,10 +315,10 @@ void deep_forward_run() {
   const InputRows& in = input_rows();
   double* h = deep_h.data();
   deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, h);
-  deep_kernels->activations(h, exponentials(h, n), n);
+  deep_kernels->activations(h, n);
   double* y = deep_y.data();
   deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, y);
-  deep_kernels->activations(y, exponentials(y, kDeepOutputs), kDeepOutputs);
+  deep_kernels->activations(y, kDeepOutputs);
 }
 
 int deep_group_best(const double* v, int first, int m, int start, double floor) {

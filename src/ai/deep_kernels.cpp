@@ -7,12 +7,20 @@
 // the code the game runs.
 #include "ai/deep_kernels.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
+
+#include "ai/deep_exp.h"
 
 namespace deep_lanes2 {
 constexpr int kLanes = 2;
@@ -42,7 +50,7 @@ namespace {
 #define SORELUND_DEEP_SET(ns)                                                                           \
   DeepKernels {                                                                                         \
     &ns::hidden_sums, &ns::activations, &ns::output_sums, &ns::hidden_deltas, &ns::input_updates,       \
-        &ns::all_finite, &ns::zero_sensitive                                                            \
+        &ns::all_finite, &ns::zero_sensitive, &ns::exponentials                                        \
   }
 constexpr DeepKernels kLanes2 = SORELUND_DEEP_SET(deep_lanes2);
 #ifdef SORELUND_DEEP_WIDE
@@ -63,6 +71,14 @@ const DeepKernels* set_of(DeepPath path) {
 // Constant-initialised, so a pass run before the choice below uses the
 // baseline set.
 const DeepKernels* deep_kernels = &kLanes2;
+
+const char* deep_path_name(DeepPath path) {
+  switch (path) {
+    case DeepPath::avx2: return "avx2";
+    case DeepPath::avx512: return "avx512";
+    default: return "baseline";
+  }
+}
 
 bool deep_path_supported(DeepPath path) {
   if (set_of(path) == nullptr) return false;

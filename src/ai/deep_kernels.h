@@ -17,9 +17,8 @@ struct DeepKernels {
   // for j < n, the terms added in that order.
   void (*hidden_sums)(const double* bias, const double* const* rows, const double* xs, int row_count, int n,
                       double* h);
-  // v[j] = 0 below -500, 1 above 500, 1 / (1 + ex[j]) between, for j < n,
-  // where ex[j] = exp(-v[j]) (sigmoid with the exponentials taken before).
-  void (*activations)(double* v, const double* ex, int n);
+  // v[j] = 0 below -500, 1 above 500, sigmoid(v[j]) between, for j < n.
+  void (*activations)(double* v, int n);
   // sum[k] = b_out[k] + h[0] * w_out[0][k] + ... + h[n-1] * w_out[n-1][k].
   void (*output_sums)(const double* b_out, const DeepOutRow* w_out, const double* h, int n, double* sum);
   // d[j] = (1 - h[j]) * h[j] * (e[0] * w_out[j][0] + ... + e[28] * w_out[j][28])
@@ -33,6 +32,10 @@ struct DeepKernels {
   bool (*all_finite)(const double* d, int n);
   // w[0 .. n-1] holds a -0.0 or a NaN.
   bool (*zero_sensitive)(const double* w, int n);
+  // out[j] = std::exp(x[j]) for j < n, each x[j] in [-500, 500] (out may be
+  // x); the count of values left to std::exp itself (the activations take
+  // their exponentials the same way).
+  int (*exponentials)(const double* x, int n, double* out);
 };
 
 // The set in use.
@@ -41,6 +44,8 @@ extern const DeepKernels* deep_kernels;
 enum class DeepPath { baseline, avx2, avx512 };  // 2, 4 and 8 doubles to a vector
 inline constexpr DeepPath kDeepPaths[] = {DeepPath::baseline, DeepPath::avx2, DeepPath::avx512};
 
+// "baseline", "avx2" or "avx512".
+const char* deep_path_name(DeepPath path);
 bool deep_path_supported(DeepPath path);
 // The widest path the processor supports (the one start-up selects).
 DeepPath deep_path_best();

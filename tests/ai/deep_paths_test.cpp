@@ -161,13 +161,7 @@ TEST_P(DeepPaths, MatchThePlainPassesBitForBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, DeepPaths, ::testing::ValuesIn(kDeepPaths),
-                         [](const ::testing::TestParamInfo<DeepPath>& info) {
-                           switch (info.param) {
-                             case DeepPath::avx2: return "avx2";
-                             case DeepPath::avx512: return "avx512";
-                             default: return "baseline";
-                           }
-                         });
+                         [](const ::testing::TestParamInfo<DeepPath>& info) { return deep_path_name(info.param); });
 
 // A -0.0 that a loaded file brings into the row of an input of 0, after the
 // training step has found that row free of them, is still added a zero, as
