@@ -144,8 +144,9 @@ namespace {
 
 // Lines that must read right whatever they are given: a tournament name from
 // the names table (some carry 場所, some not) in the line after a
-// tournament, no wrestler's or stable's number shown as a bare "ID", and no
-// stable's internal founding serial shown at all.
+// tournament, no wrestler's or stable's number shown as a bare "ID", no
+// stable's internal founding serial shown at all, and no rate in points that
+// reads wrong at 1.
 TEST(Supplied, LinesReadRightForEveryArgument) {
   for (const char* file : {"lang/lang_jpn.dat", "lang/lang_eng.dat"}) {
     std::string table;
@@ -165,6 +166,8 @@ TEST(Supplied, LinesReadRightForEveryArgument) {
     for (int e = 0; e < 20000; ++e) {
       for (const std::string& bare : {std::string("ID %d"), std::string("serial %d"), serial_jpn})
         EXPECT_EQ(entry(e).find(bare), std::string::npos) << file << " " << e << ": " << bare;
+      // A rate a stable can be paid at 1 ("1 points a win").
+      EXPECT_EQ(entry(e).find("%d points a "), std::string::npos) << file << " " << e;
     }
   }
 }
