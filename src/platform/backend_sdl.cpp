@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,18 @@ std::int64_t coarse_now_ms() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
   return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Pauses for `ms` milliseconds. A system sleep wakes a fifth of a millisecond
+// late or more, which a fast-forward's thousand 1 ms pauses a year add up;
+// so it sleeps to a little before the end and yields the rest.
+void pause_for(int ms) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kWakeMargin = std::chrono::microseconds(250);
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+  const Clock::duration left = end - Clock::now();
+  if (left > kWakeMargin) std::this_thread::sleep_for(left - kWakeMargin);
+  while (Clock::now() < end) std::this_thread::yield();
 }
 
 // The least time between two pictures shown, and the share of the time the
@@ -149,11 +162,11 @@ class SdlBackend final : public Backend {
     if (ms <= 0) return;
     if (pending_ && !frame_touched()) {
       const int first = std::min(ms, ms_until_show_due());
-      if (first > 0) SDL_Delay(static_cast<Uint32>(first));
+      if (first > 0) pause_for(first);
       show_when_due(frame_pixels());
       ms -= first;
     }
-    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+    if (ms > 0) pause_for(ms);
   }
 
   // Sleeps in SDL's event wait, which blocks on the display connection; a
