@@ -47,6 +47,10 @@ double rate_in_use() {
 // are), and a NaN the step makes is a quiet one, which adding a zero leaves as
 // it is; so the rows of inputs of 0 need looking at only once.
 std::array<int, kDeepInputs> w1_clean_units{};
+// The inputs whose w1_clean_units reach clean_bits_units, as bits (input i at
+// bit i % 64 of word i / 64); -1 when they are to be found again.
+std::array<std::uint64_t, (kDeepInputs + 63) / 64> clean_bits{};
+int clean_bits_units = -1;
 
 // Visits every double of the file in file order.
 template <class F>
@@ -58,7 +62,10 @@ void for_each_weight(F&& f) {
 }
 }  // namespace
 
-void deep_weights_changed() { w1_clean_units.fill(0); }
+void deep_weights_changed() {
+  w1_clean_units.fill(0);
+  clean_bits_units = -1;
+}
 
 void deep_init_weights() {
   deep_weights_changed();
@@ -292,13 +299,19 @@ const InputRows& input_rows_complete() {
 // the deltas are finite and none of those rows holds a -0.0 or a NaN.
 bool zero_rows_unchanged(const InputRows& in, int n, const double* d) {
   if (!deep_kernels->all_finite(d, n)) return false;
+  if (clean_bits_units != n) {
+    clean_bits.fill(0);
+    for (int i = 0; i < kDeepInputs; ++i)
+      clean_bits[static_cast<std::size_t>(i / 64)] |= static_cast<std::uint64_t>(w1_clean_units[static_cast<std::size_t>(i)] >= n) << (i % 64);
+    clean_bits_units = n;
+  }
   for (std::size_t w = 0; w < in.zero.size(); ++w) {
-    for (std::uint64_t b = in.zero[w]; b != 0; b &= b - 1) {
-      const auto i = static_cast<std::size_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
-      int& clean = w1_clean_units[i];
-      if (clean >= n) continue;
+    for (std::uint64_t b = in.zero[w] & ~clean_bits[w]; b != 0; b &= b - 1) {
+      const int bit = std::countr_zero(b);
+      const auto i = w * 64 + static_cast<std::size_t>(bit);
       if (deep_kernels->zero_sensitive(deep_w_in[i].data(), n)) return false;
-      clean = n;
+      w1_clean_units[i] = n;
+      clean_bits[w] |= std::uint64_t{1} << bit;
     }
   }
   return true;
@@ -422,8 +435,7 @@ void deep_backprop_then_forward(bool charge_example, bool far_example, const std
   const bool nonzero_only = zero_rows_unchanged(found, n, deep_d.data());
   std::array<std::uint64_t, kInputWords> update;
   for (std::size_t w = 0; w < kInputWords; ++w) update[w] = (nonzero_only ? ~found.zero[w] : ~std::uint64_t{0}) & input_bits(w);
-  std::array<double, kDeepInputs> step;
-  for (int i = 0; i < kDeepInputs; ++i) step[static_cast<std::size_t>(i)] = rate * deep_x[static_cast<std::size_t>(i)];
+  const std::array<double, kDeepInputs> x = deep_x;
   // The rows the next forward pass adds up: those of its inputs that are not 0.
   deep_x = next;
   const InputRows& sums = input_rows();
@@ -439,7 +451,7 @@ void deep_backprop_then_forward(bool charge_example, bool far_example, const std
       const auto i = w * 64 + static_cast<std::size_t>(bit);
       const auto c = static_cast<std::size_t>(count++);
       rows[c] = deep_w_in[i].data();
-      steps[c] = step[i];
+      steps[c] = rate * x[i];
       xs[c] = deep_x[i];
       kinds[c] = static_cast<std::uint8_t>(((update[w] >> bit) & 1) * kDeepRowUpdate + ((sum >> bit) & 1) * kDeepRowSum);
     }
