@@ -301,8 +301,10 @@ bool zero_rows_unchanged(const InputRows& in, int n, const double* d) {
   if (!deep_kernels->all_finite(d, n)) return false;
   if (clean_bits_units != n) {
     clean_bits.fill(0);
-    for (int i = 0; i < kDeepInputs; ++i)
-      clean_bits[static_cast<std::size_t>(i / 64)] |= static_cast<std::uint64_t>(w1_clean_units[static_cast<std::size_t>(i)] >= n) << (i % 64);
+    for (int i = 0; i < kDeepInputs; ++i) {
+      const bool clean = w1_clean_units[static_cast<std::size_t>(i)] >= n;
+      clean_bits[static_cast<std::size_t>(i / 64)] |= static_cast<std::uint64_t>(clean) << (i % 64);
+    }
     clean_bits_units = n;
   }
   for (std::size_t w = 0; w < in.zero.size(); ++w) {
@@ -399,7 +401,7 @@ void train_outputs(bool charge_example, bool far_example, int n, double rate) {
 }
 
 void output_biases_update(double rate) {
-  for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * deep_e[static_cast<std::size_t>(k)];
+  for (std::size_t k = 0; k < kDeepOutputs; ++k) deep_b_out[k] += rate * deep_e[k];
 }
 
 constexpr std::size_t kInputWords = (kDeepInputs + 63) / 64;
@@ -430,11 +432,12 @@ void deep_backprop_then_forward(bool charge_example, bool far_example, const std
   const double rate = rate_in_use();
   train_outputs(charge_example, far_example, n, rate);
   output_biases_update(rate);
-  // The rows the step updates (as in deep_backprop_run) with their steps.
+  // The rows the step updates, as in deep_backprop_run.
   const InputRows& found = input_rows();
   const bool nonzero_only = zero_rows_unchanged(found, n, deep_d.data());
   std::array<std::uint64_t, kInputWords> update;
-  for (std::size_t w = 0; w < kInputWords; ++w) update[w] = (nonzero_only ? ~found.zero[w] : ~std::uint64_t{0}) & input_bits(w);
+  for (std::size_t w = 0; w < kInputWords; ++w)
+    update[w] = (nonzero_only ? ~found.zero[w] : ~std::uint64_t{0}) & input_bits(w);
   const std::array<double, kDeepInputs> x = deep_x;
   // The rows the next forward pass adds up: those of its inputs that are not 0.
   deep_x = next;
@@ -443,6 +446,7 @@ void deep_backprop_then_forward(bool charge_example, bool far_example, const std
   std::array<double, kDeepInputs> steps;
   std::array<double, kDeepInputs> xs;
   std::array<std::uint8_t, kDeepInputs> kinds;
+  // The rows of either, in input order.
   int count = 0;
   for (std::size_t w = 0; w < kInputWords; ++w) {
     const std::uint64_t sum = ~sums.zero[w] & input_bits(w);
@@ -453,7 +457,8 @@ void deep_backprop_then_forward(bool charge_example, bool far_example, const std
       rows[c] = deep_w_in[i].data();
       steps[c] = rate * x[i];
       xs[c] = deep_x[i];
-      kinds[c] = static_cast<std::uint8_t>(((update[w] >> bit) & 1) * kDeepRowUpdate + ((sum >> bit) & 1) * kDeepRowSum);
+      kinds[c] = static_cast<std::uint8_t>(((update[w] >> bit) & 1) * kDeepRowUpdate +
+                                           ((sum >> bit) & 1) * kDeepRowSum);
     }
   }
   deep_kernels->update_and_sums(rows.data(), steps.data(), xs.data(), kinds.data(), count, deep_b_hidden.data(), rate,

@@ -33,10 +33,11 @@ struct DeepKernels {
   // rate * d[j], for j < n.
   void (*input_updates)(double* const* rows, const double* xs, int row_count, double* b_hidden, double rate,
                         const double* d, int n);
-  // For the rows r of row_count in input order, as kinds[r] says (kDeepRow*):
-  // rows[r][j] += steps[r] * d[j], then h[j] += xs[r] * rows[r][j]; h[j]
-  // starts at b_hidden[j] += rate * d[j]. For j < n: input_updates with
-  // steps[r] = rate * x[r], then hidden_sums on the weights it leaves.
+  // The training step's input_updates and the next forward pass's
+  // hidden_sums in one pass over the rows: b_hidden[j] += rate * d[j] and h[j]
+  // = b_hidden[j], then for the rows r of row_count, in input order, as
+  // kinds[r] says: rows[r][j] += steps[r] * d[j] (steps[r] being rate times
+  // the step's input) and h[j] += xs[r] * rows[r][j], for j < n.
   void (*update_and_sums)(double* const* rows, const double* steps, const double* xs, const std::uint8_t* kinds,
                           int row_count, double* b_hidden, double rate, const double* d, int n, double* h);
   // d[0 .. n-1] all finite.
