@@ -2,10 +2,10 @@
 // forward pass and one forward pass with its training step on each
 // instruction set the processor offers (first argument: 0 the baseline, 1
 // AVX2, 2 AVX-512; second: the hidden units), and a whole bout's training on
-// the widest. Then the kernels' exponential over 1024 values on each set
-// beside std::exp, after checking it against std::exp's bits over four
-// million values (a mismatch fails the run; the share left to std::exp is
-// the counter "library").
+// the widest at both sizes. Then the kernels' exponential over 1024 values on
+// each set beside std::exp, after checking it against std::exp's bits over
+// four million values (a mismatch fails the run; the share left to std::exp
+// is the counter "library").
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -66,9 +66,10 @@ BENCHMARK(BM_DeepForwardAndTrain)
     ->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})
     ->Unit(benchmark::kMicrosecond);
 
-// A bout of 60 steps, half of them the winner's: the charge and up to 30 examples.
+// A bout of 60 steps, half of them the winner's: the charge and up to 30
+// examples (argument: the hidden units).
 void BM_DeepTrainBout(benchmark::State& state) {
-  network_make();
+  network_make(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     deep_log_reset();
@@ -89,7 +90,7 @@ void BM_DeepTrainBout(benchmark::State& state) {
     deep_train_bout();
   }
 }
-BENCHMARK(BM_DeepTrainBout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeepTrainBout)->Arg(kDeepHiddenMax)->Arg(kDeepUnitsDefault)->Unit(benchmark::kMicrosecond);
 
 std::vector<double> exp_values(std::size_t count, std::uint64_t seed) {
   std::mt19937_64 bits{seed};

@@ -47,6 +47,10 @@ double rate_in_use() {
 // are), and a NaN the step makes is a quiet one, which adding a zero leaves as
 // it is; so the rows of inputs of 0 need looking at only once.
 std::array<int, kDeepInputs> w1_clean_units{};
+// The inputs whose w1_clean_units reach clean_bits_units, as bits (input i at
+// bit i % 64 of word i / 64); -1 when they are to be found again.
+std::array<std::uint64_t, (kDeepInputs + 63) / 64> clean_bits{};
+int clean_bits_units = -1;
 
 // Visits every double of the file in file order.
 template <class F>
@@ -58,7 +62,10 @@ void for_each_weight(F&& f) {
 }
 }  // namespace
 
-void deep_weights_changed() { w1_clean_units.fill(0); }
+void deep_weights_changed() {
+  w1_clean_units.fill(0);
+  clean_bits_units = -1;
+}
 
 void deep_init_weights() {
   deep_weights_changed();
@@ -177,9 +184,9 @@ void wrestler_inputs(int slot, int o) {
   for (int i = 0; i < 8; ++i) x[29 + i] = n.*throws[i] / 99.0;
 }
 
-// Inputs first..first+m-1: 1 at value - low, 0 elsewhere (all 0 when out of range).
-void one_hot(int first, int m, int value, int low) {
-  for (int i = 0; i < m; ++i) deep_x[static_cast<std::size_t>(first + i)] = (value - low == i) ? 1.0 : 0.0;
+// Inputs first..first+m-1 of x: 1 at value - low, 0 elsewhere (all 0 when out of range).
+void one_hot(std::array<double, kDeepInputs>& x, int first, int m, int value, int low) {
+  for (int i = 0; i < m; ++i) x[static_cast<std::size_t>(first + i)] = (value - low == i) ? 1.0 : 0.0;
 }
 }  // namespace
 
@@ -193,20 +200,22 @@ void deep_input_charge() {
   std::fill(deep_x.begin() + kDeepInCharge + 1, deep_x.end(), 0.0);
 }
 
-void deep_input_step(const DeepSituation& s) {
-  deep_x[kDeepInCharge] = 0.0;
-  one_hot(75, 3, s.joutai_self, 0);
-  one_hot(78, 3, s.joutai_opp, 0);
-  deep_x[81] = s.balance_self * 0.1;
-  deep_x[82] = s.balance_opp * 0.1;
-  one_hot(83, 5, s.migite_self, 0);
-  one_hot(88, 5, s.hidarite_self, 0);
-  one_hot(93, 5, s.migite_opp, 0);
-  one_hot(98, 5, s.hidarite_opp, 0);
-  one_hot(103, 7, s.ring, -3);
-  one_hot(110, 3, s.phase, 0);
-  deep_x[113] = s.kuzure_opp == 0 ? 1.0 : 0.0;
-  deep_x[114] = s.step / 99.0;
+void deep_input_step(const DeepSituation& s) { deep_input_step(s, deep_x); }
+
+void deep_input_step(const DeepSituation& s, std::array<double, kDeepInputs>& x) {
+  x[kDeepInCharge] = 0.0;
+  one_hot(x, 75, 3, s.joutai_self, 0);
+  one_hot(x, 78, 3, s.joutai_opp, 0);
+  x[81] = s.balance_self * 0.1;
+  x[82] = s.balance_opp * 0.1;
+  one_hot(x, 83, 5, s.migite_self, 0);
+  one_hot(x, 88, 5, s.hidarite_self, 0);
+  one_hot(x, 93, 5, s.migite_opp, 0);
+  one_hot(x, 98, 5, s.hidarite_opp, 0);
+  one_hot(x, 103, 7, s.ring, -3);
+  one_hot(x, 110, 3, s.phase, 0);
+  x[113] = s.kuzure_opp == 0 ? 1.0 : 0.0;
+  x[114] = s.step / 99.0;
 }
 
 double sigmoid(double s) { return 1.0 / (1.0 + std::exp(-s)); }
@@ -290,18 +299,37 @@ const InputRows& input_rows_complete() {
 // the deltas are finite and none of those rows holds a -0.0 or a NaN.
 bool zero_rows_unchanged(const InputRows& in, int n, const double* d) {
   if (!deep_kernels->all_finite(d, n)) return false;
+  if (clean_bits_units != n) {
+    clean_bits.fill(0);
+    for (int i = 0; i < kDeepInputs; ++i) {
+      const bool clean = w1_clean_units[static_cast<std::size_t>(i)] >= n;
+      clean_bits[static_cast<std::size_t>(i / 64)] |= static_cast<std::uint64_t>(clean) << (i % 64);
+    }
+    clean_bits_units = n;
+  }
   for (std::size_t w = 0; w < in.zero.size(); ++w) {
-    for (std::uint64_t b = in.zero[w]; b != 0; b &= b - 1) {
-      const auto i = static_cast<std::size_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
-      int& clean = w1_clean_units[i];
-      if (clean >= n) continue;
+    for (std::uint64_t b = in.zero[w] & ~clean_bits[w]; b != 0; b &= b - 1) {
+      const int bit = std::countr_zero(b);
+      const auto i = w * 64 + static_cast<std::size_t>(bit);
       if (deep_kernels->zero_sensitive(deep_w_in[i].data(), n)) return false;
-      clean = n;
+      w1_clean_units[i] = n;
+      clean_bits[w] |= std::uint64_t{1} << bit;
     }
   }
   return true;
 }
 
+}  // namespace
+
+namespace {
+// The activations of the hidden sums in deep_h, then the outputs.
+void forward_from_hidden_sums(int n) {
+  double* h = deep_h.data();
+  deep_kernels->activations(h, n);
+  double* y = deep_y.data();
+  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, y);
+  deep_kernels->activations(y, kDeepOutputs);
+}
 }  // namespace
 
 // Each sum starts at its bias and adds its terms in input (or hidden) order,
@@ -313,12 +341,8 @@ bool zero_rows_unchanged(const InputRows& in, int n, const double* d) {
 void deep_forward_run() {
   const int n = deep_units_in_use();
   const InputRows& in = input_rows();
-  double* h = deep_h.data();
-  deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, h);
-  deep_kernels->activations(h, n);
-  double* y = deep_y.data();
-  deep_kernels->output_sums(deep_b_out.data(), deep_w_out.data(), h, n, y);
-  deep_kernels->activations(y, kDeepOutputs);
+  deep_kernels->hidden_sums(deep_b_hidden.data(), in.rows.data(), in.xs.data(), in.nonzero, n, deep_h.data());
+  forward_from_hidden_sums(n);
 }
 
 int deep_group_best(const double* v, int first, int m, int start, double floor) {
@@ -345,9 +369,10 @@ bool group_hit(int first, int m) {
 }
 }  // namespace
 
-void deep_backprop_run(bool charge_example, bool far_example) {
-  const int n = deep_units_in_use();
-  const double rate = rate_in_use();
+namespace {
+// The part of a training step before W1: the day's error sum and hits, the
+// bout's far or near count, the output errors, the hidden deltas and W2.
+void train_outputs(bool charge_example, bool far_example, int n, double rate) {
   DeepStats& st = deep_stats;
 
   const double* t = deep_t.data();
@@ -373,6 +398,24 @@ void deep_backprop_run(bool charge_example, bool far_example) {
   // Hidden unit j's delta reads row j of W2 before that row is updated; no
   // other delta reads row j, so each row is finished in one pass.
   deep_kernels->hidden_deltas(deep_w_out.data(), e, deep_h.data(), rate, n, deep_d.data());
+}
+
+void output_biases_update(double rate) {
+  for (std::size_t k = 0; k < kDeepOutputs; ++k) deep_b_out[k] += rate * deep_e[k];
+}
+
+constexpr std::size_t kInputWords = (kDeepInputs + 63) / 64;
+// The bits of inputs 0 .. kDeepInputs - 1 in word w.
+constexpr std::uint64_t input_bits(std::size_t w) {
+  const int count = std::min(64, kDeepInputs - static_cast<int>(w * 64));
+  return count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+}
+}  // namespace
+
+void deep_backprop_run(bool charge_example, bool far_example) {
+  const int n = deep_units_in_use();
+  const double rate = rate_in_use();
+  train_outputs(charge_example, far_example, n, rate);
   // An input of 0 adds a zero to each weight of its row, which changes
   // nothing unless a delta is not finite or the row holds a -0.0 (it becomes
   // 0.0) or a NaN: unless one of them does, those rows are left as they are.
@@ -381,5 +424,44 @@ void deep_backprop_run(bool charge_example, bool far_example) {
   const InputRows& in = nonzero_only ? found : input_rows_complete();
   const int rows = nonzero_only ? in.nonzero : kDeepInputs;
   deep_kernels->input_updates(in.rows.data(), in.xs.data(), rows, deep_b_hidden.data(), rate, deep_d.data(), n);
-  for (int k = 0; k < kDeepOutputs; ++k) deep_b_out[static_cast<std::size_t>(k)] += rate * e[k];
+  output_biases_update(rate);
+}
+
+void deep_backprop_then_forward(bool charge_example, bool far_example, const std::array<double, kDeepInputs>& next) {
+  const int n = deep_units_in_use();
+  const double rate = rate_in_use();
+  train_outputs(charge_example, far_example, n, rate);
+  output_biases_update(rate);
+  // The rows the step updates, as in deep_backprop_run.
+  const InputRows& found = input_rows();
+  const bool nonzero_only = zero_rows_unchanged(found, n, deep_d.data());
+  std::array<std::uint64_t, kInputWords> update;
+  for (std::size_t w = 0; w < kInputWords; ++w)
+    update[w] = (nonzero_only ? ~found.zero[w] : ~std::uint64_t{0}) & input_bits(w);
+  const std::array<double, kDeepInputs> x = deep_x;
+  // The rows the next forward pass adds up: those of its inputs that are not 0.
+  deep_x = next;
+  const InputRows& sums = input_rows();
+  std::array<double*, kDeepInputs> rows;
+  std::array<double, kDeepInputs> steps;
+  std::array<double, kDeepInputs> xs;
+  std::array<std::uint8_t, kDeepInputs> kinds;
+  // The rows of either, in input order.
+  int count = 0;
+  for (std::size_t w = 0; w < kInputWords; ++w) {
+    const std::uint64_t sum = ~sums.zero[w] & input_bits(w);
+    for (std::uint64_t b = update[w] | sum; b != 0; b &= b - 1) {
+      const int bit = std::countr_zero(b);
+      const auto i = w * 64 + static_cast<std::size_t>(bit);
+      const auto c = static_cast<std::size_t>(count++);
+      rows[c] = deep_w_in[i].data();
+      steps[c] = rate * x[i];
+      xs[c] = deep_x[i];
+      kinds[c] = static_cast<std::uint8_t>(((update[w] >> bit) & 1) * kDeepRowUpdate +
+                                           ((sum >> bit) & 1) * kDeepRowSum);
+    }
+  }
+  deep_kernels->update_and_sums(rows.data(), steps.data(), xs.data(), kinds.data(), count, deep_b_hidden.data(), rate,
+                                deep_d.data(), n, deep_h.data());
+  forward_from_hidden_sums(n);
 }

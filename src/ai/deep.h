@@ -89,6 +89,8 @@ struct DeepSituation {
 };
 // Inputs 74..114 for a step: 74 = 0, then the one-hot groups and values.
 void deep_input_step(const DeepSituation& s);
+// The same into x (inputs 74..114 only).
+void deep_input_step(const DeepSituation& s, std::array<double, kDeepInputs>& x);
 
 // ---- passes ----------------------------------------------------------------------
 // 0 below -500, 1 above 500, the sigmoid between (both ends included).
@@ -98,6 +100,10 @@ void deep_forward_run();
 // One training step on the forward pass just run with x and t: the day's
 // error sum and hits, the bout's far or near count, then the weights.
 void deep_backprop_run(bool charge_example, bool far_example);
+// deep_backprop_run, then deep_x = next and deep_forward_run, with the same
+// bits as the three; the rows of W1 are read once for the training step and
+// the pass.
+void deep_backprop_then_forward(bool charge_example, bool far_example, const std::array<double, kDeepInputs>& next);
 // Index of the largest of v[first .. first+m-1], visiting from first+start
 // upwards and wrapping; a value replaces the running best (starting at
 // `floor`) only when strictly greater. -1 when nothing did (NaN outputs).

@@ -6,11 +6,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "ai/deep.h"
 
 using DeepOutRow = std::array<double, kDeepOutputs>;
 static_assert(sizeof(DeepOutRow) == kDeepOutputs * sizeof(double));
+
+// What update_and_sums does with a row: update it, add it to the sums, or both.
+inline constexpr std::uint8_t kDeepRowUpdate = 1;
+inline constexpr std::uint8_t kDeepRowSum = 2;
 
 struct DeepKernels {
   // h[j] = bias[j] + xs[0] * rows[0][j] + ... + xs[row_count-1] * rows[row_count-1][j]
@@ -28,6 +33,13 @@ struct DeepKernels {
   // rate * d[j], for j < n.
   void (*input_updates)(double* const* rows, const double* xs, int row_count, double* b_hidden, double rate,
                         const double* d, int n);
+  // The training step's input_updates and the next forward pass's
+  // hidden_sums in one pass over the rows: b_hidden[j] += rate * d[j] and h[j]
+  // = b_hidden[j], then for the rows r of row_count, in input order, as
+  // kinds[r] says: rows[r][j] += steps[r] * d[j] (steps[r] being rate times
+  // the step's input) and h[j] += xs[r] * rows[r][j], for j < n.
+  void (*update_and_sums)(double* const* rows, const double* steps, const double* xs, const std::uint8_t* kinds,
+                          int row_count, double* b_hidden, double rate, const double* d, int n, double* h);
   // d[0 .. n-1] all finite.
   bool (*all_finite)(const double* d, int n);
   // w[0 .. n-1] holds a -0.0 or a NaN.

@@ -1,5 +1,6 @@
 #include "ai/deep_log.h"
 
+#include <array>
 #include <cstddef>
 
 #include "ai/deep.h"
@@ -130,32 +131,39 @@ void deep_train_bout() {
   if (nerai >= 0 && nerai < 5) deep_t[static_cast<std::size_t>(kDeepOutNerai + nerai)] = 0.5;
   if (power >= 0 && power < 4) deep_t[static_cast<std::size_t>(kDeepOutPower + power)] = 0.5;
   deep_forward_run();
-  deep_backprop_run(true, false);
-
-  g.dlog_key1.fill(0);
-  g.dlog_key2.fill(0);
-  if (g.deep_log_len >= kDeepLogLast) return;
-
-  for (int place_no = 1; place_no <= g.deep_log_len; ++place_no) {
-    const auto p = static_cast<std::size_t>(place_no);
-    if (g.dlog_actor[p] != winner || g.dlog_action[p] == kDeepNoAction) continue;
-    const int ring = won_as_a ? g.dlog_ring_pos[p] : -g.dlog_ring_pos[p];
-    place_keys(p, ring);
-    bool repeated = false;
-    for (std::size_t q = 1; q < p && !repeated; ++q) {
-      repeated = g.dlog_actor[q] == winner && g.dlog_action[q] != kDeepNoAction && g.dlog_key1[q] == g.dlog_key1[p] &&
-                 g.dlog_key2[q] == g.dlog_key2[p];
+  // Each example's training step runs together with the next one's forward
+  // pass; the last one's alone.
+  bool charge = true;
+  bool far = false;
+  const auto train = [&] {
+    g.dlog_key1.fill(0);
+    g.dlog_key2.fill(0);
+    if (g.deep_log_len >= kDeepLogLast) return;
+    std::array<double, kDeepInputs> next = deep_x;
+    for (int place_no = 1; place_no <= g.deep_log_len; ++place_no) {
+      const auto p = static_cast<std::size_t>(place_no);
+      if (g.dlog_actor[p] != winner || g.dlog_action[p] == kDeepNoAction) continue;
+      const int ring = won_as_a ? g.dlog_ring_pos[p] : -g.dlog_ring_pos[p];
+      place_keys(p, ring);
+      bool repeated = false;
+      for (std::size_t q = 1; q < p && !repeated; ++q) {
+        repeated = g.dlog_actor[q] == winner && g.dlog_action[q] != kDeepNoAction &&
+                   g.dlog_key1[q] == g.dlog_key1[p] && g.dlog_key2[q] == g.dlog_key2[p];
+      }
+      const int action = g.dlog_action[p];
+      const int output = action_output(action);
+      if (repeated || output < 0) continue;
+      deep_input_step({g.dlog_joutai_self[p], g.dlog_joutai_opp[p], g.dlog_balance_self[p], g.dlog_balance_opp[p],
+                       g.dlog_migite_self[p], g.dlog_hidarite_self[p], g.dlog_migite_opp[p], g.dlog_hidarite_opp[p],
+                       ring, g.dlog_phase[p], g.dlog_kuzure_opp[p], place_no},
+                      next);
+      deep_backprop_then_forward(charge, far, next);
+      targets_clear();
+      deep_t[static_cast<std::size_t>(output)] = 1.0;
+      charge = false;
+      far = is_far(action);
     }
-    const int action = g.dlog_action[p];
-    const int output = action_output(action);
-    if (repeated || output < 0) continue;
-
-    deep_input_step({g.dlog_joutai_self[p], g.dlog_joutai_opp[p], g.dlog_balance_self[p], g.dlog_balance_opp[p],
-                     g.dlog_migite_self[p], g.dlog_hidarite_self[p], g.dlog_migite_opp[p], g.dlog_hidarite_opp[p], ring,
-                     g.dlog_phase[p], g.dlog_kuzure_opp[p], place_no});
-    targets_clear();
-    deep_t[static_cast<std::size_t>(output)] = 1.0;
-    deep_forward_run();
-    deep_backprop_run(false, is_far(action));
-  }
+  };
+  train();
+  deep_backprop_run(charge, far);
 }

@@ -1,7 +1,8 @@
 // The forward pass and the training step on every instruction set the
-// processor offers, against the two passes written here the plain way, one
-// value at a time: the same bits for the activations, the outputs, the deltas
-// and every weight after many steps, at unit counts on both sides of each
+// processor offers, alone and the step taken together with the next forward
+// pass, against the two passes written here the plain way, one value at a
+// time: the same bits for the activations, the outputs, the deltas and every
+// weight after many steps, at unit counts on both sides of each
 // vector width and of each block of vectors.
 #include <gtest/gtest.h>
 
@@ -88,13 +89,13 @@ class DeepPaths : public ::testing::TestWithParam<DeepPath> {
 
   // Inputs in the manner of the real ones, many of them 0, a few -0.0; with
   // `keep_pair` only the situation's, as from one example of a bout to the next.
-  void draw_example(bool keep_pair) {
-    for (auto x_at = deep_x.begin() + (keep_pair ? kDeepInCharge : 0); x_at != deep_x.end(); ++x_at) {
+  void draw_example(bool keep_pair, std::array<double, kDeepInputs>& xs, std::array<double, kDeepOutputs>& ts) {
+    for (auto x_at = xs.begin() + (keep_pair ? kDeepInCharge : 0); x_at != xs.end(); ++x_at) {
       double& x = *x_at;
       const int kind = below(10);
       x = kind < 4 ? 0.0 : kind == 4 ? -0.0 : kind < 7 ? 1.0 : uniform(-1.0, 1.0);
     }
-    for (double& t : deep_t) t = below(3) * 0.5;
+    for (double& t : ts) t = below(3) * 0.5;
   }
 
   // Weights over the whole arrays (units beyond the count too); unit 0 has a
@@ -131,11 +132,15 @@ TEST_P(DeepPaths, MatchThePlainPassesBitForBit) {
     bool negative_zero_cleared = false;
     int steps_without = 0;  // steps whose inputs of 0 had no -0.0 weight: their rows are skipped
     const int steps = n == kDeepHiddenMax ? 12 : 60;
+    // Three steps in four run together with the next example's forward pass.
+    const auto fused = [](int step) { return step % 4 != 3; };
     for (int step = 0; step < steps; ++step) {
       SCOPED_TRACE(testing::Message() << "step " << step);
-      draw_example(step % 2 == 1);
+      if (step == 0 || !fused(step - 1)) {
+        draw_example(step % 2 == 1, deep_x, deep_t);
+        deep_forward_run();
+      }
       reference_forward(*m, deep_x, n);
-      deep_forward_run();
       ASSERT_TRUE(same_bits(m->h.data(), deep_h.data(), n));
       ASSERT_TRUE(same_bits(m->y, deep_y));
 
@@ -146,7 +151,16 @@ TEST_P(DeepPaths, MatchThePlainPassesBitForBit) {
             negative_zeros.push_back(i * kDeepHiddenMax + j);
       steps_without += negative_zeros.empty() ? 1 : 0;
       reference_train(*m, deep_x, deep_t, n);
-      deep_backprop_run(step % 3 == 0, step % 3 == 1);
+      if (fused(step)) {
+        std::array<double, kDeepInputs> next_x = deep_x;
+        std::array<double, kDeepOutputs> next_t;
+        draw_example(step % 2 == 0, next_x, next_t);
+        deep_backprop_then_forward(step % 3 == 0, step % 3 == 1, next_x);
+        ASSERT_TRUE(same_bits(next_x, deep_x));
+        deep_t = next_t;
+      } else {
+        deep_backprop_run(step % 3 == 0, step % 3 == 1);
+      }
       ASSERT_TRUE(same_bits(m->d.data(), deep_d.data(), n));
       ASSERT_TRUE(same_bits(m->w_in, deep_w_in));
       ASSERT_TRUE(same_bits(m->w_out, deep_w_out));
