@@ -40,6 +40,7 @@ inline void tap(Point p) { tap(p.x, p.y); }
 inline void tap_centre(int left, int top, int right, int bottom) { click_centre(left, top, right, bottom); settle(); }
 inline void tap_button_a(int i) { click_button_a(i); settle(); }
 inline void key(int scan_code) { press(scan_code); settle(); }
+inline void typed(const std::string& utf8) { type(utf8); settle(); }
 
 class StableScreens : public ScreenTest {
  protected:

@@ -50,10 +50,6 @@ class Holders : public StableScreens {
   static void confirm() { tap_centre(400, 100, 448, 116); }
   static void cancel_form() { tap_centre(100, 100, 180, 116); }
   static void press_on() { tap(300, 300); }
-  static void typed(const std::string& text) {
-    type(text);
-    settle();
-  }
   std::string log() const { return folder.exists("data/eventlog.txt") ? folder.read_file("data/eventlog.txt") : ""; }
   std::size_t history_bytes(int r) const {
     const std::string p = "data/dat/hyoji_tosiyori" + std::to_string(r) + ".dat";

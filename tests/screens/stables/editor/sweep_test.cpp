@@ -74,10 +74,6 @@ class EditorSweep : public StableSweeps {
   static void back() { tap_centre(5, 30, 85, 46); }
   static void decide() { tap_centre(120, 30, 152, 46); }
   static void press_on() { tap(300, 300); }
-  static void typed(const std::string& utf8) {
-    type(utf8);
-    settle();
-  }
   static void target(int t) {
     selected_itimon = t;
     itimon_list_page = t / 40;
