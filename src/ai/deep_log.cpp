@@ -135,10 +135,9 @@ void deep_train_bout() {
   // pass; the last one's alone.
   bool charge = true;
   bool far = false;
-  const auto train = [&] {
-    g.dlog_key1.fill(0);
-    g.dlog_key2.fill(0);
-    if (g.deep_log_len >= kDeepLogLast) return;
+  g.dlog_key1.fill(0);
+  g.dlog_key2.fill(0);
+  if (g.deep_log_len < kDeepLogLast) {
     std::array<double, kDeepInputs> next = deep_x;
     for (int place_no = 1; place_no <= g.deep_log_len; ++place_no) {
       const auto p = static_cast<std::size_t>(place_no);
@@ -163,7 +162,6 @@ void deep_train_bout() {
       charge = false;
       far = is_far(action);
     }
-  };
-  train();
+  }
   deep_backprop_run(charge, far);
 }
