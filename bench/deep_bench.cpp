@@ -1,13 +1,14 @@
 // The network at its full 1024 hidden units and at the game's default 64: one
-// forward pass and one forward pass with its training step on each
-// instruction set the processor offers (first argument: 0 the baseline, 1
-// AVX2, 2 AVX-512; second: the hidden units), and a whole bout's training on
-// the widest at both sizes. Then the kernels' exponential over 1024 values on
-// each set beside std::exp, after checking it against std::exp's bits over
-// four million values (a mismatch fails the run; the share left to std::exp
-// is the counter "library").
+// forward pass, and one forward pass with its training step taken together
+// and apart, on each instruction set the processor offers (first argument: 0
+// the baseline, 1 AVX2, 2 AVX-512; second: the hidden units), and a whole
+// bout's training on the widest at both sizes. Then the kernels' exponential
+// over 1024 values on each set beside std::exp, after checking it against
+// std::exp's bits over four million values (a mismatch fails the run; the
+// share left to std::exp is the counter "library").
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -52,7 +53,27 @@ void BM_DeepForward(benchmark::State& state) {
 }
 BENCHMARK(BM_DeepForward)->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})->Unit(benchmark::kMicrosecond);
 
+// A forward pass and its training step as a bout's training runs them: each
+// step taken together with the next example's forward pass (here on the same
+// inputs).
 void BM_DeepForwardAndTrain(benchmark::State& state) {
+  network_make(static_cast<int>(state.range(1)));
+  if (!path_use(state)) return;
+  const std::array<double, kDeepInputs> x = deep_x;
+  deep_forward_run();
+  for (auto _ : state) {
+    deep_backprop_then_forward(false, false, x);
+    benchmark::ClobberMemory();
+  }
+  deep_path_use(deep_path_best());
+}
+BENCHMARK(BM_DeepForwardAndTrain)
+    ->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same two passes called apart (the forward pass, then the training step
+// alone), as a bout's first and last examples run them.
+void BM_DeepForwardThenTrain(benchmark::State& state) {
   network_make(static_cast<int>(state.range(1)));
   if (!path_use(state)) return;
   for (auto _ : state) {
@@ -62,7 +83,7 @@ void BM_DeepForwardAndTrain(benchmark::State& state) {
   }
   deep_path_use(deep_path_best());
 }
-BENCHMARK(BM_DeepForwardAndTrain)
+BENCHMARK(BM_DeepForwardThenTrain)
     ->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})
     ->Unit(benchmark::kMicrosecond);
 

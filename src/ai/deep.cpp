@@ -428,6 +428,12 @@ void deep_backprop_run(bool charge_example, bool far_example) {
 }
 
 void deep_backprop_then_forward(bool charge_example, bool far_example, const std::array<double, kDeepInputs>& next) {
+  if (deep_kernels->update_and_sums == nullptr) {
+    deep_backprop_run(charge_example, far_example);
+    deep_x = next;
+    deep_forward_run();
+    return;
+  }
   const int n = deep_units_in_use();
   const double rate = rate_in_use();
   train_outputs(charge_example, far_example, n, rate);

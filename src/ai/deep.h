@@ -101,8 +101,8 @@ void deep_forward_run();
 // error sum and hits, the bout's far or near count, then the weights.
 void deep_backprop_run(bool charge_example, bool far_example);
 // deep_backprop_run, then deep_x = next and deep_forward_run, with the same
-// bits as the three; the rows of W1 are read once for the training step and
-// the pass.
+// bits as the three; where the kernels fuse them, the rows of W1 are read
+// once for the training step and the pass.
 void deep_backprop_then_forward(bool charge_example, bool far_example, const std::array<double, kDeepInputs>& next);
 // Index of the largest of v[first .. first+m-1], visiting from first+start
 // upwards and wrapping; a value replaces the running best (starting at

@@ -47,15 +47,15 @@ constexpr int kLanes = 8;
 #endif
 
 namespace {
-#define SORELUND_DEEP_SET(ns)                                                                     \
+#define SORELUND_DEEP_SET(ns, fused)                                                              \
   DeepKernels {                                                                                   \
     &ns::hidden_sums, &ns::activations, &ns::output_sums, &ns::hidden_deltas, &ns::input_updates, \
-        &ns::update_and_sums, &ns::all_finite, &ns::zero_sensitive, &ns::exponentials             \
+        fused, &ns::all_finite, &ns::zero_sensitive, &ns::exponentials                            \
   }
-constexpr DeepKernels kLanes2 = SORELUND_DEEP_SET(deep_lanes2);
+constexpr DeepKernels kLanes2 = SORELUND_DEEP_SET(deep_lanes2, nullptr);
 #ifdef SORELUND_DEEP_WIDE
-constexpr DeepKernels kLanes4 = SORELUND_DEEP_SET(deep_lanes4);
-constexpr DeepKernels kLanes8 = SORELUND_DEEP_SET(deep_lanes8);
+constexpr DeepKernels kLanes4 = SORELUND_DEEP_SET(deep_lanes4, nullptr);
+constexpr DeepKernels kLanes8 = SORELUND_DEEP_SET(deep_lanes8, &deep_lanes8::update_and_sums<>);
 #endif
 #undef SORELUND_DEEP_SET
 

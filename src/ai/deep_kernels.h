@@ -37,7 +37,9 @@ struct DeepKernels {
   // hidden_sums in one pass over the rows: b_hidden[j] += rate * d[j] and h[j]
   // = b_hidden[j], then for the rows r of row_count, in input order, as
   // kinds[r] says: rows[r][j] += steps[r] * d[j] (steps[r] being rate times
-  // the step's input) and h[j] += xs[r] * rows[r][j], for j < n.
+  // the step's input) and h[j] += xs[r] * rows[r][j], for j < n. Null on the
+  // sets of 16 vector registers, whose blocks would hold too few units to
+  // gain from the single pass: the two run apart there.
   void (*update_and_sums)(double* const* rows, const double* steps, const double* xs, const std::uint8_t* kinds,
                           int row_count, double* b_hidden, double rate, const double* d, int n, double* h);
   // d[0 .. n-1] all finite.
