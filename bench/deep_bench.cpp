@@ -42,50 +42,54 @@ bool path_use(benchmark::State& state) {
   return false;
 }
 
-void BM_DeepForward(benchmark::State& state) {
+// Runs `pass` as the timed loop on the path and at the hidden units of the
+// benchmark's arguments, after `prepare`; the widest path is selected again
+// afterwards.
+template <class Prepare, class Pass>
+void on_path(benchmark::State& state, Prepare prepare, Pass pass) {
   network_make(static_cast<int>(state.range(1)));
-  if (!path_use(state)) return;
-  for (auto _ : state) {
-    deep_forward_run();
-    benchmark::DoNotOptimize(deep_y.data());
+  if (path_use(state)) {
+    prepare();
+    for (auto _ : state) {
+      pass();
+      benchmark::ClobberMemory();
+    }
   }
   deep_path_use(deep_path_best());
 }
-BENCHMARK(BM_DeepForward)->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})->Unit(benchmark::kMicrosecond);
+void every_path(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})->Unit(benchmark::kMicrosecond);
+}
+
+void BM_DeepForward(benchmark::State& state) {
+  on_path(state, [] {}, [] { deep_forward_run(); });
+}
+BENCHMARK(BM_DeepForward)->Apply(every_path);
 
 // A forward pass and its training step as a bout's training runs them: each
 // step taken together with the next example's forward pass (here on the same
 // inputs).
 void BM_DeepForwardAndTrain(benchmark::State& state) {
-  network_make(static_cast<int>(state.range(1)));
-  if (!path_use(state)) return;
-  const std::array<double, kDeepInputs> x = deep_x;
-  deep_forward_run();
-  for (auto _ : state) {
-    deep_backprop_then_forward(false, false, x);
-    benchmark::ClobberMemory();
-  }
-  deep_path_use(deep_path_best());
+  std::array<double, kDeepInputs> x;
+  on_path(
+      state,
+      [&] {
+        x = deep_x;
+        deep_forward_run();
+      },
+      [&] { deep_backprop_then_forward(false, false, x); });
 }
-BENCHMARK(BM_DeepForwardAndTrain)
-    ->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeepForwardAndTrain)->Apply(every_path);
 
 // The same two passes called apart (the forward pass, then the training step
 // alone), as a bout's first and last examples run them.
 void BM_DeepForwardThenTrain(benchmark::State& state) {
-  network_make(static_cast<int>(state.range(1)));
-  if (!path_use(state)) return;
-  for (auto _ : state) {
+  on_path(state, [] {}, [] {
     deep_forward_run();
     deep_backprop_run(false, false);
-    benchmark::ClobberMemory();
-  }
-  deep_path_use(deep_path_best());
+  });
 }
-BENCHMARK(BM_DeepForwardThenTrain)
-    ->ArgsProduct({{0, 1, 2}, {kDeepHiddenMax, kDeepUnitsDefault}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeepForwardThenTrain)->Apply(every_path);
 
 // A bout of 60 steps, half of them the winner's: the charge and up to 30
 // examples (argument: the hidden units).
