@@ -249,12 +249,16 @@ int learning_choose(int side, bool kumi_bar) {
   int chosen = scan(side, kumi_bar, s);
   const int k = loss_margin(acting_rikisi, other_rikisi);
   if (GetRand(99) < AIwazarandomritu[static_cast<std::size_t>(k)]) {
-    std::array<int, kBoutActionCount> eligible{};
-    int count = 0;
-    for (int n = 0; n < kBoutActionCount; ++n) {
-      if (!is_grip_fight(n) && score_slot(n, s) >= 0) eligible[static_cast<std::size_t>(count++)] = n;
+    // A random action is any but the grip fights that has a score slot here;
+    // the draw repeats until it gives one, so it is made only when one exists.
+    const auto eligible = [&s](int n) { return !is_grip_fight(n) && score_slot(n, s) >= 0; };
+    bool any = false;
+    for (int n = 0; n < kBoutActionCount && !any; ++n) any = eligible(n);
+    if (any) {
+      int n = GetRand(kBoutActionCount - 1);
+      while (!eligible(n)) n = GetRand(kBoutActionCount - 1);
+      chosen = n;
     }
-    if (count > 0) chosen = eligible[static_cast<std::size_t>(GetRand(count - 1))];
   }
   return chosen;
 }
@@ -335,14 +339,18 @@ int hand_poll(int started) {
 }  // namespace
 
 int hand_key_number(int action) {
-  // The second key of each input is the top-row digit d, scan code d + 1.
-  const auto number = [action](const auto& inputs) {
-    for (const HandInput& in : inputs) {
-      if (input_action(in) == action) return in.keys[1] - 1;
-    }
-    return 0;
+  // The key of each action the suggestion can name, by action id: the digit
+  // the prompt's keys give it, whatever the arms hold now (0 for the actions
+  // that have no score slot and so are never suggested).
+  constexpr std::array<int, kBoutActionCount> kKeys = {
+      0, 8, 5, 0,  // special, osi, kumi, yotsu
+      6, 4, 6, 4,  // right outer, left outer, right inner, left inner grip
+      8, 0,        // seme, miai
+      3, 1, 3, 1,  // right kaesi, left kaesi, right makikae, left makikae
+      9, 7, 9, 7,  // uwatenage, sitatenage right and left
+      9, 7, 9, 7,  // kotenage, sukuinage right and left
   };
-  return bout_context.phase == kKumiai ? number(kKumiaiInputs) : number(kHanareInputs);
+  return is_action(action) ? kKeys[static_cast<std::size_t>(action)] : 0;
 }
 
 int hand_choose(int a, int b) {

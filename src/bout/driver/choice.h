@@ -82,6 +82,6 @@ int learning_choose(int side, bool kumi_bar);
 // the present phase until one yields an action, or the time limit gives
 // special. -1 when the window went (game_state 1).
 int hand_choose(int a, int b);
-// The digit of the prompt's key that chooses `action` in the present phase
-// and grips (its top-row key and keypad key), 0 when no key does.
+// The key digit the hand prompt shows beside its suggestion `action`: one
+// per action, whatever the phase and grips (0 for actions never suggested).
 int hand_key_number(int action);

@@ -40,7 +40,6 @@ constexpr int kDayCountMax = 99;
 constexpr int kRecordApplied = 0;  // the replay step of an applied action
 constexpr int kRecordNoAction = 117;
 
-bool is_action(int n) { return n >= 0 && n < kBoutActionCount; }
 bool on_belt(int grip) { return grip == kUwate || grip == kSitate; }
 
 void day_count(DayList& list) {
@@ -179,7 +178,9 @@ int exchange_play(int a, int b, BoutKind kind) {
         break;
       default: break;
     }
-    if (is_action(act)) applied = step_try(a, b, act, kind);
+    // -1 is no choice; any other value goes to the step, which refuses what
+    // is no action (a rule may hold any byte).
+    if (act != -1) applied = step_try(a, b, act, kind);
   }
 
   if (!applied) {

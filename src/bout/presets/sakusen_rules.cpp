@@ -91,13 +91,6 @@ bool matches(const ListRows& rows, int side, int slot) {
 
 bool args_valid(int side, int actor) { return (side == 1 || side == 2) && rikisi_slot_valid(actor); }
 
-// The actions a list may fire: pushing and closing in while apart, the grips,
-// attacks, grip fights and throws once engaged. Anything else is passed over.
-bool action_belongs(int list, int waza) {
-  if (list == kHanareList) return waza == kOsi || waza == kKumi;
-  return waza >= kMigiUwate && waza <= kHidariSukuinage;
-}
-
 }  // namespace
 
 bool sakusen_rule_matches(int side, int actor, int list, int slot) {
@@ -121,10 +114,9 @@ SakusenChoice sakusen_choose_action(int side, int actor, SakusenUseCount& use_co
     if (GetRand(99) >= rows.percent[slot]) continue;
     const int limit = rows.limit[slot];
     if (limit != 0 && limit <= counts[slot]) continue;
-    const int waza = rows.waza[slot];
-    if (!action_belongs(list, waza)) continue;
+    // The action byte fires as stored; the bout step refuses one it cannot play.
     ++counts[slot];
-    return {waza, slot};
+    return {rows.waza[slot], slot};
   }
   return kNone;
 }

@@ -41,6 +41,7 @@ bool sakusen_rule_matches(int side, int actor, int list, int slot);
 // kumiai scan slots 0..99 for the first that matches, whose GetRand(99) draw
 // is below its percent and whose limit (0 = none) is above its count; that
 // count rises by one. Every matching slot draws, also one whose uses are spent.
-// A slot whose action does not belong to its list never fires. A side other
+// The fired slot's action byte is returned as stored, whatever it holds (the
+// bout step refuses a value that is no action). A side other
 // than 1 or 2, an actor out of range or an unknown phase: (-1, 100), no draw.
 SakusenChoice sakusen_choose_action(int side, int actor, SakusenUseCount& use_count);

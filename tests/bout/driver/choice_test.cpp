@@ -221,20 +221,12 @@ TEST_F(LearningChoiceTest, RandomActionRateIsChosenByLossMargin) {
   EXPECT_EQ(learning_choose(1, true), kOsi);
   EXPECT_EQ(bounds().size(), 2u);
 
-  script({0, 59, 0});
-  const int n = learning_choose(1, true);
-  ASSERT_EQ(bounds().size(), 3u);
-  EXPECT_EQ(bounds()[1], 99);
-  // The first eligible action: one with a score slot that is no grip fight.
-  bout_log_begin();
-  const LogSituation sit = situation_from_snapshot(step_snapshot, kB);
-  ASSERT_GE(n, 0);
-  EXPECT_FALSE(n >= kMigiKaesi && n <= kHidariMakikae);
-  EXPECT_GE(ai_index_table[static_cast<std::size_t>(situation_key_of(n, sit))], 0);
-  for (int m = 0; m < n; ++m) {
-    if (m >= kMigiKaesi && m <= kHidariMakikae) continue;
-    EXPECT_LT(ai_index_table[static_cast<std::size_t>(situation_key_of(m, sit))], 0) << m;
-  }
+  // The random action is drawn from all 22 again and again until it is no
+  // grip fight and has a score slot: 12 is a grip fight, miai (9) and yotsu
+  // (3) have no slot, kumi has one apart.
+  script({0, 59, 12, 9, 3, 2});
+  EXPECT_EQ(learning_choose(1, true), kKumi);
+  EXPECT_EQ(bounds(), (std::vector<int>{1, 99, 21, 21, 21, 21}));
 }
 
 TEST_F(LearningChoiceTest, NoScoreSlotAndNoRandomGivesNone) {
@@ -242,6 +234,14 @@ TEST_F(LearningChoiceTest, NoScoreSlotAndNoRandomGivesNone) {
   memoryfusokuflag = 1;  // tables gone: every record is missing
   script({0});
   EXPECT_EQ(learning_choose(1, true), -1);
+
+  // No action has a slot in this situation: a random action is due, but
+  // there is none to draw, so nothing is drawn after the rate's roll.
+  ai_index_table.fill(-1);
+  AIwazarandomritu.fill(100);
+  script({0, 0, 2, 2});
+  EXPECT_EQ(learning_choose(1, true), -1);
+  EXPECT_EQ(bounds(), (std::vector<int>{1, 99}));
 }
 
 // ---- hand branch ---------------------------------------------------------------------
@@ -291,6 +291,23 @@ TEST_F(HandTest, GripButtonsFollowTheArmsGrip) {
   bout_context.hidarite_self = kNasi;
   click_button(14);
   EXPECT_EQ(hand_choose(kA, kB), kSpecial);  // a free arm throws nothing
+}
+
+// The suggestion's key is the action's own, whatever the phase and the arms
+// hold at the moment (free arms, both on the belt).
+TEST_F(HandTest, SuggestedKeyIsFixedPerAction) {
+  const std::vector<int> keys = {0, 8, 5, 0, 6, 4, 6, 4, 8, 0, 3, 1, 3, 1, 9, 7, 9, 7, 9, 7, 9, 7};
+  for (const int phase : {kHanare, kKumiai}) {
+    for (const int grip : {kNasi, kUwate}) {
+      bout_context.phase = phase;
+      bout_context.migite_self = bout_context.hidarite_self = grip;
+      std::vector<int> shown;
+      for (int n = 0; n < kBoutActionCount; ++n) shown.push_back(hand_key_number(n));
+      EXPECT_EQ(shown, keys) << "phase " << phase << ", grip " << grip;
+    }
+  }
+  EXPECT_EQ(hand_key_number(-1), 0);
+  EXPECT_EQ(hand_key_number(kBoutActionCount), 0);
 }
 
 TEST_F(HandTest, TimeLimitGivesSpecial) {

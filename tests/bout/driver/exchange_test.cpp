@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "bout/presets/sakusen_rules.h"
 #include "driver_fixture.h"
 
 namespace driver_test {
@@ -24,6 +25,23 @@ TEST_F(ExchangeTest, ExchangeWithoutActionStillCounts) {
   EXPECT_EQ(bout_log.log_len, 0);
   EXPECT_EQ(keikoryou[kA], training);
   EXPECT_EQ(lists(kA).osi[kEntry], 0);
+}
+
+// A rule whose stored action is no action at all fires like any other: its
+// use counts and the bout step refuses it, so the exchange passes unlogged.
+TEST_F(ExchangeTest, RuleActionOutsideTheActionsIsRefusedByTheStep) {
+  take_scores();  // the action log keeps entries only with the scores held
+  tactic(kA).mode = sakusen_mode::sset;
+  bout_context.phase = kKumiai;
+  tactic(kA).kumiai_waza[0] = 22;
+  tactic(kA).kumiai_percent[0] = 100;
+  tactic(kA).kumiai_waza[1] = kMiai;  // would apply, were the scan to go on
+  tactic(kA).kumiai_percent[1] = 100;
+  ASSERT_EQ(exchange_play(kA, kB, kBoutLive), kBoutGoesOn);
+  EXPECT_EQ(chosen_waza, -1);
+  EXPECT_EQ(bout_log.log_len, 0);
+  EXPECT_EQ(sakusen_use_count[0][kKumiaiList][0], 1);
+  EXPECT_EQ(sakusen_use_count[0][kKumiaiList][1], 0);
 }
 
 TEST_F(ExchangeTest, RingPositionIsClampedBeforeTheSnapshot) {

@@ -283,27 +283,30 @@ TEST_F(RulesTest, InvalidConditionCodesNeverHoldAndDrawNothing) {
   }
 }
 
-TEST_F(RulesTest, ActionOutsideItsListNeverFiresButStillDraws) {
+// The fired slot's action byte is returned as stored, sign-extended, whatever
+// list it stands in: no value passes the slot over or spends another roll.
+TEST_F(RulesTest, FiredSlotReturnsItsActionAsStored) {
   const struct {
     int phase, list, action;
   } cases[] = {
       {kHanare, kHanareList, kSeme},   {kHanare, kHanareList, kSpecial}, {kHanare, kHanareList, kYotsu},
       {kKumiai, kKumiaiList, kOsi},    {kKumiai, kKumiaiList, kKumi},    {kKumiai, kKumiaiList, kYotsu},
-      {kKumiai, kKumiaiList, 22},      {kKumiai, kKumiaiList, -1},
+      {kKumiai, kKumiaiList, 22},      {kKumiai, kKumiaiList, -1},       {kHanare, kHanareList, 127},
+      {kKumiai, kKumiaiList, -128},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.list << ": " << k.action);
     bout_context.phase = k.phase;
     dead_list(k.list);
     live(k.list, 0, k.action, 100, 0);
-    const int fallback = k.list == kHanareList ? kKumi : kMigiSukuinage;
-    live(k.list, 1, fallback, 100, 0);
+    live(k.list, 1, k.list == kHanareList ? kKumi : kMigiSukuinage, 100, 0);
     use = {};
     const SakusenChoice c = choose(1, {0, 0});
-    EXPECT_EQ(c.action, fallback);
-    EXPECT_EQ(c.slot, 1);
-    EXPECT_EQ(draws_taken(), 2u);
-    EXPECT_EQ(use[0][k.list][0], 0);
+    EXPECT_EQ(c.action, k.action);
+    EXPECT_EQ(c.slot, 0);
+    EXPECT_EQ(draws_taken(), 1u);
+    EXPECT_EQ(use[0][k.list][0], 1);
+    EXPECT_EQ(use[0][k.list][1], 0);
   }
 }
 
