@@ -192,4 +192,12 @@ std::size_t cp932_cut_length(std::string_view text, std::size_t max_bytes) {
   return i;
 }
 
+bool cp932_contains(std::string_view text, std::string_view key) {
+  for (std::size_t i = 0; i + key.size() <= text.size();) {
+    if (text.compare(i, key.size(), key) == 0) return true;
+    i += cp932_lead(static_cast<unsigned char>(text[i])) ? 2 : 1;
+  }
+  return false;
+}
+
 }  // namespace plat

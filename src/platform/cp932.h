@@ -22,4 +22,7 @@ bool cp932_whole_printable(std::string_view text);
 bool cp932_defined_printable(std::string_view text);
 // Largest length <= max_bytes that does not end inside a double-byte character.
 std::size_t cp932_cut_length(std::string_view text, std::size_t max_bytes);
+// True when `key` stands in `text` from the start of one of its characters
+// (never from a double-byte character's trail byte).
+bool cp932_contains(std::string_view text, std::string_view key);
 }  // namespace plat

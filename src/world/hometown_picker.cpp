@@ -1,5 +1,6 @@
 #include "world/hometown_picker.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -16,12 +17,12 @@
 #include "ui/palette.h"
 #include "ui/present.h"
 
-std::int32_t hometown_top_row = 0;
+std::int32_t hometown_page = 0;
 
 namespace {
 
-void hometown_top_row_program_start() { hometown_top_row = 0; }
-[[maybe_unused]] const bool registered = world_reset_register(&hometown_top_row_program_start);
+void hometown_page_program_start() { hometown_page = 0; }
+[[maybe_unused]] const bool registered = world_reset_register(&hometown_page_program_start);
 
 constexpr int kPauseMs = 200;
 constexpr int kKeyBytes = 8;
@@ -36,7 +37,7 @@ struct PageTexts {
 constexpr PageTexts kFoundingTexts{5, 3786, 3787};
 constexpr PageTexts kEditTexts{10, 3788, 3789};
 
-// The towns, twenty rows from the first one shown; the arrow keys turn the page.
+// The towns, a page of twenty rows; the arrow keys turn the page.
 UiRect row_rect(int position) { return {187, 24 + 16 * position, 637, 39 + 16 * position}; }
 constexpr PagedList kTowns{
     .count = kHometownCount,
@@ -47,11 +48,16 @@ constexpr PagedList kTowns{
     .previous_key = KEY_INPUT_UP,
 };
 
+constexpr std::int32_t kLastPage = (kHometownCount - 1) / kHometownPageRows;
+
+// The first row of the page shown, the page kept within the table.
+std::int32_t page_first_row() { return std::clamp(hometown_page, 0, kLastPage) * kHometownPageRows; }
+
 int page_draw(const PageTexts& t) {
   ui_frame_screen();
   for (int i = 0; i < 5; ++i) DrawString(187, 369 + 16 * i, ui(t.help_first + i), colour_text());
   for (int position = 0; position < kTowns.per_page; ++position) {
-    const std::int32_t r = paged_list_item(kTowns, hometown_top_row, position);
+    const std::int32_t r = paged_list_item(kTowns, page_first_row(), position);
     if (r < 0) continue;
     DrawFormatStringToHandle(187, 24 + 16 * position, colour_choice(), font_small, ui(t.row_format),
                              hometown_table[static_cast<std::size_t>(r)].data());
@@ -105,9 +111,15 @@ int prefecture_first_row(const HometownPicker& picker, int i) {
   const std::string_view whole(source, ::strnlen(source, kKeyBytes));
   const std::string_view key = whole.substr(0, plat::cp932_cut_length(whole, kKeyBytes));
   if (key.empty()) return -1;
+  // A Japanese row is an address that names its prefecture first, so the key
+  // may stand anywhere in it; an English row reads "<prefecture> <town>" and
+  // towns bear prefectures' names ("Hokkaido Fukushima"), so there the key
+  // must begin the row.
+  const bool anywhere = langmode == 0;
   for (int r = 0; r < kHometownCount; ++r) {
     const auto& row = hometown_table[static_cast<std::size_t>(r)];
-    if (std::string_view(row.data(), ::strnlen(row.data(), row.size())).starts_with(key)) return r;
+    const std::string_view text(row.data(), ::strnlen(row.data(), row.size()));
+    if (anywhere ? plat::cp932_contains(text, key) : text.starts_with(key)) return r;
   }
   return -1;
 }
@@ -127,12 +139,15 @@ int hometown_pick(const HometownPicker& picker) {
       if (ui_rect_clicked(x, y, x + 70, y + 12) != 1) continue;
       const int row = prefecture_first_row(picker, i);
       if (row < 0) continue;
-      paged_list_jump(kTowns, hometown_top_row, row);
+      hometown_page = row / kHometownPageRows;
       redraw();
     }
     if (picker.esc_closes && key_held(KEY_INPUT_ESCAPE) == 1) return kHometownPickClosed;
-    if (paged_list_turn(kTowns, hometown_top_row)) redraw();
-    if (const std::int32_t r = paged_list_item_hit(kTowns, hometown_top_row); r >= 0) {
+    if (std::int32_t first = page_first_row(); paged_list_turn(kTowns, first)) {
+      hometown_page = first / kHometownPageRows;
+      redraw();
+    }
+    if (const std::int32_t r = paged_list_item_hit(kTowns, page_first_row()); r >= 0) {
       const int answer = row_confirmed(picker, r);
       if (answer < 0) return -1;
       if (answer == 0) {

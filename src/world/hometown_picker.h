@@ -1,6 +1,6 @@
-// The hometown picker: 20 rows of the hometown table at a time, the 47
-// prefecture buttons that bring a prefecture's first row to the top, paging
-// by 20 rows with the arrow keys and a confirmation of the picked row. The
+// The hometown picker: the hometown table in pages of 20 rows, the 47
+// prefecture buttons that turn to the page of a prefecture's first row,
+// paging with the arrow keys and a confirmation of the picked row. The
 // founding and the wrestler editor run it, each with its own texts, search
 // key of button 25 and way of taking input.
 #pragma once
@@ -10,10 +10,11 @@
 inline constexpr int kHometownPageRows = 20;
 inline constexpr int kPrefectureButtons = 47;
 
-// The first row shown, 0..2723; kept between pickers (not saved).
-extern std::int32_t hometown_top_row;
+// The page shown, 0..136 (rows 20 * page onward); kept between pickers (not
+// saved).
+extern std::int32_t hometown_page;
 
-// The founding's page from `hometown_top_row`, presented. 0 when the window
+// The founding's page `hometown_page`, presented. 0 when the window
 // is gone (game_state is then 1), else 1.
 int hometown_page_draw();
 // The same page with the wrestler editor's texts.
@@ -35,10 +36,10 @@ extern const HometownPicker kEditPicker;
 // Top-left corner of prefecture button i (0..46).
 int prefecture_button_x(int i);
 int prefecture_button_y(int i);
-// The first hometown row that begins with prefecture i's search key (button
-// 25 has the picker's own key), or -1 when no row does. A row reads as an
-// address, so a key inside another prefecture's row ("東京都府中市" holds
-// "京都府") is no match.
+// The first hometown row that holds prefecture i's search key (button 25 has
+// the picker's own key, since "東京都府中市" holds "京都府"), or -1 when no
+// row does. In Japanese the key may stand anywhere in the row, on a
+// character's boundary; in English it must begin the row.
 int prefecture_first_row(const HometownPicker& picker, int i);
 
 inline constexpr int kHometownPickClosed = -2;

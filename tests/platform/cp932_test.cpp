@@ -48,4 +48,21 @@ TEST(Cp932, CutLengthNeverSplitsACharacter) {
   EXPECT_EQ(plat::cp932_cut_length("ab\x82", 10), 2u);  // dangling lead excluded
 }
 
+TEST(Cp932, ContainsMatchesOnlyFromACharactersStart) {
+  const auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
+  // 東 is 93 8C and 京 8B 9E: the bytes 8C 8B start inside 東.
+  const struct {
+    std::string text, key;
+    bool want;
+  } cases[] = {
+      {cp("東京都府中市"), cp("京都府"), true},
+      {cp("東京都府中市"), cp("府中"), true},
+      {cp("東京都府中市"), cp("京都府京"), false},
+      {cp("東京"), "\x8C\x8B", false},
+      {cp("ab東"), "b", true},
+      {cp("abc"), cp("abcd"), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::cp932_contains(c.text, c.key), c.want) << plat::utf8_from_cp932(c.key);
+}
+
 }  // namespace

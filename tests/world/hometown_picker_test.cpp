@@ -1,6 +1,6 @@
 // The hometown picker on the supplied hometown table and prefecture captions:
-// a prefecture button brings the prefecture's first town to the top row, and
-// paging from there moves by 20 rows within the table's ends.
+// a prefecture button turns to the page of the first town that holds its key,
+// and pages of 20 rows turn within the table's ends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,7 +39,7 @@ class HometownPicker : public ::testing::Test {
     ASSERT_EQ(hometown_table_load(), 1);
     click_tables_fill();
     fonts_create();
-    hometown_top_row = 0;
+    hometown_page = 0;
   }
   void TearDown() override { DxLib_End(); }
 
@@ -69,63 +69,69 @@ class HometownPicker : public ::testing::Test {
   testing_support::WorkingFolder folder;
 };
 
-TEST_F(HometownPicker, AJumpShowsThePrefecturesFirstTownOnTop) {
+TEST_F(HometownPicker, AJumpTurnsToThePageOfTheFirstTownHoldingTheKey) {
   // Ibaraki's first town is not the first row of a 20-row page, and Kyoto's
-  // caption also occurs inside a Tokyo row ("東京都府中市").
+  // caption also occurs inside a Tokyo row ("東京都府中市"), so button 25
+  // searches with its own key.
   const std::string fuchu = plat::cp932_from_utf8("東京都府中市");
-  bool fuchu_found = false;
-  for (int r = group_start(12); r < group_start(13); ++r) fuchu_found = fuchu_found || row(r) == fuchu;
-  ASSERT_TRUE(fuchu_found);
+  int fuchu_row = -1;
+  for (int r = group_start(12); r < group_start(13); ++r)
+    if (row(r) == fuchu) fuchu_row = r;
+  ASSERT_GE(fuchu_row, 0);
   ASSERT_NE(group_start(7) % kHometownPageRows, 0);
 
   const struct {
     const char* what;
     int button;
     const char* caption;  // replaces the button's caption when set
-    int group;
+    int first;            // the row found
   } cases[] = {
-      {"Hokkaido, the first", 0, nullptr, 0},
-      {"Ibaraki", 7, nullptr, 7},
-      {"Kyoto", 25, nullptr, 25},
-      {"Okinawa, the last", 46, nullptr, 46},
-      {"Mongolia by its caption", 3, "モンゴル", kMongolia},
-      {"Africa by its caption", 46, "アフリカ", kAfrica},
+      {"Hokkaido, the first", 0, nullptr, group_start(0)},
+      {"Ibaraki", 7, nullptr, group_start(7)},
+      {"Kyoto by its own key", 25, nullptr, group_start(25)},
+      {"Okinawa, the last", 46, nullptr, group_start(46)},
+      {"Mongolia by its caption", 3, "モンゴル", group_start(kMongolia)},
+      {"Africa by its caption", 46, "アフリカ", group_start(kAfrica)},
+      {"a town inside its row", 5, "府中市", fuchu_row},
   };
   for (const auto& c : cases) {
     if (c.caption != nullptr) caption_set(c.button, c.caption);
-    const int first = group_start(c.group);
-    EXPECT_EQ(prefecture_first_row(kFoundingPicker, c.button), first) << c.what;
-    hometown_top_row = 1000;
+    EXPECT_EQ(prefecture_first_row(kFoundingPicker, c.button), c.first) << c.what;
+    hometown_page = 50;
     button(c.button);
-    pick_shown(0);
-    EXPECT_EQ(hometown_pick(kFoundingPicker), first) << c.what;
-    EXPECT_EQ(hometown_top_row, first) << c.what;
+    pick_shown(c.first % kHometownPageRows);
+    EXPECT_EQ(hometown_pick(kFoundingPicker), c.first) << c.what;
+    EXPECT_EQ(hometown_page, c.first / kHometownPageRows) << c.what;
   }
+  caption_set(5, "ないまち");
+  EXPECT_EQ(prefecture_first_row(kFoundingPicker, 5), -1);
 }
 
-TEST_F(HometownPicker, PagingFromAJumpMovesTwentyRowsWithinTheTable) {
-  // From Ibaraki's first town: down, up, up again past it.
-  const int ibaraki = group_start(7);
+TEST_F(HometownPicker, PagesOfTwentyTurnWithinTheTable) {
+  // From Ibaraki's page: down, up, up again past it.
+  const int ibaraki_page = group_start(7) / kHometownPageRows;
   button(7);
   key(KEY_INPUT_DOWN);
   key(KEY_INPUT_UP);
   key(KEY_INPUT_UP);
   pick_shown(3);
-  EXPECT_EQ(hometown_pick(kFoundingPicker), ibaraki - 20 + 3);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), (ibaraki_page - 1) * kHometownPageRows + 3);
 
-  // From Africa's first town down to the last rows, where down stays.
-  const int africa = group_start(kAfrica);
+  // From Africa's page down to the last page, rows 2720-2723, where down stays.
   caption_set(46, "アフリカ");
-  const int downs = (kHometownCount - 1 - africa) / kHometownPageRows;
+  const int downs = kHometownCount / kHometownPageRows - group_start(kAfrica) / kHometownPageRows;
   button(46);
   for (int k = 0; k < downs + 1; ++k) key(KEY_INPUT_DOWN);
-  const int top = africa + downs * kHometownPageRows;
-  pick_shown(kHometownCount - 1 - top);
+  pick_shown(3);
   EXPECT_EQ(hometown_pick(kFoundingPicker), kHometownCount - 1);
-  EXPECT_EQ(hometown_top_row, top);
+  EXPECT_EQ(hometown_page, 136);
+  t::clear_drawn_text();
+  pick_shown(4);  // no row in place 4 of the last page: the pick waits on
+  pick_shown(0);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), 2720);
 
-  // Up from a top row short of 20 stops at row 0.
-  hometown_top_row = 7;
+  // Up from the first page stays there.
+  hometown_page = 0;
   key(KEY_INPUT_UP);
   pick_shown(0);
   EXPECT_EQ(hometown_pick(kFoundingPicker), 0);
@@ -138,26 +144,28 @@ TEST_F(HometownPicker, TheEditorsPickerPollsClosesAndHasItsOwnKeyAndTexts) {
     text.copy(e.data(), e.size() - 1);
   };
   // Button 25 searches with entry 6514 here, with 6379 in the founding's.
-  put(6379, plat::cp932_from_utf8("京都府"));
+  put(6379, plat::cp932_from_utf8("京都府京"));
   put(6514, plat::cp932_from_utf8("東京都"));
   EXPECT_EQ(prefecture_first_row(kFoundingPicker, 25), group_start(25));
   EXPECT_EQ(prefecture_first_row(kEditPicker, 25), group_start(12));
 
   // The confirmation's own texts.
   for (int i = 0; i < 5; ++i) put(6516 + i, i == 1 ? "C1 %s" : "C" + std::to_string(i));
+  const int tokyo_top = group_start(12) / kHometownPageRows * kHometownPageRows;
   button(25);
   pick_shown(2);
   t::clear_drawn_text();
-  EXPECT_EQ(hometown_pick(kEditPicker), group_start(12) + 2);
-  EXPECT_TRUE(t::text_was_drawn("C1 " + plat::utf8_from_cp932(row(group_start(12) + 2))));
+  EXPECT_EQ(hometown_pick(kEditPicker), tokyo_top + 2);
+  EXPECT_TRUE(t::text_was_drawn("C1 " + plat::utf8_from_cp932(row(tokyo_top + 2))));
   EXPECT_TRUE(t::text_was_drawn("C4"));
 
   // Kept for the next opening; Esc closes it without a pick.
-  const int top = hometown_top_row;
+  const int page = hometown_page;
+  const int top = page * kHometownPageRows;
   key(KEY_INPUT_ESCAPE);
   t::clear_drawn_text();
   EXPECT_EQ(hometown_pick(kEditPicker), kHometownPickClosed);
-  EXPECT_EQ(hometown_top_row, top);
+  EXPECT_EQ(hometown_page, page);
   EXPECT_TRUE(t::text_was_drawn(plat::utf8_from_cp932(row(top))));
   key(KEY_INPUT_ESCAPE);  // the founding's picker ignores Esc
   pick_shown(0);
@@ -165,7 +173,7 @@ TEST_F(HometownPicker, TheEditorsPickerPollsClosesAndHasItsOwnKeyAndTexts) {
 
   // Down held for 450 ms turns three pages here (after each 200 ms pause), one in the founding's.
   for (const ::HometownPicker* picker : {&kEditPicker, &kFoundingPicker}) {
-    hometown_top_row = 0;
+    hometown_page = 0;
     t::queue_wait(250);
     t::queue_key_down(KEY_INPUT_DOWN);
     t::queue_wait(450);

@@ -119,7 +119,7 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     frames_keep("founding", lang);
     // The picker opens at the longest hometown (Japanese only: English draws one).
     const int town = longest_hometown_row();
-    hometown_top_row = town;
+    hometown_page = town / kHometownPageRows;
     click(300, 82);  // confirm
     if (lang == 0) {
       click(190, 455);  // preset wrestlers: yes
@@ -138,10 +138,11 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     name_typed(lang, 11);
     if (lang == 0) {
       pause();                // the hometown picker
-      click(200, 24 + 5);     // the longest hometown ...
+      const int place = 24 + 16 * (town % kHometownPageRows) + 5;
+      click(200, place);      // the longest hometown ...
       click(330, 455);        // ... no
       pause();
-      click(200, 24 + 5);     // ... yes
+      click(200, place);      // ... yes
       click(190, 455);
       pause();
       click(300, 60 + 16 * 16 + 8);  // the growth type: a style

@@ -197,7 +197,7 @@ TEST_F(ParamCycle, HometownPickedOrLeftByEsc) {
   click(190, 455);
   fill_clicked();
   run();
-  EXPECT_EQ(rec(kSlot).hometown_no, hometown_top_row + 3);
+  EXPECT_EQ(rec(kSlot).hometown_no, hometown_page * kHometownPageRows + 3);
   EXPECT_EQ(edited_flag, 1);
   EXPECT_EQ(made_and_left(), 0);
 }
