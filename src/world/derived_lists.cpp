@@ -93,6 +93,9 @@ void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
     label.fill('\0');
     return;
   }
+  // An English row names its group in full ("Kagoshima Kirishima"), which
+  // takes the group's short label; a Japanese row is labelled by its first
+  // six bytes ("鹿児島").
   const std::string_view town = text_field_view(hometown_table[static_cast<std::size_t>(row)].data(), kHometownBytes);
   for (std::size_t i = 0; i < kHometownLabelPrefixes.size(); ++i) {
     if (town.substr(0, std::strlen(kHometownLabelPrefixes[i])) == kHometownLabelPrefixes[i]) {

@@ -32,10 +32,10 @@ void kyuujou_list_rebuild();
 // aite_list of every wrestler: everyone he has won or lost against, in
 // ranking order, with aite_list_count and aite_select (the first of them).
 void aite_lists_rebuild();
-// `label` for hometown row `row`: the authored label of the row's group (the
-// row begins with the group's name, kHometownLabelPrefixes), else the first 6
-// bytes of the row's name cut on a character boundary; empty for a row out of
-// range.
+// `label` for hometown row `row`: the authored label of the row's group for
+// an English row (it begins with the group's English name,
+// kHometownLabelPrefixes), else the first 6 bytes of the row cut on a
+// character boundary ("香川県"); empty for a row out of range.
 void hometown_label_set(std::array<char, 7>& label, std::int32_t row);
 // hometown_label of every slot, by hometown_label_set.
 void hometown_labels_rebuild();

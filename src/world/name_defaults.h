@@ -8,9 +8,9 @@
 extern const std::array<const char*, 100> kFragmentDefaults;
 // The middle fragment defaults: 2724 place names of one to four double-byte characters, CP932, north to south.
 extern const std::array<const char*, 2724> kMidDefaults;
-// The short hometown labels, CP932: a hometown row that begins with
-// kHometownLabelPrefixes[i] (a group's name in either language, with the
-// space that follows it where the row has one) is labelled kHometownLabels[i]
-// (at most 6 bytes). Two entries for each of the 53 groups.
-extern const std::array<const char*, 106> kHometownLabelPrefixes;
-extern const std::array<const char*, 106> kHometownLabels;
+// The short labels of the English hometown table: an English row that begins
+// with kHometownLabelPrefixes[i] (a group's name and the space after it) is
+// labelled kHometownLabels[i] (at most 6 ASCII characters). One entry for each
+// of the 53 groups.
+extern const std::array<const char*, 53> kHometownLabelPrefixes;
+extern const std::array<const char*, 53> kHometownLabels;

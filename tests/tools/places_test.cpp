@@ -189,18 +189,18 @@ TEST(Hometowns, FragmentListIsDistinctSingleKanji) {
 }  // namespace
 
 // The short labels of a four-row list in two groups, and one fault each.
-TEST(Hometowns, GroupLabelsAreCheckedAndLookedUpByTheRowsBeginning) {
+TEST(Hometowns, GroupLabelsAreCheckedAndLookedUpByTheEnglishRowsBeginning) {
   const std::vector<tool::Place> places = {{"北海道", "Hokkaido", "札幌市", "Sapporo", "p:1"},
                                            {"北海道", "Hokkaido", "函館市", "Hakodate", "p:2"},
                                            {"モンゴル", "Mongolia", "ダルハン", "Darkhan", "p:3"},
                                            {"モンゴル", "Mongolia", "ウランバートル", "Ulaanbaatar", "p:4"}};
-  const std::vector<tool::PlaceLabel> good = {{"北海道", "Hokkaido", "北海道", "Hokk.", "l:1"},
-                                              {"モンゴル", "Mongolia", "ﾓﾝｺﾞﾙ", "Mongol", "l:2"}};
+  const std::vector<tool::PlaceLabel> good = {{"北海道", "Hokkaido", "Hokk.", "l:1"},
+                                              {"モンゴル", "Mongolia", "Mongol", "l:2"}};
   tool::HometownLabels labels;
   std::vector<std::string> errors;
   ASSERT_TRUE(tool::hometown_labels_build(places, good, labels, errors)) << errors.front();
-  EXPECT_EQ(labels.prefixes, (std::vector<std::string>{cp932("北海道"), "Hokkaido ", cp932("モンゴル "), "Mongolia "}));
-  EXPECT_EQ(labels.labels, (std::vector<std::string>{cp932("北海道"), "Hokk.", cp932("ﾓﾝｺﾞﾙ"), "Mongol"}));
+  EXPECT_EQ(labels.prefixes, (std::vector<std::string>{"Hokkaido ", "Mongolia "}));
+  EXPECT_EQ(labels.labels, (std::vector<std::string>{"Hokk.", "Mongol"}));
 
   const struct {
     const char* what;
@@ -208,15 +208,13 @@ TEST(Hometowns, GroupLabelsAreCheckedAndLookedUpByTheRowsBeginning) {
     const char* error;
   } faults[] = {
       {"a group without a label", {good[0]}, "p:3: group 'モンゴル' / 'Mongolia' has no label"},
-      {"a label for no group", {good[0], good[1], {"青森県", "Aomori", "青森", "Aomori", "l:3"}},
+      {"a label for no group", {good[0], good[1], {"青森県", "Aomori", "Aomori", "l:3"}},
        "l:3: '青森県' / 'Aomori' is no group of the place list"},
-      {"a group labelled twice", {good[0], good[1], {"北海道", "Hokkaido", "道", "Hok.", "l:3"}},
+      {"a group labelled twice", {good[0], good[1], {"北海道", "Hokkaido", "Hok.", "l:3"}},
        "l:3: '北海道' has a label already"},
-      {"an English label of 7 bytes", {{"北海道", "Hokkaido", "北海道", "Hokkaid", "l:1"}, good[1]},
+      {"a label of 7 bytes", {{"北海道", "Hokkaido", "Hokkaid", "l:1"}, good[1]},
        "l:1: label 'Hokkaid' is not 1-6 ASCII characters"},
-      {"a Japanese label of 8 bytes", {good[0], {"モンゴル", "Mongolia", "モンゴル", "Mongol", "l:2"}},
-       "l:2: label 'モンゴル' is not 1-6 bytes of CP932"},
-      {"an English label not ASCII", {good[0], {"モンゴル", "Mongolia", "ﾓﾝｺﾞﾙ", "Mongól", "l:2"}},
+      {"a label not ASCII", {good[0], {"モンゴル", "Mongolia", "Mongól", "l:2"}},
        "l:2: label 'Mongól' is not 1-6 ASCII characters"},
       {"the groups out of order", {good[1], good[0]}, "hometown labels: the groups are not in the order of the place list"},
   };
@@ -225,4 +223,11 @@ TEST(Hometowns, GroupLabelsAreCheckedAndLookedUpByTheRowsBeginning) {
     EXPECT_FALSE(tool::hometown_labels_build(places, f.labels, labels, errors)) << f.what;
     EXPECT_EQ(errors, std::vector<std::string>{f.error}) << f.what;
   }
+
+  // The list's rows: three fields each.
+  errors.clear();
+  EXPECT_EQ(tool::place_labels_parse("# c\n北海道\tHokkaido\tHokk.\n", "l", errors).size(), 1u);
+  EXPECT_TRUE(errors.empty());
+  tool::place_labels_parse("北海道\tHokkaido\t北海道\tHokk.\n", "l", errors);
+  EXPECT_EQ(errors, std::vector<std::string>{"l:1: expected '<group><TAB><group in English><TAB><label in English>'"});
 }

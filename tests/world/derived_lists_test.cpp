@@ -257,10 +257,9 @@ TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndListTwentyOfAStable
 
 namespace {
 
-// The labels of assets/names/place_labels.tsv in CP932, one row per group:
-// [group][0] Japanese, [group][1] English.
-std::vector<std::array<std::string, 2>> authored_labels() {
-  std::vector<std::array<std::string, 2>> out;
+// The English labels of assets/names/place_labels.tsv, one row per group.
+std::vector<std::string> authored_labels() {
+  std::vector<std::string> out;
   std::FILE* f = std::fopen((std::string(SORELUND_SOURCE_DIR) + "/assets/names/place_labels.tsv").c_str(), "rb");
   if (f == nullptr) return out;
   char buf[512];
@@ -268,20 +267,16 @@ std::vector<std::array<std::string, 2>> authored_labels() {
     std::string line(buf);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cols;
-    for (std::size_t start = 0, tab = 0; tab != std::string::npos; start = tab + 1) {
-      tab = line.find('\t', start);
-      cols.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-    }
-    if (cols.size() == 4) out.push_back({sjis(cols[2]), sjis(cols[3])});
+    out.push_back(line.substr(line.rfind('\t') + 1));
   }
   std::fclose(f);
   return out;
 }
 
-// Every row of the supplied hometown tables, in both languages, is labelled
-// with its group's authored label (never a cut of its name).
-TEST(HometownLabels, EverySuppliedRowTakesItsGroupsAuthoredLabel) {
+// Every row of the supplied hometown tables is labelled: a Japanese row by
+// its first six bytes (the prefecture with its 県, 府 or 都), an English one
+// by its group's authored label (never a cut of its name).
+TEST(HometownLabels, EverySuppliedRowIsLabelledAsItsLanguageWants) {
   program_restart();
   WorkingFolder folder;
   ASSERT_TRUE(folder.copy_supplied("data")) << "build 'supplied' first";
@@ -293,14 +288,25 @@ TEST(HometownLabels, EverySuppliedRowTakesItsGroupsAuthoredLabel) {
     for (int g = 0; g < kHometownGroups; ++g) {
       for (int row = hometown_group_start[static_cast<std::size_t>(g)];
            row < hometown_group_start[static_cast<std::size_t>(g) + 1]; ++row) {
+        const char* town = hometown_table[static_cast<std::size_t>(row)].data();
+        const std::string_view whole(town);
+        const std::string want = lang == 0 ? std::string(whole.substr(0, plat::cp932_cut_length(whole, 6)))
+                                           : labels[static_cast<std::size_t>(g)];
         std::array<char, 7> label{};
         hometown_label_set(label, row);
-        ASSERT_EQ(text(label), labels[static_cast<std::size_t>(g)][lang])
-            << "language " << int{lang} << ", row " << row << " (" << hometown_table[static_cast<std::size_t>(row)].data()
-            << ")";
+        ASSERT_EQ(text(label), want) << "language " << int{lang} << ", row " << row << " (" << town << ")";
       }
     }
   }
+  // The cases a banzuke shows most: a prefecture of three characters with its
+  // suffix cut, one of two with it kept.
+  langmode = 0;
+  ASSERT_EQ(hometown_table_load(), 1);
+  std::array<char, 7> label{};
+  hometown_label_set(label, hometown_group_start[36]);
+  EXPECT_EQ(text(label), sjis("香川県"));
+  hometown_label_set(label, hometown_group_start[45]);
+  EXPECT_EQ(text(label), sjis("鹿児島"));
 }
 
 }  // namespace

@@ -46,23 +46,39 @@ void repeats_check(const std::vector<Place>& places, std::vector<std::string>& e
 
 }  // namespace
 
-std::vector<Place> places_parse(std::string_view content, const std::string& name,
-                                std::vector<std::string>& errors) {
-  std::vector<Place> places;
+namespace {
+
+// The rows of a tab-separated list of `columns` non-empty fields; '#'
+// comments and blank lines skipped. A row's last field is its "file:line".
+std::vector<std::vector<std::string>> rows_parse(std::string_view content, const std::string& name, std::size_t columns,
+                                                 const char* shape, std::vector<std::string>& errors) {
+  std::vector<std::vector<std::string>> rows;
   std::string_view line;
   int line_no = 0;
   while (next_line(content, line, line_no)) {
     if (line.empty() || line.front() == '#') continue;
     const std::string where = name + ":" + std::to_string(line_no);
     const std::vector<std::string_view> cols = split_tabs(line);
-    bool filled = cols.size() == 4;
+    bool filled = cols.size() == columns;
     for (std::string_view c : cols) filled = filled && !c.empty();
     if (!filled) {
-      errors.push_back(where + ": expected '<group><TAB><group in English><TAB><place><TAB><place in English>'");
+      errors.push_back(where + ": expected '" + shape + "'");
       continue;
     }
-    places.push_back({std::string(cols[0]), std::string(cols[1]), std::string(cols[2]), std::string(cols[3]), where});
+    std::vector<std::string>& row = rows.emplace_back(cols.begin(), cols.end());
+    row.push_back(where);
   }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<Place> places_parse(std::string_view content, const std::string& name,
+                                std::vector<std::string>& errors) {
+  std::vector<Place> places;
+  for (const auto& c : rows_parse(content, name, 4, "<group><TAB><group in English><TAB><place><TAB><place in English>",
+                                  errors))
+    places.push_back({c[0], c[1], c[2], c[3], c[4]});
   return places;
 }
 
@@ -173,8 +189,8 @@ bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shap
 std::vector<PlaceLabel> place_labels_parse(std::string_view content, const std::string& name,
                                            std::vector<std::string>& errors) {
   std::vector<PlaceLabel> out;
-  for (const Place& p : places_parse(content, name, errors))
-    out.push_back({p.group_jpn, p.group_eng, p.name_jpn, p.name_eng, p.where});
+  for (const auto& c : rows_parse(content, name, 3, "<group><TAB><group in English><TAB><label in English>", errors))
+    out.push_back({c[0], c[1], c[2], c[3]});
   return out;
 }
 
@@ -188,8 +204,7 @@ bool hometown_labels_build(const std::vector<Place>& places, const std::vector<P
     if (!by_group.emplace(Group{l.group_jpn, l.group_eng}, &l).second)
       errors.push_back(l.where + ": " + quoted(l.group_jpn) + " has a label already");
   std::set<Group> used;
-  std::vector<Group> order;           // the groups as the place list has them
-  std::vector<std::string> prefixes;  // UTF-8, for the overlap check
+  std::vector<Group> order;  // the groups as the place list has them
   for (const Place& p : places) {
     const Group group{p.group_jpn, p.group_eng};
     if (!used.insert(group).second) continue;
@@ -200,23 +215,15 @@ bool hometown_labels_build(const std::vector<Place>& places, const std::vector<P
       continue;
     }
     const PlaceLabel& l = *it->second;
-    const std::string prefix[2] = {is_prefecture(p) ? p.group_jpn : p.group_jpn + " ", p.group_eng + " "};
-    const std::string* label[2] = {&l.label_jpn, &l.label_eng};
-    for (int lang = 0; lang < 2; ++lang) {
-      std::string cp_prefix, cp_label;
-      bool fits = cp932_from_utf8(prefix[lang], cp_prefix) && cp932_from_utf8(*label[lang], cp_label) &&
-                  !cp_label.empty() && cp_label.size() <= static_cast<std::size_t>(hometown_label_bytes);
-      if (lang == 1)
-        for (char c : *label[lang]) fits = fits && c >= 0x20 && c <= 0x7E;
-      if (!fits) {
-        errors.push_back(l.where + ": label " + quoted(*label[lang]) + " is not 1-" +
-                         std::to_string(hometown_label_bytes) + (lang == 1 ? " ASCII characters" : " bytes of CP932"));
-        continue;
-      }
-      prefixes.push_back(prefix[lang]);
-      out.prefixes.push_back(cp_prefix);
-      out.labels.push_back(cp_label);
+    bool fits = !l.label_eng.empty() && l.label_eng.size() <= static_cast<std::size_t>(hometown_label_bytes);
+    for (char c : l.label_eng) fits = fits && c >= 0x20 && c <= 0x7E;
+    if (!fits) {
+      errors.push_back(l.where + ": label " + quoted(l.label_eng) + " is not 1-" +
+                       std::to_string(hometown_label_bytes) + " ASCII characters");
+      continue;
     }
+    out.prefixes.push_back(p.group_eng + " ");
+    out.labels.push_back(l.label_eng);
   }
   for (const PlaceLabel& l : labels)
     if (!used.count({l.group_jpn, l.group_eng}))
@@ -225,8 +232,8 @@ bool hometown_labels_build(const std::vector<Place>& places, const std::vector<P
   for (const PlaceLabel& l : labels) listed.push_back({l.group_jpn, l.group_eng});
   if (errors.size() == before && listed != order)
     errors.push_back("hometown labels: the groups are not in the order of the place list");
-  for (const std::string& a : prefixes)
-    for (const std::string& b : prefixes)
+  for (const std::string& a : out.prefixes)
+    for (const std::string& b : out.prefixes)
       if (&a != &b && b.compare(0, a.size(), a) == 0)
         errors.push_back("hometown labels: rows beginning " + quoted(b) + " would take the label of " + quoted(a));
   return errors.size() == before;

@@ -68,28 +68,30 @@ struct PlaceTables {
 bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shape, PlaceTables& out,
                         std::vector<std::string>& errors);
 
-// The short label of every hometown of a group: what a banzuke cell shows.
+// The short label of every hometown of a group in the English table: what a
+// banzuke cell shows. (A Japanese row's label is its first six bytes, which
+// the game takes itself.)
 inline constexpr int hometown_label_bytes = 6;
 struct PlaceLabel {
   std::string group_jpn, group_eng;  // the group as the place list names it
-  std::string label_jpn, label_eng;  // its labels
+  std::string label_eng;             // its label
   std::string where;                 // "file:line"
 };
-// Parses "<group>\t<group in English>\t<label>\t<label in English>" lines;
-// '#' comments and blank lines are skipped. Errors carry file:line.
+// Parses "<group>\t<group in English>\t<label in English>" lines; '#'
+// comments and blank lines are skipped. Errors carry file:line.
 std::vector<PlaceLabel> place_labels_parse(std::string_view content, const std::string& name,
                                            std::vector<std::string>& errors);
 
-// The labels as the game looks them up: for each group and language the text
-// a hometown row of the group begins with (the group's name, and the space
-// after it where the row has one) and the group's label, CP932.
+// The labels as the game looks them up: for each group the text an English
+// hometown row of the group begins with (the group's name and the space after
+// it) and the group's label.
 struct HometownLabels {
   std::vector<std::string> prefixes, labels;
 };
 // Builds the lookup and checks it: one label row for each group of `places`,
-// in the place list's order, and none for another; every label 1-6 bytes in
-// CP932 (the English ASCII); no row prefix the start of another's. False when
-// anything is refused.
+// in the place list's order, and none for another; every label 1-6 ASCII
+// characters; no row prefix the start of another's. False when anything is
+// refused.
 bool hometown_labels_build(const std::vector<Place>& places, const std::vector<PlaceLabel>& labels,
                            HometownLabels& out, std::vector<std::string>& errors);
 
