@@ -304,7 +304,6 @@ bool ring_name(int slot) {
     n.binnshousei_na = 10;
     n.sutamina_na = 0;
     n.konjou = 100 - n.sekkyokusei;
-    binnshousei_derive(n);
   }
   return true;
 }

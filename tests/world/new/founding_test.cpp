@@ -189,6 +189,14 @@ TEST_F(Founding, JapaneseFoundingThroughEveryScreen) {
   t::queue_text("朝潮");
   click(10, 10);                   // the certificate
   t::seed_rand(8);
+  // His abilities as the ring-name screen shows up, after his growth type.
+  NouryokuBlock at_ring_name{};
+  bool ring_name_shown = false;
+  t::add_present_hook([&](const std::uint32_t*) {
+    if (ring_name_shown || !drawn("E6386")) return;
+    ring_name_shown = true;
+    at_ring_name = rikisi_table[static_cast<std::size_t>(own_first())].nouryoku;
+  });
 
   ASSERT_EQ(own_heya_establish(), 0);
   EXPECT_EQ(game_mode[kGameModePresetRikisiFlag], 1);
@@ -221,9 +229,14 @@ TEST_F(Founding, JapaneseFoundingThroughEveryScreen) {
   EXPECT_TRUE(r.nouryoku.sinchou >= r.nouryoku.sinchou_senzai - 5 && r.nouryoku.sinchou <= r.nouryoku.sinchou_senzai);
   EXPECT_EQ(r.sousaflag, 1);
   EXPECT_EQ(sakusen_table[static_cast<std::size_t>(own)].mode, sakusen_mode::kitei);
+  // The ring name sets his agility and stamina bases and his fighting spirit
+  // and nothing else: his current agility and stamina stay as his type gave.
   EXPECT_EQ(r.nouryoku.binnshousei_na, 10);
   EXPECT_EQ(r.nouryoku.sutamina_na, 0);
   EXPECT_EQ(r.nouryoku.konjou, 100 - r.nouryoku.sekkyokusei);
+  ASSERT_TRUE(ring_name_shown);
+  EXPECT_EQ(r.nouryoku.binnshousei, at_ring_name.binnshousei);
+  EXPECT_EQ(r.nouryoku.sutamina, at_ring_name.sutamina);
   EXPECT_EQ(text(sikona_copy[static_cast<std::size_t>(own)]), sjis("朝潮"));
 }
 
@@ -280,7 +293,7 @@ TEST_F(Founding, HometownPickerKeysAndPaging) {
   put(hometown_table[1500], sjis("京都府京都市"));
   put(prefecture_name_table[12], sjis("東京都"));
   put(prefecture_name_table[25], sjis("京都"));  // would find Tokyo first
-  put(ui_text[6379], sjis("京都府"));
+  put(ui_text[6379], sjis("京都府京"));
   put(prefecture_name_table[3], "");
   EXPECT_EQ(prefecture_first_row(kFoundingPicker, 12), 100);
   EXPECT_EQ(prefecture_first_row(kFoundingPicker, 25), 1500);
@@ -296,17 +309,17 @@ TEST_F(Founding, HometownPickerKeysAndPaging) {
   click(200, 24 + 48 + 5);
   click(190, 455);
   EXPECT_EQ(hometown_pick(kFoundingPicker), 76 * 20 + 3);
-  EXPECT_EQ(hometown_top_row, 76 * 20);
+  EXPECT_EQ(hometown_page, 76);
 
   // Down on the last page stays there; it shows only rows 2720-2723.
-  hometown_top_row = 2720;
+  hometown_page = 136;
   t::clear_drawn_text();
   pause();
   key(KEY_INPUT_DOWN);
   click(200, 24 + 5);
   click(190, 455);
   EXPECT_EQ(hometown_pick(kEditPicker), 2720);
-  EXPECT_EQ(hometown_top_row, 2720);
+  EXPECT_EQ(hometown_page, 136);
   EXPECT_TRUE(drawn("r2723"));
   EXPECT_TRUE(drawn("E10"));
   EXPECT_FALSE(drawn("E5"));
