@@ -137,9 +137,13 @@ void career_lines_draw(int base, int slot, bool with_basho) {
   for (const BashoLine& b : kBashoLines) line(kLineX, b.y, base + b.offset, (*b.value)[static_cast<std::size_t>(slot)]);
 }
 
-// The portrait stretched into the box (355,239)-(483,367): a shorter
-// wrestler's top edge lower, a lighter one's right edge further left.
-void portrait_draw(int handle, const RikisiRecord& r) { portrait_box_draw(handle, 355, 239, 483, 367, r.nouryoku.sinchou, r.nouryoku.taijuu); }
+// The portrait stretched into the box (483,239)-(611,367), right of the
+// card's lines (the wrestler screens' box at x 355 would cover the
+// champions-tournament result at (315,248)): a shorter wrestler's top edge
+// lower, a lighter one's right edge further left.
+void portrait_draw(int handle, const RikisiRecord& r) {
+  portrait_box_draw(handle, 483, 239, 611, 367, r.nouryoku.sinchou, r.nouryoku.taijuu);
+}
 
 int portrait_load(int slot) { return LoadGraph(numbered_path(paths.rikisi_n_png, slot).c_str()); }
 

@@ -281,6 +281,44 @@ TEST_F(WholeGame, ContinuedWorldIsTheSavedWorld) {
   EXPECT_TRUE(golden.empty()) << golden;
 }
 
+// The saved world in own-wrestler mode (a save whose play_mode is 2): the
+// player continues it, opens his wrestler on the own-stable tab, retires him
+// by the page's corner button and confirms; the career card follows and the
+// game ends without writing the save or the training plan.
+TEST_F(WholeGame, OwnWrestlerRetiredFromTheOwnStableTabEndsTheGame) {
+  ASSERT_TRUE(built_);
+  fs::current_path(folder_->path());
+  const std::string original = folder_->read_file("data/save.dat");
+  std::string own_mode = original;
+  own_mode[save_block_offset("game_mode") + 4 * kGameModePlayMode] = 2;
+  folder_->write_file("data/save.dat", own_mode);
+  const std::string plan = folder_->read_file("data/dat/training.dat");
+
+  process_reset();
+  ASSERT_EQ(plat::test::queue_script("key enter\n"      // the memory notice
+                                     "key enter\n"      // the title
+                                     "click 50 57\n"    // continue the saved game
+                                     "key enter\n"      // the notice that the world was continued
+                                     "click 220 12\n"   // the own-stable tab
+                                     "click 616 377\n"  // the retire button
+                                     "click 250 457\n"  // retire him
+                                     "key enter\n"),    // the career card
+            "");
+  const int code = WinMain(nullptr, nullptr, nullptr, 0);
+  const std::string after = folder_->read_file("data/save.dat");
+  const std::string plan_after = folder_->read_file("data/dat/training.dat");
+  folder_->write_file("data/save.dat", original);
+
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_LE(plat::test::queued_events(), 2) << drawn_tail();  // the last key's release may be left
+  EXPECT_EQ(game_mode[kGameModePlayMode], 2);
+  ASSERT_EQ(rikisi_table[static_cast<std::size_t>(selected_rikisi)].heyaID, own_heya);
+  for (const int entry : {4069, 4071, 4076, 4089, 4097}) EXPECT_NE(testing_support::find_entry(entry), nullptr) << entry;
+  EXPECT_TRUE(after == own_mode);
+  EXPECT_TRUE(plan_after == plan);
+}
+
 TEST_F(WholeGame, SameSeedAndInputGiveTheSameWorld) {
   ASSERT_TRUE(built_);
   WorkingFolder again;

@@ -282,10 +282,10 @@ TEST_F(RetireCards, PortraitBoxFollowsHeightAndWeight) {
     int top, right;  // the box's top edge and right edge
   };
   const Case cases[] = {
-      {230, 260, 239, 483},  // taller and heavier than the box: the whole 128 x 128
-      {220, 250, 239, 483},
-      {190, 150, 259, 433},  // 20 pixels shorter, 78 wide
-      {175, 249, 269, 483},  // (220-175)*2/3 = 30; (250-249)/2 = 0
+      {230, 260, 239, 611},  // taller and heavier than the box: the whole 128 x 128
+      {220, 250, 239, 611},
+      {190, 150, 259, 561},  // 20 pixels shorter, 78 wide
+      {175, 249, 269, 611},  // (220-175)*2/3 = 30; (250-249)/2 = 0
   };
   w().kansenflag = 1;
   for (const Case& c : cases) {
@@ -303,11 +303,12 @@ TEST_F(RetireCards, PortraitBoxFollowsHeightAndWeight) {
         retire_card_show(kW);
       }
       t::record_calls(false);
-      EXPECT_EQ(t::pixel(357, c.top + 1), kRgb);
+      EXPECT_EQ(t::pixel(485, c.top + 1), kRgb);
       EXPECT_EQ(t::pixel(c.right - 2, c.top + 1), kRgb);
-      EXPECT_EQ(t::pixel(357, 365), kRgb);
+      EXPECT_EQ(t::pixel(485, 365), kRgb);
       EXPECT_EQ(t::pixel(c.right - 2, 365), kRgb);
-      EXPECT_NE(t::pixel(400, c.top - 2), kRgb);
+      EXPECT_NE(t::pixel(481, 300), kRgb);
+      EXPECT_NE(t::pixel(528, c.top - 2), kRgb);
       EXPECT_NE(t::pixel(c.right + 2, 360), kRgb);
       const auto& calls = t::calls();
       EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoadGraph"), 1);
@@ -323,7 +324,7 @@ TEST_F(RetireCards, ThreePagesLoadThePortraitOnceAndAMissingOneLeavesTheBoxEmpty
   w().nouryoku.taijuu = 250;
   retire_name_marks = {250, -1};
   std::vector<std::uint32_t> corner;
-  t::add_present_hook([&](const std::uint32_t*) { corner.push_back(t::pixel(400, 300)); });
+  t::add_present_hook([&](const std::uint32_t*) { corner.push_back(t::pixel(528, 300)); });
   t::record_calls(true);
   t::clear_calls();
   EXPECT_EQ(card(3).size(), 3u);

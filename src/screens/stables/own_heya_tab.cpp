@@ -11,6 +11,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "model/wrestler_page.h"
+#include "people/retire_cards.h"
 #include "platform/kit.h"
 #include "screens/settings/ai/ai_tools.h"
 #include "screens/stables/editor/shozoku_history.h"
@@ -182,6 +183,13 @@ Step bout_offer() {
   return shown(0);
 }
 
+// Retired, the game ends at once: nothing is written on the way out.
+Step own_wrestler_retire() {
+  own_rikisi_retire_prompt();
+  if (game_state == kGameStateQuit) return Step::gone;
+  return shown(0);
+}
+
 // After the editor: the reincarnation list again (list 3 shown: the entry at
 // its place selected) and every hometown label.
 Step wrestler_editor() {
@@ -247,6 +255,8 @@ bool wrestler_shown() { return rikisi_slot_valid(selected_rikisi); }
 bool training_shown() { return rikisi_page_training == 1; }
 bool japanese() { return langmode == 0 && wrestler_shown(); }
 bool bout_offered() { return rikisi_bout_offered(selected_rikisi); }
+// In own-wrestler mode the player may end the career of his own wrestler.
+bool retire_offered() { return game_mode[kGameModePlayMode] == 2 && wrestler_shown() && selected().heyaID == own_heya; }
 bool editor_offered() { return editors_offered() && wrestler_shown(); }
 bool tactic_access() { return rikisi_tactic_access(selected_rikisi); }
 bool tactic_editable() {
@@ -262,7 +272,7 @@ struct TabControl {
   Step (*act)();
 };
 // In the order the tab tests them in each pass.
-const std::array<TabControl, 17> kControls = {{
+const std::array<TabControl, 18> kControls = {{
     {kNoRect, training_shown, training_grid},
     {kViewNormal, always, view_normal},
     {kViewTraining, always, view_training},
@@ -274,6 +284,7 @@ const std::array<TabControl, 17> kControls = {{
     {kKyuujouHistory, wrestler_shown, withdrawal_history},
     {kShozokuHistory, wrestler_shown, membership_history},
     {kPageCornerButton, bout_offered, bout_offer},
+    {kPageCornerButton, retire_offered, own_wrestler_retire},
     {kPageEditButton, editor_offered, wrestler_editor},
     {kPageTacticButton, tactic_editable, tactic_editor},
     {kNoRect, tactic_access, mode_switch},

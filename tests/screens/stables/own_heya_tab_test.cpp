@@ -2,9 +2,9 @@
 // the plan (a closed window or a failed write leaving the old file), the
 // tactic mode switch by language and memory mode, access by play mode, edit
 // lock and stable, the tactic editor by mode, the bout offer's conditions,
-// renaming in both interfaces, the AI tools leaving the browser where it
-// was, the wrestler editor's rebuilds, the screens it opens, and both
-// languages on the real text tables.
+// the own wrestler's retirement, renaming in both interfaces, the AI tools
+// leaving the browser where it was, the wrestler editor's rebuilds, the
+// screens it opens, and both languages on the real text tables.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -357,6 +357,49 @@ TEST_F(OwnHeyaTab, BoutOfferOnlyForTodaysUndecidedBoutOfTheStable) {
     EXPECT_EQ(find_entry(610) != nullptr, c.offered);
     reopen();
   }
+}
+
+// In own-wrestler mode the corner button asks whether to retire the player's
+// own wrestler: "Go back" returns to the tab with the game running, "retire"
+// shows the career card and leaves the tab at once without writing the plan.
+TEST_F(OwnHeyaTab, CornerButtonRetiresTheOwnWrestlerInOwnWrestlerMode) {
+  const Point kRetire{250, 457}, kBack{400, 457};
+  struct Case {
+    const char* what;
+    std::int32_t play_mode;
+    int rikisi;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"own wrestler", 2, kOwn, true},
+      {"another stable's", 2, kOther, false},
+      {"the player's stable run", 1, kOwn, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game_mode[kGameModePlayMode] = c.play_mode;
+    selected_rikisi = c.rikisi;
+    plat::test::clear_drawn_text();
+    tap(kCornerButton);
+    if (c.asked) tap(kBack);
+    leave_by_tab();
+    run();
+    EXPECT_EQ(find_entry(4069) != nullptr, c.asked);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
+  }
+
+  game_mode[kGameModePlayMode] = 2;
+  selected_rikisi = kOwn;
+  plan_file_remove();
+  tap(kCornerButton);
+  tap(kRetire);
+  plat::test::queue_key_press(KEY_INPUT_RETURN);  // the career card
+  run();
+  EXPECT_NE(find_entry(4097), nullptr);
+  EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_EQ(screen_id, ScreenId::own_heya_tab);
+  EXPECT_FALSE(folder.exists(kPlanFile));
 }
 
 TEST_F(OwnHeyaTab, RenameInBothInterfaces) {
