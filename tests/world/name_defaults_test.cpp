@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,7 +17,7 @@ std::string sj(const char* utf8) { return plat::cp932_from_utf8(utf8); }
 TEST(NameDefaults, MiddleListRunsNorthToSouthThenAbroad) {
   const char* const first[] = {"札幌", "函館", "小樽", "旭川"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(kMidDefaults[static_cast<std::size_t>(i)], sj(first[i])) << i;
-  const char* const last[] = {"リビア", "リベリア", "ルワンダ", "レソト"};
+  const char* const last[] = {"モロッコ", "リビア", "リベリア", "ルワンダ"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(kMidDefaults[static_cast<std::size_t>(2720 + i)], sj(last[i])) << i;
 
   auto at = [](const char* utf8) {
@@ -29,12 +31,19 @@ TEST(NameDefaults, MiddleListRunsNorthToSouthThenAbroad) {
   EXPECT_LT(naha, ulaanbaatar);
   EXPECT_LT(ulaanbaatar, doitu);
 
+  // Fragments by length in characters, and the names that occur more than once.
+  std::array<int, 5> by_length{};
+  std::map<std::string, int> seen;
   for (const char* m : kMidDefaults) {
     const std::string s = m;
     ASSERT_TRUE(s.size() >= 2 && s.size() <= 8 && s.size() % 2 == 0) << plat::utf8_from_cp932(s);
     for (std::size_t i = 0; i < s.size(); i += 2)
       ASSERT_TRUE(plat::cp932_lead(static_cast<unsigned char>(s[i]))) << plat::utf8_from_cp932(s);
+    ++by_length[s.size() / 2];
+    ++seen[s];
   }
+  EXPECT_EQ(by_length, (std::array<int, 5>{0, 48, 2007, 469, 200}));
+  EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const auto& e) { return e.second > 1; }), 215);
 }
 
 TEST(NameDefaults, FragmentListIsOneHundredDistinctKanji) {
