@@ -405,8 +405,13 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string utf8 = it->path().filename().string();
     const std::string cp932 = plat::cp932_from_utf8(utf8);
-    // A name that has no CP932 form cannot be named by the game: leave it out.
-    if (plat::utf8_from_cp932(cp932) != utf8 || !name_matches(name_pattern, cp932)) continue;
+    // A name that has no CP932 form cannot be named by the game, nor can one
+    // holding a backslash, which every game path reads as a separator (it
+    // would lead out of the folder listed): leave them out.
+    if (plat::utf8_from_cp932(cp932) != utf8 || utf8.find('\\') != std::string::npos ||
+        !name_matches(name_pattern, cp932)) {
+      continue;
+    }
     std::error_code entry_ec;
     const bool directory = it->is_directory(entry_ec);
     const std::uintmax_t size = directory ? 0 : it->file_size(entry_ec);
