@@ -47,11 +47,18 @@ std::vector<std::string> working_set_members();
 // Results of working_set_restore.
 inline constexpr int kRestored = 1;
 inline constexpr int kNoCommit = 0;  // no manifest, or one that belongs to no save in place: nothing done
-inline constexpr int kCommitDamaged = -1;  // a committed file is missing or shorter: nothing changed
+// A committed file is missing or shorter, or the manifest or the save's
+// journal is not the game's (a line it cannot read, a path the commit cannot
+// hold): nothing changed.
+inline constexpr int kCommitDamaged = -1;
 inline constexpr int kRestoreFailed = -2;  // a file could not be put back; the next start tries again
 // Brings the world's files back to the commit of data/save.dat. Nothing is
-// done while a save's journal waits to be completed.
-int working_set_restore();
+// done while a save's journal waits to be completed. Every path the manifest
+// names must be one the commit holds: a member of the save's set or a bare
+// name in one of the world's folders (never an absolute path, a ".." or a
+// folder below). With kCommitDamaged, `damaged` (may be nullptr) receives the
+// game path of the file at fault.
+int working_set_restore(std::string* damaged = nullptr);
 
 // Removes the commit (a new world replaces the saved one).
 void working_set_forget();
