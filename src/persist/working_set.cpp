@@ -240,6 +240,11 @@ int commit_check(std::vector<Entry>& entries, std::string* damaged) {
 
 }  // namespace
 
+bool working_set_held() {
+  std::vector<Entry> entries;
+  return commit_check(entries, nullptr) == kRestored;
+}
+
 int working_set_restore(std::string* damaged) {
   std::vector<Entry> entries;
   if (const int checked = commit_check(entries, damaged); checked != kRestored) return checked;

@@ -19,7 +19,8 @@
 // length or put back from its link, and the world's files made since
 // removed. So a world that ends any other way than by saving (Ctrl+C, a
 // kill, a crash, a full disk) continues from its save with the files that go
-// with it.
+// with it; so does a saved world while a new world is made, until the new
+// world's first save replaces the save and its commit.
 #pragma once
 
 #include <span>
@@ -60,5 +61,9 @@ inline constexpr int kRestoreFailed = -2;  // a file could not be put back; the 
 // game path of the file at fault.
 int working_set_restore(std::string* damaged = nullptr);
 
-// Removes the commit (a new world replaces the saved one).
+// data/save.dat has a whole commit of its own in place: a restore would
+// bring its world's files back, whatever was written since.
+bool working_set_held();
+
+// Removes the commit (a new world replaces a saved one that has none whole).
 void working_set_forget();
