@@ -141,8 +141,7 @@ struct EnvFaults {
 void changes_write();
 EnvFaults& env_faults() {
   static EnvFaults f;
-  static const bool counted = f.changes_to != nullptr && std::atexit(changes_write) == 0;
-  (void)counted;
+  [[maybe_unused]] static const bool counted = f.changes_to != nullptr && std::atexit(changes_write) == 0;
   return f;
 }
 void changes_write() {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace testing_support {
@@ -92,6 +93,8 @@ void WorkingFolder::write_file(const std::string& rel_path, const std::string& b
 std::string WorkingFolder::read_file(const std::string& rel_path) const {
   // One read of the whole file (a save is 21 MB; a character at a time is slow
   // under the sanitizers).
+  std::error_code ec;
+  if (!fs::is_regular_file(root_ / rel_path, ec)) return {};
   std::ifstream in(root_ / rel_path, std::ios::binary | std::ios::ate);
   if (!in) return {};
   std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
