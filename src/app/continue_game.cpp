@@ -1,6 +1,7 @@
 #include "app/continue_game.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/file_io.h"
@@ -26,6 +27,21 @@ void not_loaded_report() {
   screen_id = ScreenId::system_tab;
 }
 
+// A file of the saved world that a save's commit cannot stand behind (it
+// lost committed bytes, or names a path that is not the commit's): the
+// report names it and tells the player his ways on. Nothing has changed.
+constexpr int kDamagedFirst = 7288;  // a file of the saved game is damaged
+constexpr int kDamagedFile = 7289;   // its path (%s)
+constexpr int kDamagedWayOn = 7292;  // what the player can do
+void damaged_report(const std::string& path) {
+  notice_show({{kDamagedFirst, 250, 208},
+               {kDamagedFile, 250, 240, path.c_str()},
+               {kDamagedWayOn, 250, 272},
+               {7295, 250, 304}},
+              true);
+  screen_id = ScreenId::system_tab;
+}
+
 // The continue entry's own texts of the memory-mode notices.
 constexpr MemoryNotices kMemoryNotices{
     {{{7298, 7299, 7300}, {7301, 7302, 7303}, {7304, 7305, 7306}, {7307, 7308, 7309}}}, 7310, 7315};
@@ -39,10 +55,12 @@ void saved_game_continue() {
   if (window_gone_check()) return;
 
   // The world's files back to the save's commit (start-up did so already;
-  // a committed file found damaged now refuses the save).
-  if (working_set_restore() < 0) {
-    not_loaded_report();
-    return;
+  // a committed file found damaged now refuses the save, by its name).
+  std::string damaged;
+  switch (working_set_restore(&damaged)) {
+    case kCommitDamaged: damaged_report(damaged); return;
+    case kRestoreFailed: not_loaded_report(); return;
+    default: break;
   }
 
   // Every file is checked before anything changes: the training plan is

@@ -134,7 +134,15 @@ int file_set_write(const char* journal, std::span<const FileSetFile> files, void
   return file_set_commit(journal, paths_of(files), progress);
 }
 
+bool file_set_journal_fits(const char* journal, std::span<const std::string> paths) {
+  const std::vector<std::string> named = journal_read(journal);
+  return std::all_of(named.begin(), named.end(), [&](const std::string& p) {
+    return std::find(paths.begin(), paths.end(), p) != paths.end();
+  });
+}
+
 void file_set_recover(const char* journal, std::span<const std::string> paths) {
+  if (!file_set_journal_fits(journal, paths)) return;
   std::error_code ec;
   fs::remove(host(journal) + ".tmp", ec);  // a journal never committed
   const std::vector<std::string> committed = journal_read(journal);

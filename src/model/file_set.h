@@ -48,9 +48,15 @@ void file_set_discard(std::span<const std::string> paths);
 // be written or the set could not be committed; every file as it was) or -2.
 int file_set_write(const char* journal, std::span<const FileSetFile> files, void (*progress)() = nullptr);
 
+// The journal names only members of `paths`, or is not there. A journal that
+// names any other path (one outside the working folder, say) is not this
+// set's: nothing it names is renamed or removed.
+bool file_set_journal_fits(const char* journal, std::span<const std::string> paths);
+
 // At start-up, before any file of the set is read: completes the set the
 // journal names, or, without a journal, removes the temporaries of `paths`
-// (every member a set of this journal can hold).
+// (every member a set of this journal can hold). A journal that does not
+// fit `paths` leaves every file as it is.
 void file_set_recover(const char* journal, std::span<const std::string> paths);
 
 // Called after each piece of work (a chunk of a temporary, the journal, a

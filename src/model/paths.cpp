@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/cp932.h"
+
 std::string path_join(std::string_view folder, std::string_view name) {
   std::string path(folder);
   path += '\\';
@@ -26,4 +28,17 @@ std::string path_shown(std::string_view path) {
   std::string shown(path);
   std::replace(shown.begin(), shown.end(), '\\', '/');
   return shown;
+}
+
+bool path_is_bare_name(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto b = static_cast<unsigned char>(name[i]);
+    if (plat::cp932_lead(b)) {
+      ++i;  // a trail byte of 0x5C is not a separator
+    } else if (b == '\\' || b == '/') {
+      return false;
+    }
+  }
+  return true;
 }

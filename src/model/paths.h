@@ -299,3 +299,6 @@ std::string numbered_path(std::string_view format, int n);
 std::string_view path_name(std::string_view path);
 // A path as the player reads it in a message: '/' for every backslash (data/...).
 std::string path_shown(std::string_view path);
+// `name` (CP932) names one entry of a folder: not empty, not "." or "..",
+// and without a separator ('\\' or '/' outside a double-byte character).
+bool path_is_bare_name(std::string_view name);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "model/file_io.h"
 #include "model/learning.h"
@@ -92,6 +93,25 @@ std::string manifest_text(const std::vector<Entry>& entries) {
   return text;
 }
 
+// A path the commit can hold: a member of the save's set (the save, a
+// learning table) or a bare name in the folder of a scope, one of its names
+// where it lists them.
+bool commit_can_hold(const std::string& path) {
+  for (const std::string& m : working_set_members()) {
+    if (path == m && m != paths.commit_folder) return true;
+  }
+  return std::any_of(scopes().begin(), scopes().end(), [&](const Scope& s) {
+    std::string_view name = path;
+    if (s.folder != ".") {
+      const std::string prefix = s.folder + '\\';
+      if (!name.starts_with(prefix)) return false;
+      name.remove_prefix(prefix.size());
+    }
+    return path_is_bare_name(name) &&
+           (s.names.empty() || std::find(s.names.begin(), s.names.end(), name) != s.names.end());
+  });
+}
+
 enum class Manifest { none, bad, read };
 Manifest manifest_read(std::vector<Entry>& out) {
   std::vector<std::uint8_t> bytes;
@@ -110,7 +130,9 @@ Manifest manifest_read(std::vector<Entry>& out) {
       if (c < '0' || c > '9' || length > (INT64_MAX - 9) / 10) return Manifest::bad;
       length = length * 10 + (c - '0');
     }
-    out.push_back({std::string(line.substr(space + 1)), length});
+    std::string path(line.substr(space + 1));
+    if (!commit_can_hold(path)) return Manifest::bad;
+    out.push_back({std::move(path), length});
   }
   return Manifest::read;
 }
@@ -184,22 +206,48 @@ int working_set_commit(std::span<const FileSetFile> files, void (*progress)()) {
   return file_set_commit(paths.save_journal, members, progress);
 }
 
-int working_set_restore() {
-  if (file_exists(paths.save_journal)) return kNoCommit;  // the set is completed first
-  std::vector<Entry> entries;
+namespace {
+
+// The commit of the save in place, checked whole before anything changes:
+// kRestored with its entries when it can be restored, else kNoCommit or
+// kCommitDamaged (with the file at fault in `damaged`).
+int commit_check(std::vector<Entry>& entries, std::string* damaged) {
+  auto refused = [damaged](const std::string& at) {
+    if (damaged != nullptr) *damaged = at;
+    return kCommitDamaged;
+  };
+  if (file_exists(paths.save_journal)) {
+    // The set is completed first; a journal that names what the set cannot
+    // hold is never completed.
+    return file_set_journal_fits(paths.save_journal, working_set_members()) ? kNoCommit
+                                                                            : refused(paths.save_journal);
+  }
   switch (manifest_read(entries)) {
     case Manifest::none: return kNoCommit;
-    case Manifest::bad: return kCommitDamaged;
+    case Manifest::bad: return refused(manifest_of(paths.commit_folder));
     case Manifest::read: break;
   }
   // The commit is the save's own: a save made since without one (or none at
   // all) is continued as it stands.
   const auto save = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.path == paths.save_dat; });
   if (save == entries.end() || !same_bytes(paths.save_dat, link_of(paths.commit_folder, save->path))) return kNoCommit;
-  // Every committed file is there before anything changes.
+  // Every committed file is there.
   for (const Entry& e : entries) {
-    if (file_length(link_of(paths.commit_folder, e.path)) < e.length) return kCommitDamaged;
+    if (file_length(link_of(paths.commit_folder, e.path)) < e.length) return refused(e.path);
   }
+  return kRestored;
+}
+
+}  // namespace
+
+bool working_set_held() {
+  std::vector<Entry> entries;
+  return commit_check(entries, nullptr) == kRestored;
+}
+
+int working_set_restore(std::string* damaged) {
+  std::vector<Entry> entries;
+  if (const int checked = commit_check(entries, damaged); checked != kRestored) return checked;
   std::set<std::string> committed;
   for (const Entry& e : entries) {
     committed.insert(e.path);

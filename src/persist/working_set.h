@@ -19,7 +19,8 @@
 // length or put back from its link, and the world's files made since
 // removed. So a world that ends any other way than by saving (Ctrl+C, a
 // kill, a crash, a full disk) continues from its save with the files that go
-// with it.
+// with it; so does a saved world while a new world is made, until the new
+// world's first save replaces the save and its commit.
 #pragma once
 
 #include <span>
@@ -47,11 +48,22 @@ std::vector<std::string> working_set_members();
 // Results of working_set_restore.
 inline constexpr int kRestored = 1;
 inline constexpr int kNoCommit = 0;  // no manifest, or one that belongs to no save in place: nothing done
-inline constexpr int kCommitDamaged = -1;  // a committed file is missing or shorter: nothing changed
+// A committed file is missing or shorter, or the manifest or the save's
+// journal is not the game's (a line it cannot read, a path the commit cannot
+// hold): nothing changed.
+inline constexpr int kCommitDamaged = -1;
 inline constexpr int kRestoreFailed = -2;  // a file could not be put back; the next start tries again
 // Brings the world's files back to the commit of data/save.dat. Nothing is
-// done while a save's journal waits to be completed.
-int working_set_restore();
+// done while a save's journal waits to be completed. Every path the manifest
+// names must be one the commit holds: a member of the save's set or a bare
+// name in one of the world's folders (never an absolute path, a ".." or a
+// folder below). With kCommitDamaged, `damaged` (may be nullptr) receives the
+// game path of the file at fault.
+int working_set_restore(std::string* damaged = nullptr);
 
-// Removes the commit (a new world replaces the saved one).
+// data/save.dat has a whole commit of its own in place: a restore would
+// bring its world's files back, whatever was written since.
+bool working_set_held();
+
+// Removes the commit (a new world replaces a saved one that has none whole).
 void working_set_forget();

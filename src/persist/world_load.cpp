@@ -12,6 +12,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "ui/frame.h"
@@ -38,7 +39,14 @@ std::FILE* open_sized(const char* path, std::size_t bytes) {
 
 // The lines in grey over the picture drawn so far, presented; then (with `wait`) a press.
 void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
-  for (const NoticeLine& l : lines) DrawString(l.x, l.y, ui(l.entry), colour_text());
+  for (const NoticeLine& l : lines) {
+    if (l.path == nullptr) {
+      DrawString(l.x, l.y, ui(l.entry), colour_text());
+    } else {
+      const std::string shown = path_shown(l.path);
+      DrawString(l.x, l.y, format_checked(ui(l.entry), {FormatArg(shown.c_str())}).c_str(), colour_text());
+    }
+  }
   present_frame();
   if (wait) wait_input_release_press();
 }

@@ -16,6 +16,7 @@
 struct NoticeLine {
   int entry;
   int x, y;
+  const char* path = nullptr;  // set: the entry is a format whose %s shows this game path (data/...)
 };
 void notice_show(std::initializer_list<NoticeLine> lines, bool wait);
 // The same on the standard frame (ui_frame_screen) in place of the black screen.

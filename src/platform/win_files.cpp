@@ -92,12 +92,15 @@ bool file_fault_now(const char* target) {
 // ---- the environment's plan of a whole-program test --------------------------
 // Read once, at the first change of a file. Never set in play.
 //   SORELUND_KILL_AT=<end>[#k]       the process is killed (SIGKILL, or the
-//                                    signal SORELUND_KILL_SIGNAL names: TERM)
-//                                    just before its k-th change of a file whose
-//                                    game path, written with '/', ends with <end>
+//                                    signal SORELUND_KILL_SIGNAL names: TERM
+//                                    or INT) just before its k-th change of a
+//                                    file whose game path, written with '/',
+//                                    ends with <end>
 //   SORELUND_DISK_FULL_AT=<end>[#k]  from that change on, every change that
 //                                    needs room (a write, a copy, a link) fails
 //                                    as on a full disk
+//   SORELUND_CHANGES_TO=<host path>  the number of changes the run made is
+//                                    written there when the program ends
 // A change is an open for writing or appending, a copy, a link, a rename (by
 // its destination) or a delete. k counts from 1; an empty <end> matches every file.
 struct ChangePoint {
@@ -123,14 +126,30 @@ struct EnvFaults {
   ChangePoint kill = change_point("SORELUND_KILL_AT");
   int kill_signal = [] {
     const char* v = std::getenv("SORELUND_KILL_SIGNAL");
-    return v != nullptr && std::strcmp(v, "TERM") == 0 ? SIGTERM : SIGKILL;
+    if (v != nullptr && std::strcmp(v, "TERM") == 0) return SIGTERM;
+    if (v != nullptr && std::strcmp(v, "INT") == 0) return SIGINT;
+    return SIGKILL;
   }();
   ChangePoint full = change_point("SORELUND_DISK_FULL_AT");
   bool disk_full = false;
+  const char* changes_to = [] {
+    const char* v = std::getenv("SORELUND_CHANGES_TO");
+    return v != nullptr && *v != '\0' ? v : nullptr;
+  }();
+  long changes = 0;
 };
+void changes_write();
 EnvFaults& env_faults() {
   static EnvFaults f;
+  [[maybe_unused]] static const bool counted = f.changes_to != nullptr && std::atexit(changes_write) == 0;
   return f;
+}
+void changes_write() {
+  const EnvFaults& f = env_faults();
+  if (std::FILE* out = std::fopen(f.changes_to, "w")) {
+    std::fprintf(out, "%ld\n", f.changes);
+    std::fclose(out);
+  }
 }
 bool reached(ChangePoint& p, const std::string& at) { return p.set && at.ends_with(p.end) && ++p.seen == p.k; }
 
@@ -138,6 +157,7 @@ bool reached(ChangePoint& p, const std::string& at) { return p.set && at.ends_wi
 // true when it is to fail as on a full disk.
 bool file_change(const char* target, bool needs_room) {
   EnvFaults& f = env_faults();
+  ++f.changes;
   if (!f.kill.set && !f.full.set) return false;
   std::string at(target);
   std::replace(at.begin(), at.end(), '\\', '/');
@@ -405,8 +425,13 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string utf8 = it->path().filename().string();
     const std::string cp932 = plat::cp932_from_utf8(utf8);
-    // A name that has no CP932 form cannot be named by the game: leave it out.
-    if (plat::utf8_from_cp932(cp932) != utf8 || !name_matches(name_pattern, cp932)) continue;
+    // A name that has no CP932 form cannot be named by the game, nor can one
+    // holding a backslash, which every game path reads as a separator (it
+    // would lead out of the folder listed): leave them out.
+    if (plat::utf8_from_cp932(cp932) != utf8 || utf8.find('\\') != std::string::npos ||
+        !name_matches(name_pattern, cp932)) {
+      continue;
+    }
     std::error_code entry_ec;
     const bool directory = it->is_directory(entry_ec);
     const std::uintmax_t size = directory ? 0 : it->file_size(entry_ec);

@@ -1,10 +1,15 @@
 // Continuing the saved world: a good save restored with its indexes rebuilt,
-// saves and files that are refused without changing anything, the learning
-// tables of this run's memory mode, and the memory-mode notices.
+// saves and files that are refused without changing anything (a damaged file
+// by its name, a path read from a file that leads out of the world's folders),
+// the learning tables of this run's memory mode, and the memory-mode notices.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -156,24 +161,8 @@ TEST_F(Continue, GoodSaveRestoresTheWorldAndRebuildsTheIndexes) {
 // Every file below the working folder's data/, and its network statistics,
 // read whole by relative name.
 std::map<std::string, std::string> world_files_now(const WorkingFolder& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder / "data")) {
-    if (e.is_regular_file()) out[fs::relative(e.path(), folder.path()).generic_string()] = "";
-  }
-  if (folder.exists("deep_history.csv")) out["deep_history.csv"] = "";
-  for (auto& [name, bytes] : out) bytes = folder.read_file(name);
-  return out;
-}
-
-std::string names_differing(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
-  std::string out;
-  for (const auto& [name, bytes] : a) {
-    if (b.count(name) == 0) out += name + " gone; ";
-    else if (b.at(name) != bytes) out += name + " differs; ";
-  }
-  for (const auto& [name, bytes] : b) {
-    if (a.count(name) == 0) out += name + " added; ";
-  }
+  std::map<std::string, std::string> out = folder.files_below("data");
+  if (folder.exists("deep_history.csv")) out["deep_history.csv"] = folder.read_file("deep_history.csv");
   return out;
 }
 
@@ -230,25 +219,132 @@ TEST_F(Continue, TheWorldsFilesAreBackAsTheyWereSaved) {
   EXPECT_EQ(keiko_plan[3][7], 3007);
   auto expected = saved;
   expected["data/csvsettei.dat"] = std::string("\1\0\0\0", 4);
-  EXPECT_EQ(names_differing(expected, world_files_now(folder)), "");
+  EXPECT_EQ(files_differing(expected, world_files_now(folder)), "");
 }
 
-// A file shorter than it was at the save has lost committed bytes: the save
-// is refused as a damaged one and no file is cut back or put back.
-TEST_F(Continue, AFileShorterThanAtTheSaveRefusesTheContinue) {
+// The damaged-file report: its first line, the file's game path as the
+// player reads it, his ways on; and not the report of a missing save.
+void damaged_report_expect(const std::string& shown) {
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
+  EXPECT_EQ(game_state, kGameStateNoWorld);
+  EXPECT_TRUE(drawn(7288));
+  EXPECT_TRUE(plat::test::text_was_drawn("E7289 " + shown));
+  EXPECT_TRUE(drawn(7292));
+  EXPECT_TRUE(drawn(7295));
+  EXPECT_FALSE(drawn(7293));
+  EXPECT_FALSE(drawn(7320));
+}
+
+// A file cut short in place after the save (its committed link shares the
+// cut) has lost committed bytes: the continue is refused by the file's name
+// and no file is cut back or put back.
+TEST_F(Continue, AFileShorterThanAtTheSaveIsNamedAndNothingChanges) {
+  struct Case {
+    const char* file;
+    std::uintmax_t length;
+  };
+  const Case cases[] = {
+      {"data/dat/bandukekiroku.dat", 5},  // one byte short
+      {"data/deep.dat", 4},               // cut to half
+      {"data/dat/v1.dat", 0},
+  };
   training_write();
   files_saved(folder);
   ASSERT_EQ(file_append_checked("data\\csv\\taisen.csv", "more", 4), 0);
-  fs::resize_file(folder / "data/dat/v1.dat", 2);
-  const auto damaged = world_files_now(folder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string whole = folder.read_file(c.file);
+    fs::resize_file(folder / c.file, c.length);
+    const auto damaged = world_files_now(folder);
+
+    restart_program();
+    ASSERT_TRUE(echo_formats("system_tab"));
+    run_with_flags(1, 0);
+    saved_game_continue();
+    damaged_report_expect(c.file);
+    EXPECT_EQ(files_differing(damaged, world_files_now(folder)), "");
+    std::ofstream(folder / c.file, std::ios::binary) << whole;  // in place: the committed link whole again
+  }
+}
+
+// A folder outside the working folder, of this test program's own, with
+// one file: what a path read from a file must never reach.
+struct Victim {
+  std::string name = "victim-" + std::to_string(::getpid());
+  fs::path folder;
+  explicit Victim(const WorkingFolder& at) : folder(at.path().parent_path() / name) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "v.txt") << "keep";
+  }
+  ~Victim() { fs::remove_all(folder); }
+  std::string bytes() const {
+    std::ifstream in(folder / "v.txt");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+// A manifest line whose path is not one the commit holds (outside the
+// working folder, absolute, or in a folder below the world's) refuses the
+// continue by the manifest's name; nothing is deleted, linked or cut, inside
+// the working folder or out. Each case also lays the file its committed
+// link would be, so that a restore that took the line would act on it.
+TEST_F(Continue, AManifestPathOutsideTheWorldsFoldersRefusesTheManifest) {
+  const Victim victim(folder);
+  const std::string outside = "..\\" + victim.name + "\\v.txt";
+  const std::string absolute = (victim.folder / "v.txt").string();
+  struct Case {
+    std::string line_path;
+    std::string link;  // the committed link's place, below data/commit
+  };
+  const Case cases[] = {
+      {outside, "data/" + victim.name + "/v.txt"},
+      {"data\\dat\\..\\..\\" + outside, "data/" + victim.name + "/v.txt"},
+      {absolute, "data/commit" + absolute},
+      {"data\\dat\\sub\\v.txt", "data/commit/data/dat/sub/v.txt"},
+      {"data\\settings.dat", "data/commit/data/settings.dat"},  // not a world file
+  };
+  training_write();
+  files_saved(folder);
+  ASSERT_EQ(file_append_checked("data\\csv\\taisen.csv", "more", 4), 0);  // a restore would cut it
+  const std::string manifest = folder.read_file("data/commit/manifest.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line_path);
+    folder.write_file(c.link, "from the link");
+    folder.write_file("data/commit/manifest.txt", manifest + "4 " + c.line_path + "\n");
+    const auto before = world_files_now(folder);
+
+    restart_program();
+    ASSERT_TRUE(echo_formats("system_tab"));
+    run_with_flags(1, 0);
+    saved_game_continue();
+    damaged_report_expect("data/commit/manifest.txt");
+    EXPECT_EQ(files_differing(before, world_files_now(folder)), "");
+    EXPECT_EQ(victim.bytes(), "keep");
+    fs::remove(folder / c.link);
+  }
+}
+
+// The save's journal is read at start-up to finish a save cut short: one
+// that names a path outside the save's set renames nothing over it, and the
+// continue that follows is refused by the journal's name.
+TEST_F(Continue, AJournalPathOutsideTheSaveRefusesTheJournal) {
+  const Victim victim(folder);
+  training_write();
+  files_saved(folder);
+  std::ofstream(victim.folder / "v.txt.tmp") << "from the journal";
+  folder.write_file("data/save.journal", "data\\save.dat\n..\\" + victim.name + "\\v.txt\n");
+  folder.write_file("data/save.dat.tmp", "a new save");
+  const auto before = world_files_now(folder);
 
   restart_program();
+  ASSERT_TRUE(echo_formats("system_tab"));
+  save_files_recover();
   run_with_flags(1, 0);
   saved_game_continue();
-  EXPECT_EQ(screen_id, ScreenId::system_tab);
-  EXPECT_EQ(game_state, kGameStateNoWorld);
-  EXPECT_TRUE(drawn(7293));
-  EXPECT_EQ(names_differing(damaged, world_files_now(folder)), "");
+  damaged_report_expect("data/save.journal");
+  EXPECT_EQ(files_differing(before, world_files_now(folder)), "");
+  EXPECT_EQ(victim.bytes(), "keep");
+  EXPECT_TRUE(fs::exists(victim.folder / "v.txt.tmp"));
 }
 
 TEST_F(Continue, BrowserPlacesOutOfRangeContinueClamped) {

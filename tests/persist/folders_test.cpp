@@ -1,12 +1,18 @@
 // Folder clearing: files deleted, subfolders and other folders left alone, a
-// missing folder, and the window closing part-way.
+// missing folder, the window closing part-way, and a name whose backslashes
+// would lead out of the folder.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "persist/folders.h"
@@ -84,6 +90,26 @@ TEST_F(FolderClear, ClosingTheWindowStopsAtTheNextCheck) {
   EXPECT_EQ(data_dat_folder_clear(), 0);
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_EQ(files_in("data/dat"), 4);
+}
+
+// A file whose name holds backslashes (Linux allows them) is not one the game
+// can name: every game path reads them as separators, and this one would lead
+// from data/dat to a file beside the working folder. The listing leaves it
+// out, so the clear deletes neither it nor the file it points at.
+TEST_F(FolderClear, ANameWithBackslashesIsNotListed) {
+  const std::string victim = "victim-" + std::to_string(::getpid()) + ".txt";
+  const fs::path outside = folder.path().parent_path() / victim;
+  std::ofstream(outside) << "keep";
+  const std::string odd = "..\\..\\..\\" + victim;
+  folder.write_file("data/dat/" + odd, "x");
+  folder.write_file("data/dat/a.dat", "x");
+
+  EXPECT_EQ(folder_files("data\\dat"), std::set<std::string>{"a.dat"});
+  EXPECT_EQ(data_dat_folder_clear(), 1);
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_TRUE(folder.exists("data/dat/" + odd));
+  EXPECT_FALSE(folder.exists("data/dat/a.dat"));
+  fs::remove(outside);
 }
 
 }  // namespace

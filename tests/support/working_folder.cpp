@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace testing_support {
@@ -90,10 +91,42 @@ void WorkingFolder::write_file(const std::string& rel_path, const std::string& b
 }
 
 std::string WorkingFolder::read_file(const std::string& rel_path) const {
-  std::ifstream in(root_ / rel_path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file (a save is 21 MB; a character at a time is slow
+  // under the sanitizers).
+  std::error_code ec;
+  if (!fs::is_regular_file(root_ / rel_path, ec)) return {};
+  std::ifstream in(root_ / rel_path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 bool WorkingFolder::exists(const std::string& rel_path) const { return fs::exists(root_ / rel_path); }
+
+std::map<std::string, std::string> WorkingFolder::files_below(const std::string& rel_path) const {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(root_ / rel_path)) {
+    if (e.is_regular_file()) {
+      const std::string rel = fs::relative(e.path(), root_).generic_string();
+      out[rel] = read_file(rel);
+    }
+  }
+  return out;
+}
+
+std::string files_differing(const std::map<std::string, std::string>& before,
+                            const std::map<std::string, std::string>& after) {
+  std::string out;
+  for (const auto& [name, bytes] : before) {
+    if (after.count(name) == 0) out += name + " gone; ";
+    else if (after.at(name) != bytes) out += name + " differs; ";
+  }
+  for (const auto& [name, bytes] : after) {
+    if (before.count(name) == 0) out += name + " added; ";
+  }
+  return out;
+}
 
 }  // namespace testing_support

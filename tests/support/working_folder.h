@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace testing_support {
@@ -28,10 +29,18 @@ class WorkingFolder {
   bool copy_supplied(const std::string& rel_path);
   std::string read_file(const std::string& rel_path) const;
   bool exists(const std::string& rel_path) const;
+  // Every file below the folder (recursively), read whole, by its path
+  // relative to the working folder ('/' separators).
+  std::map<std::string, std::string> files_below(const std::string& rel_path) const;
 
  private:
   std::filesystem::path root_;
   std::filesystem::path previous_;
 };
+
+// The names of the files that differ between two sets of files_below ("x
+// gone; y differs; z added; "), "" when they are the same.
+std::string files_differing(const std::map<std::string, std::string>& before,
+                            const std::map<std::string, std::string>& after);
 
 }  // namespace testing_support

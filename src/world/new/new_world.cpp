@@ -228,11 +228,14 @@ bool learning_reset() {
   return true;
 }
 
-// The saved world's archives are about to be emptied: the save goes first, so
-// that no later start continues the old world over the new world's files. A
-// save that stays (it cannot be removed) stops the new world before anything
-// is emptied.
+// The saved world's archives are about to be emptied. A save whose commit is
+// whole stays, with its commit, until the new world's first save replaces
+// both: however the program ends before that, the next start brings the saved
+// world's files back. A save without one goes first, so that no later start
+// continues it over the new world's files; a save that stays then (it cannot
+// be removed) stops the new world before anything is emptied.
 bool old_save_invalidate() {
+  if (working_set_held()) return true;
   if (DeleteFileA(paths.save_dat) != FALSE || GetLastError() == ERROR_FILE_NOT_FOUND ||
       GetLastError() == ERROR_PATH_NOT_FOUND) {
     working_set_forget();  // the old world's committed files go with it

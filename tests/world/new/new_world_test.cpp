@@ -1,9 +1,12 @@
 // A new world: the confirmation and its ways out, the inputs checked before
-// anything changes, a whole world in English mode through the founding, a
+// anything changes, the saved world kept until the new one is saved however
+// the program ends, a whole world in English mode through the founding, a
 // stable left without a master handing on its wrestlers, and the new-world
 // records of the learning tables.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -11,7 +14,9 @@
 #include <vector>
 
 #include "ai/learned_scores.h"
+#include "model/file_set.h"
 #include "model/learning.h"
+#include "model/paths.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/settings_files.h"
@@ -19,6 +24,8 @@
 #include "model/situation_index.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "persist/save_screen.h"
+#include "persist/working_set.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "support/generated_world.h"
@@ -161,11 +168,12 @@ TEST_F(NewWorld, AMissingInputIsFoundBeforeAnythingChanges) {
   }
 }
 
-// Once the new world empties the old world's archives, the old save is gone
-// too: a start that follows (the founding left, the window closed) finds no
-// saved world rather than the old one over emptied files. A save that cannot
-// be removed stops the new world before anything is emptied; a training plan
-// that cannot be written ends it with its message.
+// A save without a commit of its own (nothing could bring its files back):
+// once the new world empties the old world's archives, the old save is gone
+// too, so a start that follows (the founding left, the window closed) finds
+// no saved world rather than the old one over emptied files. A save that
+// cannot be removed stops the new world before anything is emptied; a
+// training plan that cannot be written ends it with its message.
 TEST_F(NewWorld, TheOldSaveGoesBeforeItsArchives) {
   struct Case {
     const char* what;
@@ -201,6 +209,52 @@ TEST_F(NewWorld, TheOldSaveGoesBeforeItsArchives) {
       EXPECT_FALSE(folder.exists("data/save.dat"));
       EXPECT_FALSE(folder.exists("data/csv/marker.csv"));
     }
+  }
+}
+
+// A saved world with its commit stays, save and commit, while a new world is
+// made: a new world ended by SIGTERM, by Ctrl+C (each as the history files
+// are written, after the old archives were emptied) or by its window closing
+// (during the founding) leaves the next start the saved world with every
+// file of it, as a kill would.
+TEST_F(NewWorld, TheSavedWorldStaysUntilTheNewWorldIsSaved) {
+  struct Case {
+    const char* what;
+    int signal;  // 0: the input runs dry during the founding and the window goes
+  };
+  const Case cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"the window closes", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    for (const char* old : {"data/save.dat", "data/commit", "data/dat", "data/csv"}) fs::remove_all(folder / old);
+    inputs_write();
+    old_world_make(2);
+    folder.write_file("data/kiroku_renshou.dat", "old records");
+    folder.write_file("data/dat/training.dat", "old plan");
+    folder.write_file("data/eventlog.txt", "old events");
+    const std::string save = folder.read_file("data/save.dat");
+    const FileSetFile files[] = {{paths.save_dat, save.data(), save.size()}};
+    ASSERT_EQ(working_set_commit(files), 0);
+    const auto saved = folder.files_below("data");
+
+    bool raised = false;
+    plat::test::add_present_hook([&](const std::uint32_t*) {
+      if (c.signal != 0 && !raised && plat::test::text_was_drawn("E1241")) {
+        raised = true;
+        std::raise(c.signal);
+      }
+    });
+    click(kConfirm);
+    new_game_start();
+    EXPECT_EQ(game_state, kGameStateQuit);
+    EXPECT_EQ(raised, c.signal != 0);
+    EXPECT_FALSE(folder.exists("data/dat/marker.dat"));  // the old archives were emptied
+
+    // The next start.
+    restart_program();
+    save_files_recover();
+    EXPECT_EQ(working_set_restore(), kRestored);
+    EXPECT_EQ(testing_support::files_differing(saved, folder.files_below("data")), "");
   }
 }
 
