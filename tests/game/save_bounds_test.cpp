@@ -5,6 +5,7 @@
 // watching every step. None may hang or stop the season.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -63,10 +64,17 @@ class SaveBounds : public ScreenTest {
   // fast-forward until the stretch's end takes the window away.
   void play(const Bound& b) {
     SCOPED_TRACE(b.name);
+    if (!continued(b)) return;
+    stretch_play(kYearMax, 12);
+  }
+
+  // The first half of play: true when the save was continued and the season
+  // is next; a refused save changes nothing.
+  bool continued(const Bound& b) {
     restart_kit();
     save_image_apply(base.data());
     b.set();
-    ASSERT_EQ(save_file_write("data\\save.dat"), 0);
+    EXPECT_EQ(save_file_write("data\\save.dat"), 0);
     save_image_apply(base.data());
     game_state = kGameStateNoWorld;
     screen_id = ScreenId::system_tab;
@@ -88,12 +96,17 @@ class SaveBounds : public ScreenTest {
       std::vector<std::uint8_t> now;
       save_image_write(now);
       EXPECT_EQ(world_image_difference(before, now), "");
-      return;
+      return false;
     }
-    ASSERT_EQ(screen_id, ScreenId::season);
+    EXPECT_EQ(screen_id, ScreenId::season);
+    return screen_id == ScreenId::season;
+  }
+
+  // The second half: the season fast-forwarding towards (to_year, to_month).
+  void stretch_play(std::int32_t to_year, std::int32_t to_month) {
     fast_forward_mode = kFastForwardOn;
-    fast_forward_year = kYearMax;
-    fast_forward_month = 12;
+    fast_forward_year = to_year;
+    fast_forward_month = to_month;
     stretch = {year, month, day, false};
     season_trace_observer = [](const char* utf8) {
       if (std::string(utf8) != "日ごとループ内fight後\n") return;
@@ -144,6 +157,31 @@ TEST_F(SaveBounds, CalendarStableAndHometownGroupsAtTheirBounds) {
       {"every hometown group empty at the end", [] { hometown_group_start.fill(kHometownCount); }, true},
   };
   for (const Bound& b : bounds) play(b);
+}
+
+// A fast forward to the next tournament from the last day of November: from
+// the year before the last it ends on reaching the January tournament; from
+// the last year its target lies past the calendar's end, so the year's end
+// stops it and tells the player, and the year stays the last.
+TEST_F(SaveBounds, AFastForwardPastTheLastYearStopsAtTheCalendarsEnd) {
+  struct Case {
+    Bound bound;
+    std::int32_t year;
+    bool calendar_end;
+  };
+  const Case cases[] = {
+      {{"the year before the last", [] { year = kYearMax - 1; }, true}, kYearMax - 1, false},
+      {{"the last year", [] { year = kYearMax; }, true}, kYearMax, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bound.name);
+    if (!continued(c.bound)) continue;
+    stretch_play(c.year + 1, 1);
+    EXPECT_EQ(fast_forward_mode, kFastForwardOff);
+    EXPECT_EQ(message_pair_shown(kCalendarEndMessage), c.calendar_end);
+    EXPECT_EQ(year, std::min(c.year + 1, kYearMax));
+    EXPECT_EQ(month, 1);
+  }
 }
 
 // The counts of the derived lists, a wrestler's indexes and the money, the
