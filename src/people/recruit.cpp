@@ -10,6 +10,7 @@
 #include "model/heya.h"
 #include "model/keiko_plan.h"
 #include "model/le.h"
+#include "model/saturate.h"
 #include "model/learning.h"
 #include "model/paths.h"
 #include "model/saved.h"
@@ -398,7 +399,7 @@ int recruit_record_complete(int slot) {
   RikisiRecord& r = rikisi_table[s];
   const int heya = heya_id_valid(r.heyaID) ? r.heyaID : own_heya;
   // Fee, day marks, training row.
-  heya_table[static_cast<std::size_t>(heya)].points -= kRecruitFee;
+  heya_points_add(heya_table[static_cast<std::size_t>(heya)], -kRecruitFee);
   r.winflag.fill(0);
   r.lostflag.fill(1);
   r.offer_day.fill(0);
@@ -468,7 +469,7 @@ int recruit_make(int slot, int mark) {
   RikisiRecord& r = rikisi_table[s];
   // Identity, stable and hometown.
   houshoukin[s] = 0;
-  r.rikisiID = rikisi_serial_next++;
+  r.rikisiID = serial_take(rikisi_serial_next);
   RecruitPlace place{};
   if (recruit_place_draw(slot, mark, place) != 0) return -1;
   r.heyaID = static_cast<std::int8_t>(place.heya);

@@ -53,6 +53,20 @@ bool save_block_present(std::string_view name, std::size_t size);
 
 // The whole image of the running world.
 void save_image_write(std::vector<std::uint8_t>& out);
+// One row of the save check: the int32 values of a block, or one field of
+// every record of a record block, each within low..high (or, where `allowed`
+// is given, a value it allows).
+struct SaveRange {
+  const char* block;
+  const char* field;   // nullptr: the block's own values
+  std::size_t offset;  // the field's offset in its record
+  bool one_byte;       // the field is a signed byte, else a signed 32-bit integer
+  std::int32_t low, high;
+  bool (*allowed)(std::int32_t) = nullptr;
+};
+// The rows save_ranges_check holds an image to, the blocks first.
+std::span<const SaveRange> save_range_table();
+
 // The values of an image that steer the game, index a table or grow with it,
 // against the ranges of one table: game_state a world's state with the
 // calendar it belongs to (a tournament day of an odd month for the running

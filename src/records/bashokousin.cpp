@@ -161,6 +161,6 @@ void bashokousin() {
   progress_notice_draw();
   if (window_gone_check()) return;
 
-  saturating_add(basho_count, 1);
+  lifetime_count_add(basho_count);
   basho_result_archives_write();
 }

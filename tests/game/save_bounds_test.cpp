@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/continue_game.h"
 #include "app/dispatch.h"
 #include "model/heya.h"
+#include "model/le.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -44,6 +47,34 @@ struct Stretch {
   bool reached;
 };
 Stretch stretch;
+
+// The block called `name` of the save table.
+const SaveBlock& block_named(std::string_view name) {
+  for (const SaveBlock& b : save_block_table()) {
+    if (name == b.name) return b;
+  }
+  ADD_FAILURE() << "no block " << name;
+  return save_block_table().front();
+}
+
+// Value `v` in every value row `r` of the save check covers in `image`:
+// every element of its block, or its field in every record.
+void range_put(std::vector<std::uint8_t>& image, const SaveRange& r, std::int32_t v) {
+  const SaveBlock& b = block_named(r.block);
+  std::uint8_t* at = image.data() + save_block_offset(r.block);
+  for (std::size_t i = 0; i < b.count; ++i) {
+    std::uint8_t* p = r.field == nullptr ? at + 4 * i : at + i * b.width + r.offset;
+    if (r.one_byte) {
+      le::put_i8(p, static_cast<std::int8_t>(v));
+    } else {
+      le::put_i32(p, v);
+    }
+  }
+}
+
+// The image a Bound below loads in place of the world.
+std::vector<std::uint8_t> bound_image;
+void bound_image_load() { save_image_apply(bound_image.data()); }
 
 class SaveBounds : public ScreenTest {
  protected:
@@ -256,6 +287,49 @@ TEST_F(SaveBounds, CountsIndexesMoneyAndCountersAtTheirBounds) {
        true},
   };
   for (const Bound& b : bounds) play(b);
+}
+
+// Every row of the save check at the largest value it accepts, in every
+// element and record, from two starts: the last day of November (the day's
+// bouts and title race, the records, the renewal pass, the year roll) and the
+// champions tournament's first round (the tournament, its prize). A row the
+// start's run state ties to its calendar (month, day) keeps the start's value.
+// After the stretch of play, what the game saves its Continue takes again.
+TEST_F(SaveBounds, EveryCheckedValueAtItsLargestIsSavedAndContinuedAfterPlay) {
+  const Bound starts[] = {
+      {"the last day of November", [] {}, true},
+      {"the champions tournament's first round", [] { game_state = kGameStateTournamentFirst, month = 8, day = 1; },
+       true},
+  };
+  for (const Bound& start : starts) {
+    SCOPED_TRACE(start.name);
+    save_image_apply(base.data());
+    start.set();
+    save_image_write(bound_image);
+    for (const SaveRange& r : save_range_table()) {
+      if (r.allowed != nullptr) continue;  // game_state: the start's
+      const std::vector<std::uint8_t> kept = bound_image;
+      range_put(bound_image, r, r.high);
+      const std::string refused = save_ranges_check(bound_image.data());
+      if (refused.empty()) continue;
+      EXPECT_EQ(refused.rfind("game_state = ", 0), 0u) << r.block << ": " << refused;
+      bound_image = kept;
+    }
+    if (!continued({start.name, bound_image_load, true})) continue;
+    stretch_play(kYearMax, 12);
+    game_state = kGameStateRunning;  // as the day loop left it, before the window went
+    std::vector<std::uint8_t> played;
+    save_image_write(played);
+    EXPECT_EQ(save_ranges_check(played.data()), "");
+    ASSERT_EQ(save_file_write("data\\save.dat"), 0);
+    restart_kit();
+    plat::test::set_close_when_dry(false);
+    plat::test::add_present_hook([](const std::uint32_t*) {
+      if (plat::test::queued_events() == 0) plat::test::queue_quick_key_press(KEY_INPUT_RETURN);
+    });
+    saved_game_continue();
+    EXPECT_EQ(screen_id, ScreenId::season);
+  }
 }
 
 }  // namespace
