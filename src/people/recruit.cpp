@@ -431,8 +431,8 @@ int recruit_record_complete(int slot) {
     if (window_gone_check()) return -1;
   }
   // Stable bonus.
-  const std::int32_t bonus = heya_table[static_cast<std::size_t>(heya)].member_bonus * kHeyaBonusFactor;
-  for (Field f : {&N::sekkyokusei, &N::nebari, &N::sutamina, &N::konjou}) r.nouryoku.*f += bonus;
+  const std::int64_t bonus = std::int64_t{heya_table[static_cast<std::size_t>(heya)].member_bonus} * kHeyaBonusFactor;
+  for (Field f : {&N::sekkyokusei, &N::nebari, &N::sutamina, &N::konjou}) saturating_add(r.nouryoku.*f, bonus);
   // The player's stable, the control mode, practice bouts.
   if (heya == own_heya) {
     r.kansenflag = season_screen_shown() ? 1 : 0;

@@ -85,8 +85,8 @@ void record_read(void* rec, const std::uint8_t* in) {
 }
 // The in-memory records keep their stored layout, so the stride is the stored size.
 template <auto Write, auto Read, class R, std::size_t N>
-constexpr SaveBlock records(const char* name, std::array<R, N>& v) {
-  return {name, SaveBlockKind::record, &v, &v, N, sizeof(R), &record_write<R, Write>, &record_read<R, Read>};
+constexpr SaveBlock records(const char* name, std::array<R, N>& v, FieldTable fields) {
+  return {name, SaveBlockKind::record, &v, &v, N, sizeof(R), &record_write<R, Write>, &record_read<R, Read>, fields};
 }
 
 // ---- the block table, in file order --------------------------------------------------
@@ -120,8 +120,8 @@ constexpr std::array<SaveBlock, kBlockCount> kBlocks = [] {
   add(ints("sanyaku_basho", sanyaku_basho));
   add(ints("makuuti_basho", makuuti_basho));
   add(ints("sekitori_basho", sekitori_basho));
-  add(records<tosiyori_write, tosiyori_read>("tosiyori_table", tosiyori_table));
-  add(records<itimon_write, itimon_read>("itimon_table", itimon_table));
+  add(records<tosiyori_write, tosiyori_read>("tosiyori_table", tosiyori_table, tosiyori_fields));
+  add(records<itimon_write, itimon_read>("itimon_table", itimon_table, itimon_fields));
   add(ints("torikumi_work_b", torikumi_work_b));
   add(ints("torikumi_work_a", torikumi_work_a));
   add(ints("torikumi_genan", torikumi_genan));  // 20
@@ -246,17 +246,17 @@ constexpr std::array<SaveBlock, kBlockCount> kBlocks = [] {
   add(ints("tatiai_pattern_table.nerai", tatiai_pattern_table.nerai));
   add(texts("tatiai_pattern_table.names", tatiai_pattern_table.names));
   add(ints("reserved_style_table", reserved_style_table));
-  add(records<rikisi_write, rikisi_read>("rikisi_table", rikisi_table));
-  add(records<heya_write, heya_read>("heya_table", heya_table));
+  add(records<rikisi_write, rikisi_read>("rikisi_table", rikisi_table, rikisi_fields));
+  add(records<heya_write, heya_read>("heya_table", heya_table, heya_fields));
   for (auto& filter : bout_filters) add(ints("bout_filters", filter));  // 200-206
   add(ints("show_other_heya_details", show_other_heya_details));
   add(texts("k_name_table", k_name_table));
-  add(records<sakusen_write, sakusen_read>("sakusen_table", sakusen_table));
+  add(records<sakusen_write, sakusen_read>("sakusen_table", sakusen_table, sakusen_fields));
   add(bytes("sakusen_limit_table", sakusen_limit_table));  // 210
   add(ints("keikoryou", keikoryou));
   add(ints("heya_training_capacity", heya_training_capacity));
   add(ints("nouryoku_prev", nouryoku_prev));
-  add(records<keiko_item_write, keiko_item_read>("keiko_item_table", keiko_item_table));
+  add(records<keiko_item_write, keiko_item_read>("keiko_item_table", keiko_item_table, keiko_item_fields));
   add(ints("seichou_kind", seichou_kind));
   add(ints("seichou_work", seichou_work));
   add(ints("sakusen_pick", sakusen_pick));
@@ -434,7 +434,7 @@ bool season_calendar_fits(const SeasonState& s, std::int32_t m, std::int32_t d) 
 #define BLOCK_RANGE(block, low, high) SaveRange{block, nullptr, 0, false, low, high}
 #define FIELD_RANGE(block, R, field, one_byte, low, high) \
   SaveRange { block, #field, offsetof(R, field), one_byte, low, high }
-constexpr std::array<SaveRange, 25> kRanges = {{
+constexpr std::array<SaveRange, 26> kRanges = {{
     {"game_state", nullptr, 0, false, 0, 0, world_state},
     BLOCK_RANGE("own_heya", 0, kHeyaCount - 1),
     BLOCK_RANGE("year", 1, kYearMax),
@@ -454,6 +454,7 @@ constexpr std::array<SaveRange, 25> kRanges = {{
     BLOCK_RANGE("aite_list_count", 0, kRikisiCount),
     BLOCK_RANGE("rinne_count", 0, kRikisiCount),
     BLOCK_RANGE("heya_with_tosiyori_count", 0, kHeyaCount),
+    BLOCK_RANGE("kyuujou_day", 0, 1),  // absence marks, counted as losses
     FIELD_RANGE("rikisi_table", RikisiRecord, heyaID, true, 0, kHeyaCount - 1),
     FIELD_RANGE("rikisi_table", RikisiRecord, banduke_nameid, true, 0, banduke_class::jonokuti),
     FIELD_RANGE("rikisi_table", RikisiRecord, saikoui_nameid, true, 0, banduke_class::jonokuti),

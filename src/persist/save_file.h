@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/field_table.h"
+
 inline constexpr std::int32_t save_format_version = 401019;
 inline constexpr std::size_t kSaveFileBytes = 21'545'739;
 
@@ -30,6 +32,7 @@ struct SaveBlock {
   std::uint32_t width;  // bytes per element
   void (*write)(const void* rec, std::uint8_t* out) = nullptr;   // records only
   void (*read)(void* rec, const std::uint8_t* in) = nullptr;     // records only
+  FieldTable fields = nullptr;  // records only: the fields of each record
   constexpr std::size_t bytes_total() const { return std::size_t{count} * width; }
 };
 
@@ -74,8 +77,9 @@ std::span<const SaveRange> save_range_table();
 // champions tournament's), the calendar up to kYearMax, own_heya, the list
 // counts and group starts, the serials and lifetime counts up to
 // kLifetimeCountMax, every wrestler's stable, rank classes, hometown and
-// ring-name rows, banduke_jun a permutation of 0-707, and every stable's
-// points within kHeyaPointsLimit. The first value outside its range, named
+// ring-name rows, banduke_jun a permutation of 0-707, every stable's
+// points within kHeyaPointsLimit and the absence marks (kyuujou_day) 0 or 1.
+// The first value outside its range, named
 // ("own_heya = 54", "rikisi_table[3].hometown_no = -1",
 // "game_state = 10, month = 1, day = 26"), or "" when every one holds. The
 // world invariants check the running world by the same table.

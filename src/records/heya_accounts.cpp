@@ -263,7 +263,7 @@ bool heya_accounts_settle() {
   for (int k = 0; k < kItemKinds; ++k) {
     const KeikoItem& item = keiko_item_table[k];
     if (item.item_count <= 0) continue;
-    const std::int64_t cost = std::int64_t{item.item_upkeep} * item.item_count;
+    const std::int64_t cost = saturate_i32(std::int64_t{item.item_upkeep} * item.item_count);
     heya_points_add(heya_table[own_h], -cost);
     g.upkeep_paid -= cost;
   }

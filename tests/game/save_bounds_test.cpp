@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -33,6 +36,7 @@ namespace {
 using namespace testing_support;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr int kStretchPolls = 1'000'000;
 
 struct Bound {
   const char* name;
@@ -57,19 +61,79 @@ const SaveBlock& block_named(std::string_view name) {
   return save_block_table().front();
 }
 
+// Calls `place` with the image offset of every value of a field `bytes` long
+// at `offset` in each element of block `b` (at `at` in the image), values of
+// `step` bytes each. An int32 block is a table of 4-byte elements whose field
+// is the element itself.
+void field_places(std::size_t at, const SaveBlock& b, std::size_t offset, std::size_t bytes, std::size_t step,
+                  const std::function<void(std::size_t)>& place) {
+  for (std::size_t i = 0; i < b.count; ++i) {
+    for (std::size_t k = 0; k < bytes; k += step) place(at + i * b.width + offset + k);
+  }
+}
+
 // Value `v` in every value row `r` of the save check covers in `image`:
 // every element of its block, or its field in every record.
 void range_put(std::vector<std::uint8_t>& image, const SaveRange& r, std::int32_t v) {
-  const SaveBlock& b = block_named(r.block);
-  std::uint8_t* at = image.data() + save_block_offset(r.block);
-  for (std::size_t i = 0; i < b.count; ++i) {
-    std::uint8_t* p = r.field == nullptr ? at + 4 * i : at + i * b.width + r.offset;
-    if (r.one_byte) {
-      le::put_i8(p, static_cast<std::int8_t>(v));
-    } else {
-      le::put_i32(p, v);
+  const std::size_t bytes = r.one_byte ? 1 : 4;
+  field_places(save_block_offset(r.block), block_named(r.block), r.field == nullptr ? 0 : r.offset, bytes, bytes,
+               [&](std::size_t p) {
+                 if (r.one_byte) {
+                   le::put_i8(&image[p], static_cast<std::int8_t>(v));
+                 } else {
+                   le::put_i32(&image[p], v);
+                 }
+               });
+}
+
+// An integer field of the save table: a block of int32 values or of bytes,
+// or an int32 or byte field of the records of a record block (its field
+// table names them).
+struct IntField {
+  const SaveBlock* block;
+  std::size_t at;          // the block's offset in the image
+  const FieldDesc* field;  // nullptr: the block's own values
+  std::size_t width;       // 4 or 1
+  std::string name;        // as the save check names it
+};
+std::vector<IntField> int_fields() {
+  std::vector<IntField> out;
+  std::size_t at = 0;
+  for (const SaveBlock& b : save_block_table()) {
+    if (b.dst != nullptr && (b.kind == SaveBlockKind::i32 || b.kind == SaveBlockKind::bytes))
+      out.push_back({&b, at, nullptr, b.width, b.name});
+    if (b.kind == SaveBlockKind::record) {
+      for (const FieldDesc& f : b.fields()) {
+        const bool byte = f.kind == FieldKind::i8 || f.kind == FieldKind::u8;
+        if (f.kind == FieldKind::i32 || byte) out.push_back({&b, at, &f, f.width, f.name});
+      }
     }
+    at += b.bytes_total();
   }
+  return out;
+}
+// Value `v` in every value of field `f` in `image`, a byte field the byte at
+// the same edge of its type (INT_MAX 0x7F, INT_MIN 0x80, -1 0xFF); `from`
+// puts back what `from` holds there.
+void int_field_fill(std::vector<std::uint8_t>& image, const IntField& f, std::int32_t v,
+                    const std::vector<std::uint8_t>* from = nullptr) {
+  const std::size_t offset = f.field != nullptr ? f.field->offset : 0;
+  const std::size_t bytes = f.field != nullptr ? f.field->size : f.width;
+  field_places(f.at, *f.block, offset, bytes, f.width, [&](std::size_t p) {
+    if (from != nullptr) {
+      std::memcpy(&image[p], &(*from)[p], f.width);
+    } else if (f.width == 1) {
+      image[p] = static_cast<std::uint8_t>(v >> 24);
+    } else {
+      le::put_i32(&image[p], v);
+    }
+  });
+}
+// The save check's message names the field: "own_heya = -1",
+// "heya_member_count[3] = -1", "rikisi_table[0].hometown_no = -1".
+bool names(const std::string& refused, const IntField& f) {
+  if (f.field != nullptr) return refused.find("]." + f.name + " = ") != std::string::npos;
+  return refused.rfind(f.name + " = ", 0) == 0 || refused.rfind(f.name + "[", 0) == 0;
 }
 
 // The image a Bound below loads in place of the world.
@@ -79,11 +143,13 @@ void bound_image_load() { save_image_apply(bound_image.data()); }
 class SaveBounds : public ScreenTest {
  protected:
   // A generated world on the last day of its November tournament, the bouts
-  // of nobody shown, as data/save.dat would hold it.
+  // of nobody shown, a wrestler of every 48 ranks at the age that retires
+  // (so that the pass recruits), as data/save.dat would hold it.
   void SetUp() override {
     ScreenTest::SetUp();
     ASSERT_TRUE(generated_world_found(folder));
     for (RikisiRecord& r : rikisi_table) r.kansenflag = 0;
+    for (std::size_t p = 0; p < kRikisiCount; p += 48) rikisi_table[static_cast<std::size_t>(banduke_order[p])].age = 41;
     bout_filters.fill(0);
     month = 11;
     day = 25;
@@ -110,8 +176,8 @@ class SaveBounds : public ScreenTest {
     game_state = kGameStateNoWorld;
     screen_id = ScreenId::system_tab;
     plat::test::set_close_when_dry(false);
-    int presses = 0;
-    plat::test::add_present_hook([&presses](const std::uint32_t*) {
+    presses = 0;  // the hook outlives this call: it counts in the fixture
+    plat::test::add_present_hook([this](const std::uint32_t*) {
       if (plat::test::queued_events() != 0) return;
       if (++presses > 200) {
         plat::test::queue_close();
@@ -145,12 +211,16 @@ class SaveBounds : public ScreenTest {
       stretch.reached = true;
       plat::test::set_window_gone_after_polls(0);  // the next poll finds the window gone
     };
+    // A stretch polls the window some 60,000 times: one that goes on far
+    // longer has hung, and the window goes.
+    plat::test::set_window_gone_after_polls(kStretchPolls);
     screen_dispatch();
     EXPECT_TRUE(stretch.reached) << "stopped at year " << year << " month " << month << " day " << day;
     EXPECT_FALSE(message_pair_shown(kSeasonStalledMessage));
   }
 
   std::vector<std::uint8_t> base;
+  int presses = 0;  // Enter presses the present hook gave
 };
 
 void all_stables(std::int32_t points) {
@@ -329,6 +399,45 @@ TEST_F(SaveBounds, EveryCheckedValueAtItsLargestIsSavedAndContinuedAfterPlay) {
     });
     saved_game_continue();
     EXPECT_EQ(screen_id, ScreenId::season);
+  }
+}
+
+// Every integer field of the save table at INT_MAX, INT_MIN and -1 (a byte
+// at 0x7F, 0x80 and 0xFF), in every element and record: the load refuses it
+// by name, or the world plays from the last day of November through the
+// pass and its renewal to the next tournament's first bouts with the
+// sanitizers watching. The fields the load takes are played together in
+// three runs for each value: the blocks', the wrestler records' and the
+// other records' (stables, elders, factions, tactics, training items).
+TEST_F(SaveBounds, EveryIntegerFieldAtTheEdgesOfItsTypeIsRefusedByNameOrPlayed) {
+  const std::vector<IntField> fields = int_fields();
+  for (const std::int32_t v : {kMax, std::numeric_limits<std::int32_t>::min(), -1}) {
+    SCOPED_TRACE("every field at " + std::to_string(v));
+    // The blocks' fields, the wrestler records' and the other records'.
+    std::array<std::vector<const IntField*>, 3> groups;
+    std::vector<std::uint8_t> image = base;
+    for (const IntField& f : fields) {
+      int_field_fill(image, f, v);
+      const std::string refused = save_ranges_check(image.data());
+      int_field_fill(image, f, v, &base);
+      if (!refused.empty()) {
+        EXPECT_TRUE(names(refused, f)) << f.name << " refused as " << refused;
+        continue;
+      }
+      groups[f.field == nullptr ? 0 : std::string_view(f.block->name) == "rikisi_table" ? 1 : 2].push_back(&f);
+    }
+    for (const auto& group : groups) {
+      bound_image = base;
+      std::string listed;
+      for (const IntField* f : group) {
+        int_field_fill(bound_image, *f, v);
+        listed += " " + f->name;
+      }
+      SCOPED_TRACE("together:" + listed);
+      ASSERT_EQ(save_ranges_check(bound_image.data()), "");
+      if (!continued({"the fields", bound_image_load, true})) continue;
+      stretch_play(kYearMax, 12);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/rikisi.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -226,8 +227,8 @@ std::int32_t offer_screen(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 void offer_settle(std::int32_t x, std::int32_t y) {
-  heya_table[at(x)].offer_balance[at(y)] -= 1;
-  heya_table[at(y)].offer_balance[at(x)] += 1;
+  saturating_add(heya_table[at(x)].offer_balance[at(y)], -1);
+  saturating_add(heya_table[at(y)].offer_balance[at(x)], 1);
 }
 
 void offer_grant(std::int32_t slot) {
@@ -235,7 +236,7 @@ void offer_grant(std::int32_t slot) {
   r.offer_today = 1;
   r.offer_day[at(day - kFirstDay)] = 1;
   const std::int32_t step = 10 - r.banduke_nameid;
-  houshoukin[at(slot)] -= step * step;
+  saturating_add(houshoukin[at(slot)], -step * step);
 }
 
 std::int32_t offer_price(int c) {
