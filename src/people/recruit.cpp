@@ -343,7 +343,7 @@ int recruit_place_draw(int slot, int mark, RecruitPlace& place) {
     const int mid = rows_draw(name_fragments.mid_rows);
     number = mid * 100 + name_ato_draw();
   }
-  if (variant != 2) ++hometown_use_count[static_cast<std::size_t>(row)];
+  if (variant != 2) saturating_add(hometown_use_count[static_cast<std::size_t>(row)], 1);
   place = {heya, row};
   return 0;
 }

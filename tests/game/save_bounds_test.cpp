@@ -63,12 +63,12 @@ const SaveBlock& block_named(std::string_view name) {
 
 // Calls `place` with the image offset of every value of a field `bytes` long
 // at `offset` in each element of block `b` (at `at` in the image), values of
-// `step` bytes each. An int32 block is a table of 4-byte elements whose field
-// is the element itself.
+// `step` bytes each, and the element's index. An int32 block is a table of
+// 4-byte elements whose field is the element itself.
 void field_places(std::size_t at, const SaveBlock& b, std::size_t offset, std::size_t bytes, std::size_t step,
-                  const std::function<void(std::size_t)>& place) {
+                  const std::function<void(std::size_t, std::size_t)>& place) {
   for (std::size_t i = 0; i < b.count; ++i) {
-    for (std::size_t k = 0; k < bytes; k += step) place(at + i * b.width + offset + k);
+    for (std::size_t k = 0; k < bytes; k += step) place(at + i * b.width + offset + k, i);
   }
 }
 
@@ -77,7 +77,7 @@ void field_places(std::size_t at, const SaveBlock& b, std::size_t offset, std::s
 void range_put(std::vector<std::uint8_t>& image, const SaveRange& r, std::int32_t v) {
   const std::size_t bytes = r.one_byte ? 1 : 4;
   field_places(save_block_offset(r.block), block_named(r.block), r.field == nullptr ? 0 : r.offset, bytes, bytes,
-               [&](std::size_t p) {
+               [&](std::size_t p, std::size_t) {
                  if (r.one_byte) {
                    le::put_i8(&image[p], static_cast<std::int8_t>(v));
                  } else {
@@ -112,14 +112,30 @@ std::vector<IntField> int_fields() {
   }
   return out;
 }
-// Value `v` in every value of field `f` in `image`, a byte field the byte at
-// the same edge of its type (INT_MAX 0x7F, INT_MIN 0x80, -1 0xFF); `from`
+// The values a sweep run puts in a field: `even` in the even elements and
+// records, `odd` in the others; `all_only`: only in the run of every field.
+struct Edge {
+  const char* name;
+  std::int32_t even, odd;
+  bool all_only;
+};
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr Edge kEdges[] = {
+    {"INT_MAX", kMax, kMax, false},
+    {"INT_MIN", kMin, kMin, false},
+    {"-1", -1, -1, false},
+    {"INT_MAX and INT_MIN by turns", kMax, kMin, true},  // one wrestler's value against another's
+};
+
+// The edge `e` in every value of field `f` in `image`, a byte field the byte
+// at the same edge of its type (INT_MAX 0x7F, INT_MIN 0x80, -1 0xFF); `from`
 // puts back what `from` holds there.
-void int_field_fill(std::vector<std::uint8_t>& image, const IntField& f, std::int32_t v,
+void int_field_fill(std::vector<std::uint8_t>& image, const IntField& f, const Edge& e,
                     const std::vector<std::uint8_t>* from = nullptr) {
   const std::size_t offset = f.field != nullptr ? f.field->offset : 0;
   const std::size_t bytes = f.field != nullptr ? f.field->size : f.width;
-  field_places(f.at, *f.block, offset, bytes, f.width, [&](std::size_t p) {
+  field_places(f.at, *f.block, offset, bytes, f.width, [&](std::size_t p, std::size_t i) {
+    const std::int32_t v = i % 2 == 0 ? e.even : e.odd;
     if (from != nullptr) {
       std::memcpy(&image[p], &(*from)[p], f.width);
     } else if (f.width == 1) {
@@ -359,6 +375,21 @@ TEST_F(SaveBounds, CountsIndexesMoneyAndCountersAtTheirBounds) {
   for (const Bound& b : bounds) play(b);
 }
 
+// Only a stamina running out ends a bout whose actions never take: a save
+// whose wrestlers hold the int32 maximum of stamina and whose tactics name
+// no action still plays on.
+TEST_F(SaveBounds, ABoutWhoseActionsNeverTakeEndsWhateverTheStamina) {
+  play({"stamina at the int32 maximum, tactics without an action", [] {
+          for (RikisiRecord& r : rikisi_table) r.nouryoku.sutamina = kMax;
+          for (SakusenRecord& t : sakusen_table) {
+            t.mode = std::numeric_limits<std::int8_t>::max();
+            t.hanare_waza.fill(std::numeric_limits<std::int8_t>::max());
+            t.kumiai_waza.fill(std::numeric_limits<std::int8_t>::max());
+          }
+        },
+        true});
+}
+
 // Every row of the save check at the largest value it accepts, in every
 // element and record, from two starts: the last day of November (the day's
 // bouts and title race, the records, the renewal pass, the year roll) and the
@@ -406,31 +437,34 @@ TEST_F(SaveBounds, EveryCheckedValueAtItsLargestIsSavedAndContinuedAfterPlay) {
 // at 0x7F, 0x80 and 0xFF), in every element and record: the load refuses it
 // by name, or the world plays from the last day of November through the
 // pass and its renewal to the next tournament's first bouts with the
-// sanitizers watching. The fields the load takes are played together in
-// three runs for each value: the blocks', the wrestler records' and the
-// other records' (stables, elders, factions, tactics, training items).
+// sanitizers watching. The fields the load takes are played together, four
+// runs for each edge: the blocks', the wrestler records', the other records'
+// (stables, elders, factions, tactics, training items) and every one at
+// once, where one table's value meets another's (a wrestler's stamina and
+// his tactics); then every field at once at INT_MAX and INT_MIN by turns.
 TEST_F(SaveBounds, EveryIntegerFieldAtTheEdgesOfItsTypeIsRefusedByNameOrPlayed) {
   const std::vector<IntField> fields = int_fields();
-  for (const std::int32_t v : {kMax, std::numeric_limits<std::int32_t>::min(), -1}) {
-    SCOPED_TRACE("every field at " + std::to_string(v));
-    // The blocks' fields, the wrestler records' and the other records'.
-    std::array<std::vector<const IntField*>, 3> groups;
+  for (const Edge& e : kEdges) {
+    SCOPED_TRACE(std::string("every field at ") + e.name);
+    std::array<std::vector<const IntField*>, 4> groups;
     std::vector<std::uint8_t> image = base;
     for (const IntField& f : fields) {
-      int_field_fill(image, f, v);
+      int_field_fill(image, f, e);
       const std::string refused = save_ranges_check(image.data());
-      int_field_fill(image, f, v, &base);
+      int_field_fill(image, f, e, &base);
       if (!refused.empty()) {
         EXPECT_TRUE(names(refused, f)) << f.name << " refused as " << refused;
         continue;
       }
       groups[f.field == nullptr ? 0 : std::string_view(f.block->name) == "rikisi_table" ? 1 : 2].push_back(&f);
+      groups[3].push_back(&f);
     }
     for (const auto& group : groups) {
+      if (e.all_only && &group != &groups.back()) continue;
       bound_image = base;
       std::string listed;
       for (const IntField* f : group) {
-        int_field_fill(bound_image, *f, v);
+        int_field_fill(bound_image, *f, e);
         listed += " " + f->name;
       }
       SCOPED_TRACE("together:" + listed);
