@@ -158,12 +158,13 @@ void wrestler_inputs(int slot, int o) {
     return;
   }
   const NouryokuBlock& n = rikisi_table[static_cast<std::size_t>(slot)].nouryoku;
-  x[0] = (n.sinchou - 170) * 0.02;
-  x[1] = (n.taijuu - 70) / 180.0;
+  // Differences in double: a value from a file may stand at either end of int32.
+  x[0] = (n.sinchou - 170.0) * 0.02;
+  x[1] = (n.taijuu - 70.0) / 180.0;
   x[2] = n.sekkyokusei / 99.0;
   x[3] = n.binnshousei / 99.0;
   x[4] = n.tossinnryoku / 99.0;
-  x[5] = (n.kerutikara - 100) / 99.0;
+  x[5] = (n.kerutikara - 100.0) / 99.0;
   const std::int32_t NouryokuBlock::* const arms[] = {
       &NouryokuBlock::migiwanryoku,  &NouryokuBlock::hidariwanryoku,   &NouryokuBlock::baransu,
       &NouryokuBlock::tatiaijutu,    &NouryokuBlock::tuki,             &NouryokuBlock::migiwakikatasa,
@@ -171,7 +172,7 @@ void wrestler_inputs(int slot, int o) {
       &NouryokuBlock::hidarikaesi,   &NouryokuBlock::migisibori,       &NouryokuBlock::hidarisibori,
       &NouryokuBlock::migikakaekomi, &NouryokuBlock::hidarikakaekomi};
   for (int i = 0; i < 14; ++i) x[6 + i] = n.*arms[i] / 99.0;
-  x[20] = (n.hikituke - 100) / 99.0;
+  x[20] = (n.hikituke - 100.0) / 99.0;
   const std::int32_t NouryokuBlock::* const body[] = {
       &NouryokuBlock::migiakuryoku, &NouryokuBlock::hidariakuryoku, &NouryokuBlock::sutamina, &NouryokuBlock::konjou,
       &NouryokuBlock::nebari,       &NouryokuBlock::asihakobi,      &NouryokuBlock::juunansei};

@@ -3,6 +3,7 @@
 // any other byte. A heyaID, itimonID, wrestler or row field of -1 means none.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,13 @@ inline constexpr std::size_t kHeyaRecordBytes = 252;
 // cut a stable back to below a thousand million after each tournament, and
 // the money of a whole season pass fits in the margin beyond.
 inline constexpr std::int32_t kHeyaPointsLimit = 2'000'000'000;
+// The stable's points moved by `delta` and held within kHeyaPointsLimit
+// either way: every change of a stable's money goes through here, so the
+// game never writes points its load refuses.
+inline void heya_points_add(HeyaRecord& h, std::int64_t delta) {
+  h.points = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{h.points} + delta, -kHeyaPointsLimit, kHeyaPointsLimit));
+}
 static_assert(sizeof(HeyaRecord) == kHeyaRecordBytes);
 static_assert(offsetof(HeyaRecord, offer_flag) == 4);
 static_assert(offsetof(HeyaRecord, offer_balance) == 8);

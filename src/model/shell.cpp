@@ -24,6 +24,11 @@ bool fast_forward_target_reached() {
   return fast_forward_year < year || (fast_forward_year == year && fast_forward_month <= month);
 }
 
+void fast_forward_end() {
+  fast_forward_mode = kFastForwardOff;
+  fast_forward_day = kFastForwardNoDay;
+}
+
 std::uint8_t langmode = 0;
 std::uint8_t areamode = 0;
 std::uint8_t memoryfusokuflag = 0;

@@ -56,6 +56,8 @@ inline constexpr std::int32_t kFastForwardNoDay = 99;
 // True when the calendar has reached the target: fast_forward_year below
 // year, or equal to it with fast_forward_month at most month.
 bool fast_forward_target_reached();
+// Ends a fast forward: mode 1, no day target.
+void fast_forward_end();
 
 // ---- settings (the members of the settings files start-up reads so far) ------
 extern std::uint8_t langmode;            // 0 Japanese, 1 English

@@ -96,13 +96,10 @@ std::int64_t points_of(int slot) {
 }
 
 // `slot` becomes the holder of stock `row`; his stable pays `price`, into
-// debt if need be (kept within the 32-bit range).
+// debt if need be.
 void stock_take(int slot, int row, std::int64_t price) {
   const int heya = rikisi_of(slot).heyaID;
-  if (heya_id_valid(heya)) {
-    std::int32_t& points = heya_table[static_cast<std::size_t>(heya)].points;
-    points = static_cast<std::int32_t>(std::clamp<std::int64_t>(points - price, INT32_MIN, INT32_MAX));
-  }
+  if (heya_id_valid(heya)) heya_points_add(heya_table[static_cast<std::size_t>(heya)], -price);
   row_of(row).keishousha_rikisi = slot;
   tosiyori_mark(row);
 }

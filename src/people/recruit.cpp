@@ -10,6 +10,7 @@
 #include "model/heya.h"
 #include "model/keiko_plan.h"
 #include "model/le.h"
+#include "model/saturate.h"
 #include "model/learning.h"
 #include "model/paths.h"
 #include "model/saved.h"
@@ -342,7 +343,7 @@ int recruit_place_draw(int slot, int mark, RecruitPlace& place) {
     const int mid = rows_draw(name_fragments.mid_rows);
     number = mid * 100 + name_ato_draw();
   }
-  if (variant != 2) ++hometown_use_count[static_cast<std::size_t>(row)];
+  if (variant != 2) saturating_add(hometown_use_count[static_cast<std::size_t>(row)], 1);
   place = {heya, row};
   return 0;
 }
@@ -398,7 +399,7 @@ int recruit_record_complete(int slot) {
   RikisiRecord& r = rikisi_table[s];
   const int heya = heya_id_valid(r.heyaID) ? r.heyaID : own_heya;
   // Fee, day marks, training row.
-  heya_table[static_cast<std::size_t>(heya)].points -= kRecruitFee;
+  heya_points_add(heya_table[static_cast<std::size_t>(heya)], -kRecruitFee);
   r.winflag.fill(0);
   r.lostflag.fill(1);
   r.offer_day.fill(0);
@@ -430,8 +431,8 @@ int recruit_record_complete(int slot) {
     if (window_gone_check()) return -1;
   }
   // Stable bonus.
-  const std::int32_t bonus = heya_table[static_cast<std::size_t>(heya)].member_bonus * kHeyaBonusFactor;
-  for (Field f : {&N::sekkyokusei, &N::nebari, &N::sutamina, &N::konjou}) r.nouryoku.*f += bonus;
+  const std::int64_t bonus = std::int64_t{heya_table[static_cast<std::size_t>(heya)].member_bonus} * kHeyaBonusFactor;
+  for (Field f : {&N::sekkyokusei, &N::nebari, &N::sutamina, &N::konjou}) saturating_add(r.nouryoku.*f, bonus);
   // The player's stable, the control mode, practice bouts.
   if (heya == own_heya) {
     r.kansenflag = season_screen_shown() ? 1 : 0;
@@ -468,7 +469,7 @@ int recruit_make(int slot, int mark) {
   RikisiRecord& r = rikisi_table[s];
   // Identity, stable and hometown.
   houshoukin[s] = 0;
-  r.rikisiID = rikisi_serial_next++;
+  r.rikisiID = serial_take(rikisi_serial_next);
   RecruitPlace place{};
   if (recruit_place_draw(slot, mark, place) != 0) return -1;
   r.heyaID = static_cast<std::int8_t>(place.heya);

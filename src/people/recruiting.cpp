@@ -226,7 +226,7 @@ Outcome detail_page(Marks& m, std::int32_t slot) {
 }
 
 void taken_apply(const Marks& m) {
-  heya_table[at(own_heya)].points -= kRecruitPrice * m.taken();
+  heya_points_add(heya_table[at(own_heya)], -std::int64_t{kRecruitPrice} * m.taken());
   for (int s = 0; s < kRikisiCount; ++s) {
     if (m.take[at(s)] == 1) rec(s).heyaID = static_cast<std::int8_t>(own_heya);
   }

@@ -253,7 +253,7 @@ int retire_archives_write(int slot) {
   file_write_replace(withdrawals.c_str(), "", 0);
   if (window_gone_check()) return -1;
   if (ok) {
-    saturating_add(retire_count, 1);
+    lifetime_count_add(retire_count);
     return 0;
   }
   message_pair(kArchiveFailedMessage, kArchiveFailedMessage + 1);

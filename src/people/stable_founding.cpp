@@ -5,6 +5,7 @@
 #include <span>
 
 #include "model/paths.h"
+#include "model/saturate.h"
 #include "model/settings.h"
 #include "model/settings_files.h"
 #include "model/text_field.h"
@@ -215,7 +216,7 @@ bool heads_faction(int heya) {
 
 void heya_record_start(int heya) {
   HeyaRecord& h = heya_table[static_cast<std::size_t>(heya)];
-  h.heya_serial = heya_serial_next++;
+  h.heya_serial = serial_take(heya_serial_next);
   h.points = kFoundingPointsBase + GetRand(kFoundingPointsSpread);
   h.offer_balance.fill(0);
   h.member_bonus = 0;
@@ -298,7 +299,7 @@ int itimon_dokuritu_stage() {
   ItimonRecord& f = itimon_table[static_cast<std::size_t>(f_slot)];
   f.omo_heyaID = l_heya;
   f.itimon_name = row_of(l).tosiyori_name;
-  f.itimon_serial = itimon_serial_next++;
+  f.itimon_serial = serial_take(itimon_serial_next);
   f.founded_year = year;
   f.founded_month = static_cast<std::uint8_t>(month);
 

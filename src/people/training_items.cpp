@@ -220,7 +220,7 @@ int supplement_buy(int row) {
         if (!rikisi_slot_valid(slot)) continue;
         if (potentials_raise(slot, s, static_cast<std::int32_t>(gain))) capped.push_back(slot);
       }
-      own().points -= static_cast<std::int32_t>(cost);
+      heya_points_add(own(), -cost);
       return supplement_result(row, k, cost, capped);
     }
     if (window_gone_check()) return -1;
@@ -251,7 +251,7 @@ int facility_buy(int row) {
   if (choice != 1) return choice;
   ++it.item_count;
   capacity() += it.item_gain;
-  own().points -= it.item_price;
+  heya_points_add(own(), -std::int64_t{it.item_price});
   return 0;
 }
 
@@ -491,7 +491,7 @@ int keiko_item_sell(int row) {
   if (choice != 1) return choice;
   --it.item_count;
   capacity() -= it.item_gain;
-  own().points += refund;
+  heya_points_add(own(), refund);
   return 0;
 }
 

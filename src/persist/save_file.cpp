@@ -85,8 +85,8 @@ void record_read(void* rec, const std::uint8_t* in) {
 }
 // The in-memory records keep their stored layout, so the stride is the stored size.
 template <auto Write, auto Read, class R, std::size_t N>
-constexpr SaveBlock records(const char* name, std::array<R, N>& v) {
-  return {name, SaveBlockKind::record, &v, &v, N, sizeof(R), &record_write<R, Write>, &record_read<R, Read>};
+constexpr SaveBlock records(const char* name, std::array<R, N>& v, FieldTable fields) {
+  return {name, SaveBlockKind::record, &v, &v, N, sizeof(R), &record_write<R, Write>, &record_read<R, Read>, fields};
 }
 
 // ---- the block table, in file order --------------------------------------------------
@@ -120,8 +120,8 @@ constexpr std::array<SaveBlock, kBlockCount> kBlocks = [] {
   add(ints("sanyaku_basho", sanyaku_basho));
   add(ints("makuuti_basho", makuuti_basho));
   add(ints("sekitori_basho", sekitori_basho));
-  add(records<tosiyori_write, tosiyori_read>("tosiyori_table", tosiyori_table));
-  add(records<itimon_write, itimon_read>("itimon_table", itimon_table));
+  add(records<tosiyori_write, tosiyori_read>("tosiyori_table", tosiyori_table, tosiyori_fields));
+  add(records<itimon_write, itimon_read>("itimon_table", itimon_table, itimon_fields));
   add(ints("torikumi_work_b", torikumi_work_b));
   add(ints("torikumi_work_a", torikumi_work_a));
   add(ints("torikumi_genan", torikumi_genan));  // 20
@@ -246,17 +246,17 @@ constexpr std::array<SaveBlock, kBlockCount> kBlocks = [] {
   add(ints("tatiai_pattern_table.nerai", tatiai_pattern_table.nerai));
   add(texts("tatiai_pattern_table.names", tatiai_pattern_table.names));
   add(ints("reserved_style_table", reserved_style_table));
-  add(records<rikisi_write, rikisi_read>("rikisi_table", rikisi_table));
-  add(records<heya_write, heya_read>("heya_table", heya_table));
+  add(records<rikisi_write, rikisi_read>("rikisi_table", rikisi_table, rikisi_fields));
+  add(records<heya_write, heya_read>("heya_table", heya_table, heya_fields));
   for (auto& filter : bout_filters) add(ints("bout_filters", filter));  // 200-206
   add(ints("show_other_heya_details", show_other_heya_details));
   add(texts("k_name_table", k_name_table));
-  add(records<sakusen_write, sakusen_read>("sakusen_table", sakusen_table));
+  add(records<sakusen_write, sakusen_read>("sakusen_table", sakusen_table, sakusen_fields));
   add(bytes("sakusen_limit_table", sakusen_limit_table));  // 210
   add(ints("keikoryou", keikoryou));
   add(ints("heya_training_capacity", heya_training_capacity));
   add(ints("nouryoku_prev", nouryoku_prev));
-  add(records<keiko_item_write, keiko_item_read>("keiko_item_table", keiko_item_table));
+  add(records<keiko_item_write, keiko_item_read>("keiko_item_table", keiko_item_table, keiko_item_fields));
   add(ints("seichou_kind", seichou_kind));
   add(ints("seichou_work", seichou_work));
   add(ints("sakusen_pick", sakusen_pick));
@@ -429,67 +429,68 @@ bool season_calendar_fits(const SeasonState& s, std::int32_t m, std::int32_t d) 
   return month_fits && d >= s.day_low && d <= s.day_high;
 }
 
-// Blocks of int32 values: every element within low..high (or `allowed`).
-struct BlockRange {
-  const char* block;
-  std::int32_t low, high;
-  bool (*allowed)(std::int32_t) = nullptr;
-};
-constexpr std::array<BlockRange, 19> kBlockRanges = {{
-    {"game_state", 0, 0, world_state},
-    {"own_heya", 0, kHeyaCount - 1},
-    {"year", 1, kYearMax},
-    {"month", 1, 12},
-    {"day", 1, 31},
-    {"basho_count", 0, kLifetimeCountMax},
-    {"rikisi_serial_next", 0, kLifetimeCountMax},
-    {"heya_serial_next", 0, kLifetimeCountMax},
-    {"itimon_serial_next", 0, kLifetimeCountMax},
-    {"retire_count", 0, kLifetimeCountMax},
-    {"tournament_count", 0, kLifetimeCountMax},
-    {"yuushou_total", 0, kLifetimeCountMax},
-    {"yokoduna_number", 0, kLifetimeCountMax},
-    {"hometown_area_start", 0, kHometownCount},  // group starts, then the end of the table
-    {"heya_member_count", 0, kRikisiCount},
-    {"kansen_count", 0, kRikisiCount},
-    {"aite_list_count", 0, kRikisiCount},
-    {"rinne_count", 0, kRikisiCount},
-    {"heya_with_tosiyori_count", 0, kHeyaCount},
+// The rows of the check, the blocks of int32 values first and then the
+// fields of the record blocks (a field row names its record block).
+#define BLOCK_RANGE(block, low, high) SaveRange{block, nullptr, 0, false, low, high}
+#define FIELD_RANGE(block, R, field, one_byte, low, high) \
+  SaveRange { block, #field, offsetof(R, field), one_byte, low, high }
+constexpr std::array<SaveRange, 26> kRanges = {{
+    {"game_state", nullptr, 0, false, 0, 0, world_state},
+    BLOCK_RANGE("own_heya", 0, kHeyaCount - 1),
+    BLOCK_RANGE("year", 1, kYearMax),
+    BLOCK_RANGE("month", 1, 12),
+    BLOCK_RANGE("day", 1, 31),
+    BLOCK_RANGE("basho_count", 0, kLifetimeCountMax),
+    BLOCK_RANGE("rikisi_serial_next", 0, kLifetimeCountMax),
+    BLOCK_RANGE("heya_serial_next", 0, kLifetimeCountMax),
+    BLOCK_RANGE("itimon_serial_next", 0, kLifetimeCountMax),
+    BLOCK_RANGE("retire_count", 0, kLifetimeCountMax),
+    BLOCK_RANGE("tournament_count", 0, kLifetimeCountMax),
+    BLOCK_RANGE("yuushou_total", 0, kLifetimeCountMax),
+    BLOCK_RANGE("yokoduna_number", 0, kLifetimeCountMax),
+    BLOCK_RANGE("hometown_area_start", 0, kHometownCount),  // group starts, then the end of the table
+    BLOCK_RANGE("heya_member_count", 0, kRikisiCount),
+    BLOCK_RANGE("kansen_count", 0, kRikisiCount),
+    BLOCK_RANGE("aite_list_count", 0, kRikisiCount),
+    BLOCK_RANGE("rinne_count", 0, kRikisiCount),
+    BLOCK_RANGE("heya_with_tosiyori_count", 0, kHeyaCount),
+    BLOCK_RANGE("kyuujou_day", 0, 1),  // absence marks, counted as losses
+    FIELD_RANGE("rikisi_table", RikisiRecord, heyaID, true, 0, kHeyaCount - 1),
+    FIELD_RANGE("rikisi_table", RikisiRecord, banduke_nameid, true, 0, banduke_class::jonokuti),
+    FIELD_RANGE("rikisi_table", RikisiRecord, saikoui_nameid, true, 0, banduke_class::jonokuti),
+    FIELD_RANGE("rikisi_table", RikisiRecord, hometown_no, false, 0, kHometownCount - 1),
+    FIELD_RANGE("rikisi_table", RikisiRecord, sikona_no, false, 0, kRikisiCount - 1),
+    FIELD_RANGE("heya_table", HeyaRecord, points, false, -kHeyaPointsLimit, kHeyaPointsLimit),
 }};
+#undef BLOCK_RANGE
+#undef FIELD_RANGE
+
 constexpr bool ranges_name_blocks() {
-  for (const BlockRange& r : kBlockRanges) {
+  for (const SaveRange& r : kRanges) {
     if (offset_of(r.block) == kSaveFileBytes) return false;
   }
   return true;
 }
 static_assert(ranges_name_blocks(), "every range names a block of the table");
+// The check walks the records of these two blocks.
+constexpr bool field_rows_checked() {
+  for (const SaveRange& r : kRanges) {
+    if (r.field != nullptr && std::string_view(r.block) != "rikisi_table" && std::string_view(r.block) != "heya_table")
+      return false;
+  }
+  return true;
+}
+static_assert(field_rows_checked(), "every field row names a record block the check walks");
 
-// Fields of every wrestler record.
-struct FieldRange {
-  const char* field;
-  std::size_t offset;
-  bool one_byte;  // a signed byte, else a signed 32-bit integer
-  std::int32_t low, high;
-};
-constexpr std::array<FieldRange, 5> kRikisiRanges = {{
-    {"heyaID", offsetof(RikisiRecord, heyaID), true, 0, kHeyaCount - 1},
-    {"banduke_nameid", offsetof(RikisiRecord, banduke_nameid), true, 0, banduke_class::jonokuti},
-    {"saikoui_nameid", offsetof(RikisiRecord, saikoui_nameid), true, 0, banduke_class::jonokuti},
-    {"hometown_no", offsetof(RikisiRecord, hometown_no), false, 0, kHometownCount - 1},
-    {"sikona_no", offsetof(RikisiRecord, sikona_no), false, 0, kRikisiCount - 1},
-}};
-
-// Fields of every stable record.
-constexpr std::array<FieldRange, 1> kHeyaRanges = {{
-    {"points", offsetof(HeyaRecord, points), false, -kHeyaPointsLimit, kHeyaPointsLimit},
-}};
 constexpr std::size_t kHeyaBlockOffset = offset_of("heya_table");
 
 std::string out_of_range(const std::string& what, std::int32_t v) { return what + " = " + std::to_string(v); }
 
-// The first field of record `rec` outside its range, named after `who`; "" when all hold.
-std::string fields_check(const std::uint8_t* rec, std::span<const FieldRange> ranges, const std::string& who) {
-  for (const FieldRange& f : ranges) {
+// The first field of record `rec` of `block` outside its range, named after
+// `who`; "" when all hold.
+std::string fields_check(const std::uint8_t* rec, std::string_view block, const std::string& who) {
+  for (const SaveRange& f : kRanges) {
+    if (f.field == nullptr || block != f.block) continue;
     const std::int32_t v = f.one_byte ? le::i8(rec + f.offset) : le::i32(rec + f.offset);
     if (v < f.low || v > f.high) return out_of_range(who + f.field, v);
   }
@@ -498,8 +499,11 @@ std::string fields_check(const std::uint8_t* rec, std::span<const FieldRange> ra
 
 }  // namespace
 
+std::span<const SaveRange> save_range_table() { return kRanges; }
+
 std::string save_ranges_check(const std::uint8_t* data, std::size_t size) {
-  for (const BlockRange& r : kBlockRanges) {
+  for (const SaveRange& r : kRanges) {
+    if (r.field != nullptr) continue;  // checked record by record below
     std::size_t index = 0;
     while (std::string_view(kBlocks[index].name) != r.block) ++index;  // every range names a block
     const std::size_t at = block_offset(index);
@@ -530,12 +534,12 @@ std::string save_ranges_check(const std::uint8_t* data, std::size_t size) {
     const std::int32_t jun = le::i32(rec + offsetof(RikisiRecord, banduke_jun));
     if (!rikisi_slot_valid(jun) || placed[static_cast<std::size_t>(jun)]) return out_of_range(who + "banduke_jun", jun);
     placed[static_cast<std::size_t>(jun)] = true;
-    if (std::string bad = fields_check(rec, kRikisiRanges, who); !bad.empty()) return bad;
+    if (std::string bad = fields_check(rec, "rikisi_table", who); !bad.empty()) return bad;
   }
   if (!save_block_present("heya_table", size)) return {};
   for (std::size_t h = 0; h < kHeyaCount; ++h) {
     const std::uint8_t* rec = data + kHeyaBlockOffset + h * kHeyaRecordBytes;
-    if (std::string bad = fields_check(rec, kHeyaRanges, "heya_table[" + std::to_string(h) + "]."); !bad.empty())
+    if (std::string bad = fields_check(rec, "heya_table", "heya_table[" + std::to_string(h) + "]."); !bad.empty())
       return bad;
   }
   return {};

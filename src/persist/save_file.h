@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/field_table.h"
+
 inline constexpr std::int32_t save_format_version = 401019;
 inline constexpr std::size_t kSaveFileBytes = 21'545'739;
 
@@ -30,6 +32,7 @@ struct SaveBlock {
   std::uint32_t width;  // bytes per element
   void (*write)(const void* rec, std::uint8_t* out) = nullptr;   // records only
   void (*read)(void* rec, const std::uint8_t* in) = nullptr;     // records only
+  FieldTable fields = nullptr;  // records only: the fields of each record
   constexpr std::size_t bytes_total() const { return std::size_t{count} * width; }
 };
 
@@ -53,6 +56,20 @@ bool save_block_present(std::string_view name, std::size_t size);
 
 // The whole image of the running world.
 void save_image_write(std::vector<std::uint8_t>& out);
+// One row of the save check: the int32 values of a block, or one field of
+// every record of a record block, each within low..high (or, where `allowed`
+// is given, a value it allows).
+struct SaveRange {
+  const char* block;
+  const char* field;   // nullptr: the block's own values
+  std::size_t offset;  // the field's offset in its record
+  bool one_byte;       // the field is a signed byte, else a signed 32-bit integer
+  std::int32_t low, high;
+  bool (*allowed)(std::int32_t) = nullptr;
+};
+// The rows save_ranges_check holds an image to, the blocks first.
+std::span<const SaveRange> save_range_table();
+
 // The values of an image that steer the game, index a table or grow with it,
 // against the ranges of one table: game_state a world's state with the
 // calendar it belongs to (a tournament day of an odd month for the running
@@ -60,8 +77,9 @@ void save_image_write(std::vector<std::uint8_t>& out);
 // champions tournament's), the calendar up to kYearMax, own_heya, the list
 // counts and group starts, the serials and lifetime counts up to
 // kLifetimeCountMax, every wrestler's stable, rank classes, hometown and
-// ring-name rows, banduke_jun a permutation of 0-707, and every stable's
-// points within kHeyaPointsLimit. The first value outside its range, named
+// ring-name rows, banduke_jun a permutation of 0-707, every stable's
+// points within kHeyaPointsLimit and the absence marks (kyuujou_day) 0 or 1.
+// The first value outside its range, named
 // ("own_heya = 54", "rikisi_table[3].hometown_no = -1",
 // "game_state = 10, month = 1, day = 26"), or "" when every one holds. The
 // world invariants check the running world by the same table.

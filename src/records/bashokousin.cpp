@@ -62,9 +62,9 @@ void history_push(int s, const BashoCounts& c, std::int32_t champion) {
   r.hist_aite[0] = r.aite;
 
   const int cls = r.banduke_nameid;
-  if (is_sanyaku(cls)) ++sanyaku_basho[s];
-  if (is_makuuti(cls)) ++makuuti_basho[s];
-  if (is_sekitori(cls)) ++sekitori_basho[s];
+  if (is_sanyaku(cls)) saturating_add(sanyaku_basho[s], 1);
+  if (is_makuuti(cls)) saturating_add(makuuti_basho[s], 1);
+  if (is_sekitori(cls)) saturating_add(sekitori_basho[s], 1);
   if (s == champion) {
     r.hist_yuushou[0] = 1;
     saturating_add(r.yuushoukaisuu, 1);
@@ -161,6 +161,6 @@ void bashokousin() {
   progress_notice_draw();
   if (window_gone_check()) return;
 
-  saturating_add(basho_count, 1);
+  lifetime_count_add(basho_count);
   basho_result_archives_write();
 }

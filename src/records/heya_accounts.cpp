@@ -188,7 +188,7 @@ bool forced_sale() {
     --item.item_count;
     saturating_add(heya_training_capacity[h], -std::int64_t{item.item_gain});
     const std::int32_t refund = item_refund(k, item.item_price);
-    saturating_add(heya_table[h].points, refund);
+    heya_points_add(heya_table[h], refund);
     refunds += refund;
   }
   if (refunds <= 0) return true;
@@ -252,19 +252,19 @@ bool heya_accounts_settle() {
   for (int h = 0; h < kHeyaCount; ++h) {
     std::int64_t sum = 0;
     for (std::int64_t v : g.income[h]) sum += v;
-    saturating_add(heya_table[h].points, sum);
+    heya_points_add(heya_table[h], sum);
   }
   if (window_gone_check()) return false;
   if (!income_report(g)) return false;
 
   for (int h = 0; h < kHeyaCount; ++h) g.points_before[h] = heya_table[h].points;
-  for (int h = 0; h < kHeyaCount; ++h) saturating_add(heya_table[h].points, -(body_weight(h) / 10));
+  for (int h = 0; h < kHeyaCount; ++h) heya_points_add(heya_table[h], -(body_weight(h) / 10));
   const int own_h = own();
   for (int k = 0; k < kItemKinds; ++k) {
     const KeikoItem& item = keiko_item_table[k];
     if (item.item_count <= 0) continue;
-    const std::int64_t cost = std::int64_t{item.item_upkeep} * item.item_count;
-    saturating_add(heya_table[own_h].points, -cost);
+    const std::int64_t cost = saturate_i32(std::int64_t{item.item_upkeep} * item.item_count);
+    heya_points_add(heya_table[own_h], -cost);
     g.upkeep_paid -= cost;
   }
   if (window_gone_check()) return false;

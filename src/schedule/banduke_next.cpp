@@ -221,7 +221,7 @@ bool banduke_top_place(BandukeWork& w) {
   if (!window([&](int x) {
         if (!free_for_top(w, x) || !yokoduna_qualifies(w, x)) return true;
         top_place(w, x, banduke_class::yokoduna, w.y);
-        saturating_add(yokoduna_number, 1);
+        lifetime_count_add(yokoduna_number);
         yokoduna_suikyojou_show(x);
         return game_state != kGameStateQuit;
       })) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "model/rikisi.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -122,7 +123,7 @@ std::int32_t nouryoku_shown(const NouryokuBlock& n, int column) {
   const auto value = nouryoku_csv_columns[static_cast<std::size_t>(column)].value;
   if (value == &NouryokuBlock::binnshousei_na) return n.binnshousei;
   if (value == &NouryokuBlock::sutamina_na) return n.sutamina;
-  if (value == &NouryokuBlock::ganko_rev) return 100 - n.ganko_rev;
+  if (value == &NouryokuBlock::ganko_rev) return saturate_i32(100 - std::int64_t{n.ganko_rev});
   return n.*value;
 }
 

@@ -263,6 +263,7 @@ TEST_F(SaveFile, ValuesOutsideTheirRangesAreRefusedByName) {
       {"aite_list_count", 707, -5, "aite_list_count[707] = -5"},
       {"rinne_count", 0, -1, "rinne_count = -1"},
       {"heya_with_tosiyori_count", 0, 55, "heya_with_tosiyori_count = 55"},
+      {"kyuujou_day", 15, 2, "kyuujou_day[15] = 2"},
       {"banduke_nameid", 3, 0x7F, "rikisi_table[3].banduke_nameid = 127"},
       {"banduke_nameid", 3, -1, "rikisi_table[3].banduke_nameid = -1"},
       {"saikoui_nameid", 700, 10, "rikisi_table[700].saikoui_nameid = 10"},

@@ -41,6 +41,9 @@ void consistent_world() {
   aite_list_count.fill(0);
   rinne_count = 0;
   heya_with_tosiyori_count = kHeyaCount;
+  for (auto& days : kyuujou_day) {
+    for (std::int32_t& d : days) d &= 1;  // absence marks are 0 or 1
+  }
 }
 
 }  // namespace testing_support

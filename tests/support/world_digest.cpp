@@ -50,17 +50,16 @@ std::string record_compare(const SaveBlock& b, const std::uint8_t* x, const std:
 
 struct RecordTable {
   std::string_view block;
-  std::span<const FieldDesc> (*fields)();
   std::string (*compare)(const SaveBlock&, const std::uint8_t*, const std::uint8_t*, int);
 };
 
 const std::array<RecordTable, 6> kRecordTables = {{
-    {"tosiyori_table", tosiyori_fields, record_compare<TosiyoriRecord, tosiyori_compare>},
-    {"itimon_table", itimon_fields, record_compare<ItimonRecord, itimon_compare>},
-    {"rikisi_table", rikisi_fields, record_compare<RikisiRecord, rikisi_compare>},
-    {"heya_table", heya_fields, record_compare<HeyaRecord, heya_compare>},
-    {"sakusen_table", sakusen_fields, record_compare<SakusenRecord, sakusen_compare>},
-    {"keiko_item_table", keiko_item_fields, record_compare<KeikoItem, keiko_item_compare>},
+    {"tosiyori_table", record_compare<TosiyoriRecord, tosiyori_compare>},
+    {"itimon_table", record_compare<ItimonRecord, itimon_compare>},
+    {"rikisi_table", record_compare<RikisiRecord, rikisi_compare>},
+    {"heya_table", record_compare<HeyaRecord, heya_compare>},
+    {"sakusen_table", record_compare<SakusenRecord, sakusen_compare>},
+    {"keiko_item_table", record_compare<KeikoItem, keiko_item_compare>},
 }};
 
 const RecordTable* record_table(const SaveBlock& b) {
@@ -228,10 +227,10 @@ std::string world_golden_text() {
     const std::uint8_t* start = image.data() + at;
     out << "block " << three_digits(index++) << ' ' << b.name << ' ' << hex(fnv1a(kFnvOffset, start, b.bytes_total()))
         << '\n';
-    if (const RecordTable* t = record_table(b)) {
+    if (b.fields != nullptr) {
       // One digest per field over every record: a changed field is named even
       // though the golden file holds no record.
-      for (const FieldDesc& f : t->fields()) {
+      for (const FieldDesc& f : b.fields()) {
         if (f.kind == FieldKind::pad) continue;
         std::uint64_t h = kFnvOffset;
         for (std::size_t r = 0; r < b.count; ++r) h = fnv1a(h, start + r * b.width + f.offset, f.size);

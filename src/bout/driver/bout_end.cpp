@@ -10,6 +10,7 @@
 #include "bout/driver/presentation.h"
 #include "bout/driver/recording.h"
 #include "bout/engine/bout.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/world.h"
@@ -203,7 +204,7 @@ bool next_actor(const EndRun& run) {
     return alive;
   }
   const int r = GetRand(300);
-  if (r <= ab(other_rikisi).sekkyokusei + 200 || c.phase == kSekkin || rec(other_rikisi).sousaflag == 1) {
+  if (r <= std::int64_t{ab(other_rikisi).sekkyokusei} + 200 || c.phase == kSekkin || rec(other_rikisi).sousaflag == 1) {
     actor_switch(run.a, run.b);
     return true;
   }
@@ -287,8 +288,8 @@ int exchange_end(int a, int b, BoutKind kind) {
   }
 
   // The stamina the exchange costs.
-  c.stamina_self -= GetRand(ab(acting_rikisi).taijuu / 30) + 1;
-  c.stamina_opp -= GetRand(ab(other_rikisi).taijuu / 60) + 1;
+  saturating_add(c.stamina_self, -(GetRand(ab(acting_rikisi).taijuu / 30) + 1));
+  saturating_add(c.stamina_opp, -(GetRand(ab(other_rikisi).taijuu / 60) + 1));
 
   // The other recovers some balance.
   const int full_other = start_balance(other_rikisi);

@@ -2,6 +2,8 @@
 // exchange loop, and the tactic records put back on every way out.
 #include "bout/driver/bout_run.h"
 
+#include <algorithm>
+
 #include "ai/bout_log.h"
 #include "ai/deep_log.h"
 #include "bout/driver/charge.h"
@@ -35,6 +37,12 @@ void bout_run_program_start() {
   zero_fill(limit_copy);
 }
 [[maybe_unused]] const bool registered = world_reset_register(&bout_run_program_start);
+
+// Only a stamina running out ends a bout whose actions never take: a bout
+// starts from at most this much, well above any stamina the game gives (base,
+// agility and 80 stay below 500), so that one from a file cannot make a bout
+// without end.
+constexpr std::int32_t kBoutStaminaMax = 1000;
 
 // The charge's replay steps after its display: decided at the charge or not.
 constexpr int kRecordChargeGoesOn = 114;
@@ -119,8 +127,8 @@ void exchanges_prepare() {
   const bool a_acts = acting_side != 2;
   c.nerai_self = a_acts ? c.tatiai_nerai_a : c.tatiai_nerai_b;
   c.nerai_opp = a_acts ? c.tatiai_nerai_b : c.tatiai_nerai_a;
-  c.stamina_self = rikisi_table[at(acting_rikisi)].nouryoku.sutamina;
-  c.stamina_opp = rikisi_table[at(other_rikisi)].nouryoku.sutamina;
+  c.stamina_self = std::min(rikisi_table[at(acting_rikisi)].nouryoku.sutamina, kBoutStaminaMax);
+  c.stamina_opp = std::min(rikisi_table[at(other_rikisi)].nouryoku.sutamina, kBoutStaminaMax);
   waza_pattern_used = {};
   sakusen_use_count_reset();
   edge_saves = {};

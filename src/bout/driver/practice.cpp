@@ -68,9 +68,8 @@ bool stop_notice(int entry) {
 
 // The player ends the fast forward at the prompt, then says whether the
 // practice stops as well.
-bool fast_forward_end() {
-  fast_forward_mode = kFastForwardOff;
-  fast_forward_day = kFastForwardNoDay;
+bool fast_forward_end_asked() {
+  fast_forward_end();
   ClearDrawScreen();
   const unsigned green = colour_choice();
   DrawString(187, 369, ui(kFfEndLine1), green);
@@ -117,7 +116,7 @@ bool keiko_prompt_check() {
   if (!esc_prompt_present()) return false;
   const int answer = esc_prompt_number();
   if (answer < 0) return false;
-  if (answer == 1) return plain ? stop_notice(kStopNotice) : fast_forward_end();
+  if (answer == 1) return plain ? stop_notice(kStopNotice) : fast_forward_end_asked();
   if (answer == 2) heya_view_flag = heya_view_flag == 0 ? 1 : 0;
   progress_panel_draw();
   return true;

@@ -143,11 +143,11 @@ bool settings_press(std::int32_t heya) {
     return true;
   }
   if (clicked(kPointsUp) && h.points < kPointsRaiseBelow) {
-    h.points += kPointsStep;
+    heya_points_add(h, kPointsStep);
     return true;
   }
   if (clicked(kPointsDown) && h.points > kPointsCutAbove) {
-    h.points -= kPointsStep;
+    heya_points_add(h, -kPointsStep);
     return true;
   }
   if (clicked(kOffersOff)) {

@@ -223,8 +223,8 @@ bool closing_run() {
     n.nebari = tournament_keep_nebari[at(s)];
     n.konjou = tournament_keep_konjou[at(s)];
   }
-  saturating_add(tournament_count, 1);
-  saturating_add(heya_table[at(rec(c).heyaID)].points, kTournamentPrize);
+  lifetime_count_add(tournament_count);
+  heya_points_add(heya_table[at(rec(c).heyaID)], kTournamentPrize);
   saturating_add(rec(c).tournament_win, 1);
 
   RekidaiTournamentEntry row{};

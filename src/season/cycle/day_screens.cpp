@@ -370,11 +370,6 @@ int day_has_rematch() {
   return 0;
 }
 
-void fast_forward_end() {
-  fast_forward_mode = kFastForwardOff;
-  fast_forward_day = kFastForwardNoDay;
-}
-
 // The proceed tab or Enter on the hub: the day's bouts start (game_state
 // 2), or a rematch refuses the start and the hub is entered again in view 1:
 // every time while the bout editor is offered to change the pairing, else

@@ -199,7 +199,12 @@ bool month_step(int fail, bool second) {
   day = 1;
   if (++month > 12) {
     month = 1;
-    year = std::min(year + 1, kYearMax);
+    if (year < kYearMax) {
+      ++year;
+    } else {
+      fast_forward_end();
+      message_pair(kCalendarEndMessage, kCalendarEndMessage + 1);
+    }
     year_roll();
   }
   if (second && window_gone_check()) return false;

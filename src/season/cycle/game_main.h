@@ -14,10 +14,15 @@ void game_main();
 // The one-line notice of the next ranking list; sets game_state 2 (1 when the window is gone).
 void bandukeosirase();
 
+// The message (and the entry after it) of the calendar's end.
+inline constexpr int kCalendarEndMessage = 4814;
+
 // One month step: day 1, the next month (the year rolls after 12 and every
 // wrestler and every held elder name ages one year), the month header in the
-// event log (its failure messages `fail` and fail + 1). The second step of a
-// pass (`second`) pumps the window before the header too. False with
+// event log (its failure messages `fail` and fail + 1). The calendar ends
+// with kYearMax: there the year stays, a fast forward (whose target can no
+// longer be reached) ends and kCalendarEndMessage is shown. The second step
+// of a pass (`second`) pumps the window before the header too. False with
 // game_state 1 when the window is gone or the log failed.
 bool month_step(int fail, bool second);
 

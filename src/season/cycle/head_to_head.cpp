@@ -213,7 +213,7 @@ std::int32_t request_answer(std::int32_t a, std::int32_t b) {
   DrawString(0, 459, ui(4329), grey());
   present_frame();
   wait_input_release_press();
-  hx.points -= price;
+  heya_points_add(hx, -price);
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/rikisi.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -201,8 +202,8 @@ std::int32_t offer_screen(std::int32_t a, std::int32_t b) {
           settle(x, y);
           return 1;
         }
-        hy.points -= price_a;
-        hx.points += price_a;
+        heya_points_add(hy, -price_a);
+        heya_points_add(hx, price_a);
         settle(x, y);
         offer_answer(a, b, ui(587), formatted(588, price_a), "", 4296);
         return 0;
@@ -215,7 +216,7 @@ std::int32_t offer_screen(std::int32_t a, std::int32_t b) {
         offer_answer(a, b, ui(593), formatted(594, x_name), "", 4297);
       } else {
         offer_answer(a, b, ui(595), formatted(596, x_name), "", 4298);
-        hx.points -= price_b;
+        heya_points_add(hx, -price_b);
       }
       settle(x, y);
       return 1;
@@ -226,8 +227,8 @@ std::int32_t offer_screen(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 void offer_settle(std::int32_t x, std::int32_t y) {
-  heya_table[at(x)].offer_balance[at(y)] -= 1;
-  heya_table[at(y)].offer_balance[at(x)] += 1;
+  saturating_add(heya_table[at(x)].offer_balance[at(y)], -1);
+  saturating_add(heya_table[at(y)].offer_balance[at(x)], 1);
 }
 
 void offer_grant(std::int32_t slot) {
@@ -235,7 +236,7 @@ void offer_grant(std::int32_t slot) {
   r.offer_today = 1;
   r.offer_day[at(day - kFirstDay)] = 1;
   const std::int32_t step = 10 - r.banduke_nameid;
-  houshoukin[at(slot)] -= step * step;
+  saturating_add(houshoukin[at(slot)], -step * step);
 }
 
 std::int32_t offer_price(int c) {
@@ -275,15 +276,15 @@ std::int32_t bout_offer_show(std::int32_t a, std::int32_t b, const OfferCounts& 
       if (highest_rank_above(b, a)) return 0;
       if (in_trouble(b, w, l)) return 0;
     }
-    hx.points -= price;
+    heya_points_add(hx, -price);
     settle(x, y);
     return 1;
   }
   const std::int32_t price = offer_price(ca);
   const bool pays = hy.points >= price && ((ca >= 2 && cb <= 1) || (hy.points > 5000 && hx.points < 1000));
   if (pays) {
-    hy.points -= price;
-    hx.points += price;
+    heya_points_add(hy, -price);
+    heya_points_add(hx, price);
   }
   settle(x, y);
   return pays ? 0 : 1;

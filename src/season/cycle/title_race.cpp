@@ -219,8 +219,8 @@ bool makuuti_award(std::int32_t champion) {
   ui_tab_game_draw_active();
   if (!presented()) return false;
   saturating_add(heya_of(champion).yuushou_count, 1);
-  saturating_add(heya_of(champion).points, prize_money[kPrizeMakuuti]);
-  saturating_add(yuushou_total, 1);
+  heya_points_add(heya_of(champion), prize_money[kPrizeMakuuti]);
+  lifetime_count_add(yuushou_total);
   if (!rekidai_prize_row_append(paths.rekidai_yuushourikisi_dat, rekidai_prize_row(champion, w), 5878)) return false;
   if (!alive() || !champion_log(champion) || !award_pause()) return false;
   return !own(champion) || own_stable_screen(kOwnCupPicture, 5884, champion);
@@ -255,7 +255,7 @@ bool special_prize_award(const SpecialPrize& p) {
     cup_entries(p.cup, s, w, 15 - w, prize_money[static_cast<std::size_t>(p.prize)]);
     ui_tab_game_draw_active();
     if (!presented()) return false;
-    saturating_add(heya_of(s).points, prize_money[static_cast<std::size_t>(p.prize)]);
+    heya_points_add(heya_of(s), prize_money[static_cast<std::size_t>(p.prize)]);
     saturating_add(rec(s).*p.career, 1);
     const std::int32_t times = rec(s).*p.career;
     saturating_add(houshoukin[static_cast<std::size_t>(s)], kSpecialPrizeBonus);
@@ -305,7 +305,7 @@ bool lower_award(int d) {
   if (tied > 1) DrawString(187, 385, ui(e + 6), colour_text());
   ui_tab_game_draw_active();
   if (!presented()) return false;
-  saturating_add(heya_of(s).points, money);
+  heya_points_add(heya_of(s), money);
   if (!award_pause()) return false;
   return !own(s) || own_stable_screen(v.picture, e + 7, s);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/heya.h"
+#include "model/saturate.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/ui_text.h"
@@ -142,7 +143,7 @@ bool faction_change(std::int32_t h) {
   ItimonRecord& f = slot_of(t);
   f.omo_heyaID = static_cast<std::int8_t>(h);
   f.itimon_name = heya_name[static_cast<std::size_t>(h)];
-  f.itimon_serial = itimon_serial_next++;
+  f.itimon_serial = serial_take(itimon_serial_next);
   f.founded_year = year;
   f.founded_month = static_cast<std::uint8_t>(month);
   change_finish(kNew, rows_to_faction(t, of_stable), kNewLine, {FormatArg(old_name), FormatArg(stable), FormatArg(stable)});
