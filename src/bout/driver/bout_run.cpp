@@ -39,10 +39,10 @@ void bout_run_program_start() {
 [[maybe_unused]] const bool registered = world_reset_register(&bout_run_program_start);
 
 // Only a stamina running out ends a bout whose actions never take: a bout
-// starts from at most this much, well above any stamina the game gives (base,
-// agility and 80 stay below 500), so that one from a file cannot make a bout
-// without end.
-constexpr std::int32_t kBoutStaminaMax = 1000;
+// starts from at most this much, so that one from a file cannot make a bout
+// without end. The game's own stays well below it: base, agility and 80 come
+// to under 300, and the day's boosts raise that at most tenfold.
+constexpr std::int32_t kBoutStaminaMax = 5000;
 
 // The charge's replay steps after its display: decided at the charge or not.
 constexpr int kRecordChargeGoesOn = 114;

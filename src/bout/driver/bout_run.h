@@ -60,7 +60,7 @@ void bout_tactics_restore(int a, int b);
 void bout_state_init(int a, int b, BoutKind kind);
 // The default action plans of a, then b, by their tactic modes as they now stand.
 void bout_default_plans_fill(int a, int b);
-// The aims and stamina of the acting frame (a stamina at most 1000), every
+// The aims and stamina of the acting frame (a stamina at most 5000), every
 // use count of the choice 0, no edge saves.
 void exchanges_prepare();
 
