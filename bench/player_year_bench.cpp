@@ -171,11 +171,7 @@ double in_process_year_cpu = 0;
 void BM_InProcessYear(benchmark::State& state) {
   const bench_support::Folder folder(bench_support::Holds::supplied);
   for (auto _ : state) {
-    if (!bench_support::season_world_make()) {
-      state.SkipWithError("the new world did not complete");
-      break;
-    }
-    if (!bench_support::season_years_run(state, 1)) break;
+    if (!bench_support::season_world_years_run(state, 1)) break;
     in_process_year_cpu = bench_support::season_split.cpu_seconds;
     state.SetIterationTime(in_process_year_cpu);
     state.counters["wall_s"] = bench_support::season_split.total();
