@@ -13,8 +13,18 @@
 // Every case starts from a copy of the same saved world, written out to the
 // disk before the run. --benchmark_repetitions=N with
 // --benchmark_enable_random_interleaving=true gives min and median.
+//
+// The rows marked warm run on memory just taken and given back by this
+// process. A virtual machine may hand memory that stays free for a few
+// seconds back to its host, and then the first touch of each page costs the
+// host's fault (on this machine about 2.5 ms of system time per 2 MB, a
+// second for the learning tables): the rows without the mark show the runs
+// as the machine gives them, the warm ones what the program itself costs.
+// SaveAndEnd, a difference of two runs that both pay that cost, is taken on
+// warm memory only, where it does not swamp the difference.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +103,11 @@ ChildRun child_run(const fs::path& folder, const std::vector<std::string>& argv,
   return run;
 }
 
+// The program's run: headless, its draws seeded, played from `script`.
+std::vector<std::string> program_env(const std::string& script) {
+  return {"SORELUND_HEADLESS=1", "SORELUND_SEED=1", "SORELUND_INPUT=" + script};
+}
+
 bool shell(const std::string& command) {
   return child_run(fs::current_path(), {"/bin/sh", "-c", command}, {}).ok;
 }
@@ -133,8 +148,7 @@ Scratch& scratch() {
     std::ofstream(made.world / "data/langmode.dat", std::ios::binary) << '\001';
     std::ofstream(made.world / "data/memorysettei.dat", std::ios::binary) << '\000';
     std::ofstream(made.world / "data/memorysettei2.dat", std::ios::binary) << '\001';
-    const ChildRun first = child_run(made.world, {kProgram},
-                                     {"SORELUND_HEADLESS=1", "SORELUND_SEED=1", "SORELUND_INPUT=" + kScripts + "first_start.txt"});
+    const ChildRun first = child_run(made.world, {kProgram}, program_env(kScripts + "first_start.txt"));
     made.ready = first.ok && fs::exists(made.world / "data/save.dat");
     return made;
   }();
@@ -154,15 +168,30 @@ std::string script_of(Run r) {
   return {};
 }
 
+// Memory for a whole run of the program (the tables and the rest) taken,
+// touched and given back, so that the run finds it held by the system.
+void memory_warm() {
+  constexpr std::size_t kBytes = std::size_t{1} << 30;
+  void* p = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return;
+  madvise(p, kBytes, MADV_HUGEPAGE);
+  auto* bytes = static_cast<volatile unsigned char*>(p);
+  for (std::size_t at = 0; at < kBytes; at += 4096) bytes[at] = 1;
+  munmap(p, kBytes);
+}
+
+enum class Memory { as_found, warm };
+
 // One run of the program on a fresh copy of the saved world (hard links
 // kept, the copy on the disk before the clock starts); none costs nothing.
-ChildRun play(Run r) {
+ChildRun play(Run r, Memory memory) {
   if (r == Run::none) return {true};
   const Scratch& s = scratch();
   std::error_code ec;
   fs::remove_all(s.play, ec);
   if (!shell("cp -a '" + s.world.string() + "' '" + s.play.string() + "' && sync")) return {};
-  return child_run(s.play, {kProgram}, {"SORELUND_HEADLESS=1", "SORELUND_SEED=1", "SORELUND_INPUT=" + script_of(r)});
+  if (memory == Memory::warm) memory_warm();
+  return child_run(s.play, {kProgram}, program_env(script_of(r)));
 }
 
 // The latest in-process year's processor time, for the year's ratio.
@@ -180,14 +209,14 @@ void BM_InProcessYear(benchmark::State& state) {
 }
 
 // The run `r`, less the run `less`.
-void BM_Child(benchmark::State& state, Run r, Run less) {
+void BM_Child(benchmark::State& state, Run r, Run less, Memory memory) {
   if (!scratch().ready) {
     state.SkipWithError("the first start made no saved world");
     return;
   }
   for (auto _ : state) {
-    const ChildRun base = play(less);
-    const ChildRun run = play(r);
+    const ChildRun base = play(less, memory);
+    const ChildRun run = play(r, memory);
     if (!base.ok || !run.ok) {
       state.SkipWithError("a run of the program failed");
       break;
@@ -198,7 +227,9 @@ void BM_Child(benchmark::State& state, Run r, Run less) {
     state.counters["minflt"] = static_cast<double>(run.minflt - base.minflt);
     state.counters["majflt"] = static_cast<double>(run.majflt - base.majflt);
     state.counters["wall_s"] = run.wall - base.wall;
-    if (r == Run::year && in_process_year_cpu > 0) state.counters["x_in_process_year"] = run.cpu() / in_process_year_cpu;
+    if (r == Run::year && in_process_year_cpu > 0) {
+      state.counters["x_in_process_year"] = run.cpu() / in_process_year_cpu;
+    }
   }
 }
 
@@ -209,10 +240,12 @@ void each(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_InProcessYear)->Apply(each);
-BENCHMARK_CAPTURE(BM_Child, StartToTitle, Run::title, Run::none)->Apply(each);
-BENCHMARK_CAPTURE(BM_Child, Continue, Run::continued, Run::title)->Apply(each);
-BENCHMARK_CAPTURE(BM_Child, SaveAndEnd, Run::saved, Run::continued)->Apply(each);
-BENCHMARK_CAPTURE(BM_Child, PlayerYear, Run::year, Run::none)->Apply(each);
+BENCHMARK_CAPTURE(BM_Child, StartToTitle, Run::title, Run::none, Memory::as_found)->Apply(each);
+BENCHMARK_CAPTURE(BM_Child, Continue_warm, Run::continued, Run::title, Memory::warm)->Apply(each);
+BENCHMARK_CAPTURE(BM_Child, Continue, Run::continued, Run::title, Memory::as_found)->Apply(each);
+BENCHMARK_CAPTURE(BM_Child, SaveAndEnd_warm, Run::saved, Run::continued, Memory::warm)->Apply(each);
+BENCHMARK_CAPTURE(BM_Child, PlayerYear_warm, Run::year, Run::none, Memory::warm)->Apply(each);
+BENCHMARK_CAPTURE(BM_Child, PlayerYear, Run::year, Run::none, Memory::as_found)->Apply(each);
 
 }  // namespace
 

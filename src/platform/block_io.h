@@ -10,10 +10,9 @@
 
 namespace plat {
 // Writes `size` bytes of `data` at the position of `f` (open for writing,
-// not appending) and
-// moves the position past them; false on a failed or short write. Aligned
-// memory at an aligned position goes direct in whole blocks, the rest through
-// ordinary writes.
+// not appending) and moves the position past them; false on a failed or
+// short write. Aligned memory at an aligned position goes direct in whole
+// blocks, the rest through ordinary writes.
 bool block_write(std::FILE* f, const void* data, std::size_t size);
 // Reads `size` bytes at the position of `f` into `data` and moves the
 // position past them; false on a failed or short read. Direct on the same

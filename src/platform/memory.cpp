@@ -74,7 +74,8 @@ namespace plat {
 
 bool huge_page_setting_offers(const char* setting) {
   // The chosen value is the bracketed one: "always [madvise] never".
-  return setting != nullptr && (std::strstr(setting, "[always]") != nullptr || std::strstr(setting, "[madvise]") != nullptr);
+  return setting != nullptr &&
+         (std::strstr(setting, "[always]") != nullptr || std::strstr(setting, "[madvise]") != nullptr);
 }
 
 void* alloc_zeroed(std::size_t bytes) {

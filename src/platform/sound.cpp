@@ -192,8 +192,8 @@ Pcm decode_ogg(const char* game_path) {
   const ogg_int64_t told = ov_pcm_total(&vf, -1);
   const vorbis_info* first = ov_info(&vf, -1);
   if (told > 0 && first != nullptr && first->rate > 0) {
-    const std::int64_t frames = std::min<std::int64_t>(told * kAudioRate / first->rate + 1, kMaxFrames + 4096);
-    out->reserve(static_cast<std::size_t>(frames) * 2);
+    const std::int64_t at_rate = std::min<std::int64_t>(told, kMaxFrames) * kAudioRate / first->rate + 1;
+    out->reserve(static_cast<std::size_t>(std::min<std::int64_t>(at_rate, kMaxFrames + 4096)) * 2);
   }
   // Stereo frames at segment_rate, not yet resampled; frames at the output
   // rate go straight into the result.

@@ -64,7 +64,9 @@ TEST_F(Memory, HugePagesWhereTheSettingOffersThem) {
       {"", false},
       {nullptr, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(plat::huge_page_setting_offers(c.setting), c.offered) << (c.setting ? c.setting : "none");
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::huge_page_setting_offers(c.setting), c.offered) << (c.setting ? c.setting : "none");
+  }
 }
 
 TEST_F(Memory, PlannedAllocationsFail) {
