@@ -22,6 +22,8 @@ cmake --build "$release" -j"$(nproc)"
 (cd "$release/tests/long" && SORELUND_HEADLESS=1 ./long_tests)
 # One fast-forwarded year headless and in an offscreen window: the same world, with the split.
 (cd "$release/bench" && ./window_year_bench)
+# The player's year as the program runs it: Continue, the year, save and end, each a process.
+(cd "$release/bench" && ./player_year_bench)
 
 # The optimised program played headless from the checked-in input scripts.
 "$here/tests/game/scripted_run.sh" "$release/sorelund-sumo" "$release/supplied"

@@ -13,6 +13,7 @@
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "ai/learned_scores.h"
 #include "people/renewal.h"
 #include "platform/test_support.h"
 #include "support/generated_world.h"
@@ -54,6 +55,20 @@ void BM_RenewalPassAtTheCap(benchmark::State& state) {
   learning_state_reset();
 }
 BENCHMARK(BM_RenewalPassAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The learning tables' part of a pass at the cap: sixteen slots reset as
+// for recruits, half of them reincarnations (whose score records stay).
+void BM_SixteenSlotResets(benchmark::State& state) {
+  const bench_support::Folder folder(bench_support::Holds::supplied);
+  if (!world_make()) state.SkipWithError("the new world did not complete");
+  int round = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 16; ++k) learning_slot_reset((round * 16 + 43 * k) % kRikisiCount, k % 2 == 1);
+    ++round;
+  }
+  learning_state_reset();
+}
+BENCHMARK(BM_SixteenSlotResets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,11 +17,7 @@ using bench_support::season_split;
 void BM_FastForwardYear(benchmark::State& state) {
   const bench_support::Folder folder(bench_support::Holds::supplied);
   for (auto _ : state) {
-    if (!bench_support::season_world_make()) {
-      state.SkipWithError("the new world did not complete");
-      break;
-    }
-    if (!bench_support::season_years_run(state, 1)) break;
+    if (!bench_support::season_world_years_run(state, 1)) break;
     state.SetIterationTime(season_split.total());
     season_split.count_parts(state);
   }
@@ -36,11 +32,7 @@ void BM_FastForwardTenYears(benchmark::State& state) {
   constexpr int kYears = 10;
   const bench_support::Folder folder(bench_support::Holds::supplied);
   for (auto _ : state) {
-    if (!bench_support::season_world_make()) {
-      state.SkipWithError("the new world did not complete");
-      break;
-    }
-    if (!bench_support::season_years_run(state, kYears)) break;
+    if (!bench_support::season_world_years_run(state, kYears)) break;
     const std::vector<double>& years = season_split.years;
     if (years.size() != kYears) {
       state.SkipWithError("the years were not counted");

@@ -235,4 +235,14 @@ inline bool season_years_run(benchmark::State& state, int years) {
   return true;
 }
 
+// A new world made (season_world_make), then `years` of it run
+// (season_years_run); false, with the reason on `state`, when either failed.
+inline bool season_world_years_run(benchmark::State& state, int years) {
+  if (!season_world_make()) {
+    state.SkipWithError("the new world did not complete");
+    return false;
+  }
+  return season_years_run(state, years);
+}
+
 }  // namespace bench_support

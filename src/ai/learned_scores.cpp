@@ -173,16 +173,27 @@ void wrestler_stats_clear(int w) {
   tatiai_bosuu_run[s].fill(0);
 }
 
-void pair_extension_clear(int w, int o) {
-  std::fill_n(rbetuw_kouka + waza_cell(w, o, 0, 0), kWazaCells, std::uint16_t{0});
-  std::fill_n(rbetuw_bosuu + waza_cell(w, o, 0, 0), kWazaCells, std::uint16_t{0});
-  std::fill_n(rbetut_kouka + tatiai_cell(w, o, 0), kTatiaiPatterns, std::uint16_t{0});
-  std::fill_n(rbetut_bosuu + tatiai_cell(w, o, 0), kTatiaiPatterns, std::uint16_t{0});
+// `count` copies of the record of `record_bytes` at `at`: the record once,
+// then what is written so far copied after itself, in ever larger blocks.
+void records_fill(void* at, const void* record, std::size_t record_bytes, std::size_t count) {
+  auto* bytes = static_cast<unsigned char*>(at);
+  std::memcpy(bytes, record, record_bytes);
+  const std::size_t total = record_bytes * count;
+  for (std::size_t done = record_bytes; done < total;) {
+    const std::size_t n = std::min(done, total - done);
+    std::memcpy(bytes + done, bytes, n);
+    done += n;
+  }
 }
 
-void pair_scores_new(int w, int o, const std::array<std::uint8_t, AI_RECORD_BYTES>& fresh) {
-  std::memcpy(learned_record(w, o), fresh.data(), AI_RECORD_BYTES);
-  std::memset(tatiai_record(w, o), 0xAA, kTatiaiScoreBytes);
+// A table of per-pair records of `cells` values each, [wrestler][opponent]:
+// w's row (one block) and w's column (one record in each row of the others)
+// set to `record`.
+template <class T>
+void slot_row_and_column_set(T* table, std::size_t cells, const T* record, int w) {
+  const std::size_t record_bytes = cells * sizeof(T);
+  records_fill(table + pair_index(w, 0) * cells, record, record_bytes, kRikisiCount);
+  for (int o = 0; o < kRikisiCount; ++o) std::memcpy(table + pair_index(o, w) * cells, record, record_bytes);
 }
 }  // namespace
 
@@ -191,8 +202,7 @@ void learning_new_world_fill() {
     // One wrestler's row of records, then that row copied to every wrestler.
     const auto fresh = learned_record_new();
     const std::size_t row_bytes = std::size_t{kRikisiCount} * AI_RECORD_BYTES;
-    for (std::size_t o = 0; o < kRikisiCount; ++o)
-      std::memcpy(LearnedScoreTable + o * AI_RECORD_BYTES, fresh.data(), AI_RECORD_BYTES);
+    records_fill(LearnedScoreTable, fresh.data(), AI_RECORD_BYTES, kRikisiCount);
     for (std::size_t w = 1; w < kRikisiCount; ++w)
       std::memcpy(LearnedScoreTable + w * row_bytes, LearnedScoreTable, row_bytes);
     std::memset(TatiaiScoreTable, 0xAA, kTatiaiScoreTableBytes);
@@ -215,16 +225,18 @@ void learning_slot_reset(int w, bool reincarnation) {
   }
   wrestler_stats_clear(w);
   if (learning_extension_present()) {
-    for (int o = 0; o < kRikisiCount; ++o) {
-      pair_extension_clear(w, o);
-      pair_extension_clear(o, w);
-    }
+    constexpr std::array<std::uint16_t, kWazaCells> kNoWaza{};
+    constexpr std::array<std::uint16_t, kTatiaiPatterns> kNoTatiai{};
+    slot_row_and_column_set(rbetuw_kouka, kWazaCells, kNoWaza.data(), w);
+    slot_row_and_column_set(rbetuw_bosuu, kWazaCells, kNoWaza.data(), w);
+    slot_row_and_column_set(rbetut_kouka, kTatiaiPatterns, kNoTatiai.data(), w);
+    slot_row_and_column_set(rbetut_bosuu, kTatiaiPatterns, kNoTatiai.data(), w);
   }
   if (!reincarnation && learned_scores_present()) {
     const auto fresh = learned_record_new();
-    for (int o = 0; o < kRikisiCount; ++o) {
-      pair_scores_new(w, o, fresh);
-      pair_scores_new(o, w, fresh);
-    }
+    std::array<std::uint8_t, kTatiaiScoreBytes> fresh_tatiai;
+    fresh_tatiai.fill(0xAA);
+    slot_row_and_column_set(LearnedScoreTable, AI_RECORD_BYTES, fresh.data(), w);
+    slot_row_and_column_set(TatiaiScoreTable, kTatiaiScoreBytes, fresh_tatiai.data(), w);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "platform/block_io.h"
 #include "platform/win_files.h"
 
 std::function<void(int step)> file_set_step_hook;
@@ -39,7 +40,7 @@ bool temp_write(const FileSetFile& f) {
   bool written = true;
   for (std::size_t at = 0; written && at < f.size; at += kChunkBytes) {
     const std::size_t n = std::min(kChunkBytes, f.size - at);
-    written = std::fwrite(bytes + at, 1, n, out) == n;
+    written = plat::block_write(out, bytes + at, n);
     if (written) step_done();
   }
   return std::fclose(out) == 0 && written;

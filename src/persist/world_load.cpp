@@ -12,6 +12,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/block_io.h"
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
@@ -84,7 +85,7 @@ bool file_has_size(const char* path, std::size_t bytes) {
 bool file_read_exact(const char* path, void* dst, std::size_t bytes) {
   std::FILE* f = open_sized(path, bytes);
   if (f == nullptr) return false;
-  const bool ok = std::fread(dst, 1, bytes, f) == bytes;
+  const bool ok = plat::block_read(f, dst, bytes);
   std::fclose(f);
   return ok;
 }

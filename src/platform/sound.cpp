@@ -187,7 +187,17 @@ Pcm decode_ogg(const char* game_path) {
     return nullptr;
   }
   auto out = std::make_shared<std::vector<std::int16_t>>();
-  std::vector<std::int16_t> segment;  // stereo frames at segment_rate, not yet resampled
+  // The length the stream tells sizes the result once (only a hint: the
+  // frames decoded decide).
+  const ogg_int64_t told = ov_pcm_total(&vf, -1);
+  const vorbis_info* first = ov_info(&vf, -1);
+  if (told > 0 && first != nullptr && first->rate > 0) {
+    const std::int64_t at_rate = std::min<std::int64_t>(told, kMaxFrames) * kAudioRate / first->rate + 1;
+    out->reserve(static_cast<std::size_t>(std::min<std::int64_t>(at_rate, kMaxFrames + 4096)) * 2);
+  }
+  // Stereo frames at segment_rate, not yet resampled; frames at the output
+  // rate go straight into the result.
+  std::vector<std::int16_t> segment;
   std::int64_t segment_rate = 0;
   bool failed = false;
   int holes = 0;
@@ -213,9 +223,13 @@ Pcm decode_ogg(const char* game_path) {
     }
     const float* left = pcm[0];
     const float* right = pcm[right_channel(info->channels)];
+    std::vector<std::int16_t>& to = segment_rate == kAudioRate ? *out : segment;
+    const std::size_t at = to.size();
+    to.resize(at + 2 * static_cast<std::size_t>(n));
+    std::int16_t* frames = to.data() + at;
     for (long i = 0; i < n; ++i) {
-      segment.push_back(to_s16(left[i]));
-      segment.push_back(to_s16(right[i]));
+      frames[2 * i] = to_s16(left[i]);
+      frames[2 * i + 1] = to_s16(right[i]);
     }
     const std::int64_t have = static_cast<std::int64_t>(out->size() / 2) +
                               static_cast<std::int64_t>(segment.size() / 2) * kAudioRate / segment_rate;

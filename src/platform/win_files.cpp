@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/block_io.h"
 #include "platform/core.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
@@ -528,7 +529,7 @@ bool file_write_whole(const char* game_path, const void* data, std::size_t size)
   if (file_fault_now(game_path)) return false;
   std::FILE* f = open_file(game_path, "wb");
   if (f == nullptr) return false;
-  const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
+  const bool written = block_write(f, data, size);
   return std::fclose(f) == 0 && written;
 }
 

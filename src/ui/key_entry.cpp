@@ -59,7 +59,7 @@ KeyEntryEnd key_entry_run(const KeyEntrySpec& spec, const std::string& preset, b
         key_entry_delete(handle);
         handle = key_entry_make(spec, restart);
       }
-      Sleep(1);
+      input_wait_turn();
       continue;
     }
     const std::string typed = key_entry_text(handle);

@@ -38,14 +38,12 @@ std::int32_t since_present() {
 
 // Strictly greater: at 17 ms a waiting screen is presented at most every 18 ms.
 bool present_is_stale() { return since_present() > present_interval_ms; }
+}  // namespace
 
-// One turn of a waiting phase: re-present when stale, then wait for input
-// until the picture grows stale again.
-void wait_turn() {
+void input_wait_turn() {
   if (present_is_stale()) present_frame();
   plat::wait_event(std::max(present_interval_ms + 1 - since_present(), 1));
 }
-}  // namespace
 
 void refresh_if_stale() {
   ProcessMessage();
@@ -56,7 +54,7 @@ void refresh_if_stale() {
 // the platform keeps them for the press half and the hit tests after it.
 std::int32_t wait_input_release() {
   int pump = 0;
-  while ((pump = ProcessMessage()) == 0 && plat::held_from_before() != 0) wait_turn();
+  while ((pump = ProcessMessage()) == 0 && plat::held_from_before() != 0) input_wait_turn();
   return pump;
 }
 
@@ -64,7 +62,7 @@ std::int32_t wait_input_release_press() {
   wait_input_release();
   int pump = 0;
   int held = 0;
-  while ((pump = ProcessMessage()) == 0 && (held = CheckHitKeyAll(DX_CHECKINPUT_ALL)) == 0) wait_turn();
+  while ((pump = ProcessMessage()) == 0 && (held = CheckHitKeyAll(DX_CHECKINPUT_ALL)) == 0) input_wait_turn();
   if (pump != 0) return pump;
   ++presses_taken;
   return held;

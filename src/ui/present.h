@@ -20,6 +20,11 @@ extern std::uint64_t presses_taken;
 // The release half of the wait: returns once nothing is held or the window is
 // gone (the last ProcessMessage value), presenting again while it waits.
 std::int32_t wait_input_release();
+// One turn of a waiting screen's loop, between two looks at the input: the
+// picture presented again when it has grown stale, then a wait until input
+// arrives or the picture grows stale again. A screen that polls its own
+// inputs (a text entry beside buttons) waits this way between its passes.
+void input_wait_turn();
 std::int32_t key_held(std::int32_t key);
 // key_held without counting as a look at the input (plat::key_down_peek).
 std::int32_t key_peek(std::int32_t key);

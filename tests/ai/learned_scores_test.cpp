@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "ai/learned_scores.h"
 #include "learning_fixture.h"
@@ -160,6 +161,46 @@ TEST_F(ScoreStore, RecruitResetsHisSlotBothWays) {
     EXPECT_EQ(score(5, 5, 264), kept);
     EXPECT_EQ(score(9, 5, 264), reincarnation ? 0 : 2);
     EXPECT_EQ(charge_score(9, 5, 7), reincarnation ? 0 : 2);
+  }
+}
+
+// Every byte of the six tables: the reset slot's row and column hold the new
+// values (wrestlers 0 and 707 as the slot, the rows' and columns' edges) and
+// every other record keeps its bytes.
+TEST_F(ScoreStore, SlotResetWritesOnlyItsRowAndColumn) {
+  take_extension();
+  constexpr std::uint8_t kOld = 0x5C;
+  const auto fresh = learned_record_new();
+  const std::uint8_t fresh_charge[kTatiaiScoreBytes] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+  const std::uint8_t none[AI_RECORD_BYTES] = {};
+  struct Table {
+    std::uint8_t* bytes;
+    std::size_t record;
+    const std::uint8_t* fresh;
+  };
+  const Table tables[] = {
+      {LearnedScoreTable, AI_RECORD_BYTES, fresh.data()},
+      {TatiaiScoreTable, kTatiaiScoreBytes, fresh_charge},
+      {reinterpret_cast<std::uint8_t*>(rbetuw_kouka), kRbetuwBytes / kPairs, none},
+      {reinterpret_cast<std::uint8_t*>(rbetuw_bosuu), kRbetuwBytes / kPairs, none},
+      {reinterpret_cast<std::uint8_t*>(rbetut_kouka), kRbetutBytes / kPairs, none},
+      {reinterpret_cast<std::uint8_t*>(rbetut_bosuu), kRbetutBytes / kPairs, none},
+  };
+  const std::vector<std::uint8_t> old(AI_RECORD_BYTES, kOld);
+  for (const int slot : {0, 707, 300}) {
+    SCOPED_TRACE(slot);
+    for (const Table& t : tables) std::memset(t.bytes, kOld, t.record * kPairs);
+    learning_slot_reset(slot, false);
+    for (const Table& t : tables) {
+      for (int w = 0; w < kRikisiCount; ++w) {
+        for (int o = 0; o < kRikisiCount; ++o) {
+          const std::uint8_t* record = t.bytes + (static_cast<std::size_t>(w) * kRikisiCount + o) * t.record;
+          const bool reset = w == slot || o == slot;
+          ASSERT_EQ(std::memcmp(record, reset ? t.fresh : old.data(), t.record), 0)
+              << "record size " << t.record << ", pair " << w << ", " << o;
+        }
+      }
+    }
   }
 }
 

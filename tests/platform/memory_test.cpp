@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/core.h"
@@ -26,6 +27,45 @@ TEST_F(Memory, LargeAndSmallBlocksReadAsZero) {
     std::memset(p + bytes / 2, 0x5A, 64);
     EXPECT_EQ(p[bytes / 2 + 63], 0x5A);
     plat::free_zeroed(p, bytes);
+  }
+}
+
+// A large block starts on a huge-page boundary (where huge pages and direct
+// transfers can serve it) and owns its last byte; freeing one leaves the
+// others whole.
+TEST_F(Memory, LargeBlocksAreAlignedAndFreedAlone) {
+  constexpr std::size_t kHuge = std::size_t{2} << 20;
+  const std::size_t sizes[] = {(std::size_t{3} << 20) + 5, std::size_t{1} << 20, (std::size_t{5} << 20) - 1};
+  unsigned char* blocks[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    blocks[i] = static_cast<unsigned char*>(plat::alloc_zeroed(sizes[i]));
+    ASSERT_NE(blocks[i], nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks[i]) % kHuge, 0u) << i;
+    blocks[i][0] = 1;
+    blocks[i][sizes[i] - 1] = 2;
+  }
+  plat::free_zeroed(blocks[1], sizes[1]);
+  for (int i : {0, 2}) {
+    EXPECT_EQ(blocks[i][0], 1);
+    EXPECT_EQ(blocks[i][sizes[i] - 1], 2);
+    plat::free_zeroed(blocks[i], sizes[i]);
+  }
+}
+
+// The chosen value of the system's setting is the bracketed one.
+TEST_F(Memory, HugePagesWhereTheSettingOffersThem) {
+  const struct {
+    const char* setting;
+    bool offered;
+  } cases[] = {
+      {"always [madvise] never\n", true},
+      {"[always] madvise never\n", true},
+      {"always madvise [never]\n", false},
+      {"", false},
+      {nullptr, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::huge_page_setting_offers(c.setting), c.offered) << (c.setting ? c.setting : "none");
   }
 }
 

@@ -262,8 +262,7 @@ std::int32_t blsettei_input_run(int x, int y, int length) {
     return -1;
   };
   for (;;) {
-    refresh_if_stale();
-    WaitTimer(1);
+    ProcessMessage();
     BlsetteiCursor& c = blsettei_cursor;
     if (CheckKeyInput(handle) == 1) {
       const std::int32_t v = entry_value(handle);
@@ -305,8 +304,7 @@ std::int32_t blsettei_input_run(int x, int y, int length) {
     }
     if (game_state == kGameStateQuit) return gone();
     blsettei_screen_draw(handle, x, y);
-    refresh_if_stale();
-    WaitTimer(1);
+    input_wait_turn();
     if (window_gone_check()) return gone();
   }
 }

@@ -365,7 +365,7 @@ int rikisi_param_input_run(int rikisi, int entry_x, int entry_y, int entry_lengt
     }
     param_sheet_pass_draw(rikisi, entry_x, entry_y, handle);
     if (window_gone_check()) return end(-1);
-    Sleep(1);
+    input_wait_turn();
   }
 }
 
