@@ -206,7 +206,6 @@ void flat_generate(RikisiRecord& r, int slot, int mode) {
 constexpr int kRecruitFee = 100;
 constexpr int kResetScoresEntry = 11347;  // shown while the per-opponent counters are cleared
 constexpr int kResetLearnedEntry = 11348;  // shown while the learned scores are reset
-constexpr int kPlayModeOwnTraining = 1;
 
 void notice_flash(int entry) {
   ClearDrawScreen();
@@ -253,7 +252,7 @@ void career_clear(RikisiRecord& r, int slot) {
 void control_mode_apply(RikisiRecord& r, int slot) {
   const int heya = r.heyaID;
   if (!heya_id_valid(heya)) return;
-  const bool own_operated = heya == own_heya && game_mode[kGameModePlayMode] == kPlayModeOwnTraining;
+  const bool own_operated = heya == own_heya && play_mode() == kPlayModeOwnTraining;
   std::int8_t& mode = sakusen_table[static_cast<std::size_t>(slot)].mode;
   switch (heya_control_mode[static_cast<std::size_t>(heya)]) {
     case heya_control::gakushuu:
@@ -264,7 +263,7 @@ void control_mode_apply(RikisiRecord& r, int slot) {
   }
 }
 
-bool max_mode() { return maxmodesettei == 1 && game_mode[kGameModePlayMode] == 0; }
+bool max_mode() { return maxmodesettei == 1 && play_mode() == kPlayModeComputerTraining; }
 
 }  // namespace
 
@@ -436,7 +435,7 @@ int recruit_record_complete(int slot) {
   // The player's stable, the control mode, practice bouts.
   if (heya == own_heya) {
     r.kansenflag = season_screen_shown() ? 1 : 0;
-    if (game_mode[kGameModePlayMode] == kPlayModeOwnTraining) {
+    if (play_mode() == kPlayModeOwnTraining) {
       r.sousaflag = 1;
       sakusen_table[s].mode = sakusen_mode::kitei;
     }

@@ -301,7 +301,7 @@ bool data_parse(const std::string& text, DataRows& rows) {
 
 // ---- the screens ---------------------------------------------------------------------------
 bool world_missing() { return game_state == kGameStateNoWorld; }
-bool play_mode_blocks() { return game_mode[kGameModePlayMode] != 0 || game_mode[kGameModeOwnHeyaOnly] == 1; }
+bool play_mode_blocks() { return play_mode() != kPlayModeComputerTraining || game_mode[kGameModeOwnHeyaOnly] == 1; }
 
 // The gates shared by both routines: no world (back to the system tab), or a
 // play mode that keeps the computer stables' wrestlers out of reach. True

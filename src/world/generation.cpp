@@ -254,7 +254,7 @@ int win_weight(int age) {
   return kAgeWeights.back().weight;
 }
 
-bool max_mode() { return maxmodesettei == 1 && game_mode[kGameModePlayMode] == 0; }
+bool max_mode() { return maxmodesettei == 1 && play_mode() == kPlayModeComputerTraining; }
 
 // Rank class and number by place: from `first` on, number (place - offset) / 2.
 constexpr int kUnnumbered = -1;
