@@ -1,11 +1,11 @@
 #include "model/rikisi.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "model/saturate.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "platform/cp932.h"
 
 namespace {
@@ -151,10 +151,10 @@ BashoDays basho_days_of(const RikisiRecord& r, const std::array<std::int32_t, kB
 }
 
 int kimarite_class(const char* kimarite, std::size_t width) {
-  const std::string_view text(kimarite, strnlen(kimarite, width));
+  const std::string_view text = text_field_view(kimarite, width);
   for (int k = 0; k < kKimariteClasses - 1; ++k) {
     const auto& entry = ui_text[kKimariteClassEntry + k];
-    const std::string_view name(entry.data(), strnlen(entry.data(), entry.size()));
+    const std::string_view name = text_field_view(entry.data(), entry.size());
     // An empty class text would match every technique; it names nothing.
     if (name.empty()) continue;
     // Matches start on character boundaries, never on a trail byte.

@@ -4,13 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -62,8 +62,7 @@ bool pair_clicked(int first) { return ui_button_a_clicked(first) != 0 || ui_butt
 
 // An item's text line (0 the name, 1-3 the descriptions) as a string within its field.
 std::string item_line(int row, int line) {
-  const auto& f = item(row).item_text[at(line)];
-  return std::string(f.data(), strnlen(f.data(), f.size()));
+  return text_of(item(row).item_text[at(line)]);
 }
 
 void panel_text(int button, int entry, unsigned colour) {
@@ -359,8 +358,7 @@ void amounts_draw(std::int32_t slot) {
   if (style <= 0 || style >= static_cast<std::int32_t>(waza_pattern_table.names.size())) {
     DrawString(187, 64, ui(503), colour_text());
   } else {
-    const auto& name = waza_pattern_table.names[at(style)];
-    DrawFormatString(187, 64, colour_text(), ui(504), std::string(name.data(), strnlen(name.data(), name.size())));
+    DrawFormatString(187, 64, colour_text(), ui(504), text_of(waza_pattern_table.names[at(style)]));
   }
   DrawFormatString(420, 24, colour_text(), ui(505), capacity() * 10);
   DrawFormatString(187, 24, colour_text(), ui(506), ring_name(slot), keikoryou[s][kKeikoryouTotal] * 10);

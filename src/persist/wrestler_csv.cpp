@@ -339,8 +339,7 @@ constexpr ConfirmPage kImportConfirmation{6230, 250, 6231, 6232, 6233, 6234, tru
 std::string wrestler_csv_names_text() {
   std::string text;
   for (int p = 0; p < kRikisiCount; ++p) {
-    const auto& name = ring_name_of(banduke_order[static_cast<std::size_t>(p)]);
-    text.append(name.data(), strnlen(name.data(), name.size()));
+    text += text_of(ring_name_of(banduke_order[static_cast<std::size_t>(p)]));
     text += kCsvLineEnd;
   }
   return text;
