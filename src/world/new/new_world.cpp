@@ -488,8 +488,6 @@ void computer_tactics_set() {
 }  // namespace
 
 // ---- the screens -------------------------------------------------------------------------
-void world_create_progress_draw() { confirm_page_draw(kConfirmation); }
-
 void new_game_start() {
   if (!confirmation_run()) return;
   if (!inputs_check()) return;
