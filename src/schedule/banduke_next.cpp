@@ -488,6 +488,7 @@ void banduke_next_make() {
 
 bool proceed_wait() {
   for (;;) {
+    idle_hook();
     wait_input_release_press();
     if (window_gone_check()) return false;
     if (ui_tab_proceed_clicked() == 1 || key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0) {
