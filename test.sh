@@ -6,8 +6,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 "$here/tools/setup_packages.sh"
 
-# No library includes a header of one above it (cmake/layers.cmake).
-cmake -DSRC="$here/src" -P "$here/tools/check_layers.cmake"
+# No library includes a header of one above it (cmake/layers.cmake), and the
+# README's line of the libraries names them in that order.
+cmake -DSRC="$here/src" -DREADME="$here/README.md" -P "$here/tools/check_layers.cmake"
 
 build="$here/build/test"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSORELUND_SANITIZE=ON >/dev/null

@@ -2,8 +2,10 @@
 # a file includes headers only of its own library and of the libraries its
 # library uses, directly or through them, and a library uses only libraries
 # that stand before it. Any other include is reported and the check fails.
+# The README's line of the libraries in their order must name the folders of
+# cmake/layers.cmake in its order; its notes in parentheses are not compared.
 #
-#   cmake -DSRC=<folder of the sources> -P tools/check_layers.cmake
+#   cmake -DSRC=<folder of the sources> [-DREADME=<README.md>] -P tools/check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
 
 get_filename_component(_here "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
@@ -11,6 +13,9 @@ if(NOT DEFINED SRC)
   set(SRC "${_here}/src")
 endif()
 get_filename_component(SRC "${SRC}" ABSOLUTE)
+if(NOT DEFINED README)
+  set(README "${_here}/README.md")
+endif()
 include("${_here}/cmake/layers.cmake")
 sorelund_layers_read()
 
@@ -66,8 +71,27 @@ foreach(file ${_files})
   endforeach()
 endforeach()
 
+# The README's line: the folders between its lead-in and the reference to
+# cmake/layers.cmake, separated by arrows.
+set(_line_expected "")
+foreach(lib ${SORELUND_LIBRARIES})
+  list(APPEND _line_expected "${SORELUND_FOLDER_${lib}}")
+endforeach()
+string(REPLACE ";" " → " _line_expected "${_line_expected}")
+file(READ "${README}" _readme)
+if(_readme MATCHES "each using only libraries before it:([^`]*)\\(`cmake/layers\\.cmake`")
+  string(REGEX REPLACE "\\([^)]*\\)" "" _line "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " _line "${_line}")
+  string(STRIP "${_line}" _line)
+  if(NOT _line STREQUAL _line_expected)
+    string(APPEND _faults "${README}: the layer line reads\n  ${_line}\nbut cmake/layers.cmake gives\n  ${_line_expected}\n")
+  endif()
+else()
+  string(APPEND _faults "${README}: no layer line (\"each using only libraries before it: ... (`cmake/layers.cmake`\")\n")
+endif()
+
 if(NOT _faults STREQUAL "")
   message(STATUS "${_faults}")
-  message(FATAL_ERROR "Include order broken: see cmake/layers.cmake")
+  message(FATAL_ERROR "Include order broken or misstated: see cmake/layers.cmake")
 endif()
-message(STATUS "Include order holds for ${SRC}")
+message(STATUS "Include order holds for ${SRC}, and ${README} states it")

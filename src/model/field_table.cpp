@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/le.h"
+#include "model/text_field.h"
 #include "platform/cp932.h"
 
 void text_terminate(char* text, std::size_t width) {
@@ -87,7 +88,7 @@ std::string element_value(const FieldDesc& f, const std::uint8_t* p) {
     case FieldKind::text: {
       const char* t = reinterpret_cast<const char*>(p);
       std::string quoted(1, '"');
-      quoted += plat::utf8_from_cp932(std::string_view(t, strnlen(t, f.width)));
+      quoted += plat::utf8_from_cp932(text_field_view(t, f.width));
       quoted += '"';
       return quoted;
     }

@@ -130,11 +130,6 @@ void file_set_discard(std::span<const std::string> paths) {
   for (const std::string& p : paths) fs::remove_all(host(file_set_temp(p)), ec);
 }
 
-int file_set_write(const char* journal, std::span<const FileSetFile> files, void (*progress)()) {
-  if (!file_set_stage(files, progress)) return -1;
-  return file_set_commit(journal, paths_of(files), progress);
-}
-
 bool file_set_journal_fits(const char* journal, std::span<const std::string> paths) {
   const std::vector<std::string> named = journal_read(journal);
   return std::all_of(named.begin(), named.end(), [&](const std::string& p) {

@@ -44,10 +44,6 @@ void file_set_step();
 // Removes the temporaries of `paths` (files or folders).
 void file_set_discard(std::span<const std::string> paths);
 
-// file_set_stage, then file_set_commit of the files: 0, -1 (a file could not
-// be written or the set could not be committed; every file as it was) or -2.
-int file_set_write(const char* journal, std::span<const FileSetFile> files, void (*progress)() = nullptr);
-
 // The journal names only members of `paths`, or is not there. A journal that
 // names any other path (one outside the working folder, say) is not this
 // set's: nothing it names is renamed or removed.

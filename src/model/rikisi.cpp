@@ -1,11 +1,11 @@
 #include "model/rikisi.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "model/saturate.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "platform/cp932.h"
 
 namespace {
@@ -60,46 +60,6 @@ static_assert(fields_cover(kRikisiFields, kRikisiRecordBytes));
 
 }  // namespace
 
-const std::array<NouryokuColumn, kNouryokuColumns> nouryoku_csv_columns = {{
-    {&NouryokuBlock::sinchou, &NouryokuBlock::sinchou_senzai},
-    {&NouryokuBlock::taijuu, &NouryokuBlock::taijuu_senzai},
-    {&NouryokuBlock::sekkyokusei, nullptr},
-    {&NouryokuBlock::binnshousei_na, nullptr},
-    {&NouryokuBlock::tossinnryoku, &NouryokuBlock::tossinnryoku_senzai},
-    {&NouryokuBlock::kerutikara, &NouryokuBlock::kerutikara_senzai},
-    {&NouryokuBlock::migiwanryoku, &NouryokuBlock::migiwanryoku_senzai},
-    {&NouryokuBlock::hidariwanryoku, &NouryokuBlock::hidariwanryoku_senzai},
-    {&NouryokuBlock::baransu, &NouryokuBlock::baransu_senzai},
-    {&NouryokuBlock::tatiaijutu, &NouryokuBlock::tatiaijutu_senzai},
-    {&NouryokuBlock::tuki, &NouryokuBlock::tuki_senzai},
-    {&NouryokuBlock::migiwakikatasa, &NouryokuBlock::migiwakikatasa_senzai},
-    {&NouryokuBlock::hidariwakikatasa, &NouryokuBlock::hidariwakikatasa_senzai},
-    {&NouryokuBlock::ategai, &NouryokuBlock::ategai_senzai},
-    {&NouryokuBlock::migikaesi, &NouryokuBlock::migikaesi_senzai},
-    {&NouryokuBlock::hidarikaesi, &NouryokuBlock::hidarikaesi_senzai},
-    {&NouryokuBlock::migisibori, &NouryokuBlock::migisibori_senzai},
-    {&NouryokuBlock::hidarisibori, &NouryokuBlock::hidarisibori_senzai},
-    {&NouryokuBlock::migikakaekomi, &NouryokuBlock::migikakaekomi_senzai},
-    {&NouryokuBlock::hidarikakaekomi, &NouryokuBlock::hidarikakaekomi_senzai},
-    {&NouryokuBlock::hikituke, &NouryokuBlock::hikituke_senzai},
-    {&NouryokuBlock::migiakuryoku, &NouryokuBlock::migiakuryoku_senzai},
-    {&NouryokuBlock::hidariakuryoku, &NouryokuBlock::hidariakuryoku_senzai},
-    {&NouryokuBlock::sutamina_na, nullptr},
-    {&NouryokuBlock::konjou, nullptr},
-    {&NouryokuBlock::nebari, &NouryokuBlock::nebari_senzai},
-    {&NouryokuBlock::asihakobi, &NouryokuBlock::asihakobi_senzai},
-    {&NouryokuBlock::juunansei, nullptr},
-    {&NouryokuBlock::ganko_rev, nullptr},
-    {&NouryokuBlock::migiuwatenage, &NouryokuBlock::migiuwatenage_senzai},
-    {&NouryokuBlock::hidariuwatenage, &NouryokuBlock::hidariuwatenage_senzai},
-    {&NouryokuBlock::migisitatenage, &NouryokuBlock::migisitatenage_senzai},
-    {&NouryokuBlock::hidarisitatenage, &NouryokuBlock::hidarisitatenage_senzai},
-    {&NouryokuBlock::migikotenage, &NouryokuBlock::migikotenage_senzai},
-    {&NouryokuBlock::hidarikotenage, &NouryokuBlock::hidarikotenage_senzai},
-    {&NouryokuBlock::migisukuinage, &NouryokuBlock::migisukuinage_senzai},
-    {&NouryokuBlock::hidarisukuinage, &NouryokuBlock::hidarisukuinage_senzai},
-}};
-
 std::span<const FieldDesc> rikisi_fields() { return kRikisiFields; }
 
 void rikisi_read(RikisiRecord& r, const std::uint8_t* src) { fields_read(kRikisiFields, &r, src); }
@@ -151,10 +111,10 @@ BashoDays basho_days_of(const RikisiRecord& r, const std::array<std::int32_t, kB
 }
 
 int kimarite_class(const char* kimarite, std::size_t width) {
-  const std::string_view text(kimarite, strnlen(kimarite, width));
+  const std::string_view text = text_field_view(kimarite, width);
   for (int k = 0; k < kKimariteClasses - 1; ++k) {
     const auto& entry = ui_text[kKimariteClassEntry + k];
-    const std::string_view name(entry.data(), strnlen(entry.data(), entry.size()));
+    const std::string_view name = text_field_view(entry.data(), entry.size());
     // An empty class text would match every technique; it names nothing.
     if (name.empty()) continue;
     // Matches start on character boundaries, never on a trail byte.

@@ -113,7 +113,45 @@ struct NouryokuColumn {
   std::int32_t NouryokuBlock::*senzai;
 };
 inline constexpr int kNouryokuColumns = 37;
-extern const std::array<NouryokuColumn, kNouryokuColumns> nouryoku_csv_columns;
+inline constexpr std::array<NouryokuColumn, kNouryokuColumns> nouryoku_csv_columns = {{
+    {&NouryokuBlock::sinchou, &NouryokuBlock::sinchou_senzai},
+    {&NouryokuBlock::taijuu, &NouryokuBlock::taijuu_senzai},
+    {&NouryokuBlock::sekkyokusei, nullptr},
+    {&NouryokuBlock::binnshousei_na, nullptr},
+    {&NouryokuBlock::tossinnryoku, &NouryokuBlock::tossinnryoku_senzai},
+    {&NouryokuBlock::kerutikara, &NouryokuBlock::kerutikara_senzai},
+    {&NouryokuBlock::migiwanryoku, &NouryokuBlock::migiwanryoku_senzai},
+    {&NouryokuBlock::hidariwanryoku, &NouryokuBlock::hidariwanryoku_senzai},
+    {&NouryokuBlock::baransu, &NouryokuBlock::baransu_senzai},
+    {&NouryokuBlock::tatiaijutu, &NouryokuBlock::tatiaijutu_senzai},
+    {&NouryokuBlock::tuki, &NouryokuBlock::tuki_senzai},
+    {&NouryokuBlock::migiwakikatasa, &NouryokuBlock::migiwakikatasa_senzai},
+    {&NouryokuBlock::hidariwakikatasa, &NouryokuBlock::hidariwakikatasa_senzai},
+    {&NouryokuBlock::ategai, &NouryokuBlock::ategai_senzai},
+    {&NouryokuBlock::migikaesi, &NouryokuBlock::migikaesi_senzai},
+    {&NouryokuBlock::hidarikaesi, &NouryokuBlock::hidarikaesi_senzai},
+    {&NouryokuBlock::migisibori, &NouryokuBlock::migisibori_senzai},
+    {&NouryokuBlock::hidarisibori, &NouryokuBlock::hidarisibori_senzai},
+    {&NouryokuBlock::migikakaekomi, &NouryokuBlock::migikakaekomi_senzai},
+    {&NouryokuBlock::hidarikakaekomi, &NouryokuBlock::hidarikakaekomi_senzai},
+    {&NouryokuBlock::hikituke, &NouryokuBlock::hikituke_senzai},
+    {&NouryokuBlock::migiakuryoku, &NouryokuBlock::migiakuryoku_senzai},
+    {&NouryokuBlock::hidariakuryoku, &NouryokuBlock::hidariakuryoku_senzai},
+    {&NouryokuBlock::sutamina_na, nullptr},
+    {&NouryokuBlock::konjou, nullptr},
+    {&NouryokuBlock::nebari, &NouryokuBlock::nebari_senzai},
+    {&NouryokuBlock::asihakobi, &NouryokuBlock::asihakobi_senzai},
+    {&NouryokuBlock::juunansei, nullptr},
+    {&NouryokuBlock::ganko_rev, nullptr},
+    {&NouryokuBlock::migiuwatenage, &NouryokuBlock::migiuwatenage_senzai},
+    {&NouryokuBlock::hidariuwatenage, &NouryokuBlock::hidariuwatenage_senzai},
+    {&NouryokuBlock::migisitatenage, &NouryokuBlock::migisitatenage_senzai},
+    {&NouryokuBlock::hidarisitatenage, &NouryokuBlock::hidarisitatenage_senzai},
+    {&NouryokuBlock::migikotenage, &NouryokuBlock::migikotenage_senzai},
+    {&NouryokuBlock::hidarikotenage, &NouryokuBlock::hidarikotenage_senzai},
+    {&NouryokuBlock::migisukuinage, &NouryokuBlock::migisukuinage_senzai},
+    {&NouryokuBlock::hidarisukuinage, &NouryokuBlock::hidarisukuinage_senzai},
+}};
 
 // ---- the record -------------------------------------------------------------------
 struct RikisiRecord {

@@ -77,12 +77,18 @@ extern std::array<std::int32_t, 10> game_mode;
 // Element indexes of game_mode.
 inline constexpr int kGameModeSet = 0;                     // game_mode_set: 1 once the founding chose the options
 inline constexpr int kGameModeBandukeView = 1;             // the banzuke tab's display choice
-inline constexpr int kGameModePlayMode = 2;                // play_mode: 1 the player runs his stable's training
+inline constexpr int kGameModePlayMode = 2;                // play_mode: who trains (the values below)
 inline constexpr int kGameModeNegativePointsCount = 3;     // tournaments in a row ended below 0 points
 inline constexpr int kGameModeOwnKeikoLimit = 4;           // own_keiko_limit 250..600
 inline constexpr int kGameModePresetRikisiFlag = 5;        // preset_rikisi_flag
 inline constexpr int kGameModeOwnHeyaOnly = 6;             // own_heya_only: the player acts on his own wrestlers only
 inline constexpr int kGameModeTosiyoriKabuPriceDisplay = 7;  // 1 = elder-stock prices shown and charged
+// Values of play_mode. A new world takes 0 or 1; 2 comes only with a loaded world.
+inline constexpr std::int32_t kPlayModeComputerTraining = 0;  // the computer trains every stable, the player's too
+inline constexpr std::int32_t kPlayModeOwnTraining = 1;       // the player runs his stable's training
+inline constexpr std::int32_t kPlayModeOwnWrestler = 2;       // own-wrestler mode: the career of one wrestler
+// The current world's play_mode.
+inline std::int32_t play_mode() { return game_mode[kGameModePlayMode]; }
 
 // ---- scheduling, withdrawals and the ranking-list layout ------------------------
 // The draft's working tables by ranking position (saved with the world):

@@ -75,36 +75,14 @@ bool elder_stables_pump() {
 }
 
 // ---- abilities --------------------------------------------------------------------------
-// The style table of a recruit's potentials.
-constexpr std::array<StyleRow, 27> kRecruitStyleTable = {{
-    {&N::tossinnryoku_senzai,     "A A A A A A A A A A A A A A A A A A A A A A A A"},
-    {&N::kerutikara_senzai,       "K K K K K K K K K K K K K K K K K K K K K K K K"},
-    {&N::migiwanryoku_senzai,     "B B C C A A B A B A B A B A A B A B A A A A A A"},
-    {&N::hidariwanryoku_senzai,   "B C B C A B A B A A A B A B A A B A B A A A A A"},
-    {&N::baransu_senzai,          "A A A A A A A A A A A A A A A A A A A A A A A A"},
-    {&N::tatiaijutu_senzai,       "A A A A A A A A A A A A A A A A A A A A A A A A"},
-    {&N::tuki_senzai,             "B B B B D D D D D D D D D D D D D D D D D D D D"},
-    {&N::migiwakikatasa_senzai,   "A A A A B B B B B D D D D D D D D D D B B B C C"},
-    {&N::hidariwakikatasa_senzai, "A A A A D D D D D B B B B B D D D D D B C C B B"},
-    {&N::ategai_senzai,           "A A A A B B B B B B B B B B B B B B B B B B B B"},
-    {&N::migikaesi_senzai,        "D D D D B C C C B D D D D D D D D D D B B B C C"},
-    {&N::hidarikaesi_senzai,      "D D D D D D D D D B C C C B D D D D D B C C B B"},
-    {&N::migisibori_senzai,       "D D D D D D D D D B B B B B D D D D D D D D D D"},
-    {&N::hidarisibori_senzai,     "D D D D B B B B B D D D D D D D D D D D D D D D"},
-    {&N::migikakaekomi_senzai,    "D D D D D D D D D C C C B C C B C B C D D D D D"},
-    {&N::hidarikakaekomi_senzai,  "D D D D C C C B C D D D D D C C B C B D D D D D"},
-    {&N::hikituke_senzai,         "P P P P Q P P P P Q P P P P Q P P P P P P P P P"},
-    {&N::migiakuryoku_senzai,     "D D D D C D B D D C B D D D C B C D D D D D D D"},
-    {&N::hidariakuryoku_senzai,   "D D D D C B D D D C D B D D C C B D D D D D D D"},
-    {&N::migiuwatenage_senzai,    "D D D D D D D D D D B D D D D B D D D D D D D D"},
-    {&N::hidariuwatenage_senzai,  "D D D D D B D D D D D D D D D D B D D D D D D D"},
-    {&N::migisitatenage_senzai,   "D D D D D D B D D D D D D D D D D D D D D D D D"},
-    {&N::hidarisitatenage_senzai, "D D D D D D D D D D D B D D D D D D D D D D D D"},
-    {&N::migikotenage_senzai,     "D D D D D D D D D D D D B D D D D B D D D D D D"},
-    {&N::hidarikotenage_senzai,   "D D D D D D D B D D D D D D D D D D B D D D D D"},
-    {&N::migisukuinage_senzai,    "D D D D D D D D B D D D D D D D D D D D D D D D"},
-    {&N::hidarisukuinage_senzai,  "D D D D D D D D D D D D D B D D D D D D D D D D"},
-}};
+// The style table of a recruit's potentials: the new world's, but with
+// balance A for every style and pulling P, not R, for styles 15-18.
+constexpr std::array<StyleRow, 27> kRecruitStyleTable = [] {
+  std::array<StyleRow, 27> t = kStyleTable;
+  t[4].styles = "A A A A A A A A A A A A A A A A A A A A A A A A";   // baransu_senzai
+  t[16].styles = "P P P P Q P P P P Q P P P P Q P P P P P P P P P";  // hikituke_senzai
+  return t;
+}();
 static_assert(style_table_well_formed(kRecruitStyleTable));
 
 // The current values, always drawn, in draw order: each lo + GetRand(9).
@@ -206,7 +184,6 @@ void flat_generate(RikisiRecord& r, int slot, int mode) {
 constexpr int kRecruitFee = 100;
 constexpr int kResetScoresEntry = 11347;  // shown while the per-opponent counters are cleared
 constexpr int kResetLearnedEntry = 11348;  // shown while the learned scores are reset
-constexpr int kPlayModeOwnTraining = 1;
 
 void notice_flash(int entry) {
   ClearDrawScreen();
@@ -253,7 +230,7 @@ void career_clear(RikisiRecord& r, int slot) {
 void control_mode_apply(RikisiRecord& r, int slot) {
   const int heya = r.heyaID;
   if (!heya_id_valid(heya)) return;
-  const bool own_operated = heya == own_heya && game_mode[kGameModePlayMode] == kPlayModeOwnTraining;
+  const bool own_operated = heya == own_heya && play_mode() == kPlayModeOwnTraining;
   std::int8_t& mode = sakusen_table[static_cast<std::size_t>(slot)].mode;
   switch (heya_control_mode[static_cast<std::size_t>(heya)]) {
     case heya_control::gakushuu:
@@ -264,7 +241,7 @@ void control_mode_apply(RikisiRecord& r, int slot) {
   }
 }
 
-bool max_mode() { return maxmodesettei == 1 && game_mode[kGameModePlayMode] == 0; }
+bool max_mode() { return maxmodesettei == 1 && play_mode() == kPlayModeComputerTraining; }
 
 }  // namespace
 
@@ -436,7 +413,7 @@ int recruit_record_complete(int slot) {
   // The player's stable, the control mode, practice bouts.
   if (heya == own_heya) {
     r.kansenflag = season_screen_shown() ? 1 : 0;
-    if (game_mode[kGameModePlayMode] == kPlayModeOwnTraining) {
+    if (play_mode() == kPlayModeOwnTraining) {
       r.sousaflag = 1;
       sakusen_table[s].mode = sakusen_mode::kitei;
     }

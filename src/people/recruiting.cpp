@@ -91,7 +91,7 @@ const std::array<PanelRow, 33> kPanelRows = {{
 bool shows_potential(const PanelRow& row) {
   switch (row.rule) {
     case PanelRule::always_potential: return true;
-    case PanelRule::juunansei: return game_mode[kGameModePlayMode] != 1;
+    case PanelRule::juunansei: return play_mode() != kPlayModeOwnTraining;
     case PanelRule::flagged: break;
   }
   return senzai_hyoji_flag[at(row.flag)] == 1;

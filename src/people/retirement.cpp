@@ -25,7 +25,6 @@ using V = RetireSettings;
 constexpr int kNoticeEntry = 11082;      // the processing notice
 constexpr int kOwnEmptiedEntry = 11084;  // the player's stable lost its last wrestler (two lines)
 constexpr int kRetireLineFail = 11086;   // the event log's failure pair for the retirement line
-constexpr int kPlayModeOwnWrestler = 2;
 
 // Effect 5: the retirement line of a wrestler who reached jyuuryou, its
 // category's completion (or the bare line end) after it, in one append, so
@@ -120,7 +119,7 @@ int retire_effects_apply(int slot, int& mark) {
   const int heya = r.heyaID;
   if (heya_id_valid(heya) && heya_member_count[static_cast<std::size_t>(heya)] == 1) {
     if (heya == own_heya) {
-      if (game_mode[kGameModePlayMode] == kPlayModeOwnWrestler) {
+      if (play_mode() == kPlayModeOwnWrestler) {
         rikisi_career_card_show(slot);
         return -1;
       }

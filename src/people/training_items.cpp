@@ -4,13 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -53,7 +53,6 @@ std::int32_t member_count() { return heya_listed_count(own_heya); }
 std::int32_t member(std::int32_t i) { return heya_members[at(own_heya)][at(i)]; }
 const char* own_heya_name() { return heya_name[at(own_heya)].data(); }
 const char* ring_name(std::int32_t slot) { return sikona_table[at(slot)].data(); }
-std::int32_t play_mode() { return game_mode[kGameModePlayMode]; }
 KeikoItem& item(int row) { return keiko_item_table[at(row)]; }
 bool enter_held() { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0; }
 bool leave_clicked() {
@@ -63,8 +62,7 @@ bool pair_clicked(int first) { return ui_button_a_clicked(first) != 0 || ui_butt
 
 // An item's text line (0 the name, 1-3 the descriptions) as a string within its field.
 std::string item_line(int row, int line) {
-  const auto& f = item(row).item_text[at(line)];
-  return std::string(f.data(), strnlen(f.data(), f.size()));
+  return text_of(item(row).item_text[at(line)]);
 }
 
 void panel_text(int button, int entry, unsigned colour) {
@@ -338,8 +336,8 @@ void common_draw(std::int32_t slot) {
     if (v == keiko_view) DrawBox(r.x1, r.y1, r.x2, r.y2, colour_panel_lit(), kFilled);
     DrawString(r.x1, r.y1, ui(497 + v), v == keiko_view ? colour_black() : colour_choice());
   }
-  panel_text(kLeaveButton, play_mode() == 1 ? 499 : 500, colour_choice());
-  if (play_mode() != 1) return;
+  panel_text(kLeaveButton, play_mode() == kPlayModeOwnTraining ? 499 : 500, colour_choice());
+  if (play_mode() != kPlayModeOwnTraining) return;
   for (int i = 0; i < kPageMembers; ++i) {
     const std::int32_t m = keiko_member_page * kPageMembers + i;
     if (m >= member_count() || !rikisi_slot_valid(member(m))) continue;
@@ -360,8 +358,7 @@ void amounts_draw(std::int32_t slot) {
   if (style <= 0 || style >= static_cast<std::int32_t>(waza_pattern_table.names.size())) {
     DrawString(187, 64, ui(503), colour_text());
   } else {
-    const auto& name = waza_pattern_table.names[at(style)];
-    DrawFormatString(187, 64, colour_text(), ui(504), std::string(name.data(), strnlen(name.data(), name.size())));
+    DrawFormatString(187, 64, colour_text(), ui(504), text_of(waza_pattern_table.names[at(style)]));
   }
   DrawFormatString(420, 24, colour_text(), ui(505), capacity() * 10);
   DrawFormatString(187, 24, colour_text(), ui(506), ring_name(slot), keikoryou[s][kKeikoryouTotal] * 10);
@@ -369,12 +366,12 @@ void amounts_draw(std::int32_t slot) {
   DrawFormatString(187, 369, colour_text(), ui(507),
                    basho >= 0 && basho < static_cast<std::int32_t>(basho_name_table.size()) ? basho_name_table[at(basho)].data()
                                                                                           : "");
-  if (play_mode() == 2) {
+  if (play_mode() == kPlayModeOwnWrestler) {
     DrawFormatString(187, 385, colour_text(), ui(508), ring_name(slot));
   } else {
     DrawString(187, 385, ui(509), colour_text());
   }
-  if (play_mode() == 1) {
+  if (play_mode() == kPlayModeOwnTraining) {
     DrawString(187, 401, ui(510), colour_text());
     DrawString(187, 417, ui(511), colour_text());
   }
@@ -616,8 +613,8 @@ int keikoryou_screen_run() {
 void keikoryou_shori() {
   // The screens wait for the player: a fast forward skips them, so they never stop it.
   if (season_screen_shown()) {
-    if (play_mode() == 1 && keiko_shop_run() == -1) return;
-    if (play_mode() > 0 && keikoryou_screen_run() == -1) return;
+    if (play_mode() == kPlayModeOwnTraining && keiko_shop_run() == -1) return;
+    if (play_mode() > kPlayModeComputerTraining && keikoryou_screen_run() == -1) return;
   }
   for (int w = 0; w < kRikisiCount; ++w) nouryoku_prev_fill(w);
 }

@@ -8,6 +8,7 @@
 #include "model/paths.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
@@ -56,7 +57,7 @@ void mark_field(std::string& line, const TosiyoriRecord& t, int mark_entry) {
   }
   if (offset >= 0) {
     const char* text = ui(mark_entry + offset);
-    line.append(text, strnlen(text, 2));
+    line += text_field_view(text, 2);
   }
   line += ',';
 }
@@ -119,7 +120,7 @@ void csv_field(std::string& line, std::int64_t value) {
   line += ',';
 }
 void csv_field_text(std::string& line, const char* text, std::size_t width) {
-  line.append(text, strnlen(text, width));
+  line += text_field_view(text, width);
   line += ',';
 }
 void csv_heya_field(std::string& line, std::int32_t heya) {

@@ -42,8 +42,6 @@ void learning_files_add(const std::array<LearningTableRef<T>, N>& tables, std::v
 
 }  // namespace
 
-void save_dat_confirm_draw() { confirm_page_draw(kConfirmation); }
-
 void save_dat_write() {
   switch (confirm_page(kConfirmation)) {
     case ConfirmChoice::gone: return;

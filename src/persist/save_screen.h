@@ -8,8 +8,6 @@
 // to it), a plain return (back to the system tab), screen_id at the system
 // tab after a file that cannot be written, or game_state 1 (the program ends).
 void save_dat_write();
-// Draws and presents the confirmation; game_state 1 when the window is gone.
-void save_dat_confirm_draw();
 
 // At start-up, before the save is read: completes a save whose files were
 // committed but not all put in place, or removes what an interrupted save

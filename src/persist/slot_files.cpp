@@ -13,6 +13,7 @@
 #include "model/file_io.h"
 #include "model/paths.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world_reset.h"
 #include "platform/win_files.h"
 #include "ui/present.h"
@@ -242,7 +243,7 @@ void load_leftovers_clear() {
 void name_set(int n, const std::array<char, kSlotNameBytes>& name) {
   // The name and its terminator; the bytes after it keep what they held.
   auto& slot = save_slot_names[static_cast<std::size_t>(n - 1)];
-  const std::size_t len = ::strnlen(name.data(), kSlotNameBytes - 1);
+  const std::size_t len = text_field_view(name.data(), kSlotNameBytes - 1).size();
   std::memcpy(slot.data(), name.data(), len);
   slot[len] = '\0';
 }

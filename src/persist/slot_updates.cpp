@@ -117,7 +117,7 @@ bool play_mode_question() {
                             : ui_choose({kTrainZone, kKeepZone, kOwnOnlyZone});
   if (pick < 0) return false;
   if (pick == 0) {
-    game_mode[kGameModePlayMode] = 1;
+    game_mode[kGameModePlayMode] = kPlayModeOwnTraining;
     rikisi_list_mode = 0;
   } else if (pick == 2) {
     game_mode[kGameModeOwnHeyaOnly] = 1;
@@ -129,8 +129,8 @@ void training_state_reset() {
   game_mode[kGameModeSet] = 1;
   for (HeyaRecord& h : heya_table) h.member_bonus = 0;
   heya_training_capacity.fill(18);
-  const std::int32_t play_mode = game_mode[kGameModePlayMode];
-  if ((play_mode == 1 || play_mode == 2) && own_heya >= 0 && own_heya < kHeyaCount) {
+  if ((play_mode() == kPlayModeOwnTraining || play_mode() == kPlayModeOwnWrestler) && own_heya >= 0 &&
+      own_heya < kHeyaCount) {
     heya_training_capacity[static_cast<std::size_t>(own_heya)] = 12;
   }
   for (int w = 0; w < kRikisiCount; ++w) {
@@ -171,13 +171,13 @@ bool slot_world_update(const SlotMarkers& markers) {
     for (auto& limits : sakusen_limit_table) limits.fill(0);
   }
 
-  if (!markers.c || game_mode[kGameModePlayMode] == 0) {
+  if (!markers.c || play_mode() == kPlayModeComputerTraining) {
     if (langmode == 0 && !play_mode_question()) return false;
     training_state_reset();
   }
 
   const std::int32_t cap = game_mode[kGameModeOwnKeikoLimit];
-  if (game_mode[kGameModePlayMode] == 1 && (cap < kCapLow || cap > kCapHigh) && !ability_cap_prompt()) return false;
+  if (play_mode() == kPlayModeOwnTraining && (cap < kCapLow || cap > kCapHigh) && !ability_cap_prompt()) return false;
 
   if (!loaded_lists_rebuild()) return false;
 

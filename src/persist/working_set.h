@@ -37,9 +37,9 @@
 std::vector<std::string> working_set_files();
 
 // Writes `files` (data/save.dat and the learning tables written with it) and
-// commits them with the manifest of the world's files, as one set. The
-// results of file_set_write: 0; -1 nothing changed (a file could not be
-// written); -2 committed, completed at the next start.
+// commits them with the manifest of the world's files, as one set: 0; -1
+// nothing changed (a file could not be written); -2 committed, completed at
+// the next start.
 int working_set_commit(std::span<const FileSetFile> files, void (*progress)() = nullptr);
 
 // The members a commit's journal can name, for the recovery at start-up.

@@ -301,7 +301,7 @@ bool data_parse(const std::string& text, DataRows& rows) {
 
 // ---- the screens ---------------------------------------------------------------------------
 bool world_missing() { return game_state == kGameStateNoWorld; }
-bool play_mode_blocks() { return game_mode[kGameModePlayMode] != 0 || game_mode[kGameModeOwnHeyaOnly] == 1; }
+bool play_mode_blocks() { return play_mode() != kPlayModeComputerTraining || game_mode[kGameModeOwnHeyaOnly] == 1; }
 
 // The gates shared by both routines: no world (back to the system tab), or a
 // play mode that keeps the computer stables' wrestlers out of reach. True
@@ -339,8 +339,7 @@ constexpr ConfirmPage kImportConfirmation{6230, 250, 6231, 6232, 6233, 6234, tru
 std::string wrestler_csv_names_text() {
   std::string text;
   for (int p = 0; p < kRikisiCount; ++p) {
-    const auto& name = ring_name_of(banduke_order[static_cast<std::size_t>(p)]);
-    text.append(name.data(), strnlen(name.data(), name.size()));
+    text += text_of(ring_name_of(banduke_order[static_cast<std::size_t>(p)]));
     text += kCsvLineEnd;
   }
   return text;

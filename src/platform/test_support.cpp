@@ -170,7 +170,6 @@ void advance_clock(int ms) {
 
 void add_present_hook(PresentHook hook) { system_state().hooks.push_back(std::move(hook)); }
 int present_count() { return system_state().presents; }
-const std::uint32_t* current_frame() { return frame_pixels(); }
 
 std::uint32_t pixel(int x, int y) {
   if (!in_frame(x, y)) return 0;

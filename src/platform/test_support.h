@@ -92,7 +92,6 @@ void advance_clock(int ms);
 using PresentHook = std::function<void(const std::uint32_t* frame)>;
 void add_present_hook(PresentHook hook);
 int present_count();
-const std::uint32_t* current_frame();
 std::uint32_t pixel(int x, int y);  // 0x00RRGGBB of the back buffer
 bool save_frame_png(const std::string& path, const std::uint32_t* frame = nullptr);
 

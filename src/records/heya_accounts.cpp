@@ -47,7 +47,6 @@ inline constexpr int kRescueHead = 3394, kRescueStable = 3391, kRescueLine = 339
 inline constexpr int kRescuePress = 4827;
 
 std::int32_t& debt_basho_count() { return game_mode[kGameModeNegativePointsCount]; }
-std::int32_t play_mode() { return game_mode[kGameModePlayMode]; }
 int own() { return heya_id_valid(own_heya) ? own_heya : 0; }
 const char* heya_text(int h) { return heya_name[h].data(); }
 std::int32_t win_money_of(int rank_class) {
@@ -204,7 +203,7 @@ bool debts_settle() {
   } else {
     saturating_add(debt, 1);
   }
-  if (play_mode() == 1 && heya_table[h].points < 0) {
+  if (play_mode() == kPlayModeOwnTraining && heya_table[h].points < 0) {
     if (debt < kDebtWarnings) {
       if (!notice({plain(369, kWarning1), plain(385, kWarning2), plain(417, kWarningPress)})) return false;
     } else if (!forced_sale()) {

@@ -360,7 +360,7 @@ bool best_rank_notice(int top, int c) {
   const char* stable = heya_name[at(own_heya)].data();
   const char* ring = sikona_of_slot(top);
   const char* rank = banduke_name[at(c)].data();
-  const bool daihyou = game_mode[kGameModePlayMode] != 2;
+  const bool daihyou = play_mode() != kPlayModeOwnWrestler;
   DrawString(187, 369, ui(9953), grey);
   DrawString(187, 459, ui(9954), grey);
   const BestRankLines& l = kBestRankLines[at(c)];
@@ -488,6 +488,7 @@ void banduke_next_make() {
 
 bool proceed_wait() {
   for (;;) {
+    idle_hook();
     wait_input_release_press();
     if (window_gone_check()) return false;
     if (ui_tab_proceed_clicked() == 1 || key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0) {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <string_view>
 
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -32,11 +30,7 @@ inline constexpr int kSetBeforeChance = 1;
 
 // Copies reason text `index` into the slot's kyuujou_riyuu, cut whole to 18 bytes.
 void reason_set(int slot, int index) {
-  const auto& text = kyuujou_riyuu_text[index];
-  const std::string_view view(text.data(), strnlen(text.data(), text.size()));
-  auto& out = kyuujou_riyuu[slot];
-  out.fill('\0');
-  std::memcpy(out.data(), view.data(), plat::cp932_cut_length(view, kReasonTextBytes));
+  text_field_set(kyuujou_riyuu[slot], text_of(kyuujou_riyuu_text[index]), kReasonTextBytes);
 }
 
 int injury_draw() { return kReasonInjuryFirst + GetRand(kReasonInjuryCount - 1); }

@@ -204,12 +204,11 @@ void ui_frame_draw() {
 void ui_column_mode_lines_draw(int mode_first, int year_entry) { ui_column_mode_lines_draw(mode_first, year_entry, year); }
 
 void ui_column_mode_lines_draw(int mode_first, int year_entry, std::int32_t shown_year) {
-  const std::int32_t play_mode = game_mode[kGameModePlayMode];
   const std::int32_t own_heya_only = game_mode[kGameModeOwnHeyaOnly];
   int mode_entry = 0;
-  if (play_mode == 0 && own_heya_only == 0) mode_entry = mode_first;
-  if (play_mode == 1) mode_entry = mode_first + 1;
-  if (play_mode == 0 && own_heya_only == 1) mode_entry = mode_first + 2;
+  if (play_mode() == kPlayModeComputerTraining && own_heya_only == 0) mode_entry = mode_first;
+  if (play_mode() == kPlayModeOwnTraining) mode_entry = mode_first + 1;
+  if (play_mode() == kPlayModeComputerTraining && own_heya_only == 1) mode_entry = mode_first + 2;
   if (mode_entry != 0) DrawStringToHandle(3, 24, ui(mode_entry), colour_text(), font_small);
   DrawFormatStringToHandle(93, 24, colour_text(), font_small, ui(year_entry), shown_year);
 }

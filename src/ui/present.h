@@ -28,6 +28,8 @@ void input_wait_turn();
 std::int32_t key_held(std::int32_t key);
 // key_held without counting as a look at the input (plat::key_down_peek).
 std::int32_t key_peek(std::int32_t key);
+// Does nothing; the waits that the bout, ceremony and next-ranking-list
+// screens run themselves call it once a turn.
 void idle_hook();
 
 // Draws `text` (CP932) at (x, y) in `colour` at the present font size, or

@@ -84,6 +84,38 @@ constexpr bool style_table_well_formed(const std::array<StyleRow, 27>& table) {
 // The range of row `row` for style `style` (clamped to 0..23).
 const LetterRange& style_row_range(const StyleRow& row, std::int32_t style);
 
+// The style table of the new world's potentials.
+inline constexpr std::array<StyleRow, 27> kStyleTable = {{
+    {&NouryokuBlock::tossinnryoku_senzai,     "A A A A A A A A A A A A A A A A A A A A A A A A"},
+    {&NouryokuBlock::kerutikara_senzai,       "K K K K K K K K K K K K K K K K K K K K K K K K"},
+    {&NouryokuBlock::migiwanryoku_senzai,     "B B C C A A B A B A B A B A A B A B A A A A A A"},
+    {&NouryokuBlock::hidariwanryoku_senzai,   "B C B C A B A B A A A B A B A A B A B A A A A A"},
+    {&NouryokuBlock::baransu_senzai,          "D D D D D B B B B D B B B B D B B B B D D D D D"},
+    {&NouryokuBlock::tatiaijutu_senzai,       "A A A A A A A A A A A A A A A A A A A A A A A A"},
+    {&NouryokuBlock::tuki_senzai,             "B B B B D D D D D D D D D D D D D D D D D D D D"},
+    {&NouryokuBlock::migiwakikatasa_senzai,   "A A A A B B B B B D D D D D D D D D D B B B C C"},
+    {&NouryokuBlock::hidariwakikatasa_senzai, "A A A A D D D D D B B B B B D D D D D B C C B B"},
+    {&NouryokuBlock::ategai_senzai,           "A A A A B B B B B B B B B B B B B B B B B B B B"},
+    {&NouryokuBlock::migikaesi_senzai,        "D D D D B C C C B D D D D D D D D D D B B B C C"},
+    {&NouryokuBlock::hidarikaesi_senzai,      "D D D D D D D D D B C C C B D D D D D B C C B B"},
+    {&NouryokuBlock::migisibori_senzai,       "D D D D D D D D D B B B B B D D D D D D D D D D"},
+    {&NouryokuBlock::hidarisibori_senzai,     "D D D D B B B B B D D D D D D D D D D D D D D D"},
+    {&NouryokuBlock::migikakaekomi_senzai,    "D D D D D D D D D C C C B C C B C B C D D D D D"},
+    {&NouryokuBlock::hidarikakaekomi_senzai,  "D D D D C C C B C D D D D D C C B C B D D D D D"},
+    {&NouryokuBlock::hikituke_senzai,         "P P P P Q P P P P Q P P P P Q R R R R P P P P P"},
+    {&NouryokuBlock::migiakuryoku_senzai,     "D D D D C D B D D C B D D D C B C D D D D D D D"},
+    {&NouryokuBlock::hidariakuryoku_senzai,   "D D D D C B D D D C D B D D C C B D D D D D D D"},
+    {&NouryokuBlock::migiuwatenage_senzai,    "D D D D D D D D D D B D D D D B D D D D D D D D"},
+    {&NouryokuBlock::hidariuwatenage_senzai,  "D D D D D B D D D D D D D D D D B D D D D D D D"},
+    {&NouryokuBlock::migisitatenage_senzai,   "D D D D D D B D D D D D D D D D D D D D D D D D"},
+    {&NouryokuBlock::hidarisitatenage_senzai, "D D D D D D D D D D D B D D D D D D D D D D D D"},
+    {&NouryokuBlock::migikotenage_senzai,     "D D D D D D D D D D D D B D D D D B D D D D D D"},
+    {&NouryokuBlock::hidarikotenage_senzai,   "D D D D D D D B D D D D D D D D D D B D D D D D"},
+    {&NouryokuBlock::migisukuinage_senzai,    "D D D D D D D D B D D D D D D D D D D D D D D D"},
+    {&NouryokuBlock::hidarisukuinage_senzai,  "D D D D D D D D D D D D D B D D D D D D D D D D"},
+}};
+static_assert(style_table_well_formed(kStyleTable));
+
 // ---- style odds by height potential -----------------------------------------------------
 // A draw o = GetRand(99) picks the first row whose bound o is below.
 struct StyleOdds {

@@ -44,39 +44,6 @@ constexpr std::array<Field, 27> kSmallCurrents = [] {
 }();
 static_assert(kSmallCurrents.back() != nullptr);
 
-// ---- style table of potentials ----------------------------------------------------------
-constexpr std::array<StyleRow, 27> kStyleTable = {{
-    {&N::tossinnryoku_senzai,     "A A A A A A A A A A A A A A A A A A A A A A A A"},
-    {&N::kerutikara_senzai,       "K K K K K K K K K K K K K K K K K K K K K K K K"},
-    {&N::migiwanryoku_senzai,     "B B C C A A B A B A B A B A A B A B A A A A A A"},
-    {&N::hidariwanryoku_senzai,   "B C B C A B A B A A A B A B A A B A B A A A A A"},
-    {&N::baransu_senzai,          "D D D D D B B B B D B B B B D B B B B D D D D D"},
-    {&N::tatiaijutu_senzai,       "A A A A A A A A A A A A A A A A A A A A A A A A"},
-    {&N::tuki_senzai,             "B B B B D D D D D D D D D D D D D D D D D D D D"},
-    {&N::migiwakikatasa_senzai,   "A A A A B B B B B D D D D D D D D D D B B B C C"},
-    {&N::hidariwakikatasa_senzai, "A A A A D D D D D B B B B B D D D D D B C C B B"},
-    {&N::ategai_senzai,           "A A A A B B B B B B B B B B B B B B B B B B B B"},
-    {&N::migikaesi_senzai,        "D D D D B C C C B D D D D D D D D D D B B B C C"},
-    {&N::hidarikaesi_senzai,      "D D D D D D D D D B C C C B D D D D D B C C B B"},
-    {&N::migisibori_senzai,       "D D D D D D D D D B B B B B D D D D D D D D D D"},
-    {&N::hidarisibori_senzai,     "D D D D B B B B B D D D D D D D D D D D D D D D"},
-    {&N::migikakaekomi_senzai,    "D D D D D D D D D C C C B C C B C B C D D D D D"},
-    {&N::hidarikakaekomi_senzai,  "D D D D C C C B C D D D D D C C B C B D D D D D"},
-    {&N::hikituke_senzai,         "P P P P Q P P P P Q P P P P Q R R R R P P P P P"},
-    {&N::migiakuryoku_senzai,     "D D D D C D B D D C B D D D C B C D D D D D D D"},
-    {&N::hidariakuryoku_senzai,   "D D D D C B D D D C D B D D C C B D D D D D D D"},
-    {&N::migiuwatenage_senzai,    "D D D D D D D D D D B D D D D B D D D D D D D D"},
-    {&N::hidariuwatenage_senzai,  "D D D D D B D D D D D D D D D D B D D D D D D D"},
-    {&N::migisitatenage_senzai,   "D D D D D D B D D D D D D D D D D D D D D D D D"},
-    {&N::hidarisitatenage_senzai, "D D D D D D D D D D D B D D D D D D D D D D D D"},
-    {&N::migikotenage_senzai,     "D D D D D D D D D D D D B D D D D B D D D D D D"},
-    {&N::hidarikotenage_senzai,   "D D D D D D D B D D D D D D D D D D B D D D D D"},
-    {&N::migisukuinage_senzai,    "D D D D D D D D B D D D D D D D D D D D D D D D"},
-    {&N::hidarisukuinage_senzai,  "D D D D D D D D D D D D D B D D D D D D D D D D"},
-}};
-
-static_assert(style_table_well_formed(kStyleTable));
-
 // ---- preset wrestlers (slots 0..5) ------------------------------------------------------
 constexpr int kPresetCount = 6;
 struct Range {
@@ -254,7 +221,7 @@ int win_weight(int age) {
   return kAgeWeights.back().weight;
 }
 
-bool max_mode() { return maxmodesettei == 1 && game_mode[kGameModePlayMode] == 0; }
+bool max_mode() { return maxmodesettei == 1 && play_mode() == kPlayModeComputerTraining; }
 
 // Rank class and number by place: from `first` on, number (place - offset) / 2.
 constexpr int kUnnumbered = -1;

@@ -167,7 +167,7 @@ void keiko_sums_compute(int rikisi) {
 }
 
 void com_keiko_run() {
-  const bool own_trains_self = game_mode[kGameModePlayMode] != 0;
+  const bool own_trains_self = play_mode() != kPlayModeComputerTraining;
   for (int s = 0; s < kRikisiCount; ++s) {
     if (!own_trains_self || rikisi_table[s].heyaID != own_heya) rikisi_growth_apply(s);
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/rikisi.h"
@@ -52,6 +53,21 @@ inline constexpr std::array<PotentialPair, 30> kPotentialPairs = {{
     {&NouryokuBlock::asihakobi, &NouryokuBlock::asihakobi_senzai},
     {&NouryokuBlock::nebari, &NouryokuBlock::nebari_senzai},
 }};
+
+// The pairs are the ability columns with a potential other than weight, each
+// once, so that both tables pair a value with the same potential.
+constexpr bool potential_pairs_are_columns() {
+  std::size_t columns = 0;
+  for (const NouryokuColumn& c : nouryoku_csv_columns) {
+    if (c.senzai == nullptr || c.value == &NouryokuBlock::taijuu) continue;
+    ++columns;
+    std::size_t found = 0;
+    for (const PotentialPair& p : kPotentialPairs) found += p.value == c.value && p.senzai == c.senzai ? 1 : 0;
+    if (found != 1) return false;
+  }
+  return columns == kPotentialPairs.size();
+}
+static_assert(potential_pairs_are_columns());
 
 // The two potentials drawn from 101 up (leg drive and pulling); the others
 // are drawn from 1 up.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -108,7 +108,7 @@ int prefecture_first_row(const HometownPicker& picker, int i) {
   if (i < 0 || i >= kPrefectureButtons) return -1;
   const char* source =
       i == kOwnKeyButton ? ui(picker.own_key_entry) : prefecture_name_table[static_cast<std::size_t>(i)].data();
-  const std::string_view whole(source, ::strnlen(source, kKeyBytes));
+  const std::string_view whole = text_field_view(source, kKeyBytes);
   const std::string_view key = whole.substr(0, plat::cp932_cut_length(whole, kKeyBytes));
   if (key.empty()) return -1;
   // A Japanese row is an address that names its prefecture first, so the key
@@ -118,7 +118,7 @@ int prefecture_first_row(const HometownPicker& picker, int i) {
   const bool anywhere = langmode == 0;
   for (int r = 0; r < kHometownCount; ++r) {
     const auto& row = hometown_table[static_cast<std::size_t>(r)];
-    const std::string_view text(row.data(), ::strnlen(row.data(), row.size()));
+    const std::string_view text = text_field_view(row.data(), row.size());
     if (anywhere ? plat::cp932_contains(text, key) : text.starts_with(key)) return r;
   }
   return -1;

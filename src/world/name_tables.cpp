@@ -7,6 +7,7 @@
 #include "model/file_io.h"
 #include "model/paths.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "platform/cp932.h"
 #include "ui/present.h"
 #include "world/name_defaults.h"
@@ -177,7 +178,7 @@ void fixed_row_text(const std::vector<std::uint8_t>& table, std::size_t row, std
   if (at >= table.size()) return;
   const std::size_t avail = table.size() - at < row_bytes ? table.size() - at : row_bytes;
   const char* src = reinterpret_cast<const char*>(table.data() + at);
-  const std::size_t len = plat::cp932_cut_length(std::string_view(src, strnlen(src, avail)), row_bytes - 1);
+  const std::size_t len = plat::cp932_cut_length(text_field_view(src, avail), row_bytes - 1);
   std::memcpy(dst, src, len);
 }
 

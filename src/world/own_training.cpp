@@ -294,7 +294,7 @@ void own_keiko_apply(int slot, std::int32_t capacity, std::int64_t limit) {
 }  // namespace
 
 void own_heya_keiko_run() {
-  if (game_mode[kGameModePlayMode] != 1) return;
+  if (play_mode() != kPlayModeOwnTraining) return;
   if (!heya_id_valid(own_heya)) return;
   const int count = heya_listed_count(own_heya);
   const std::int32_t capacity = heya_training_capacity[own_heya];

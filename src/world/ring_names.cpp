@@ -44,7 +44,7 @@ int row_draw(int rows) { return GetRand(std::max(rows, 1) - 1); }
 
 template <std::size_t Width>
 std::string_view row_text(const std::array<char, Width>& row) {
-  return {row.data(), strnlen(row.data(), Width)};
+  return text_field_view(row.data(), Width);
 }
 
 template <std::size_t Rows, std::size_t Width>

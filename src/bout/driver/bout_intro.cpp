@@ -129,6 +129,7 @@ bool wrestler_panel_view(int a, int b, const PanelEntries& entries) {
       return true;
     }
     if (window_gone_check()) return false;
+    idle_hook();
     Sleep(1);
   }
 }

@@ -196,6 +196,7 @@ void replay_run(Replay& r) {
   for (;;) {
     refresh_if_stale();
     if (window_gone_check()) return;
+    idle_hook();
     Sleep(1);
     bool draw = false;
     const bool shift = key_held(KEY_INPUT_LSHIFT) != 0 || key_held(KEY_INPUT_RSHIFT) != 0;

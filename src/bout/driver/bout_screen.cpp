@@ -432,10 +432,10 @@ void tactic_draw(const PanelEntries& e, int slot, int x, const RikisiRecord& cop
     DrawString(x + 235, 90, ui(e.player), colour_warning());
     return;
   }
-  const std::int32_t play_mode = game_mode[kGameModePlayMode];
   const bool own = copy.heyaID == own_heya;
-  const bool own_view = (play_mode == 0 && show_other_heya_details == 1) || (play_mode != 2 && own);
-  const bool other_view = play_mode != 2 && show_other_heya_details == 1;
+  const bool own_view = (play_mode() == kPlayModeComputerTraining && show_other_heya_details == 1) ||
+                        (play_mode() != kPlayModeOwnWrestler && own);
+  const bool other_view = play_mode() != kPlayModeOwnWrestler && show_other_heya_details == 1;
   if (!own_view && !other_view) return;
   const std::optional<std::string> argument = tactic_argument(slot, copy);
   if (!argument) return;

@@ -93,6 +93,7 @@ int menu_run(int a, int b, int chooser, const ChargeMenu& menu) {
       continue;
     }
     if (window_gone_check()) return -1;
+    idle_hook();
     Sleep(1);
   }
 }

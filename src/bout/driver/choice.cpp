@@ -363,6 +363,7 @@ int hand_choose(int a, int b) {
     refresh_if_stale();
     if (const int act = hand_poll(started); act != kIgnored) return act;
     if (window_gone_check()) return -1;
+    idle_hook();
     Sleep(1);
   }
 }

@@ -311,6 +311,7 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
       continue;
     }
     if (window_gone_check()) return;
+    idle_hook();
     Sleep(1);
   }
 }

@@ -210,15 +210,18 @@ bool message_wait(std::int32_t limit) {
   const std::int32_t w = auto_advance_wait_ms;
   while (ProcessMessage() == 0 && plat::held_from_before() != 0 && since(t0) <= w) {
     refresh_if_stale();
+    idle_hook();
     Sleep(1);
   }
   while (ProcessMessage() == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) == 0 && since(t0) <= w) {
     refresh_if_stale();
+    idle_hook();
     Sleep(1);
   }
   for (;;) {
     refresh_if_stale();
     if (since(t0) > limit) return !window_gone_check();
+    idle_hook();
     Sleep(1);
     if (proceed_input()) return true;
     if (window_gone_check()) return false;

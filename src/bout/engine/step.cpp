@@ -6,6 +6,7 @@
 
 #include "bout/engine/step.h"
 #include "model/settings.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
@@ -82,8 +83,7 @@ int action_miai() {
 void kimarite_tag_set(int entry) { bout::tag(entry); }
 
 void kimarite_tag_copy(std::array<char, kKimariteBytes>& out) {
-  out.fill('\0');
-  std::memcpy(out.data(), kimarite_tag.data(), strnlen(kimarite_tag.data(), kKimariteBytes - 1));
+  text_field_set(out, text_field_view(kimarite_tag.data(), kKimariteBytes - 1));
 }
 
 std::int32_t bout_time() { return std::min(bout_steps, std::int32_t{99}); }

@@ -41,14 +41,6 @@ void screen_texts_draw(std::span<const ScreenText> texts) {
   for (const ScreenText& t : texts) screen_text_draw(t);
 }
 
-void screen_value_draw(const ScreenText& t, int entry, std::int32_t value) {
-  if (t.face == Face::small) {
-    DrawFormatStringToHandle(t.x, t.y, ink_colour(t.ink), font_small, ui(entry), value);
-  } else {
-    DrawFormatString(t.x, t.y, ink_colour(t.ink), ui(entry), value);
-  }
-}
-
 void help_lines_draw(int first, int count) {
   for (int k = 0; k < count; ++k) DrawString(187, 369 + 16 * k, ui(first + k), colour_text());
 }

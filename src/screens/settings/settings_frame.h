@@ -37,8 +37,6 @@ struct ScreenText {
 unsigned ink_colour(Ink ink);
 void screen_text_draw(const ScreenText& t);
 void screen_texts_draw(std::span<const ScreenText> texts);
-// Entry `entry` formatted with one integer, drawn as `t` says (t.entry unused).
-void screen_value_draw(const ScreenText& t, int entry, std::int32_t value);
 // The help and warning lines of the message strip: entries from `first` on at
 // (187, 369 + 16 k), grey.
 void help_lines_draw(int first, int count);

@@ -180,13 +180,12 @@ void title_draw(std::int32_t heya) {
 
 void money_draw(std::int32_t heya) {
   const HeyaRecord& h = heya_table[static_cast<std::size_t>(heya)];
-  const std::int32_t play_mode = game_mode[kGameModePlayMode];
-  if (play_mode == 0) {
+  if (play_mode() == kPlayModeComputerTraining) {
     DrawFormatString(187, 56, colour_text(), ui(kText.points), h.points);
-  } else if (play_mode == 1 && heya == own_heya) {
+  } else if (play_mode() == kPlayModeOwnTraining && heya == own_heya) {
     DrawFormatString(187, 56, colour_text(), ui(kText.own_points), heya_training_capacity[static_cast<std::size_t>(heya)],
                      h.points);
-  } else if (play_mode == 1) {
+  } else if (play_mode() == kPlayModeOwnTraining) {
     DrawFormatString(187, 56, colour_text(), ui(kText.other_points), h.points);
   }
 }

@@ -70,7 +70,7 @@ void own_heya_tab_open(int rikisi, bool successor) {
   screen_id = ScreenId::own_heya_tab;
 }
 
-bool editors_offered() { return game_mode[kGameModePlayMode] == 0 && game_mode[kGameModeOwnHeyaOnly] == 0; }
+bool editors_offered() { return play_mode() == kPlayModeComputerTraining && game_mode[kGameModeOwnHeyaOnly] == 0; }
 
 int heya_master_row(int heya) {
   for (int r = 0; r < kTosiyoriCount; ++r) {

@@ -66,7 +66,9 @@ void small_format(int x, int y, unsigned colour, int entry, const Args&... args)
   DrawFormatStringToHandle(x, y, colour, font_small, ui(entry), args...);
 }
 
-// ---- the loop of the three screens -----------------------------------------------------
+// ---- the loop of six screens -----------------------------------------------------------
+// The stables tab, the faction list, the elder-stock list, the own-stable tab,
+// the manual editor's faction change and its stable chooser of an elder.
 enum class ScreenAnswer { none, redraw, leave };
 // After a press: a tab other than `own_tab` (-1: any) stores its screen,
 // Enter or keypad Enter the proceed tab; true when one did.

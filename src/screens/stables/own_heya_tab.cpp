@@ -256,7 +256,9 @@ bool training_shown() { return rikisi_page_training == 1; }
 bool japanese() { return langmode == 0 && wrestler_shown(); }
 bool bout_offered() { return rikisi_bout_offered(selected_rikisi); }
 // In own-wrestler mode the player may end the career of his own wrestler.
-bool retire_offered() { return game_mode[kGameModePlayMode] == 2 && wrestler_shown() && selected().heyaID == own_heya; }
+bool retire_offered() {
+  return play_mode() == kPlayModeOwnWrestler && wrestler_shown() && selected().heyaID == own_heya;
+}
 bool editor_offered() { return editors_offered() && wrestler_shown(); }
 bool tactic_access() { return rikisi_tactic_access(selected_rikisi); }
 bool tactic_editable() {

@@ -33,7 +33,6 @@ constexpr int kBodyFont = 16;
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
-std::int32_t play_mode() { return game_mode[kGameModePlayMode]; }
 std::string name_of(std::int32_t slot) { return text_of(ring_name_of(slot)); }
 
 // What a control did: nothing (the press was not for it), a change that the
@@ -77,7 +76,9 @@ void banduke_place_follow(std::int32_t slot) {
 
 // The list shown takes its controls: a known mode, and the reincarnation
 // list only while play_mode is 0.
-bool list_open(int mode) { return mode >= 0 && mode <= 4 && (mode != kListRinne || play_mode() == 0); }
+bool list_open(int mode) {
+  return mode >= 0 && mode <= 4 && (mode != kListRinne || play_mode() == kPlayModeComputerTraining);
+}
 
 // ---- the left panel ------------------------------------------------------------------------
 // The list tabs' hit areas, by list mode.
@@ -102,7 +103,7 @@ int list_switch(int mode) {
 
 int list_tabs() {
   for (int m = 0; m < static_cast<int>(kListTabs.size()); ++m) {
-    if (m == kListRinne && play_mode() != 0) continue;
+    if (m == kListRinne && play_mode() != kPlayModeComputerTraining) continue;
     if (ui_rect_clicked(kListTabs[at(m)]) == 1) return list_switch(m);
   }
   return kNone;

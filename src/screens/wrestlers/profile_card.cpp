@@ -84,13 +84,12 @@ void tactic_line_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a
     DrawString(a + 235, 90, ui(6717), colour_warning());
     return;
   }
-  const std::int32_t play_mode = game_mode[kGameModePlayMode];
   const bool own = r.heyaID == own_heya;
   const bool shown = show_other_heya_details == 1;
   const TacticForm* form = nullptr;
-  if ((play_mode == 0 && shown) || (play_mode != 2 && own)) {
+  if ((play_mode() == kPlayModeComputerTraining && shown) || (play_mode() != kPlayModeOwnWrestler && own)) {
     form = &kFormA;
-  } else if (play_mode == 1 && !own && shown) {
+  } else if (play_mode() == kPlayModeOwnTraining && !own && shown) {
     form = &kFormB;
   }
   if (form == nullptr) return;
@@ -190,7 +189,7 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right)
   fitted_string(a + 287, 312, a + kPortraitLeft, format_checked(ui(6914), {FormatArg(houshoukin[at(rikisi)])}),
                 colour_text());
   if (gone()) return 0;
-  if (game_mode[kGameModePlayMode] == 1 && r.heyaID == own_heya) training_marks_draw(r, a);
+  if (play_mode() == kPlayModeOwnTraining && r.heyaID == own_heya) training_marks_draw(r, a);
   SetFontSize(kBodyFont);
   if (gone()) return 0;
   return 1;

@@ -29,7 +29,6 @@ constexpr int kListRows = 20;
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
-std::int32_t play_mode() { return game_mode[kGameModePlayMode]; }
 
 // ---- the left list -----------------------------------------------------------------
 // A paged list mode: its list and length, its page and highlighted row, its
@@ -70,7 +69,7 @@ constexpr std::array<TabSpan, 5> kListTabs = {{{3, 40}, {41, 78}, {79, 116}, {11
 constexpr std::array<TabSpan, 5> kListTabLabels = {{{7, 6933}, {45, 6934}, {83, 6935}, {120, 6936}, {155, 6937}}};
 
 void list_draw(int mode, const BashoTally& tally) {
-  if (mode < 0 || mode > 4 || (mode == kListRinne && play_mode() != 0)) return;
+  if (mode < 0 || mode > 4 || (mode == kListRinne && play_mode() != kPlayModeComputerTraining)) return;
   const ListMode& m = kListModes[at(mode)];
   const std::int32_t lit = *m.row;
   if (lit >= 0 && lit < 40 && lit % 2 == 0) {
@@ -102,7 +101,9 @@ void list_caption_draw(int mode) {
     case kListOwnHeya: DrawString(3, 78, ui(6939), black); break;
     case kListKansen: DrawFormatString(3, 78, black, ui(6940), kansen_page_no + 1, pages_of(kansen_count)); break;
     case kListRinne:
-      if (play_mode() == 0) DrawFormatString(3, 78, black, ui(6941), rinne_page_no + 1, pages_of(rinne_count));
+      if (play_mode() == kPlayModeComputerTraining) {
+        DrawFormatString(3, 78, black, ui(6941), rinne_page_no + 1, pages_of(rinne_count));
+      }
       break;
     case kListKyuujou:
       DrawFormatString(3, 78, black, ui(6942), kyuujou_list_page + 1, pages_of(kyuujou_count));
@@ -126,7 +127,7 @@ void toggles_draw(std::int32_t rikisi) {
     DrawString(556, 24, ui(6930), off);
     DrawString(588, 24, ui(6931), black);
   }
-  if (play_mode() == 0 && r.rinne == 1) DrawString(430, 350, ui(6932), lit);
+  if (play_mode() == kPlayModeComputerTraining && r.rinne == 1) DrawString(430, 350, ui(6932), lit);
 }
 
 // The normal/training switch, drawn after the card so that the portrait
@@ -144,7 +145,7 @@ void switch_draw() {
 void tabs_draw(std::int32_t rikisi) {
   const int mode = rikisi_list_mode;
   if (mode >= 0 && mode <= 4) {
-    if (mode != kListRinne || play_mode() == 0) {
+    if (mode != kListRinne || play_mode() == kPlayModeComputerTraining) {
       DrawBox(kListTabs[at(mode)].x1, 60, kListTabs[at(mode)].x2, 76, colour_panel(), 1);
     }
   } else {
@@ -154,7 +155,7 @@ void tabs_draw(std::int32_t rikisi) {
   side_panel_draw(rikisi_page_tab, 6943);
   toggles_draw(rikisi);
   for (int m = 0; m < 5; ++m) {
-    if (m == kListRinne && play_mode() != 0) continue;
+    if (m == kListRinne && play_mode() != kPlayModeComputerTraining) continue;
     DrawString(kListTabLabels[at(m)].x1, 63, ui(kListTabLabels[at(m)].x2), colour_text());
   }
   list_caption_draw(mode);
@@ -228,8 +229,8 @@ void captions_draw(std::int32_t rikisi) {
   const RikisiRecord& r = rec(rikisi);
   const SakusenRecord& s = sakusen_table[at(rikisi)];
   const bool own = r.heyaID == own_heya;
-  const bool free_mode = play_mode() == 0 && game_mode[kGameModeOwnHeyaOnly] == 0;
-  if (play_mode() == 2) caption_draw(11, kPageCornerButton);
+  const bool free_mode = play_mode() == kPlayModeComputerTraining && game_mode[kGameModeOwnHeyaOnly] == 0;
+  if (play_mode() == kPlayModeOwnWrestler) caption_draw(11, kPageCornerButton);
   if (free_mode) caption_draw(13, kPageEditButton);
   if (rikisi_tactic_access(rikisi) && (show_other_heya_details == 1 || own)) {
     const bool learned = s.mode == sakusen_mode::gakushuu || s.mode == sakusen_mode::deep;
@@ -270,7 +271,7 @@ void explanations_draw(std::int32_t rikisi) {
   const RikisiRecord& r = rec(rikisi);
   const bool own = r.heyaID == own_heya;
   const int pm = play_mode();
-  if (pm != 0 && !(pm == 1 && own)) return;
+  if (pm != kPlayModeComputerTraining && !(pm == kPlayModeOwnTraining && own)) return;
   const int mode = sakusen_table[at(rikisi)].mode;
   const unsigned grey = colour_text();
   int row = -1;
@@ -343,11 +344,15 @@ bool gone() { return window_gone_check(); }
 
 bool rikisi_tactic_access(std::int32_t rikisi) {
   if (!rikisi_slot_valid(rikisi)) return false;
-  return rec(rikisi).heyaID == own_heya || (play_mode() == 0 && game_mode[kGameModeOwnHeyaOnly] == 0);
+  return rec(rikisi).heyaID == own_heya ||
+         (play_mode() == kPlayModeComputerTraining && game_mode[kGameModeOwnHeyaOnly] == 0);
 }
 
 bool rikisi_bout_offered(std::int32_t rikisi) {
-  if (!rikisi_slot_valid(rikisi) || (play_mode() != 0 && play_mode() != 1) || day < 11 || day > 25) return false;
+  if (!rikisi_slot_valid(rikisi) || (play_mode() != kPlayModeComputerTraining && play_mode() != kPlayModeOwnTraining) ||
+      day < 11 || day > 25) {
+    return false;
+  }
   const RikisiRecord& r = rec(rikisi);
   const std::size_t d = at(day - 11);
   return r.heyaID == own_heya && r.winflag[d] != 1 && r.lostflag[d] != 1 && r.aite[d] != kAiteNone &&

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -59,10 +59,9 @@ const char* own_heya_name() { return heya_name[at(own_heya)].data(); }
 bool present(std::int32_t slot) { return rikisi_slot_valid(slot); }
 bool won_today(std::int32_t slot) { return rec(slot).winflag[today()] == 1; }
 std::string kimarite_today(std::int32_t slot) {
-  const auto& k = rec(slot).kimarite[today()];
-  return std::string(k.data(), strnlen(k.data(), k.size()));
+  return text_of(rec(slot).kimarite[today()]);
 }
-bool editor_offered() { return game_mode[kGameModePlayMode] == 0 && game_mode[kGameModeOwnHeyaOnly] == 0; }
+bool editor_offered() { return play_mode() == kPlayModeComputerTraining && game_mode[kGameModeOwnHeyaOnly] == 0; }
 bool enter_held() { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0; }
 std::int32_t day_key() { return (year * 100 + month) * 100 + day; }
 
@@ -184,7 +183,7 @@ void strip_draw(const DayScreenText& t) {
   if (month % 2 == 0) return;
   if (day == 11) {
     DrawString(187, 369, ui(t.first_day), colour_text());
-    if (t.first_day_second >= 0 && game_mode[kGameModePlayMode] != 2)
+    if (t.first_day_second >= 0 && play_mode() != kPlayModeOwnWrestler)
       DrawFormatString(187, 385, colour_text(), ui(t.first_day_second), own_heya_name());
   } else if (day >= 12 && day <= 24) {
     DrawFormatString(187, 369, colour_text(), ui(t.middle_day), day - 10);

@@ -155,7 +155,7 @@ bool season_pass() {
 
   tournament_held_flag = 0;
   // A tournament left at one of its screens always resumes, whatever the calendar and period say now.
-  if (resume_tournament || (year % std::max(1, tournament_year_settei) == 0 && month == 8)) {
+  if (resume_tournament || (year % tournament_year_period() == 0 && month == 8)) {
     tournament_run();
     tournament_held_flag = 1;
     if (quit() || tournament_mark(game_state)) return false;

@@ -12,6 +12,7 @@
 #include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -39,13 +40,11 @@ constexpr std::int32_t kPause = 200;
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
-template <std::size_t N>
-std::string field(const std::array<char, N>& f) { return std::string(f.data(), strnlen(f.data(), N)); }
 std::string ring_name(std::int32_t slot) {
   const std::int32_t row = rec(slot).sikona_no;
-  return rikisi_slot_valid(row) ? field(sikona_table[at(row)]) : std::string();
+  return rikisi_slot_valid(row) ? text_of(sikona_table[at(row)]) : std::string();
 }
-std::string stable_name(std::int32_t slot) { return field(heya_name[at(rec(slot).heyaID)]); }
+std::string stable_name(std::int32_t slot) { return text_of(heya_name[at(rec(slot).heyaID)]); }
 unsigned grey() { return colour_text(); }
 
 void rank_draw(std::int32_t slot, int x) {
@@ -65,7 +64,7 @@ void tactic_draw(std::int32_t slot, int x, int sset_entry) {
   switch (s.mode) {
     case sakusen_mode::kitei:
       if (r.sakusen >= 0 && r.sakusen < static_cast<int>(waza_pattern_table.names.size())) {
-        DrawString(x, 88, field(waza_pattern_table.names[at(r.sakusen)]).c_str(), grey());
+        DrawString(x, 88, text_of(waza_pattern_table.names[at(r.sakusen)]).c_str(), grey());
       }
       break;
     case sakusen_mode::kset: DrawString(x, 88, sakusen_set_name_shown(k_name_table[at(slot)]).c_str(), grey()); break;
@@ -178,7 +177,7 @@ std::int32_t request_answer(std::int32_t a, std::int32_t b) {
   if (hx.offer_balance[at(y)] > 0) {
     head_to_head_draw(a, b);
     DrawString(0, 369, ui(627), grey());
-    DrawFormatString(0, 385, grey(), ui(628), field(heya_name[at(y)]).c_str());
+    DrawFormatString(0, 385, grey(), ui(628), text_of(heya_name[at(y)]).c_str());
     DrawString(0, 459, ui(4320), grey());
     present_frame();
     wait_input_release_press();
@@ -209,7 +208,7 @@ std::int32_t request_answer(std::int32_t a, std::int32_t b) {
   head_to_head_draw(a, b);
   DrawString(0, 369, ui(638), grey());
   DrawFormatString(0, 385, grey(), ui(639), price);
-  DrawFormatString(0, 401, grey(), ui(640), field(heya_name[at(y)]).c_str());
+  DrawFormatString(0, 401, grey(), ui(640), text_of(heya_name[at(y)]).c_str());
   DrawString(0, 459, ui(4329), grey());
   present_frame();
   wait_input_release_press();

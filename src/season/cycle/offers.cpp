@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "model/rikisi.h"
 #include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
@@ -114,18 +114,16 @@ void offers_of_the_day() {
 constexpr std::int32_t kKeyEnter = 28, kKeyPadEnter = 156, kKeyY = 21;
 constexpr std::int32_t kPause = 200;
 
-template <std::size_t N>
-std::string field(const std::array<char, N>& f) { return std::string(f.data(), strnlen(f.data(), N)); }
 std::string ring_name(std::int32_t slot) {
   const std::int32_t row = rec(slot).sikona_no;
-  return rikisi_slot_valid(row) ? field(sikona_table[at(row)]) : std::string();
+  return rikisi_slot_valid(row) ? text_of(sikona_table[at(row)]) : std::string();
 }
 
 // The offer screen's picture; after a replay the same lines come from the
 // second set of entries (580-586 for 574-579 and 4290).
 void offer_screen_draw(std::int32_t a, std::int32_t b, bool credit, bool again) {
   const int shift = again ? 6 : 0;
-  const std::string x_name = field(heya_name[at(rec(a).heyaID)]);
+  const std::string x_name = text_of(heya_name[at(rec(a).heyaID)]);
   const std::int32_t price_a = offer_price(rank_class(a));
   head_to_head_draw(a, b);
   DrawFormatString(0, 369, colour_text(), ui(574 + shift), ring_name(b).c_str(), x_name.c_str(),
@@ -175,7 +173,7 @@ std::int32_t offer_screen(std::int32_t a, std::int32_t b) {
   const std::int32_t price_a = offer_price(rank_class(a)), price_b = offer_price(rank_class(b));
   if (!season_screen_shown()) return 0;
   if (!credit && hx.points < price_b) return 0;
-  const std::string x_name = field(heya_name[at(x)]);
+  const std::string x_name = text_of(heya_name[at(x)]);
   bool again = false;
   for (;;) {
     offer_screen_draw(a, b, credit, again);

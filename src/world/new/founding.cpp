@@ -156,7 +156,7 @@ bool control_mode_choice() {
 
 bool trainer_choice() {
   if (langmode != 0) {
-    game_mode[kGameModePlayMode] = 0;
+    game_mode[kGameModePlayMode] = kPlayModeComputerTraining;
     return true;
   }
   ClearDrawScreen();
@@ -167,16 +167,16 @@ bool trainer_choice() {
   switch (ui_choose({{10, 145, 170, 161}, {10, 65, 170, 81}, {10, 105, 170, 121}})) {
     case 0:
       game_mode[kGameModeOwnHeyaOnly] = 1;
-      game_mode[kGameModePlayMode] = 0;
+      game_mode[kGameModePlayMode] = kPlayModeComputerTraining;
       return true;
-    case 1: game_mode[kGameModePlayMode] = 0; return true;
-    case 2: game_mode[kGameModePlayMode] = 1; return true;
+    case 1: game_mode[kGameModePlayMode] = kPlayModeComputerTraining; return true;
+    case 2: game_mode[kGameModePlayMode] = kPlayModeOwnTraining; return true;
     default: return false;
   }
 }
 
 void keiko_limit_entry() {
-  if (game_mode[kGameModePlayMode] != 1) return;
+  if (play_mode() != kPlayModeOwnTraining) return;
   heya_training_capacity[static_cast<std::size_t>(own_heya)] = kOwnTrainingCapacity;
   ui_frame_screen();
   lines(6329, 7, 187, 50, 24, colour_text());
@@ -266,7 +266,7 @@ bool hometown_choice(int slot) {
 }
 
 bool growth_type_apply(int slot) {
-  if (game_mode[kGameModePlayMode] != 1) return true;
+  if (play_mode() != kPlayModeOwnTraining) return true;
   growth_type_pick();
   if (game_state == kGameStateQuit || window_gone_check()) return false;
   rikisi_init_from_type(slot);
@@ -299,7 +299,7 @@ bool ring_name(int slot) {
                                                                          : static_cast<std::size_t>(slot);
   sikona_table[row] = name;
   sikona_copy[static_cast<std::size_t>(slot)] = sikona_table[row];
-  if (game_mode[kGameModePlayMode] == 1) {
+  if (play_mode() == kPlayModeOwnTraining) {
     NouryokuBlock& n = r.nouryoku;
     n.binnshousei_na = 10;
     n.sutamina_na = 0;

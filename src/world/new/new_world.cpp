@@ -468,7 +468,7 @@ void serials_set() {
 
 // The computer's tactic mode of every wrestler by his stable's control mode.
 void computer_tactics_set() {
-  const bool player_trains = game_mode[kGameModePlayMode] == 1;
+  const bool player_trains = play_mode() == kPlayModeOwnTraining;
   for (int w = 0; w < kRikisiCount; ++w) {
     const int h = rikisi_table[w].heyaID;
     if (!heya_id_valid(h)) continue;
@@ -488,8 +488,6 @@ void computer_tactics_set() {
 }  // namespace
 
 // ---- the screens -------------------------------------------------------------------------
-void world_create_progress_draw() { confirm_page_draw(kConfirmation); }
-
 void new_game_start() {
   if (!confirmation_run()) return;
   if (!inputs_check()) return;

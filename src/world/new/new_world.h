@@ -25,8 +25,3 @@ inline constexpr int kOfferHeyaPercent = 80;
 // Ends with game_state 2 when the world is complete, 1 when the window went
 // or a file could not be written.
 void new_game_start();
-
-// The confirmation page: the frame, the title, the two choices, the way back
-// to a running game and the warning; presented, then the window checked
-// (game_state 1 when it is gone).
-void world_create_progress_draw();
