@@ -200,10 +200,10 @@ int successor_takes_over(int r, Event e) {
 int master_stock_candidate(int r) {
   const TosiyoriRecord& rt = row_of(r);
   const int heya = rt.heyaID;
-  const int c = jinbou_first([&](int c) {
-    const TosiyoriRecord& ct = row_of(c);
-    if (c == r || ct.heyaID != heya) return false;
-    return (in_stock_rows(c) && (ct.cate == 1 || ct.cate == 2)) || in_limited_rows(c) || in_ichidai_rows(c);
+  const int c = jinbou_first([&](int row) {
+    const TosiyoriRecord& ct = row_of(row);
+    if (row == r || ct.heyaID != heya) return false;
+    return (in_stock_rows(row) && (ct.cate == 1 || ct.cate == 2)) || in_limited_rows(row) || in_ichidai_rows(row);
   });
   const Elder re = elder_of(r);
   if (c < 0) return event_one(kOnlyCateC, log_line(kOnlyCateC, re.name), re.name);
@@ -262,10 +262,10 @@ int master_ichidai(int r) {
   const TosiyoriRecord& rt = row_of(r);
   const int heya = rt.heyaID;
   const Elder re = elder_of(r);
-  const int c = jinbou_first([&](int c) {
-    const TosiyoriRecord& ct = row_of(c);
-    return c != r && ct.heyaID == heya && ct.keishousha_rikisi == -1 &&
-           (ct.cate == 1 || ct.cate == 2 || ct.cate == 4) && (in_stock_rows(c) || in_ichidai_rows(c));
+  const int c = jinbou_first([&](int row) {
+    const TosiyoriRecord& ct = row_of(row);
+    return row != r && ct.heyaID == heya && ct.keishousha_rikisi == -1 &&
+           (ct.cate == 1 || ct.cate == 2 || ct.cate == 4) && (in_stock_rows(row) || in_ichidai_rows(row));
   });
   if (c < 0) {
     const std::string h = text_of(heya_name_of(heya));
@@ -299,9 +299,9 @@ int attached_retires(int r) {
     tosiyori_vacate(r);
     return 0;
   }
-  const int c = jinbou_first([&](int c) {
-    const TosiyoriRecord& ct = row_of(c);
-    return ct.sisyou_flag == 0 && c != r && ct.heyaID == heya && (tosiyori_lined_up(ct) || in_limited_rows(c)) &&
+  const int c = jinbou_first([&](int row) {
+    const TosiyoriRecord& ct = row_of(row);
+    return ct.sisyou_flag == 0 && row != r && ct.heyaID == heya && (tosiyori_lined_up(ct) || in_limited_rows(row)) &&
            ct.age < rt.age && ct.age < kAttachedTakeoverAge;
   });
   if (c < 0) {

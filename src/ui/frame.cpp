@@ -134,20 +134,20 @@ bool valid_tab(int tab) { return tab >= 0 && tab < kTabCount; }
 
 }  // namespace
 
-int ui_season_line_entry(std::int32_t month, std::int32_t day) {
-  if (month < 1 || month > 12) return 0;
-  if (month % 2 == 0) return kEvenMonthLines[static_cast<std::size_t>(month / 2 - 1)];
-  const OddMonthLines& lines = kOddMonthLines[static_cast<std::size_t>(month / 2)];
-  if (day < kFirstDay) return lines.before;
-  if (day <= kFinalDay) return lines.during;
+int ui_season_line_entry(std::int32_t m, std::int32_t d) {
+  if (m < 1 || m > 12) return 0;
+  if (m % 2 == 0) return kEvenMonthLines[static_cast<std::size_t>(m / 2 - 1)];
+  const OddMonthLines& lines = kOddMonthLines[static_cast<std::size_t>(m / 2)];
+  if (d < kFirstDay) return lines.before;
+  if (d <= kFinalDay) return lines.during;
   return lines.after;
 }
 
-int ui_day_line_entry(std::int32_t month, std::int32_t day) {
-  if (month < 1 || month > 12 || month % 2 == 0) return 0;
-  if (day == kFirstDay) return 6423;
-  if (day > kFirstDay && day < kFinalDay) return 6424;
-  if (day == kFinalDay) return 6425;
+int ui_day_line_entry(std::int32_t m, std::int32_t d) {
+  if (m < 1 || m > 12 || m % 2 == 0) return 0;
+  if (d == kFirstDay) return 6423;
+  if (d > kFirstDay && d < kFinalDay) return 6424;
+  if (d == kFinalDay) return 6425;
   return 0;
 }
 

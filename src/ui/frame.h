@@ -44,10 +44,10 @@ void ui_column_mode_lines_draw(int mode_first, int year_entry, std::int32_t show
 // another screen keeps the same table under other numbers).
 void ui_column_date_lines_draw(int shift);
 
-// The entries of the left column's season line and day line for a date; 0
+// The entries of the left column's season line and day line for month `m`, day `d`; 0
 // when the line is not drawn.
-int ui_season_line_entry(std::int32_t month, std::int32_t day);
-int ui_day_line_entry(std::int32_t month, std::int32_t day);
+int ui_season_line_entry(std::int32_t m, std::int32_t d);
+int ui_day_line_entry(std::int32_t m, std::int32_t d);
 
 // ---- the frame's panels -----------------------------------------------------------
 // A filled box, end exclusive as DrawBox takes it.

@@ -119,6 +119,6 @@ TEST_P(DeepExpPaths, TheLibrarysBitsAndFewLeftToIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, DeepExpPaths, ::testing::ValuesIn(kDeepPaths),
-                         [](const ::testing::TestParamInfo<DeepPath>& info) { return deep_path_name(info.param); });
+                         [](const ::testing::TestParamInfo<DeepPath>& path) { return deep_path_name(path.param); });
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_P(DeepPaths, MatchThePlainPassesBitForBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, DeepPaths, ::testing::ValuesIn(kDeepPaths),
-                         [](const ::testing::TestParamInfo<DeepPath>& info) { return deep_path_name(info.param); });
+                         [](const ::testing::TestParamInfo<DeepPath>& path) { return deep_path_name(path.param); });
 
 // A -0.0 that a loaded file brings into the row of an input of 0, after the
 // training step has found that row free of them, is still added a zero, as

@@ -304,7 +304,7 @@ TEST_P(SlotRoundTrip, TheSavedWorldComesBackWithItsFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, SlotRoundTrip,
                          ::testing::Values(Mode{"short", 1, 0, 0}, Mode{"normal", 0, 0, 2}, Mode{"full", 0, 1, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& mode) { return std::string(mode.param.name); });
 
 TEST_F(Slot, AComputerTrainedWorldComesBackButForItsTrainingState) {
   game_mode[kGameModePlayMode] = 0;

@@ -120,8 +120,8 @@ TEST_F(FrameTest, ButtonTableAHitsAreInclusiveWithAGapBetweenColumnsAndRows) {
 }
 
 TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
-  enum Test { kRect, kTableB, kTab1, kTabRowFrom1, kCornerCaption, kCaptionLeft, kCaptionAny, kPanelNext };
-  auto run = [](Test t) -> int {
+  enum Probe { kRect, kTableB, kTab1, kTabRowFrom1, kCornerCaption, kCaptionLeft, kCaptionAny, kPanelNext };
+  auto run = [](Probe t) -> int {
     switch (t) {
       case kRect: return ui_rect_clicked(10, 20, 30, 40);
       case kTableB: return ui_button_b_clicked(39);  // (556, 635, 349, 364)
@@ -136,7 +136,7 @@ TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
   };
   constexpr int L = MOUSE_INPUT_LEFT, R = MOUSE_INPUT_RIGHT;
   struct Case {
-    Test test;
+    Probe test;
     int x, y, buttons, expected;
   };
   const Case cases[] = {

@@ -228,14 +228,14 @@ void replay_run(Replay& r) {
 
 }  // namespace
 
-void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32_t year, std::int32_t month,
+void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32_t basho_year, std::int32_t basho_month,
                        const char* first_name, const char* second_name, const char* kimarite,
                        const char* first_aim, const char* second_aim, const char* first_power,
                        const char* second_power) {
   ui_entries_copy(event_text_table, kEventTexts, event_text_table[0].size() - 1);
   if (window_gone_check()) return;
   Replay r{};
-  const int found = video_recording_find(year, month, first_id, second_id, r.rec);
+  const int found = video_recording_find(basho_year, basho_month, first_id, second_id, r.rec);
   if (found == kVideoWindowGone) return;
   const unsigned white = colour_white();
   if (found == kVideoNoIndex || found == kVideoNoTournament) {

@@ -276,10 +276,10 @@ void failure_show(int code) {
 
 }  // namespace
 
-void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t year, std::int32_t month,
+void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t basho_year, std::int32_t basho_month,
                     const char* first_name, const char* second_name) {
   VideoBoutSummary s{};
-  const int found = video_summary_find(year, month, first_id, second_id, s);
+  const int found = video_summary_find(basho_year, basho_month, first_id, second_id, s);
   if (found != kVideoFound) {
     failure_show(found);
     return;
@@ -304,7 +304,7 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
       return;
     }
     if (ui_rect_clicked(kReplayButton) == 1) {
-      bout_video_replay(first_id, second_id, year, month, first_name, second_name, kimarite.data(),
+      bout_video_replay(first_id, second_id, basho_year, basho_month, first_name, second_name, kimarite.data(),
                         first_aim.data(), second_aim.data(), first_power.data(), second_power.data());
       if (game_state == kGameStateQuit) return;
       page_draw(s, names, kimarite);

@@ -8,14 +8,14 @@
 #include <cstdint>
 
 // The summary page of the bout of first_id and second_id in the tournament
-// (year, month), found through v_index.dat: the date, technique, time and
-// winner, how each side was run, the charge, the formation, the per-side
+// (basho_year, basho_month), found through v_index.dat: the date, technique,
+// time and winner, how each side was run, the charge, the formation, the per-side
 // counts and belt grips, and a hand diagram; its replay button opens
 // bout_video_replay, after which the page is drawn again. The recording's
 // first wrestler stands on the left, whichever order the ids come in; the two
 // names are printed for first_id and second_id. Returns after the back
 // button or a failure message, or with game_state 1 when the window went.
-void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t year, std::int32_t month,
+void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t basho_year, std::int32_t basho_month,
                     const char* first_name, const char* second_name);
 
 // The replay of the same bout, found through video_index.dat, one recorded
@@ -26,7 +26,7 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
 // auto-advance. The names are those of first_id and second_id: ring name,
 // charge aim and charge power. Returns after the back button or a failure
 // message, or with game_state 1 when the window went.
-void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32_t year, std::int32_t month,
+void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32_t basho_year, std::int32_t basho_month,
                        const char* first_name, const char* second_name, const char* kimarite,
                        const char* first_aim, const char* second_aim, const char* first_power,
                        const char* second_power);

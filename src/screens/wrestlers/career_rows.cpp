@@ -113,11 +113,10 @@ void tournament_text_draw(int x, int y, unsigned colour, int first_entry, int fl
   }
 }
 
-ElderClass elder_class(int best_nameid, std::int32_t sanyaku_basho, std::int32_t makuuti_basho,
-                       std::int32_t sekitori_basho) {
+ElderClass elder_class(int best_nameid, std::int32_t sanyaku, std::int32_t makuuti, std::int32_t sekitori) {
   const auto& c = cateyouken;
-  if (best_nameid <= c[0] || sanyaku_basho >= c[1] || makuuti_basho >= c[2]) return kElderClassA;
-  if (best_nameid <= c[3] || makuuti_basho >= c[4] || sekitori_basho >= c[5]) return kElderClassB;
-  if (makuuti_basho >= c[6] || sekitori_basho >= c[7]) return kElderClassC;
+  if (best_nameid <= c[0] || sanyaku >= c[1] || makuuti >= c[2]) return kElderClassA;
+  if (best_nameid <= c[3] || makuuti >= c[4] || sekitori >= c[5]) return kElderClassB;
+  if (makuuti >= c[6] || sekitori >= c[7]) return kElderClassC;
   return kElderClassNone;
 }

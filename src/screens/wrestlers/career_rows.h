@@ -68,7 +68,7 @@ void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, 
 // present font size.
 void tournament_text_draw(int x, int y, unsigned colour, int first_entry, int flag, std::int32_t wins);
 
-// The elder-name class from cateyouken's eight thresholds.
+// The elder-name class from cateyouken's eight thresholds, for a best rank
+// and the tournaments served in sanyaku, in makuuchi and as a sekitori.
 enum ElderClass : int { kElderClassNone = 0, kElderClassA = 1, kElderClassB = 2, kElderClassC = 3 };
-ElderClass elder_class(int best_nameid, std::int32_t sanyaku_basho, std::int32_t makuuti_basho,
-                       std::int32_t sekitori_basho);
+ElderClass elder_class(int best_nameid, std::int32_t sanyaku, std::int32_t makuuti, std::int32_t sekitori);

@@ -156,9 +156,9 @@ std::vector<TaisenEntry> taisen_table_build(const std::vector<RikisibetuEntry>& 
   std::vector<std::uint8_t> bytes;
   for (const RikisibetuEntry& row : rows) {
     const BashoResultBlock& d = row.block;
-    for (int day = 0; day < kBashoDays; ++day) {
-      const std::int32_t aite_id = d.aite_id[day];
-      const int win = d.winflag[day] == 1 ? 1 : 0, lost = d.lostflag[day] == 1 ? 1 : 0;
+    for (int i = 0; i < kBashoDays; ++i) {
+      const std::int32_t aite_id = d.aite_id[i];
+      const int win = d.winflag[i] == 1 ? 1 : 0, lost = d.lostflag[i] == 1 ? 1 : 0;
       if (const auto found = at.find(aite_id); found != at.end()) {
         table[found->second].win += win;
         table[found->second].lost += lost;
@@ -167,12 +167,12 @@ std::vector<TaisenEntry> taisen_table_build(const std::vector<RikisibetuEntry>& 
       if (aite_id < 0) continue;  // no bout, or an absent opponent
       TaisenEntry e{};
       e.aite_id = aite_id;
-      std::memcpy(e.aite_sikona.data(), d.aite_sikona[day], 12);
+      std::memcpy(e.aite_sikona.data(), d.aite_sikona[i], 12);
       e.aite_sikona[11] = '\0';
       e.win = win;
       e.lost = lost;
       std::strcpy(e.aite_heya_name.data(), "???");
-      const std::int32_t slot = d.aite[day];
+      const std::int32_t slot = d.aite[i];
       if (slot >= 0 && slot < kRikisiCount && rikisi_table[static_cast<std::size_t>(slot)].rikisiID == aite_id) {
         e.aite_heya_name = heya_name_of(rikisi_table[static_cast<std::size_t>(slot)].heyaID);
       } else if (const std::int32_t pos = retired_position_of(aite_id); pos >= 0) {
