@@ -1,7 +1,8 @@
-// What the stables tab, the faction list and the elder-stock list share: the
-// state each keeps between visits, the links by which one opens another on
-// an item (the target's state set first, then screen_id), and the drawing
-// helpers of their elder lines.
+// What the six screens of the stables' loop share (the stables tab, the
+// faction list, the elder-stock list, the own-stable tab and the manual
+// editor's two choosers, below): the state each keeps between visits, the
+// links by which one opens another on an item (the target's state set first,
+// then screen_id), and the drawing helpers of their elder lines.
 #pragma once
 
 #include <cstdint>
