@@ -120,6 +120,21 @@ std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, in
   return rank_text_fitted(rank_class_name(rank_class), rank_class_label(rank_class).data(), x, right, font, make);
 }
 
+std::vector<std::string> rank_column_fitted(const std::vector<std::int32_t>& slots, int x, int right, int font,
+                                            const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
+  const auto width = [font](const std::string& text) {
+    return font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
+  };
+  std::vector<std::string> texts;
+  for (const std::int32_t s : slots) texts.push_back(make(s, rank_class_name(rikisi_table[static_cast<std::size_t>(s)].banduke_nameid)));
+  const bool fit = std::all_of(texts.begin(), texts.end(),
+                               [&](const std::string& t) { return x + width(t) <= right - kRankColumnGap; });
+  if (fit) return texts;
+  texts.clear();
+  for (const std::int32_t s : slots) texts.push_back(make(s, banduke_label[static_cast<std::size_t>(s)].data()));
+  return texts;
+}
+
 void message_pair_quit(int first) {
   message_pair(first, first + 1);
   game_state = kGameStateQuit;
