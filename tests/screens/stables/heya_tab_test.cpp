@@ -12,6 +12,8 @@
 #include "model/settings.h"
 #include "platform/cp932.h"
 #include "people/elder_rows.h"
+#include "people/stable_counts.h"
+#include "screens/stables/heya_list.h"
 #include "screens/stables/heya_tab.h"
 #include "screens/stables/links.h"
 #include "stables_fixture.h"
@@ -334,6 +336,42 @@ TEST_F(HeyaTab, EnglishRankColumnTakesOneForm) {
     ASSERT_NE(director, nullptr);
     EXPECT_LE(master->x + master->width, director->x - 4) << master->text << director->text;
     frame_keep(std::string("HeyaTab.rank_column.") + (c == &mixed ? "short" : "long") + ".eng");
+  }
+}
+
+// The counts of the English title lines read right whatever they are: the
+// stables tab's offer balance towards the player's stable, the faction
+// list's stables, elders and directors.
+TEST_F(HeyaTab, EnglishCountsReadRightForEveryCount) {
+  ASSERT_TRUE(real_texts_load(1));
+  elder(30, 5, 2, true);
+  heya_table[0].offer_flag = 1;
+  heya_table[5].offer_flag = 1;
+  struct Offers {
+    std::int32_t balance_to_own, own_balance;
+    const char* want;
+  };
+  for (const Offers& c : {Offers{0, 3, "H5 stable: no offers owed"}, Offers{1, 1, "H5 stable: offer balance 1"},
+                          Offers{-1, -1, "H5 stable: offer balance -1"}, Offers{2, 7, "H5 stable: offer balance 7"}}) {
+    heya_table[5].offer_balance[0] = c.balance_to_own;
+    heya_table[0].offer_balance[5] = c.own_balance;
+    plat::test::clear_drawn_text();
+    heya_info_panel_draw(5);
+    EXPECT_EQ(text_at(187, 24), c.want);
+  }
+  struct Faction {
+    std::int32_t stables, elders, directors;
+    const char* want;
+  };
+  for (const Faction& c : {Faction{1, 1, 1, "F2: stables 1, elders 1, directors 1"},
+                           Faction{2, 0, 0, "F2: stables 2, elders 0, directors 0"},
+                           Faction{5, 12, 3, "F2: stables 5, elders 12, directors 3"}}) {
+    itimon_heya_count[2] = c.stables;
+    itimon_tosiyori_count[2] = c.elders;
+    itimon_riji_count[2] = c.directors;
+    plat::test::clear_drawn_text();
+    heya_list_draw(0, 2);
+    EXPECT_EQ(text_at(187, 24), c.want);
   }
 }
 
