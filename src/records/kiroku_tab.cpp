@@ -272,15 +272,22 @@ void line(int x, int y, int entry, const Args&... args) {
 }
 
 // The name column of the prize and champions-tournament lists at x 350: the
-// rank and ring name, the rank's short label where its name would run into
-// the record column at x 486.
+// rank and ring name of each row, one rank form for the whole column
+// (rank_class_column_fitted) left of the record column at x 486.
 constexpr int kNameX = 350, kRecordX = 486;
-constexpr int kColumnGap = 4;
-void name_draw(int y, int entry, std::int8_t rank, const char* sikona) {
-  const std::string text = rank_class_text_fitted(rank, kNameX, kRecordX - kColumnGap, -1, [&](const char* r) {
-    return format_checked(ui(entry), {FormatArg(r), FormatArg(sikona)});
-  });
-  DrawString(kNameX, y, text.c_str(), colour_text());
+struct NameRow {
+  int y, entry;
+  std::int32_t rank;
+  const char* sikona;
+};
+void name_column_draw(const std::vector<NameRow>& rows) {
+  std::vector<std::int32_t> ranks;
+  for (const NameRow& r : rows) ranks.push_back(r.rank);
+  const std::vector<std::string> texts =
+      rank_class_column_fitted(ranks, kNameX, kRecordX, -1, [&](std::size_t i, const char* rank) {
+        return format_checked(ui(rows[i].entry), {FormatArg(rank), FormatArg(rows[i].sikona)});
+      });
+  for (std::size_t i = 0; i < rows.size(); ++i) DrawString(kNameX, rows[i].y, texts[i].c_str(), colour_text());
 }
 
 // The page line, the page button and, past one page, the hint.
@@ -293,6 +300,7 @@ void paging_draw(const Category& c, bool any_row) {
 }
 
 void prize_draw(const Category& c) {
+  std::vector<NameRow> names;
   for (std::size_t i = 0; i < body.prize.size(); ++i) {
     const RekidaiPrizeEntry& e = body.prize[i];
     const int y = 56 + 16 * static_cast<int>(i);
@@ -303,20 +311,23 @@ void prize_draw(const Category& c) {
       continue;
     }
     line(187, y, c.row, static_cast<std::int32_t>(e.year), basho_name_of_month(e.month));
-    name_draw(y, c.row + 1, e.banduke_nameid, e.sikona.data());
+    names.push_back({y, c.row + 1, e.banduke_nameid, e.sikona.data()});
     line(kRecordX, y, c.row + 2, wins, static_cast<std::int32_t>(e.losses), e.heya_name.data());
   }
+  name_column_draw(names);
   paging_draw(c, !body.prize.empty());
 }
 
 void tournament_draw(const Category& c) {
+  std::vector<NameRow> names;
   for (std::size_t i = 0; i < body.tournament.size(); ++i) {
     const RekidaiTournamentEntry& e = body.tournament[i];
     const int y = 56 + 16 * static_cast<int>(i);
     line(187, y, c.row, static_cast<std::int32_t>(e.year));
-    name_draw(y, c.row + 1, e.banduke_nameid, e.sikona.data());
+    names.push_back({y, c.row + 1, e.banduke_nameid, e.sikona.data()});
     line(kRecordX, y, c.row + 2, e.heya_name.data());
   }
+  name_column_draw(names);
   paging_draw(c, !body.tournament.empty());
 }
 

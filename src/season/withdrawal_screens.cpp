@@ -250,6 +250,12 @@ void kyuujou_history_show(int slot) {
     if (window_gone_check()) return;
     if (wait_input_release_press() == -1 && window_gone_check()) return;
     if (button_pair_clicked(0)) return;
+    // The tab row ui_frame_draw shows answers as on the tab screens; the
+    // own-stable tab, where the history is opened, leads back there.
+    if (const ScreenId tab = ui_tab_row_clicked(-1); tab != ScreenId::none) {
+      screen_id = tab;
+      return;
+    }
     if (stepped_value_clicked(kPageField, kyuujou_page)) kyuujou_history_draw(slot);
   }
 }

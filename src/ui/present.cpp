@@ -1,6 +1,7 @@
 #include "ui/present.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "model/paths.h"
@@ -118,6 +119,51 @@ std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
 std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, int font,
                                    const std::function<std::string(const char* rank)>& make) {
   return rank_text_fitted(rank_class_name(rank_class), rank_class_label(rank_class).data(), x, right, font, make);
+}
+
+namespace {
+// Row i's rank as names[i] or labels[i]: the names where every row's text
+// ends kRankColumnGap short of `right`, else the labels.
+std::vector<std::string> column_fitted(const std::vector<const char*>& names, const std::vector<const char*>& labels,
+                                       int x, int right, int font,
+                                       const std::function<std::string(std::size_t row, const char* rank)>& make) {
+  const auto width = [font](const std::string& text) {
+    return font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
+  };
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < names.size(); ++i) texts.push_back(make(i, names[i]));
+  const bool fit = std::all_of(texts.begin(), texts.end(),
+                               [&](const std::string& t) { return x + width(t) <= right - kRankColumnGap; });
+  if (fit) return texts;
+  texts.clear();
+  for (std::size_t i = 0; i < labels.size(); ++i) texts.push_back(make(i, labels[i]));
+  return texts;
+}
+}  // namespace
+
+std::vector<std::string> rank_column_fitted(const std::vector<std::int32_t>& slots, int x, int right, int font,
+                                            const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
+  std::vector<const char*> names, labels;
+  for (const std::int32_t s : slots) {
+    names.push_back(rank_class_name(rikisi_table[static_cast<std::size_t>(s)].banduke_nameid));
+    labels.push_back(banduke_label[static_cast<std::size_t>(s)].data());
+  }
+  return column_fitted(names, labels, x, right, font,
+                       [&](std::size_t row, const char* rank) { return make(slots[row], rank); });
+}
+
+std::vector<std::string> rank_class_column_fitted(const std::vector<std::int32_t>& rank_classes, int x, int right,
+                                                  int font,
+                                                  const std::function<std::string(std::size_t row, const char* rank)>& make) {
+  std::vector<const char*> names;
+  std::vector<std::array<char, 5>> kept;
+  for (const std::int32_t c : rank_classes) {
+    names.push_back(rank_class_name(c));
+    kept.push_back(rank_class_label(c));
+  }
+  std::vector<const char*> labels;
+  for (const auto& l : kept) labels.push_back(l.data());
+  return column_fitted(names, labels, x, right, font, make);
 }
 
 void message_pair_quit(int first) {

@@ -3,9 +3,11 @@
 // wait the last picture is presented again whenever it has grown stale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 extern std::int32_t last_present_time;  // GetNowCount at the last present_frame
 inline constexpr std::int32_t present_interval_ms = 17;
@@ -52,6 +54,21 @@ std::string rank_text_fitted(const char* name, const char* short_label, int x, i
 // class name, or its short label (rank_class_label).
 std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, int font,
                                    const std::function<std::string(const char* rank)>& make);
+
+// One form for a column of ranks: the texts `make` builds for each of
+// `slots` (valid slots) from his rank name where every one of them, drawn
+// from x, ends at least kRankColumnGap short of `right`; else the texts built
+// from each one's short rank label (banduke_label), so that a column never
+// mixes the two forms. Widths in font handle `font` (-1: the present font size).
+inline constexpr int kRankColumnGap = 6;  // a space of the small font
+std::vector<std::string> rank_column_fitted(const std::vector<std::int32_t>& slots, int x, int right, int font,
+                                            const std::function<std::string(std::int32_t slot, const char* rank)>& make);
+// The same for a column of rank classes without wrestlers (a record file's
+// rows): `make` builds row i's text, from the class name or its short label
+// (rank_class_label).
+std::vector<std::string> rank_class_column_fitted(const std::vector<std::int32_t>& rank_classes, int x, int right,
+                                                  int font,
+                                                  const std::function<std::string(std::size_t row, const char* rank)>& make);
 
 // The standard message: clears the screen, draws text entries `first` and
 // `second` in white at (250,208) and (250,240), presents them and waits for a

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <cstring>
 #include <algorithm>
@@ -105,6 +106,15 @@ void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
     }
   }
   text_field_set(label, town, kHometownLabelBytes);
+}
+
+std::string hometown_group_of_label(const char* label) {
+  for (std::size_t i = 0; i < kHometownLabels.size(); ++i) {
+    if (std::strcmp(kHometownLabels[i], label) != 0) continue;
+    const std::string_view prefix = kHometownLabelPrefixes[i];
+    return std::string(prefix.substr(0, prefix.size() - 1));  // without its space
+  }
+  return "";
 }
 
 void hometown_labels_rebuild() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/rikisi.h"
 
@@ -37,6 +38,9 @@ void aite_lists_rebuild();
 // kHometownLabelPrefixes), else the first 6 bytes of the row cut on a
 // character boundary ("香川県"); empty for a row out of range.
 void hometown_label_set(std::array<char, 7>& label, std::int32_t row);
+// The full English name of the group an authored hometown label stands for
+// ("Saitama" for "Saita."); "" for any other label (a Japanese one).
+std::string hometown_group_of_label(const char* label);
 // hometown_label of every slot, by hometown_label_set.
 void hometown_labels_rebuild();
 // The 37 current abilities of slot `rikisi` into his nouryoku_prev row (CSV

@@ -398,6 +398,34 @@ TEST_F(KirokuTab, SavedValuesHeldInRange) {
 
 // Every category drawn in both languages with long names: every text fits
 // and every format takes its arguments.
+// The champions list in English with the real rank names: one rank form for
+// the whole name column, short labels once one row's rank name would run
+// into the record column, the names where every row's fits.
+TEST_F(KirokuTab, EnglishChampionsColumnTakesOneRankForm) {
+  ASSERT_TRUE(real_texts_load(1));
+  ASSERT_TRUE(folder.copy_supplied("data"));
+  ASSERT_EQ(banduke_name_load(), 0);
+  struct Case {
+    std::vector<std::int8_t> ranks;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {{1, 2, 0, 4}, {"O Wakatakaxx", "S Wakatakaxx", "Y Wakatakaxx", "M Wakatakaxx"}},
+      {{1, 1, 1}, {"Ozeki Wakatakaxx", "Ozeki Wakatakaxx", "Ozeki Wakatakaxx"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RekidaiPrizeEntry> rows;
+    for (const std::int8_t r : c.ranks) rows.push_back(prize(3, 5, 14, "Wakatakaxx", r));
+    write_prizes("rekidai_yuushourikisi.dat", rows);
+    yuushou_total = static_cast<std::int32_t>(rows.size());
+    show(0);
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+      EXPECT_EQ(text_at(350, 56 + 16 * static_cast<int>(i)), c.shown[i]) << i;
+    }
+    frame_keep("KirokuTab.champions." + std::to_string(c.ranks.size()) + ".eng");
+  }
+}
+
 TEST_F(KirokuTab, BothLanguagesFitOnEveryCategory) {
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));

@@ -259,6 +259,20 @@ TEST_F(WithdrawalHistory, FifteenRowsAPageInBothFormsTurnedByTheArrows) {
   EXPECT_EQ(kyuujou_page, 1);
 }
 
+// The tab row the history draws answers as on every tab screen: each tab
+// leaves for its screen (the own-stable tab back to the wrestler's page).
+TEST_F(WithdrawalHistory, EachTabItDrawsLeavesForItsScreen) {
+  history_write(5, 3);
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    SCOPED_TRACE(tab);
+    screen_id = ScreenId::own_heya_tab;
+    click(48 + 90 * tab, 12);  // the middle of the tab
+    kyuujou_history_show(5);
+    EXPECT_EQ(game_state, kGameStateRunning);
+    EXPECT_EQ(screen_id, ui_tab_screen_id(tab));
+  }
+}
+
 TEST_F(WithdrawalHistory, ThePageIsKeptForTheNextWrestlerAndStaysWithinItsHundredPages) {
   history_write(5, 20);
   history_write(6, 40);

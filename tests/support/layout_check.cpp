@@ -80,11 +80,6 @@ struct Allowance {
 };
 const Allowance kAllowances[] = {
     {Fault::overlap,
-     {4869, 4869},
-     {4872, 4872},
-     {403, 24, 637, 366},
-     "the day's hub draws the no-bout mark of each line-up row and, for a bout, the vs mark over it"},
-    {Fault::overlap,
      {6429, 6435},
      {6441, 6445},
      {3, 3, 637, 21},
@@ -96,11 +91,6 @@ const Allowance kAllowances[] = {
      {187, 194, 638, 259},
      "the system tab's menu rows 6 to 8, not drawn in English, still answer a click: it returns to the dispatcher "
      "without calling anything"},
-    {Fault::overlap,
-     {4877, 4877},
-     {4878, 4878},
-     {415, 24, 637, 366},
-     "the day's bout list draws the no-bout mark of each row and, for a bout, the vs mark over it"},
     {Fault::overlap,
      {654, 654},
      {kAnyText, kAnyText},

@@ -1,8 +1,10 @@
 #include "support/screen_fixture.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <tuple>
@@ -45,7 +47,7 @@ bool texts_synthetic() {
 bool echo_formats(const std::string& module) {
   std::ifstream in(std::string(SORELUND_SOURCE_DIR) + "/assets/text/eng/" + module + ".tsv");
   if (!in) return false;
-  const std::regex conversion("%[-+ 0#]*[0-9]*[diusc]");
+  const std::regex conversion("%[-+ 0#]*[0-9]*(\\.[0-9]+)?[diusc]");
   std::string line;
   while (std::getline(in, line)) {
     const std::size_t tab = line.find('\t');
@@ -150,6 +152,17 @@ void check_format_mismatches() {
   t::clear_format_mismatches();
 }
 
+void text_sizes_check(const std::vector<int>& sizes) {
+  auto reported = std::make_shared<std::set<std::tuple<std::string, int, int>>>();
+  t::add_present_hook([sizes, reported](const std::uint32_t*) {
+    for (const DrawnText& d : t::drawn_text()) {
+      if (std::find(sizes.begin(), sizes.end(), d.size) != sizes.end()) continue;
+      if (!reported->emplace(d.text, d.x, d.y).second) continue;
+      ADD_FAILURE() << "text drawn at size " << d.size << ": \"" << plat::utf8_from_cp932(d.text) << "\" at (" << d.x
+                    << ", " << d.y << "), " << d.width << " pixels long";
+    }
+  });
+}
 
 // ---- the fixture ------------------------------------------------------------------------
 bool frame_keep(const std::string& name) {

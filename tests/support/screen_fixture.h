@@ -84,6 +84,12 @@ void check_drawn_text();
 // and its arguments, and clears the record.
 void check_format_mismatches();
 
+// From now on (until the kit is reset), fails the running test once for
+// each text a presented picture draws at a size outside `sizes`: a line
+// made smaller to fit its place (fitted_string) where the screen's sizes
+// should hold it.
+void text_sizes_check(const std::vector<int>& sizes);
+
 // ---- the layout check ------------------------------------------------------------
 // On in every ScreenTest from its set-up (in the test programs that build
 // with SORELUND_LAYOUT_CHECK=0, only where a test puts it on), and wherever a

@@ -99,6 +99,23 @@ std::vector<std::string> build_errors(std::vector<tool::Place> places, int row, 
   return errors;
 }
 
+// An English hometown is its group and place, but a ward whose English name
+// begins with its group's (a city named as its prefecture) names the group
+// once: "Kyoto Fushimi", not "Kyoto Kyoto Fushimi".
+TEST(Hometowns, EnglishRowNamesItsGroupOnce) {
+  const struct {
+    tool::Place place;
+    const char* want;
+  } cases[] = {
+      {{"京都府", "Kyoto", "京都市伏見区", "Kyoto Fushimi", "p:1"}, "Kyoto Fushimi"},
+      {{"埼玉県", "Saitama", "さいたま市浦和区", "Saitama Urawa", "p:2"}, "Saitama Urawa"},
+      {{"京都府", "Kyoto", "京都市", "Kyoto", "p:3"}, "Kyoto Kyoto"},
+      {{"京都府", "Kyoto", "宇治市", "Uji", "p:4"}, "Kyoto Uji"},
+      {{"北海道", "Hokkaido", "札幌市北区", "Sapporo Kita", "p:5"}, "Hokkaido Sapporo Kita"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tool::hometown_eng(c.place), c.want);
+}
+
 // A four-row list with one fault each.
 TEST(Hometowns, PlaceListIsRefused) {
   const std::vector<tool::Place> good = {{"北海道", "Hokkaido", "札幌市", "Sapporo", "p:1"},

@@ -100,8 +100,8 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
   ASSERT_FALSE(texts_synthetic());
   for (int n = 101; n <= 125; ++n) set_entry(n, entry_name(n));
-  set_entry(4869, entry_name(4869));
-  set_entry(4872, entry_name(4872));
+  set_entry(5644, entry_name(5644));
+  set_entry(5648, entry_name(5648));
   set_entry(126, "E126 %d");
   set_entry(127, "vs");
   set_entry(128, "vs");
@@ -136,7 +136,7 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
       {"drawn again over a blanked box",
        [&] { text(200, 100, 108); blank(200, 100, 200 + w, 116); text(205, 100, 109); }, {}},
       {"the same text twice", [&] { text(200, 100, 110); text(200, 100, 110); }, {}},
-      {"a stack the day's hub draws on purpose", [&] { text(403, 100, 4869); text(403, 100, 4872); }, {}},
+      {"a note the bout screen draws over a line on purpose", [&] { text(187, 120, 5644); text(187, 120, 5648); }, {}},
       {"both hidden before the present",
        [&] { text(200, 100, 111); text(205, 100, 112); blank(190, 90, 300, 130); }, {}},
       {"over what a box left visible",

@@ -92,7 +92,11 @@ std::string hometown_jpn(const Place& p) {
   return is_prefecture(p) ? p.group_jpn + p.name_jpn : p.group_jpn + " " + p.name_jpn;
 }
 
-std::string hometown_eng(const Place& p) { return p.group_eng + " " + p.name_eng; }
+std::string hometown_eng(const Place& p) {
+  // A ward of a city named as its prefecture ("Kyoto Fushimi") names the group already.
+  const std::string group = p.group_eng + " ";
+  return p.name_eng.compare(0, group.size(), group) == 0 ? p.name_eng : group + p.name_eng;
+}
 
 bool mid_fragment(const Place& p, std::string& out, std::string& error) {
   std::string_view name = p.name_jpn;

@@ -31,7 +31,9 @@ std::vector<Place> places_parse(std::string_view content, const std::string& nam
 bool is_prefecture(const Place& p);
 // Hometown texts (UTF-8): a prefecture row reads as an address ("北海道札幌市"),
 // a foreign row as region and place ("モンゴル ウランバートル"); in English
-// always region and place joined by a space.
+// region and place joined by a space, the region once where the place's
+// name begins with it (a ward of a city named as its prefecture: "Kyoto
+// Fushimi").
 std::string hometown_jpn(const Place& p);
 std::string hometown_eng(const Place& p);
 

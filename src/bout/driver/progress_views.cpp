@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bout/driver/practice.h"
 #include "bout/driver/prev_banduke.h"
@@ -57,6 +58,12 @@ bool prize_winner(std::int32_t slot) {
 template <class... A>
 void put(int x, int y, int right, unsigned colour, int entry, const A&... args) {
   fitted_string(x, y, right, format_checked(ui(entry), {FormatArg(args)...}), colour);
+}
+
+// A column's lines, line i of `texts` at (x, ys[i]), each made smaller only
+// when it would still run past `right`.
+void column_put(int x, const std::vector<int>& ys, int right, const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < texts.size() && i < ys.size(); ++i) fitted_string(x, ys[i], right, texts[i], colour_text());
 }
 
 // ---- the winner lines -------------------------------------------------------------------
@@ -119,6 +126,7 @@ constexpr std::array<ThenOwnLine, 3> kThenOwnLines{{
     {127, 7, true},
 }};
 
+constexpr int kOwnThenX = 20, kOwnThenRight = 387;
 void then_own_draw(const ReviewEntries& e, std::int32_t s) {
   const PrevBandukeCopy& p = prev_banduke_copy;
   marks_draw(435, s, e.own_marks);
@@ -132,30 +140,52 @@ void then_own_draw(const ReviewEntries& e, std::int32_t s) {
   const ThenOwnLine& line = kThenOwnLines[k];
   const bool full = w + l >= line.bouts;
   const int entry = e.own_lines[k] + (full ? 1 : 0);
-  const char* rank = rank_class_name(c);
   const char* name = p.prev_sikona[at(s)].data();
   const char* stable = p.prev_heya_name[at(s)].data();
-  const int years = p.prev_age[at(s)], n = p.prev_suuji[at(s)];
-  const unsigned grey = colour_text();
-  if (line.numbered && full) put(20, 435, 387, grey, entry, rank, n, name, years, stable, w, l);
-  if (line.numbered && !full) put(20, 435, 387, grey, entry, rank, n, name, years, stable, w, l, line.bouts - w - l);
-  if (!line.numbered && full) put(20, 435, 387, grey, entry, rank, name, years, stable, w, l);
-  if (!line.numbered && !full) put(20, 435, 387, grey, entry, rank, name, years, stable, w, l, line.bouts - w - l);
+  const int years = p.prev_age[at(s)], n = p.prev_suuji[at(s)], absent = line.bouts - w - l;
+  const std::string text = rank_class_text_fitted(c, kOwnThenX, kOwnThenRight, -1, [&](const char* rank) {
+    const char* f = ui(entry);
+    if (line.numbered && full) return format_checked(f, {FormatArg(rank), FormatArg(n), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l)});
+    if (line.numbered) return format_checked(f, {FormatArg(rank), FormatArg(n), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l), FormatArg(absent)});
+    if (full) return format_checked(f, {FormatArg(rank), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l)});
+    return format_checked(f, {FormatArg(rank), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l), FormatArg(absent)});
+  });
+  fitted_string(kOwnThenX, 435, kOwnThenRight, text, colour_text());
 }
 
-void then_top_draw(const ReviewEntries& e, std::int32_t s, int place) {
+// The previous tournament's top ten, place p at y = 25 p + 160: marks, the
+// line (one rank form for the column, left of the record box at x 235) and
+// the record.
+void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_place) {
   const PrevBandukeCopy& p = prev_banduke_copy;
-  const int y = 25 * place + 160;
-  marks_draw(y, s, e.top_marks);
+  std::vector<std::int32_t> shown, classes;
+  std::vector<int> ys;
+  for (std::size_t place = 0; place < by_place.size(); ++place) {
+    const std::int32_t s = by_place[place];
+    if (s < 0) continue;
+    shown.push_back(s);
+    classes.push_back(p.prev_nameid[at(s)]);
+    ys.push_back(25 * static_cast<int>(place) + 160);
+  }
+  const std::vector<std::string> texts =
+      rank_class_column_fitted(classes, 20, 235, -1, [&](std::size_t i, const char* rank) {
+        const std::int32_t s = shown[i];
+        return format_checked(ui(e.then_row), {FormatArg(rank), FormatArg(p.prev_sikona[at(s)].data()),
+                                               FormatArg(p.prev_age[at(s)]), FormatArg(p.prev_heya_name[at(s)].data())});
+      });
   const unsigned grey = colour_text();
-  put(20, y, 234, grey, e.then_row, rank_class_name(p.prev_nameid[at(s)]), p.prev_sikona[at(s)].data(), p.prev_age[at(s)],
-      p.prev_heya_name[at(s)].data());
-  DrawBox(235, y, 387, y + 20, colour_black(), kFilled);
-  const int w = p.prev_win[at(s)], l = p.prev_lost[at(s)];
-  if (w + l >= kFullBouts)
-    put(240, y, 387, grey, e.then_record_full, w, l);
-  else
-    put(240, y, 387, grey, e.then_record_absent, w, l, kFullBouts - w - l);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const std::int32_t s = shown[i];
+    const int y = ys[i];
+    marks_draw(y, s, e.top_marks);
+    fitted_string(20, y, 234, texts[i], grey);
+    DrawBox(235, y, 387, y + 20, colour_black(), kFilled);
+    const int w = p.prev_win[at(s)], l = p.prev_lost[at(s)];
+    if (w + l >= kFullBouts)
+      put(240, y, 387, grey, e.then_record_full, w, l);
+    else
+      put(240, y, 387, grey, e.then_record_absent, w, l, kFullBouts - w - l);
+  }
 }
 
 // +1 when the wrestler stands higher now than at his last recorded
@@ -181,18 +211,31 @@ void now_draw(const ReviewEntries& e) {
   DrawString(430, 414, ui(e.now_own_header), grey);
   const std::int32_t own = heya_member_count[at(own_heya)] > 0 ? heya_members[at(own_heya)][0] : -1;
   if (rikisi_slot_valid(own)) {
-    const char* rank = rank_class_name(rec(own).banduke_nameid);
-    if (numbered(own))
-      put(420, 435, kRight, grey, e.now_own_numbered, rank, suuji(own), ring_name(own), age(own), stable_name(own));
-    else
-      put(420, 435, kRight, grey, e.now_own_plain, rank, ring_name(own), age(own), stable_name(own));
+    const std::string text = rank_text_fitted(own, 420, kRight, -1, [&](const char* rank) {
+      return numbered(own) ? format_checked(ui(e.now_own_numbered), {FormatArg(rank), FormatArg(suuji(own)),
+                                                                    FormatArg(ring_name(own)), FormatArg(age(own)),
+                                                                    FormatArg(stable_name(own))})
+                           : format_checked(ui(e.now_own_plain), {FormatArg(rank), FormatArg(ring_name(own)),
+                                                                  FormatArg(age(own)), FormatArg(stable_name(own))});
+    });
+    fitted_string(420, 435, kRight, text, grey);
     movement_draw(388, 435, own, e.now_own_risen, e.now_own_fallen);
   }
+  std::vector<std::int32_t> top;
+  std::vector<int> ys;
   for (int m = 0; m < 10; ++m) {
     const std::int32_t s = banduke_order[at(m)];
     if (!rikisi_slot_valid(s)) continue;
-    const int y = 25 * m + 160;
-    put(420, y, kRight, grey, e.now_row, rank_class_name(rec(s).banduke_nameid), ring_name(s), age(s), stable_name(s));
+    top.push_back(s);
+    ys.push_back(25 * m + 160);
+  }
+  column_put(420, ys, kRight, rank_column_fitted(top, 420, kRight, -1, [&](std::int32_t s, const char* rank) {
+               return format_checked(ui(e.now_row),
+                                     {FormatArg(rank), FormatArg(ring_name(s)), FormatArg(age(s)), FormatArg(stable_name(s))});
+             }));
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    const std::int32_t s = top[i];
+    const int y = ys[i];
     movement_draw(388, y, s, e.now_risen, e.now_fallen);
     if (rec(s).kadoban != 0) DrawString(404, y, ui(e.kadoban), grey);
     if (in_list(shoushin_list, shoushin_count, s)) DrawString(404, y, ui(e.promoted), colour_warning());
@@ -296,29 +339,44 @@ void progress_standings_draw(const StandingsEntries& e) {
     winner_line(0, 440, e.champion, yuushou_rikisi[0], rec(yuushou_rikisi[0]).yuushoukaisuu);
   DrawString(0, 5, ui(e.own_header), grey);
   const auto& members = heya_members[at(own_heya)];
+  std::vector<std::int32_t> shown;
+  std::vector<int> ys;
   for (std::int32_t i = 0; i < heya_listed_count(own_heya); ++i) {
     const std::int32_t s = members[at(i)];
     if (!rikisi_slot_valid(s)) continue;
-    const int y = 20 * i + 30;
-    const char* rank = rank_class_name(rec(s).banduke_nameid);
-    if (numbered(s))
-      put(0, y, 199, grey, e.own_numbered, rank, suuji(s), ring_name(s), age(s));
-    else
-      put(0, y, 199, grey, e.own_plain, rank, ring_name(s), age(s));
-    put(200, y, 299, grey, kyuujou_flag[at(s)] == 1 ? e.own_withdrawn : e.own_record, now_win_count[at(s)],
+    shown.push_back(s);
+    ys.push_back(20 * i + 30);
+  }
+  column_put(0, ys, 199, rank_column_fitted(shown, 0, 200, -1, [&](std::int32_t s, const char* rank) {
+               return numbered(s) ? format_checked(ui(e.own_numbered), {FormatArg(rank), FormatArg(suuji(s)),
+                                                                       FormatArg(ring_name(s)), FormatArg(age(s))})
+                                  : format_checked(ui(e.own_plain), {FormatArg(rank), FormatArg(ring_name(s)), FormatArg(age(s))});
+             }));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const std::int32_t s = shown[i];
+    put(200, ys[i], 299, grey, kyuujou_flag[at(s)] == 1 ? e.own_withdrawn : e.own_record, now_win_count[at(s)],
         now_lost_count[at(s)]);
   }
   DrawBox(300, 0, 639, 426, colour_black(), kFilled);
   DrawString(300, 5, ui(e.top_header), grey);
+  std::vector<std::int32_t> top;
+  std::vector<int> top_ys;
   for (int m = 0; m < 20; ++m) {
     const std::int32_t s = banduke_order[at(m)];
     if (!rikisi_slot_valid(s)) continue;
-    const int y = 20 * m + 30;
-    const char* rank = rank_class_name(rec(s).banduke_nameid);
-    if (numbered(s))
-      put(300, y, 539, grey, e.top_numbered, rank, suuji(s), ring_name(s), age(s), stable_name(s));
-    else
-      put(300, y, 539, grey, e.top_plain, rank, ring_name(s), age(s), stable_name(s));
+    top.push_back(s);
+    top_ys.push_back(20 * m + 30);
+  }
+  column_put(300, top_ys, 539, rank_column_fitted(top, 300, 540, -1, [&](std::int32_t s, const char* rank) {
+               return numbered(s) ? format_checked(ui(e.top_numbered), {FormatArg(rank), FormatArg(suuji(s)),
+                                                                       FormatArg(ring_name(s)), FormatArg(age(s)),
+                                                                       FormatArg(stable_name(s))})
+                                  : format_checked(ui(e.top_plain), {FormatArg(rank), FormatArg(ring_name(s)),
+                                                                     FormatArg(age(s)), FormatArg(stable_name(s))});
+             }));
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    const std::int32_t s = top[i];
+    const int y = top_ys[i];
     DrawBox(540, y, 639, y + 19, colour_black(), kFilled);
     put(540, y, kRight, grey, kyuujou_flag[at(s)] == 1 ? e.top_withdrawn : e.top_record, now_win_count[at(s)],
         now_lost_count[at(s)]);
@@ -340,11 +398,13 @@ void progress_review_draw(const ReviewEntries& e, const YearLeader& leader) {
   DrawString(30, 135, ui(e.then_top_header), grey);
   DrawString(30, 414, ui(e.then_own_header), grey);
   if (prev_banduke_loaded) {
+    std::vector<std::int32_t> by_place(10, -1);
     for (std::int32_t s = 0; s < kRikisiCount; ++s) {
       if (s == progress_own_rikisi) then_own_draw(e, s);
       const std::int32_t place = prev_banduke_copy.prev_jun[at(s)];
-      if (place >= 0 && place < 10) then_top_draw(e, s, place);
+      if (place >= 0 && place < 10) by_place[at(place)] = s;
     }
+    then_top_draw(e, by_place);
   }
   now_draw(e);
   progress_results_draw(e.results);

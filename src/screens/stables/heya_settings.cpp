@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "model/sakusen.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/stables/links.h"
 #include "ui/frame.h"
@@ -179,17 +181,21 @@ void heya_settei_draw(std::int32_t heya) {
   DrawFormatString(260, 6, colour_text(), ui(653), name);
   SetFontSize(16);
   DrawString(476, 30, ui(654), colour_text());
-  int n = 0;
+  std::vector<std::int32_t> shown;
   for (const std::int32_t w : heya_members[i]) {
-    if (!rikisi_slot_valid(w) || 2 * n + 1 >= static_cast<int>(button_table_b.left.size())) continue;
-    const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(w)];
-    const auto a = static_cast<std::size_t>(2 * n), b = a + 1;
+    if (rikisi_slot_valid(w) && 2 * shown.size() + 1 < button_table_b.left.size()) shown.push_back(w);
+  }
+  rank_column_draw(shown, 0, -1, colour_text(), [](std::int32_t w, const char* rank) {
+    const std::int32_t number = rikisi_table[static_cast<std::size_t>(w)].banduke_suuji;
+    return number >= 2 ? format_checked(ui(4334), {FormatArg(rank), FormatArg(number)})
+                       : format_checked(ui(number == 1 ? 655 : 4337), {FormatArg(rank)});
+  });
+  for (std::size_t n = 0; n < shown.size(); ++n) {
+    const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(shown[n])];
     const std::int32_t number = r.banduke_suuji;
-    rank_in_column(button_table_b.left[a], button_table_b.top[a], button_table_b.left[b], -1, colour_text(), w,
-                   number >= 2 ? 4334 : number == 1 ? 655 : 4337, number >= 2);
     const int sikona_entry = number >= 2 ? 4335 : number == 1 ? 4336 : 4338;
-    DrawFormatString(button_table_b.left[b], button_table_b.top[b], colour_text(), ui(sikona_entry), ring_name_of(r).data());
-    ++n;
+    DrawFormatString(button_table_b.left[2 * n + 1], button_table_b.top[2 * n + 1], colour_text(), ui(sikona_entry),
+                     ring_name_of(r).data());
   }
   DrawFormatString(187, 56, colour_text(), ui(4339), h.points);
   DrawFormatString(337, 72, colour_text(), ui(656), h.yokoduna_count);

@@ -10,6 +10,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "people/elder_rows.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/factions.h"
 #include "screens/stables/editor/forms.h"
@@ -29,6 +30,7 @@ constexpr int kPanelLines = 10;     // other elders a panel page
 constexpr int kPanelPageLast = 39;
 constexpr int kMasterY = 155;
 constexpr int kSettingsCaptionRow = 13;  // caption_table row of the settings button
+constexpr int kNameInset = 12;           // the right column's ring names start left of their rectangles
 
 // Text entries of the panel and the tab.
 struct Texts {
@@ -141,15 +143,17 @@ void other_line_draw(const TosiyoriRecord& t, int y) {
 }
 
 void wrestlers_draw() {
+  const auto numbered = [](std::int32_t w) { return rikisi_table[static_cast<std::size_t>(w)].banduke_suuji >= 1; };
+  rank_column_draw(panel.wrestlers, kNameInset, font_small, colour_text(), [&](std::int32_t w, const char* rank) {
+    return numbered(w) ? format_checked(ui(kText.rank_number),
+                                        {FormatArg(rank), FormatArg(rikisi_table[static_cast<std::size_t>(w)].banduke_suuji)})
+                       : format_checked(ui(kText.rank), {FormatArg(rank)});
+  });
   for (std::size_t n = 0; n < panel.wrestlers.size() && 2 * n + 1 < button_table_b.left.size(); ++n) {
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(panel.wrestlers[n])];
-    const std::size_t a = 2 * n, b = 2 * n + 1;
-    const bool numbered = r.banduke_suuji >= 1;
-    const int name_x = button_table_b.left[b] - 12;
-    rank_in_column(button_table_b.left[a], button_table_b.top[a], name_x, font_small, colour_text(),
-                   panel.wrestlers[n], numbered ? kText.rank_number : kText.rank, numbered);
-    small_format(name_x, button_table_b.top[b], colour_choice(),
-                 numbered ? kText.sikona_number : kText.sikona, ring_name_of(r).data(), r.age);
+    const std::size_t b = 2 * n + 1;
+    small_format(button_table_b.left[b] - kNameInset, button_table_b.top[b], colour_choice(),
+                 numbered(panel.wrestlers[n]) ? kText.sikona_number : kText.sikona, ring_name_of(r).data(), r.age);
   }
 }
 

@@ -99,17 +99,17 @@ bool line_page_clicked(std::int32_t& page, std::int32_t last) {
   return false;
 }
 
-void rank_in_column(int x, int y, int right, int font, unsigned colour, std::int32_t slot, int entry, bool numbered) {
-  if (!rikisi_slot_valid(slot)) return;
-  const std::int32_t number = rikisi_table[static_cast<std::size_t>(slot)].banduke_suuji;
-  const std::string text = rank_text_fitted(slot, x, right, font, [&](const char* rank) {
-    return numbered ? format_checked(ui(entry), {FormatArg(rank), FormatArg(number)})
-                    : format_checked(ui(entry), {FormatArg(rank)});
-  });
-  if (font < 0) {
-    DrawString(x, y, text.c_str(), colour);
-  } else {
-    DrawStringToHandle(x, y, text.c_str(), colour, font);
+void rank_column_draw(const std::vector<std::int32_t>& slots, int inset, int font, unsigned colour,
+                      const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
+  const std::vector<std::string> texts =
+      rank_column_fitted(slots, button_table_b.left[0], button_table_b.left[1] - inset, font, make);
+  for (std::size_t n = 0; n < texts.size() && 2 * n + 1 < button_table_b.left.size(); ++n) {
+    const int x = button_table_b.left[2 * n], y = button_table_b.top[2 * n];
+    if (font < 0) {
+      DrawString(x, y, texts[n].c_str(), colour);
+    } else {
+      DrawStringToHandle(x, y, texts[n].c_str(), colour, font);
+    }
   }
 }
 

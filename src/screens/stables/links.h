@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "model/heya.h"
 #include "model/ui_text.h"
@@ -53,12 +56,13 @@ int cate_mark_entry(int first, std::int8_t cate);
 // clicked (the picture is drawn again).
 bool line_page_clicked(std::int32_t& page, std::int32_t last);
 
-// A wrestler's rank in a column that ends at `right` (where his ring name
-// begins): format entry `entry` with his rank name and, when `numbered`,
-// his rank number, at (x, y) in `colour`, in font handle `font` (-1: the
-// present font size). A rank name too long for the column gives way to his
-// short rank label (banduke_label).
-void rank_in_column(int x, int y, int right, int font, unsigned colour, std::int32_t slot, int entry, bool numbered);
+// The ranks of a stable's right column: wrestler n of `slots` (valid slots)
+// at the top-left corner of button_table_b rectangle 2n in `colour`, in font
+// handle `font` (-1: the present font size), the text `make` builds from his
+// rank; the column ends `inset` pixels left of rectangle 1, where the ring
+// names begin, and takes one form for every row (rank_column_fitted).
+void rank_column_draw(const std::vector<std::int32_t>& slots, int inset, int font, unsigned colour,
+                      const std::function<std::string(std::int32_t slot, const char* rank)>& make);
 
 // Text in the 12-pixel font: an entry, or a format entry with its arguments.
 void small_text(int x, int y, unsigned colour, int entry);

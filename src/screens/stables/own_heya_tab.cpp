@@ -169,6 +169,7 @@ Step elder_list() {
 Step withdrawal_history() {
   kyuujou_history_show(selected_rikisi);
   if (window_gone_check()) return Step::gone;
+  if (screen_id != ScreenId::own_heya_tab) return left();  // a tab of the history's frame
   return shown(kPauseMs);
 }
 Step membership_history() {

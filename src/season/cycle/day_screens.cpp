@@ -325,9 +325,13 @@ void head_to_head_counts(const DayRow& r, int first_entry, int second_entry, uns
   day_head_to_head_draw(r.y, r.first, r.second, {first_entry, x1, second_entry, x2}, colour);
 }
 
+// A row's middle mark: the no-bout mark for an absent opponent, else the vs
+// mark alone (drawn over the no-bout mark, that would show through it).
 void hub_line_up_row(const DayRow& r) {
-  DrawString(403, r.y, ui(kHubVs), colour_text());
-  if (!present(r.second)) return;
+  if (!present(r.second)) {
+    DrawString(403, r.y, ui(kHubVs), colour_text());
+    return;
+  }
   DrawString(403, r.y, ui(kHubVsLit), colour_choice());
   head_to_head_counts(r, kHubMemberWins, kHubOpponentWins, colour_text(), 379, 427);
 }
@@ -338,8 +342,10 @@ void hub_list_row(const DayRow& r) {
     head_to_head_counts(r, kListRematchFirstWins, kListRematchSecondWins, colour_warning(), 391, 439);
     return;
   }
-  DrawString(415, r.y, ui(kListNoPair), colour_text());
-  if (!present(r.second)) return;
+  if (!present(r.second)) {
+    DrawString(415, r.y, ui(kListNoPair), colour_text());
+    return;
+  }
   DrawString(415, r.y, ui(kListVs), colour_choice());
   head_to_head_counts(r, kListFirstWins, kListSecondWins, colour_text(), 391, 439);
 }

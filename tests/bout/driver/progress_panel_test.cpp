@@ -378,7 +378,10 @@ TEST_F(ProgressPanel, BothLanguagesFitOnEveryView) {
 
 // The same on the world with the longest data of each language.
 TEST_F(ProgressPanel, EveryViewAsAPlayerSeesIt) {
-  sweep([&](std::uint8_t lang) { every_view(lang, longest_name(lang, 0)); });
+  sweep([&](std::uint8_t lang) {
+    text_sizes_check({16});
+    every_view(lang, longest_name(lang, 0));
+  });
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include "model/settings.h"
 #include "platform/cp932.h"
 #include "people/elder_rows.h"
+#include "people/stable_counts.h"
+#include "screens/stables/heya_list.h"
 #include "screens/stables/heya_tab.h"
 #include "screens/stables/links.h"
 #include "stables_fixture.h"
+#include "ui/present.h"
 
 namespace stables_test {
 namespace {
@@ -284,6 +287,91 @@ TEST_F(HeyaTab, BothLanguagesFit) {
         check_format_mismatches();
       }
     }
+  }
+}
+
+// The right column in English with the real rank names: one form for the
+// whole column, short labels as soon as one rank would not end a space short
+// of the ring names, long names where every one does; and the master line's
+// marks apart from each other.
+TEST_F(HeyaTab, EnglishRankColumnTakesOneForm) {
+  ASSERT_TRUE(real_texts_load(1));
+  ASSERT_TRUE(folder.copy_supplied("data"));
+  ASSERT_EQ(banduke_name_load(), 0);
+  tosiyori_table[10].riji_flag = 1;  // the master a director
+  struct Rank {
+    int nameid, number;
+    const char* shown;
+  };
+  using Column = std::vector<Rank>;
+  const Column mixed{{0, 1, "Y 1"}, {6, 13, "Ms 13"}, {7, 8, "Sd 8"}, {8, 103, "Jd 103"}, {9, 30, "Jk 30"},
+                     {5, 14, "J 14"}, {4, 1, "M 1"}, {3, 0, "K"}};
+  const Column fitting{{5, 14, "Juryo 14"}, {7, 8, "Sandanme 8"}, {8, 9, "Jonidan 9"}, {0, 0, "Yokozuna"}};
+  for (const Column* c : {&mixed, &fitting}) {
+    const Column& column = *c;
+    SCOPED_TRACE(column[0].shown);
+    std::size_t k = 0;
+    for (const std::int32_t w : heya_members[3]) {
+      if (!rikisi_slot_valid(w)) continue;
+      RikisiRecord& r = rikisi_table[static_cast<std::size_t>(w)];
+      const Rank& rank = column[k % column.size()];
+      r.banduke_nameid = static_cast<std::int8_t>(rank.nameid);
+      r.banduke_suuji = rank.number;
+      banduke_label[static_cast<std::size_t>(w)] = rank_class_label(rank.nameid);
+      text_field_set(sikona_table[static_cast<std::size_t>(r.sikona_no)], "Nagatensho");
+      ++k;
+    }
+    plat::test::clear_drawn_text();
+    leave_by_tab();
+    run();
+    for (std::size_t n = 0; n < column.size(); ++n) {
+      const DrawnText* rank = find_at(button_table_b.left[2 * n], button_table_b.top[2 * n]);
+      ASSERT_NE(rank, nullptr) << n;
+      EXPECT_EQ(rank->text, column[n].shown);
+      EXPECT_LE(rank->x + rank->width, button_table_b.left[2 * n + 1] - 12 - kRankColumnGap) << rank->text;
+    }
+    const DrawnText* master = find_at(202, 155);
+    const DrawnText* director = find_at(226, 155);
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(director, nullptr);
+    EXPECT_LE(master->x + master->width, director->x - 4) << master->text << director->text;
+    frame_keep(std::string("HeyaTab.rank_column.") + (c == &mixed ? "short" : "long") + ".eng");
+  }
+}
+
+// The counts of the English title lines read right whatever they are: the
+// stables tab's offer balance towards the player's stable, the faction
+// list's stables, elders and directors.
+TEST_F(HeyaTab, EnglishCountsReadRightForEveryCount) {
+  ASSERT_TRUE(real_texts_load(1));
+  elder(30, 5, 2, true);
+  heya_table[0].offer_flag = 1;
+  heya_table[5].offer_flag = 1;
+  struct Offers {
+    std::int32_t balance_to_own, own_balance;
+    const char* want;
+  };
+  for (const Offers& c : {Offers{0, 3, "H5 stable: no offers owed"}, Offers{1, 1, "H5 stable: offer balance 1"},
+                          Offers{-1, -1, "H5 stable: offer balance -1"}, Offers{2, 7, "H5 stable: offer balance 7"}}) {
+    heya_table[5].offer_balance[0] = c.balance_to_own;
+    heya_table[0].offer_balance[5] = c.own_balance;
+    plat::test::clear_drawn_text();
+    heya_info_panel_draw(5);
+    EXPECT_EQ(text_at(187, 24), c.want);
+  }
+  struct Faction {
+    std::int32_t stables, elders, directors;
+    const char* want;
+  };
+  for (const Faction& c : {Faction{1, 1, 1, "F2: stables 1, elders 1, directors 1"},
+                           Faction{2, 0, 0, "F2: stables 2, elders 0, directors 0"},
+                           Faction{5, 12, 3, "F2: stables 5, elders 12, directors 3"}}) {
+    itimon_heya_count[2] = c.stables;
+    itimon_tosiyori_count[2] = c.elders;
+    itimon_riji_count[2] = c.directors;
+    plat::test::clear_drawn_text();
+    heya_list_draw(0, 2);
+    EXPECT_EQ(text_at(187, 24), c.want);
   }
 }
 

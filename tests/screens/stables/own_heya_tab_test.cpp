@@ -143,6 +143,13 @@ TEST_F(OwnHeyaTab, EveryWayOutWritesThePlanWithTheClicks) {
       {"proceed tab", kOwn, [] { tap(tab_point(kTabProceed)); }, ScreenId::proceed},
       {"Enter", kOwn, [] { key(KEY_INPUT_RETURN); }, ScreenId::proceed},
       {"keypad Enter", kOwn, [] { key(KEY_INPUT_NUMPADENTER); }, ScreenId::proceed},
+      {"a tab of the withdrawal history", kOwn,
+       [this] {
+         folder.write_file("data/dat/kyuujou" + std::to_string(kOwn) + ".dat", "");
+         tap_centre(400, 460, 480, 476);
+         tap(tab_point(kTabBanduke));
+       },
+       ScreenId::banduke_tab},
   };
   rikisi_page_training = 1;
   const KeikoPlanCell cell = kKeikoPlanCells[4];

@@ -579,6 +579,8 @@ TEST_F(DayScreens, EveryViewAsAPlayerSeesIt) {
           tab(1);
           plat::test::clear_drawn_text();
           screen();
+          if (screen == &firstday && d == 11 && view != kDayViewNone)
+            frame_keep("DayScreens.hub." + std::to_string(view) + (lang == 0 ? ".jpn" : ".eng"));
           // The list's ranked names keep its size: a rank name too long for
           // the place gives way to the short label.
           for (const DrawnText& t : plat::test::drawn_text()) {

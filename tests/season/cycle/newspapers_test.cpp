@@ -530,6 +530,7 @@ TEST_F(Newspapers, PostPaperTabAndProceed) {
 // champion's lines.
 TEST_F(Newspapers, EveryPageAsAPlayerSeesIt) {
   sweep([&](std::uint8_t) {
+    text_sizes_check({12, 16, 24, 32});  // the papers' sizes: no line made smaller to fit
     ASSERT_TRUE(pictures_load());
     for (int p = 0; p < 40; ++p) at(p).kimarite_rate.fill(0);
     // Every lead line, a long technique name, both strong-run lines.

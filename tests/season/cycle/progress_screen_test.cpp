@@ -215,7 +215,7 @@ TEST_F(ProgressScreen, ReviewMarksAndTheTopTenNow) {
   EXPECT_FALSE(frame_has(f, entry_name(4926), 388, 160));
   EXPECT_FALSE(frame_has(f, entry_name(4927), 388, 160));
   // The own leading wrestler now, fallen, with his rank number class.
-  EXPECT_TRUE(frame_has(f, line(4921, "K3 R7 27 H0"), 420, 435));
+  EXPECT_TRUE(frame_has(f, line(4921, "K3 R7 27 "), 420, 435));  // his stable, the own one, not shown
   EXPECT_TRUE(frame_has(f, entry_name(4924), 388, 435));
   EXPECT_TRUE(frame_has(f, line(4932, "3 B1"), 20, 5));
   EXPECT_TRUE(frame_has(f, line(3620, "9 1 3 5 2"), 5, 462));
@@ -479,13 +479,15 @@ TEST_F(ProgressScreen, StandingsShowTheOwnStableAndTheTopTwenty) {
 // longest data, the review's and the standings' names as long as they come.
 TEST_F(ProgressScreen, EveryPageAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
+    text_sizes_check({16});  // every line at the screen's size: none made smaller to fit
     month = 5;
     const std::string name = progress_long_names(lang);
+    ASSERT_EQ(banduke_name_load(), 0);  // the language's own rank names, each as long as it is
     prev_banduke_copy.prev_jun.fill(999);
     members({3, 9, 45, 100, 200, 300, 400, 500, 600, 650, 660, 670, 680, 690, 700, 701, 702, 703, 704, 705});
     prev_banduke_loaded = true;
     for (int p = 0; p < 10; ++p) {
-      review_set(p, p % 10, 15, 14, 0);
+      review_set(p, p / 2, 15, 14, 0);  // the top ten of a list: yokozuna to maegashira
       text_field_set(prev_banduke_copy.prev_sikona[u(slot(p))], name);
       text_field_set(prev_banduke_copy.prev_heya_name[u(slot(p))], name);
     }
@@ -496,9 +498,11 @@ TEST_F(ProgressScreen, EveryPageAsAPlayerSeesIt) {
       review_set(own, own == 6 ? 9 : own, 15, 3, 2);
       heya_view_flag = 0;
       show_on(25);
+      if (own == 0) frame_keep(std::string("ProgressScreen.review.") + (lang == 0 ? "jpn" : "eng"));
     }
     heya_view_flag = 1;
     show_on(25);
+    frame_keep(std::string("ProgressScreen.standings.") + (lang == 0 ? "jpn" : "eng"));
     // The messages, with the yearly and tournament lines as well.
     std::string leader(37, '\0');
     leader[4] = 15;

@@ -148,10 +148,12 @@ bool cells_draw(std::int32_t mode) {
         if (mark != 0) banduke_mark_draw(l.x[s], l.y[s], l.size[s], fonts.record, ui(mark), colour);
         const std::int32_t wins = shown.trailer.wins[s];
         const std::int32_t losses = shown.trailer.losses[s];
-        banduke_record_line_draw(
-            l.x[s], l.y[s], l.size[s], fonts.record,
-            banduke_record_text(graded ? row.record_graded : row.record_uniform, c, suuji, wins, losses,
-                                stored_absences(c, wins, losses), b.hometown[s].data(), b.heya_name[s].data()));
+        banduke_record_line_draw(l.x[s], l.y[s], l.size[s], fonts.record, b.hometown[s].data(),
+                                 [&](const char* hometown) {
+                                   return banduke_record_text(graded ? row.record_graded : row.record_uniform, c, suuji,
+                                                              wins, losses, stored_absences(c, wins, losses), hometown,
+                                                              b.heya_name[s].data());
+                                 });
       }
       if (window_gone_check()) return false;
     }

@@ -64,10 +64,12 @@ bool cells_draw(std::int32_t mode) {
             banduke_name_text(graded ? row.name_graded : row.name_uniform, c, r.banduke_suuji, ring_name_of(r).data(), r.age),
             colour_choice());
       } else {
-        banduke_record_line_draw(l.x[s], l.y[s], l.size[s], fonts.record,
-                                 banduke_record_text(graded ? row.record_graded : row.record_uniform, c, r.banduke_suuji,
-                                                     tally.wins[s], tally.losses[s], tally.absences[s],
-                                                     hometown_label[s].data(), heya_name_of(r.heyaID).data()));
+        banduke_record_line_draw(l.x[s], l.y[s], l.size[s], fonts.record, hometown_label[s].data(),
+                                 [&](const char* hometown) {
+                                   return banduke_record_text(graded ? row.record_graded : row.record_uniform, c,
+                                                              r.banduke_suuji, tally.wins[s], tally.losses[s],
+                                                              tally.absences[s], hometown, heya_name_of(r.heyaID).data());
+                                 });
       }
       if (window_gone_check()) return false;
     }

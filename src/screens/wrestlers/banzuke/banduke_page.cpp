@@ -10,6 +10,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "world/derived_lists.h"
 
 namespace {
 
@@ -61,8 +62,18 @@ void banduke_name_line_draw(std::int32_t x, std::int32_t y, int font, const std:
   line_draw(x, y, font, text, colour);
 }
 
-void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const std::string& text) {
-  line_draw(x + kRecordIndent, y + unit, font, text, colour_text());
+void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const char* hometown_label,
+                              const std::function<std::string(const char* hometown)>& make) {
+  const std::int32_t left = x + kRecordIndent;
+  std::string text = make(hometown_label);
+  const std::string group = hometown_group_of_label(hometown_label);
+  if (!group.empty()) {
+    const std::string longer = make(group.c_str());
+    SetFontSize(font);
+    if (left + GetDrawStringWidth(longer.c_str(), -1) <= column_right(x)) text = longer;
+    SetFontSize(kBodyFont);
+  }
+  line_draw(left, y + unit, font, text, colour_text());
 }
 
 void banduke_mark_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const std::string& text,

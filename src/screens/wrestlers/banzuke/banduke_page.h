@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The text entries of one rank class's cells in one mode. For classes 4-9
@@ -27,9 +28,13 @@ std::string banduke_record_text(const BandukeRecordEntries& e, int rank_class, s
                                 std::int32_t losses, std::int32_t absences, const char* hometown, const char* heya);
 
 // A cell's name line at (x, y) and its record line at (x + 16, y + unit), in
-// their fonts; a text too wide for its column is drawn smaller.
+// their fonts; a text too wide for its column is drawn smaller. The record
+// line is the text `make` builds with the hometown as long as the column
+// holds it: an English label's group in full ("Saitama" for "Saita.") where
+// that line fits at its font, else the label.
 void banduke_name_line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text, unsigned colour);
-void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const std::string& text);
+void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const char* hometown_label,
+                              const std::function<std::string(const char* hometown)>& make);
 // A mark at (x, y + unit) in the record line's font.
 void banduke_mark_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const std::string& text,
                        unsigned colour);

@@ -19,6 +19,7 @@
 #include "schedule/archive.h"
 #include "screens/wrestlers/banzuke/banduke_archived.h"
 #include "screens/wrestlers/banzuke/banduke_current.h"
+#include "screens/wrestlers/banzuke/banduke_layout.h"
 #include "screens/wrestlers/banzuke/banduke_tab.h"
 #include "screens/wrestlers/banzuke/banzuke_fixture.h"
 #include "ui/assets.h"
@@ -318,6 +319,51 @@ TEST_F(BandukeTabTest, BothLanguagesFitOnEveryPage) {
     every_page_drawn();
     frames.clear();
   }
+}
+
+// An English hometown label shows its group in full where the record line
+// has room for it at its size ("Saitama"), and stays the label only where
+// that would not fit its column ("Saita."); the current and the archived
+// view alike.
+TEST_F(BandukeTabTest, EnglishHometownsInFullWhereTheColumnHasRoom) {
+  ASSERT_TRUE(real_texts_load(1));
+  for (int s = 0; s < kRikisiCount; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    text_field_set(sikona_table[i], "Wakatakaxx");
+    text_field_set(hometown_label[i], s % 2 == 0 ? "Saita." : "Kyoto");
+  }
+  for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], "Sadogatake");
+  archive_make(1);
+  day = 25;
+  game_mode[kGameModeBandukeView] = 1;
+  ASSERT_TRUE(banduke_layout_build());
+  int full = 0;
+  const auto records_checked = [&] {
+    for (const Frame& f : frames)
+    for (const DrawnText& d : f) {
+      if (d.text.find("Saita") == std::string::npos) continue;
+      const int right = d.x < kBandukeWestX ? kBandukeWestX - 1 : 636;
+      if (d.text.find("Saitama") != std::string::npos) {
+        ++full;
+        EXPECT_LE(d.x + d.width, right) << d.text;
+      } else {
+        EXPECT_GT(d.x + d.width + d.size / 2, right) << d.text << " at size " << d.size << " has room for Saitama";
+      }
+    }
+    frames.clear();
+  };
+  for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll) {
+    ASSERT_TRUE(banduke_current_draw());
+    if (banduke_scroll == 0) frame_keep("BandukeTab.hometowns.current.eng");
+    records_checked();
+  }
+  banduke_archive_pick = 1;
+  for (banduke_archive_scroll = 0; banduke_archive_scroll <= banduke_archive_row_count; ++banduke_archive_scroll) {
+    banduke_archived_draw();
+    if (banduke_archive_scroll == 0) frame_keep("BandukeTab.hometowns.archived.eng");
+    records_checked();
+  }
+  EXPECT_GT(full, 0);
 }
 
 // The tab as a player sees it on the world with the longest data: both views
