@@ -62,11 +62,11 @@ void banduke_name_line_draw(std::int32_t x, std::int32_t y, int font, const std:
   line_draw(x, y, font, text, colour);
 }
 
-void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const char* hometown_label,
+void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const char* label,
                               const std::function<std::string(const char* hometown)>& make) {
   const std::int32_t left = x + kRecordIndent;
-  std::string text = make(hometown_label);
-  const std::string group = hometown_group_of_label(hometown_label);
+  std::string text = make(label);
+  const std::string group = hometown_group_of_label(label);
   if (!group.empty()) {
     const std::string longer = make(group.c_str());
     SetFontSize(font);

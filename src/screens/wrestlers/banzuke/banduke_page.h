@@ -33,7 +33,7 @@ std::string banduke_record_text(const BandukeRecordEntries& e, int rank_class, s
 // holds it: an English label's group in full ("Saitama" for "Saita.") where
 // that line fits at its font, else the label.
 void banduke_name_line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text, unsigned colour);
-void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const char* hometown_label,
+void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const char* label,
                               const std::function<std::string(const char* hometown)>& make);
 // A mark at (x, y + unit) in the record line's font.
 void banduke_mark_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const std::string& text,
