@@ -1,6 +1,9 @@
 // The glossary of the interface's words: how a variant is told from a word,
-// the refused glossary lines, and every text table of both languages against
-// assets/text/glossary.tsv.
+// the refused glossary lines, the readers of the name sources and of the
+// code's drawn texts, and every text a player reads against
+// assets/text/glossary.tsv: the text tables of both languages, the name
+// sources of assets/names by their columns' languages, and the literals the
+// code draws; the English names also against Hepburn.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,10 +38,11 @@ TEST(Glossary, VariantsAreToldFromWords) {
       "abilities\tright kaeshi\t右返し\t\tR turn\tR chg\n"
       "ranks\tozeki\t大関\t\tOzeki\tOozeki\n"
       "growth\tlate growth\t晩成型\t成長:標準\tLate\tGrowth: standard\n"
-      "abilities\tright uwatenage\t右上手投げ | 右上手投\t右上手 %\tR overarm | R over\tUwate R\n",
+      "abilities\tright uwatenage\t右上手投げ | 右上手投\t右上手 %\tR overarm | R over\tUwate R\n"
+      "prizes\tfighting spirit prize\t敢闘賞\t\tFighting Spirit\t\"Fighting spirit\"\n",
       "g.tsv", errors);
   ASSERT_EQ(errors, std::vector<std::string>{});
-  ASSERT_EQ(terms.size(), 5u);
+  ASSERT_EQ(terms.size(), 6u);
 
   const struct {
     tool::GlossaryLanguage lang;
@@ -63,6 +67,9 @@ TEST(Glossary, VariantsAreToldFromWords) {
       {tool::glossary_eng, "R change", false},
       {tool::glossary_eng, "Uwate R %d", true},
       {tool::glossary_eng, "R over %d", false},
+      {tool::glossary_eng, "Fighting spirit: %d", true},  // a quoted variant: in its case only
+      {tool::glossary_eng, "Fighting Spirit: %d", false},
+      {tool::glossary_eng, "his fighting spirit", false},
   };
   for (const auto& c : cases) {
     const auto hits = tool::glossary_check(terms, c.lang, entries_of({c.text}));
@@ -92,14 +99,119 @@ TEST(Glossary, LinesAreRefused) {
   }
 }
 
+TEST(Glossary, HalfWidthKanaAreRefusedInJapanese) {
+  std::vector<std::string> errors;
+  const auto terms = tool::glossary_parse("ranks\tozeki\t大関\t\tOzeki\t\n", "g.tsv", errors);
+  const struct {
+    const char* text;
+    const char* kana;  // the run reported, "" when none
+  } cases[] = {
+      {"ﾊﾞﾗﾝｽ %d", "ﾊﾞﾗﾝｽ"}, {"引ｷﾂｹ", "ｷﾂｹ"}, {"「ｱ」", "ｱ"}, {"バランス　%d", ""}, {"ｰ", "ｰ"}, {"･", "･"}, {"ＡＢ１", ""},
+  };
+  for (const auto& c : cases) {
+    const auto hits = tool::glossary_check(terms, tool::glossary_jpn, entries_of({c.text}));
+    if (*c.kana == 0) {
+      EXPECT_EQ(hits, std::vector<std::string>{}) << c.text;
+      continue;
+    }
+    ASSERT_EQ(hits.size(), 1u) << c.text;
+    EXPECT_NE(hits[0].find(std::string("'") + c.kana + "'"), std::string::npos) << hits[0];
+  }
+  EXPECT_EQ(tool::glossary_check(terms, tool::glossary_eng, entries_of({"ﾊﾞﾗﾝｽ"})), std::vector<std::string>{});
+}
+
+TEST(Glossary, NameSourceColumnsAreReadByLanguage) {
+  const std::string src =
+      "# a comment\n[styles]\n0\t右四つ寄り\tMigiyotsu force-out\t1:2\n\n1\t左四つ寄り\tHidariyotsu force-out\n";
+  const std::vector<int> languages = {-1, tool::glossary_jpn, tool::glossary_eng, -1};
+  const auto jpn = tool::source_texts(src, "p.tsv", '\t', languages, tool::glossary_jpn);
+  const auto eng = tool::source_texts(src, "p.tsv", '\t', languages, tool::glossary_eng);
+  ASSERT_EQ(jpn.size(), 2u);
+  EXPECT_EQ(jpn[1].utf8, "左四つ寄り");
+  EXPECT_EQ(jpn[1].where, "p.tsv:5");
+  ASSERT_EQ(eng.size(), 2u);
+  EXPECT_EQ(eng[0].utf8, "Migiyotsu force-out");
+  EXPECT_EQ(tool::source_texts("番号,場面\n", "k.csv", ',', {-1, tool::glossary_jpn}, tool::glossary_jpn)[0].utf8,
+            "場面");
+}
+
+TEST(Glossary, DrawnLiteralsAreTheDrawingCallsArguments) {
+  const std::string src =
+      "// DrawString(0, 0, \"in a comment\", c);\n"
+      "DrawString(5, 5, \"Confirm\" \"(ENTER)\", colour(\"x\"));\n"
+      "const char* path = \"data\\\\files.dat\";\n"
+      "DrawFormatStringToHandle(1, 2, c, f, flag ? \"take\" : \"no\",\n"
+      "    /* the count */ n, ')');\n"
+      "DrawVString(405, 225, cp932_of(\"三十\"), black);\n"
+      "x = line_of(cp932(\"%s%d枚目\"), a);\n"
+      "MyDrawString(0, 0, \"not a kit call\");\n";
+  std::vector<std::string> eng, jpn;
+  for (const auto& e : tool::drawn_literals(src, "a.cpp", tool::glossary_eng)) eng.push_back(e.where + " " + e.utf8);
+  for (const auto& e : tool::drawn_literals(src, "a.cpp", tool::glossary_jpn)) jpn.push_back(e.where + " " + e.utf8);
+  EXPECT_EQ(eng, (std::vector<std::string>{"a.cpp:2 Confirm(ENTER)", "a.cpp:2 x", "a.cpp:4 take", "a.cpp:4 no"}));
+  EXPECT_EQ(jpn, (std::vector<std::string>{"a.cpp:6 三十", "a.cpp:7 %s%d枚目"}));
+}
+
+TEST(Glossary, NamesOutsideHepburnAreRefused) {
+  const struct {
+    const char* name;
+    const char* refused;  // the spelling reported, "" when the name passes
+  } cases[] = {
+      {"Toyotaihou", "ou"},   {"Oozeki", "oo"},       {"Juuryou", "ou"},      {"Tokitukaze", "tu"},
+      {"Tatutayama", "tu"},   {"Matutiyama", "tu"},   {"Hatatiyama", "ti"},   {"Musasigawa", "si"},
+      {"Huzisima", "si"},     {"Nisikizima", "si"},   {"Kazi", "zi"},         {"Tyiyo", "ty"},
+      {"Syouhou", "ou"},      {"Jyo", "jy"},          {"Dewanoumi", ""},      {"Tagonoura", ""},
+      {"Tatsutayama", ""},    {"Matsuchiyama", ""},   {"Shikoroyama", ""},    {"Fujishima", ""},
+      {"Chiyonofuji", ""},    {"Shukun", ""},         {"Ichinojo", ""},       {"Seihoryu", ""},
+  };
+  for (const auto& c : cases) {
+    const auto hits = tool::romanisation_check(entries_of({c.name}));
+    if (*c.refused == 0) {
+      EXPECT_EQ(hits, std::vector<std::string>{}) << c.name;
+      continue;
+    }
+    ASSERT_EQ(hits.size(), 1u) << c.name;
+    EXPECT_NE(hits[0].find(std::string("writes '") + c.refused + "'"), std::string::npos) << hits[0];
+  }
+}
+
+std::vector<tool::GlossaryTerm> glossary_terms() {
+  std::vector<std::string> errors;
+  std::string content;
+  EXPECT_TRUE(tool::file_read(source_dir + "/assets/text/glossary.tsv", content));
+  const auto terms = tool::glossary_parse(content, "glossary.tsv", errors);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_GT(terms.size(), 0u);
+  return terms;
+}
+
+// The name sources of assets/names and the language of each column (-1: numbers or codes).
+struct NameSource {
+  const char* file;
+  char separator;
+  std::vector<int> languages;
+};
+const int J = tool::glossary_jpn, E = tool::glossary_eng;
+const NameSource name_sources[] = {
+    {"patterns.tsv", '\t', {-1, J, E}},          {"tosiyori.tsv", '\t', {J, E, J, E}},
+    {"banduke_names.tsv", '\t', {-1, J, E}},     {"places.tsv", '\t', {J, E, J, E}},
+    {"place_labels.tsv", '\t', {J, E, E}},       {"eng_syllables.txt", '\n', {E}},
+    {"fragments.txt", '\n', {J}},                {"sinpankijun.csv", '\n', {J}},
+    {"kaiwa/human.txt", '\n', {J}},              {"kaiwa/hyoujou.txt", '\n', {J}},
+    {"kaiwa/jflag.txt", '\n', {J}},              {"kaiwa/type.txt", '\n', {J}},
+    {"kaiwa/aikaiwadata.csv", ',', std::vector<int>(14, J)},
+};
+
+std::vector<tool::TextEntry> name_source_texts(const NameSource& n, tool::GlossaryLanguage lang) {
+  std::string content;
+  EXPECT_TRUE(tool::file_read(source_dir + "/assets/names/" + n.file, content)) << n.file;
+  return tool::source_texts(content, std::string("names/") + n.file, n.separator, n.languages, lang);
+}
+
 // Every entry of both languages' text tables against the glossary.
 TEST(Glossary, NoTextTableUsesAVariant) {
   std::vector<std::string> errors;
-  std::string content;
-  ASSERT_TRUE(tool::file_read(source_dir + "/assets/text/glossary.tsv", content));
-  const auto terms = tool::glossary_parse(content, "glossary.tsv", errors);
-  ASSERT_EQ(errors, std::vector<std::string>{});
-  ASSERT_GT(terms.size(), 0u);
+  const auto terms = glossary_terms();
   for (const auto& [lang, folder] : {std::pair{tool::glossary_jpn, "jpn"}, std::pair{tool::glossary_eng, "eng"}}) {
     std::vector<tool::TextSource> sources;
     for (const auto& f : std::filesystem::directory_iterator(source_dir + "/assets/text/" + folder)) {
@@ -112,6 +224,45 @@ TEST(Glossary, NoTextTableUsesAVariant) {
     const auto entries = tool::text_language_parse(sources, errors);
     ASSERT_EQ(errors, std::vector<std::string>{});
     for (const std::string& hit : tool::glossary_check(terms, lang, entries)) ADD_FAILURE() << folder << "/" << hit;
+  }
+}
+
+// Every text column of the name sources against the glossary.
+TEST(Glossary, NoNameSourceUsesAVariant) {
+  const auto terms = glossary_terms();
+  for (const NameSource& n : name_sources)
+    for (const auto lang : {tool::glossary_jpn, tool::glossary_eng})
+      for (const std::string& hit : tool::glossary_check(terms, lang, name_source_texts(n, lang))) ADD_FAILURE() << hit;
+}
+
+// Every literal the code draws against the glossary.
+TEST(Glossary, NoDrawnTextUsesAVariant) {
+  const auto terms = glossary_terms();
+  std::size_t literals = 0;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(source_dir + "/src")) {
+    const auto ext = f.path().extension();
+    if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
+    std::string content;
+    ASSERT_TRUE(tool::file_read(f.path().string(), content)) << f.path();
+    const std::string name = std::filesystem::relative(f.path(), source_dir).string();
+    for (const auto lang : {tool::glossary_jpn, tool::glossary_eng}) {
+      const auto texts = tool::drawn_literals(content, name, lang);
+      literals += texts.size();
+      for (const std::string& hit : tool::glossary_check(terms, lang, texts)) ADD_FAILURE() << hit;
+    }
+  }
+  EXPECT_GT(literals, 20u);
+}
+
+// The English elder names, their first holders' ring names and the elements
+// of the generated ring names are written in Hepburn with long vowels
+// unmarked; place names keep their usual spelling and are not checked.
+TEST(Glossary, EnglishNamesAreHepburn) {
+  for (const NameSource& n : name_sources) {
+    const std::string file = n.file;
+    if (file != "tosiyori.tsv" && file != "eng_syllables.txt") continue;
+    for (const std::string& hit : tool::romanisation_check(name_source_texts(n, tool::glossary_eng)))
+      ADD_FAILURE() << hit;
   }
 }
 

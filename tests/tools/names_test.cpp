@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "glossary.h"
 #include "tool_lib.h"
 
 namespace {
@@ -17,9 +18,11 @@ TEST(Names, EnglishRingNamesAreDistinctAndFit) {
   ASSERT_FALSE(text.empty());
   ASSERT_EQ(text.back(), '\n');
   std::set<std::string> names;
+  std::vector<tool::TextEntry> hepburn;  // every name, for the romanisation check
   std::size_t lines = 0, start = 0;
   for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1, ++lines) {
     const std::string name = text.substr(start, nl - start);
+    hepburn.push_back({static_cast<int>(lines), name, {}, "sikonastring_eng.csv:" + std::to_string(lines + 1)});
     ASSERT_GE(name.size(), 2u) << "line " << lines + 1;
     ASSERT_LE(name.size(), 10u) << name;
     ASSERT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << name;
@@ -28,6 +31,8 @@ TEST(Names, EnglishRingNamesAreDistinctAndFit) {
   }
   EXPECT_EQ(lines, 100000u);
   EXPECT_EQ(names.size(), 100000u);
+  // The seams of the elements too: Toyotaiho, never Toyotaihou.
+  EXPECT_EQ(tool::romanisation_check(hepburn), std::vector<std::string>{});
 }
 
 TEST(Names, RankNamesAreTenTwelveByteRows) {

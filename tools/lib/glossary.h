@@ -1,6 +1,7 @@
 // The glossary of the interface's words (assets/text/glossary.tsv): for each
-// concept the word every text entry uses in each language, the short form a
-// tight column may use instead, and the variants no entry may use.
+// concept the word every text a player reads uses in each language, the short
+// form a tight column may use instead, and the variants no text may use; and
+// the readers that gather those texts from the name sources and the code.
 #pragma once
 
 #include <string>
@@ -28,13 +29,37 @@ std::vector<GlossaryTerm> glossary_parse(std::string_view content, const std::st
                                          std::vector<std::string>& errors);
 
 // Every use of a listed variant in `entries` (texts of language `lang`), one
-// message each: "file:line: entry N uses 'variant' where the glossary says 'word'".
-// Letters compare without regard to case and a run of spaces as one space. A
+// message each: "file:line: entry N uses 'variant' where the glossary says 'word'";
+// in Japanese also every text that holds half-width kana (ｱ, ﾊﾞ).
+// Letters compare without regard to case (a variant written between double
+// quotes only in the case written) and a run of spaces as one space. A
 // variant that starts or ends with an ASCII letter or digit matches only as a
 // whole word there, and an occurrence that lies inside an occurrence of any
 // glossary word of the language is that word's, not the variant's (右抱え
 // inside 右抱え込み).
 std::vector<std::string> glossary_check(const std::vector<GlossaryTerm>& terms, GlossaryLanguage lang,
                                         const std::vector<TextEntry>& entries);
+
+// The texts of language `lang` in a name source: '#' comments, blank lines
+// and "[section]" lines skipped, every other line split at `separator` and
+// column c taken when `languages[c]` is `lang` (-1 marks a column of numbers
+// or codes). Entry numbers are the column numbers.
+std::vector<TextEntry> source_texts(std::string_view content, const std::string& name, char separator,
+                                    const std::vector<int>& languages, GlossaryLanguage lang);
+
+// The texts the code draws itself in a C++ source: every string literal
+// (adjacent literals joined) inside the argument list of a text-drawing call
+// (DrawString, DrawFormatString and their V and ToHandle forms) or of a CP932
+// conversion (cp932, cp932_of, cp932_from_utf8), comments skipped. A literal
+// holding a byte outside ASCII is Japanese, the others English; those of
+// `lang` are returned, numbered by line.
+std::vector<TextEntry> drawn_literals(std::string_view source, const std::string& name, GlossaryLanguage lang);
+
+// Names romanised otherwise than in Hepburn with long vowels unmarked, one
+// message each: "file:line: 'Tokitukaze' writes 'tu' (tsu)". Refused: long
+// vowels written out (ou, oo, uu; "ou" stays where a morpheme ends in o and
+// the next begins with u: -no-umi, -no-ura, -no-uchi), Kunrei and
+// Nihon-shiki spellings (tu, ti, si, hu, zi, di, du, ty-, sy-, zy-, jy-).
+std::vector<std::string> romanisation_check(const std::vector<TextEntry>& names);
 
 }  // namespace tool

@@ -351,8 +351,8 @@ TEST_F(HeyaTab, EnglishCountsReadRightForEveryCount) {
     std::int32_t balance_to_own, own_balance;
     const char* want;
   };
-  for (const Offers& c : {Offers{0, 3, "H5 stable: no offers owed"}, Offers{1, 1, "H5 stable: offer balance 1"},
-                          Offers{-1, -1, "H5 stable: offer balance -1"}, Offers{2, 7, "H5 stable: offer balance 7"}}) {
+  for (const Offers& c : {Offers{0, 3, "H5 stable: no favours owed"}, Offers{1, 1, "H5 stable: favours 1"},
+                          Offers{-1, -1, "H5 stable: favours -1"}, Offers{2, 7, "H5 stable: favours 7"}}) {
     heya_table[5].offer_balance[0] = c.balance_to_own;
     heya_table[0].offer_balance[5] = c.own_balance;
     plat::test::clear_drawn_text();
