@@ -175,12 +175,6 @@ const Allowance kAllowances[] = {
      {0, 0},
      {458, 100, 482, 232},
      "the wrestler page's training grid lays its third column of cells (x 458-473) across the right panel's edge"},
-    {Fault::crossing,
-     {kAnyText, kAnyText},
-     {0, 0},
-     {624, 464, 640, 480},
-     "the kit's input-mode mark, asked for at the screen's corner (640, 480), sits in that corner across the frame's "
-     "border"},
 };
 
 // A text of the picture, in drawing order.
