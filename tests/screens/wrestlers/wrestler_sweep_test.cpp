@@ -1,7 +1,8 @@
 // The wrestler screens walked in both languages on the world with the
 // longest data under the layout check: the wrestler page in each side view,
 // with and without the training plan, of the player's wrestler and of
-// another stable's.
+// another stable's, mid-tournament, the player's wrestler's abilities risen
+// and fallen since the last tournament.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +13,10 @@
 #include <vector>
 
 #include "model/heya.h"
+#include "model/record_files.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
-#include "model/record_files.h"
 #include "model/world.h"
 #include "model/wrestler_page.h"
 #include "platform/cp932.h"
@@ -92,7 +93,8 @@ void ability_lines_in_one_size(std::uint8_t lang) {
 void view_tab_labels_inside_their_tabs() {
   for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
     if (d.y != 48 || d.x < 469 || (d.x - 469) % 34 != 0) continue;
-    EXPECT_LE(d.x + d.width, d.x - 3 + 34 - 3) << plat::utf8_from_cp932(d.text);
+    const int tab_right = d.x - 3 + 34;
+    EXPECT_LE(d.x + d.width, tab_right - 3) << plat::utf8_from_cp932(d.text);
   }
 }
 
@@ -137,8 +139,8 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
       for (int d = 0; d <= day - 11; ++d) {
         r.aite[static_cast<std::size_t>(d)] = d == 3 ? kAiteAbsent : 10 + d;
         if (d == day - 11) break;
-        r.winflag[static_cast<std::size_t>(d)] = d % 2 == 0;
-        r.lostflag[static_cast<std::size_t>(d)] = d % 2 == 1;
+        r.winflag[static_cast<std::size_t>(d)] = d % 2 == 0 || d == 3;
+        r.lostflag[static_cast<std::size_t>(d)] = d % 2 == 1 && d != 3;
         r.time[static_cast<std::size_t>(d)] = 99;
         text_field_set(r.kimarite[static_cast<std::size_t>(d)], plat::cp932_from_utf8(lang == 0 ? "突き落し" : "ArmTwist"));
       }
