@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/core.h"
+#include "platform/kit.h"
 #include "platform/system_internal.h"
 #include "platform/test_support.h"
 
@@ -59,10 +60,10 @@ void apply_event(const ScriptEvent& e, HeadlessState& h) {
       key_edge(e.a, false, true, h.clock);
       break;
     case ScriptEvent::Kind::text:
-      in.typed += e.text;
-      in.typed_controls.push_back(28);
+      type_text(e.text);
+      type_control(KEY_INPUT_RETURN);
       break;
-    case ScriptEvent::Kind::text_cancel: in.typed_controls.push_back(1); break;
+    case ScriptEvent::Kind::text_cancel: type_control(KEY_INPUT_ESCAPE); break;
     case ScriptEvent::Kind::close: h.gone = true; break;
     case ScriptEvent::Kind::wait: break;
   }

@@ -370,11 +370,11 @@ class SdlBackend final : public Backend {
         if (scan == 0) break;
         const bool down = e.type == SDL_KEYDOWN;
         if (e.key.repeat == 0) key_edge(scan, down, !text_on_, static_cast<int>(e.key.timestamp));
-        if (down && text_on_ && is_editing_key(scan)) in.typed_controls.push_back(scan);
+        if (down && text_on_ && is_editing_key(scan)) type_control(scan);
         break;
       }
       case SDL_TEXTINPUT:
-        if (text_on_) in.typed += cp932_from_utf8(e.text.text);
+        if (text_on_) type_text(cp932_from_utf8(e.text.text));
         break;
       case SDL_MOUSEMOTION: set_mouse(e.motion.x, e.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -44,6 +45,14 @@ struct PressTrack {
   int seen_at = 0;      // clock when a query first saw the latched press
 };
 
+// An editing key pressed into a text entry, after the first `at` bytes of
+// the characters typed with it.
+struct TypedControl {
+  std::size_t at = 0;
+  int scan = 0;
+  friend bool operator==(const TypedControl&, const TypedControl&) = default;
+};
+
 // Live input as the backend last saw it (after the latest pump).
 struct InputState {
   std::array<bool, 256> keys{};  // by DirectInput scan code
@@ -53,7 +62,7 @@ struct InputState {
   bool mouse_inside = true;
   bool pad_button = false;
   std::string typed;                 // CP932 characters typed since the last take
-  std::vector<int> typed_controls;   // scan codes of editing keys pressed (Enter, Esc, Backspace, arrows ...)
+  std::vector<TypedControl> typed_controls;  // editing keys pressed among them (Enter, Esc, Backspace, arrows ...)
   std::array<PressTrack, kPressSources> presses{};
   int latch_x = 0;  // where the latest latchable mouse press went down
   int latch_y = 0;
@@ -70,6 +79,10 @@ void button_edge(int buttons, bool down, int at_ms);  // MOUSE_INPUT_* bits, at 
 // those of keys (a text entry opens or takes its keys: typing is its own).
 void drop_latches();
 void drop_key_latches();
+// What a backend takes for a text entry, each as it comes: typed characters
+// (CP932) and the editing keys pressed between them.
+void type_text(std::string_view cp932);
+void type_control(int scan);
 
 // Window settings gathered by the start-up calls before DxLib_Init.
 struct KitState {

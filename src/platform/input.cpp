@@ -201,6 +201,9 @@ void drop_key_latches() {
   std::fill_n(input().presses.begin(), kKeySources, PressTrack{});
 }
 
+void type_text(std::string_view cp932) { input().typed += cp932; }
+void type_control(int scan) { input().typed_controls.push_back({input().typed.size(), scan}); }
+
 int held_from_before() {
   note_input_query();
   for (PressTrack& p : input().presses) {

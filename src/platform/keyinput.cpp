@@ -103,26 +103,36 @@ void confirm(Entry& e) {
   e.status = kConfirmed;
 }
 
-// Applies typed characters, then editing keys, until the entry ends.
-void feed(Entry& e, std::string_view typed, const std::vector<int>& controls) {
-  for (std::size_t i = 0; i < typed.size() && e.status == kTyping;) {
+void control(Entry& e, int key) {
+  switch (key) {
+    case KEY_INPUT_RETURN:
+    case KEY_INPUT_NUMPADENTER: confirm(e); break;
+    case KEY_INPUT_ESCAPE:
+      if (e.cancel_ok) e.status = kCancelled;
+      break;
+    case KEY_INPUT_BACK: erase_last_char(e.text); break;
+    default: break;
+  }
+}
+
+// Applies the typed characters and the editing keys in the order they came
+// (each key where it was pressed among the characters), until the entry ends.
+void feed(Entry& e, std::string_view typed, const std::vector<TypedControl>& controls) {
+  auto key = controls.begin();
+  for (std::size_t i = 0; e.status == kTyping;) {
+    if (key != controls.end() && (key->at <= i || i >= typed.size())) {
+      control(e, (key++)->scan);
+      continue;
+    }
+    if (i >= typed.size()) break;
     const std::size_t len = char_length(typed, i);
-    if (len == 0) break;
+    if (len == 0) {
+      i = typed.size();  // a lead byte without its trail ends the characters
+      continue;
+    }
     const std::string_view ch = typed.substr(i, len);
     if (accepts(e, ch)) e.text.append(ch);
     i += len;
-  }
-  for (int key : controls) {
-    if (e.status != kTyping) break;
-    switch (key) {
-      case KEY_INPUT_RETURN:
-      case KEY_INPUT_NUMPADENTER: confirm(e); break;
-      case KEY_INPUT_ESCAPE:
-        if (e.cancel_ok) e.status = kCancelled;
-        break;
-      case KEY_INPUT_BACK: erase_last_char(e.text); break;
-      default: break;
-    }
   }
 }
 

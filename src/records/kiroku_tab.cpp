@@ -109,6 +109,7 @@ constexpr int kNoRecordLineFirst = 13901;  // the ten lines, then the yearly lin
 constexpr int kNoRecordTop = kNoRecordLineFirst + 10;
 constexpr int kNoRecordRow = 13912;
 bool held(std::int32_t value) { return value >= 1; }
+constexpr int kNoRowsYet = 13920;  // a list with nothing recorded yet, a new world's
 
 // The category's place on the left panel: its row of button_table_a pairs.
 int panel_row(const Category& c) { return c.id < 8 ? c.id : c.id / 2; }
@@ -290,6 +291,9 @@ void name_column_draw(const std::vector<NameRow>& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) DrawString(kNameX, rows[i].y, texts[i].c_str(), colour_text());
 }
 
+// A list of no rows says it has none at its first row, y.
+void no_rows_draw(int y) { text(187, y, kNoRowsYet); }
+
 // The page line, the page button and, past one page, the hint.
 void paging_draw(const Category& c, bool any_row) {
   if (any_row) {
@@ -300,6 +304,7 @@ void paging_draw(const Category& c, bool any_row) {
 }
 
 void prize_draw(const Category& c) {
+  if (row_count(c) == 0) no_rows_draw(56);
   std::vector<NameRow> names;
   for (std::size_t i = 0; i < body.prize.size(); ++i) {
     const RekidaiPrizeEntry& e = body.prize[i];
@@ -319,6 +324,7 @@ void prize_draw(const Category& c) {
 }
 
 void tournament_draw(const Category& c) {
+  if (row_count(c) == 0) no_rows_draw(56);
   std::vector<NameRow> names;
   for (std::size_t i = 0; i < body.tournament.size(); ++i) {
     const RekidaiTournamentEntry& e = body.tournament[i];
@@ -332,6 +338,7 @@ void tournament_draw(const Category& c) {
 }
 
 void yokoduna_draw(const Category& c) {
+  if (row_count(c) == 0) no_rows_draw(24);
   for (std::size_t i = 0; i < body.yokoduna.size(); ++i) {
     const RekidaiYokodunaEntry& e = body.yokoduna[i];
     const int y = 24 + 48 * static_cast<int>(i);
@@ -374,7 +381,10 @@ void summary_draw(const Category& c) {
 }
 
 void yearly_draw(const Category& c) {
-  if (year < 2) return;
+  if (year < 2 || row_count(c) == 0) {
+    no_rows_draw(56);
+    return;
+  }
   for (std::size_t i = 0; i < body.yearly.size(); ++i) {
     const RekidaiSaitashouEntry& e = body.yearly[i];
     const int y = 56 + 16 * static_cast<int>(i);

@@ -1,9 +1,11 @@
 #include "ui/key_entry.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/shell.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
 #include "ui/present.h"
 
 int key_entry_make(const KeyEntrySpec& spec, const std::string& preset) {
@@ -25,8 +27,15 @@ std::string key_entry_text(int handle) {
 void key_entry_draw(const KeyEntrySpec& spec, int handle) {
   // The kit's mark of an entry that takes kana is a kana: the English
   // interface shows none (a digits entry keeps its Latin mark).
-  if (langmode == 0 || spec.digits_only) DrawKeyInputModeString(spec.mode_x, spec.mode_y);
+  if (langmode == 0 || spec.digits_only) key_entry_mode_draw(spec.mode_x, spec.mode_y);
   DrawKeyInputString(spec.text_x, spec.text_y, handle);
+}
+
+void key_entry_mode_draw(int x, int y) {
+  const UiBox& inside = ui_frame_panels().front().box;
+  // Either mark (あ, Aa) is one full-width character wide.
+  const int size = GetFontSize();
+  DrawKeyInputModeString(std::min(x, inside.x2 - size), std::min(y, inside.y2 - size));
 }
 
 void key_entry_delete(int& handle) {

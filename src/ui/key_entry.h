@@ -13,7 +13,7 @@ struct KeyEntrySpec {
   bool cancel_ok = false;    // Esc ends the entry as cancelled
   bool digits_only = false;  // single-byte digits only
   int text_x = 0, text_y = 0;      // the typed text with its conversion candidates
-  int mode_x = 640, mode_y = 480;  // the input-mode mark; past the screen's edge it is moved in until it fits
+  int mode_x = 640, mode_y = 480;  // the input-mode mark; past the frame's inside it is moved in until it fits
 };
 
 // The kit's states of a handle entry.
@@ -30,6 +30,10 @@ int key_entry_check(int handle);
 std::string key_entry_text(int handle);
 // The input-mode mark and the typed text at the places `spec` gives.
 void key_entry_draw(const KeyEntrySpec& spec, int handle);
+// The kit's input-mode mark of the active entry at (x, y), its top-left
+// corner; asked for past the inside of the frame's grey border (the corner
+// (640, 480) of an entry's spec), it is moved in until it lies inside.
+void key_entry_mode_draw(int x, int y);
 // Deletes the handle and sets it to -1 (nothing when it already is).
 void key_entry_delete(int& handle);
 

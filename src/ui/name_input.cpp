@@ -81,8 +81,8 @@ int name_entry(std::string& out, int max_bytes, const std::string& preset, int x
 
 int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,
                const std::function<void()>& page, const std::function<bool(std::string&)>& between) {
-  // Esc allowed, any characters, the input-mode mark in the screen's bottom-right corner.
-  const KeyEntrySpec spec{max_bytes, true, false, x, y, 624, 464};
+  // Esc allowed, any characters, the input-mode mark asked for at the screen's bottom-right corner.
+  const KeyEntrySpec spec{max_bytes, true, false, x, y};
   switch (key_entry_run(spec, preset, true, page, between, out)) {
     case KeyEntryEnd::confirmed:
     case KeyEntryEnd::failed: return 1;

@@ -16,7 +16,7 @@ inline unsigned colour_dim() { return GetColor(90, 90, 90); }         // the fas
 inline unsigned colour_rise() { return GetColor(150, 150, 255); }     // a rank risen since the last tournament
 inline unsigned colour_fall() { return GetColor(255, 150, 150); }     // a rank fallen since the last tournament
 inline unsigned colour_panel_outline() { return GetColor(158, 152, 171); }  // the outline of the right side panel
-inline unsigned colour_caption_off() { return GetColor(100, 150, 100); }    // the caption of a switch half not chosen
+inline unsigned colour_caption_off() { return GetColor(150, 180, 150); }    // a switch half not chosen: dim, yet apart from the fill
 inline unsigned colour_training_mark() { return GetColor(196, 0, 204); }    // the basic abilities the player trains
 inline unsigned colour_plan_field() { return GetColor(30, 30, 30); }        // behind the training plan's values
 inline unsigned colour_plan_ok() { return GetColor(255, 255, 0); }          // a training total within the stamina

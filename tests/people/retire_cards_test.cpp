@@ -25,6 +25,7 @@ namespace {
 using namespace people_testing;
 using testing_support::click;
 using testing_support::drawn_at;
+using testing_support::frame_keep;
 using testing_support::set_entry;
 namespace t = plat::test;
 
@@ -269,6 +270,46 @@ TEST_F(RetireCards, BestRankAndChampionsTournamentEntries) {
       }
     }
   }
+}
+
+// ---- as a player sees them ---------------------------------------------------------------------
+
+// Every page of the retirement card and the career card on the world with
+// the longest data of each language, with the supplied portrait: the
+// layout check fails a portrait drawn over the card's lines. Each picture is
+// kept as RetireCards.<card><n>.<language>.
+TEST_F(RetireCards, EveryPageAsAPlayerSeesIt) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(pictures_load());
+    ASSERT_TRUE(folder.copy_supplied("rikisigraph"));
+    std::string kept;  // the card being kept, and its pictures counted
+    int n = 0;
+    t::add_present_hook([&](const std::uint32_t*) {
+      if (!kept.empty()) frame_keep("RetireCards." + kept + std::to_string(n++) + (lang == 0 ? ".jpn" : ".eng"));
+    });
+    RikisiRecord& r = w();
+    r.heyaID = static_cast<std::int8_t>(own_heya);
+    r.kansenflag = 1;
+    r.nouryoku.sinchou = 230;  // the whole portrait box
+    r.nouryoku.taijuu = 260;
+    r.nyuumon_year = r.nyuumon_month = 12;
+    r.wintotal = r.losttotal = 1999;
+    r.makuuti_win = r.makuuti_lost = 1200;
+    r.saikoui_nameid = banduke_class::maegasira;
+    r.saikoui_suuji = 17;
+    r.tournament_flag = 10;
+    r.tournament_win = 12;
+    sanyaku_basho[kW] = makuuti_basho[kW] = sekitori_basho[kW] = 180;
+    retire_name_marks = {250, -1};
+    kept = "retire";
+    EXPECT_EQ(card(3).size(), 3u);
+    kept = "career";
+    n = 0;
+    click(300, 300);
+    rikisi_career_card_show(kW);
+    game_state = kGameStateRunning;
+    kept.clear();
+  });
 }
 
 // ---- the portrait ----------------------------------------------------------------------------

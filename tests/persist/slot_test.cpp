@@ -827,6 +827,28 @@ TEST_F(Slot, SlotNamesThatCannotBeReadGiveANoticeInPlaceOfTheList) {
   }
 }
 
+// A Japanese name typed for a slot is kept as typed, converted to CP932,
+// and a longer one cut to the name's 20 bytes on a character's boundary;
+// the entry's picture in the real table, its input-mode mark in the frame.
+TEST_F(Slot, AJapaneseNameIsKeptAsTyped) {
+  ASSERT_TRUE(real_texts_load(0));
+  plat::test::add_present_hook([](const std::uint32_t*) {
+    for (const plat::test::DrawOp& op : plat::test::drawing_ops())
+      if (op.kind == plat::test::DrawOp::Kind::text && op.source == ui(3326)) frame_keep("Slot.name_entry_jpn");
+  });
+  const std::pair<const char*, const char*> cases[] = {
+      {"初場所二日目", "初場所二日目"},
+      {"初場所二日目初場所二日", "初場所二日目初場所二"},
+  };
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].first);
+    game_state = kGameStateRunning;
+    screen_id = ScreenId::system_tab;
+    save(i, cases[i].first);
+    EXPECT_EQ(slot_name(i), plat::cp932_from_utf8(cases[i].second));
+  }
+}
+
 TEST_F(Slot, BothLanguagesFitOnEveryScreen) {
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));

@@ -93,10 +93,12 @@ TEST_F(KeyInput, NumberEntry) {
   EXPECT_EQ(KeyInputNumber(0, 0, 30, 1, 1), 0);
 }
 
-// Feeds one turn of input to an active handle.
-int feed(int handle, const char* utf8, std::vector<int> controls = {}) {
-  plat::input().typed = sj(utf8);
-  plat::input().typed_controls = std::move(controls);
+// Feeds one turn of input to an active handle: the text, then the keys.
+int feed(int handle, const char* utf8, const std::vector<int>& controls = {}) {
+  plat::input().typed.clear();
+  plat::input().typed_controls.clear();
+  plat::type_text(sj(utf8));
+  for (const int key : controls) plat::type_control(key);
   return CheckKeyInput(handle);
 }
 
@@ -131,6 +133,44 @@ TEST_F(KeyInput, HandleEditsConfirmsAndCancels) {
   EXPECT_EQ(CheckKeyInput(h), -1);
   EXPECT_EQ(DeleteKeyInput(h), -1);
   EXPECT_EQ(CheckKeyInput(-5), -1);
+}
+
+// One turn's typing as the keys came: the editing keys act where they were
+// pressed among the typed characters (a Backspace that empties the preset
+// takes none of what is typed after it, as a save slot's name once lost its
+// first character: 初場所二日目 stored as 場所二日目).
+TEST_F(KeyInput, EditingKeysActInTheOrderTheyCame) {
+  struct Step {
+    const char* text;  // typed (UTF-8), or nullptr for the key
+    int key;
+  };
+  struct Case {
+    const char* what;
+    const char* preset;
+    std::vector<Step> steps;
+    const char* want;
+    int state;
+  };
+  const int back = KEY_INPUT_BACK, enter = KEY_INPUT_RETURN;
+  const Case cases[] = {
+      {"the preset's end erased, then typed", "初場所初日", {{nullptr, back}, {nullptr, back}, {"二日目", 0}}, "初場所二日目", 0},
+      {"a Backspace on the emptied preset, then typed", "", {{nullptr, back}, {"初場所二日目", 0}}, "初場所二日目", 0},
+      {"a Backspace after the first character takes it", "", {{"初", 0}, {nullptr, back}, {"場所", 0}}, "場所", 0},
+      {"nothing typed after Enter is taken", "", {{"初場所", 0}, {nullptr, enter}, {"x", 0}}, "初場所", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int h = MakeKeyInput(20, 1, 0, 0);
+    SetActiveKeyInput(h);
+    SetKeyInputString(sj(c.preset).c_str(), h);
+    for (const Step& step : c.steps) {
+      if (step.text != nullptr) plat::type_text(sj(step.text));
+      else plat::type_control(step.key);
+    }
+    EXPECT_EQ(CheckKeyInput(h), c.state);
+    EXPECT_EQ(entry_text(h), c.want);
+    DeleteKeyInput(h);
+  }
 }
 
 TEST_F(KeyInput, HandleCharacterFilters) {

@@ -132,10 +132,11 @@ TEST_F(System, QueuedCloseAndTextReachTheGame) {
   CheckHitKeyAll();
   ProcessMessage();
   EXPECT_EQ(plat::input().typed, "abc");
-  EXPECT_EQ(plat::input().typed_controls, std::vector<int>{KEY_INPUT_RETURN});
+  EXPECT_EQ(plat::input().typed_controls, (std::vector<plat::TypedControl>{{3, KEY_INPUT_RETURN}}));
   CheckHitKeyAll();
   ProcessMessage();
-  EXPECT_EQ(plat::input().typed_controls, (std::vector<int>{KEY_INPUT_RETURN, KEY_INPUT_ESCAPE}));
+  EXPECT_EQ(plat::input().typed_controls,
+            (std::vector<plat::TypedControl>{{3, KEY_INPUT_RETURN}, {3, KEY_INPUT_ESCAPE}}));
   ClearInputCharBuf();
   EXPECT_TRUE(plat::input().typed.empty());
   EXPECT_TRUE(plat::input().typed_controls.empty());

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/field_table.h"
@@ -142,14 +143,21 @@ TEST_F(KirokuTab, ChampionListPagesAndPrompt) {
 }
 
 // No championship: no rows, no page line, no hint, the file not needed.
-TEST_F(KirokuTab, EmptyListDrawsNothing) {
+// A list with nothing recorded yet (a new world) says so at its first row:
+// neither rows nor page line nor hint, and the file is not opened.
+TEST_F(KirokuTab, AnEmptyListSaysSo) {
   std::remove((folder / "data/rekidai_yuushourikisi.dat").string().c_str());
-  yuushou_total = 0;
-  show(0);
-  EXPECT_FALSE(message_pair_shown(7338));
-  EXPECT_EQ(find_at(187, 400), nullptr);
-  EXPECT_EQ(find_at(187, 369), nullptr);
-  EXPECT_EQ(find_at(187, 56), nullptr);
+  yuushou_total = yokoduna_number = tournament_count = 0;
+  year = 1;  // the yearly list starts with year 2
+  for (const auto& [category, y] : {std::pair{0, 56}, {1, 24}, {3, 56}, {4, 56}, {5, 56}, {6, 56}, {7, 56}}) {
+    SCOPED_TRACE(category);
+    show(category);
+    EXPECT_FALSE(message_pair_shown(7338));
+    EXPECT_EQ(text_at(187, y), ui(13920));
+    EXPECT_FALSE(text_at(187, y).empty());
+    EXPECT_EQ(find_at(187, 400), nullptr);
+    EXPECT_EQ(find_at(187, 369), nullptr);
+  }
 }
 
 // A file shorter than its row count shows the rows it holds; the page line
@@ -254,7 +262,7 @@ TEST_F(KirokuTab, SummaryOfRecordsNobodyHolds) {
   EXPECT_EQ(text_at(187, 312), entry_text(13911));
 }
 
-// The yearly list: nothing in year 1; in year 21 twenty rows over two pages.
+// The yearly list: no rows in year 1; in year 21 twenty rows over two pages.
 TEST_F(KirokuTab, YearlyListYearGate) {
   std::vector<RekidaiSaitashouEntry> rows;
   for (int y = 1; y <= 25; ++y) {
@@ -270,7 +278,8 @@ TEST_F(KirokuTab, YearlyListYearGate) {
                     rows_bytes(rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes, rows));
   year = 1;
   show(7);
-  EXPECT_EQ(find_at(187, 56), nullptr);
+  EXPECT_EQ(text_at(187, 56), ui(13920));
+  EXPECT_EQ(find_at(187, 72), nullptr);
   EXPECT_EQ(find_at(187, 400), nullptr);
   year = 21;
   show(7);
@@ -396,8 +405,6 @@ TEST_F(KirokuTab, SavedValuesHeldInRange) {
   EXPECT_EQ(kiroku100_page[2], 4);
 }
 
-// Every category drawn in both languages with long names: every text fits
-// and every format takes its arguments.
 // The champions list in English with the real rank names: one rank form for
 // the whole name column, short labels once one row's rank name would run
 // into the record column, the names where every row's fits.
@@ -426,6 +433,31 @@ TEST_F(KirokuTab, EnglishChampionsColumnTakesOneRankForm) {
   }
 }
 
+// A new world as the player sees it in both languages: the champions' and a
+// prize's list say nothing is recorded yet, and no two labels of the left
+// panel read alike (a prize's winners and its all-time counts told apart).
+TEST_F(KirokuTab, ANewWorldInBothLanguages) {
+  yuushou_total = 0;
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    for (const int c : {0, 3}) {
+      show(c);
+      frame_keep("KirokuTab.new_world_" + std::to_string(c) + (lang == 0 ? "_jpn" : "_eng"));
+      EXPECT_EQ(text_at(187, 56), ui(13920));
+      EXPECT_FALSE(text_at(187, 56).empty());
+    }
+    std::vector<std::string> labels;
+    for (int i = 0; i < 40; i += 2) labels.push_back(text_at(button_table_a.left[i], button_table_a.top[i]));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_NE(labels[i], labels[j]) << "labels " << i << " and " << j << ": " << plat::utf8_from_cp932(labels[i]);
+    check_drawn_text();
+  }
+}
+
+// Every category drawn in both languages with long names: every text fits
+// and every format takes its arguments.
 TEST_F(KirokuTab, BothLanguagesFitOnEveryCategory) {
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));

@@ -165,12 +165,6 @@ const Allowance kAllowances[] = {
      {0, 0},
      {458, 100, 482, 232},
      "the wrestler page's training grid lays its third column of cells (x 458-473) across the right panel's edge"},
-    {Fault::crossing,
-     {kAnyText, kAnyText},
-     {0, 0},
-     {624, 464, 640, 480},
-     "the kit's input-mode mark, asked for at the screen's corner (640, 480), sits in that corner across the frame's "
-     "border"},
 };
 
 // A text of the picture, in drawing order.
@@ -442,12 +436,10 @@ int luma(std::uint32_t c) {
 // there (the median is the picture's: a text's glyphs ink less than half of
 // its box), and the colours must lie apart; over a panel's fill against the
 // fill's colour, and their brightness must lie apart (the choice green lies
-// far from the olive fill in colour, not in brightness). The half of a switch
-// not chosen is dim on purpose.
+// far from the olive fill in colour, not in brightness).
 void check_faint(const Cover& cover, const Shown& text, const std::uint32_t* frame) {
   constexpr int kLeast = 64;      // the least distance of colours that reads over a picture
   constexpr int kLeastLuma = 32;  // the least difference of brightness that reads over a fill
-  if (!cover.picture && (text.text.color & 0xFFFFFF) == (colour_caption_off() & 0xFFFFFF)) return;
   const Box m = meet(meet(cover.box, text.box), kScreen);
   if (m.empty() || frame == nullptr || !shows(m, text.seq, std::numeric_limits<long>::max())) return;
   std::array<std::vector<int>, 3> under;

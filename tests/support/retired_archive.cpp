@@ -116,6 +116,7 @@ void retired_archive_write(const std::vector<Retiree>& retirees, ArchiveSplit sp
       k->rikisi.nouryoku.ganko_rev = 30;
       k->binnshousei_na_max = 40;
       k->sutamina_na_max = 90;
+      if (w.kiroku_edit) w.kiroku_edit(*k);
       family_append(paths.r_kiroku_dat, paths.r_kiroku_n_dat, split.kiroku, kiroku++, stored(retire_kiroku_fields(), *k));
     }
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Retiree {
   RetireRikisiRecord row;
   std::vector<KyuujouEntry> absences;  // in the r_kyuujou family before his index row
   bool kiroku = true;                  // a RetireKirokuRecord of his is written
+  // Changes his RetireKirokuRecord before it is written (a plausible one: height
+  // 185, weight 150, the other abilities low).
+  std::function<void(RetireKirokuRecord&)> kiroku_edit;
 };
 // Absence row of `id`: `days` absent at rank class `nameid`.
 KyuujouEntry absence_row(std::int32_t id, std::int8_t nameid, std::int32_t days);

@@ -1,7 +1,7 @@
 // The positioned handle entry: its preset, the byte limit on a character
 // boundary, digits only, the restart on an empty confirmation, cancel,
 // failure and the window going, the handle deleted on each way out, and the
-// input-mode mark moved in from the screen's corner.
+// input-mode mark moved in from the screen's corner inside the frame.
 #include "ui/key_entry.h"
 
 #include <gtest/gtest.h>
@@ -112,8 +112,10 @@ TEST_F(KeyEntry, TheTextAndTheModeMarkWhereAsked) {
   EXPECT_EQ(text->y, 417);
   const DrawnText* mark = find_drawn(plat::cp932_from_utf8("あ"));
   ASSERT_NE(mark, nullptr);
-  EXPECT_EQ(mark->x + mark->width, 640);  // asked for at (640,480), moved in until it fits
-  EXPECT_EQ(mark->y, 480 - 16);
+  // Asked for at (640,480), moved in until it lies inside the frame's grey
+  // border (3 pixels), in the message strip's corner.
+  EXPECT_EQ(mark->x + mark->width, 637);
+  EXPECT_EQ(mark->y + 16, 477);
 }
 
 TEST_F(KeyEntry, TheEnglishInterfaceShowsNoKanaMark) {

@@ -127,12 +127,14 @@ void exchanges_prepare() {
   const bool a_acts = acting_side != 2;
   c.nerai_self = a_acts ? c.tatiai_nerai_a : c.tatiai_nerai_b;
   c.nerai_opp = a_acts ? c.tatiai_nerai_b : c.tatiai_nerai_a;
-  c.stamina_self = std::min(rikisi_table[at(acting_rikisi)].nouryoku.sutamina, kBoutStaminaMax);
-  c.stamina_opp = std::min(rikisi_table[at(other_rikisi)].nouryoku.sutamina, kBoutStaminaMax);
+  c.stamina_self = bout_start_stamina(acting_rikisi);
+  c.stamina_opp = bout_start_stamina(other_rikisi);
   waza_pattern_used = {};
   sakusen_use_count_reset();
   edge_saves = {};
 }
+
+std::int32_t bout_start_stamina(int slot) { return std::min(rikisi_table[at(slot)].nouryoku.sutamina, kBoutStaminaMax); }
 
 int bout_run(int a, int b) {
   if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b)) return 0;

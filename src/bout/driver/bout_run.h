@@ -60,9 +60,12 @@ void bout_tactics_restore(int a, int b);
 void bout_state_init(int a, int b, BoutKind kind);
 // The default action plans of a, then b, by their tactic modes as they now stand.
 void bout_default_plans_fill(int a, int b);
-// The aims and stamina of the acting frame (a stamina at most 5000), every
-// use count of the choice 0, no edge saves.
+// The aims and stamina of the acting frame (each side's bout_start_stamina),
+// every use count of the choice 0, no edge saves.
 void exchanges_prepare();
+// The stamina the wrestler in `slot` starts the exchanges from: his current
+// one, at most 5000.
+std::int32_t bout_start_stamina(int slot);
 
 // The action part of one exchange: bout_steps + 1, the choice, the step chain
 // over bout_step, and after an applied step (live bouts) the day lists, the

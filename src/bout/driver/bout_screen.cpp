@@ -232,31 +232,20 @@ void arena_draw(int a, int b) {
 
 // The two stamina values (a's on the left), the pair of entries telling
 // which side acts, and the red notes of an exhausted side. In black: the
-// lines lie on the portraits and the ring, where grey does not read.
-void stamina_lines_draw(int a) {
+// lines lie on the portraits and the ring, where grey does not read. Before
+// the first exchange the bout's state holds no stamina yet: each side shows
+// the stamina it starts from.
+void stamina_lines_draw(int a, int b) {
   const BoutContext& c = bout_context;
   const unsigned black = colour_black(), red = colour_warning();
-  if (other_rikisi == a) {
-    DrawFormatString(187, 120, black, ui(5644), c.stamina_opp);
-    DrawFormatString(535, 120, black, ui(5645), c.stamina_self);
-  } else {
-    DrawFormatString(187, 120, black, ui(5646), c.stamina_self);
-    DrawFormatString(535, 120, black, ui(5647), c.stamina_opp);
-  }
-  if (c.stamina_opp < 0) {
-    if (other_rikisi == a) {
-      DrawString(187, 120, ui(5648), red);
-    } else {
-      DrawString(535, 120, ui(5649), red);
-    }
-  }
-  if (c.stamina_self < 0) {
-    if (acting_rikisi == a) {
-      DrawString(187, 120, ui(5650), red);
-    } else {
-      DrawString(535, 120, ui(5651), red);
-    }
-  }
+  const bool a_acts = other_rikisi != a;
+  const bool under_way = bout_steps > 0;
+  const std::int32_t left = under_way ? (a_acts ? c.stamina_self : c.stamina_opp) : bout_start_stamina(a);
+  const std::int32_t right = under_way ? (a_acts ? c.stamina_opp : c.stamina_self) : bout_start_stamina(b);
+  DrawFormatString(187, 120, black, ui(a_acts ? 5646 : 5644), left);
+  DrawFormatString(535, 120, black, ui(a_acts ? 5647 : 5645), right);
+  if (left < 0) DrawString(187, 120, ui(a_acts ? 5650 : 5648), red);
+  if (right < 0) DrawString(535, 120, ui(a_acts ? 5649 : 5651), red);
 }
 
 }  // namespace
@@ -303,7 +292,7 @@ void bout_screen_draw(int a, int b) {
     wrestler_lines_draw(b, kRightLines);
     arena_draw(a, b);
   }
-  stamina_lines_draw(a);
+  stamina_lines_draw(a, b);
 }
 
 // ---- the side panels ----------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "platform/kit.h"
 #include "screens/settings/settings_frame.h"
 #include "ui/frame.h"
+#include "ui/key_entry.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -31,9 +32,9 @@ void program_start() {
 
 constexpr int kFilled = 1;  // DrawBox: a filled box
 constexpr int kNoCancel = 0, kSingleByte = 1, kDigitsOnly = 1;
-// The key input's mode indicator: inside the bottom-right corner (the kit
-// draws it from its top-left, so the corner itself would put it off screen).
-constexpr int kModeX = 620, kModeY = 460;
+// The key input's mode indicator, asked for at the screen's corner: drawn in
+// the frame's inside corner.
+constexpr int kModeX = 640, kModeY = 480;
 constexpr int kAbilities = 37;
 constexpr int kDivisors = 100;  // code of the first divisor
 constexpr int kRanges = 300;    // code of the first random range
@@ -249,7 +250,7 @@ void blsettei_screen_draw(int handle, int x, int y) {
   DrawBox(c.x, c.y, c.x + 20, c.y + 12, GetColor(40, 120, 70), kFilled);
   blsettei_sheet_draw();
   DrawFormatString(b_left(34), b_top(34) + 5, colour_black(), ui(8515), c.entry_min, c.entry_max);
-  DrawKeyInputModeString(kModeX, kModeY);
+  key_entry_mode_draw(kModeX, kModeY);
   DrawKeyInputString(x, y, handle);
   present_frame();
 }

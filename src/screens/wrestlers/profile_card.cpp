@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/paths.h"
+#include "model/saturate.h"
 #include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -152,9 +153,11 @@ void training_marks_draw(const RikisiRecord& r, std::int32_t a) {
   for (const TrainingMark& m : kTrainingMarks) DrawString(a + m.x, m.y, ui(m.entry), purple);
   const NouryokuBlock& n = r.nouryoku;
   // Two 12-pixel lines between the bonus line (y 312) and the page's
-  // normal/training switch (y 350).
-  DrawFormatString(a + 287, 325, purple, ui(6920), n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi);
-  DrawFormatString(a + 287, 337, purple, ui(6921), game_mode[kGameModeOwnKeikoLimit]);
+  // normal/training switch (y 350), left of the portrait as the bonus line.
+  const std::int64_t sum = std::int64_t{n.kerutikara} + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi;
+  fitted_string(a + 287, 325, a + kPortraitLeft, format_checked(ui(6920), {FormatArg(saturate_i32(sum))}), purple);
+  fitted_string(a + 287, 337, a + kPortraitLeft,
+                format_checked(ui(6921), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}), purple);
 }
 
 // The window test between the card's steps: true (game_state 1) when gone.

@@ -70,6 +70,7 @@ class BoutScreenTest : public ScreenTest {
     fonts_create();
     entries_with_conversions();
     game_state = kGameStateRunning;
+    bout_steps = 1;  // a bout under way: the stamina lines show the bout's state
     year = 5;
     month = 1;
     day = 14;  // day index 3
@@ -569,6 +570,43 @@ TEST_F(LanguageTest, EnglishAndJapaneseFramesFitTheScreen) {
 }  // namespace
 
 namespace {
+
+// The two stamina lines read alike but for the acting side's mark, in both
+// languages: before the first exchange (the bout's state holds no stamina
+// yet) each shows the stamina its wrestler starts from, not 0, and then what
+// the bout has left him.
+TEST_F(LanguageTest, TheStaminaLinesReadAlikeFromTheIntroOn) {
+  for (const std::uint8_t lang : {0, 1}) {
+    SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
+    langmode = lang;
+    ASSERT_EQ(ui_text_load(), 0);
+    world_for_pictures();
+    const auto line = [lang](bool acting, int value) {
+      return plat::cp932_from_utf8(std::string(acting ? "*" : "") + (lang == 0 ? "スタミナ" : "Stamina ") +
+                                   std::to_string(value));
+    };
+    // As the bout's state starts: a acts until the charge says otherwise.
+    bout_steps = 0;
+    bout_context.stamina_self = bout_context.stamina_opp = 0;
+    acting_rikisi = a;
+    other_rikisi = b;
+    rec(a).nouryoku.sutamina = 124;
+    rec(b).nouryoku.sutamina = 161;
+    draw();
+    EXPECT_TRUE(frame_keep(std::string("bout_screen_intro_") + (lang == 0 ? "jpn" : "eng")));
+    EXPECT_EQ(text_at(187, 120), line(true, 124));
+    EXPECT_EQ(text_at(535, 120), line(false, 161));
+    // Three exchanges on, b acting.
+    bout_steps = 3;
+    acting_rikisi = b;
+    other_rikisi = a;
+    bout_context.stamina_self = 150;
+    bout_context.stamina_opp = 98;
+    draw();
+    EXPECT_EQ(text_at(187, 120), line(false, 98));
+    EXPECT_EQ(text_at(535, 120), line(true, 150));
+  }
+}
 
 // The screen and every panel as a player sees them on the world with the
 // longest data of each language: the two side panels, the panels against

@@ -1,6 +1,8 @@
 // The bout's presentation: the message wait, the player's charge menus, the
 // meeting rows of the panel view, the hand prompt's picture, the quit prompt
 // and a whole shown day in both languages.
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -18,8 +20,10 @@
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/settings.h"
+#include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "support/world_digest.h"
 #include "ui/assets.h"
@@ -371,6 +375,42 @@ TEST_F(EscTest, TheIntroOpensTheFiltersAndThePanelsAndGoesOnWithEnter) {
                  {4, "E5215 A B", 187, 369},
                  {4, "E5220", 187, 449}},
                 5);
+}
+
+// The intro's help lines name what its picture offers: it draws no tab row,
+// so no line sends the player to the proceed tab (a message goes on with
+// Enter or a click on the ring). Each of its three drawings, in both
+// languages with the supplied texts.
+TEST_F(EscTest, TheIntroNamesOnlyWhatItDraws) {
+  ASSERT_TRUE(folder.copy_supplied("lang"));
+  for (const std::uint8_t language : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(language == 0 ? "Japanese" : "English");
+    restart_program();
+    SetUp();
+    langmode = language;
+    ASSERT_EQ(ui_text_load(), 0);
+    ui_text_tables_copy();
+    rec(kA).kansenflag = 1;
+    keep_frames();
+    const auto key = [](int k) { return [k] { t::queue_key_press(k); }; };
+    answers({key(KEY_INPUT_ESCAPE), [] { click_button_a(16); }, at(200, 45), at(10, 25), key(KEY_INPUT_RETURN)});
+    ASSERT_TRUE(bout_intro_screen(kA, kB));
+    frame_keep(std::string("bout_intro_") + (language == 0 ? "jpn" : "eng"));  // its last drawing
+    // The English caption also begins a sentence's word in lower case.
+    const auto folded = [language](std::string text) {
+      if (language == 1) std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+      return text;
+    };
+    const std::string caption = caption_table[8].data();  // the proceed tab's, as the tab row draws it
+    const std::string tab = folded(caption);
+    for (const Frame& frame : frames) {
+      for (const DrawnText& d : frame) {
+        EXPECT_NE(d.text, caption) << "the tab is drawn";
+        if (d.x != 187 || d.y < 385) continue;
+        EXPECT_EQ(folded(d.text).find(tab), std::string::npos) << plat::utf8_from_cp932(d.text);
+      }
+    }
+  }
 }
 
 // Every screen of the bout with the supplied texts of both languages: the

@@ -171,8 +171,9 @@ TEST_F(BalanceSheet, AMissingFileGetsTheDefaults) {
 }
 
 // Each label of the grid stands apart from its multiplier by a visible gap,
-// and the multiplier ends before the divisor's column, at three-digit values
-// in both languages.
+// and the multiplier ends before the divisor's column, the divisor's digits
+// as far apart from it (100100 read as one number), at three-digit values in
+// both languages.
 TEST_F(BalanceSheet, EveryLabelStandsApartFromItsNumber) {
   constexpr int kMinGap = 4;
   sweep([&](std::uint8_t lang) {
@@ -195,6 +196,11 @@ TEST_F(BalanceSheet, EveryLabelStandsApartFromItsNumber) {
       const int number = GetDrawStringWidthToHandle(text.data(), static_cast<int>(digits), font_small);
       EXPECT_GE(number - words, kMinGap) << "label at (" << d.x << ", " << d.y << ")";
       EXPECT_LE(d.x + d.width, 255 + 100 * c) << "label at (" << d.x << ", " << d.y << ")";
+      const DrawnText* divisor = find_at(255 + 100 * c, d.y);
+      ASSERT_NE(divisor, nullptr) << d.x << ", " << d.y;
+      const std::size_t blanks = divisor->text.find_first_not_of(' ');
+      const int inked = divisor->x + GetDrawStringWidthToHandle(divisor->text.data(), static_cast<int>(blanks), font_small);
+      EXPECT_GE(inked - (d.x + d.width), kMinGap) << "divisor at (" << divisor->x << ", " << d.y << ")";
     }
     EXPECT_EQ(labels, 37);
   });

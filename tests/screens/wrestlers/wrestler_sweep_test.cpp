@@ -1,16 +1,22 @@
 // The wrestler screens walked in both languages on the world with the
 // longest data under the layout check: the wrestler page in each side view,
 // with and without the training plan, of the player's wrestler and of
-// another stable's.
+// another stable's, mid-tournament, the player's wrestler's abilities risen
+// and fallen since the last tournament.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/heya.h"
+#include "model/record_files.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "model/wrestler_page.h"
 #include "platform/cp932.h"
@@ -43,24 +49,70 @@ class WrestlerSweep : public ScreenTest {
 // ability line before its column's training cell (a cell's "0" after "Leg
 // drive 12" read 120), the stable line before the wrestler's number, the
 // tactic line before the Plan button and the scores caption inside the
-// rectangle that answers it.
+// rectangle that answers it; and the training marks' sum and limit (purple,
+// as the marks drawn over the ability lines) before the portrait.
 void lines_end_before_their_neighbours() {
   struct Reach {
     int x, y, right;
+    bool marks;  // a line of the training marks
   };
-  std::vector<Reach> reaches = {{187, 72, 357}, {235, 90, 425}, {187, 90, 425}, {400, 230, 448}};
+  std::vector<Reach> reaches = {{187, 72, 357, false},  {235, 90, 425, false}, {187, 90, 425, false},
+                                {400, 230, 448, false}, {287, 325, 355, true}, {287, 337, 355, true}};
   for (int i = 0; i < kCardAbilityRows; ++i) {
     const CardAbilityRow p = card_ability_place(i);
-    reaches.push_back({p.x, p.y, p.x + 71});
+    reaches.push_back({p.x, p.y, p.x + 71, false});
   }
   for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
-    if (d.color == colour_training_mark()) continue;  // the marks drawn over the lines
     for (const Reach& r : reaches) {
-      if (d.x == r.x && d.y == r.y) {
+      if (d.x == r.x && d.y == r.y && (d.color == colour_training_mark()) == r.marks) {
         EXPECT_LE(d.x + d.width, r.right) << plat::utf8_from_cp932(d.text) << " at (" << d.x << ", " << d.y << ")";
       }
     }
   }
+}
+
+// Every ability line of the card in the small font's size: a line too long
+// for its place is drawn smaller, and a column of labels in two sizes reads
+// badly. The Japanese stamina of four digits (his base at 999) is the one
+// line that may be: スタミナ has no shorter form.
+void ability_lines_in_one_size(std::uint8_t lang) {
+  constexpr int kStaminaRow = 23;
+  for (int i = 0; i < kCardAbilityRows; ++i) {
+    if (lang == 0 && i == kStaminaRow) continue;
+    const CardAbilityRow p = card_ability_place(i);
+    for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
+      if (d.x == p.x && d.y == p.y && d.color != colour_training_mark()) {
+        EXPECT_EQ(d.size, 12) << plat::utf8_from_cp932(d.text);
+      }
+    }
+  }
+}
+
+// The side panel's view tabs: each label ends as far inside its tab (34
+// pixels from x 466) as it begins, so that two labels never run together.
+void view_tab_labels_inside_their_tabs() {
+  for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
+    if (d.y != 48 || d.x < 469 || (d.x - 469) % 34 != 0) continue;
+    const int tab_right = d.x - 3 + 34;
+    EXPECT_LE(d.x + d.width, tab_right - 3) << plat::utf8_from_cp932(d.text);
+  }
+}
+
+// The brightness (Rec. 601 luma) of a pixel.
+int luma(std::uint32_t p) { return (299 * ((p >> 16) & 0xFF) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000; }
+
+// The half of a switch not chosen, dim as it is, reads on its fill: some of
+// its glyphs' pixels lie 32 or more apart in brightness from the colour most
+// of its box shows.
+void dim_half_readable(const plat::test::DrawnText& d) {
+  std::map<std::uint32_t, int> seen;
+  for (int y = d.y; y < d.y + d.size; ++y)
+    for (int x = d.x; x < d.x + d.width; ++x) ++seen[plat::test::pixel(x, y)];
+  const std::uint32_t fill =
+      std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  int apart = 0;
+  for (const auto& [p, n] : seen) apart = std::max(apart, std::abs(luma(p) - luma(fill)));
+  EXPECT_GE(apart, 32) << plat::utf8_from_cp932(d.text) << " at (" << d.x << ", " << d.y << ")";
 }
 
 TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
@@ -73,6 +125,26 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
     // The other stable's line tells the favours between the two stables.
     heya_table[static_cast<std::size_t>(own_heya)].offer_flag = 1;
     heya_table[static_cast<std::size_t>(rikisi_table[2].heyaID)].offer_balance[static_cast<std::size_t>(own_heya)] = -99;
+    game_mode[kGameModeOwnKeikoLimit] = 600;  // the limit of most digits
+    // The player's wrestler's abilities rose and fell since the last tournament, in turn.
+    for (int i = 0; i < kCardAbilityRows; ++i) {
+      nouryoku_prev[static_cast<std::size_t>(own)][static_cast<std::size_t>(i)] =
+          card_ability_value(own, i) + (i % 2 == 0 ? -1 : 1);
+    }
+    // Mid-tournament: the days before today fought with the longest
+    // technique of the language and the longest time, a default win among them.
+    day = 20;
+    for (const std::int32_t w : {own, std::int32_t{2}}) {
+      RikisiRecord& r = rikisi_table[static_cast<std::size_t>(w)];
+      for (int d = 0; d <= day - 11; ++d) {
+        r.aite[static_cast<std::size_t>(d)] = d == 3 ? kAiteAbsent : 10 + d;
+        if (d == day - 11) break;
+        r.winflag[static_cast<std::size_t>(d)] = d % 2 == 0 || d == 3;
+        r.lostflag[static_cast<std::size_t>(d)] = d % 2 == 1 && d != 3;
+        r.time[static_cast<std::size_t>(d)] = 99;
+        text_field_set(r.kimarite[static_cast<std::size_t>(d)], plat::cp932_from_utf8(lang == 0 ? "突き落し" : "ArmTwist"));
+      }
+    }
     for (const int play : {0, 1}) {
       game_mode[kGameModePlayMode] = play;
       for (const std::int32_t w : {own, std::int32_t{2}}) {
@@ -87,7 +159,12 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
             ui_frame_screen();
             rikisi_page_draw(w);
             lines_end_before_their_neighbours();
+            ability_lines_in_one_size(lang);
+            view_tab_labels_inside_their_tabs();
             present_frame();
+            for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
+              if (d.color == colour_caption_off()) dim_half_readable(d);
+            }
             if (play == 1 && w == own && view == 0) {
               frame_keep(std::string("WrestlerSweep.page_") + (lang == 0 ? "jpn" : "eng") + (training ? "_training" : ""));
             }

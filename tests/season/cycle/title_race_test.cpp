@@ -452,12 +452,18 @@ namespace {
 
 // The race list with the real texts and pictures in both languages, a
 // wrestler of every top-division rank in it and the longest ring names: each
-// rank stays in its column at the list's size (an English rank name too long
-// for it gives way to the short label), and nothing meets.
+// rank stays in its column at the list's size, a gap before the ring names
+// (an English rank name too long for it gives way to the short label; a
+// two-digit maegashira number does not run into the name), and nothing meets.
 TEST_F(TitleRace, RaceListFitsInBothLanguages) {
   fast_forward_mode = 1;
   day = 20;
   ASSERT_TRUE(pictures_load());
+  std::string keep_as;  // the name of the next picture kept: the list, the first
+  plat::test::add_present_hook([&keep_as](const std::uint32_t*) {
+    if (!keep_as.empty()) frame_keep(keep_as);
+    keep_as.clear();
+  });
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
     ASSERT_TRUE(real_texts_load(lang));
@@ -472,16 +478,19 @@ TEST_F(TitleRace, RaceListFitsInBothLanguages) {
     for (int p = 0; p < kRikisiCount; ++p)  // as the derived lists cut them
       text_field_set(banduke_label[static_cast<std::size_t>(slot(p))],
                      std::string(banduke_name[static_cast<std::size_t>(class_at(p))].data()).substr(0, 2));
-    // Positions 0-7 hold the named ranks, 8 on the maegasira (numbers to 16).
+    // Positions 0-7 hold the named ranks, 8 on the maegasira (numbers to 16,
+    // from position 9 two digits).
     for (int p = 0; p < 24; ++p) record(p, 10 - p % 3, p % 3);
     plat::test::clear_drawn_text();
     press(KEY_INPUT_RETURN);
+    keep_as = std::string("TitleRace.list_") + (lang == 0 ? "jpn" : "eng");
     yuushouarasoihyoji();
+    constexpr int kGap = 4;
     int rank_rows = 0;
     for (const DrawnText& t : plat::test::drawn_text()) {
       if (t.x != 339 || t.y < 72 || t.y >= 351) continue;
       ++rank_rows;
-      EXPECT_LE(t.x + t.width, 387) << t.text;
+      EXPECT_LE(t.x + t.width + kGap, 387) << plat::utf8_from_cp932(t.text);
       EXPECT_EQ(t.size, 16) << t.text;
     }
     EXPECT_GE(rank_rows, 16);

@@ -352,9 +352,10 @@ void tab1_draw() {
   n.binnshousei = peak.binnshousei;
   n.sutamina = peak.sutamina;
   const std::int32_t style = retire_kiroku_record.sakusen;
+  // Left of the side panel's outline (x 463), drawn after the page.
   if (style >= 0 && style < kStyleRows) {
     small_fitted_string(
-        310, 86, 465,
+        310, 86, 463,
         format_checked(ui(11589), {FormatArg(waza_pattern_table.names[static_cast<std::size_t>(style)].data())}),
         colour_text());
   }

@@ -13,6 +13,7 @@
 
 #include "model/le.h"
 #include "model/paths.h"
+#include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -602,7 +603,18 @@ TEST_F(RetirePages, EveryTabAndSideViewAsAPlayerSeesIt) {
       text_field_set(row.hometown, text_of(hometown_table[static_cast<std::size_t>(rikisi_table[0].hometown_no)]));
       row.wintotal = row.losttotal = 9999;
       row.tournament_flag = 7;
+      // His abilities at retirement three digits, the longest of the styles.
+      retirees[i].kiroku_edit = [](RetireKirokuRecord& k) {
+        for (const NouryokuColumn& c : nouryoku_csv_columns) {
+          k.rikisi.nouryoku.*c.value = 999;
+          if (c.senzai != nullptr) k.rikisi.nouryoku.*c.senzai = 999;
+        }
+        k.rikisi.nouryoku.ganko_rev = 0;  // stubbornness shown as 100
+        k.rikisi.sakusen = 0;
+      };
     }
+    text_field_set(waza_pattern_table.names[0],
+                   plat::cp932_from_utf8(lang == 0 ? "もろ差し・右から攻める" : "Morozashi, attack on the right"));
     retired_archive_write(retirees);
     retire_record = retirees[1].row;
     // He holds the first elder name, of the longest popularity.
@@ -629,14 +641,24 @@ TEST_F(RetirePages, EveryTabAndSideViewAsAPlayerSeesIt) {
     }
     click(90, 35);
     plat::test::clear_drawn_text();
+    // The first picture of tab 1 (its export caption drawn), to look at.
+    const std::string tab1 = std::string("RetirePages.tab1_") + (lang == 0 ? "jpn" : "eng");
+    plat::test::add_present_hook([tab1, kept = false](const std::uint32_t*) mutable {
+      for (const plat::test::DrawOp& op : plat::test::drawing_ops())
+        if (!kept && op.kind == plat::test::DrawOp::Kind::text && op.source == ui(11585)) kept = frame_keep(tab1);
+    });
     retirerikisi_list_browse(-1);
     EXPECT_EQ(game_state, kGameStateRunning);
     frame_keep(std::string("RetirePages.sweep_") + (lang == 0 ? "jpn" : "eng"));
     // Tab 0's career lines and elder line end left of the side panel, which
-    // is drawn after them and would cut them.
+    // is drawn after them and would cut them; tab 1's style line and its
+    // column of throws left of the panel's outline (x 463).
     for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
       if (d.x == 187 && (d.y == 124 || d.y == 144 || d.y == 344)) {
         EXPECT_LE(d.x + d.width, 465) << plat::utf8_from_cp932(d.text);
+      }
+      if ((d.x == 310 && d.y == 86) || (d.x == 387 && d.y >= 104 && d.y <= 216)) {
+        EXPECT_LE(d.x + d.width, 463) << plat::utf8_from_cp932(d.text);
       }
     }
   });
