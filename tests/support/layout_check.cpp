@@ -643,8 +643,13 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
           new_texts = new_covers = 0;
           if (op.kind == Kind::box) break;
         }
+        // A larger box or picture over a panel takes its edges out of the
+        // picture; the box of a panel puts them in.
+        std::erase_if(s.panels, [&b](std::size_t row) {
+          const Box panel = box_of(ui_frame_panels()[row].box);
+          return within(panel, b) && !(panel.x1 == b.x1 && panel.y1 == b.y1 && panel.x2 == b.x2 && panel.y2 == b.y2);
+        });
         if (op.kind == Kind::box) {
-          // The box of a panel puts its edges in the picture.
           for (std::size_t row = 0; row < ui_frame_panels().size(); ++row) {
             if (ui_frame_panels()[row].box == UiBox{b.x1, b.y1, b.x2, b.y2} &&
                 std::find(s.panels.begin(), s.panels.end(), row) == s.panels.end()) {

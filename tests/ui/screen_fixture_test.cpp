@@ -155,6 +155,10 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        {"crosses the edge of the left column (3, 24)-(184, 477): entry 119 \"E119\" at " +
             box(180, 100, 180 + w, 116),
         "crosses the edge of the main area (187, 24)-(637, 366): entry 119"}},
+      {"across the right panel drawn and then covered by the main area's box",
+       [&] { DrawBox(465, 60, 636, 365, colour_panel(), 1); DrawBox(187, 24, 637, 366, colour_black(), 1);
+             text(440, 100, 119); },
+       {}},
       {"across the message strip's top", [&] { ui_frame_boxes_draw(); text(300, 360, 120); },
        {"crosses the edge of the main area", "crosses the edge of the message strip (187, 369)-(637, 477): entry 120"}},
       {"past the bottom and the left of the screen", [&] { text(300, 470, 121); text(-2, 200, 122); },
