@@ -21,6 +21,9 @@ cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DSORELUND_TESTS=OFF -
   -DSORELUND_LONG_TESTS=ON >/dev/null
 cmake --build "$release" -j"$(nproc)"
 (cd "$release/tests/long" && SORELUND_HEADLESS=1 ./long_tests)
+# The tour of a real season in both languages under the layout check, every
+# picture kept under build/release/tour/.
+(cd "$release/tests/long" && SORELUND_HEADLESS=1 ./tour_tests)
 # One fast-forwarded year headless and in an offscreen window: the same world, with the split.
 (cd "$release/bench" && ./window_year_bench)
 # The player's year as the program runs it: Continue, the year, save and end, each a process.

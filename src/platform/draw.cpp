@@ -69,7 +69,8 @@ int to_int(long long v) {
   return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void note(Kind kind, long long x1, long long y1, long long x2, long long y2, std::uint32_t color = 0) {
+void note(Kind kind, long long x1, long long y1, long long x2, long long y2, std::uint32_t color = 0,
+          const Image* picture = nullptr) {
   test::DrawOp op;
   op.kind = kind;
   op.x1 = to_int(x1);
@@ -77,6 +78,7 @@ void note(Kind kind, long long x1, long long y1, long long x2, long long y2, std
   op.x2 = to_int(x2);
   op.y2 = to_int(y2);
   op.color = color;
+  if (picture) op.picture = picture->path;
   record_drawing_op(std::move(op));
 }
 
@@ -86,7 +88,7 @@ void note_picture(long long x, long long y, const Image& img, bool trans, bool m
   if (trans) part = opaque_part(img);
   if (part[0] >= part[2] || part[1] >= part[3]) return;
   if (mirror) part = {img.width - part[2], part[1], img.width - part[0], part[3]};
-  note(Kind::picture, x + part[0], y + part[1], x + part[2], y + part[3]);
+  note(Kind::picture, x + part[0], y + part[1], x + part[2], y + part[3], 0, &img);
 }
 
 void fill_rect(Span xs, Span ys, std::uint32_t color) {
@@ -278,7 +280,7 @@ void quad(const std::array<Pt, 4>& q, const Image& img, bool trans) {
 }
 
 // A picture mapped onto a quad: the pixels its corners enclose.
-void note_quad(const std::array<Pt, 4>& q) {
+void note_quad(const std::array<Pt, 4>& q, const Image& img) {
   double x1 = q[0].x, y1 = q[0].y, x2 = q[0].x, y2 = q[0].y;
   for (const Pt& c : q) {
     if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
@@ -288,7 +290,8 @@ void note_quad(const std::array<Pt, 4>& q) {
     y2 = std::max(y2, c.y);
   }
   auto whole = [](double v) { return static_cast<long long>(std::clamp(v, -1e9, 1e9)); };
-  note(Kind::picture, whole(std::floor(x1)), whole(std::floor(y1)), whole(std::ceil(x2)), whole(std::ceil(y2)));
+  note(Kind::picture, whole(std::floor(x1)), whole(std::floor(y1)), whole(std::ceil(x2)), whole(std::ceil(y2)), 0,
+       &img);
 }
 
 }  // namespace
@@ -411,7 +414,8 @@ int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int tr
     if (trans != 0) part = plat::opaque_part(*img);
     if (part[0] < part[2] && part[1] < part[3]) {
       plat::note_quad({place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]),
-                       place(part[0], part[3])});
+                       place(part[0], part[3])},
+                      *img);
     }
   }
   plat::quad({place(0, 0), place(w, 0), place(w, h), place(0, h)}, *img, trans != 0);
@@ -438,7 +442,8 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
                         (1 - u) * (1 - v) * y1 + u * (1 - v) * y2 + u * v * y3 + (1 - u) * v * y4};
       };
       plat::note_quad({place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]),
-                       place(part[0], part[3])});
+                       place(part[0], part[3])},
+                      *img);
     }
   }
   plat::quad(corners, *img, trans != 0);

@@ -239,6 +239,7 @@ int image_load(const char* game_path) {
   auto& table = slots();
   auto free_slot = std::find_if(table.begin(), table.end(), [](const Slot& s) { return !s.live; });
   if (free_slot == table.end()) free_slot = table.insert(table.end(), Slot{});
+  image.path = game_path;
   free_slot->live = true;
   free_slot->image = std::move(image);
   return static_cast<int>(free_slot - table.begin()) + 1;

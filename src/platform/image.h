@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -13,6 +14,8 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  // The game path it was loaded from, for the tests' drawing record.
+  std::string path;
   // For the tests' drawing record: the smallest rectangle (x1, y1, x2, y2,
   // end exclusive) holding every pixel that is not wholly transparent, found
   // when first asked for.

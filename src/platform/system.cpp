@@ -148,7 +148,7 @@ void record_text(const char* text, int x, int y, unsigned int color, int size, b
     const char* source = s.last_format != nullptr && s.last_formatted == text ? s.last_format : text;
     s.last_format = nullptr;
     test::DrawOp op{test::DrawOp::Kind::text, x, y, x + (vertical ? size : width), y + (vertical ? width : size), color,
-                    drawn.back(), source};
+                    drawn.back(), source, {}};
     record_drawing_op(std::move(op));
   }
 }

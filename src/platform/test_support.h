@@ -145,6 +145,9 @@ struct DrawOp {
   // the format (never read through: a test compares it with its tables'
   // addresses to tell which entry was drawn).
   const char* source = nullptr;
+  // Pictures: the game path the image was loaded from (e.g.
+  // "rikisigraph\\rikisi5.png").
+  std::string picture;
   // The rectangle covers the whole 640x480 screen.
   bool whole_screen() const;
 };

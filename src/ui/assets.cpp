@@ -1,6 +1,8 @@
 #include "ui/assets.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "model/paths.h"
 #include "model/shell.h"
@@ -42,6 +44,15 @@ constexpr SlotFile kImageSlots[] = {
     {kSlotHand, paths.hand_png},
     {kSlotHandOnBelt, paths.hand_mawasi_png},
     {kSlotHead, paths.atama_png},
+};
+// The pictures that show something, beside the portraits and the bout
+// figures (the slots kSlotPoseHigh to kSlotPoseLowWestDazed).
+constexpr const char* kContentPictures[] = {
+    paths.heyaseturitu_jpg,       paths.heyakyokajou_jpg,        paths.dentatusiki_jpg,
+    paths.yokodunasuikyojou_jpg,  paths.kyuusaiou_jpg,           paths.yuushoucup_jpg,
+    paths.yuushoucupjiheya_jpg,   paths.yuushoucup_sanshou_jpg,  paths.yuushoucup_jyuuryou_jpg,
+    paths.yuushoucup_makusita_jpg, paths.yuushoucup_sandanme_jpg, paths.yuushoucup_jonidan_jpg,
+    paths.yuushoucup_jonokuti_jpg,
 };
 constexpr SlotFile kSoundSlots[] = {
     {kSlotCrowdLow, paths.kansei_low_ogg},
@@ -91,4 +102,22 @@ void portrait_box_draw(int handle, int left, int top, int right, int bottom, int
   const PortraitShrink s = portrait_shrink(sinchou, taijuu);
   const int y = top + s.lowered, x = right - s.narrowed;
   DrawModiGraph(left, y, x, y, x, bottom, left, bottom, handle, 1);
+}
+
+PictureKind picture_kind(std::string_view game_path) {
+  // The kit takes either separator.
+  auto begins_with = [game_path](std::string_view path) {
+    return game_path.size() >= path.size() &&
+           std::equal(path.begin(), path.end(), game_path.begin(), [](char a, char b) {
+             return a == b || ((a == '\\' || a == '/') && (b == '\\' || b == '/'));
+           });
+  };
+  auto is = [&](std::string_view path) { return game_path.size() == path.size() && begins_with(path); };
+  const std::string_view portraits(paths.rikisi_n_png);
+  if (begins_with(portraits.substr(0, portraits.find('\\') + 1))) return PictureKind::portrait;
+  for (const SlotFile& s : kImageSlots) {
+    if (s.slot >= kSlotPoseHigh && s.slot <= kSlotPoseLowWestDazed && is(s.path)) return PictureKind::content;
+  }
+  return std::any_of(std::begin(kContentPictures), std::end(kContentPictures), is) ? PictureKind::content
+                                                                                   : PictureKind::plain;
 }

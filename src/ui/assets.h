@@ -2,6 +2,7 @@
 // their slots and the click tables; a portrait drawn to a wrestler's size.
 #pragma once
 
+#include <string_view>
 
 // The slots of asset_handle that hold something, by what they hold. The
 // slot numbers are fixed; the rest of the 61 slots stay empty.
@@ -56,3 +57,12 @@ PortraitShrink portrait_shrink(int sinchou, int taijuu);
 // shrunk on its top and right edges for a man of that height and weight;
 // nothing for the handle -1.
 void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu);
+
+// What the picture loaded from `game_path` shows: a wrestler's portrait;
+// another picture that shows something no text is to be written over (a
+// bout figure, a cup, a certificate, the founding, a ceremony, the win by
+// default); or a plain one (the buttons, tabs and arrows, the hand, belt and
+// head marks, the seal, the title page, the title race's board dimmed to
+// carry its list).
+enum class PictureKind { plain, portrait, content };
+PictureKind picture_kind(std::string_view game_path);

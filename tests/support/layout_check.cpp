@@ -27,6 +27,7 @@
 #include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 
@@ -61,12 +62,13 @@ constexpr Box kScreen{0, 0, kWidth, kHeight};
 // The right side panel with its view tabs and outlines.
 constexpr Box kSidePanel{463, 43, kWidth, 368};
 
-enum class Fault { overlap, picture, crossing, empty_click, faint };
+enum class Fault { overlap, picture, crossing, empty_click, faint, over_content };
 
 // What a screen draws deliberately although the check would fail it. A row
 // holds when the entries concerned lie in its ranges (an overlap: one text in
 // each; a picture over a text or a crossing text: in the first; a click
-// answered where nothing is drawn concerns none) and every rectangle
+// answered where nothing is drawn concerns none; a text over a content
+// picture: the text) and every rectangle
 // concerned lies inside `region`.
 struct Entries {
   int first, last;
@@ -165,6 +167,31 @@ const Allowance kAllowances[] = {
      {0, 0},
      {458, 100, 482, 232},
      "the wrestler page's training grid lays its third column of cells (x 458-473) across the right panel's edge"},
+    {Fault::over_content,
+     {kAnyText, kAnyText},
+     {0, 0},
+     {465, 230, 637, 366},
+     "the wrestler page draws the portrait of a wrestler of 250 kg or more 128 pixels wide from x 355, 18 pixels "
+     "into the right panel, and the panel's lines from x 466 are written over that strip of it"},
+    {Fault::over_content,
+     {7172, 7172},
+     {0, 0},
+     {400, 230, 448, 246},
+     "the wrestler page's learned-scores caption (y 230-246) is written over the top of the portrait of a "
+     "wrestler of 220 cm or more, which starts at y 239"},
+    {Fault::over_content,
+     {6919, 6921},
+     {0, 0},
+     {0, 260, 640, 350},
+     "while the player trains his stable, the wrestler card (on the wrestler page, and moved across on the "
+     "head-to-head page) writes the strength sum and limit 68 pixels left of the portrait's left edge and up to 80 "
+     "pixels long, and the strength mark 10 pixels right of that edge on a tall wrestler's portrait"},
+    {Fault::over_content,
+     {5644, 5651},
+     {0, 0},
+     {187, 120, 637, 136},
+     "the bout screen writes each side's stamina line at y 120, the top row of the portrait of a wrestler of "
+     "220 cm or more"},
 };
 
 // A text of the picture, in drawing order.
@@ -184,6 +211,10 @@ struct Cover {
   // button captions there are in the choice green on it across the screens.
   bool panel_fill;
   std::uint32_t colour;  // a box's
+  // A picture that shows something (picture_kind) and is not the screen's
+  // or a panel's background: no text is to be drawn over it.
+  PictureKind kind;
+  std::string path;  // a picture's file
 };
 
 struct State {
@@ -415,6 +446,19 @@ void check_picture(const Cover& picture, const Shown& text) {
          {picture.box}, t::present_count() + 1);
 }
 
+// A portrait is named as one: one failure for the screen, whoever it shows.
+std::string picture_name(const Cover& picture) {
+  return picture.kind == PictureKind::portrait ? "a portrait" : "the picture " + picture.path;
+}
+
+void check_over_content(const Cover& picture, const Shown& text) {
+  const Box m = meet(picture.box, text.box);
+  if (m.empty() || !shows(m, picture.seq, std::numeric_limits<long>::max())) return;
+  report(Fault::over_content,
+         "a text is drawn over " + picture_name(picture) + " " + box_text(picture.box) + ": " + describe(text),
+         {&text}, {m}, t::present_count() + 1);
+}
+
 // How far apart two colours are: the length of their difference in RGB.
 int colour_distance(std::uint32_t a, std::uint32_t b) {
   int sum = 0;
@@ -581,8 +625,13 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
           new_texts = new_covers = 0;
           if (op.kind == Kind::box) break;
         }
+        // A larger box or picture over a panel takes its edges out of the
+        // picture; the box of a panel puts them in.
+        std::erase_if(s.panels, [&b](std::size_t row) {
+          const Box panel = box_of(ui_frame_panels()[row].box);
+          return within(panel, b) && !(panel.x1 == b.x1 && panel.y1 == b.y1 && panel.x2 == b.x2 && panel.y2 == b.y2);
+        });
         if (op.kind == Kind::box) {
-          // The box of a panel puts its edges in the picture.
           for (std::size_t row = 0; row < ui_frame_panels().size(); ++row) {
             if (ui_frame_panels()[row].box == UiBox{b.x1, b.y1, b.x2, b.y2} &&
                 std::find(s.panels.begin(), s.panels.end(), row) == s.panels.end()) {
@@ -593,7 +642,9 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
         s.covers.push_back({b, seq, op.kind == Kind::picture,
                             op.kind == Kind::box && within(b, kSidePanel) &&
                                 (op.color == (colour_panel() & 0xFFFFFF) || op.color == (colour_panel_lit() & 0xFFFFFF)),
-                            op.color & 0xFFFFFF});
+                            op.color & 0xFFFFFF,
+                            op.kind == Kind::picture && !background(b) ? picture_kind(op.picture) : PictureKind::plain,
+                            op.picture});
         content_fill(b, background(b) || (op.kind == Kind::box && op.color == 0) ? 0 : 1);
         break;
       case Kind::outline:
@@ -637,7 +688,9 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
   }
   for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
     for (const Cover& c : s.covers) {
-      if ((c.picture || c.panel_fill) && c.seq < s.texts[i].seq) check_faint(c, s.texts[i], frame);
+      if (c.seq > s.texts[i].seq) continue;
+      if (c.kind != PictureKind::plain) check_over_content(c, s.texts[i]);
+      if (c.picture || c.panel_fill) check_faint(c, s.texts[i], frame);
     }
   }
 }

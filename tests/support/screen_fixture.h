@@ -103,8 +103,11 @@ void text_sizes_check(const std::vector<int>& sizes);
 // the "E<n>" table a text is as long as its number, not as its words (a
 // one-character mark reads "E6469"). A picture fails where two texts' boxes
 // meet and both stay visible; where a text crosses the edge of the screen or
-// of a panel of the frame (ui_frame_panels) whose box the picture drew; and
-// where a picture is drawn over a text still visible. A text's box is as long
+// of a panel of the frame (ui_frame_panels) whose box the picture drew;
+// where a picture is drawn over a text still visible; and where a text is
+// drawn over a picture that shows something (a portrait, a cup, a ceremony:
+// ui/assets.h picture_kind) and is not the background of the screen or of a
+// panel. A text's box is as long
 // as its advance and as high as its size; the same text drawn again at the
 // same place, and what a box or picture hides before the picture is
 // presented, are no overlap.

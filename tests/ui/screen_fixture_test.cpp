@@ -112,6 +112,11 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   ASSERT_GE(button, 0);
   int button_w = 0, button_h = 0;
   ASSERT_EQ(GetGraphSize(button, &button_w, &button_h), 0);
+  ASSERT_TRUE(folder.copy_supplied("rikisigraph/rikisi0.png"));
+  ASSERT_TRUE(folder.copy_supplied("graph/yuushoucup_jyuuryou.jpg"));
+  const int portrait = LoadGraph("rikisigraph\\rikisi0.png");
+  int portrait_w = 0, portrait_h = 0;
+  ASSERT_EQ(GetGraphSize(portrait, &portrait_w, &portrait_h), 0);
   auto box = [](int x, int y, int x2, int y2) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")-(" + std::to_string(x2) + ", " +
            std::to_string(y2) + ")";
@@ -150,6 +155,10 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        {"crosses the edge of the left column (3, 24)-(184, 477): entry 119 \"E119\" at " +
             box(180, 100, 180 + w, 116),
         "crosses the edge of the main area (187, 24)-(637, 366): entry 119"}},
+      {"across the right panel drawn and then covered by the main area's box",
+       [&] { DrawBox(465, 60, 636, 365, colour_panel(), 1); DrawBox(187, 24, 637, 366, colour_black(), 1);
+             text(440, 100, 119); },
+       {}},
       {"across the message strip's top", [&] { ui_frame_boxes_draw(); text(300, 360, 120); },
        {"crosses the edge of the main area", "crosses the edge of the message strip (187, 369)-(637, 477): entry 120"}},
       {"past the bottom and the left of the screen", [&] { text(300, 470, 121); text(-2, 200, 122); },
@@ -166,6 +175,16 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        [&] { DrawGraph(200, 100, button, 1); text(200, 100, 124); },
        {"a text does not stand out from the picture " + box(200, 100, 200 + button_w, 100 + button_h) +
         " under it: entry 124"}},
+      {"a text over a portrait",
+       [&] { DrawGraph(470, 60, portrait, 0); text(480, 120, 124); },
+       {"a text is drawn over a portrait " + box(470, 60, 470 + portrait_w, 60 + portrait_h) +
+        ": entry 124 \"E124\" at " + box(480, 120, 480 + w, 136)}},
+      {"a caption over a button, a text beside a portrait and one over a portrait blanked before it",
+       [&] { DrawGraph(200, 100, button, 1); DrawString(205, 100, ui(124), colour_black());
+             DrawGraph(470, 60, portrait, 1); text(300, 120, 125); blank(465, 60, 637, 366); text(480, 120, 123); },
+       {}},
+      {"the line of an award on its cup picture, the main area's background",
+       [&] { LoadGraphScreen(187, 24, "graph\\yuushoucup_jyuuryou.jpg", 0); text(347, 24, 124); }, {}},
       {"black, and a switch's dim half, over the panel's fill",
        [&] { DrawBox(465, 60, 637, 366, colour_panel(), 1); DrawString(476, 61, ui(124), colour_black());
              DrawString(556, 61, ui(125), colour_caption_off()); },
