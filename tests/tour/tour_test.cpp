@@ -448,8 +448,8 @@ TEST_P(Tour, EveryScreenFamilyOfASeasonAsAPlayerSeesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Tour, ::testing::Values(std::uint8_t{0}, std::uint8_t{1}),
-                         [](const ::testing::TestParamInfo<std::uint8_t>& info) {
-                           return std::string(info.param == 0 ? "Japanese" : "English");
+                         [](const ::testing::TestParamInfo<std::uint8_t>& language) {
+                           return std::string(language.param == 0 ? "Japanese" : "English");
                          });
 
 }  // namespace
