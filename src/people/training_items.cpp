@@ -395,6 +395,9 @@ void abilities_draw(std::int32_t slot) {
     int x, first, count;
   };
   constexpr std::array<Column, 3> kColumns = {{{187, 0, 16}, {287, 16, 13}, {387, 29, 8}}};
+  // The strength mark beside `asihakobi` (26) at x 347; every other line ends
+  // before the next column.
+  constexpr int kMarkedColumn = 26, kMarkX = 347;
   for (const Column& c : kColumns) {
     for (int k = 0; k < c.count; ++k) {
       const int col = c.first + k;
@@ -402,15 +405,20 @@ void abilities_draw(std::int32_t slot) {
       const unsigned colour = value > before   ? GetColor(150, 150, 255)
                               : value < before ? GetColor(255, 150, 150)
                                                : GetColor(190, 190, 190);
-      DrawFormatString(c.x, 104 + 16 * k, colour, ui(529 + col), value);
+      fitted_string(c.x, 104 + 16 * k, col == kMarkedColumn ? kMarkX : c.x + 100,
+                    format_checked(ui(529 + col), {FormatArg(value)}), colour);
     }
   }
   const unsigned mark = GetColor(196, 0, 204);
   for (int k = 0; k < 4; ++k) DrawString(187, 184 + 16 * k, ui(566 + k), mark);
   DrawString(287, 264, ui(570), mark);
-  DrawFormatString(287, 328, colour_text(), ui(571),
-                   n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi);
-  DrawFormatString(287, 344, colour_text(), ui(572), game_mode[kGameModeOwnKeikoLimit]);
+  // Left of the portrait's edge at x 355.
+  fitted_string(287, 328, 355,
+                format_checked(ui(571), {FormatArg(n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu +
+                                                   n.asihakobi)}),
+                colour_text());
+  fitted_string(287, 344, 355, format_checked(ui(572), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}),
+                colour_text());
   SetFontSize(kNormalFont);
   if (portrait_on == 1) portrait_box_draw(asset_handle[kPortraitSlot], 355, 239, 483, 367, n.sinchou, n.taijuu);
   DrawFormatString(299, 24, colour_text(), ui(573), rikisi_table[s].age);

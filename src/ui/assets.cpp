@@ -97,10 +97,10 @@ PortraitShrink portrait_shrink(int sinchou, int taijuu) {
   return {std::max(0, (220 - sinchou) * 2 / 3), std::max(0, (250 - taijuu) / 2)};
 }
 
-void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu) {
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu, int limit) {
   if (handle == -1) return;
   const PortraitShrink s = portrait_shrink(sinchou, taijuu);
-  const int y = top + s.lowered, x = right - s.narrowed;
+  const int y = top + s.lowered, x = std::min(right - s.narrowed, limit);
   DrawModiGraph(left, y, x, y, x, bottom, left, bottom, handle, 1);
 }
 

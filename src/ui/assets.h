@@ -54,9 +54,11 @@ struct PortraitShrink {
 };
 PortraitShrink portrait_shrink(int sinchou, int taijuu);
 // The portrait `handle` in the box (left, top)-(right, bottom), transparent,
-// shrunk on its top and right edges for a man of that height and weight;
+// shrunk on its top and right edges for a man of that height and weight,
+// and its right edge no further than `limit` (a panel beside the box);
 // nothing for the handle -1.
-void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu);
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu,
+                       int limit = 640);
 
 // What the picture loaded from `game_path` shows: a wrestler's portrait;
 // another picture that shows something no text is to be written over (a

@@ -168,30 +168,17 @@ const Allowance kAllowances[] = {
      {458, 100, 482, 232},
      "the wrestler page's training grid lays its third column of cells (x 458-473) across the right panel's edge"},
     {Fault::over_content,
-     {kAnyText, kAnyText},
-     {0, 0},
-     {465, 230, 637, 366},
-     "the wrestler page draws the portrait of a wrestler of 250 kg or more 128 pixels wide from x 355, 18 pixels "
-     "into the right panel, and the panel's lines from x 466 are written over that strip of it"},
-    {Fault::over_content,
      {7172, 7172},
      {0, 0},
      {400, 230, 448, 246},
-     "the wrestler page's learned-scores caption (y 230-246) is written over the top of the portrait of a "
-     "wrestler of 220 cm or more, which starts at y 239"},
-    {Fault::over_content,
-     {6919, 6921},
-     {0, 0},
-     {0, 260, 640, 350},
-     "while the player trains his stable, the wrestler card (on the wrestler page, and moved across on the "
-     "head-to-head page) writes the strength sum and limit 68 pixels left of the portrait's left edge and up to 80 "
-     "pixels long, and the strength mark 10 pixels right of that edge on a tall wrestler's portrait"},
+     "the layout the game is given: the wrestler page's learned-scores caption at (400, 230), 16 pixels high, "
+     "lies in the portrait's box from y 239, which a wrestler of 220 cm or more fills to its top"},
     {Fault::over_content,
      {5644, 5651},
      {0, 0},
      {187, 120, 637, 136},
-     "the bout screen writes each side's stamina line at y 120, the top row of the portrait of a wrestler of "
-     "220 cm or more"},
+     "the layout the game is given: the bout screen's stamina lines at (187, 120) and (535, 120) lie on the top "
+     "row of the portraits' boxes from y 120, which a wrestler of 220 cm or more fills to its top"},
 };
 
 // A text of the picture, in drawing order.

@@ -57,22 +57,11 @@ struct Allowed {
 };
 const Allowed kAllowed[] = {
     {"wrestler_page", "is drawn over entry 6922 ",
-     "the wrestler page draws the portrait, from y 256 for a wrestler of his height, over the lower half of the "
-     "withdrawn label at (388, 246)"},
-    {"wrestler_page", ") is drawn over entries 7000, 7013, 11720, 12108 ",
-     "the wrestler page's injury line at (267, 335) runs under the portrait's left edge (x 355) when the injury's "
-     "name is long"},
-    {"wrestler_page", "a picture (465, 25)-(498, 41) is drawn over entry 6951 ",
-     "the wrestler page's rank and age line from x 299 reaches under the editor button at x 465 for a maegashira "
-     "of two digits"},
+     "the layout the game is given: the wrestler page writes the withdrawn label at (388, 246), inside the "
+     "portrait's box, before the card draws the portrait from y 256 for a wrestler of his height"},
     {"editors", "is drawn over entry 6611 ",
-     "the parameter editor draws the portrait over the value at (361, 264) of the row whose line it crosses"},
-    {"banzuke_tab", "and entry 7719 ",
-     "the archived banzuke's champion mark at x 411, 18 pixels wide, reaches two pixels into the row's record "
-     "from x 427"},
-    {"head_to_head", "texts overlap: entry 4310 ",
-     "the head-to-head page's meeting rows put the technique name at x 274, six pixels after the 12-pixel result "
-     "mark at x 268"},
+     "the layout the game is given: the parameter editor writes the potentials' column at x 361, inside the "
+     "portrait's box, and draws the portrait after the rows"},
 };
 
 // The folders the program writes its world, saves and learning into.

@@ -142,10 +142,11 @@ void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, 
   }
 }
 
-void portrait_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a) {
+void portrait_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, int right) {
   if (portrait_handle != -1) DeleteGraph(portrait_handle);
   portrait_handle = LoadGraph(numbered_path(paths.rikisi_n_png, rikisi).c_str());
-  portrait_box_draw(portrait_handle, a + kPortraitLeft, 239, a + 483, 367, r.nouryoku.sinchou, r.nouryoku.taijuu);
+  portrait_box_draw(portrait_handle, a + kPortraitLeft, 239, a + 483, 367, r.nouryoku.sinchou, r.nouryoku.taijuu,
+                    right);
 }
 
 void training_marks_draw(const RikisiRecord& r, std::int32_t a) {
@@ -175,11 +176,11 @@ std::int32_t card_ability_value(std::int32_t rikisi, int i) {
   return nouryoku_shown(rikisi_table[at(rikisi)].nouryoku, i);
 }
 
-std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right) {
+std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right, int portrait_right) {
   if (!rikisi_slot_valid(rikisi)) return 1;
   const RikisiRecord& r = rikisi_table[at(rikisi)];
   // The portrait first: the card's lines beside it stay readable over it.
-  if (portrait_on == 1) portrait_draw(rikisi, r, a);
+  if (portrait_on == 1) portrait_draw(rikisi, r, a, portrait_right);
   SetFontSize(kBodyFont);
   DrawFormatString(a + 187, 56, colour_text(), ui(6712), hometown_row_name(r.hometown_no));
   stable_line_draw(r, a);

@@ -8,11 +8,13 @@
 #include <cstdint>
 
 // Draws the card of slot `rikisi` with `a` added to every x; its ability
-// lines end before x `right` (where a page draws something beside the
-// card). 1 after drawing; 0 (game_state 1) when the window was found gone.
-// Neither clears nor presents; changes no table.
+// lines end before x `right` and its portrait before `portrait_right`
+// (where a page draws something beside the card). 1 after drawing; 0
+// (game_state 1) when the window was found gone. Neither clears nor
+// presents; changes no table.
 inline constexpr int kCardNoRight = 640;
-std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right = kCardNoRight);
+std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right = kCardNoRight,
+                                 int portrait_right = kCardNoRight);
 
 // The card's ability rows, laid out as the parameter sheet's current values:
 // row i's value as nouryoku_shown gives it (so that it compares with the

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "model/record_files.h"
@@ -178,6 +179,8 @@ void tabs_draw(std::int32_t rikisi) {
 // lower with absences, no absences) and then by the rank number (2 or
 // more, 1, below).
 constexpr std::array<int, 3> kPreviousFirst = {6960, 6963, 6966};
+constexpr int kRightPanelOutline = 463;
+constexpr int kEditorButtonLeft = 465;  // the editor caption button right of the rank line
 
 void header_draw(std::int32_t rikisi, const BashoTally& tally) {
   const RikisiRecord& r = rec(rikisi);
@@ -185,13 +188,17 @@ void header_draw(std::int32_t rikisi, const BashoTally& tally) {
   SetFontSize(kBodyFont);
   DrawString(283, 24, ui(r.touzai == 1 ? 6949 : 6950), grey);
   const char* rank = rank_name(r.banduke_nameid);
+  // Left of the editor button at x 465.
+  const auto rank_line = [&](int entry, std::initializer_list<FormatArg> args) {
+    fitted_string(299, 24, kEditorButtonLeft, format_checked(ui(entry), args), grey);
+  };
   if (r.banduke_suuji >= 2) {
-    DrawFormatString(299, 24, grey, ui(6951), rank, static_cast<int>(r.banduke_suuji), r.age);
+    rank_line(6951, {FormatArg(rank), FormatArg(static_cast<int>(r.banduke_suuji)), FormatArg(r.age)});
   } else if (r.banduke_suuji == 1) {
-    DrawFormatString(299, 24, grey, ui(6952), rank, r.age);
+    rank_line(6952, {FormatArg(rank), FormatArg(r.age)});
   } else {
     const bool kadoban = r.banduke_nameid == banduke_class::oozeki && r.kadoban == 1;
-    DrawFormatString(299, 24, grey, ui(kadoban ? 6953 : 6954), rank, r.age);
+    rank_line(kadoban ? 6953 : 6954, {FormatArg(rank), FormatArg(r.age)});
   }
   DrawFormatString(187, 24, colour_choice(), ui(6955), text_of(ring_name_of(r)).c_str());
   const std::size_t s = at(rikisi);
@@ -391,7 +398,8 @@ void rikisi_page_draw(std::int32_t rikisi) {
   if (kyuujousettei == 1 && kyuujou_flag[at(rikisi)] == 1) {
     DrawString(388, 246, ui(6922), colour_warning());
     SetFontSize(kSmallFont);
-    DrawString(267, 335, text_of(kyuujou_riyuu[at(rikisi)]).c_str(), colour_text());
+    // Left of the portrait's edge at x 355.
+    fitted_string(267, 335, 355, text_of(kyuujou_riyuu[at(rikisi)]), colour_text());
     SetFontSize(kBodyFont);
   }
   for (int k = 0; k < 4; ++k) DrawString(200 + 100 * k, 460, ui(6923 + k), colour_choice());
@@ -402,7 +410,8 @@ void rikisi_page_draw(std::int32_t rikisi) {
   // The caption buttons go under the card's lines, which reach their lower edge.
   captions_draw(rikisi);
   if (gone()) return;
-  if (rikisi_profile_draw(rikisi, 0) == 0) return;
+  // The portrait ends at the right panel's outline.
+  if (rikisi_profile_draw(rikisi, 0, kCardNoRight, kRightPanelOutline) == 0) return;
   switch_draw();
   SetFontSize(kSmallFont);
   list_draw(rikisi_list_mode, tally);

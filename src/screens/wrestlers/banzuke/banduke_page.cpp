@@ -28,9 +28,9 @@ bool numbered(int rank_class, std::int32_t suuji) { return rank_class > banduke_
 // east one, the main area's edge for the west one.
 int column_right(std::int32_t x) { return x < kBandukeWestX ? kBandukeWestX - 1 : kScreenRight; }
 
-void line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text, unsigned colour) {
+void line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text, unsigned colour, int right) {
   SetFontSize(font);
-  fitted_string(x, y, column_right(x), text, colour);
+  fitted_string(x, y, right, text, colour);
   SetFontSize(kBodyFont);
 }
 
@@ -59,7 +59,7 @@ std::string banduke_record_text(const BandukeRecordEntries& e, int rank_class, s
 }
 
 void banduke_name_line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text, unsigned colour) {
-  line_draw(x, y, font, text, colour);
+  line_draw(x, y, font, text, colour, column_right(x));
 }
 
 void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const char* label,
@@ -73,12 +73,13 @@ void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit,
     if (left + GetDrawStringWidth(longer.c_str(), -1) <= column_right(x)) text = longer;
     SetFontSize(kBodyFont);
   }
-  line_draw(left, y + unit, font, text, colour_text());
+  line_draw(left, y + unit, font, text, colour_text(), column_right(x));
 }
 
 void banduke_mark_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const std::string& text,
                        unsigned colour) {
-  line_draw(x, y + unit, font, text, colour);
+  // Left of the record line beside it.
+  line_draw(x, y + unit, font, text, colour, x + kRecordIndent);
 }
 
 bool banduke_picture_begin(int title_x, const std::string& title, int east_entry, int west_entry, int active_tab) {
