@@ -35,6 +35,7 @@
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "screens/wrestlers/retired/retire_list.h"
 #include "support/retired_archive.h"
+#include "support/wrestler_slots.h"
 
 namespace stables_test {
 namespace {
@@ -50,7 +51,7 @@ constexpr int kElderHeir = 61;    // and for the other elder's
 constexpr int kFaction = 2;
 
 std::string E(int n) { return entry_name(n); }
-RikisiRecord& rec(int s) { return rikisi_table[static_cast<std::size_t>(s)]; }
+using testing_support::rec;
 
 // Where a click must land; a row checks what it gives.
 struct Click {

@@ -18,6 +18,7 @@
 #include "people/renewal.h"
 #include "people_fixture.h"
 #include "platform/test_support.h"
+#include "support/wrestler_slots.h"
 #include "ui/assets.h"
 
 namespace {
@@ -26,6 +27,7 @@ using namespace people_testing;
 namespace t = plat::test;
 using testing_support::click;
 using testing_support::entry_name;
+using testing_support::rec;
 
 constexpr int kFar = 99;  // a fast-forward target year not yet reached
 
@@ -53,8 +55,7 @@ class Market : public PeopleTest {
   }
 
   static TosiyoriRecord& row(int r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
-  static RikisiRecord& rikisi(int s) { return rikisi_table[static_cast<std::size_t>(s)]; }
-  static int heya_of(int s) { return rikisi(s).heyaID; }
+  static int heya_of(int s) { return rec(s).heyaID; }
   static std::int32_t& points(int heya) { return heya_table[static_cast<std::size_t>(heya)].points; }
 
   // Row r borne: name T<r>, former ring name G<r>.
@@ -80,10 +81,10 @@ class Market : public PeopleTest {
   }
   // Slot s's stable in faction `itimon` through an elder in row r.
   static void faction(int s, int r, int itimon) { elder(r, heya_of(s), itimon, 40, 0); }
-  static void cate_a(int s) { rikisi(s).saikoui_nameid = 1; }
-  static void cate_b(int s) { rikisi(s).saikoui_nameid = 3; }
+  static void cate_a(int s) { rec(s).saikoui_nameid = 1; }
+  static void cate_b(int s) { rec(s).saikoui_nameid = 3; }
   static void cate_c(int s) { sekitori_basho[static_cast<std::size_t>(s)] = 20; }
-  static void declining(int s) { rikisi(s).age = rikisi(s).rouka_age + 1; }
+  static void declining(int s) { rec(s).age = rec(s).rouka_age + 1; }
 
   std::string log() const { return folder.read_file("data/eventlog.txt"); }
 
@@ -134,7 +135,7 @@ TEST_F(Market, TheNominationFollowsTheCategoryAtItsBoundaries) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
-    rikisi(1).saikoui_nameid = static_cast<std::int8_t>(c.saikoui);
+    rec(1).saikoui_nameid = static_cast<std::int8_t>(c.saikoui);
     sanyaku_basho[1] = c.sanyaku;
     makuuti_basho[1] = c.makuuti;
     sekitori_basho[1] = c.sekitori;
@@ -158,19 +159,19 @@ TEST_F(Market, NominationAndTransferNeedAnOldElderAndAWrestlerInDecline) {
   const Case cases[] = {
       {"the master names him", [] {}, 1, -1},
       {"a master of 59: the attached elder hands his stock over", [] { row(10).age = 59; }, -1, 1},
-      {"at his decline age: nothing", [] { rikisi(1).age = rikisi(1).rouka_age; }, -1, -1},
+      {"at his decline age: nothing", [] { rec(1).age = rec(1).rouka_age; }, -1, -1},
       {"a master with a successor elder: the transfer", [] { row(10).keishousha_tosiyoriID = 11; }, -1, 1},
       {"a master of another stable: the transfer", [] { row(10).heyaID = 9; }, -1, 1},
       {"category C: only a master names him",
        [] {
-         rikisi(1).saikoui_nameid = 9;
+         rec(1).saikoui_nameid = 9;
          cate_c(1);
          row(10).age = 59;
        },
        -1, -1},
       {"category B holding a stock: no transfer",
        [] {
-         rikisi(1).saikoui_nameid = 3;
+         rec(1).saikoui_nameid = 3;
          row(10).age = 59;
          row(20).keishousha_rikisi = 1;
        },
@@ -216,7 +217,7 @@ TEST_F(Market, ANominatedHolderGivesHisStockUpToTheMastersFaction) {
   stock(20, 7);
   row(20).keishousha_rikisi = 1;
   cate_b(54);  // also in stable 2
-  rikisi(54).age = 25;
+  rec(54).age = 25;
   shown_on();
   ASSERT_EQ(tosiyori_kabu_acquire_stage(), 0);
   EXPECT_EQ(log(), sj("Heya2部屋のR1(31才)が師匠のT10(60才)親方から後継者として指名される\n"
@@ -257,7 +258,7 @@ TEST_F(Market, TheReofferGoesInPopularityOrderWithItsCutIns) {
        [](Market& m) {
          m.csv("a\n1\nb\n10000\n");
          cate_b(7);
-         rikisi(7).yuushoukaisuu = 1;
+         rec(7).yuushoukaisuu = 1;
          houshoukin[7] = 5;
          points(8) = 0;
        },
@@ -265,14 +266,14 @@ TEST_F(Market, TheReofferGoesInPopularityOrderWithItsCutIns) {
       {"a member who cannot pay cuts in as a champion at twice the price",
        [](Market& m) {
          m.csv("a\n1\nb\n10000\n");
-         rikisi(2).yuushoukaisuu = 2;
+         rec(2).yuushoukaisuu = 2;
          points(3) = 100;
        },
        2, 1000, poor2, entries({11115})},
       {"the champion switch off: no cut-in",
        [](Market&) {
          cate_b(1);
-         rikisi(1).yuushoukaisuu = 1;
+         rec(1).yuushoukaisuu = 1;
        },
        2, 500, buy2, entries({11109})},
       {"popularity at the threshold cuts in",
@@ -308,7 +309,7 @@ TEST_F(Market, TheReofferGoesInPopularityOrderWithItsCutIns) {
        3, 0, sj("相場が0pなのでHeya3部屋のR2(20才)は年寄株T30を取得できず(一門優先処理)\n"), entries({11109})},
       {"only category B candidates without a stock, never the one passed over",
        [](Market&) {
-         rikisi(2).saikoui_nameid = 9;  // 2: category C
+         rec(2).saikoui_nameid = 9;  // 2: category C
          cate_c(2);
          sanyaku_basho[3] = 25;  // 3: category A only
          faction(3, 41, 5);
@@ -323,12 +324,12 @@ TEST_F(Market, TheReofferGoesInPopularityOrderWithItsCutIns) {
        6, 500, sj("500pでHeya7部屋のR6(20才)が年寄株T30を取得(一門優先処理)\n"), entries({11109})},
       {"nobody: the elder bearing it keeps it",
        [](Market&) {
-         rikisi(2).saikoui_nameid = 9;
+         rec(2).saikoui_nameid = 9;
          elder(30, 9, 5, 45, 0);
        },
        -1, 0, sj("Heya9部屋の元G30のT30親方は借株状態を解消するため完全取得(一門内現役力士で取得者なかったため)\n"),
        entries({11123})},
-      {"nobody, a vacant name: nothing", [](Market&) { rikisi(2).saikoui_nameid = 9; }, -1, 0, "", entries({})},
+      {"nobody, a vacant name: nothing", [](Market&) { rec(2).saikoui_nameid = 9; }, -1, 0, "", entries({})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -363,7 +364,7 @@ TEST_F(Market, TheReofferReadsItsSettingsAtEveryOffer) {
   faction(2, 40, 5);
   for (int s : {7, 8}) {  // out-of-faction champions, before the member
     cate_b(s);
-    rikisi(s).yuushoukaisuu = 1;
+    rec(s).yuushoukaisuu = 1;
     houshoukin[static_cast<std::size_t>(s)] = 10 - s;
   }
   popularity_order_make();
@@ -588,7 +589,7 @@ TEST_F(Market, TheMarketSweepsByFactionWithCutInsThenAnyFaction) {
       {"cannot pay for each, then a champion's cut-in into debt",
        [](Market& m) {
          m.csv("a\n1\nb\n10000\n");
-         rikisi(2).yuushoukaisuu = 1;
+         rec(2).yuushoukaisuu = 1;
          points(3) = 100;
        },
        {{20, 2}},
@@ -597,7 +598,7 @@ TEST_F(Market, TheMarketSweepsByFactionWithCutInsThenAnyFaction) {
        entries({10995})},
       {"a popular category B wrestler cuts in",
        [](Market&) {
-         rikisi(2).saikoui_nameid = 3;
+         rec(2).saikoui_nameid = 3;
          houshoukin[2] = 10000;
          points(3) = 100;
        },
@@ -609,7 +610,7 @@ TEST_F(Market, TheMarketSweepsByFactionWithCutInsThenAnyFaction) {
        entries({11013})},
       {"no cut-in: any faction's stock he can pay for in the second sweep",
        [](Market&) {
-         rikisi(2).saikoui_nameid = 3;
+         rec(2).saikoui_nameid = 3;
          stock(20, 9);
          stock(21, 9);
          row(22).keishousha_rikisi = 300;
@@ -644,7 +645,7 @@ TEST_F(Market, TheMarketSweepsByFactionWithCutInsThenAnyFaction) {
        entries({10989, 11003})},
       {"category C and holders never buy",
        [](Market&) {
-         rikisi(2).saikoui_nameid = 9;
+         rec(2).saikoui_nameid = 9;
          cate_c(2);
          cate_a(3);
          row(50).keishousha_rikisi = 3;

@@ -17,12 +17,14 @@
 #include "people/elder_rows.h"
 #include "people/renewal.h"
 #include "people_fixture.h"
+#include "support/wrestler_slots.h"
 
 namespace {
 
 using namespace people_testing;
 using testing_support::click;
 using testing_support::entry_name;
+using testing_support::rec;
 
 constexpr int kW = 100;       // the retiring wrestler: stable 48, ring name R100, age 33
 constexpr int kHeyaW = 48;
@@ -34,7 +36,6 @@ constexpr int kHolder = 200;  // an active wrestler holding stocks: R200, age 20
 enum Kind { kA, kYokoduna, kOozeki, kChampion, kB, kC, kNone };
 
 TosiyoriRecord& row(int r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
-RikisiRecord& rikisi(int s) { return rikisi_table[static_cast<std::size_t>(s)]; }
 
 // Row `r` borne by former G<r> of `heya`, `age`, master or attached.
 void elder(int r, int heya, int age, bool master) {
@@ -81,8 +82,8 @@ class ElderNames : public PeopleTest {
     sanyaku_basho.fill(0);
     makuuti_basho.fill(0);
     sekitori_basho.fill(0);
-    rikisi(kHolder).age = 20;
-    RikisiRecord& w = rikisi(kW);
+    rec(kHolder).age = 20;
+    RikisiRecord& w = rec(kW);
     w.age = 33;
     w.rikisiID = 4100;
     houshoukin[kW] = 777;
@@ -313,8 +314,8 @@ TEST_F(ElderNames, ARentedStockIsReturnedWhenItsHolderRetires) {
 
   // The holder, category A, retires in a later pass.
   sanyaku_basho[kHolder] = 10;
-  rikisi(kHolder).saikoui_nameid = 2;
-  rikisi(kHolder).rikisiID = 4200;
+  rec(kHolder).saikoui_nameid = 2;
+  rec(kHolder).rikisiID = 4200;
   houshoukin[kHolder] = 300;
   zero_fill(tosiyori_history_mark);
   std::filesystem::remove(folder / "data/eventlog.txt");
@@ -358,11 +359,11 @@ class ChampionStock : public ElderNames {
     row(50).itimonID = 7;
     elder(51, 49, 40, false);
     row(51).itimonID = 7;
-    rikisi(102).saikoui_nameid = 3;
+    rec(102).saikoui_nameid = 3;
     houshoukin[102] = 600;
   }
   void faction_candidate() {
-    rikisi(101).saikoui_nameid = 3;
+    rec(101).saikoui_nameid = 3;
     houshoukin[101] = 500;
   }
 };
@@ -462,7 +463,7 @@ TEST_F(ElderNames, BothLanguagesFit) {
           text_field_set(t.tosiyori_name, name);
           text_field_set(t.geneki_sikona, name);
         }
-        rikisi(kW).age = 100;
+        rec(kW).age = 100;
         if (failing) std::filesystem::create_directories(folder / "data/eventlog.txt");
         click(300, 300);
         EXPECT_EQ(retire_tosiyori_name_take(kW), failing && c.fail >= 0 ? -1 : 0);

@@ -20,6 +20,7 @@
 #include "support/longest_world.h"
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
+#include "support/wrestler_slots.h"
 #include "ui/assets.h"
 #include "ui/kanji_keyboard.h"
 #include "ui/palette.h"
@@ -32,11 +33,11 @@ using testing_support::click;
 using testing_support::drawn_at;
 using testing_support::find_at;
 using testing_support::press;
+using testing_support::rec;
 using testing_support::type;
 namespace t = plat::test;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
-RikisiRecord& rec(int slot) { return rikisi_table[at(slot)]; }
 
 // Where the player clicks.
 constexpr testing_support::Point kConfirm{10, 10};

@@ -26,6 +26,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/wrestler_slots.h"
 #include "ui/assets.h"
 #include "ui/present.h"
 
@@ -35,7 +36,6 @@ namespace t = plat::test;
 using namespace testing_support;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
-RikisiRecord& rec(int slot) { return rikisi_table[at(slot)]; }
 
 template <std::size_t N>
 void put(std::array<char, N>& field, const char* text) {

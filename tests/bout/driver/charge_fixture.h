@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "bout/driver/charge.h"
@@ -22,11 +20,14 @@
 #include "model/world.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/wrestler_slots.h"
 
 namespace charge_test {
 
 using N = NouryokuBlock;
-using Abilities = std::initializer_list<std::pair<std::int32_t N::*, std::int32_t>>;
+using testing_support::Abilities;
+using testing_support::rec;
+using testing_support::set_abilities;
 
 inline constexpr int kA = 1;
 inline constexpr int kB = 2;
@@ -35,11 +36,7 @@ inline constexpr int kRangeS = 30;
 inline constexpr int kRangeQ = 44;
 inline constexpr int kRangeP = 55;
 
-inline RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
 inline SakusenRecord& tactic(int slot) { return sakusen_table[static_cast<std::size_t>(slot)]; }
-inline void set_abilities(int slot, Abilities values) {
-  for (const auto& [field, v] : values) rec(slot).nouryoku.*field = v;
-}
 
 class ChargeTest : public ::testing::Test {
  protected:

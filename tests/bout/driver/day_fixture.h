@@ -20,12 +20,13 @@
 #include "platform/test_support.h"
 #include "schedule/draft.h"
 #include "support/screen_fixture.h"
+#include "support/wrestler_slots.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
 
 namespace day_test {
 
-inline RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
+using testing_support::rec;
 inline constexpr std::size_t kDay0 = 0;  // day index of day 11
 
 class DayTest : public testing_support::ScreenTest {

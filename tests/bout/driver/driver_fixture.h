@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ai/bout_log.h"
@@ -27,21 +25,20 @@
 #include "model/world.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/wrestler_slots.h"
 
 namespace driver_test {
 
 using N = NouryokuBlock;
-using Abilities = std::initializer_list<std::pair<std::int32_t N::*, std::int32_t>>;
+using testing_support::Abilities;
+using testing_support::rec;
+using testing_support::set_abilities;
 
 inline constexpr int kA = 1;
 inline constexpr int kB = 2;
 inline constexpr int kEntry = 4;  // day_record_count of the bout
 
-inline RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
 inline SakusenRecord& tactic(int slot) { return sakusen_table[static_cast<std::size_t>(slot)]; }
-inline void set_abilities(int slot, Abilities values) {
-  for (const auto& [field, v] : values) rec(slot).nouryoku.*field = v;
-}
 inline std::string tag_now() { return std::string(kimarite_tag.data()); }
 inline DaySideLists& lists(int slot) { return day_side_lists[slot == kA ? 0 : 1]; }
 

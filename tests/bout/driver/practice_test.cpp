@@ -18,6 +18,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/wrestler_slots.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int kA = 10;
 constexpr int kB = 20;
 constexpr int kStyle = 1;
 
-RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
+using testing_support::rec;
 SakusenRecord& tactics(int slot) { return sakusen_table[static_cast<std::size_t>(slot)]; }
 
 class Practice : public LearningWorld {

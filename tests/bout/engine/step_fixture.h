@@ -8,9 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bout/engine/bout.h"
@@ -20,11 +18,13 @@
 #include "model/world.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/wrestler_slots.h"
 
 namespace engine_test {
 
 using N = NouryokuBlock;
-using Abilities = std::initializer_list<std::pair<std::int32_t N::*, std::int32_t>>;
+using testing_support::Abilities;
+using testing_support::set_abilities;
 
 inline constexpr int kActor = 1;
 inline constexpr int kOpponent = 2;
@@ -43,11 +43,6 @@ inline Snapshot snapshot() { return {bout_context, bout_line, kimarite_tag}; }
 inline std::string line_now() { return std::string(bout_line.data()); }
 inline std::string tag_now() { return std::string(kimarite_tag.data()); }
 inline std::string entry(int n) { return "E" + std::to_string(n); }
-
-inline void set_abilities(int slot, Abilities values) {
-  N& n = rikisi_table[static_cast<std::size_t>(slot)].nouryoku;
-  for (const auto& [field, v] : values) n.*field = v;
-}
 
 class StepTest : public ::testing::Test {
  protected:

@@ -24,6 +24,7 @@
 #include "screens/stables/own_heya_tab.h"
 #include "screens/wrestlers/rikisi_page.h"
 #include "stables_fixture.h"
+#include "support/wrestler_slots.h"
 #include "ui/kanji_keyboard.h"
 
 namespace stables_test {
@@ -42,7 +43,7 @@ const Point kNormalView{300, 357};
 Point tab_point(int tab) { return {3 + 90 * tab + 45, 12}; }
 Point cell_point(const KeikoPlanCell& c) { return {keiko_cell_x(c) + 5, keiko_cell_y(c) + 5}; }
 
-RikisiRecord& rec(int s) { return rikisi_table[static_cast<std::size_t>(s)]; }
+using testing_support::rec;
 SakusenRecord& tactic(int s) { return sakusen_table[static_cast<std::size_t>(s)]; }
 
 class OwnHeyaTab : public StableScreens {

@@ -21,6 +21,7 @@
 #include "model/world.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/wrestler_slots.h"
 #include "ui/assets.h"
 #include "world/derived_lists.h"
 
@@ -29,7 +30,7 @@ namespace wrestler_screens {
 using testing_support::entry_name;
 
 inline std::size_t at(int i) { return static_cast<std::size_t>(i); }
-inline RikisiRecord& rec(int slot) { return rikisi_table[at(slot)]; }
+using testing_support::rec;
 inline std::string echo_value(const std::string& s) { return s; }
 inline std::string echo_value(const char* s) { return s; }
 inline std::string echo_value(int v) { return std::to_string(v); }

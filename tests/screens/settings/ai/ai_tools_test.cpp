@@ -26,6 +26,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "screens/settings/ai/ai_tools.h"
+#include "support/wrestler_slots.h"
 #include "ui/assets.h"
 
 namespace {
@@ -37,7 +38,6 @@ constexpr int kB = 20;
 constexpr int kC = 30;
 constexpr int kStyle = 1;
 
-RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
 std::size_t at(int v) { return static_cast<std::size_t>(v); }
 
 class AiTools : public LearningWorld {

@@ -17,10 +17,13 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "support/screen_fixture.h"
+#include "support/wrestler_slots.h"
 #include "ui/assets.h"
 #include "world/derived_lists.h"
 
 namespace editor_test {
+
+using testing_support::rec;
 
 inline constexpr int kStablesWithoutElder = 50;  // stables 50-53 have no elder row and no wrestler
 
@@ -105,7 +108,6 @@ class EditorTest : public testing_support::ScreenTest {
     rikisi_file_loaded = 0;
   }
 
-  static RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
   static NouryokuBlock& abilities(int slot) { return rec(slot).nouryoku; }
   static std::string sjis(const char* utf8) { return plat::cp932_from_utf8(utf8); }
 };
