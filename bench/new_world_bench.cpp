@@ -9,10 +9,10 @@
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "newworld/new_world.h"
 #include "platform/test_support.h"
-#include "world/new/new_world.h"
-#include "bench_support.h"
 #include "support/generated_world.h"
+#include "bench_support.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "model/world_reset.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "records/kiroku_tab.h"
-#include "records/tosiyori_history.h"
 #include "schedule/banduke_next.h"
+#include "screens/records/kiroku_tab.h"
+#include "screens/records/tosiyori_history.h"
 #include "ui/assets.h"
 #include "bench_support.h"
 

@@ -15,15 +15,15 @@ set(SORELUND_LAYERS
   bout_driver        bout/driver        ai,bout_presets,season,ui,world
   schedule           schedule           bout_driver,season,world
   persist            persist            bout_engine,season,ui,world
-  newworld           world/new          ai,persist,schedule,season,world
-  screens_wrestlers  screens/wrestlers  persist,schedule,ui
-  screens_posts      screens/stables/posts  ui
-  records            records            persist,schedule,screens_posts,screens_wrestlers,season,world
+  newworld           newworld           ai,persist,schedule,season,world
+  records            records            persist,schedule,season,world
   people             people             newworld
-  season_cycle       season/cycle       people,records,schedule,season,ui
+  screens_wrestlers  screens/wrestlers  persist,schedule,ui
+  season_cycle       season_cycle       people,records,schedule,screens_wrestlers,season,ui
   screens_settings   screens/settings   ai,bout_driver,screens_wrestlers,ui,world
-  screens_stables    screens/stables    people,screens_posts,screens_settings,screens_wrestlers,season_cycle
-  app                app                bout_driver,newworld,records,screens_settings,screens_stables,screens_wrestlers,season_cycle)
+  screens_stables    screens/stables    people,screens_settings,screens_wrestlers,season_cycle
+  screens_records    screens/records    records,screens_stables
+  app                app                bout_driver,newworld,screens_records,screens_settings,screens_stables,screens_wrestlers,season_cycle)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each
 # library L, SORELUND_FOLDER_<L> and the list SORELUND_USES_<L>.

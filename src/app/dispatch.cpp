@@ -6,10 +6,10 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
-#include "records/kiroku_tab.h"
+#include "screens/records/kiroku_tab.h"
 #include "screens/stables/stable_screens.h"
 #include "screens/wrestlers/banzuke/banduke_tab.h"
-#include "season/cycle/game_main.h"
+#include "season_cycle/game_main.h"
 #include "ui/present.h"
 
 namespace {

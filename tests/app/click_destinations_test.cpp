@@ -24,7 +24,7 @@
 #include "model/shell.h"
 #include "model/wrestler_page.h"
 #include "platform/cp932.h"
-#include "records/kiroku_tab.h"
+#include "screens/records/kiroku_tab.h"
 #include "screens/settings/settings_screens.h"
 #include "screens/stables/heya_list.h"
 #include "screens/stables/heya_tab.h"

@@ -25,16 +25,16 @@
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
+#include "newworld/new_world.h"
 #include "persist/save_file.h"
 #include "persist/save_screen.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "platform/win_files.h"
-#include "support/screen_fixture.h"
 #include "support/saved_world.h"
+#include "support/screen_fixture.h"
 #include "ui/assets.h"
-#include "world/new/new_world.h"
 
 namespace {
 

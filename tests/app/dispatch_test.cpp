@@ -6,12 +6,12 @@
 #include "app/dispatch.h"
 #include "model/shell.h"
 #include "model/world.h"
-#include "season/cycle/day_screens.h"
-#include "ui/frame.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "season_cycle/day_screens.h"
 #include "support/screen_fixture.h"
+#include "ui/frame.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "model/shell.h"
 #include "model/situation_index.h"
 #include "model/ui_text.h"
+#include "newworld/new_world.h"
 #include "platform/test_support.h"
 #include "ui/assets.h"
 #include "world/name_tables.h"
-#include "world/new/new_world.h"
 
 namespace testing_support {
 

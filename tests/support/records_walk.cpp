@@ -8,8 +8,8 @@
 #include "model/shell.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "records/kiroku_tab.h"
-#include "records/tosiyori_history.h"
+#include "screens/records/kiroku_tab.h"
+#include "screens/records/tosiyori_history.h"
 #include "support/screen_fixture.h"
 #include "support/world_digest.h"
 

@@ -18,7 +18,7 @@
 #include "screens/stables/editor/forms.h"
 #include "screens/stables/editor/heirs.h"
 #include "screens/stables/editor/holders.h"
-#include "screens/stables/posts/post_edit.h"
+#include "screens/stables/editor/post_edit.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
