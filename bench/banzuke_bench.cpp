@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,13 +22,13 @@
 #include "model/archive_records.h"
 #include "model/saved.h"
 #include "model/settings.h"
-#include "model/ui_text.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "schedule/banduke_next.h"
 #include "schedule/archive.h"
+#include "schedule/banduke_next.h"
 #include "schedule/banduke_work.h"
 #include "screens/wrestlers/banzuke/banduke_archived.h"
 #include "screens/wrestlers/banzuke/banduke_current.h"
@@ -212,7 +212,8 @@ std::vector<std::uint8_t> pair_bytes() {
 void archive_write(int per_file) {
   const std::vector<std::uint8_t> pair = pair_bytes();
   const auto path = [](int n) {
-    return fs::path("data/dat") / (n == 1 ? std::string("bandukekiroku.dat") : "bandukekiroku" + std::to_string(n) + ".dat");
+    return fs::path("data/dat") /
+           (n == 1 ? std::string("bandukekiroku.dat") : "bandukekiroku" + std::to_string(n) + ".dat");
   };
   for (int n = 1; n <= kArchivedTournaments; ++n) fs::remove(path(n));
   std::ofstream out;

@@ -60,7 +60,8 @@ class Folder {
       for (const char* d : {"data/csv", "data/heyabetu", "input", "output"}) fs::create_directories(dir_ / d);
     }
     fs::create_directories(dir_ / "data" / "dat");
-    if (holds == Holds::hometowns) std::ofstream(dir_ / "data" / "hometownstring.dat", std::ios::binary) << hometown_dat();
+    if (holds == Holds::hometowns)
+      std::ofstream(dir_ / "data" / "hometownstring.dat", std::ios::binary) << hometown_dat();
     fs::current_path(dir_);
   }
   ~Folder() {

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "bench_support.h"
 #include "bout/driver/bout_screen.h"
 #include "bout/driver/fight.h"
 #include "bout/driver/practice.h"
@@ -21,6 +20,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
+#include "bench_support.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "bench_support.h"
 #include "model/file_io.h"
 #include "model/keiko_plan.h"
 #include "model/learning.h"
@@ -27,6 +26,7 @@
 #include "platform/test_support.h"
 #include "support/saved_world.h"
 #include "ui/assets.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -58,15 +58,15 @@ void hundred_years_lay_out() {
   sized("data/dat/training.dat", static_cast<std::int64_t>(kKeikoPlanBytes));
   // The results of every tournament and the record files.
   sized("data/rikisibetukiroku.dat", kTournaments * kRikisibetuBlockBytes);
-  for (const char* name : {"rekidai_yuushourikisi.dat", "rekidai_saitashourikisi.dat", "rekidai100_saitashourikisi.dat",
-                           "temp_saitashourikisi.dat", "rekidai_ginoushourikisi.dat", "rekidai_kantoushourikisi.dat",
-                           "rekidai_shukunshourikisi.dat", "rekidai_yokoduna.dat",
-                           "rekidai_yuushourikisi_tournament.dat", "kiroku_renshou.dat", "kiroku_renpai.dat",
-                           "eventlog.txt", "deep.dat"}) {
+  for (const char* name :
+       {"rekidai_yuushourikisi.dat", "rekidai_saitashourikisi.dat", "rekidai100_saitashourikisi.dat",
+        "temp_saitashourikisi.dat", "rekidai_ginoushourikisi.dat", "rekidai_kantoushourikisi.dat",
+        "rekidai_shukunshourikisi.dat", "rekidai_yokoduna.dat", "rekidai_yuushourikisi_tournament.dat",
+        "kiroku_renshou.dat", "kiroku_renpai.dat", "eventlog.txt", "deep.dat"}) {
     sized(fs::path("data") / name, 200'000);
   }
-  for (const char* name : {"taisen.csv", "taisen_new.csv", "nouryoku.csv", "banduke.csv", "sikona.csv",
-                           "shozoku.csv", "prize.csv", "heyadata.csv", "tosiyori.csv", "itimon.csv"}) {
+  for (const char* name : {"taisen.csv", "taisen_new.csv", "nouryoku.csv", "banduke.csv", "sikona.csv", "shozoku.csv",
+                           "prize.csv", "heyadata.csv", "tosiyori.csv", "itimon.csv"}) {
     sized(fs::path("data/csv") / name, 50 << 20);
   }
 }

@@ -62,7 +62,8 @@ void every_path(benchmark::internal::Benchmark* b) {
 }
 
 void BM_DeepForward(benchmark::State& state) {
-  on_path(state, [] {}, [] { deep_forward_run(); });
+  on_path(
+      state, [] {}, [] { deep_forward_run(); });
 }
 BENCHMARK(BM_DeepForward)->Apply(every_path);
 
@@ -84,10 +85,12 @@ BENCHMARK(BM_DeepForwardAndTrain)->Apply(every_path);
 // The same two passes called apart (the forward pass, then the training step
 // alone), as a bout's first and last examples run them.
 void BM_DeepForwardThenTrain(benchmark::State& state) {
-  on_path(state, [] {}, [] {
-    deep_forward_run();
-    deep_backprop_run(false, false);
-  });
+  on_path(
+      state, [] {},
+      [] {
+        deep_forward_run();
+        deep_backprop_run(false, false);
+      });
 }
 BENCHMARK(BM_DeepForwardThenTrain)->Apply(every_path);
 

@@ -20,13 +20,13 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
-#include "platform/kit.h"
 #include "people/stable_counts.h"
+#include "platform/kit.h"
 #include "platform/test_support.h"
-#include "screens/wrestlers/editor/param_editor.h"
-#include "screens/wrestlers/editor/param_sheet.h"
 #include "screens/stables/editor/closing.h"
 #include "screens/stables/editor/shozoku_history.h"
+#include "screens/wrestlers/editor/param_editor.h"
+#include "screens/wrestlers/editor/param_sheet.h"
 #include "ui/assets.h"
 #include "ui/key_entry.h"
 #include "bench_support.h"
@@ -163,7 +163,8 @@ void closure_world() {
       text_field_set(t.tosiyori_name, "Toshi" + std::to_string(r));
     }
   }
-  for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], "Heya" + std::to_string(h));
+  for (int h = 0; h < kHeyaCount; ++h)
+    text_field_set(heya_name[static_cast<std::size_t>(h)], "Heya" + std::to_string(h));
   text_field_set(itimon_table[1].itimon_name, "Ichimon");
   itimon_table[1].omo_heyaID = 1;
   for (int s = 0; s < kRikisiCount; ++s) {

@@ -13,7 +13,6 @@
 #include <functional>
 #include <string>
 
-#include "bench_support.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "platform/kit.h"
@@ -23,6 +22,7 @@
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/prompts.h"
+#include "bench_support.h"
 
 namespace {
 

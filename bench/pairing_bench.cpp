@@ -37,11 +37,11 @@ void tournament_until(int d, bool plain) {
   const std::vector<Withdrawal> withdrawals = {{11, 3}, {11, 33}, {11, 90}, {11, 401}, {13, 12}, {15, 250}};
   const Variant variant = plain ? Variant::plain : Variant::kyuujou;
   const auto evening = plain ? torikumi_day_make : torikumi_day_make_kyuujou;
-  tournament_run(7, withdrawals, variant, evening, [](int, const AiteTable&) {}, d - 1);
+  tournament_run(
+      7, withdrawals, variant, evening, [](int, const AiteTable&) {}, d - 1);
   results_write(d - 1, 7);
   day = 11 + d;
 }
-
 
 // range(0): the day index scheduled; range(1): 1 for the plain path.
 void BM_Evening(benchmark::State& state) {

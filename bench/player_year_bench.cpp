@@ -108,9 +108,7 @@ std::vector<std::string> program_env(const std::string& script) {
   return {"SORELUND_HEADLESS=1", "SORELUND_SEED=1", "SORELUND_INPUT=" + script};
 }
 
-bool shell(const std::string& command) {
-  return child_run(fs::current_path(), {"/bin/sh", "-c", command}, {}).ok;
-}
+bool shell(const std::string& command) { return child_run(fs::current_path(), {"/bin/sh", "-c", command}, {}).ok; }
 
 // The scratch folder: the saved world (`world`) and the folder each run plays in.
 struct Scratch {

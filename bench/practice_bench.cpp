@@ -78,7 +78,8 @@ void world_make() {
     r.tatiai_kitei = {next_value(0, 19), next_value(0, 19), next_value(0, 19), next_value(0, 19), 0};
     for (auto& row : r.hist_aite) row.fill(-1);
     r.aite[2] = w ^ 1;
-    sakusen_table[static_cast<std::size_t>(w)].mode = next_value(0, 3) == 0 ? sakusen_mode::gakushuu : sakusen_mode::kitei;
+    sakusen_table[static_cast<std::size_t>(w)].mode =
+        next_value(0, 3) == 0 ? sakusen_mode::gakushuu : sakusen_mode::kitei;
   }
 }
 

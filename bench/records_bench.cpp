@@ -55,7 +55,8 @@ void world_with_tournament() {
     r.rikisiID = p;
     r.sikona_no = p;
     r.banduke_jun = p;
-    r.banduke_nameid = static_cast<std::int8_t>(p < 40 ? p * 5 / 40 : 5 + (p >= 68) + (p >= 188) + (p >= 388) + (p >= 628));
+    r.banduke_nameid =
+        static_cast<std::int8_t>(p < 40 ? p * 5 / 40 : 5 + (p >= 68) + (p >= 188) + (p >= 388) + (p >= 628));
     r.heyaID = static_cast<std::int8_t>(p % kHeyaCount);
     r.hist_touzai.fill(-1);
     banduke_order[p] = p;

@@ -103,9 +103,7 @@ void files_make() {
   itimon_table = snap.itimon;
   std::string bytes(kTosiyoriSnapshotBytes, '\0');
   fields_write(tosiyori_snapshot_fields(), &snap, reinterpret_cast<std::uint8_t*>(bytes.data()));
-  {
-    std::ofstream out("data/dat/tosiyori.dat", std::ios::binary);
-  }
+  { std::ofstream out("data/dat/tosiyori.dat", std::ios::binary); }
   fs::resize_file("data/dat/tosiyori.dat", static_cast<std::uintmax_t>(kTournaments - 1) * kTosiyoriSnapshotBytes);
   std::ofstream("data/dat/tosiyori.dat", std::ios::binary | std::ios::app) << bytes;
 }

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "ai/learned_scores.h"
 #include "model/learning.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
-#include "ai/learned_scores.h"
 #include "people/renewal.h"
 #include "platform/test_support.h"
 #include "support/generated_world.h"

@@ -12,20 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "bench_support.h"
 #include "bout/driver/recording.h"
 #include "model/shell.h"
 #include "model/world_reset.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kYears = 100;
-constexpr int kBoutsPerDay = 354;     // every wrestler in a bout
-constexpr int kRecordedPerDay = 30;   // the top division and the player's stable
+constexpr int kBoutsPerDay = 354;    // every wrestler in a bout
+constexpr int kRecordedPerDay = 30;  // the top division and the player's stable
 constexpr int kStepsPerBout = 40;
 constexpr std::int32_t kLastYear = kYears, kLastMonth = 11;
 constexpr std::int32_t kWantedA = 9001, kWantedB = 9002;

@@ -23,12 +23,12 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "persist/user_sets.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "platform/win_files.h"
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "screens/wrestlers/retired/retire_index.h"
-#include "persist/user_sets.h"
-#include "platform/win_files.h"
 #include "screens/wrestlers/retired/retire_list.h"
 #include "screens/wrestlers/retired/retire_pages.h"
 #include "screens/wrestlers/retired/retire_profile.h"
@@ -53,10 +53,11 @@ bool world_make(int count) {
   all.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {
     const auto nameid = static_cast<std::int8_t>(i % 4 == 0 ? i % 6 : 6 + i % 4);
-    testing_support::Retiree w{testing_support::retired_row(i, static_cast<std::int8_t>(i % 54), nameid,
-                                                            static_cast<std::int8_t>(i % 19 + 1), 10 + i / 100),
-                               {testing_support::absence_row(i, nameid, 3), testing_support::absence_row(i, nameid, 15)},
-                               true};
+    testing_support::Retiree w{
+        testing_support::retired_row(i, static_cast<std::int8_t>(i % 54), nameid, static_cast<std::int8_t>(i % 19 + 1),
+                                     10 + i / 100),
+        {testing_support::absence_row(i, nameid, 3), testing_support::absence_row(i, nameid, 15)},
+        true};
     all.push_back(w);
   }
   testing_support::retired_archive_write(all, {5000, 5000, 10000});
@@ -172,7 +173,13 @@ void BM_RetiredProfilePage(benchmark::State& state) {
   if (game_state != kGameStateRunning) state.SkipWithError("the profile ended the game");
   DxLib_End();
 }
-BENCHMARK(BM_RetiredProfilePage)->Arg(1000)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK(BM_RetiredProfilePage)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10);
 
 // The profile's opening, for the record: the archive read up to his record.
 void BM_RetiredProfileOpening(benchmark::State& state) {
@@ -201,7 +208,8 @@ bool results_world_make(int basho) {
   std::vector<testing_support::Retiree> all;
   all.reserve(kRetirees);
   for (int i = 1; i <= kRetirees; ++i) {
-    testing_support::Retiree w{testing_support::retired_row(i, static_cast<std::int8_t>(i % 54), 7, 3, retire_year), {}, true};
+    testing_support::Retiree w{
+        testing_support::retired_row(i, static_cast<std::int8_t>(i % 54), 7, 3, retire_year), {}, true};
     all.push_back(w);
   }
   RetireRikisiRecord& shown = all.back().row;

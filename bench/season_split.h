@@ -184,12 +184,12 @@ struct SeasonSplit {
   }
   // A table of the parts with the kit's calls in each, under `title`.
   void print_parts(const char* title) const {
-    std::fprintf(stderr, "%s: %.1f ms (the game thread's processor time %.1f ms)\n%-9s %9s %18s %18s %20s\n", title, total() * 1e3, cpu_seconds * 1e3, "part", "ms", "present ms (n)",
-                "waits ms (n)", "polling ms (n)");
+    std::fprintf(stderr, "%s: %.1f ms (the game thread's processor time %.1f ms)\n%-9s %9s %18s %18s %20s\n", title,
+                 total() * 1e3, cpu_seconds * 1e3, "part", "ms", "present ms (n)", "waits ms (n)", "polling ms (n)");
     for (int p = 0; p < kSeasonParts; ++p) {
       const plat::test::KitTimes& k = kit[p];
-      std::fprintf(stderr, "%-9s %9.1f %9.1f (%6ld) %9.1f (%6ld) %10.1f (%7ld)\n", kSeasonPartNames[p], seconds[p] * 1e3,
-                  k.present_ms, k.presents, k.wait_ms, k.waits, k.poll_ms, k.polls);
+      std::fprintf(stderr, "%-9s %9.1f %9.1f (%6ld) %9.1f (%6ld) %10.1f (%7ld)\n", kSeasonPartNames[p],
+                   seconds[p] * 1e3, k.present_ms, k.presents, k.wait_ms, k.waits, k.poll_ms, k.polls);
     }
     std::fflush(stderr);
   }
@@ -209,9 +209,7 @@ inline void season_split_observe(const char* utf8) {
 // prepares it: the memory files' defaults (full memory mode), the bout random
 // ranges, the tuning CSVs, fresh network weights. False when a step failed
 // or the settings leave the network off.
-inline bool season_world_make() {
-  return full_memory_world_found(20240611) && deepAIsettei.deep_on == kDeepOnDefault;
-}
+inline bool season_world_make() { return full_memory_world_found(20240611) && deepAIsettei.deep_on == kDeepOnDefault; }
 
 // Runs `years` fast-forwarded years of game_main on the world made, as the
 // fast-forward menu's year choice starts them, timed by season_split; false

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 
-#include "bench_support.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -15,6 +14,7 @@
 #include "screens/settings/balance_sheet.h"
 #include "screens/settings/random_mode.h"
 #include "ui/assets.h"
+#include "bench_support.h"
 
 namespace {
 

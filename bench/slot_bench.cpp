@@ -11,7 +11,6 @@
 #include <fstream>
 #include <string>
 
-#include "bench_support.h"
 #include "model/file_io.h"
 #include "model/learning.h"
 #include "model/paths.h"
@@ -23,6 +22,7 @@
 #include "support/saved_world.h"
 #include "ui/assets.h"
 #include "world/training_defaults.h"
+#include "bench_support.h"
 
 namespace {
 

@@ -62,8 +62,10 @@ void BM_Year(benchmark::State& state, bool window) {
       state.counters["x_headless_without_waits"] = bare / headless_year;
       std::fprintf(stderr, "window year / headless year: %.2f; without the waits: %.2f\n", total / headless_year,
                    bare / headless_year);
-      const std::string difference = testing_support::world_image_difference(headless_world, testing_support::world_image());
-      if (!headless_world.empty() && !difference.empty()) state.SkipWithError(("the worlds differ: " + difference).c_str());
+      const std::string difference =
+          testing_support::world_image_difference(headless_world, testing_support::world_image());
+      if (!headless_world.empty() && !difference.empty())
+        state.SkipWithError(("the worlds differ: " + difference).c_str());
     }
   }
   plat::test::reset();

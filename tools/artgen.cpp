@@ -39,8 +39,9 @@ Color alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 // ---- shapes with automatic bounding boxes; `grow` widens the shape (outlines) ----
 void circle(Image& img, Vec c, float r, Color col, float grow = 0) {
   const float R = r + grow;
-  tool::fill(img, c.x - R, c.y - R, c.x + R, c.y + R, [&](float x, float y) { return tool::sd_circle(x, y, c.x, c.y, R); },
-             solid(col));
+  tool::fill(
+      img, c.x - R, c.y - R, c.x + R, c.y + R, [&](float x, float y) { return tool::sd_circle(x, y, c.x, c.y, R); },
+      solid(col));
 }
 
 // Ellipse with its `ry` axis along `up` (a unit vector).
@@ -52,23 +53,25 @@ float sd_ellipse_rot(float x, float y, Vec c, float rx, float ry, Vec up) {
 
 void ellipse(Image& img, Vec c, float rx, float ry, Vec up, Color col, float grow = 0) {
   const float R = std::max(rx, ry) + grow;
-  tool::fill(img, c.x - R, c.y - R, c.x + R, c.y + R,
-             [&](float x, float y) { return sd_ellipse_rot(x, y, c, rx, ry, up) - grow; }, solid(col));
+  tool::fill(
+      img, c.x - R, c.y - R, c.x + R, c.y + R,
+      [&](float x, float y) { return sd_ellipse_rot(x, y, c, rx, ry, up) - grow; }, solid(col));
 }
 
 void capsule(Image& img, Vec a, Vec b, float r0, float r1, Color col, float grow = 0) {
   const float R = std::max(r0, r1) + grow;
-  tool::fill(img, std::min(a.x, b.x) - R, std::min(a.y, b.y) - R, std::max(a.x, b.x) + R, std::max(a.y, b.y) + R,
-             [&](float x, float y) { return tool::sd_capsule(x, y, a.x, a.y, b.x, b.y, r0, r1) - grow; }, solid(col));
+  tool::fill(
+      img, std::min(a.x, b.x) - R, std::min(a.y, b.y) - R, std::max(a.x, b.x) + R, std::max(a.y, b.y) + R,
+      [&](float x, float y) { return tool::sd_capsule(x, y, a.x, a.y, b.x, b.y, r0, r1) - grow; }, solid(col));
 }
-
 
 // Vertical gradient through colour stops at fractions of the height.
 Color gradient(const std::vector<std::pair<float, Color>>& stops, float t) {
   if (t <= stops.front().first) return stops.front().second;
   for (std::size_t i = 1; i < stops.size(); ++i)
     if (t <= stops[i].first)
-      return mix(stops[i - 1].second, stops[i].second, (t - stops[i - 1].first) / (stops[i].first - stops[i - 1].first));
+      return mix(stops[i - 1].second, stops[i].second,
+                 (t - stops[i - 1].first) / (stops[i].first - stops[i - 1].first));
   return stops.back().second;
 }
 
@@ -92,12 +95,14 @@ Image button(int w, int h, ButtonLook look, bool tab) {
   const float W = static_cast<float>(w), H = static_cast<float>(h);
   const float r = tab ? 4.0f : 3.0f;
   const float bottom = tab ? H + r : H;
-  tool::fill(img, [&](float x, float y) { return tool::sd_round_rect(x, y, 0, 0, W, bottom, r); }, solid(look.border));
+  tool::fill(
+      img, [&](float x, float y) { return tool::sd_round_rect(x, y, 0, 0, W, bottom, r); }, solid(look.border));
   tool::fill(
       img, [&](float x, float y) { return tool::sd_round_rect(x, y, 1, 1, W - 1, tab ? bottom : H - 1, r - 1); },
       [&](float, float y) { return mix(look.top, look.bottom, y / H); });
-  tool::fill(img, 3, 1, W - 3, 3, [&](float x, float y) { return tool::sd_capsule(x, y, 4, 2.2f, W - 4, 2.2f, 0.6f, 0.6f); },
-             solid(rgb(255, 255, 255, 0.55f)));
+  tool::fill(
+      img, 3, 1, W - 3, 3, [&](float x, float y) { return tool::sd_capsule(x, y, 4, 2.2f, W - 4, 2.2f, 0.6f, 0.6f); },
+      solid(rgb(255, 255, 255, 0.55f)));
   return img;
 }
 
@@ -121,16 +126,18 @@ struct Pose {
 };
 
 // Joint positions of each picture.
-const Pose pose_high{{36, 76}, {44, 44}, {51, 30}, {27, 96}, {19, 116}, {50, 96}, {57, 116},
-                     {54, 58}, {65, 60}, {57, 54}, {70, 50}};
-const Pose pose_middle{{32, 80}, {49, 54}, {59, 43}, {22, 98}, {12, 116}, {49, 99}, {58, 116},
-                       {57, 68}, {68, 70}, {61, 63}, {72, 58}};
-const Pose pose_low{{30, 86}, {54, 68}, {64, 62}, {18, 101}, {8, 116}, {48, 104}, {59, 116},
-                    {60, 82}, {71, 86}, {64, 77}, {74, 72}};
-const Pose pose_lost{{40, 80}, {31, 49}, {27, 34}, {29, 99}, {23, 116}, {55, 95}, {67, 106},
-                     {19, 44}, {11, 31}, {44, 39}, {55, 28}};
+const Pose pose_high{{36, 76},  {44, 44}, {51, 30}, {27, 96}, {19, 116}, {50, 96},
+                     {57, 116}, {54, 58}, {65, 60}, {57, 54}, {70, 50}};
+const Pose pose_middle{{32, 80},  {49, 54}, {59, 43}, {22, 98}, {12, 116}, {49, 99},
+                       {58, 116}, {57, 68}, {68, 70}, {61, 63}, {72, 58}};
+const Pose pose_low{{30, 86},  {54, 68}, {64, 62}, {18, 101}, {8, 116}, {48, 104},
+                    {59, 116}, {60, 82}, {71, 86}, {64, 77},  {74, 72}};
+const Pose pose_lost{{40, 80},  {31, 49}, {27, 34}, {29, 99}, {23, 116}, {55, 95},
+                     {67, 106}, {19, 44}, {11, 31}, {44, 39}, {55, 28}};
+// clang-format off
 const Pose pose_lost2{{46, 86}, {27, 64}, {17, 54}, {37, 103}, {31, 117}, {61, 91}, {73, 96},
                       {14, 61}, {6, 50}, {34, 49}, {42, 37}};
+// clang-format on
 
 const Color skin_body = rgb(234, 184, 146);
 const Color line_body = rgb(92, 56, 40);
@@ -173,12 +180,14 @@ Image wrestler(const Pose& p, bool dazed) {
     const Vec q{x - band.x, y - band.y};
     return tool::sd_round_rect(dot(q, n), dot(q, d), -18, -7, 19, 7, 3);
   };
-  tool::fill(img, band.x - 22, band.y - 22, band.x + 22, band.y + 22, [&](float x, float y) { return mawashi(x, y) - 1.2f; },
-             solid(shade(mawashi_col, 0.6f)));
+  tool::fill(
+      img, band.x - 22, band.y - 22, band.x + 22, band.y + 22, [&](float x, float y) { return mawashi(x, y) - 1.2f; },
+      solid(shade(mawashi_col, 0.6f)));
   tool::fill(img, band.x - 22, band.y - 22, band.x + 22, band.y + 22, mawashi, [&](float x, float y) {
     return mix(mawashi_col, shade(mawashi_col, 0.7f), dot(Vec{x, y} - band, d * -1.0f) / 14.0f + 0.5f);
   });
-  outlined([&](Color k, float g) { circle(img, band - n * 17 + d * 1, 4.5f, k, g); }, mawashi_col, shade(mawashi_col, 0.6f));
+  outlined([&](Color k, float g) { circle(img, band - n * 17 + d * 1, 4.5f, k, g); }, mawashi_col,
+           shade(mawashi_col, 0.6f));
   for (int i = 0; i < 4; ++i) {
     const Vec top = band + n * (6.0f + 3.2f * static_cast<float>(i)) - d * 6;
     capsule(img, top, top + Vec{0.6f, 12}, 0.9f, 0.9f, shade(mawashi_col, 0.75f));
@@ -186,7 +195,11 @@ Image wrestler(const Pose& p, bool dazed) {
 
   // Front leg and arm.
   limb(img, p.hip + n * 4, p.front_knee, p.front_foot, 9.5f, 8, 5.5f, skin_body);
-  outlined([&](Color k, float g) { ellipse(img, p.front_foot + Vec{3, -1}, 3, 6.5f, {1, 0}, k, g); }, skin_body, line_body);
+  outlined(
+      [&](Color k, float g) {
+        ellipse(img, p.front_foot + Vec{3, -1}, 3, 6.5f, {1, 0}, k, g);
+      },
+      skin_body, line_body);
   limb(img, p.shoulder + n * 1, p.front_elbow, p.front_hand, 6.5f, 5.5f, 4.5f, skin_body);
   outlined([&](Color k, float g) { circle(img, p.front_hand, 4.8f, k, g); }, skin_body, line_body);
 
@@ -194,13 +207,15 @@ Image wrestler(const Pose& p, bool dazed) {
   const Vec h = p.head;
   outlined([&](Color k, float g) { circle(img, h, 9.5f, k, g); }, skin_body, line_body);
   const Vec hair_dir = unit(d * 0.75f - n * 0.65f);
-  tool::fill(img, h.x - 11, h.y - 11, h.x + 11, h.y + 11,
-             [&](float x, float y) {
-               return std::max(tool::sd_circle(x, y, h.x, h.y, 10.2f), 1.5f - dot(Vec{x, y} - h, hair_dir));
-             },
-             solid(hair_col));
+  tool::fill(
+      img, h.x - 11, h.y - 11, h.x + 11, h.y + 11,
+      [&](float x, float y) {
+        return std::max(tool::sd_circle(x, y, h.x, h.y, 10.2f), 1.5f - dot(Vec{x, y} - h, hair_dir));
+      },
+      solid(hair_col));
   capsule(img, h + d * 8.5f - n * 4.5f, h + d * 10.5f + n * 3.0f, 2.2f, 3.0f, hair_col);
-  outlined([&](Color k, float g) { circle(img, h - n * 1.5f - d * 0.5f, 2.4f, k, g); }, shade(skin_body, 0.9f), line_body);
+  outlined([&](Color k, float g) { circle(img, h - n * 1.5f - d * 0.5f, 2.4f, k, g); }, shade(skin_body, 0.9f),
+           line_body);
   if (dazed) {
     // Eyes gone round and blank, and a drop of sweat.
     circle(img, h + n * 5.8f + d * 1.5f, 2.6f, line_body);
@@ -249,8 +264,12 @@ Image hand_open() {
   const Color line = line_body;
   for (int i = 0; i < 4; ++i) {
     const float x = 4.6f + 2.3f * static_cast<float>(i);
-    outlined([&](Color k, float g) { capsule(img, {x, 8}, {x + 0.2f * static_cast<float>(i - 1), i == 0 || i == 3 ? 3.2f : 2.2f}, 1.2f, 1.1f, k, g); },
-             skin_body, line);
+    outlined(
+        [&](Color k, float g) {
+          capsule(img, {x, 8}, {x + 0.2f * static_cast<float>(i - 1), i == 0 || i == 3 ? 3.2f : 2.2f}, 1.2f, 1.1f, k,
+                  g);
+        },
+        skin_body, line);
   }
   outlined([&](Color k, float g) { capsule(img, {5, 11}, {2, 7.5f}, 1.5f, 1.2f, k, g); }, skin_body, line);
   outlined([&](Color k, float g) { circle(img, {8.6f, 10.2f}, 4.3f, k, g); }, skin_body, line);
@@ -259,10 +278,16 @@ Image hand_open() {
 
 Image hand_on_belt() {
   Image img(16, 16);
-  tool::fill(img, [](float x, float y) { return tool::sd_round_rect(x, y, 0, 5, 16, 12, 1); }, solid(shade(mawashi_col, 0.6f)));
-  tool::fill(img, [](float x, float y) { return tool::sd_round_rect(x, y, 0, 6, 16, 11, 1); }, solid(mawashi_col));
-  tool::fill(img, [](float x, float y) { return tool::sd_round_rect(x, y, 3, 2, 13, 14, 3.5f); }, solid(line_body));
-  tool::fill(img, [](float x, float y) { return tool::sd_round_rect(x, y, 4.2f, 3.2f, 11.8f, 12.8f, 2.6f); }, solid(skin_body));
+  tool::fill(
+      img, [](float x, float y) { return tool::sd_round_rect(x, y, 0, 5, 16, 12, 1); },
+      solid(shade(mawashi_col, 0.6f)));
+  tool::fill(
+      img, [](float x, float y) { return tool::sd_round_rect(x, y, 0, 6, 16, 11, 1); }, solid(mawashi_col));
+  tool::fill(
+      img, [](float x, float y) { return tool::sd_round_rect(x, y, 3, 2, 13, 14, 3.5f); }, solid(line_body));
+  tool::fill(
+      img, [](float x, float y) { return tool::sd_round_rect(x, y, 4.2f, 3.2f, 11.8f, 12.8f, 2.6f); },
+      solid(skin_body));
   for (int i = 0; i < 3; ++i) {
     const float y = 5.6f + 2.5f * static_cast<float>(i);
     capsule(img, {5.5f, y}, {10.5f, y}, 0.45f, 0.45f, shade(line_body, 1.2f));
@@ -276,8 +301,12 @@ Image head_marker() {
   outlined([&](Color k, float g) { circle(img, c + Vec{-9, 1}, 2.5f, k, g); }, skin_body, line_body);
   outlined([&](Color k, float g) { circle(img, c + Vec{9, 1}, 2.5f, k, g); }, skin_body, line_body);
   outlined([&](Color k, float g) { circle(img, c, 9, k, g); }, skin_body, line_body);
-  tool::fill(img, [&](float x, float y) { return std::max(tool::sd_circle(x, y, c.x, c.y, 9.6f), y - (c.y - 4.5f) - 0.05f * (x - c.x) * (x - c.x)); },
-             solid(hair_col));
+  tool::fill(
+      img,
+      [&](float x, float y) {
+        return std::max(tool::sd_circle(x, y, c.x, c.y, 9.6f), y - (c.y - 4.5f) - 0.05f * (x - c.x) * (x - c.x));
+      },
+      solid(hair_col));
   outlined([&](Color k, float g) { ellipse(img, c + Vec{0, -10}, 3.6f, 2.2f, {0, -1}, k, g); }, hair_col, hair_col);
   circle(img, c + Vec{-3.4f, 0.8f}, 1.1f, rgb(30, 22, 20));
   circle(img, c + Vec{3.4f, 0.8f}, 1.1f, rgb(30, 22, 20));
@@ -290,22 +319,30 @@ Image title_picture() {
   Image img(640, 480);
   tool::Rng rng(11);
   // Evening sky over the hall.
-  tool::fill(img, [](float, float) { return -1.0f; }, [](float, float y) {
-    return gradient({{0.0f, rgb(30, 24, 64)}, {0.32f, rgb(112, 48, 96)}, {0.58f, rgb(232, 118, 72)}, {0.72f, rgb(252, 196, 128)}},
-                    y / 480.0f);
-  });
+  tool::fill(
+      img, [](float, float) { return -1.0f; },
+      [](float, float y) {
+        return gradient({{0.0f, rgb(30, 24, 64)},
+                         {0.32f, rgb(112, 48, 96)},
+                         {0.58f, rgb(232, 118, 72)},
+                         {0.72f, rgb(252, 196, 128)}},
+                        y / 480.0f);
+      });
   for (int i = 0; i < 60; ++i) {
     const float x = static_cast<float>(rng.range(0, 640)), y = static_cast<float>(rng.range(0, 120));
-    circle(img, {x, y}, static_cast<float>(rng.range(0.4, 1.1)), rgb(255, 250, 230, static_cast<float>(rng.range(0.3, 0.8))));
+    circle(img, {x, y}, static_cast<float>(rng.range(0.4, 1.1)),
+           rgb(255, 250, 230, static_cast<float>(rng.range(0.3, 0.8))));
   }
   // Low sun with a soft glow.
-  for (int i = 12; i >= 1; --i) circle(img, {320, 318}, 60.0f + 9.0f * static_cast<float>(i), rgb(255, 214, 150, 0.05f));
+  for (int i = 12; i >= 1; --i)
+    circle(img, {320, 318}, 60.0f + 9.0f * static_cast<float>(i), rgb(255, 214, 150, 0.05f));
   circle(img, {320, 318}, 58, rgb(255, 228, 170));
   // The crowd in the stands, in silhouette.
   for (int row = 0; row < 7; ++row) {
     const float y = 298.0f + 14.0f * static_cast<float>(row);
     const Color c = mix(rgb(96, 44, 70), rgb(36, 20, 32), static_cast<float>(row) / 6.0f);
-    tool::fill(img, 0, y + 4, 640, y + 20, [&](float, float yy) { return y + 6 - yy; }, solid(c));
+    tool::fill(
+        img, 0, y + 4, 640, y + 20, [&](float, float yy) { return y + 6 - yy; }, solid(c));
     for (float x = -4; x < 644; x += static_cast<float>(rng.range(9, 13))) {
       const float yy = y + static_cast<float>(rng.range(-1.5, 1.5));
       circle(img, {x, yy}, static_cast<float>(rng.range(4.2, 5.4)), c);
@@ -313,29 +350,47 @@ Image title_picture() {
   }
   // Dohyo: the raised clay ring, its front face and the straw bales.
   tool::fill_polygon(img, {{118, 352}, {522, 352}, {548, 396}, {92, 396}}, rgb(150, 104, 66));
-  tool::fill(img, 92, 352, 548, 396, [](float x, float y) { return tool::sd_polygon(x, y, {{118, 352}, {522, 352}, {548, 396}, {92, 396}}); },
-             [](float, float y) { return mix(rgb(176, 124, 80, 0.0f), rgb(96, 62, 40, 0.7f), (y - 352) / 44); });
+  tool::fill(
+      img, 92, 352, 548, 396,
+      [](float x, float y) {
+        return tool::sd_polygon(x, y, {{118, 352}, {522, 352}, {548, 396}, {92, 396}});
+      },
+      [](float, float y) { return mix(rgb(176, 124, 80, 0.0f), rgb(96, 62, 40, 0.7f), (y - 352) / 44); });
   for (int i = 0; i < 3; ++i) {
     const float y = 364.0f + 11.0f * static_cast<float>(i);
-    tool::fill(img, 90, y - 2, 550, y + 2, [&](float x, float yy) { return std::max(std::fabs(yy - y) - 0.6f, std::fabs(x - 320) - (205 + (y - 352) * 0.6f)); },
-               solid(rgb(120, 84, 54, 0.6f)));
+    tool::fill(
+        img, 90, y - 2, 550, y + 2,
+        [&](float x, float yy) {
+          return std::max(std::fabs(yy - y) - 0.6f, std::fabs(x - 320) - (205 + (y - 352) * 0.6f));
+        },
+        solid(rgb(120, 84, 54, 0.6f)));
   }
   ellipse(img, {320, 352}, 204, 26, {0, -1}, rgb(122, 86, 56));
-  tool::fill(img, 110, 320, 530, 380, [](float x, float y) { return tool::sd_ellipse(x, y, 320, 351, 202, 24.5f); },
-             [](float, float y) { return mix(rgb(222, 188, 136), rgb(200, 162, 112), (y - 327) / 48); });
-  tool::fill(img, 160, 330, 480, 372, [](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, 320, 350, 150, 17)) - 2.6f; },
-             solid(rgb(236, 218, 160)));
-  tool::fill(img, 160, 330, 480, 372, [](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, 320, 350.8f, 150, 17)) - 0.8f; },
-             solid(rgb(176, 150, 96)));
+  tool::fill(
+      img, 110, 320, 530, 380, [](float x, float y) { return tool::sd_ellipse(x, y, 320, 351, 202, 24.5f); },
+      [](float, float y) { return mix(rgb(222, 188, 136), rgb(200, 162, 112), (y - 327) / 48); });
+  tool::fill(
+      img, 160, 330, 480, 372,
+      [](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, 320, 350, 150, 17)) - 2.6f; },
+      solid(rgb(236, 218, 160)));
+  tool::fill(
+      img, 160, 330, 480, 372,
+      [](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, 320, 350.8f, 150, 17)) - 0.8f; },
+      solid(rgb(176, 150, 96)));
   for (float x : {304.0f, 336.0f}) capsule(img, {x, 346}, {x, 354}, 1.1f, 1.1f, rgb(250, 250, 246));
   // Hall floor below the ring.
-  tool::fill(img, 0, 394, 640, 480, [](float, float y) { return 396 - y; },
-             [](float, float y) { return mix(rgb(46, 30, 26), rgb(20, 14, 12), (y - 396) / 84); });
+  tool::fill(
+      img, 0, 394, 640, 480, [](float, float y) { return 396 - y; },
+      [](float, float y) { return mix(rgb(46, 30, 26), rgb(20, 14, 12), (y - 396) / 84); });
   // The hanging roof: wires, roof, purple curtain with its rope, and tassels.
   for (float x : {262.0f, 378.0f}) capsule(img, {x, 0}, {x, 40}, 0.7f, 0.7f, rgb(20, 14, 24));
   tool::fill_polygon(img, {{166, 98}, {222, 42}, {418, 42}, {474, 98}}, rgb(46, 30, 30));
-  tool::fill(img, 166, 42, 474, 98, [](float x, float y) { return tool::sd_polygon(x, y, {{172, 96}, {224, 46}, {416, 46}, {468, 96}}); },
-             [](float, float y) { return mix(rgb(92, 62, 52), rgb(60, 40, 36), (y - 46) / 50); });
+  tool::fill(
+      img, 166, 42, 474, 98,
+      [](float x, float y) {
+        return tool::sd_polygon(x, y, {{172, 96}, {224, 46}, {416, 46}, {468, 96}});
+      },
+      [](float, float y) { return mix(rgb(92, 62, 52), rgb(60, 40, 36), (y - 46) / 50); });
   capsule(img, {222, 42}, {418, 42}, 3.5f, 3.5f, rgb(36, 24, 24));
   for (int i = 0; i < 6; ++i) {
     const float x = 252.0f + 27.0f * static_cast<float>(i);
@@ -357,33 +412,41 @@ Image title_picture() {
   };
   tassel(214, 104, 22, rgb(196, 44, 40));
   tassel(426, 104, 22, rgb(240, 238, 232));
-  tool::fill(img, 172, 98, 468, 122, [](float x, float y) {
-    float d = tool::sd_round_rect(x, y, 176, 98, 464, 114, 1);
-    for (int i = 0; i < 6; ++i) d = std::min(d, tool::sd_ellipse(x, y, 200.0f + 48.0f * static_cast<float>(i), 114, 24, 6));
-    return std::max(d, std::max(176 - x, x - 464));
-  }, [](float, float y) { return mix(rgb(118, 52, 150), rgb(76, 30, 104), (y - 98) / 22); });
+  tool::fill(
+      img, 172, 98, 468, 122,
+      [](float x, float y) {
+        float d = tool::sd_round_rect(x, y, 176, 98, 464, 114, 1);
+        for (int i = 0; i < 6; ++i)
+          d = std::min(d, tool::sd_ellipse(x, y, 200.0f + 48.0f * static_cast<float>(i), 114, 24, 6));
+        return std::max(d, std::max(176 - x, x - 464));
+      },
+      [](float, float y) { return mix(rgb(118, 52, 150), rgb(76, 30, 104), (y - 98) / 22); });
   // Twisted rope along the curtain with zigzag paper streamers.
   capsule(img, {176, 101}, {464, 101}, 3.2f, 3.2f, rgb(206, 180, 112));
   for (float x = 180; x < 462; x += 7) capsule(img, {x, 104}, {x + 4, 98.5f}, 0.7f, 0.7f, rgb(150, 120, 64));
   for (int i = 0; i < 5; ++i) {
     const float x = 214.0f + 53.0f * static_cast<float>(i);
-    tool::fill_polygon(img, {{x, 104}, {x + 5, 104}, {x + 5, 110}, {x + 9, 110}, {x + 9, 117}, {x + 4, 117}, {x + 4, 111}, {x, 111}},
-            rgb(250, 250, 244));
+    tool::fill_polygon(
+        img, {{x, 104}, {x + 5, 104}, {x + 5, 110}, {x + 9, 110}, {x + 9, 117}, {x + 4, 117}, {x + 4, 111}, {x, 111}},
+        rgb(250, 250, 244));
   }
   // Front tassels: blue-green on the east (left), black on the west.
   tassel(180, 110, 44, rgb(40, 132, 118));
   tassel(460, 110, 44, rgb(34, 32, 38));
   // A pale plaque in the lower right corner for the version lines.
-  tool::fill(img, 586, 390, 640, 452, [](float x, float y) { return tool::sd_round_rect(x, y, 588, 393, 638, 450, 4); },
-             solid(rgb(112, 92, 64)));
-  tool::fill(img, 586, 390, 640, 452, [](float x, float y) { return tool::sd_round_rect(x, y, 589.5f, 394.5f, 636.5f, 448.5f, 3); },
-             [](float, float y) { return mix(rgb(246, 240, 224), rgb(226, 216, 192), (y - 394) / 54); });
+  tool::fill(
+      img, 586, 390, 640, 452, [](float x, float y) { return tool::sd_round_rect(x, y, 588, 393, 638, 450, 4); },
+      solid(rgb(112, 92, 64)));
+  tool::fill(
+      img, 586, 390, 640, 452,
+      [](float x, float y) { return tool::sd_round_rect(x, y, 589.5f, 394.5f, 636.5f, 448.5f, 3); },
+      [](float, float y) { return mix(rgb(246, 240, 224), rgb(226, 216, 192), (y - 394) / 54); });
   return img;
 }
 
 // ---- portraits (80 x 100), varied by wrestler slot ----
-const Color skin_tones[] = {rgb(244, 206, 172), rgb(236, 190, 152), rgb(226, 176, 136), rgb(212, 160, 118),
-                            rgb(196, 142, 100), rgb(170, 118, 84)};
+const Color skin_tones[] = {rgb(244, 206, 172), rgb(236, 190, 152), rgb(226, 176, 136),
+                            rgb(212, 160, 118), rgb(196, 142, 100), rgb(170, 118, 84)};
 const Color backgrounds[] = {rgb(156, 186, 214), rgb(186, 206, 170), rgb(222, 196, 150), rgb(206, 170, 176),
                              rgb(176, 170, 206), rgb(160, 200, 196), rgb(214, 206, 182), rgb(190, 180, 164)};
 
@@ -392,13 +455,15 @@ Image portrait(int slot) {
   auto r = [&](double lo, double hi) { return static_cast<float>(rng.range(lo, hi)); };
   Image img(80, 100);
   const Color bg = backgrounds[rng.below(8)];
-  tool::fill(img, [](float, float) { return -1.0f; }, [&](float x, float y) {
-    const float v = std::hypot(x - 40, y - 40) / 70;
-    return mix(shade(bg, 1.1f), shade(bg, 0.78f), v);
-  });
+  tool::fill(
+      img, [](float, float) { return -1.0f; },
+      [&](float x, float y) {
+        const float v = std::hypot(x - 40, y - 40) / 70;
+        return mix(shade(bg, 1.1f), shade(bg, 0.78f), v);
+      });
   const Color skin = skin_tones[rng.below(6)];
   const Color line = shade(skin, 0.45f);
-  const float build = r(0, 1);            // 0 lean .. 1 heavy
+  const float build = r(0, 1);  // 0 lean .. 1 heavy
   const float face_w = r(14.5, 18.5) + 2.5f * build;
   const float face_h = r(18.5, 22.0);
   const Vec c{40 + r(-1, 1), 44 + r(-1, 1.5)};
@@ -414,16 +479,22 @@ Image portrait(int slot) {
   ellipse(img, {40 - sw * 0.45f, 90}, sw * 0.3f, 8, {0, -1}, rgb(255, 240, 225, 0.2f));
   ellipse(img, {40 + sw * 0.45f, 90}, sw * 0.3f, 8, {0, -1}, rgb(255, 240, 225, 0.2f));
   const float neck = face_w * 0.78f + 2 * build;
-  tool::fill(img, 40 - neck - 6, c.y, 40 + neck + 6, 82, [&](float x, float y) {
-    return std::max(tool::sd_capsule(x, y, 40, c.y, 40, 74, neck, neck + 5), y - 78);
-  }, solid(skin));
+  tool::fill(
+      img, 40 - neck - 6, c.y, 40 + neck + 6, 82,
+      [&](float x, float y) { return std::max(tool::sd_capsule(x, y, 40, c.y, 40, 74, neck, neck + 5), y - 78); },
+      solid(skin));
   for (const float s : {-1.0f, 1.0f})
-    capsule(img, {40 + s * (neck - 0.8f), c.y + face_h * 0.7f}, {40 + s * (neck + 3.5f), 74}, 0.5f, 0.5f, alpha(line, 0.4f));
+    capsule(img, {40 + s * (neck - 0.8f), c.y + face_h * 0.7f}, {40 + s * (neck + 3.5f), 74}, 0.5f, 0.5f,
+            alpha(line, 0.4f));
   capsule(img, {40 - sw * 0.42f, 93}, {40 - sw * 0.1f, 96}, 0.5f, 0.5f, alpha(line, 0.35f));
   capsule(img, {40 + sw * 0.42f, 93}, {40 + sw * 0.1f, 96}, 0.5f, 0.5f, alpha(line, 0.35f));
   // Ears behind the face.
   for (const float s : {-1.0f, 1.0f})
-    part([&](Color k, float g) { ellipse(img, c + Vec{s * (face_w - 0.5f), 2}, 3.2f, 4.6f, {0, -1}, k, g); }, shade(skin, 0.94f));
+    part(
+        [&](Color k, float g) {
+          ellipse(img, c + Vec{s * (face_w - 0.5f), 2}, 3.2f, 4.6f, {0, -1}, k, g);
+        },
+        shade(skin, 0.94f));
   // Face, with a fuller jaw for the heavy men.
   const float jowl = 0.5f + 0.5f * build;
   auto face_sd = [&](float x, float y) {
@@ -431,19 +502,24 @@ Image portrait(int slot) {
     const float j = tool::sd_ellipse(x, y, c.x, c.y + face_h * 0.35f, face_w * (0.82f + 0.1f * jowl), face_h * 0.66f);
     return std::min(e, j);
   };
-  tool::fill(img, c.x - 25, c.y - 25, c.x + 25, c.y + 28, [&](float x, float y) { return face_sd(x, y) - 1.1f; }, solid(line));
+  tool::fill(
+      img, c.x - 25, c.y - 25, c.x + 25, c.y + 28, [&](float x, float y) { return face_sd(x, y) - 1.1f; }, solid(line));
   tool::fill(img, c.x - 25, c.y - 25, c.x + 25, c.y + 28, face_sd, [&](float x, float y) {
     return mix(shade(skin, 1.05f), shade(skin, 0.9f), (std::hypot(x - c.x + 4, y - c.y + 6)) / (face_h * 1.6f));
   });
   if (build > 0.6f)
-    capsule(img, c + Vec{-face_w * 0.4f, face_h * 0.92f}, c + Vec{face_w * 0.4f, face_h * 0.92f}, 0.6f, 0.6f, alpha(line, 0.45f));
+    capsule(img, c + Vec{-face_w * 0.4f, face_h * 0.92f}, c + Vec{face_w * 0.4f, face_h * 0.92f}, 0.6f, 0.6f,
+            alpha(line, 0.45f));
   // Hair: a cap over the crown down to the hairline, with short sideburns.
   const float hairline = c.y - face_h * r(0.56, 0.66);
-  tool::fill(img, c.x - 25, c.y - 28, c.x + 25, c.y + 10, [&](float x, float y) {
-    const float cap = std::max(tool::sd_ellipse(x, y, c.x, c.y, face_w + 1.3f, face_h + 1.3f),
-                               y - (hairline + 0.045f * (x - c.x) * (x - c.x)));
-    return cap;
-  }, solid(hair));
+  tool::fill(
+      img, c.x - 25, c.y - 28, c.x + 25, c.y + 10,
+      [&](float x, float y) {
+        const float cap = std::max(tool::sd_ellipse(x, y, c.x, c.y, face_w + 1.3f, face_h + 1.3f),
+                                   y - (hairline + 0.045f * (x - c.x) * (x - c.x)));
+        return cap;
+      },
+      solid(hair));
   for (const float s : {-1.0f, 1.0f})
     capsule(img, c + Vec{s * (face_w - 1.8f), -6}, c + Vec{s * (face_w - 1.0f), r(-1, 2)}, 1.8f, 1.1f, hair);
   // Topknot: a folded chonmage, or the ginkgo-leaf oicho of the top men.
@@ -453,15 +529,24 @@ Image portrait(int slot) {
     auto fan = [&](float x, float y) {
       return std::max(tool::sd_ellipse(x, y, crown.x, crown.y - 1.5f, 12.5f, 7.0f), y - (crown.y - 1.5f)) - 0.3f;
     };
-    tool::fill(img, crown.x - 14, crown.y - 12, crown.x + 14, crown.y + 2, [&](float x, float y) { return fan(x, y) - 1.1f; },
-               solid(line));
-    tool::fill(img, crown.x - 14, crown.y - 12, crown.x + 14, crown.y + 2, fan, [&](float, float y) {
-      return mix(shade(hair, 1.5f), hair, (crown.y - y) / 9);
-    });
-    for (const float s : {-1.0f, 1.0f}) capsule(img, crown + Vec{s * 2, -1.5f}, crown + Vec{s * 7.5f, -7}, 0.4f, 0.4f, shade(hair, 2.2f));
-    part([&](Color k, float g) { capsule(img, crown + Vec{-2.4f, 0.6f}, crown + Vec{2.4f, 0.6f}, 2.0f, 2.0f, k, g); }, hair);
+    tool::fill(
+        img, crown.x - 14, crown.y - 12, crown.x + 14, crown.y + 2, [&](float x, float y) { return fan(x, y) - 1.1f; },
+        solid(line));
+    tool::fill(img, crown.x - 14, crown.y - 12, crown.x + 14, crown.y + 2, fan,
+               [&](float, float y) { return mix(shade(hair, 1.5f), hair, (crown.y - y) / 9); });
+    for (const float s : {-1.0f, 1.0f})
+      capsule(img, crown + Vec{s * 2, -1.5f}, crown + Vec{s * 7.5f, -7}, 0.4f, 0.4f, shade(hair, 2.2f));
+    part(
+        [&](Color k, float g) {
+          capsule(img, crown + Vec{-2.4f, 0.6f}, crown + Vec{2.4f, 0.6f}, 2.0f, 2.0f, k, g);
+        },
+        hair);
   } else {
-    part([&](Color k, float g) { capsule(img, crown + Vec{-3.5f, 0.6f}, crown + Vec{3.5f, 0.6f}, 3.3f, 3.3f, k, g); }, hair);
+    part(
+        [&](Color k, float g) {
+          capsule(img, crown + Vec{-3.5f, 0.6f}, crown + Vec{3.5f, 0.6f}, 3.3f, 3.3f, k, g);
+        },
+        hair);
     ellipse(img, crown + Vec{-1.2f, -0.6f}, 2.2f, 1.0f, {0, -1}, rgb(255, 255, 255, 0.18f));
   }
   // Brows: thick or thin, level, stern or kind.
@@ -493,15 +578,16 @@ Image portrait(int slot) {
   capsule(img, {c.x - mw, mouth_y - curve}, {c.x, mouth_y}, 0.7f, 0.8f, shade(line, 1.2f));
   capsule(img, {c.x, mouth_y}, {c.x + mw, mouth_y - curve}, 0.8f, 0.7f, shade(line, 1.2f));
   if (rng.below(100) < 45)
-    for (const float s : {-1.0f, 1.0f}) circle(img, {c.x + s * (eye_dx + 1.5f), eye_y + 6}, 3.2f, rgb(230, 110, 100, 0.18f));
+    for (const float s : {-1.0f, 1.0f})
+      circle(img, {c.x + s * (eye_dx + 1.5f), eye_y + 6}, 3.2f, rgb(230, 110, 100, 0.18f));
   return img;
 }
-
 
 // A vertical wash from `top` to `bottom` over the whole picture.
 void vertical_wash(Image& img, Color top, Color bottom) {
   const float h = static_cast<float>(img.h);
-  tool::fill(img, [](float, float) { return -1.0f; }, [=](float, float y) { return mix(top, bottom, y / h); });
+  tool::fill(
+      img, [](float, float) { return -1.0f; }, [=](float, float y) { return mix(top, bottom, y / h); });
 }
 
 // A soft pool of warm light centred at `c`.
@@ -520,9 +606,10 @@ void ring(Image& img, Vec c, float s) {
   tool::fill_polygon(img, {{a.x, a.y}, {b.x, b.y}, {d.x, d.y}, {e.x, e.y}}, rgb(140, 96, 62));
   ellipse(img, c, 192 * s, 52 * s, {0, -1}, rgb(118, 82, 54));
   ellipse(img, P(0, -1), 188 * s, 49 * s, {0, -1}, rgb(220, 186, 134));
-  tool::fill(img, c.x - 160 * s, c.y - 50 * s, c.x + 160 * s, c.y + 50 * s,
-             [&](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, c.x, c.y - s, 150 * s, 38 * s)) - 2.6f * s; },
-             solid(rgb(236, 218, 160)));
+  tool::fill(
+      img, c.x - 160 * s, c.y - 50 * s, c.x + 160 * s, c.y + 50 * s,
+      [&](float x, float y) { return std::fabs(tool::sd_ellipse(x, y, c.x, c.y - s, 150 * s, 38 * s)) - 2.6f * s; },
+      solid(rgb(236, 218, 160)));
   for (float x : {-18.0f, 18.0f}) capsule(img, P(x, -6), P(x, 4), 1.2f * s, 1.2f * s, rgb(250, 250, 246));
 }
 
@@ -537,9 +624,12 @@ void standing_wrestler(Image& img, Vec feet, float s, Color mawasi, bool arms_up
   ellipse(img, P(0, -74), 40 * s, 48 * s, {0, -1}, skin);
   const Vec belly = P(0, -74);
   const float band = feet.y - 44 * s;
-  tool::fill(img, feet.x - 42 * s, band - 12 * s, feet.x + 42 * s, band + 12 * s, [&](float x, float y) {
-    return std::max(tool::sd_ellipse(x, y, belly.x, belly.y, 41 * s, 49 * s), std::fabs(y - band) - 11 * s);
-  }, solid(mawasi));
+  tool::fill(
+      img, feet.x - 42 * s, band - 12 * s, feet.x + 42 * s, band + 12 * s,
+      [&](float x, float y) {
+        return std::max(tool::sd_ellipse(x, y, belly.x, belly.y, 41 * s, 49 * s), std::fabs(y - band) - 11 * s);
+      },
+      solid(mawasi));
   for (float side : {-1.0f, 1.0f}) {
     const Vec hand = arms_up ? P(28 * side, -196) : P(44 * side, -48);
     capsule(img, P(34 * side, -102), hand, 8 * s, 9 * s, skin);
@@ -565,9 +655,10 @@ Image default_win_picture() {
   tool::fill_polygon(img, {{286, 150}, {322, 150}, {338, 262}, {270, 262}}, robe);
   tool::fill_polygon(img, {{294, 150}, {314, 150}, {304, 186}}, rgb(236, 230, 216));
   circle(img, {304, 134}, 14, skin);
-  tool::fill(img, 288, 112, 320, 132, [](float x, float y) {
-    return std::max(tool::sd_ellipse(x, y, 304, 128, 16, 14), y - 124);
-  }, solid(rgb(24, 20, 22)));
+  tool::fill(
+      img, 288, 112, 320, 132,
+      [](float x, float y) { return std::max(tool::sd_ellipse(x, y, 304, 128, 16, 14), y - 124); },
+      solid(rgb(24, 20, 22)));
   capsule(img, {290, 160}, {252, 128}, 5, 5, robe);
   capsule(img, {252, 128}, {246, 104}, 1.6f, 1.6f, rgb(60, 40, 20));
   ellipse(img, {246, 96}, 14, 12, {0, -1}, rgb(30, 22, 18), 1.0f);
@@ -578,8 +669,9 @@ Image default_win_picture() {
 // ---- the promotion ceremonies (450 x 342, the main area of the frame) ----
 
 void rect_fill(Image& img, float x0, float y0, float x1, float y1, Color c) {
-  tool::fill(img, x0, y0, x1, y1, [=](float x, float y) { return tool::sd_round_rect(x, y, x0, y0, x1, y1, 0); },
-             tool::solid(c));
+  tool::fill(
+      img, x0, y0, x1, y1, [=](float x, float y) { return tool::sd_round_rect(x, y, x0, y0, x1, y1, 0); },
+      tool::solid(c));
 }
 
 // The ceremony room: tatami, a gold folding screen, the two messengers kneeling
@@ -636,7 +728,6 @@ Image seal_picture() {
   return img;
 }
 
-
 // ---- the championship pictures (450 x 342, the main area of the frame) ----
 
 const Color silver = rgb(214, 218, 226);
@@ -660,23 +751,31 @@ void championship_cup(Image& img, Vec base, float s, Color metal, Color ribbon) 
   rect_fill(img, base.x - 54 * s, base.y - 36 * s, base.x + 54 * s, base.y - 30 * s, rgb(96, 60, 36));
   const Vec f0 = P(-34, -36), f1 = P(34, -36), f2 = P(14, -58), f3 = P(-14, -58);
   const std::vector<std::array<float, 2>> foot{{f0.x, f0.y}, {f1.x, f1.y}, {f2.x, f2.y}, {f3.x, f3.y}};
-  tool::fill(img, f0.x, f2.y, f1.x, f0.y, [&](float x, float y) { return tool::sd_polygon(x, y, foot); }, paint);
+  tool::fill(
+      img, f0.x, f2.y, f1.x, f0.y, [&](float x, float y) { return tool::sd_polygon(x, y, foot); }, paint);
   const Vec stem0 = P(0, -58), stem1 = P(0, -96), knob = P(0, -78);
-  tool::fill(img, stem0.x - 10 * s, stem1.y, stem0.x + 10 * s, stem0.y,
-             [&](float x, float y) { return tool::sd_capsule(x, y, stem0.x, stem0.y, stem1.x, stem1.y, 9 * s, 6 * s); }, paint);
-  tool::fill(img, knob.x - 13 * s, knob.y - 13 * s, knob.x + 13 * s, knob.y + 13 * s,
-             [&](float x, float y) { return tool::sd_ellipse(x, y, knob.x, knob.y, 13 * s, 7 * s); }, paint);
+  tool::fill(
+      img, stem0.x - 10 * s, stem1.y, stem0.x + 10 * s, stem0.y,
+      [&](float x, float y) { return tool::sd_capsule(x, y, stem0.x, stem0.y, stem1.x, stem1.y, 9 * s, 6 * s); },
+      paint);
+  tool::fill(
+      img, knob.x - 13 * s, knob.y - 13 * s, knob.x + 13 * s, knob.y + 13 * s,
+      [&](float x, float y) { return tool::sd_ellipse(x, y, knob.x, knob.y, 13 * s, 7 * s); }, paint);
   // The handles, ring-shaped, on the outer side of the bowl.
   for (float side : {-1.0f, 1.0f}) {
     const Vec h = P(60 * side, -142);
-    tool::fill(img, h.x - 32 * s, h.y - 32 * s, h.x + 32 * s, h.y + 32 * s, [&](float x, float y) {
-      return std::max(std::fabs(tool::sd_circle(x, y, h.x, h.y, 24 * s)) - 4 * s, side * (h.x - x));
-    }, paint);
+    tool::fill(
+        img, h.x - 32 * s, h.y - 32 * s, h.x + 32 * s, h.y + 32 * s,
+        [&](float x, float y) {
+          return std::max(std::fabs(tool::sd_circle(x, y, h.x, h.y, 24 * s)) - 4 * s, side * (h.x - x));
+        },
+        paint);
   }
   const Vec bowl = P(0, -172);
-  tool::fill(img, bowl.x - 66 * s, bowl.y, bowl.x + 66 * s, bowl.y + 82 * s, [&](float x, float y) {
-    return std::max(tool::sd_ellipse(x, y, bowl.x, bowl.y, 64 * s, 80 * s), bowl.y - y);
-  }, paint);
+  tool::fill(
+      img, bowl.x - 66 * s, bowl.y, bowl.x + 66 * s, bowl.y + 82 * s,
+      [&](float x, float y) { return std::max(tool::sd_ellipse(x, y, bowl.x, bowl.y, 64 * s, 80 * s), bowl.y - y); },
+      paint);
   ellipse(img, bowl, 66 * s, 12 * s, {0, -1}, shade(metal, 1.05f));
   ellipse(img, bowl, 58 * s, 8 * s, {0, -1}, shade(metal, 0.45f));
   // The ribbons: a bow under each handle and two tails.
@@ -729,9 +828,11 @@ Image emperors_cup_picture() {
 // A sea bream, head to the right, centred at `c`.
 void sea_bream(Image& img, Vec c, float s) {
   const Color red = rgb(214, 56, 52);
-  tool::fill_polygon(img, {{c.x - 40 * s, c.y}, {c.x - 62 * s, c.y - 18 * s}, {c.x - 62 * s, c.y + 18 * s}}, shade(red, 0.85f));
+  tool::fill_polygon(img, {{c.x - 40 * s, c.y}, {c.x - 62 * s, c.y - 18 * s}, {c.x - 62 * s, c.y + 18 * s}},
+                     shade(red, 0.85f));
   ellipse(img, c, 20 * s, 46 * s, {1, 0}, red);
-  tool::fill_polygon(img, {{c.x - 24 * s, c.y - 16 * s}, {c.x + 14 * s, c.y - 18 * s}, {c.x - 6 * s, c.y - 30 * s}}, shade(red, 0.8f));
+  tool::fill_polygon(img, {{c.x - 24 * s, c.y - 16 * s}, {c.x + 14 * s, c.y - 18 * s}, {c.x - 6 * s, c.y - 30 * s}},
+                     shade(red, 0.8f));
   circle(img, {c.x + 30 * s, c.y - 5 * s}, 4 * s, rgb(250, 240, 220));
   circle(img, {c.x + 30 * s, c.y - 5 * s}, 2 * s, rgb(20, 16, 16));
 }
@@ -741,7 +842,8 @@ void sea_bream(Image& img, Vec c, float s) {
 Image own_stable_cup_picture() {
   Image img(450, 342);
   vertical_wash(img, rgb(40, 28, 20), rgb(120, 86, 52));
-  for (int i = 0; i < 9; ++i) rect_fill(img, 50.0f * static_cast<float>(i), 0, 50.0f * static_cast<float>(i) + 3, 240, rgb(30, 20, 14));
+  for (int i = 0; i < 9; ++i)
+    rect_fill(img, 50.0f * static_cast<float>(i), 0, 50.0f * static_cast<float>(i) + 3, 240, rgb(30, 20, 14));
   rect_fill(img, 0, 240, 450, 342, rgb(176, 140, 90));
   ellipse(img, {300, 300}, 150, 34, {0, -1}, rgb(196, 160, 104));
   // The stable's banner with its white crest.
@@ -815,8 +917,10 @@ int main(int argc, char** argv) {
     const Pose* pose;
     bool has_dazed_set;
   };
-  const Figure figures[] = {{"rikisi_high", &pose_high, true}, {"rikisi_middle", &pose_middle, true},
-                            {"rikisi_low", &pose_low, true}, {"rikisi_lostbalance", &pose_lost, false},
+  const Figure figures[] = {{"rikisi_high", &pose_high, true},
+                            {"rikisi_middle", &pose_middle, true},
+                            {"rikisi_low", &pose_low, true},
+                            {"rikisi_lostbalance", &pose_lost, false},
                             {"rikisi_lostbalance2", &pose_lost2, false}};
   for (const Figure& f : figures) {
     for (const bool dazed : {false, true}) {
@@ -838,8 +942,10 @@ int main(int argc, char** argv) {
   if (!tool::jpeg_write(graph + "heyakyokajou.jpg", tool::certificate_picture(), 90)) {
     errors.push_back(graph + "heyakyokajou.jpg: cannot write");
   }
-  if (!tool::jpeg_write(graph + "kyuusaiou.jpg", default_win_picture(), 90)) errors.push_back(graph + "kyuusaiou.jpg: cannot write");
-  if (!tool::jpeg_write(graph + "dentatusiki.jpg", ceremony_picture(), 90)) errors.push_back(graph + "dentatusiki.jpg: cannot write");
+  if (!tool::jpeg_write(graph + "kyuusaiou.jpg", default_win_picture(), 90))
+    errors.push_back(graph + "kyuusaiou.jpg: cannot write");
+  if (!tool::jpeg_write(graph + "dentatusiki.jpg", ceremony_picture(), 90))
+    errors.push_back(graph + "dentatusiki.jpg: cannot write");
   if (!tool::jpeg_write(graph + "yokodunasuikyojou.jpg", yokoduna_certificate_picture(), 90)) {
     errors.push_back(graph + "yokodunasuikyojou.jpg: cannot write");
   }

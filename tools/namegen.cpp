@@ -32,7 +32,8 @@ void sikona_eng_build(const std::string& src, const std::string& out, std::vecto
   }
   std::string text;
   for (const std::string& n : names) text += n + '\n';
-  if (!tool::file_write(out + "/sikonastring_eng.csv", text)) errors.push_back(out + "/sikonastring_eng.csv: cannot write");
+  if (!tool::file_write(out + "/sikonastring_eng.csv", text))
+    errors.push_back(out + "/sikonastring_eng.csv: cannot write");
 }
 
 // Rank names by rank class: "<class>\t<Japanese>\t<English>".

@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
   if (!tool::file_read(src, content)) {
     errors.push_back(src + ": cannot be read");
   } else if (tool::pattern_files_build(content, src, files, errors)) {
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"/tatiaipattern.dat", &files.tatiai_jpn}, {"/tatiaipattern_eng.dat", &files.tatiai_eng},
-        {"/wazapattern.dat", &files.waza_jpn}, {"/wazapattern_eng.dat", &files.waza_eng}};
+    const std::pair<const char*, const std::string*> outputs[] = {{"/tatiaipattern.dat", &files.tatiai_jpn},
+                                                                  {"/tatiaipattern_eng.dat", &files.tatiai_eng},
+                                                                  {"/wazapattern.dat", &files.waza_jpn},
+                                                                  {"/wazapattern_eng.dat", &files.waza_eng}};
     for (const auto& [file, image] : outputs) {
       if (!tool::file_write(out + file, *image)) errors.push_back(out + file + ": cannot write");
     }

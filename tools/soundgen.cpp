@@ -1,9 +1,9 @@
 // soundgen: synthesises the opening music, the looping background music and
 // the crowd sounds, and encodes them as Ogg Vorbis.
 //   soundgen <sound dir>
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <array>
 #include <memory>
 #include <tuple>
 
@@ -99,7 +99,8 @@ auto taiko(float amp, std::uint64_t seed) {
 // Wooden clapper ("ka"): a short bright knock.
 auto clack(float amp) {
   return [=](double t) {
-    return static_cast<float>(amp * std::exp(-t * 90) * (std::sin(2 * pi * 1850 * t) + 0.6 * std::sin(2 * pi * 2710 * t)));
+    return static_cast<float>(amp * std::exp(-t * 90) *
+                              (std::sin(2 * pi * 1850 * t) + 0.6 * std::sin(2 * pi * 2710 * t)));
   };
 }
 
@@ -180,12 +181,14 @@ Stereo opening() {
   const double beat = 60.0 / 92.0;
   Stereo out(samples(8.4));
   // (beat position, scale degree, length in beats)
+  // clang-format off
   const struct {
     double at;
     int degree;
   } melody[] = {{0, 5},  {0.5, 7},  {1, 8},  {1.5, 7},  {2, 8},  {2.5, 9},  {3, 10}, {4, 9},
                 {4.5, 8}, {5, 7},   {5.5, 8}, {6, 6},   {6.5, 7}, {7, 5},   {8, 7},  {8.5, 8},
                 {9, 9},   {9.5, 10}, {10, 11}, {10.5, 10}, {11, 10}};
+  // clang-format on
   for (const auto& n : melody) {
     const float pan = static_cast<float>(std::sin(n.at * 1.3) * 0.35);
     add(out, samples(n.at * beat), samples(2.5), pan, false, pluck(yo_note(n.degree), 0.32f));
@@ -194,7 +197,8 @@ Stereo opening() {
   }
   const double drums[] = {0, 2, 4, 6, 7.5, 8, 10, 10.5, 11};
   int seed = 1;
-  for (double d : drums) add(out, samples(d * beat), samples(1.6), 0.0f, false, taiko(0.55f, static_cast<std::uint64_t>(seed++)));
+  for (double d : drums)
+    add(out, samples(d * beat), samples(1.6), 0.0f, false, taiko(0.55f, static_cast<std::uint64_t>(seed++)));
   for (double d : {1.0, 3.0, 5.0, 9.0}) add(out, samples(d * beat), samples(0.1), 0.25f, false, clack(0.18f));
   Reverb rv(0.8f);
   for (std::size_t i = 0; i < out.size(); ++i) rv.run(out.l[i], out.r[i], 0.35f);
@@ -225,18 +229,22 @@ Stereo background() {
       const float pan = (k % 2 == 0) ? -0.3f : 0.3f;
       add(dry, samples(at), samples(2.2), pan, true, pluck(yo_note(roots[bar] + pattern[k]), k == 0 ? 0.2f : 0.13f));
     }
-    add(dry, samples(bar * 4 * beat), samples(1.6), 0.0f, true, taiko(bar % 4 == 3 ? 0.32f : 0.22f, static_cast<std::uint64_t>(bar + 10)));
+    add(dry, samples(bar * 4 * beat), samples(1.6), 0.0f, true,
+        taiko(bar % 4 == 3 ? 0.32f : 0.22f, static_cast<std::uint64_t>(bar + 10)));
     add(dry, samples((bar * 4 + 2) * beat), samples(0.1), 0.3f, true, clack(0.07f));
   }
   // A flute line over the middle bars.
+  // clang-format off
   const struct {
     double at, len;
     int degree;
   } line[] = {{16, 1.5, 10}, {17.5, 0.5, 9},  {18, 2, 8},  {20, 1.5, 9},  {21.5, 0.5, 10}, {22, 2, 12},
               {24, 3, 11},   {27, 1, 10},     {28, 1.5, 9}, {29.5, 0.5, 8}, {30, 2, 7},     {32, 4, 8}};
+  // clang-format on
   for (const auto& f : line) {
     const double len = f.len * beat;
-    add(dry, samples(f.at * beat), samples(len + 0.05), 0.1f, true, flute(yo_note(f.degree), len, 0.11f, static_cast<std::uint64_t>(f.at * 10)));
+    add(dry, samples(f.at * beat), samples(len + 0.05), 0.1f, true,
+        flute(yo_note(f.degree), len, 0.11f, static_cast<std::uint64_t>(f.at * 10)));
   }
   // A low drone whose frequencies complete whole cycles in the loop.
   const double loop_s = static_cast<double>(n) / sr;
@@ -307,7 +315,7 @@ struct CrowdLook {
   double seconds, attack, decay;  // whole length, rise and fall of the swell
   double low, high;               // band of the voices
   int voices;
-  double excitement;              // 0 murmur .. 1 roar with clapping
+  double excitement;  // 0 murmur .. 1 roar with clapping
 };
 
 // Crowd: many band-limited noisy voices, each with its own slow chatter
@@ -323,7 +331,8 @@ Stereo crowd(const CrowdLook& look, float pan, std::uint64_t seed) {
     BandPass bp(f, 2.5 + 2 * rng.unit());
     const double rate = 2.5 + 4 * rng.unit(), ph = rng.unit() * 2 * pi, start = rng.unit() * look.attack;
     const float vp = std::clamp(pan * 0.6f + static_cast<float>(rng.range(-0.5, 0.5)), -1.0f, 1.0f);
-    const float gl = std::cos((vp + 1) * 0.25f * static_cast<float>(pi)), gr = std::sin((vp + 1) * 0.25f * static_cast<float>(pi));
+    const float gl = std::cos((vp + 1) * 0.25f * static_cast<float>(pi)),
+                gr = std::sin((vp + 1) * 0.25f * static_cast<float>(pi));
     const double amp = 0.6 + 0.8 * rng.unit();
     for (std::size_t i = 0; i < n; ++i) {
       const double t = static_cast<double>(i) / sr;
@@ -382,7 +391,8 @@ int main(int argc, char** argv) {
   Stereo low = crowd(murmur, 0.0f, 101);
   normalise(low, 0.35f);
   write("kansei_low.ogg", low);
-  for (const auto& [name, look, peak, seed] : {std::tuple{"middle", reaction, 0.6f, 202u}, std::tuple{"high", cheer, 0.85f, 303u}}) {
+  for (const auto& [name, look, peak, seed] :
+       {std::tuple{"middle", reaction, 0.6f, 202u}, std::tuple{"high", cheer, 0.85f, 303u}}) {
     for (const auto& [side, pan] : {std::pair{"r", 0.75f}, std::pair{"l", -0.75f}}) {
       Stereo s = crowd(look, pan, seed + (pan > 0 ? 0u : 1u));
       normalise(s, peak);

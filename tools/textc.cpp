@@ -24,10 +24,8 @@ int main(int argc, char** argv) {
       return 2;
     } else {
       tool::TextSource src{argv[i], {}};
-      if (!tool::file_read(src.name, src.content))
-        errors.push_back(src.name + ": cannot be read");
-      else
-        into->push_back(std::move(src));
+      if (!tool::file_read(src.name, src.content)) errors.push_back(src.name + ": cannot be read");
+      else into->push_back(std::move(src));
     }
   }
   if (jpn.empty() || eng.empty()) errors.emplace_back("textc: both --jpn and --eng need at least one source");

@@ -11,15 +11,15 @@ inline constexpr int kBoutLogLenMax = 99;  // entry 99 holds the latest step onc
 inline constexpr std::uint8_t kBoutLogEmptyByte = 0xFF;
 
 struct BoutLog {
-  std::int32_t log_len;  // entries written this bout, 0..99
-  std::array<std::int32_t, kBoutLogEntries> log_actor;  // -1 = empty entry
-  std::array<std::int32_t, kBoutLogEntries> log_other;  // -1 = empty entry
-  std::array<std::uint8_t, kBoutLogEntries> log_waza;   // BoutAction
-  std::array<std::uint8_t, kBoutLogEntries> log_yotsu;  // YotsuClass of the actor before the step
-  std::array<std::uint8_t, kBoutLogEntries> log_belt_mr;  // the actor's right arm held the belt
-  std::array<std::uint8_t, kBoutLogEntries> log_belt_hr;  // the actor's left arm
-  std::array<std::uint8_t, kBoutLogEntries> log_belt_mo;  // the other's right arm
-  std::array<std::uint8_t, kBoutLogEntries> log_belt_ho;  // the other's left arm
+  std::int32_t log_len;                                        // entries written this bout, 0..99
+  std::array<std::int32_t, kBoutLogEntries> log_actor;         // -1 = empty entry
+  std::array<std::int32_t, kBoutLogEntries> log_other;         // -1 = empty entry
+  std::array<std::uint8_t, kBoutLogEntries> log_waza;          // BoutAction
+  std::array<std::uint8_t, kBoutLogEntries> log_yotsu;         // YotsuClass of the actor before the step
+  std::array<std::uint8_t, kBoutLogEntries> log_belt_mr;       // the actor's right arm held the belt
+  std::array<std::uint8_t, kBoutLogEntries> log_belt_hr;       // the actor's left arm
+  std::array<std::uint8_t, kBoutLogEntries> log_belt_mo;       // the other's right arm
+  std::array<std::uint8_t, kBoutLogEntries> log_belt_ho;       // the other's left arm
   std::array<std::uint8_t, kBoutLogEntries> log_joutai_class;  // JoutaiClass before the step
 };
 extern BoutLog bout_log;
@@ -39,9 +39,9 @@ extern StepSnapshot step_snapshot;
 
 // The situation parts of a step, seen from the actor.
 struct LogSituation {
-  int yotsu;                                          // YotsuClass 0..4
-  int belt_mr, belt_hr, belt_mo, belt_ho;             // 1 = that arm holds the belt
-  int joutai_class;                                   // JoutaiClass 0..3
+  int yotsu;                               // YotsuClass 0..4
+  int belt_mr, belt_hr, belt_mo, belt_ho;  // 1 = that arm holds the belt
+  int joutai_class;                        // JoutaiClass 0..3
 };
 // From the snapshot; `other` is the other wrestler's slot (his starting balance).
 LogSituation situation_from_snapshot(const StepSnapshot& snap, int other);

@@ -55,8 +55,10 @@ int clean_bits_units = -1;
 // Visits every double of the file in file order.
 template <class F>
 void for_each_weight(F&& f) {
-  for (auto& row : deep_w_in) for (double& w : row) f(w);
-  for (auto& row : deep_w_out) for (double& w : row) f(w);
+  for (auto& row : deep_w_in)
+    for (double& w : row) f(w);
+  for (auto& row : deep_w_out)
+    for (double& w : row) f(w);
   for (double& w : deep_b_hidden) f(w);
   for (double& w : deep_b_out) f(w);
 }
@@ -70,8 +72,10 @@ void deep_weights_changed() {
 void deep_init_weights() {
   deep_weights_changed();
   const int units = deep_units_in_use();
-  for (auto& row : deep_w_in) for (int h = 0; h < units; ++h) row[h] = uniform_weight();
-  for (int h = 0; h < units; ++h) for (double& w : deep_w_out[h]) w = uniform_weight();
+  for (auto& row : deep_w_in)
+    for (int h = 0; h < units; ++h) row[h] = uniform_weight();
+  for (int h = 0; h < units; ++h)
+    for (double& w : deep_w_out[h]) w = uniform_weight();
   for (int h = 0; h < units; ++h) deep_b_hidden[h] = uniform_weight();
   for (double& w : deep_b_out) w = uniform_weight();
 }
@@ -165,23 +169,25 @@ void wrestler_inputs(int slot, int o) {
   x[3] = n.binnshousei / 99.0;
   x[4] = n.tossinnryoku / 99.0;
   x[5] = (n.kerutikara - 100.0) / 99.0;
+  // clang-format off
   const std::int32_t NouryokuBlock::* const arms[] = {
       &NouryokuBlock::migiwanryoku,  &NouryokuBlock::hidariwanryoku,   &NouryokuBlock::baransu,
       &NouryokuBlock::tatiaijutu,    &NouryokuBlock::tuki,             &NouryokuBlock::migiwakikatasa,
       &NouryokuBlock::hidariwakikatasa, &NouryokuBlock::ategai,        &NouryokuBlock::migikaesi,
       &NouryokuBlock::hidarikaesi,   &NouryokuBlock::migisibori,       &NouryokuBlock::hidarisibori,
       &NouryokuBlock::migikakaekomi, &NouryokuBlock::hidarikakaekomi};
+  // clang-format on
   for (int i = 0; i < 14; ++i) x[6 + i] = n.*arms[i] / 99.0;
   x[20] = (n.hikituke - 100.0) / 99.0;
-  const std::int32_t NouryokuBlock::* const body[] = {
+  const std::int32_t NouryokuBlock::*const body[] = {
       &NouryokuBlock::migiakuryoku, &NouryokuBlock::hidariakuryoku, &NouryokuBlock::sutamina, &NouryokuBlock::konjou,
       &NouryokuBlock::nebari,       &NouryokuBlock::asihakobi,      &NouryokuBlock::juunansei};
   for (int i = 0; i < 7; ++i) x[21 + i] = n.*body[i] / 99.0;
   x[28] = 0.0;
-  const std::int32_t NouryokuBlock::* const throws[] = {
-      &NouryokuBlock::migiuwatenage, &NouryokuBlock::hidariuwatenage, &NouryokuBlock::migisitatenage,
-      &NouryokuBlock::hidarisitatenage, &NouryokuBlock::migikotenage, &NouryokuBlock::hidarikotenage,
-      &NouryokuBlock::migisukuinage, &NouryokuBlock::hidarisukuinage};
+  const std::int32_t NouryokuBlock::*const throws[] = {&NouryokuBlock::migiuwatenage,  &NouryokuBlock::hidariuwatenage,
+                                                       &NouryokuBlock::migisitatenage, &NouryokuBlock::hidarisitatenage,
+                                                       &NouryokuBlock::migikotenage,   &NouryokuBlock::hidarikotenage,
+                                                       &NouryokuBlock::migisukuinage,  &NouryokuBlock::hidarisukuinage};
   for (int i = 0; i < 8; ++i) x[29 + i] = n.*throws[i] / 99.0;
 }
 
@@ -464,8 +470,8 @@ void deep_backprop_then_forward(bool charge_example, bool far_example, const std
       rows[c] = deep_w_in[i].data();
       steps[c] = rate * x[i];
       xs[c] = deep_x[i];
-      kinds[c] = static_cast<std::uint8_t>(((update[w] >> bit) & 1) * kDeepRowUpdate +
-                                           ((sum >> bit) & 1) * kDeepRowSum);
+      kinds[c] =
+          static_cast<std::uint8_t>(((update[w] >> bit) & 1) * kDeepRowUpdate + ((sum >> bit) & 1) * kDeepRowSum);
     }
   }
   deep_kernels->update_and_sums(rows.data(), steps.data(), xs.data(), kinds.data(), count, deep_b_hidden.data(), rate,

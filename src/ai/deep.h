@@ -23,11 +23,10 @@ struct DeepInRow : std::array<double, kDeepHiddenMax> {
 };
 static_assert(sizeof(DeepInRow) == (kDeepHiddenMax + 8) * sizeof(double));
 
-extern std::array<DeepInRow, kDeepInputs> deep_w_in;                           // input -> hidden
-extern std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out; // hidden -> output
+extern std::array<DeepInRow, kDeepInputs> deep_w_in;                             // input -> hidden
+extern std::array<std::array<double, kDeepOutputs>, kDeepHiddenMax> deep_w_out;  // hidden -> output
 extern std::array<double, kDeepHiddenMax> deep_b_hidden;
 extern std::array<double, kDeepOutputs> deep_b_out;
-
 
 // Forgets what the training step has learnt about the weights' values (see
 // deep.cpp); the routines here that write the weights call it, and so must

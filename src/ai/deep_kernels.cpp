@@ -47,10 +47,10 @@ constexpr int kLanes = 8;
 #endif
 
 namespace {
-#define SORELUND_DEEP_SET(ns, fused)                                                              \
-  DeepKernels {                                                                                   \
-    &ns::hidden_sums, &ns::activations, &ns::output_sums, &ns::hidden_deltas, &ns::input_updates, \
-        fused, &ns::all_finite, &ns::zero_sensitive, &ns::exponentials                            \
+#define SORELUND_DEEP_SET(ns, fused)                                                                     \
+  DeepKernels {                                                                                          \
+    &ns::hidden_sums, &ns::activations, &ns::output_sums, &ns::hidden_deltas, &ns::input_updates, fused, \
+        &ns::all_finite, &ns::zero_sensitive, &ns::exponentials                                          \
   }
 constexpr DeepKernels kLanes2 = SORELUND_DEEP_SET(deep_lanes2, nullptr);
 #ifdef SORELUND_DEEP_WIDE

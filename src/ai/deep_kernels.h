@@ -20,8 +20,7 @@ inline constexpr std::uint8_t kDeepRowSum = 2;
 struct DeepKernels {
   // h[j] = bias[j] + xs[0] * rows[0][j] + ... + xs[row_count-1] * rows[row_count-1][j]
   // for j < n, the terms added in that order.
-  void (*hidden_sums)(const double* bias, const double* const* rows, const double* xs, int row_count, int n,
-                      double* h);
+  void (*hidden_sums)(const double* bias, const double* const* rows, const double* xs, int row_count, int n, double* h);
   // v[j] = 0 below -500, 1 above 500, sigmoid(v[j]) between, for j < n.
   void (*activations)(double* v, int n);
   // sum[k] = b_out[k] + h[0] * w_out[0][k] + ... + h[n-1] * w_out[n-1][k].

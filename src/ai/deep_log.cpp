@@ -146,8 +146,8 @@ void deep_train_bout() {
       place_keys(p, ring);
       bool repeated = false;
       for (std::size_t q = 1; q < p && !repeated; ++q) {
-        repeated = g.dlog_actor[q] == winner && g.dlog_action[q] != kDeepNoAction &&
-                   g.dlog_key1[q] == g.dlog_key1[p] && g.dlog_key2[q] == g.dlog_key2[p];
+        repeated = g.dlog_actor[q] == winner && g.dlog_action[q] != kDeepNoAction && g.dlog_key1[q] == g.dlog_key1[p] &&
+                   g.dlog_key2[q] == g.dlog_key2[p];
       }
       const int action = g.dlog_action[p];
       const int output = action_output(action);

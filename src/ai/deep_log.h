@@ -15,7 +15,7 @@ inline constexpr std::int32_t kDeepNoAction = -1;
 using DeepLogColumn = std::array<std::int32_t, kDeepLogPlaces>;
 
 struct DeepLog {
-  std::int32_t deep_log_len;  // steps logged, 0..99; during a step its number
+  std::int32_t deep_log_len;                // steps logged, 0..99; during a step its number
   std::int32_t dlog_power_a, dlog_power_b;  // TatiaiPower of the plans first chosen
   std::int32_t dlog_nerai_a, dlog_nerai_b;  // TatiaiNerai of the same plans
   DeepLogColumn dlog_actor, dlog_other;
@@ -29,8 +29,8 @@ struct DeepLog {
   DeepLogColumn dlog_action;  // kDeepNoAction until the step applied
   DeepLogColumn dlog_key1, dlog_key2;
   std::int32_t far_count, near_count;  // examples trained for this bout
-  std::int32_t win_side;      // 1 a won, 2 b won
-  std::int32_t train_rikisi;  // the winner, or kDeepNoTrain
+  std::int32_t win_side;               // 1 a won, 2 b won
+  std::int32_t train_rikisi;           // the winner, or kDeepNoTrain
   std::int32_t lose_rikisi;
 };
 extern DeepLog deep_log;

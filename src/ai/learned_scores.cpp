@@ -43,7 +43,6 @@ bool learning_extension_present() {
          rbetut_kouka != nullptr && rbetut_bosuu != nullptr;
 }
 
-
 namespace {
 std::size_t pair_index(int w, int o) {
   return static_cast<std::size_t>(w) * kRikisiCount + static_cast<std::size_t>(o);

@@ -1,7 +1,7 @@
 #include "app/dispatch.h"
 
-#include "app/system_tab.h"
 #include <cstdint>
+#include "app/system_tab.h"
 
 #include "model/shell.h"
 #include "model/world.h"
@@ -21,6 +21,7 @@ struct ScreenRow {
 };
 
 // The game tab and proceed (and Enter) run the same season routine.
+// clang-format off
 constexpr ScreenRow kScreens[] = {
     {ScreenId::system_tab, system_tab_run},   {ScreenId::heya_tab, heya_tab_run},
     {ScreenId::own_heya_tab, own_heya_tab_run}, {ScreenId::banduke_tab, banduke_tab_run},
@@ -28,6 +29,7 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::proceed, game_main},           {ScreenId::heya_list, heya_list_run},
     {ScreenId::tosiyori_list, tosiyori_list_run},
 };
+// clang-format on
 }  // namespace
 
 namespace {

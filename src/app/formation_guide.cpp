@@ -50,7 +50,8 @@ struct TextRun {
   int y0, step;
 };
 // Pages 1-4 share one layout of twelve lines.
-constexpr std::array<TextRun, 4> kFormationLayout = {{{0, 3, 150, 20}, {3, 1, 205, 0}, {4, 3, 225, 15}, {7, 5, 275, 15}}};
+constexpr std::array<TextRun, 4> kFormationLayout = {
+    {{0, 3, 150, 20}, {3, 1, 205, 0}, {4, 3, 225, 15}, {7, 5, 275, 15}}};
 constexpr std::array<int, kYotsuGuidePages> kPageFirstEntry = {7177, 7182, 7194, 7206, 7218, 7230};
 constexpr int kTextX = 200;
 constexpr int kDiagramShift = -100;  // the bout screen's grip diagram, 100 pixels higher

@@ -8,4 +8,3 @@ namespace {
 void r_rikisibetu_block_size_program_start() { r_rikisibetu_block_size = kRikisibetuBlockBytes; }
 [[maybe_unused]] const bool registered = world_reset_register(&r_rikisibetu_block_size_program_start);
 }  // namespace
-

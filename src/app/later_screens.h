@@ -9,4 +9,3 @@
 // (kRikisibetuBlockBytes); the system tab sets it before opening the
 // retired-wrestler archive.
 extern std::int32_t r_rikisibetu_block_size;
-

@@ -24,16 +24,16 @@
 // ---- ranking list -----------------------------------------------------------------
 // The list as it was laid out for its pages, by wrestler slot.
 struct BandukeBlock {
-  BandukeLayout layout;                                       // 0 page, x, y and font size of each slot
-  std::array<std::int8_t, kRikisiCount> banduke_nameid;       // 11328 rank class
-  std::array<std::int8_t, kRikisiCount> banduke_suuji;        // 12036 rank number
-  std::array<std::int32_t, kRikisiCount> banduke_jun;         // 12744 position on the list
-  std::array<std::int32_t, kRikisiCount> age;                 // 15576
-  std::array<std::array<char, 12>, kRikisiCount> sikona;      // 18408 ring name
-  std::array<std::array<char, 7>, kRikisiCount> hometown;     // 26904 hometown label
-  std::array<std::array<char, 12>, kRikisiCount> heya_name;   // 31860 stable name
-  std::int32_t last_page;                                     // 40356 banduke_last_page
-  std::array<std::int32_t, 5> division_page;                  // 40360 banduke_division_page
+  BandukeLayout layout;                                      // 0 page, x, y and font size of each slot
+  std::array<std::int8_t, kRikisiCount> banduke_nameid;      // 11328 rank class
+  std::array<std::int8_t, kRikisiCount> banduke_suuji;       // 12036 rank number
+  std::array<std::int32_t, kRikisiCount> banduke_jun;        // 12744 position on the list
+  std::array<std::int32_t, kRikisiCount> age;                // 15576
+  std::array<std::array<char, 12>, kRikisiCount> sikona;     // 18408 ring name
+  std::array<std::array<char, 7>, kRikisiCount> hometown;    // 26904 hometown label
+  std::array<std::array<char, 12>, kRikisiCount> heya_name;  // 31860 stable name
+  std::int32_t last_page;                                    // 40356 banduke_last_page
+  std::array<std::int32_t, 5> division_page;                 // 40360 banduke_division_page
 };
 inline constexpr std::size_t kBandukeBlockBytes = 40380;
 static_assert(sizeof(BandukeBlock) == kBandukeBlockBytes);
@@ -68,9 +68,9 @@ inline constexpr std::size_t kShozokuRowBytes = 5;
 static_assert(sizeof(ShozokuRow) == kShozokuRowBytes);
 
 struct ShozokuSnapshot {
-  std::int32_t year;                             // 0 the list's tournament
-  std::int32_t month;                            // 4
-  std::array<ShozokuRow, kRikisiCount> rows;     // 8 by wrestler slot
+  std::int32_t year;                          // 0 the list's tournament
+  std::int32_t month;                         // 4
+  std::array<ShozokuRow, kRikisiCount> rows;  // 8 by wrestler slot
 };
 inline constexpr std::size_t kShozokuSnapshotBytes = 3548;
 static_assert(sizeof(ShozokuSnapshot) == kShozokuSnapshotBytes);
@@ -78,12 +78,12 @@ static_assert(offsetof(ShozokuSnapshot, rows) == 8);
 
 // ---- elders -----------------------------------------------------------------------
 struct TosiyoriSnapshot {
-  std::int32_t year;                                        // 0 the list's tournament
-  std::int32_t month;                                       // 4
-  std::array<TosiyoriRecord, kTosiyoriCount> tosiyori;      // 8 tosiyori_table
-  std::array<ItimonRecord, kItimonCount> itimon;            // 25608 itimon_table
-  std::array<HeyaRecord, kHeyaCount> heya;                  // 27120 heya_table
-  std::array<std::array<char, 12>, kHeyaCount> heya_name;   // 40728
+  std::int32_t year;                                       // 0 the list's tournament
+  std::int32_t month;                                      // 4
+  std::array<TosiyoriRecord, kTosiyoriCount> tosiyori;     // 8 tosiyori_table
+  std::array<ItimonRecord, kItimonCount> itimon;           // 25608 itimon_table
+  std::array<HeyaRecord, kHeyaCount> heya;                 // 27120 heya_table
+  std::array<std::array<char, 12>, kHeyaCount> heya_name;  // 40728
 };
 inline constexpr std::size_t kTosiyoriSnapshotBytes = 41376;
 static_assert(sizeof(TosiyoriSnapshot) == kTosiyoriSnapshotBytes);
@@ -94,19 +94,19 @@ static_assert(offsetof(TosiyoriSnapshot, heya_name) == 40728);
 // One named stock (elder rows 0-105) as it stood, with the names its ids
 // stood for then.
 struct [[gnu::packed]] HyojiTosiyoriRow {
-  std::int32_t year;                          // 0 the calendar when written
-  std::int32_t month;                         // 4
-  std::int32_t geneki_rikisiID;               // 8 the holder's rikisiID while active
-  std::array<char, 12> geneki_sikona;         // 12 his ring name while active
-  std::int32_t keishousha_rikisi;             // 24 nominated successor, wrestler slot
-  std::array<char, 12> keishousha_sikona;     // 28 that wrestler's ring name
-  std::int8_t itimonID;                       // 40 faction
-  std::array<char, 12> itimon_name;           // 41
-  std::int8_t heyaID;                         // 53 the holder's stable
-  std::array<char, 12> heya_name;             // 54
-  std::uint8_t sisyou_flag;                   // 66 1 = master of his stable
-  std::int32_t keishousha_tosiyoriID;         // 67 nominated successor, elder row
-  std::array<char, 12> keishousha_tosiyori;   // 71 that row's elder name
+  std::int32_t year;                         // 0 the calendar when written
+  std::int32_t month;                        // 4
+  std::int32_t geneki_rikisiID;              // 8 the holder's rikisiID while active
+  std::array<char, 12> geneki_sikona;        // 12 his ring name while active
+  std::int32_t keishousha_rikisi;            // 24 nominated successor, wrestler slot
+  std::array<char, 12> keishousha_sikona;    // 28 that wrestler's ring name
+  std::int8_t itimonID;                      // 40 faction
+  std::array<char, 12> itimon_name;          // 41
+  std::int8_t heyaID;                        // 53 the holder's stable
+  std::array<char, 12> heya_name;            // 54
+  std::uint8_t sisyou_flag;                  // 66 1 = master of his stable
+  std::int32_t keishousha_tosiyoriID;        // 67 nominated successor, elder row
+  std::array<char, 12> keishousha_tosiyori;  // 71 that row's elder name
 };
 inline constexpr std::size_t kHyojiTosiyoriRowBytes = 83;
 static_assert(sizeof(HyojiTosiyoriRow) == kHyojiTosiyoriRowBytes);

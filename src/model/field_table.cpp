@@ -40,15 +40,11 @@ void fields_copy(std::span<const FieldDesc> fields, const std::uint8_t* src, std
         std::memcpy(d, s, f.size);
         for (std::uint32_t k = 0; k < f.size; k += f.width) text_terminate(reinterpret_cast<char*>(d + k), f.width);
         break;
-      case FieldKind::pad:
-        std::memset(d, 0, f.size);
-        break;
+      case FieldKind::pad: std::memset(d, 0, f.size); break;
       case FieldKind::record:
         for (std::uint32_t k = 0; k < f.size; k += f.width) fields_copy(f.record(), s + k, d + k, to_file);
         break;
-      default:
-        std::memcpy(d, s, f.size);
-        break;
+      default: std::memcpy(d, s, f.size); break;
     }
   }
 }
@@ -98,8 +94,7 @@ std::string element_value(const FieldDesc& f, const std::uint8_t* p) {
 
 }  // namespace
 
-std::string fields_compare(std::span<const FieldDesc> fields, const void* a, const void* b,
-                           std::string_view label) {
+std::string fields_compare(std::span<const FieldDesc> fields, const void* a, const void* b, std::string_view label) {
   const auto* pa = static_cast<const std::uint8_t*>(a);
   const auto* pb = static_cast<const std::uint8_t*>(b);
   for (const FieldDesc& f : fields) {

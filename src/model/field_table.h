@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+// clang-format off
 enum class FieldKind : std::uint8_t {
   i8,    // signed bytes
   u8,    // unsigned bytes
@@ -20,6 +21,7 @@ enum class FieldKind : std::uint8_t {
   pad,   // padding: written as 0, never read
   record,  // records of their own field table, `width` bytes each
 };
+// clang-format on
 
 struct FieldDesc;
 using FieldTable = std::span<const FieldDesc> (*)();
@@ -29,7 +31,7 @@ struct FieldDesc {
   std::uint32_t offset;  // in the stored record and in the struct
   std::uint32_t size;    // bytes in all (an array field covers all its elements)
   FieldKind kind;
-  std::uint32_t width;   // bytes per element
+  std::uint32_t width;          // bytes per element
   FieldTable record = nullptr;  // the elements' field table (kind record only)
 };
 
@@ -44,14 +46,11 @@ constexpr std::uint32_t field_width(FieldKind kind, std::uint32_t text_width) {
 
 // The entry of member `field` of struct T, and of a member that is an array
 // of records described by `table`.
-#define FIELD_DESC(T, field, kind, text_width)                                              \
-  FieldDesc {                                                                               \
-    #field, offsetof(T, field), sizeof(T::field), FieldKind::kind, field_width(FieldKind::kind, text_width) \
-  }
-#define FIELD_RECORDS(T, field, table)                                                      \
-  FieldDesc {                                                                               \
-    #field, offsetof(T, field), sizeof(T::field), FieldKind::record,                        \
-        sizeof(decltype(T::field)::value_type), table                                       \
+#define FIELD_DESC(T, field, kind, text_width) \
+  FieldDesc { #field, offsetof(T, field), sizeof(T::field), FieldKind::kind, field_width(FieldKind::kind, text_width) }
+#define FIELD_RECORDS(T, field, table)                                                                             \
+  FieldDesc {                                                                                                      \
+#field, offsetof(T, field), sizeof(T::field), FieldKind::record, sizeof(decltype(T::field)::value_type), table \
   }
 
 // True when the fields follow one another without gap or overlap and cover
@@ -73,8 +72,7 @@ void fields_write(std::span<const FieldDesc> fields, const void* rec, std::uint8
 // Empty when the two structs agree field by field; otherwise names the first
 // element that differs, e.g. "rikisi[37].sutamina: 812 != 809" (inside a
 // record field "tosiyori_snapshot.tosiyori[7].jinbou: 3 != 4").
-std::string fields_compare(std::span<const FieldDesc> fields, const void* a, const void* b,
-                           std::string_view label);
+std::string fields_compare(std::span<const FieldDesc> fields, const void* a, const void* b, std::string_view label);
 
 // Terminates a fixed-width CP932 text in place: the last byte becomes NUL and
 // a lead byte left without its trail byte is cleared.

@@ -132,9 +132,8 @@ void file_set_discard(std::span<const std::string> paths) {
 
 bool file_set_journal_fits(const char* journal, std::span<const std::string> paths) {
   const std::vector<std::string> named = journal_read(journal);
-  return std::all_of(named.begin(), named.end(), [&](const std::string& p) {
-    return std::find(paths.begin(), paths.end(), p) != paths.end();
-  });
+  return std::all_of(named.begin(), named.end(),
+                     [&](const std::string& p) { return std::find(paths.begin(), paths.end(), p) != paths.end(); });
 }
 
 void file_set_recover(const char* journal, std::span<const std::string> paths) {

@@ -3,16 +3,19 @@
 namespace {
 
 #define H(field, kind) FIELD_DESC(HeyaRecord, field, kind, 0)
+// clang-format off
 constexpr FieldDesc kHeyaFields[] = {
     H(points, i32),        H(offer_flag, u8),       H(empty5, raw),        H(offer_balance, i32),
     H(member_bonus, i32),  H(best_rank_class, u8),  H(best_rank_number, u8), H(empty230, raw),
     H(yuushou_count, i32), H(yokoduna_count, i32),  H(heya_serial, i32),   H(founded_year, i32),
     H(founded_month, u8),  H(empty249, raw),
 };
+// clang-format on
 static_assert(fields_cover(kHeyaFields, kHeyaRecordBytes));
 #undef H
 
 #define T(field, kind) FIELD_DESC(TosiyoriRecord, field, kind, 12)
+// clang-format off
 constexpr FieldDesc kTosiyoriFields[] = {
     T(age, i32),           T(cate, i8),         T(empty5, raw),          T(shuuninnen, i32),
     T(heyaID, i8),         T(itimonID, i8),     T(empty14, raw),         T(geneki_rikisiID, i32),
@@ -20,12 +23,13 @@ constexpr FieldDesc kTosiyoriFields[] = {
     T(jinbou, i32),        T(riji_flag, u8),    T(empty53, raw),         T(keishousha_rikisi, i32),
     T(keishousha_tosiyoriID, i32),
 };
+// clang-format on
 static_assert(fields_cover(kTosiyoriFields, kTosiyoriRecordBytes));
 #undef T
 
 #define I(field, kind) FIELD_DESC(ItimonRecord, field, kind, 12)
 constexpr FieldDesc kItimonFields[] = {
-    I(itimon_name, text), I(omo_heyaID, i8),   I(empty13, raw),       I(itimon_serial, i32),
+    I(itimon_name, text), I(omo_heyaID, i8),    I(empty13, raw), I(itimon_serial, i32),
     I(founded_year, i32), I(founded_month, u8), I(empty25, raw),
 };
 static_assert(fields_cover(kItimonFields, kItimonRecordBytes));

@@ -15,20 +15,20 @@
 
 // ---- stable -------------------------------------------------------------------------
 struct HeyaRecord {
-  std::int32_t points;                             // 0 the stable's money; may go below 0
-  std::uint8_t offer_flag;                         // 4 1 = takes part in bout-arrangement offers
-  std::array<std::uint8_t, 3> empty5;              // 5
+  std::int32_t points;                                 // 0 the stable's money; may go below 0
+  std::uint8_t offer_flag;                             // 4 1 = takes part in bout-arrangement offers
+  std::array<std::uint8_t, 3> empty5;                  // 5
   std::array<std::int32_t, kHeyaCount> offer_balance;  // 8 offer counter toward each other stable
-  std::int32_t member_bonus;                       // 224 five times it is added to four abilities
-  std::uint8_t best_rank_class;                    // 228 best rank class a member ever held
-  std::uint8_t best_rank_number;                   // 229 its rank number
-  std::array<std::uint8_t, 2> empty230;            // 230
-  std::int32_t yuushou_count;                      // 232 makuuti championships of members
-  std::int32_t yokoduna_count;                     // 236 yokoduna produced
-  std::int32_t heya_serial;                        // 240 serial from heya_serial_next; -1 unused slot
-  std::int32_t founded_year;                       // 244 year of founding
-  std::uint8_t founded_month;                      // 248 month of founding
-  std::array<std::uint8_t, 3> empty249;            // 249
+  std::int32_t member_bonus;                           // 224 five times it is added to four abilities
+  std::uint8_t best_rank_class;                        // 228 best rank class a member ever held
+  std::uint8_t best_rank_number;                       // 229 its rank number
+  std::array<std::uint8_t, 2> empty230;                // 230
+  std::int32_t yuushou_count;                          // 232 makuuti championships of members
+  std::int32_t yokoduna_count;                         // 236 yokoduna produced
+  std::int32_t heya_serial;                            // 240 serial from heya_serial_next; -1 unused slot
+  std::int32_t founded_year;                           // 244 year of founding
+  std::uint8_t founded_month;                          // 248 month of founding
+  std::array<std::uint8_t, 3> empty249;                // 249
 };
 inline constexpr std::size_t kHeyaRecordBytes = 252;
 // The most points (and the deepest debt) a saved stable holds: the accounts
@@ -64,23 +64,23 @@ inline constexpr int kTosiyoriIchidaiStart = 200;
 inline constexpr int kTosiyoriLimitedStart = 300;
 
 struct TosiyoriRecord {
-  std::int32_t age;                         // 0 the holder's age
-  std::int8_t cate;                         // 4 category 1..6
-  std::array<std::uint8_t, 3> empty5;       // 5
-  std::int32_t shuuninnen;                  // 8 year the holder took the name
-  std::int8_t heyaID;                       // 12 the holder's stable; -1 = vacant name
-  std::int8_t itimonID;                     // 13 faction; -1 = none
-  std::array<std::uint8_t, 2> empty14;      // 14
-  std::int32_t geneki_rikisiID;             // 16 the holder's rikisiID while active
-  std::array<char, 12> geneki_sikona;       // 20 the holder's ring name while active
-  std::uint8_t sisyou_flag;                 // 32 1 = master of his stable
-  std::array<char, 12> tosiyori_name;       // 33 the elder name
-  std::array<std::uint8_t, 3> empty45;      // 45
-  std::int32_t jinbou;                      // 48 popularity
-  std::uint8_t riji_flag;                   // 52 low 4 bits post code 0..14, bit 4 judge mark
-  std::array<std::uint8_t, 3> empty53;      // 53
-  std::int32_t keishousha_rikisi;           // 56 nominated successor, wrestler slot; -1 none
-  std::int32_t keishousha_tosiyoriID;       // 60 nominated successor, elder row; -1 none
+  std::int32_t age;                     // 0 the holder's age
+  std::int8_t cate;                     // 4 category 1..6
+  std::array<std::uint8_t, 3> empty5;   // 5
+  std::int32_t shuuninnen;              // 8 year the holder took the name
+  std::int8_t heyaID;                   // 12 the holder's stable; -1 = vacant name
+  std::int8_t itimonID;                 // 13 faction; -1 = none
+  std::array<std::uint8_t, 2> empty14;  // 14
+  std::int32_t geneki_rikisiID;         // 16 the holder's rikisiID while active
+  std::array<char, 12> geneki_sikona;   // 20 the holder's ring name while active
+  std::uint8_t sisyou_flag;             // 32 1 = master of his stable
+  std::array<char, 12> tosiyori_name;   // 33 the elder name
+  std::array<std::uint8_t, 3> empty45;  // 45
+  std::int32_t jinbou;                  // 48 popularity
+  std::uint8_t riji_flag;               // 52 low 4 bits post code 0..14, bit 4 judge mark
+  std::array<std::uint8_t, 3> empty53;  // 53
+  std::int32_t keishousha_rikisi;       // 56 nominated successor, wrestler slot; -1 none
+  std::int32_t keishousha_tosiyoriID;   // 60 nominated successor, elder row; -1 none
 };
 inline constexpr std::size_t kTosiyoriRecordBytes = 64;
 static_assert(sizeof(TosiyoriRecord) == kTosiyoriRecordBytes);

@@ -21,7 +21,7 @@ extern std::array<std::array<std::int32_t, kKeikoPlanCols>, kRikisiCount> keiko_
 inline constexpr std::size_t kKeikoPlanBytes = std::size_t{kRikisiCount} * kKeikoPlanCols * 4;
 inline constexpr int kKeikoTotalSlot = 37;
 inline constexpr int kKeikoStepMax = 5;
-inline constexpr int kKeikoTotalMax = 40;   // steps: a click beyond sets its cell to 0
+inline constexpr int kKeikoTotalMax = 40;  // steps: a click beyond sets its cell to 0
 inline constexpr int kKeikoPointsPerStep = 5;
 
 // keiko_plan in its file form.
@@ -56,8 +56,9 @@ struct KeikoPlanCell {
 inline constexpr int keiko_cell_x(const KeikoPlanCell& c) { return 158 + 100 * c.column; }
 inline constexpr int keiko_cell_y(const KeikoPlanCell& c) { return 104 + 16 * c.row; }
 inline constexpr int keiko_cell_text_x(const KeikoPlanCell& c) { return keiko_cell_x(c) + 2; }  // its value
-inline constexpr int kKeikoCellWidth = 22;   // a cell answers in (x, y)-(x + 22, y + 12)
+inline constexpr int kKeikoCellWidth = 22;  // a cell answers in (x, y)-(x + 22, y + 12)
 inline constexpr int kKeikoCellHeight = 12;
+// clang-format off
 inline constexpr std::array<KeikoPlanCell, 35> kKeikoPlanCells{{
     {0, 1, 0},   {1, 1, 1},   {2, 1, 2},   {3, 1, 3},   {4, 1, 4},   {5, 1, 5},   {6, 1, 6},
     {7, 1, 7},   {8, 1, 8},   {9, 1, 9},   {10, 1, 10}, {11, 1, 11}, {12, 1, 12}, {13, 1, 13},
@@ -65,6 +66,7 @@ inline constexpr std::array<KeikoPlanCell, 35> kKeikoPlanCells{{
     {21, 2, 5},  {22, 2, 6},  {24, 2, 8},  {25, 2, 9},  {26, 2, 10}, {27, 2, 11}, {29, 3, 0},
     {30, 3, 1},  {31, 3, 2},  {32, 3, 3},  {33, 3, 4},  {34, 3, 5},  {35, 3, 6},  {36, 3, 7},
 }};
+// clang-format on
 // The total's box: column 2, row 7 (where sutamina_na's cell would be).
 inline constexpr KeikoPlanCell kKeikoTotalCell{kKeikoTotalSlot, 2, 7};
 

@@ -11,9 +11,7 @@ namespace le {
 
 inline std::uint8_t u8(const std::uint8_t* p) { return p[0]; }
 inline std::int8_t i8(const std::uint8_t* p) { return static_cast<std::int8_t>(p[0]); }
-inline std::uint16_t u16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+inline std::uint16_t u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 inline std::int16_t i16(const std::uint8_t* p) { return static_cast<std::int16_t>(u16(p)); }
 inline std::uint32_t u32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |

@@ -20,10 +20,10 @@ inline constexpr int kTatiaiScoreBytes = 5;
 inline constexpr int AI_RECORD_BYTES = 386;
 inline constexpr std::size_t kPairs = std::size_t{kRikisiCount} * kRikisiCount;
 
-inline constexpr std::size_t kLearnedScoreBytes = kPairs * AI_RECORD_BYTES;                        // 193,487,904
-inline constexpr std::size_t kTatiaiScoreTableBytes = kPairs * kTatiaiScoreBytes;                  // 2,506,320
-inline constexpr std::size_t kRbetuwBytes = kPairs * kWazaActions * kYotsuClasses * 2;             // 110,278,080
-inline constexpr std::size_t kRbetutBytes = kPairs * kTatiaiPatterns * 2;                          // 20,050,560
+inline constexpr std::size_t kLearnedScoreBytes = kPairs * AI_RECORD_BYTES;             // 193,487,904
+inline constexpr std::size_t kTatiaiScoreTableBytes = kPairs * kTatiaiScoreBytes;       // 2,506,320
+inline constexpr std::size_t kRbetuwBytes = kPairs * kWazaActions * kYotsuClasses * 2;  // 110,278,080
+inline constexpr std::size_t kRbetutBytes = kPairs * kTatiaiPatterns * 2;               // 20,050,560
 static_assert(kLearnedScoreBytes == 193'487'904);
 static_assert(kTatiaiScoreTableBytes == 2'506'320);
 static_assert(kRbetuwBytes == 110'278'080);

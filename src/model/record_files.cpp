@@ -3,10 +3,12 @@
 namespace {
 
 #define K(field, kind) FIELD_DESC(KirokuEntry, field, kind, 12)
+// clang-format off
 constexpr FieldDesc kKirokuEntryFields[] = {
     K(rikisiID, i32), K(slot, i32),           K(sikona, text), K(value, i32),
     K(flag, u8),      K(heya_name, text),     K(year, i32),    K(month, i32),
 };
+// clang-format on
 static_assert(fields_cover(kKirokuEntryFields, kKirokuEntryBytes));
 #undef K
 
@@ -25,36 +27,47 @@ static_assert(fields_cover(kRekidaiSaitashouEntryFields, kRekidaiSaitashouEntryB
 #undef R
 
 #define P(field, kind) FIELD_DESC(RekidaiPrizeEntry, field, kind, 12)
+// clang-format off
 constexpr FieldDesc kRekidaiPrizeEntryFields[] = {
     P(year, i32),      P(month, i32),          P(wins, i32),
     P(losses, i32),    P(heya_name, text),     P(banduke_nameid, i8),
     P(sikona, text),
 };
+// clang-format on
 static_assert(fields_cover(kRekidaiPrizeEntryFields, kRekidaiPrizeEntryBytes));
 #undef P
 
 #define P(field, kind) FIELD_DESC(RekidaiTournamentEntry, field, kind, 12)
 constexpr FieldDesc kRekidaiTournamentEntryFields[] = {
-    P(year, i32), P(heya_name, text), P(banduke_nameid, i8), P(sikona, text),
+    P(year, i32),
+    P(heya_name, text),
+    P(banduke_nameid, i8),
+    P(sikona, text),
 };
 static_assert(fields_cover(kRekidaiTournamentEntryFields, kTournamentRecordBytes));
 #undef P
 
 #define Q(field, kind, width) FIELD_DESC(KyuujouEntry, field, kind, width)
 constexpr FieldDesc kKyuujouEntryFields[] = {
-    Q(rikisiID, i32, 0),      Q(year, i32, 0),         Q(month, i32, 0),
-    Q(banduke_nameid, i8, 0), Q(banduke_suuji, i8, 0), Q(kyuujou_days, i32, 0),
+    Q(rikisiID, i32, 0),
+    Q(year, i32, 0),
+    Q(month, i32, 0),
+    Q(banduke_nameid, i8, 0),
+    Q(banduke_suuji, i8, 0),
+    Q(kyuujou_days, i32, 0),
     Q(kyuujou_riyuu, text, kKyuujouRiyuuFieldBytes),
 };
 static_assert(fields_cover(kKyuujouEntryFields, kKyuujouEntryBytes));
 #undef Q
 
 #define B(field, kind, width) FIELD_DESC(BashoResultBlock, field, kind, width)
+// clang-format off
 constexpr FieldDesc kBashoResultBlockFields[] = {
     B(rikisiID, i32, 0),     B(aite, i32, 0),     B(aite_id, i32, 0),
     B(aite_sikona, text, 12), B(winflag, i8, 0),  B(lostflag, i8, 0),
     B(kimarite, text, kKimariteBytes), B(time, i32, 0),
 };
+// clang-format on
 static_assert(fields_cover(kBashoResultBlockFields, kBashoResultBlockBytes));
 #undef B
 
@@ -68,6 +81,7 @@ constexpr FieldDesc kRikisibetuEntryFields[] = {
 static_assert(fields_cover(kRikisibetuEntryFields, kRikisibetuEntryBytes));
 
 #define R(field, kind, width) FIELD_DESC(RetireRikisiRecord, field, kind, width)
+// clang-format off
 constexpr FieldDesc kRetireRikisiFields[] = {
     R(rikisiID, i32, 0),       R(sikona, text, 12),        R(hometown, text, 28),      R(heya_name, text, 12),
     R(heyaID, i8, 0),          R(nyuumon_year, i32, 0),    R(nyuumon_month, i8, 0),    R(retire_year, i32, 0),
@@ -78,6 +92,7 @@ constexpr FieldDesc kRetireRikisiFields[] = {
     R(hist_nameid, i8, 0),     R(hist_suuji, i8, 0),       R(hist_win, i8, 0),         R(hist_lost, i8, 0),
     R(tournament_flag, i8, 0), R(tournament_win, i32, 0),  R(age, i32, 0),
 };
+// clang-format on
 static_assert(fields_cover(kRetireRikisiFields, kRetireRikisiRecordBytes));
 #undef R
 
@@ -86,7 +101,11 @@ constexpr FieldDesc kRetireKirokuFields[] = {
     K(rikisiID),
     FieldDesc{"rikisi", offsetof(RetireKirokuRecord, rikisi), sizeof(RikisiRecord), FieldKind::record,
               sizeof(RikisiRecord), &rikisi_fields},
-    K(sanyaku_basho), K(makuuti_basho), K(sekitori_basho), K(sutamina_na_max), K(binnshousei_na_max),
+    K(sanyaku_basho),
+    K(makuuti_basho),
+    K(sekitori_basho),
+    K(sutamina_na_max),
+    K(binnshousei_na_max),
 };
 static_assert(fields_cover(kRetireKirokuFields, kRetireKirokuRecordBytes));
 #undef K

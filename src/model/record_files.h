@@ -122,20 +122,20 @@ static_assert(offsetof(KyuujouEntry, kyuujou_days) == 14);
 static_assert(offsetof(KyuujouEntry, kyuujou_riyuu) == 18);
 
 // Opponent codes of a day without an opponent in the ring.
-inline constexpr std::int32_t kAiteAbsent = 999;       // aite and opponent slot: the opponent was absent
-inline constexpr std::int32_t kAiteNone = -1;          // no bout that day
-inline constexpr std::int32_t kAiteAbsentId = -999;    // opponent id of an absent opponent
+inline constexpr std::int32_t kAiteAbsent = 999;     // aite and opponent slot: the opponent was absent
+inline constexpr std::int32_t kAiteNone = -1;        // no bout that day
+inline constexpr std::int32_t kAiteAbsentId = -999;  // opponent id of an absent opponent
 
 // One wrestler's tournament, column by column.
 struct [[gnu::packed]] BashoResultBlock {
-  std::int32_t rikisiID[kBashoDays];                 // 0 his own rikisiID, every day
-  std::int32_t aite[kBashoDays];                     // 60 opponent slot; 999 absent; -1 no bout
-  std::int32_t aite_id[kBashoDays];                  // 120 opponent rikisiID; -999 absent; -1 no bout
-  char aite_sikona[kBashoDays][12];                  // 180 opponent ring name
-  std::int8_t winflag[kBashoDays];                   // 360
-  std::int8_t lostflag[kBashoDays];                  // 375
-  char kimarite[kBashoDays][kKimariteBytes];         // 390 technique text
-  std::int32_t time[kBashoDays];                     // 525 bout time
+  std::int32_t rikisiID[kBashoDays];          // 0 his own rikisiID, every day
+  std::int32_t aite[kBashoDays];              // 60 opponent slot; 999 absent; -1 no bout
+  std::int32_t aite_id[kBashoDays];           // 120 opponent rikisiID; -999 absent; -1 no bout
+  char aite_sikona[kBashoDays][12];           // 180 opponent ring name
+  std::int8_t winflag[kBashoDays];            // 360
+  std::int8_t lostflag[kBashoDays];           // 375
+  char kimarite[kBashoDays][kKimariteBytes];  // 390 technique text
+  std::int32_t time[kBashoDays];              // 525 bout time
 };
 inline constexpr int kBashoResultBlockBytes = 585;
 static_assert(sizeof(BashoResultBlock) == kBashoResultBlockBytes);
@@ -155,7 +155,7 @@ static_assert(sizeof(RikisibetuEntry) == kRikisibetuEntryBytes);
 static_assert(offsetof(RikisibetuEntry, block) == 12);
 
 // One tournament in each archive.
-inline constexpr std::int32_t kRikisibetuBlockBytes = kRikisibetuEntryBytes * kRikisiCount;  // 422,676
+inline constexpr std::int32_t kRikisibetuBlockBytes = kRikisibetuEntryBytes * kRikisiCount;         // 422,676
 inline constexpr std::int32_t kBashoResultTournamentBytes = kBashoResultBlockBytes * kRikisiCount;  // 414,180
 static_assert(kRikisibetuBlockBytes == 422'676 && kBashoResultTournamentBytes == 414'180);
 
@@ -165,37 +165,37 @@ inline constexpr std::size_t kBandukeResultBlockBytes = kBandukeTrailerBytes;
 
 // ---- the retired-wrestler archives (written at retirement) -------------------------
 struct [[gnu::packed]] RetireRikisiRecord {
-  std::int32_t rikisiID;                              // 0 all-time serial
-  std::array<char, 12> sikona;                        // 4 ring name
-  std::array<char, 28> hometown;                      // 16 hometown name
-  std::array<char, 12> heya_name;                     // 44 stable name
-  std::int8_t heyaID;                                 // 56
-  std::int32_t nyuumon_year;                          // 57 year of entry
-  std::int8_t nyuumon_month;                          // 61
-  std::int32_t retire_year;                           // 62 year of retirement
-  std::int32_t retire_month;                          // 66
-  std::int8_t saikoui_nameid;                         // 70 highest rank class
-  std::int8_t saikoui_suuji;                          // 71 its rank number
-  std::int32_t makuuti_win;                           // 72
-  std::int32_t makuuti_lost;                          // 76
-  std::int32_t yuushoukaisuu;                         // 80 makuuti championships
-  std::int32_t kinbosisuu;                            // 84
-  std::int32_t shukunshousuu;                         // 88
-  std::int32_t kantoushousuu;                         // 92
-  std::int32_t ginoushousuu;                          // 96
-  std::int32_t wintotal;                              // 100 career wins
-  std::int32_t losttotal;                             // 104 career losses
-  std::int32_t renshou;                               // 108 longest winning streak
-  std::int32_t renpai;                                // 112 longest losing streak
-  std::array<std::int8_t, kHistBasho> hist_yuushou;   // 116 newest first
-  std::array<std::int8_t, kHistBasho> hist_touzai;    // 296
-  std::array<std::int8_t, kHistBasho> hist_nameid;    // 476
-  std::array<std::int8_t, kHistBasho> hist_suuji;     // 656
-  std::array<std::int8_t, kHistBasho> hist_win;       // 836
-  std::array<std::int8_t, kHistBasho> hist_lost;      // 1016
-  std::int8_t tournament_flag;                        // 1196 champions-tournament mark
-  std::int32_t tournament_win;                        // 1197 champions-tournament wins
-  std::int32_t age;                                   // 1201 age at retirement
+  std::int32_t rikisiID;                             // 0 all-time serial
+  std::array<char, 12> sikona;                       // 4 ring name
+  std::array<char, 28> hometown;                     // 16 hometown name
+  std::array<char, 12> heya_name;                    // 44 stable name
+  std::int8_t heyaID;                                // 56
+  std::int32_t nyuumon_year;                         // 57 year of entry
+  std::int8_t nyuumon_month;                         // 61
+  std::int32_t retire_year;                          // 62 year of retirement
+  std::int32_t retire_month;                         // 66
+  std::int8_t saikoui_nameid;                        // 70 highest rank class
+  std::int8_t saikoui_suuji;                         // 71 its rank number
+  std::int32_t makuuti_win;                          // 72
+  std::int32_t makuuti_lost;                         // 76
+  std::int32_t yuushoukaisuu;                        // 80 makuuti championships
+  std::int32_t kinbosisuu;                           // 84
+  std::int32_t shukunshousuu;                        // 88
+  std::int32_t kantoushousuu;                        // 92
+  std::int32_t ginoushousuu;                         // 96
+  std::int32_t wintotal;                             // 100 career wins
+  std::int32_t losttotal;                            // 104 career losses
+  std::int32_t renshou;                              // 108 longest winning streak
+  std::int32_t renpai;                               // 112 longest losing streak
+  std::array<std::int8_t, kHistBasho> hist_yuushou;  // 116 newest first
+  std::array<std::int8_t, kHistBasho> hist_touzai;   // 296
+  std::array<std::int8_t, kHistBasho> hist_nameid;   // 476
+  std::array<std::int8_t, kHistBasho> hist_suuji;    // 656
+  std::array<std::int8_t, kHistBasho> hist_win;      // 836
+  std::array<std::int8_t, kHistBasho> hist_lost;     // 1016
+  std::int8_t tournament_flag;                       // 1196 champions-tournament mark
+  std::int32_t tournament_win;                       // 1197 champions-tournament wins
+  std::int32_t age;                                  // 1201 age at retirement
 };
 inline constexpr std::size_t kRetireRikisiRecordBytes = 1205;
 static_assert(sizeof(RetireRikisiRecord) == kRetireRikisiRecordBytes);
@@ -209,13 +209,13 @@ static_assert(offsetof(RetireRikisiRecord, age) == 1201);
 std::span<const FieldDesc> retire_rikisi_fields();
 
 struct RetireKirokuRecord {
-  std::int32_t rikisiID;               // 0
-  RikisiRecord rikisi;                 // 4 the slot's whole record at retirement
-  std::int32_t sanyaku_basho;          // 19844 tournaments at rank class 3 or above
-  std::int32_t makuuti_basho;          // 19848 rank class 4 or above
-  std::int32_t sekitori_basho;         // 19852 rank class 5 or above
-  std::int32_t sutamina_na_max;        // 19856 career maximum of sutamina_na
-  std::int32_t binnshousei_na_max;     // 19860 career maximum of binnshousei_na
+  std::int32_t rikisiID;            // 0
+  RikisiRecord rikisi;              // 4 the slot's whole record at retirement
+  std::int32_t sanyaku_basho;       // 19844 tournaments at rank class 3 or above
+  std::int32_t makuuti_basho;       // 19848 rank class 4 or above
+  std::int32_t sekitori_basho;      // 19852 rank class 5 or above
+  std::int32_t sutamina_na_max;     // 19856 career maximum of sutamina_na
+  std::int32_t binnshousei_na_max;  // 19860 career maximum of binnshousei_na
 };
 inline constexpr std::size_t kRetireKirokuRecordBytes = 19864;
 static_assert(sizeof(RetireKirokuRecord) == kRetireKirokuRecordBytes);

@@ -15,6 +15,7 @@ namespace {
 #define NF(field) \
   FieldDesc { #field, offsetof(RikisiRecord, nouryoku) + offsetof(NouryokuBlock, field), 4, FieldKind::i32, 4 }
 
+// clang-format off
 constexpr FieldDesc kRikisiFields[] = {
     RF(rikisiID, i32), RF(sikona_no, i32), RF(hometown_no, i32), RF(heyaID, i8), RF(reserved13, raw),
     RF(age, i32), RF(rouka_age, i32), RF(nyuumon_year, i32), RF(nyuumon_month, i8), RF(reserved29, raw),
@@ -52,6 +53,7 @@ constexpr FieldDesc kRikisiFields[] = {
     RF(reserved19728, raw), RF(kimarite_rate, i32), RF(kimarite_count, i32), RF(offer_today, i8),
     RF(offer_day, i8), RF(offer_target, i8), RF(rinne, i8), RF(reserved19838, raw),
 };
+// clang-format on
 static_assert(fields_cover(kRikisiFields, kRikisiRecordBytes));
 
 #undef RF

@@ -12,8 +12,8 @@
 #include "model/field_table.h"
 #include "model/world_sizes.h"
 
-inline constexpr int kHistBasho = 180;   // tournaments kept in the histories
-inline constexpr int kRecentBasho = 6;   // tournaments kept with day detail
+inline constexpr int kHistBasho = 180;  // tournaments kept in the histories
+inline constexpr int kRecentBasho = 6;  // tournaments kept with day detail
 inline constexpr int kBashoDays = 15;
 inline constexpr int kKimariteBytes = 9;  // technique text: 8 bytes and a NUL
 inline constexpr int kKimariteClasses = 11;
@@ -21,8 +21,8 @@ inline constexpr int kKimariteClassEntry = 3354;  // text entries 3354..3363 nam
 
 // ---- rank classes (banduke_nameid, hist_nameid, saikoui_nameid) -----------------
 namespace banduke_class {
-inline constexpr int yokoduna = 0, oozeki = 1, sekiwake = 2, komusubi = 3, maegasira = 4, jyuuryou = 5,
-                     makusita = 6, sandanme = 7, jonidan = 8, jonokuti = 9;
+inline constexpr int yokoduna = 0, oozeki = 1, sekiwake = 2, komusubi = 3, maegasira = 4, jyuuryou = 5, makusita = 6,
+                     sandanme = 7, jonidan = 8, jonokuti = 9;
 }  // namespace banduke_class
 
 // First ranking position of each division (makuuti .. jonokuti), then the end.
@@ -156,66 +156,66 @@ inline constexpr std::array<NouryokuColumn, kNouryokuColumns> nouryoku_csv_colum
 // ---- the record -------------------------------------------------------------------
 struct RikisiRecord {
   // identity, rank and career counters
-  std::int32_t rikisiID;                  // 0 all-time serial, from rikisi_serial_next
-  std::int32_t sikona_no;                 // 4 row of sikona_table (his own slot)
-  std::int32_t hometown_no;               // 8 row 0..2723 of hometown_table
-  std::int8_t heyaID;                     // 12 stable slot 0..53
+  std::int32_t rikisiID;                   // 0 all-time serial, from rikisi_serial_next
+  std::int32_t sikona_no;                  // 4 row of sikona_table (his own slot)
+  std::int32_t hometown_no;                // 8 row 0..2723 of hometown_table
+  std::int8_t heyaID;                      // 12 stable slot 0..53
   std::array<std::uint8_t, 3> reserved13;  // 13
-  std::int32_t age;                       // 16 age in years
-  std::int32_t rouka_age;                 // 20 age from which he declines
-  std::int32_t nyuumon_year;              // 24 year of entry
-  std::int8_t nyuumon_month;              // 28 month of entry 1..12
+  std::int32_t age;                        // 16 age in years
+  std::int32_t rouka_age;                  // 20 age from which he declines
+  std::int32_t nyuumon_year;               // 24 year of entry
+  std::int8_t nyuumon_month;               // 28 month of entry 1..12
   std::array<std::uint8_t, 3> reserved29;  // 29
-  std::int32_t banduke_jun;               // 32 position 0..707 on the ranking list
-  std::int8_t touzai;                     // 36 side: 1 east, 2 west
-  std::int8_t banduke_nameid;             // 37 rank class 0..9
-  std::int8_t banduke_suuji;              // 38 rank number from 1; 0 for classes 0..3
-  std::uint8_t reserved39;                // 39
-  std::int32_t ginoushousuu;              // 40 career technique prizes
-  std::int32_t kantoushousuu;             // 44 career fighting-spirit prizes
-  std::int32_t shukunshousuu;             // 48 career outstanding-performance prizes
-  std::int32_t kinbosisuu;                // 52 career kinboshi
-  std::int32_t win_yokoduna;              // 56 wins over a yokoduna this tournament, ranked below oozeki
-  std::int32_t win_oozeki;                // 60 the same over an oozeki
-  std::int32_t makuuti_win;               // 64 career makuuti wins
-  std::int32_t makuuti_lost;              // 68 career makuuti losses
-  std::int8_t saikoui_nameid;             // 72 highest rank class reached
-  std::int8_t saikoui_suuji;              // 73 rank number at that rank
-  std::int8_t tournament_flag;            // 74 champions-tournament mark
-  std::uint8_t reserved75;                // 75
-  std::int32_t tournament_win;            // 76 champions-tournament wins
+  std::int32_t banduke_jun;                // 32 position 0..707 on the ranking list
+  std::int8_t touzai;                      // 36 side: 1 east, 2 west
+  std::int8_t banduke_nameid;              // 37 rank class 0..9
+  std::int8_t banduke_suuji;               // 38 rank number from 1; 0 for classes 0..3
+  std::uint8_t reserved39;                 // 39
+  std::int32_t ginoushousuu;               // 40 career technique prizes
+  std::int32_t kantoushousuu;              // 44 career fighting-spirit prizes
+  std::int32_t shukunshousuu;              // 48 career outstanding-performance prizes
+  std::int32_t kinbosisuu;                 // 52 career kinboshi
+  std::int32_t win_yokoduna;               // 56 wins over a yokoduna this tournament, ranked below oozeki
+  std::int32_t win_oozeki;                 // 60 the same over an oozeki
+  std::int32_t makuuti_win;                // 64 career makuuti wins
+  std::int32_t makuuti_lost;               // 68 career makuuti losses
+  std::int8_t saikoui_nameid;              // 72 highest rank class reached
+  std::int8_t saikoui_suuji;               // 73 rank number at that rank
+  std::int8_t tournament_flag;             // 74 champions-tournament mark
+  std::uint8_t reserved75;                 // 75
+  std::int32_t tournament_win;             // 76 champions-tournament wins
 
   // histories, newest first (entry 0 = the tournament just finished)
-  std::array<std::int8_t, kHistBasho> hist_yuushou;  // 80 1 = won the makuuti championship
-  std::array<std::int8_t, kHistBasho> hist_touzai;   // 260 side; -1 = no tournament
-  std::array<std::int8_t, kHistBasho> hist_nameid;   // 440 rank class; -1 = no tournament
-  std::array<std::int8_t, kHistBasho> hist_suuji;    // 620 rank number; -1 = no tournament
-  std::array<std::int8_t, kHistBasho> hist_win;      // 800 wins
-  std::array<std::int8_t, kHistBasho> hist_lost;     // 980 losses
+  std::array<std::int8_t, kHistBasho> hist_yuushou;                            // 80 1 = won the makuuti championship
+  std::array<std::int8_t, kHistBasho> hist_touzai;                             // 260 side; -1 = no tournament
+  std::array<std::int8_t, kHistBasho> hist_nameid;                             // 440 rank class; -1 = no tournament
+  std::array<std::int8_t, kHistBasho> hist_suuji;                              // 620 rank number; -1 = no tournament
+  std::array<std::int8_t, kHistBasho> hist_win;                                // 800 wins
+  std::array<std::int8_t, kHistBasho> hist_lost;                               // 980 losses
   std::array<std::array<std::int32_t, kBashoDays>, kRecentBasho> recent_time;  // 1160 bout time; -1 = none
   std::array<std::array<std::array<char, kKimariteBytes>, kBashoDays>, kRecentBasho>
-      recent_kimarite;                                                           // 1520 winning technique text
+      recent_kimarite;                                                            // 1520 winning technique text
   std::array<std::array<std::int8_t, kBashoDays>, kRecentBasho> recent_winflag;   // 2330 1 = won that day
   std::array<std::array<std::int8_t, kBashoDays>, kRecentBasho> recent_lostflag;  // 2420 1 = lost that day
   std::array<std::uint8_t, 2> reserved2510;                                       // 2510
   std::array<std::array<std::int32_t, kBashoDays>, kHistBasho> hist_aite;         // 2512 opponent slot; -1 = none
 
   // career totals and head-to-head
-  std::int32_t yuushoukaisuu;                          // 13312 makuuti championships
-  std::int32_t renshou;                                // 13316 longest winning streak
-  std::int32_t renpai;                                 // 13320 longest losing streak
-  std::int32_t now_renshou;                            // 13324 current winning streak
-  std::int32_t now_renpai;                             // 13328 current losing streak
-  std::array<std::int32_t, kRikisiCount> aite_win;     // 13332 wins against each slot
-  std::array<std::int32_t, kRikisiCount> aite_lost;    // 16164 losses against each slot
+  std::int32_t yuushoukaisuu;                        // 13312 makuuti championships
+  std::int32_t renshou;                              // 13316 longest winning streak
+  std::int32_t renpai;                               // 13320 longest losing streak
+  std::int32_t now_renshou;                          // 13324 current winning streak
+  std::int32_t now_renpai;                           // 13328 current losing streak
+  std::array<std::int32_t, kRikisiCount> aite_win;   // 13332 wins against each slot
+  std::array<std::int32_t, kRikisiCount> aite_lost;  // 16164 losses against each slot
 
   // the running tournament, by day index
-  std::array<std::int32_t, kBashoDays> time;                               // 18996 bout steps (0 = win by default)
-  std::array<std::array<char, kKimariteBytes>, kBashoDays> kimarite;       // 19056 winning technique text
-  std::array<std::int8_t, kBashoDays> winflag;                             // 19191 1 = won that day
-  std::array<std::int8_t, kBashoDays> lostflag;                            // 19206 1 = lost that day
-  std::int8_t sindesi_flag;                                                // 19221 1 = recruit not yet ranked
-  std::array<std::uint8_t, 2> reserved19222;                               // 19222
+  std::array<std::int32_t, kBashoDays> time;                          // 18996 bout steps (0 = win by default)
+  std::array<std::array<char, kKimariteBytes>, kBashoDays> kimarite;  // 19056 winning technique text
+  std::array<std::int8_t, kBashoDays> winflag;                        // 19191 1 = won that day
+  std::array<std::int8_t, kBashoDays> lostflag;                       // 19206 1 = lost that day
+  std::int8_t sindesi_flag;                                           // 19221 1 = recruit not yet ranked
+  std::array<std::uint8_t, 2> reserved19222;                          // 19222
   std::array<std::int32_t, kBashoDays> aite;         // 19224 opponent slot; -1 no bout; 999 opponent absent
   std::array<std::int32_t, kBashoDays> torikumi_no;  // 19284 place in the day's running order
   std::int32_t wintotal;                             // 19344 career wins
@@ -232,26 +232,26 @@ struct RikisiRecord {
   std::uint8_t reserved19363;                 // 19363
 
   // style and tactic slots
-  std::int32_t sakusen;                          // 19364 style 0..23 (row of waza_pattern_table)
-  std::int32_t k_open_style;                     // 19368 K-set opening 0..2
-  std::array<std::int32_t, 3> reserved19372;     // 19372 written 2, 3, 4 by a new world; never read
-  std::array<std::int32_t, 5> k_waza;            // 19384 K-set in-contact actions (BoutAction 4..21)
-  std::array<std::int32_t, 5> tatiai_kitei;      // 19404 default charge candidates (TatiaiPattern 0..19)
-  std::array<std::int32_t, 5> k_waza_limit;      // 19424 use limits of k_waza (1..10, 999 unlimited)
-  std::int8_t sainou;                            // 19444 growth talent 0..2
-  std::int8_t ai_keiko_count;                    // 19445 practice bouts per day (101 stands for 500)
-  std::array<std::uint8_t, 2> reserved19446;     // 19446
+  std::int32_t sakusen;                       // 19364 style 0..23 (row of waza_pattern_table)
+  std::int32_t k_open_style;                  // 19368 K-set opening 0..2
+  std::array<std::int32_t, 3> reserved19372;  // 19372 written 2, 3, 4 by a new world; never read
+  std::array<std::int32_t, 5> k_waza;         // 19384 K-set in-contact actions (BoutAction 4..21)
+  std::array<std::int32_t, 5> tatiai_kitei;   // 19404 default charge candidates (TatiaiPattern 0..19)
+  std::array<std::int32_t, 5> k_waza_limit;   // 19424 use limits of k_waza (1..10, 999 unlimited)
+  std::int8_t sainou;                         // 19444 growth talent 0..2
+  std::int8_t ai_keiko_count;                 // 19445 practice bouts per day (101 stands for 500)
+  std::array<std::uint8_t, 2> reserved19446;  // 19446
 
-  NouryokuBlock nouryoku;                        // 19448 abilities (70 int32)
+  NouryokuBlock nouryoku;  // 19448 abilities (70 int32)
 
-  std::int32_t reserved19728;                    // 19728 never written or read
+  std::int32_t reserved19728;                                 // 19728 never written or read
   std::array<std::int32_t, kKimariteClasses> kimarite_rate;   // 19732 share of wintotal per class, percent
   std::array<std::int32_t, kKimariteClasses> kimarite_count;  // 19776 career wins per class
-  std::int8_t offer_today;                       // 19820 1 = today's bout settled by an accepted offer
-  std::array<std::int8_t, kBashoDays> offer_day;  // 19821 1 = an offer accepted for that day
-  std::int8_t offer_target;                      // 19836 1 = a target of offers this tournament
-  std::int8_t rinne;                             // 19837 reincarnation mark
-  std::array<std::uint8_t, 2> reserved19838;     // 19838
+  std::int8_t offer_today;                                    // 19820 1 = today's bout settled by an accepted offer
+  std::array<std::int8_t, kBashoDays> offer_day;              // 19821 1 = an offer accepted for that day
+  std::int8_t offer_target;                                   // 19836 1 = a target of offers this tournament
+  std::int8_t rinne;                                          // 19837 reincarnation mark
+  std::array<std::uint8_t, 2> reserved19838;                  // 19838
 };
 
 inline constexpr std::size_t kRikisiRecordBytes = 19840;

@@ -9,19 +9,22 @@
 namespace {
 
 #define S(field, kind) FIELD_DESC(SakusenRecord, field, kind, kSakusenNameBytes)
-#define C(list, row, name) \
-  FieldDesc { #list "_" #name, offsetof(SakusenRecord, list##_cond) + (row) * kSakusenSlots, kSakusenSlots, FieldKind::i8, 1 }
-#define CONDITIONS(list)                                                                                   \
-  C(list, 0, c_ring), C(list, 1, c_joutai), C(list, 2, c_yotsu), C(list, 3, c_uwate_migi),                  \
-      C(list, 4, c_uwate_hidari), C(list, 5, c_sitate_migi), C(list, 6, c_sitate_hidari),                   \
-      C(list, 7, c_uwate_migi_opp), C(list, 8, c_uwate_hidari_opp), C(list, 9, c_sitate_migi_opp),          \
-      C(list, 10, c_sitate_hidari_opp)
+#define C(list, row, name)                                                                                       \
+  FieldDesc {                                                                                                    \
+#list "_" #name, offsetof(SakusenRecord, list##_cond) + (row)*kSakusenSlots, kSakusenSlots, FieldKind::i8, 1 \
+  }
+#define CONDITIONS(list)                                                                                               \
+  C(list, 0, c_ring), C(list, 1, c_joutai), C(list, 2, c_yotsu), C(list, 3, c_uwate_migi), C(list, 4, c_uwate_hidari), \
+      C(list, 5, c_sitate_migi), C(list, 6, c_sitate_hidari), C(list, 7, c_uwate_migi_opp),                            \
+      C(list, 8, c_uwate_hidari_opp), C(list, 9, c_sitate_migi_opp), C(list, 10, c_sitate_hidari_opp)
 
+// clang-format off
 constexpr FieldDesc kSakusenFields[] = {
     S(k_tatiai, i32),    S(s_tatiai, u8),   S(mode, i8),       S(s_name, text),
     S(hanare_waza, i8),  S(kumiai_waza, i8), CONDITIONS(hanare), CONDITIONS(kumiai),
     S(hanare_percent, i8), S(kumiai_percent, i8), S(pad2658, pad),
 };
+// clang-format on
 static_assert(fields_cover(kSakusenFields, kSakusenRecordBytes));
 static_assert(sakusen_cond::c_sitate_hidari_opp == kSakusenConditions - 1);
 
@@ -47,8 +50,8 @@ std::string sakusen_compare(const SakusenRecord& a, const SakusenRecord& b, int 
   return fields_compare(kSakusenFields, &a, &b, "sakusen[" + std::to_string(slot) + "]");
 }
 
-bool sakusen_rule_get(const SakusenRecord& s, const std::array<std::int8_t, kSakusenLimitBytes>& limits,
-                      int list, int slot, SakusenRule& rule) {
+bool sakusen_rule_get(const SakusenRecord& s, const std::array<std::int8_t, kSakusenLimitBytes>& limits, int list,
+                      int slot, SakusenRule& rule) {
   if (list < 0 || list > 1 || slot < 0 || slot >= kSakusenSlots) return false;
   const bool hanare = list == 0;
   rule.waza = (hanare ? s.hanare_waza : s.kumiai_waza)[slot];

@@ -27,6 +27,7 @@ inline constexpr std::int8_t deep = 4;      // the network
 
 // Condition rows of a list, in stored order. 0 = not tested.
 namespace sakusen_cond {
+// clang-format off
 enum : int {
   c_ring,               // ring-position class 1..5 seen from the actor
   c_joutai,             // comparison 1..5 (>, >=, =, <=, <)
@@ -40,22 +41,23 @@ enum : int {
   c_sitate_migi_opp,
   c_sitate_hidari_opp,
 };
+// clang-format on
 }  // namespace sakusen_cond
 
 using SakusenRow = std::array<std::int8_t, kSakusenSlots>;
 
 struct SakusenRecord {
-  std::array<std::int32_t, 5> k_tatiai;                   // 0 K-set charge candidates (TatiaiPattern 0..19)
-  std::array<std::uint8_t, 5> s_tatiai;                   // 20 S-set charge candidates
-  std::int8_t mode;                                       // 25 SakusenMode
-  std::array<char, kSakusenNameBytes> s_name;             // 26 S-set name
-  SakusenRow hanare_waza;                                 // 58 list 1 (apart): BoutAction of each slot
-  SakusenRow kumiai_waza;                                 // 158 list 2 (engaged): BoutAction of each slot
+  std::array<std::int32_t, 5> k_tatiai;                    // 0 K-set charge candidates (TatiaiPattern 0..19)
+  std::array<std::uint8_t, 5> s_tatiai;                    // 20 S-set charge candidates
+  std::int8_t mode;                                        // 25 SakusenMode
+  std::array<char, kSakusenNameBytes> s_name;              // 26 S-set name
+  SakusenRow hanare_waza;                                  // 58 list 1 (apart): BoutAction of each slot
+  SakusenRow kumiai_waza;                                  // 158 list 2 (engaged): BoutAction of each slot
   std::array<SakusenRow, kSakusenConditions> hanare_cond;  // 258 list 1: the eleven condition rows
   std::array<SakusenRow, kSakusenConditions> kumiai_cond;  // 1358 list 2: the eleven condition rows
-  SakusenRow hanare_percent;                              // 2458 list 1: chance 0..100 a match fires
-  SakusenRow kumiai_percent;                              // 2558 list 2: the same
-  std::array<std::uint8_t, 2> pad2658;                    // 2658 padding
+  SakusenRow hanare_percent;                               // 2458 list 1: chance 0..100 a match fires
+  SakusenRow kumiai_percent;                               // 2558 list 2: the same
+  std::array<std::uint8_t, 2> pad2658;                     // 2658 padding
 };
 inline constexpr std::size_t kSakusenRecordBytes = 2660;
 static_assert(sizeof(SakusenRecord) == kSakusenRecordBytes);
@@ -72,15 +74,15 @@ static_assert(offsetof(SakusenRecord, pad2658) == 2658);
 
 // One slot of a list assembled from its column, with its use limit.
 struct SakusenRule {
-  std::int8_t waza;                                    // BoutAction 0..21
-  std::array<std::int8_t, kSakusenConditions> cond;    // by sakusen_cond
-  std::int8_t percent;                                 // 0..100
-  std::int8_t limit;                                   // 0 unlimited, n at most n times a bout
+  std::int8_t waza;                                  // BoutAction 0..21
+  std::array<std::int8_t, kSakusenConditions> cond;  // by sakusen_cond
+  std::int8_t percent;                               // 0..100
+  std::int8_t limit;                                 // 0 unlimited, n at most n times a bout
 };
 // Slot `slot` of list 0 (hanare) or 1 (kumiai); `limits` is the wrestler's
 // row of sakusen_limit_table. False (and the rule untouched) when out of range.
-bool sakusen_rule_get(const SakusenRecord& s, const std::array<std::int8_t, kSakusenLimitBytes>& limits,
-                      int list, int slot, SakusenRule& rule);
+bool sakusen_rule_get(const SakusenRecord& s, const std::array<std::int8_t, kSakusenLimitBytes>& limits, int list,
+                      int slot, SakusenRule& rule);
 
 // Writes `rule` into slot `slot` of list 0 or 1, its limit into `limits`.
 // False (and nothing written) when out of range.

@@ -13,9 +13,9 @@
 #include "model/world_sizes.h"
 
 // ---- world creation: the supplied style and charge tables ---------------------
-inline constexpr int kStyleRows = 100;      // style rows of the style table (0-23 used)
-inline constexpr int kStyleSlots = 5;       // actions per style row and phase
-inline constexpr int kStylePhases = 3;      // apart, closing in, in a grip
+inline constexpr int kStyleRows = 100;  // style rows of the style table (0-23 used)
+inline constexpr int kStyleSlots = 5;   // actions per style row and phase
+inline constexpr int kStylePhases = 3;  // apart, closing in, in a grip
 inline constexpr int kStyleNameBytes = 32;
 using StyleBlock = std::array<std::array<std::int32_t, kStyleSlots>, kStyleRows>;
 struct WazaPatternTable {
@@ -44,7 +44,7 @@ extern std::array<std::array<std::int32_t, kNouryokuPrevCols>, kRikisiCount> nou
 
 // ---- ranking lists -------------------------------------------------------------------
 extern std::array<std::array<char, 5>, kRikisiCount> banduke_label;  // short rank label per slot
-extern std::int32_t yokoduna_number;  // rows of the yokozuna promotion file
+extern std::int32_t yokoduna_number;                                 // rows of the yokozuna promotion file
 
 // ---- season and tournaments ------------------------------------------------------------
 inline constexpr int kKyuujouRiyuuBytes = 21;
@@ -65,10 +65,10 @@ extern std::array<std::int32_t, kRikisiCount> tournament_keep_konjou;
 extern std::int32_t tournament_winner;  // -1 until decided
 extern std::int32_t tournament_stage;   // stage reached, 1-9
 extern std::array<std::int32_t, kTournamentBracketSize> tournament_bracket_score;
-extern std::array<std::int32_t, 2> tournament_finalists;  // -1 until known
-extern std::int32_t tournament_cursor;                     // bracket block shown, 0-34
+extern std::array<std::int32_t, 2> tournament_finalists;                     // -1 until known
+extern std::int32_t tournament_cursor;                                       // bracket block shown, 0-34
 extern std::array<std::int32_t, kTournamentBracketSize> tournament_bracket;  // slots, -1 empty
-extern std::int32_t tournament_count;  // champions tournaments decided so far
+extern std::int32_t tournament_count;                                        // champions tournaments decided so far
 
 // ---- people --------------------------------------------------------------------------------
 extern std::int32_t tukedasi_rikisi;  // recruit who debuts high at the next ranking list, -1 none
@@ -80,8 +80,8 @@ extern std::int32_t day_bout_index;            // bout being fought in the day's
 extern std::int32_t bout_steps;                // exchange steps of the current bout
 extern std::int32_t sakusen_a;                 // the two wrestlers' styles for the bout
 extern std::int32_t sakusen_b;
-extern std::int32_t chosen_waza;               // action chosen for the current step, -1 none
-extern std::int32_t tatiai_pattern_a;          // TatiaiPattern of each side, 0-19
+extern std::int32_t chosen_waza;       // action chosen for the current step, -1 none
+extern std::int32_t tatiai_pattern_a;  // TatiaiPattern of each side, 0-19
 extern std::int32_t tatiai_pattern_b;
 // Uses of each style row's slots in the running bout, one table per phase.
 extern std::array<StyleBlock, kStylePhases> waza_pattern_used;
@@ -94,11 +94,11 @@ extern std::array<char, kBoutLineBytes> bout_line;        // commentary of the l
 extern std::array<char, kKimariteTagBytes> kimarite_tag;  // technique of the last step
 
 // ---- options that travel with the world ---------------------------------------------------
-extern std::int32_t portrait_on;              // 1: portraits are drawn on panels and pages
-extern std::int32_t bgm_on;                   // 1: music and crowd sounds
-extern std::int32_t auto_advance_wait_ms;     // pause of the automatic advance
+extern std::int32_t portrait_on;                  // 1: portraits are drawn on panels and pages
+extern std::int32_t bgm_on;                       // 1: music and crowd sounds
+extern std::int32_t auto_advance_wait_ms;         // pause of the automatic advance
 extern std::array<std::int32_t, 7> bout_filters;  // 1: that group of bouts is shown
-extern std::int32_t show_other_heya_details;  // 1: other stables' tactic details are shown too
+extern std::int32_t show_other_heya_details;      // 1: other stables' tactic details are shown too
 
 // ---- wrestler browser, stables tab and banzuke tab ------------------------------------------
 extern std::int32_t rikisi_page_no;    // page of 20 ranking positions
@@ -111,21 +111,21 @@ extern std::int32_t own_list_row;      // twice the row in the own-stable list
 extern std::int32_t kansen_count;      // entries of kansen_list
 extern std::int32_t kansen_page_no;
 extern std::int32_t kansen_page_row;
-extern std::int32_t rikisi_page_tab;   // record view of the wrestler page, 0-4 (2 head to head)
+extern std::int32_t rikisi_page_tab;                        // record view of the wrestler page, 0-4 (2 head to head)
 extern std::array<std::int32_t, kRikisiCount> kansen_list;  // watched wrestlers in ranking order
 extern std::int32_t rinne_count;                            // entries of rinne_list
 extern std::int32_t rinne_page_no;
 extern std::int32_t rinne_page_row;
-extern std::array<std::int32_t, kRikisiCount> rinne_list;   // reincarnated wrestlers in ranking order
-extern std::int32_t banduke_scroll;             // page shown of the current list
-extern std::int32_t banduke_archive_pick;       // archived list shown, in tournaments back (1 the last one)
-extern std::int32_t banduke_view_archived;      // 0: the current list is shown, 1 an archived one
-extern std::int32_t banduke_archive_row_count;  // last page of the archived list shown
+extern std::array<std::int32_t, kRikisiCount> rinne_list;  // reincarnated wrestlers in ranking order
+extern std::int32_t banduke_scroll;                        // page shown of the current list
+extern std::int32_t banduke_archive_pick;                  // archived list shown, in tournaments back (1 the last one)
+extern std::int32_t banduke_view_archived;                 // 0: the current list is shown, 1 an archived one
+extern std::int32_t banduke_archive_row_count;             // last page of the archived list shown
 // First pages of jyuuryou .. jonokuti of the archived list shown.
 extern std::array<std::int32_t, 5> banduke_archive_division_row;
-extern std::int32_t banduke_archive_scroll;     // page shown of the archived list
+extern std::int32_t banduke_archive_scroll;                  // page shown of the archived list
 extern std::array<std::int32_t, kRikisiCount> history_page;  // page (18 rows) of each wrestler's history
-extern std::int32_t history_pick;  // history row picked, counted back from the newest; 0 none
+extern std::int32_t history_pick;                            // history row picked, counted back from the newest; 0 none
 // Per slot the slots of everyone he has a win or a loss against, in ranking order.
 extern std::array<std::array<std::int32_t, kRikisiCount>, kRikisiCount> aite_list;
 extern std::array<std::int32_t, kRikisiCount> aite_list_count;
@@ -148,17 +148,17 @@ enum RecordKind : int {
   kRecordKindCount = 11,
 };
 struct RecordHolder {
-  std::int32_t value;          // the record mark
-  std::int32_t year;           // when it was set
+  std::int32_t value;  // the record mark
+  std::int32_t year;   // when it was set
   std::int32_t month;
   std::array<char, 12> sikona;  // the holder's ring name
   std::array<char, 12> heya;    // his stable's name
 };
 extern std::array<RecordHolder, kRecordKindCount> record_holders;
 extern std::array<std::int32_t, kRikisiCount> history_last_page;  // last 18-tournament page per slot
-extern std::int32_t kiroku_category;               // category shown on the records tab
-extern std::array<std::int32_t, 5> kiroku_page;    // page of each of its five paged lists
-extern std::int32_t tournament_kiroku_page;        // page of its champions-tournament list
+extern std::int32_t kiroku_category;                              // category shown on the records tab
+extern std::array<std::int32_t, 5> kiroku_page;                   // page of each of its five paged lists
+extern std::int32_t tournament_kiroku_page;                       // page of its champions-tournament list
 
 // ---- money -------------------------------------------------------------------------------------
 extern std::array<std::int32_t, kRikisiCount> houshoukin;  // prize money won, per slot

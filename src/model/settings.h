@@ -21,8 +21,8 @@ inline constexpr std::int32_t kDeepUnitsDefault = 64;
 inline constexpr std::int32_t kDeepOnDefault = 1;
 inline constexpr std::int32_t kTournamentYearDefault = 4;
 inline constexpr std::uint8_t kKyuujousetteiDefault = 1;
-inline constexpr std::array<std::int32_t, 21> kKyuujoushousaiDefault = {5,  20, 11, 10, 11, 7,  13, 6,  10, 10, 10,
-                                                                       10, 50, 25, 30, 30, 20, 10, 4,  3,  2};
+inline constexpr std::array<std::int32_t, 21> kKyuujoushousaiDefault = {5,  20, 11, 10, 11, 7,  13, 6, 10, 10, 10,
+                                                                        10, 50, 25, 30, 30, 20, 10, 4, 3,  2};
 inline constexpr std::array<std::int32_t, 9> kRetiresettei2Default = {5, 6, 8, 4, 5, 6, 7, 7, 3};
 inline constexpr std::int32_t kStaminaminDefault = 50;
 inline constexpr std::array<std::uint8_t, 3> kWarihenshousaiDefault = {2, 8, 14};
@@ -31,8 +31,8 @@ inline constexpr std::array<std::uint8_t, 3> kTatiaiDefault = {7, 79, 7};
 // Element 0: wins needed in the tournament just ended; 1: tournaments counted;
 // 2: wins needed over them (the file holds elements 1, 2, 0).
 inline constexpr std::array<std::uint8_t, 3> kShousinsettei2Default = {12, 3, 37};
-inline constexpr std::array<std::int32_t, 21> kShousinsetteiDefault = {
-    8, 0, 10, 10, 10, 10, 35, 34, 33, 32, 99, 4, 3, 2, 100, 100, 65, 100, 10, 8, 7};
+inline constexpr std::array<std::int32_t, 21> kShousinsetteiDefault = {8, 0, 10, 10,  10,  10, 35,  34, 33, 32, 99,
+                                                                       4, 3, 2,  100, 100, 65, 100, 10, 8,  7};
 inline constexpr std::array<std::int32_t, 88> kBlsetteiDefault = [] {
   std::array<std::int32_t, 88> a{};
   for (int i = 0; i < 74; ++i) a[i] = 100;  // 37 ability ratio pairs, 100/100
@@ -52,23 +52,23 @@ extern std::int32_t AIkotesukui;                      // 1 = arm-lock and beltle
 extern std::array<std::int32_t, 7> AIwazarandomritu;  // random-action rates by losses against the opponent
 // [0] the up row, [1] the down row, each indexed by the rank-gap class 0..9.
 extern std::array<std::array<std::int32_t, 10>, 2> AIhyoka_updownkakuritu;
-extern std::int32_t randommodesettei;                 // 0, 1 or 2
-extern std::int32_t tournament_year_settei;           // champions tournament every N years
-extern std::uint8_t kyuujousettei;                    // 1 = the withdrawal-aware path
+extern std::int32_t randommodesettei;                      // 0, 1 or 2
+extern std::int32_t tournament_year_settei;                // champions tournament every N years
+extern std::uint8_t kyuujousettei;                         // 1 = the withdrawal-aware path
 extern std::array<std::int32_t, 21> kyuujoushousaisettei;  // withdrawal details
-extern std::uint8_t sikonasettei;                     // ring-name generation option
-extern std::uint8_t videokirokusettei;                // lowest rank class whose bouts are recorded, 0..9
-extern std::uint8_t rinnesettei;                      // non-zero = a reincarnated recruit keeps the ring name
+extern std::uint8_t sikonasettei;                          // ring-name generation option
+extern std::uint8_t videokirokusettei;                     // lowest rank class whose bouts are recorded, 0..9
+extern std::uint8_t rinnesettei;                           // non-zero = a reincarnated recruit keeps the ring name
 extern std::array<std::int32_t, 9> retiresettei2;
-extern std::uint8_t maxmodesettei;                    // 1 = wrestlers start at their ability maxima
-extern std::int32_t staminaminsettei;                 // 10..80
+extern std::uint8_t maxmodesettei;     // 1 = wrestlers start at their ability maxima
+extern std::int32_t staminaminsettei;  // 10..80
 extern std::array<std::uint8_t, 3> warihenshousaisettei;
 extern std::array<std::int32_t, 3> gyakutensettei;
-extern std::array<std::uint8_t, 3> tatiaisettei;      // charge percentages, sum at most 100
+extern std::array<std::uint8_t, 3> tatiaisettei;  // charge percentages, sum at most 100
 extern std::uint8_t shousinsettei3;
 extern std::array<std::uint8_t, 3> shousinsettei2;
-extern std::array<std::int32_t, 21> shousinsettei;    // the 21 promotion integers in file order
-extern std::array<std::int32_t, 88> blsettei;         // 0..73 ability ratio pairs, 78..83 bout ranges
+extern std::array<std::int32_t, 21> shousinsettei;  // the 21 promotion integers in file order
+extern std::array<std::int32_t, 88> blsettei;       // 0..73 ability ratio pairs, 78..83 bout ranges
 
 inline constexpr int kDeepHiddenMax = 1024;  // the network's hidden units at most
 // The network settings (data/deepAIsettei.dat): learning rate, hidden units, on.

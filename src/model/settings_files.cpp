@@ -69,32 +69,47 @@ const std::array<SettingsRow, kSettingsRowCount> kSettingsRows = {{
     {paths.warisettei_dat, ReadAt::settings, kDefaultAtStart, {int32(warisettei, 0)}},
     {paths.aikotesukui_dat, ReadAt::settings, kDefaultWhenMissing, {int32(AIkotesukui, kAIkotesukuiDefault)}},
     {paths.aiwazarandomritu_dat, ReadAt::settings, kDefaultAtStart, {ints_all(AIwazarandomritu, 0)}},
-    {paths.aihyoka_updownkakuritu_dat, ReadAt::settings, kDefaultWhenMissing,
+    {paths.aihyoka_updownkakuritu_dat,
+     ReadAt::settings,
+     kDefaultWhenMissing,
      {ints_all(AIhyoka_updownkakuritu[0], kAIhyokaPercentDefault),
       ints_all(AIhyoka_updownkakuritu[1], kAIhyokaPercentDefault)}},
     // Also read on its own before the network weights are loaded.
-    {paths.deepaisettei_dat, ReadAt::settings, kDefaultWhenMissing,
+    {paths.deepaisettei_dat,
+     ReadAt::settings,
+     kDefaultWhenMissing,
      {real(deepAIsettei.deep_rate, kDeepRateDefault), int32(deepAIsettei.deep_units, kDeepUnitsDefault),
       int32(deepAIsettei.deep_on, kDeepOnDefault)}},
     {paths.randommodesettei_dat, ReadAt::settings, kDefaultAtStart, {int32(randommodesettei, 0)}},
     {paths.windowsettei_dat, ReadAt::settings, kDefaultAtStart, {int32(windowsettei, 0)}},
-    {paths.tournament_year_settei_dat, ReadAt::settings, kDefaultAtStart, {int32(tournament_year_settei, kTournamentYearDefault)}},
+    {paths.tournament_year_settei_dat,
+     ReadAt::settings,
+     kDefaultAtStart,
+     {int32(tournament_year_settei, kTournamentYearDefault)}},
     {paths.kyuujousettei_dat, ReadAt::settings, kDefaultAtStart, {byte(kyuujousettei, kKyuujousetteiDefault)}},
     // Elements 1..20, then element 0.
-    {paths.kyuujoushousaisettei_dat, ReadAt::settings, kDefaultAtStart,
-     {ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 1, 20), ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 0, 1)}},
+    {paths.kyuujoushousaisettei_dat,
+     ReadAt::settings,
+     kDefaultAtStart,
+     {ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 1, 20),
+      ints(kyuujoushousaisettei, kKyuujoushousaiDefault, 0, 1)}},
     {paths.sikonasettei_dat, ReadAt::settings, kDefaultAtStart, {byte(sikonasettei, 0)}},
     {paths.videokirokusettei_dat, ReadAt::settings, kDefaultAtStart, {byte(videokirokusettei, 0)}},
     {paths.rinnesettei_dat, ReadAt::settings, kDefaultAtStart, {byte(rinnesettei, 0)}},
     {paths.retiresettei2_dat, ReadAt::settings, kDefaultWhenMissing, {ints(retiresettei2, kRetiresettei2Default)}},
     {paths.maxmodesettei_dat, ReadAt::settings, kDefaultWhenMissing, {byte(maxmodesettei, 0)}},
     {paths.staminaminsettei_dat, ReadAt::settings, kDefaultWhenMissing, {int32(staminaminsettei, kStaminaminDefault)}},
-    {paths.warihenshousaisettei_dat, ReadAt::settings, kDefaultWhenMissing, {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
+    {paths.warihenshousaisettei_dat,
+     ReadAt::settings,
+     kDefaultWhenMissing,
+     {bytes(warihenshousaisettei, kWarihenshousaiDefault)}},
     {paths.gyakutensettei_dat, ReadAt::settings, kDefaultWhenMissing, {ints(gyakutensettei, kGyakutenDefault)}},
     {paths.tatiaisettei_dat, ReadAt::settings, kDefaultWhenMissing, {bytes(tatiaisettei, kTatiaiDefault)}},
     {paths.shousinsettei3_dat, ReadAt::settings, kDefaultWhenMissing, {byte(shousinsettei3, 0)}},
     // Elements 1, 2, then element 0.
-    {paths.shousinsettei2_dat, ReadAt::settings, kDefaultWhenMissing,
+    {paths.shousinsettei2_dat,
+     ReadAt::settings,
+     kDefaultWhenMissing,
      {bytes(shousinsettei2, kShousinsettei2Default, 1, 2), bytes(shousinsettei2, kShousinsettei2Default, 0, 1)}},
     {paths.shousinsettei_dat, ReadAt::settings, kDefaultWhenMissing, {ints(shousinsettei, kShousinsetteiDefault)}},
     {paths.blsettei_dat, ReadAt::settings, kDefaultWhenMissing, {ints(blsettei, kBlsetteiDefault)}},
@@ -129,19 +144,19 @@ void element_reset(const SettingsField& f, int i, bool to_default) {
   switch (f.width) {
     case FieldWidth::Byte: {
       const auto* d = static_cast<const std::uint8_t*>(f.defaults);
-      static_cast<std::uint8_t*>(f.value)[i] =
-          !to_default ? 0 : d != nullptr ? d[i] : static_cast<std::uint8_t>(f.fill);
+      static_cast<std::uint8_t*>(f.value)[i] = !to_default    ? 0
+                                               : d != nullptr ? d[i]
+                                                              : static_cast<std::uint8_t>(f.fill);
       break;
     }
     case FieldWidth::Int: {
       const auto* d = static_cast<const std::int32_t*>(f.defaults);
-      static_cast<std::int32_t*>(f.value)[i] =
-          !to_default ? 0 : d != nullptr ? d[i] : static_cast<std::int32_t>(f.fill);
+      static_cast<std::int32_t*>(f.value)[i] = !to_default    ? 0
+                                               : d != nullptr ? d[i]
+                                                              : static_cast<std::int32_t>(f.fill);
       break;
     }
-    case FieldWidth::Double:
-      static_cast<double*>(f.value)[i] = !to_default ? 0.0 : f.fill;
-      break;
+    case FieldWidth::Double: static_cast<double*>(f.value)[i] = !to_default ? 0.0 : f.fill; break;
   }
 }
 
@@ -270,8 +285,6 @@ constexpr std::array<SlotCsv, 8> kSlotCsvHeaders = {{
     {"力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間", false},
 }};
 static_assert(kSlotCsvHeaders.size() == kSlotCsvFiles.size());
-
-
 
 bool file_exists_for_reading(const char* path) {
   std::FILE* f = plat::open_file(path, "rb");
@@ -419,8 +432,8 @@ bool digit_line_read(std::FILE* f, int width, std::int64_t& value) {
 
 bool signed_line_read(std::FILE* f, int width, std::int64_t& value) {
   std::string kept;
-  const bool more =
-      settings_line_scan(f, width, [](int c) { return is_digit(c) || c == '-'; }, [&kept](int c) { kept += static_cast<char>(c); });
+  const bool more = settings_line_scan(
+      f, width, [](int c) { return is_digit(c) || c == '-'; }, [&kept](int c) { kept += static_cast<char>(c); });
   // The decimal number at the start: an optional minus, then digits up to the first other character.
   const bool negative = !kept.empty() && kept[0] == '-';
   value = 0;
@@ -433,7 +446,7 @@ namespace {
 
 constexpr const char* kNagehandanPath = paths.nagehandan_csv;
 constexpr const char* kCateyoukenPath = paths.cateyouken_csv;
-constexpr int kLineChars = 300;      // longest line read at once; also the digit cap
+constexpr int kLineChars = 300;  // longest line read at once; also the digit cap
 constexpr int kNagehandanPollEvery = 30;
 constexpr std::int32_t kNagehandanMax = 999;
 
@@ -465,7 +478,6 @@ constexpr std::array<const char*, 20> kCateyoukenLines = {
 
 // Value lines of data/cateyouken.csv: 5, 7, ..., 19 give elements 0..7.
 constexpr int kCateyoukenFirstValueLine = 5;
-
 
 // 0, -1 (default not written) or -2 (window gone).
 int nagehandan_load() {

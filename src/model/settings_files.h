@@ -39,7 +39,7 @@ struct SettingsRow {
   const char* file;
   ReadAt read_at;
 
-  bool only_when_missing;  // the default is assigned only when the file is missing
+  bool only_when_missing;               // the default is assigned only when the file is missing
   std::array<SettingsField, 3> fields;  // in file order; unused ones have count 0
 };
 
@@ -73,8 +73,6 @@ void bout_rand_range_copy();
 
 // ---- save-slot files ---------------------------------------------------------
 inline constexpr int kSaveSlots = 5;
-
-
 
 // The CP932 text a missing slot CSV is created with (its header line, and for
 // sikona.csv the two placeholder rows of the current year and month).

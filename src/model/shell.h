@@ -30,11 +30,11 @@ inline constexpr std::int32_t kGameStateNoWorld = 0;
 inline constexpr std::int32_t kGameStateQuit = 1;
 inline constexpr std::int32_t kGameStateRunning = 2;
 // The re-entry marks a season screen stores when it is left for a tab.
-inline constexpr std::int32_t kGameStateHub = 10;             // the tournament-day hub
-inline constexpr std::int32_t kGameStateResults = 12;         // the day's results
-inline constexpr std::int32_t kGameStateTitleRace = 13;       // the title race
-inline constexpr std::int32_t kGameStatePreNewspaper = 15;    // the pre-tournament newspaper
-inline constexpr std::int32_t kGameStatePostNewspaper = 21;   // the post-tournament newspaper
+inline constexpr std::int32_t kGameStateHub = 10;              // the tournament-day hub
+inline constexpr std::int32_t kGameStateResults = 12;          // the day's results
+inline constexpr std::int32_t kGameStateTitleRace = 13;        // the title race
+inline constexpr std::int32_t kGameStatePreNewspaper = 15;     // the pre-tournament newspaper
+inline constexpr std::int32_t kGameStatePostNewspaper = 21;    // the post-tournament newspaper
 inline constexpr std::int32_t kGameStateTournamentFirst = 29;  // the champions tournament's rounds ...
 inline constexpr std::int32_t kGameStateTournamentLast = 38;   // ... and its closing screen
 

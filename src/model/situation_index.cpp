@@ -28,6 +28,7 @@ constexpr std::uint8_t classes(std::initializer_list<int> list) {
 // Right-arm moves from outside need YotsuClass 2 or 3, from inside 1 or 4; the
 // left-arm moves mirror them. Pushing and closing in are scored only before
 // the wrestlers engage.
+// clang-format off
 constexpr std::array<SituationRule, kWazaActions> kSituationRules = {{
     // action             id  YotsuClass             belt conditions
     {"special",            0, classes({}),           Belt::never},
@@ -53,6 +54,7 @@ constexpr std::array<SituationRule, kWazaActions> kSituationRules = {{
     {"migisukuinage",     20, classes({1, 4}),       Belt::own_right_off},
     {"hidarisukuinage",   21, classes({2, 4}),       Belt::own_left_off},
 }};
+// clang-format on
 
 constexpr bool rules_in_id_order() {
   for (int i = 0; i < kWazaActions; ++i) {

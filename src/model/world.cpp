@@ -46,7 +46,6 @@ std::array<ItimonRecord, kItimonCount> itimon_table{};
 std::int32_t itimon_serial_next = 0;
 std::array<KeikoItem, kKeikoItemCount> keiko_item_table{};
 
-
 std::array<SakusenRecord, kRikisiCount> sakusen_table{};
 std::array<std::array<std::int8_t, kSakusenLimitBytes>, kRikisiCount> sakusen_limit_table{};
 std::array<std::array<char, kSakusenNameBytes>, kRikisiCount> k_name_table{};
@@ -167,7 +166,7 @@ std::int32_t heya_listed_count(std::int32_t heya) {
 
 const char* rank_class_name(std::int32_t c) {
   return c >= 0 && c < static_cast<std::int32_t>(banduke_name.size()) ? banduke_name[static_cast<std::size_t>(c)].data()
-                                                                       : "";
+                                                                      : "";
 }
 
 std::array<char, 5> rank_class_label(std::int32_t c) {
@@ -192,4 +191,3 @@ const char* hometown_row_name(std::int32_t row) {
 const char* basho_name_of_month(std::int32_t m) {
   return m >= 1 && m <= 11 ? basho_name_table[static_cast<std::size_t>(m / 2)].data() : "";
 }
-

@@ -33,7 +33,7 @@ extern std::array<std::int32_t, kRikisiCount> seichou_work;   // divisor of the 
 // Strength totals: 34 current abilities, and the same with potentials (saved).
 extern std::array<std::int32_t, kRikisiCount> keiko_sum_a;
 extern std::array<std::int32_t, kRikisiCount> keiko_sum_b;
-extern std::int32_t rikisi_serial_next;                        // next rikisiID
+extern std::int32_t rikisi_serial_next;  // next rikisiID
 // Training amounts per wrestler: 0-36 one per ability, 49 the training load.
 extern std::array<std::array<std::int32_t, kKeikoryouCols>, kRikisiCount> keikoryou;
 // Career counters: tournaments at komusubi or above, in the top division, as a sekitori.
@@ -50,14 +50,15 @@ extern std::array<std::int32_t, kHometownCount> hometown_use_count;  // wrestler
 // ---- stables, by heyaID ------------------------------------------------------------
 extern std::array<HeyaRecord, kHeyaCount> heya_table;
 extern std::array<std::array<char, 12>, kHeyaCount> heya_name;  // stable names; slot 0 the player's
-extern std::array<std::array<std::int32_t, kHeyaMemberMax>, kHeyaCount> heya_members;  // slots in ranking order, -1 after the last
+extern std::array<std::array<std::int32_t, kHeyaMemberMax>, kHeyaCount>
+    heya_members;                                                    // slots in ranking order, -1 after the last
 extern std::array<std::int32_t, kHeyaCount> heya_member_count;       // every member; 20 at most in play
 extern std::array<std::int32_t, kHeyaCount> heya_training_capacity;  // limit of the summed training amounts
 extern std::array<std::int32_t, kHeyaCount> heya_tosiyori_count;     // elder rows of the stable
 extern std::array<std::uint8_t, kHeyaCount> heya_control_mode;       // heya_control values
-extern std::int32_t heya_with_tosiyori_count;  // stables with at least one elder row
-extern std::int32_t heya_serial_next;          // next heya_serial
-extern std::int32_t own_heya;                  // the player's stable (always 0 in practice)
+extern std::int32_t heya_with_tosiyori_count;                        // stables with at least one elder row
+extern std::int32_t heya_serial_next;                                // next heya_serial
+extern std::int32_t own_heya;                                        // the player's stable (always 0 in practice)
 
 // ---- elders, factions, training items ---------------------------------------------
 extern std::array<TosiyoriRecord, kTosiyoriCount> tosiyori_table;
@@ -75,13 +76,13 @@ extern std::array<std::array<char, kSakusenNameBytes>, kRikisiCount> k_name_tabl
 // Saved as one block of ten int32; all 0 at the start of a new world.
 extern std::array<std::int32_t, 10> game_mode;
 // Element indexes of game_mode.
-inline constexpr int kGameModeSet = 0;                     // game_mode_set: 1 once the founding chose the options
-inline constexpr int kGameModeBandukeView = 1;             // the banzuke tab's display choice
-inline constexpr int kGameModePlayMode = 2;                // play_mode: who trains (the values below)
-inline constexpr int kGameModeNegativePointsCount = 3;     // tournaments in a row ended below 0 points
-inline constexpr int kGameModeOwnKeikoLimit = 4;           // own_keiko_limit 250..600
-inline constexpr int kGameModePresetRikisiFlag = 5;        // preset_rikisi_flag
-inline constexpr int kGameModeOwnHeyaOnly = 6;             // own_heya_only: the player acts on his own wrestlers only
+inline constexpr int kGameModeSet = 0;                       // game_mode_set: 1 once the founding chose the options
+inline constexpr int kGameModeBandukeView = 1;               // the banzuke tab's display choice
+inline constexpr int kGameModePlayMode = 2;                  // play_mode: who trains (the values below)
+inline constexpr int kGameModeNegativePointsCount = 3;       // tournaments in a row ended below 0 points
+inline constexpr int kGameModeOwnKeikoLimit = 4;             // own_keiko_limit 250..600
+inline constexpr int kGameModePresetRikisiFlag = 5;          // preset_rikisi_flag
+inline constexpr int kGameModeOwnHeyaOnly = 6;               // own_heya_only: the player acts on his own wrestlers only
 inline constexpr int kGameModeTosiyoriKabuPriceDisplay = 7;  // 1 = elder-stock prices shown and charged
 // Values of play_mode. A new world takes 0 or 1; 2 comes only with a loaded world.
 inline constexpr std::int32_t kPlayModeComputerTraining = 0;  // the computer trains every stable, the player's too
@@ -113,7 +114,7 @@ struct BandukeLayout {
   std::array<std::int32_t, kRikisiCount> size;  // font size; the entry is 2 * size high
 };
 extern BandukeLayout banduke_layout;
-extern std::int32_t banduke_last_page;                    // pages are 0 .. banduke_last_page
+extern std::int32_t banduke_last_page;                     // pages are 0 .. banduke_last_page
 extern std::array<std::int32_t, 5> banduke_division_page;  // first page of jyuuryou .. jonokuti
 // The promotions of the current ranking list (not saved): only the first
 // *_count entries are valid.

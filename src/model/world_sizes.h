@@ -1,12 +1,12 @@
 // The fixed sizes of the world's tables, fixed in turn by the save format.
 #pragma once
 
-inline constexpr int kRikisiCount = 708;    // wrestler slots, always all filled
-inline constexpr int kHeyaCount = 54;       // stable slots
-inline constexpr int kTosiyoriCount = 400;  // elder rows
-inline constexpr int kItimonCount = 54;     // faction slots
-inline constexpr int kKeikoItemCount = 50;  // training items of the player's stable
-inline constexpr int kHeyaMemberMax = 20;   // wrestlers per stable
+inline constexpr int kRikisiCount = 708;     // wrestler slots, always all filled
+inline constexpr int kHeyaCount = 54;        // stable slots
+inline constexpr int kTosiyoriCount = 400;   // elder rows
+inline constexpr int kItimonCount = 54;      // faction slots
+inline constexpr int kKeikoItemCount = 50;   // training items of the player's stable
+inline constexpr int kHeyaMemberMax = 20;    // wrestlers per stable
 inline constexpr int kHometownCount = 2724;  // rows of the hometown table
 inline constexpr int kHometownBytes = 28;    // bytes of one hometown name
 inline constexpr int kHometownGroups = 53;   // home regions, one per computer stable

@@ -35,8 +35,8 @@
 namespace {
 
 // ---- the supplied tables -------------------------------------------------------------
-constexpr int kActionCount = 22;     // BoutAction 0..21
-constexpr int kNoAction = 9;         // miai, valid in every phase; stands in for a bad action
+constexpr int kActionCount = 22;  // BoutAction 0..21
+constexpr int kNoAction = 9;      // miai, valid in every phase; stands in for a bad action
 
 // Copies a fixed-width text field and terminates it, cut on a character boundary.
 template <std::size_t W, std::size_t N>
@@ -74,9 +74,7 @@ constexpr UiRect kYes{187, 449, 331, 465};
 constexpr UiRect kNo{347, 449, 475, 465};
 
 // A name for the stable or the wrestler; false when the window is gone.
-bool name_enter(std::array<char, 12>& out, const char* prompt) {
-  return name_input(out, prompt, false) == 1;
-}
+bool name_enter(std::array<char, 12>& out, const char* prompt) { return name_input(out, prompt, false) == 1; }
 
 void all_control_modes(std::uint8_t even, std::uint8_t odd) {
   for (std::size_t h = 0; h < heya_control_mode.size(); ++h) heya_control_mode[h] = h % 2 == 0 ? even : odd;
@@ -140,8 +138,8 @@ bool control_mode_choice() {
     }
     present_frame();
     using namespace heya_control;
-    switch (ui_choose({{10, 45, 170, 61}, {10, 85, 170, 101}, {10, 125, 170, 141}, {10, 165, 350, 181},
-                    {10, 205, 350, 221}})) {
+    switch (ui_choose(
+        {{10, 45, 170, 61}, {10, 85, 170, 101}, {10, 125, 170, 141}, {10, 165, 350, 181}, {10, 205, 350, 221}})) {
       case 0: all_control_modes(gakushuu, gakushuu); break;
       case 1: all_control_modes(as_set, as_set); break;
       case 2: all_control_modes(deep, deep); break;
@@ -295,8 +293,8 @@ bool ring_name(int slot) {
   present_frame();
   std::array<char, 12> name{};
   if (!name_enter(name, "     name>")) return false;
-  const std::size_t row = rikisi_slot_valid(r.sikona_no) ? static_cast<std::size_t>(r.sikona_no)
-                                                                         : static_cast<std::size_t>(slot);
+  const std::size_t row =
+      rikisi_slot_valid(r.sikona_no) ? static_cast<std::size_t>(r.sikona_no) : static_cast<std::size_t>(slot);
   sikona_table[row] = name;
   sikona_copy[static_cast<std::size_t>(slot)] = sikona_table[row];
   if (play_mode() == kPlayModeOwnTraining) {

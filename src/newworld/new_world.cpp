@@ -302,9 +302,8 @@ void economy_and_scalars_reset() {
   // The saved positions of the wrestler, stable, banzuke, records and archive screens.
   for (std::int32_t* v : {&selected_rikisi, &rikisi_page_no, &rikisi_page_row, &rikisi_list_mode, &heya_page_no,
                           &heya_page_row, &selected_heya, &own_list_row, &kansen_page_no, &kansen_page_row,
-                          &rikisi_page_tab, &rinne_page_no, &rinne_page_row, &banduke_scroll,
-                          &banduke_view_archived, &banduke_archive_scroll, &history_pick, &kiroku_category,
-                          &tournament_kiroku_page}) {
+                          &rikisi_page_tab, &rinne_page_no, &rinne_page_row, &banduke_scroll, &banduke_view_archived,
+                          &banduke_archive_scroll, &history_pick, &kiroku_category, &tournament_kiroku_page}) {
     *v = 0;
   }
   kiroku_page.fill(0);
@@ -401,7 +400,6 @@ bool history_files_write() {
   }
   return world_files_write(kFilesAfterLog);
 }
-
 
 // Computer stables take their masters' names; elder row 0 and
 // faction 0 carry the player's stable name.

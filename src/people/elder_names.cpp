@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr int kOldElderAge = 60;      // a bearer from this age retires for him
-constexpr int kChampionTitles = 20;   // championships that open the distinguished name
-constexpr int kCateIchidai = 4;       // distinguished one-generation name
-constexpr int kCateYokoduna = 5;      // period-limited name of a former yokoduna
-constexpr int kCateOozeki = 6;        // ... of a former oozeki
+constexpr int kOldElderAge = 60;     // a bearer from this age retires for him
+constexpr int kChampionTitles = 20;  // championships that open the distinguished name
+constexpr int kCateIchidai = 4;      // distinguished one-generation name
+constexpr int kCateYokoduna = 5;     // period-limited name of a former yokoduna
+constexpr int kCateOozeki = 6;       // ... of a former oozeki
 
 // What a route step gave.
 constexpr int kNoName = 0, kNameTaken = 1, kEnded = -1;
@@ -65,10 +65,12 @@ std::string with_args(Args a, const EventValues& v, F f) {
 }
 
 // The log lines the events are made of.
+// clang-format off
 enum Line : std::uint8_t {
   kRetiredDot, kRetired, kReturned, kReturnedQuit, kNominated, kDeclined, kDistinguished, kGiveUp, kOwnTaken,
   kRerent, kInherited, kHandedOver, kLimited, kRentHolderA, kRentElderA, kRentHolderB, kRentElderB, kLineCount
 };
+// clang-format on
 struct LineForm {
   const char* utf8;
   Args args;
@@ -112,12 +114,14 @@ struct EventForm {
   int fail;
 };
 
+// clang-format off
 enum Route : std::uint8_t {
   CH1, CH2, CH3,
   A1a, A1b, A1c, A1d, A1dq, A2a, A2b, A3, A4w, A4e,
   B1a, B1b, B1c, B1d, B1dq, B2a, B2b, B3w, B3e,
   C1, C2, kRouteCount
 };
+// clang-format on
 constexpr std::array<EventForm, kRouteCount> kRouteEvents = {{
     /* CH1  */ {3, {kRetiredDot, kNominated, kDeclined}, {11096, 11097, -1}, 11098, 11094},
     /* CH2  */ {1, {kDistinguished}, {11101}, 11102, 11099},
@@ -283,8 +287,8 @@ int handover_take(int slot, int cate, Route inherit, Route handed, bool masters_
   const int heya = rikisi_of(slot).heyaID;
   if (!heya_id_valid(heya)) return kNoName;
   const int r = first_row(0, kTosiyoriStockEnd, [&](const TosiyoriRecord& t) {
-    return t.heyaID == heya && t.keishousha_rikisi == -1 && t.keishousha_tosiyoriID == -1 &&
-           t.age >= kOldElderAge && (!masters_only || t.sisyou_flag == 1);
+    return t.heyaID == heya && t.keishousha_rikisi == -1 && t.keishousha_tosiyoriID == -1 && t.age >= kOldElderAge &&
+           (!masters_only || t.sisyou_flag == 1);
   });
   if (r < 0) return kNoName;
   return take_with_event(row_of(r).sisyou_flag == 1 ? inherit : handed, r, slot, cate);

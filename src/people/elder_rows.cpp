@@ -12,8 +12,8 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "model/world_reset.h"
-#include "platform/kit.h"
 #include "people/renewal.h"
+#include "platform/kit.h"
 #include "schedule/archive.h"
 #include "ui/present.h"
 

@@ -24,7 +24,8 @@ std::int32_t tosiyori_kabu_price_calc() {
   }
   std::int64_t sum = 0;
   for (int h = 0; h < kHeyaCount; ++h) {
-    if (bears[static_cast<std::size_t>(h)]) sum += std::min<std::int64_t>(heya_table[static_cast<std::size_t>(h)].points, kStablePointsCap);
+    if (bears[static_cast<std::size_t>(h)])
+      sum += std::min<std::int64_t>(heya_table[static_cast<std::size_t>(h)].points, kStablePointsCap);
   }
   if (window_gone_check()) return 0;
 

@@ -36,12 +36,12 @@ constexpr std::int32_t kNoRatio = -99'999;
 constexpr int kCategoryTextBytes = 11;
 
 // Screen entries.
-constexpr int kOpening = 11355;         // 11355, 11356
-constexpr int kNoCandidates = 11357;    // 11357 with the faction, 11358
+constexpr int kOpening = 11355;       // 11355, 11356
+constexpr int kNoCandidates = 11357;  // 11357 with the faction, 11358
 constexpr int kFactionsPress = 11359;
-constexpr int kFactionsTitle = 11360;   // 11361 when more than ten stand
+constexpr int kFactionsTitle = 11360;  // 11361 when more than ten stand
 constexpr int kFactionsHeader = 11362;
-constexpr int kFactionName = 11363;     // 11363-11366: name, elders, quota, elected
+constexpr int kFactionName = 11363;  // 11363-11366: name, elders, quota, elected
 constexpr int kCandidatesTitle = 11367;
 constexpr int kCandidatesTie = 11368;
 constexpr int kCandidatesPress = 11369;
@@ -57,7 +57,7 @@ constexpr int kChairmanLine = 11381;
 constexpr int kPostsTitle = 11382;
 constexpr int kPostsPress = 11383;
 constexpr int kPostLine = 11384;
-constexpr int kCategoryText = 11385;    // 11385-11391
+constexpr int kCategoryText = 11385;  // 11385-11391
 constexpr int kViceTitle = 11392;
 constexpr int kVicePress = 11394;
 constexpr int kViceLine = 11395;
@@ -193,7 +193,8 @@ void votes_cast() {
     const int f = row_of(v).itimonID;
     if (!voting(v) || faction_record(f) == nullptr || e.rikkouhosuu[at(f)] <= 0) continue;
     const std::int32_t share = e.tosiyorisuu[at(f)] / e.rikkouhosuu[at(f)];
-    const int c = first_candidate([f, share](int r) { return row_of(r).itimonID == f && e.tokuhyousuu[at(r)] <= share; });
+    const int c =
+        first_candidate([f, share](int r) { return row_of(r).itimonID == f && e.tokuhyousuu[at(r)] <= share; });
     if (c >= 0) vote_cast(v, c);
   }
   for (int v = 0; v < kTosiyoriCount; ++v) {
@@ -294,7 +295,8 @@ struct RowTexts {
 };
 RowTexts row_texts(int row) {
   const TosiyoriRecord& t = row_of(row);
-  return {faction_name(t.itimonID), text_of(heya_name_of(t.heyaID)), text_of(t.tosiyori_name), text_of(t.geneki_sikona)};
+  return {faction_name(t.itimonID), text_of(heya_name_of(t.heyaID)), text_of(t.tosiyori_name),
+          text_of(t.geneki_sikona)};
 }
 
 // A line of names, smaller where long names would run past the screen's edge.
@@ -377,8 +379,9 @@ bool chairman_screen() {
       const RowTexts s = row_texts(row);
       const int voted = e.rijichousen_touhyousaki[at(row)];
       const std::string voted_name = tosiyori_row_valid(voted) ? text_of(row_of(voted).tosiyori_name) : std::string();
-      text_draw(20, y, entry_text(kChairmanLine, s.faction, s.heya, s.name, s.sikona, row_of(row).age,
-                                  e.rijichousen_tokuhyousuu[at(row)], voted_name));
+      text_draw(20, y,
+                entry_text(kChairmanLine, s.faction, s.heya, s.name, s.sikona, row_of(row).age,
+                           e.rijichousen_tokuhyousuu[at(row)], voted_name));
     }
   }
   return screen_wait();
@@ -394,8 +397,9 @@ bool posts_screen() {
       if (post_of(row_of(row).riji_flag) != p) continue;
       if (seated(row)) {
         const RowTexts s = row_texts(row);
-        text_draw(0, 60 + 25 * n++, entry_text(kPostLine, text_of(riji_title[at(p - 1)]), s.faction, s.heya, s.name,
-                                               s.sikona, row_of(row).age));
+        text_draw(0, 60 + 25 * n++,
+                  entry_text(kPostLine, text_of(riji_title[at(p - 1)]), s.faction, s.heya, s.name, s.sikona,
+                             row_of(row).age));
       }
       break;
     }
@@ -448,8 +452,8 @@ void rijisen_csv_write() {
   std::string text = header;
   for (int f = 0; f < kItimonCount; ++f) {
     if (!faction_exists(f)) continue;
-    text += format_checked("%d,%s,%d,%d,%d\r\n", {f, faction_name(f), e.tosiyorisuu[at(f)], e.rikkouhosuu[at(f)],
-                                                e.tousensuu[at(f)]});
+    text += format_checked("%d,%s,%d,%d,%d\r\n",
+                           {f, faction_name(f), e.tosiyorisuu[at(f)], e.rikkouhosuu[at(f)], e.tousensuu[at(f)]});
   }
   csv_write(paths.debug_rijisen_csv, text);
 }
@@ -478,6 +482,7 @@ void rijichousen_csv_write() {
     const std::string successor =
         tosiyori_row_valid(t.keishousha_tosiyoriID) ? text_of(row_of(t.keishousha_tosiyoriID).tosiyori_name) : "";
     const std::string heya = heya_id_valid(t.heyaID) ? text_of(heya_name[at(t.heyaID)]) : "";
+    // clang-format off
     text += format_checked(
         "%d,%s,%d,%d,%d,%s,%d,%d,%s,%d,%s,%d,%s,%d,%d,%d,%d,%s,%d,%s,%d,%d,%d,%d,%d,%d,%d\r\n",
         {row, text_of(t.tosiyori_name), year, month, t.age, category_text(t), t.shuuninnen, t.heyaID, heya,
@@ -485,6 +490,7 @@ void rijichousen_csv_write() {
          static_cast<std::int8_t>(t.riji_flag), holder_id, holder, t.keishousha_tosiyoriID, successor,
          e.senkyo_jinbou[at(row)], e.rikkouho_flag[at(row)], e.tousen_flag[at(row)], e.tokuhyousuu[at(row)],
          e.rijisen_touhyousaki[at(row)], e.rijichousen_tokuhyousuu[at(row)], e.rijichousen_touhyousaki[at(row)]});
+    // clang-format on
   }
   csv_write(paths.debug_rijichousen_csv, text);
 }

@@ -90,7 +90,7 @@ struct JudgePass {
   std::array<int, 3> posts;  // the posts considered; -1 pads
   bool free_only;            // not on a borrowed stock
   JudgeTest test;
-  int group;                 // the limits and counters of the limits test
+  int group;  // the limits and counters of the limits test
 };
 constexpr std::array<JudgePass, 8> kJudgePasses = {{
     {{kPostIin, -1, -1}, true, JudgeTest::limits, 0},

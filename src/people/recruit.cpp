@@ -7,27 +7,27 @@
 #include <vector>
 
 #include "ai/learned_scores.h"
+#include "model/file_io.h"
 #include "model/heya.h"
 #include "model/keiko_plan.h"
 #include "model/le.h"
-#include "model/saturate.h"
 #include "model/learning.h"
 #include "model/paths.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
-#include "model/file_io.h"
 #include "people/renewal.h"
 #include "platform/cp932.h"
 #include "world/ability_draws.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
 #include "world/growth.h"
-#include "world/training_defaults.h"
 #include "world/ring_names.h"
+#include "world/training_defaults.h"
 
 std::array<std::uint8_t, kNouryokuColumns> rinne_nouryoku_flags{};
 
@@ -44,6 +44,7 @@ struct RinneLine {
   int value;
 };
 // The 37 abilities in CSV order: label and default.
+// clang-format off
 constexpr std::array<RinneLine, kNouryokuColumns> kRinneDefaults = {{
     {"身長", 0},   {"体重", 0},   {"積極性", 0}, {"敏捷性", 0}, {"突進力", 1}, {"蹴る力", 1},
     {"右腕力", 1}, {"左腕力", 1}, {"バラン", 1}, {"立会術", 1}, {"突き", 1},   {"右脇堅", 1},
@@ -53,6 +54,7 @@ constexpr std::array<RinneLine, kNouryokuColumns> kRinneDefaults = {{
     {"左上投", 1}, {"右下投", 1}, {"左下投", 1}, {"右小投", 1}, {"左小投", 1}, {"右掬投", 1},
     {"左掬投", 1},
 }};
+// clang-format on
 
 // ---- identity ---------------------------------------------------------------------------
 constexpr int kNameAtoRows = 100;  // the name number's ato part is 0..99
@@ -90,6 +92,7 @@ struct CurrentDraw {
   Field value;
   int lo;
 };
+// clang-format off
 constexpr std::array<CurrentDraw, 29> kCurrentDraws = {{
     {&N::tossinnryoku, 1},     {&N::kerutikara, 100},     {&N::migiwanryoku, 1},    {&N::hidariwanryoku, 1},
     {&N::baransu, 1},          {&N::tatiaijutu, 1},       {&N::tuki, 1},            {&N::migiwakikatasa, 1},
@@ -100,6 +103,7 @@ constexpr std::array<CurrentDraw, 29> kCurrentDraws = {{
     {&N::hidarikotenage, 1},   {&N::migisukuinage, 1},    {&N::hidarisukuinage, 1}, {&N::asihakobi, 1},
     {&N::nebari, 1},
 }};
+// clang-format on
 constexpr int kCurrentSpread = 9;
 
 void currents_draw(N& n) {
@@ -155,8 +159,7 @@ void normal_generate(RikisiRecord& r, int slot) {
 void flat_generate(RikisiRecord& r, int slot, int mode) {
   N& n = r.nouryoku;
   auto vary = [mode](int max, int pair) { return mode == 1 ? GetRand(max) : sigma_pair_draw(max, pair); };
-  constexpr int kHeightPair = 0, kWeightPair = 1, kAgilityPair = 2, kStaminaPair = 3, kGankoPair = 4,
-                kAbilityPair = 5;
+  constexpr int kHeightPair = 0, kWeightPair = 1, kAgilityPair = 2, kStaminaPair = 3, kGankoPair = 4, kAbilityPair = 5;
   if (r.rinne == 0) {
     r.sakusen = GetRand(kStyleTableStyles - 1);
     tactic_slots_set(r, slot);
@@ -182,7 +185,7 @@ void flat_generate(RikisiRecord& r, int slot, int mode) {
 
 // ---- record completion ------------------------------------------------------------------
 constexpr int kRecruitFee = 100;
-constexpr int kResetScoresEntry = 11347;  // shown while the per-opponent counters are cleared
+constexpr int kResetScoresEntry = 11347;   // shown while the per-opponent counters are cleared
 constexpr int kResetLearnedEntry = 11348;  // shown while the learned scores are reset
 
 void notice_flash(int entry) {
@@ -190,7 +193,6 @@ void notice_flash(int entry) {
   DrawString(187, 369, ui(entry), colour_text());
   present_frame();
 }
-
 
 // Every bout of the last six tournaments in which `w` met slot `s` is forgotten.
 void recent_bouts_forget(RikisiRecord& w, int s) {

@@ -32,9 +32,9 @@ RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
 unsigned colour_potential() { return GetColor(196, 0, 204); }
 
 // ---- text entries ----------------------------------------------------------------
-constexpr int kTextHometown = 11337;  // %s: the hometown
-constexpr int kTextTakeSkip = 11340;  // the line of the take and skip areas
-constexpr int kTextDetailHelp = 11341;  // two lines
+constexpr int kTextHometown = 11337;     // %s: the hometown
+constexpr int kTextTakeSkip = 11340;     // the line of the take and skip areas
+constexpr int kTextDetailHelp = 11341;   // two lines
 constexpr int kTextNamingFirst = 11343;  // four lines, the last where the entry begins
 constexpr int kTextListPage = 13913;     // %d/%d: the page shown and the pages, beside the page arrows
 
@@ -126,7 +126,9 @@ struct Marks {
 };
 
 constexpr int kListTop = 80, kListStep = 25, kListRows = 16;  // 16 rows fit above the bottom edge
-UiRect list_row_rect(int position) { return {5, kListTop + kListStep * position, 85, kListTop + 16 + kListStep * position}; }
+UiRect list_row_rect(int position) {
+  return {5, kListTop + kListStep * position, 85, kListTop + 16 + kListStep * position};
+}
 
 PagedList list_of(const Marks& m) {
   return {.count = m.count,
@@ -173,7 +175,8 @@ void list_page_draw(const Marks& m) {
   DrawFormatString(300, 140, members > kRecruitRoom ? colour_warning() : grey, "          : %d", members);
   DrawFormatString(200, 25, grey, "now stable point: %d", own_points());
   DrawFormatString(200, 45, grey, "pay             : - %d", pay);
-  DrawFormatString(200, 65, own_points() - pay < 0 ? colour_warning() : grey, "                : %d", own_points() - pay);
+  DrawFormatString(200, 65, own_points() - pay < 0 ? colour_warning() : grey, "                : %d",
+                   own_points() - pay);
   present_frame();
 }
 
@@ -267,7 +270,8 @@ int nouryoku_panel_draw(int slot, int x) {
   const NouryokuBlock& n = rec(slot).nouryoku;
   for (const PanelRow& row : kPanelRows) panel_row_draw(row, n, x);
   portrait_draw(slot, 355 + x, 483 + x, n.sinchou, n.taijuu);
-  if (senzai_hyoji_flag[kRevealPortraitFlag] == 1) portrait_draw(slot, 455 + x, 583 + x, n.sinchou_senzai, n.taijuu_senzai);
+  if (senzai_hyoji_flag[kRevealPortraitFlag] == 1)
+    portrait_draw(slot, 455 + x, 583 + x, n.sinchou_senzai, n.taijuu_senzai);
   return window_gone_check() ? -1 : 0;
 }
 

@@ -28,7 +28,7 @@ RetireNameMarks retire_name_marks{};
 namespace {
 
 constexpr int kNameTableMessages = 11067;  // mid, mae, ato, stable fragments: a pair each
-constexpr int kClosingEntry = 11354;        // shown after the last recruit
+constexpr int kClosingEntry = 11354;       // shown after the last recruit
 
 // Stage 1, and the program-start state of the pass's tables.
 void renewal_buffers_clear() {
@@ -86,10 +86,12 @@ int event_lines(const std::string& line, int fail, std::span<const std::string> 
 }
 
 int tosiyori_stages_run() {
+  // clang-format off
   constexpr std::array<int (*)(), 8> kStages = {
       tosiyori_kabu_acquire_stage, tosiyori_retire_stage,  kikangentei_kabu_stage,   karikabu_priority_stage,
       tosiyori_kabu_market_stage,  karikabu_complete_stage, koukeisha_nominate_stage, kikangentei_haigyou_stage,
   };
+  // clang-format on
   for (const auto stage : kStages) {
     if (stage() != 0) return -1;
   }

@@ -19,14 +19,14 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "ui/palette.h"
-#include "ui/prompts.h"
 #include "ui/present.h"
+#include "ui/prompts.h"
 
 namespace {
 
 constexpr int kArchiveFailedMessage = 11076;
-constexpr int kLookupNotice = 11403;          // 11403, 11404: the search is running
-constexpr int kLookupArchiveMissing = 11405;  // 11405, 11406: data/dat/retirerikisi.dat is missing
+constexpr int kLookupNotice = 11403;              // 11403, 11404: the search is running
+constexpr int kLookupArchiveMissing = 11405;      // 11405, 11406: data/dat/retirerikisi.dat is missing
 constexpr std::size_t kLookupBlockRecords = 870;  // about 1 MiB a read
 
 // The index of the career archive: one entry per rikisiID, from its first
@@ -94,7 +94,8 @@ bool lookup_index_fill() {
     }
   }
   // Sorted by id with the file order kept among equal ids: the first of each id stays.
-  std::stable_sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.id < b.id; });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const IndexEntry& a, const IndexEntry& b) { return a.id < b.id; });
   entries.erase(std::unique(entries.begin(), entries.end(),
                             [](const IndexEntry& a, const IndexEntry& b) { return a.id == b.id; }),
                 entries.end());
@@ -176,7 +177,8 @@ void retire_rikisi_record_build(int slot, RetireRikisiRecord& out) {
   const RikisiRecord& r = rikisi_table[s];
   out = {};
   out.rikisiID = r.rikisiID;
-  if (r.sikona_no >= 0 && r.sikona_no < kRikisiCount) text_copy(out.sikona, sikona_table[static_cast<std::size_t>(r.sikona_no)]);
+  if (r.sikona_no >= 0 && r.sikona_no < kRikisiCount)
+    text_copy(out.sikona, sikona_table[static_cast<std::size_t>(r.sikona_no)]);
   if (r.hometown_no >= 0 && r.hometown_no < kHometownCount) {
     text_copy(out.hometown, hometown_table[static_cast<std::size_t>(r.hometown_no)]);
   }

@@ -67,14 +67,14 @@ const std::array<BashoLine, 3> kBashoLines = {{
 
 // The retirement card's pages: the first entry of each, and its bottom lines.
 constexpr std::array<int, 3> kRetirePageBase = {11235, 11265, 11295};
-constexpr int kRetireFarewell = 11262;   // stable name, ring name
+constexpr int kRetireFarewell = 11262;  // stable name, ring name
 constexpr int kRetireThanks = 11263;
 constexpr int kRetireNext = 11264;
-constexpr int kOwnFarewell = 11292;      // ring name
-constexpr int kOwnMemory = 11293;        // ring name
+constexpr int kOwnFarewell = 11292;  // ring name
+constexpr int kOwnMemory = 11293;    // ring name
 constexpr int kOwnNext = 11294;
-constexpr int kIchidaiName = 11322;      // ring name, one-generation name
-constexpr int kStockName = 11323;        // ring name, the stock's name
+constexpr int kIchidaiName = 11322;  // ring name, one-generation name
+constexpr int kStockName = 11323;    // ring name, the stock's name
 constexpr int kNameNext = 11325;
 
 // The career card.

@@ -33,13 +33,15 @@ int retirement_line_write(int slot) {
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(slot)];
   if (r.saikoui_nameid >= banduke_class::makusita) return kEventWritten;
   static const std::string kLine = plat::cp932_from_utf8("%s部屋の%s(%d才、最高位%s)が引退");
-  static const std::string kCateALineText = plat::cp932_from_utf8(" Ａカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
-  static const std::string kCateBLineText = plat::cp932_from_utf8(" Ｂカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
+  static const std::string kCateALineText =
+      plat::cp932_from_utf8(" Ａカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
+  static const std::string kCateBLineText =
+      plat::cp932_from_utf8(" Ｂカテ要件クリア 人望%d 空き株%d(うち所有者あり%d)\n");
   const std::string heya = heya_id_valid(r.heyaID) ? text_of(heya_name[static_cast<std::size_t>(r.heyaID)]) : "";
   const char* best = rank_class_name(r.saikoui_nameid);
   char part[256];
-  std::snprintf(part, sizeof part, kLine.c_str(), heya.c_str(), text_of(sikona_table[static_cast<std::size_t>(slot)]).c_str(),
-                static_cast<int>(r.age), best);
+  std::snprintf(part, sizeof part, kLine.c_str(), heya.c_str(),
+                text_of(sikona_table[static_cast<std::size_t>(slot)]).c_str(), static_cast<int>(r.age), best);
   const std::string line = part;
 
   const int category = name_category(slot);
@@ -89,7 +91,8 @@ const std::array<RetireRule, 17> kRetireRules = {{
     {"Y1", [](const F& f, const V& v) { return f.best == 0 && f.decline && f.l >= v[0] && f.l1 >= v[0]; }},
     {"Y2", [](const F& f, const V& v) { return f.best == 0 && f.decline && f.l >= v[1]; }},
     {"Y3", [](const F& f, const V& v) { return f.now == 0 && f.l >= v[2]; }},
-    {"O1", [](const F& f, const V& v) { return f.best == 1 && f.decline && f.now >= v[3] && f.w <= v[6] && f.w1 <= v[6]; }},
+    {"O1",
+     [](const F& f, const V& v) { return f.best == 1 && f.decline && f.now >= v[3] && f.w <= v[6] && f.w1 <= v[6]; }},
     {"O2", [](const F& f, const V& v) { return f.best == 1 && f.decline && f.now >= v[4] && f.w <= v[7]; }},
     {"O3", [](const F& f, const V& v) { return f.best == 1 && f.now >= v[5] && f.w <= v[8]; }},
     {"S2", [](const F& f, const V&) { return f.best == 2 && f.decline && f.now > 3 && f.l > f.w; }},
@@ -131,7 +134,8 @@ int retire_effects_apply(int slot, int& mark) {
   }
 
   // His hometown row and his place in the stable are free.
-  if (r.hometown_no >= 0 && r.hometown_no < kHometownCount) hometown_use_count[static_cast<std::size_t>(r.hometown_no)] = 0;
+  if (r.hometown_no >= 0 && r.hometown_no < kHometownCount)
+    hometown_use_count[static_cast<std::size_t>(r.hometown_no)] = 0;
   if (heya_id_valid(heya) && heya_member_count[static_cast<std::size_t>(heya)] > 0) {
     --heya_member_count[static_cast<std::size_t>(heya)];
   }

@@ -61,9 +61,7 @@ bool leave_clicked() {
 bool pair_clicked(int first) { return ui_button_a_clicked(first) != 0 || ui_button_a_clicked(first + 1) != 0; }
 
 // An item's text line (0 the name, 1-3 the descriptions) as a string within its field.
-std::string item_line(int row, int line) {
-  return text_of(item(row).item_text[at(line)]);
-}
+std::string item_line(int row, int line) { return text_of(item(row).item_text[at(line)]); }
 
 void panel_text(int button, int entry, unsigned colour) {
   DrawString(button_table_a.left[at(button)], button_table_a.top[at(button)], ui(entry), colour);
@@ -80,7 +78,8 @@ void page_start() {
 
 void descriptions_draw(int row, int first_entry) {
   SetFontSize(kSmallFont);
-  for (int k = 0; k < 3; ++k) DrawFormatString(200, 190 + 20 * k, colour_text(), ui(first_entry + k), item_line(row, 1 + k));
+  for (int k = 0; k < 3; ++k)
+    DrawFormatString(200, 190 + 20 * k, colour_text(), ui(first_entry + k), item_line(row, 1 + k));
   SetFontSize(kNormalFont);
 }
 
@@ -364,8 +363,9 @@ void amounts_draw(std::int32_t slot) {
   DrawFormatString(187, 24, colour_text(), ui(506), ring_name(slot), keikoryou[s][kKeikoryouTotal] * 10);
   const std::int32_t basho = month / 2;
   DrawFormatString(187, 369, colour_text(), ui(507),
-                   basho >= 0 && basho < static_cast<std::int32_t>(basho_name_table.size()) ? basho_name_table[at(basho)].data()
-                                                                                          : "");
+                   basho >= 0 && basho < static_cast<std::int32_t>(basho_name_table.size())
+                       ? basho_name_table[at(basho)].data()
+                       : "");
   if (play_mode() == kPlayModeOwnWrestler) {
     DrawFormatString(187, 385, colour_text(), ui(508), ring_name(slot));
   } else {
@@ -413,12 +413,11 @@ void abilities_draw(std::int32_t slot) {
   for (int k = 0; k < 4; ++k) DrawString(187, 184 + 16 * k, ui(566 + k), mark);
   DrawString(287, 264, ui(570), mark);
   // Left of the portrait's edge at x 355.
-  fitted_string(287, 328, 355,
-                format_checked(ui(571), {FormatArg(n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu +
-                                                   n.asihakobi)}),
-                colour_text());
-  fitted_string(287, 344, 355, format_checked(ui(572), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}),
-                colour_text());
+  fitted_string(
+      287, 328, 355,
+      format_checked(ui(571), {FormatArg(n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi)}),
+      colour_text());
+  fitted_string(287, 344, 355, format_checked(ui(572), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}), colour_text());
   SetFontSize(kNormalFont);
   if (portrait_on == 1) portrait_box_draw(asset_handle[kPortraitSlot], 355, 239, 483, 367, n.sinchou, n.taijuu);
   DrawFormatString(299, 24, colour_text(), ui(573), rikisi_table[s].age);
@@ -549,7 +548,6 @@ StepRule keikoryou_row_rule(int slot, int r) {
   const std::int32_t room = std::max(0, capacity() - keikoryou_total_recompute(slot));
   return {0, amount + room, 1, true};
 }
-
 
 void keikoryou_page_draw(int slot) {
   page_start();

@@ -14,10 +14,10 @@
 inline constexpr int kFacilityFirst = 0;     // facility rows 0-10 (shop page 0)
 inline constexpr int kSupplementFirst = 20;  // supplement rows 20-30 (shop page 1)
 inline constexpr int kShopRows = 11;
-inline constexpr int kKeikoryouTotal = 49;   // keikoryou entry holding the nine amounts' sum
+inline constexpr int kKeikoryouTotal = 49;  // keikoryou entry holding the nine amounts' sum
 inline constexpr int kAmountRows = 9;
 inline constexpr int kPotentialCap = 99;
-inline constexpr int kHikitukeCap = 199;     // hikituke's potential runs from 100
+inline constexpr int kHikitukeCap = 199;  // hikituke's potential runs from 100
 
 // ---- screen state kept between visits while the program runs ----------------------------
 extern std::int32_t keiko_item_page;    // shop page 0 facilities, 1 supplements

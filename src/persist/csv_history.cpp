@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "model/record_files.h"
 #include "model/paths.h"
+#include "model/record_files.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -216,8 +216,8 @@ struct Family {
 const std::array<Family, 10> kFamilies = {{
     {paths.itimon_csv, kItimonCount, csv_itimon_row, 4712},
     {paths.tosiyori_csv, kTosiyoriCount, tosiyori_row, 4714},
-    {paths.taisen_new_csv, kRikisiCount * kBashoDays, taisen_new_row, 4723},
-    {paths.taisen_csv, kRikisiCount * kBashoDays, taisen_row, 4725},
+    {paths.taisen_new_csv, kRikisiCount* kBashoDays, taisen_new_row, 4723},
+    {paths.taisen_csv, kRikisiCount* kBashoDays, taisen_row, 4725},
     {paths.nouryoku_csv, kRikisiCount, nouryoku_row, 4727},
     {paths.banduke_csv, kRikisiCount, banduke_row, 4729},
     {paths.sikona_csv, kRikisiCount, sikona_row, 4731},
@@ -226,12 +226,14 @@ const std::array<Family, 10> kFamilies = {{
     {paths.heyadata_csv, kHeyaCount, heyadata_row, 4737},
 }};
 // The order of the deletion pass.
+// clang-format off
 const std::array<const char*, 10> kDeletionOrder = {
     paths.taisen_new_csv, paths.taisen_csv, paths.nouryoku_csv,
     paths.banduke_csv,    paths.sikona_csv, paths.shozoku_csv,
     paths.prize_csv,      paths.heyadata_csv, paths.tosiyori_csv,
     paths.itimon_csv,
 };
+// clang-format on
 
 }  // namespace
 

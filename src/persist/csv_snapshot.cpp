@@ -86,8 +86,8 @@ std::string nouryoku_temp_row(int slot) {
 std::string maxnouryoku_temp_row(int slot) {
   const RikisiRecord& r = rikisi_table[slot];
   std::string line;
-  for (std::int64_t v : {std::int64_t{r.heyaID}, std::int64_t{r.rikisiID}, std::int64_t{year}, std::int64_t{month},
-                         std::int64_t{r.age}})
+  for (std::int64_t v :
+       {std::int64_t{r.heyaID}, std::int64_t{r.rikisiID}, std::int64_t{year}, std::int64_t{month}, std::int64_t{r.age}})
     field(line, v);
   line.pop_back();
   csv_ability_columns_append(line, r.nouryoku, true);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/shell.h"
 #include "model/paths.h"
+#include "model/shell.h"
 #include "platform/win_files.h"
 
 namespace {

@@ -324,9 +324,7 @@ void block_write(const SaveBlock& b, std::uint8_t* out) {
       }
       break;
     case SaveBlockKind::bytes:
-    case SaveBlockKind::text:
-      std::memcpy(out, src, b.bytes_total());
-      break;
+    case SaveBlockKind::text: std::memcpy(out, src, b.bytes_total()); break;
     case SaveBlockKind::record:
       for (std::size_t i = 0; i < b.count; ++i) b.write(src + i * b.width, out + i * b.width);
       break;
@@ -342,9 +340,7 @@ void block_read(const SaveBlock& b, const std::uint8_t* in) {
         std::memcpy(dst + 4 * i, &v, 4);
       }
       break;
-    case SaveBlockKind::bytes:
-      std::memcpy(dst, in, b.bytes_total());
-      break;
+    case SaveBlockKind::bytes: std::memcpy(dst, in, b.bytes_total()); break;
     case SaveBlockKind::text:
       std::memcpy(dst, in, b.bytes_total());
       for (std::size_t i = 0; i < b.count; ++i) text_terminate(reinterpret_cast<char*>(dst + i * b.width), b.width);
@@ -411,8 +407,8 @@ constexpr std::array<SeasonState, 7> kSeasonStates = {{
     {kGameStateHub, kGameStateHub, 0, 11, 25},
     {kGameStateResults, kGameStateResults, 0, 11, 25},
     {kGameStateTitleRace, kGameStateTitleRace, 0, 11, 25},
-    {kGameStatePreNewspaper, kGameStatePreNewspaper, 0, 11, 11},    // on the first day
-    {kGameStatePostNewspaper, kGameStatePostNewspaper, 0, 26, 26},  // after the last day
+    {kGameStatePreNewspaper, kGameStatePreNewspaper, 0, 11, 11},     // on the first day
+    {kGameStatePostNewspaper, kGameStatePostNewspaper, 0, 26, 26},   // after the last day
     {kGameStateTournamentFirst, kGameStateTournamentLast, 8, 1, 1},  // after the month step into August
 }};
 
@@ -431,7 +427,8 @@ bool season_calendar_fits(const SeasonState& s, std::int32_t m, std::int32_t d) 
 
 // The rows of the check, the blocks of int32 values first and then the
 // fields of the record blocks (a field row names its record block).
-#define BLOCK_RANGE(block, low, high) SaveRange{block, nullptr, 0, false, low, high}
+#define BLOCK_RANGE(block, low, high) \
+  SaveRange { block, nullptr, 0, false, low, high }
 #define FIELD_RANGE(block, R, field, one_byte, low, high) \
   SaveRange { block, #field, offsetof(R, field), one_byte, low, high }
 constexpr std::array<SaveRange, 26> kRanges = {{
@@ -512,7 +509,8 @@ std::string save_ranges_check(const std::uint8_t* data, std::size_t size) {
       const std::int32_t v = le::i32(data + at + 4 * i);
       const bool ok = r.allowed != nullptr ? r.allowed(v) : v >= r.low && v <= r.high;
       if (ok) continue;
-      const std::string name = kBlocks[index].count == 1 ? r.block : std::string(r.block) + "[" + std::to_string(i) + "]";
+      const std::string name =
+          kBlocks[index].count == 1 ? r.block : std::string(r.block) + "[" + std::to_string(i) + "]";
       return out_of_range(name, v);
     }
   }
@@ -523,7 +521,8 @@ std::string save_ranges_check(const std::uint8_t* data, std::size_t size) {
     const std::int32_t m = le::i32(data + offset_of("month"));
     const std::int32_t d = le::i32(data + offset_of("day"));
     if (!season_calendar_fits(*season_state_of(state), m, d)) {
-      return "game_state = " + std::to_string(state) + ", month = " + std::to_string(m) + ", day = " + std::to_string(d);
+      return "game_state = " + std::to_string(state) + ", month = " + std::to_string(m) +
+             ", day = " + std::to_string(d);
     }
   }
   if (!save_block_present("rikisi_table", size)) return {};

@@ -29,10 +29,10 @@ struct SaveBlock {
   const void* src;  // the global written
   void* dst;        // the global loaded; nullptr: the block is only checked
   std::uint32_t count;
-  std::uint32_t width;  // bytes per element
-  void (*write)(const void* rec, std::uint8_t* out) = nullptr;   // records only
-  void (*read)(void* rec, const std::uint8_t* in) = nullptr;     // records only
-  FieldTable fields = nullptr;  // records only: the fields of each record
+  std::uint32_t width;                                          // bytes per element
+  void (*write)(const void* rec, std::uint8_t* out) = nullptr;  // records only
+  void (*read)(void* rec, const std::uint8_t* in) = nullptr;    // records only
+  FieldTable fields = nullptr;                                  // records only: the fields of each record
   constexpr std::size_t bytes_total() const { return std::size_t{count} * width; }
 };
 

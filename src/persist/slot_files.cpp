@@ -34,6 +34,7 @@ static_assert(sizeof save_slot_names == kNamesBytes && kNamesBytes == 105);
 // Step 18 holds the 37 plain files; the families count from 2 but the
 // recordings (video, v), which count from 1.
 using K = SlotCopyKind;
+// clang-format off
 constexpr std::array<SlotCopy, 63> kCopyList = {{
     // step file                                       kind        first last
     {0,  "dat\\r_kyuujou%d.dat",                    K::numbered, 2, 0},
@@ -100,6 +101,7 @@ constexpr std::array<SlotCopy, 63> kCopyList = {{
     {19, "dat\\r_kyuujou.dat",                      K::single,   0, 0},
     {19, "dat\\r_kyuujou_index.dat",                K::single,   0, 0},
 }};
+// clang-format on
 static_assert(kCopyList.back().step == kSlotCopySteps - 1);
 
 bool exists(const std::string& game_path) {
@@ -187,9 +189,10 @@ std::string journal_path(int n) { return slot_path(paths.slot_journal, n); }
 
 // The two folders of a slot, swapped whole.
 std::array<StagedPath, 2> slot_folders(int n) {
-  return {{{slot_path(paths.slot_folder, n), slot_path(paths.slot_stage_folder, n), slot_path(paths.slot_old_folder, n)},
-           {slot_path(paths.aidata_slot_folder, n), slot_path(paths.aidata_slot_stage_folder, n),
-            slot_path(paths.aidata_slot_old_folder, n)}}};
+  return {
+      {{slot_path(paths.slot_folder, n), slot_path(paths.slot_stage_folder, n), slot_path(paths.slot_old_folder, n)},
+       {slot_path(paths.aidata_slot_folder, n), slot_path(paths.aidata_slot_stage_folder, n),
+        slot_path(paths.aidata_slot_old_folder, n)}}};
 }
 bool folders_swap(int n) { return set_swap(slot_folders(n)); }
 int old_folders_remove(int n) {
@@ -313,9 +316,9 @@ std::string aidata_slot_folder(int n) { return slot_path(paths.aidata_slot_folde
 std::string aidata_slot_stage_folder(int n) { return slot_path(paths.aidata_slot_stage_folder, n); }
 
 bool slot_stage_begin(int n) {
-  return folders_fresh({slot_stage_folder(n), aidata_slot_stage_folder(n)},
-                       {path_join(slot_stage_folder(n), "dat"), path_join(slot_stage_folder(n), "csv"),
-                        aidata_slot_stage_folder(n)});
+  return folders_fresh(
+      {slot_stage_folder(n), aidata_slot_stage_folder(n)},
+      {path_join(slot_stage_folder(n), "dat"), path_join(slot_stage_folder(n), "csv"), aidata_slot_stage_folder(n)});
 }
 
 void slot_stage_discard(int n) {
@@ -386,8 +389,8 @@ bool load_stage_begin() {
 }
 
 void load_stage_discard() {
-  for (const char* folder : {paths.load_stage_folder, paths.load_old_folder, paths.aidata_now_stage_folder,
-                             paths.aidata_now_old_folder}) {
+  for (const char* folder :
+       {paths.load_stage_folder, paths.load_old_folder, paths.aidata_now_stage_folder, paths.aidata_now_old_folder}) {
     remove_tree(folder);
   }
 }

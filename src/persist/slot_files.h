@@ -54,7 +54,7 @@ struct SlotCopy {
   int step;          // 0-19: the progress entry of the save (4666 + step) and of the load (4611 + step)
   const char* file;  // its path below data/ and below the slot folder; %d for a family
   SlotCopyKind kind;
-  int first, last;   // the numbers of a family (last only for indexed)
+  int first, last;  // the numbers of a family (last only for indexed)
 };
 inline constexpr int kSlotCopySteps = 20;
 inline constexpr int kSlotSaveStepEntry = 4666;
@@ -76,8 +76,8 @@ inline constexpr int kCopyGone = -2;    // the window is gone (game_state 1)
 int slot_copy_run(const std::string& from, const std::string& to, bool (*step_begin)(int step));
 
 // ---- the folders of slot n (1-5) -----------------------------------------------------
-std::string slot_folder(int n);        // save\saveN
-std::string slot_stage_folder(int n);  // save\saveN.new
+std::string slot_folder(int n);               // save\saveN
+std::string slot_stage_folder(int n);         // save\saveN.new
 std::string aidata_slot_folder(int n);        // aidata\sN
 std::string aidata_slot_stage_folder(int n);  // aidata\sN.new
 
@@ -90,8 +90,8 @@ void slot_stage_discard(int n);
 
 // Results of the swap.
 inline constexpr int kSwapDone = 0;
-inline constexpr int kSwapFailed = -1;     // nothing changed: the old slot and its name are whole
-inline constexpr int kSwapOldKept = -2;    // the new slot is in place; its old csv folder could not be removed
+inline constexpr int kSwapFailed = -1;      // nothing changed: the old slot and its name are whole
+inline constexpr int kSwapOldKept = -2;     // the new slot is in place; its old csv folder could not be removed
 inline constexpr int kSwapOldDatKept = -3;  // the same for the old dat folder (or the rest of the old folders)
 // Puts the staged slot n in place under `name` (NUL-terminated, at most 20
 // bytes): journal, folders, save/savename.dat, then the old folders

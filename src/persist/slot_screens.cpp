@@ -47,13 +47,21 @@ struct SlotListPage {
   std::array<HelpLine, 6> help;
   std::size_t help_count;
 };
-constexpr SlotListPage kSaveList{
-    4651, 4653, 3318, 3319,
-    {{{3320, 369, false}, {3321, 385, true}, {3322, 401, false}, {3323, 417, false}, {3324, 433, false},
-      {3325, 449, false}}},
-    6};
+constexpr SlotListPage kSaveList{4651,
+                                 4653,
+                                 3318,
+                                 3319,
+                                 {{{3320, 369, false},
+                                   {3321, 385, true},
+                                   {3322, 401, false},
+                                   {3323, 417, false},
+                                   {3324, 433, false},
+                                   {3325, 449, false}}},
+                                 6};
+// clang-format off
 constexpr SlotListPage kLoadList{1250, 4592, 1251, 1252,
                                  {{{1253, 369, false}, {1254, 401, true}}}, 2};
+// clang-format on
 
 constexpr int kBackRow = 5;
 int row_top(int r) { return 50 + 24 * r; }
@@ -163,7 +171,8 @@ constexpr MemoryNotices kSlotMemoryNotices{
     {{{1258, 1259, 4603}, {1260, 1259, 4604}, {1261, 1259, 4605}, {1262, 1259, 4606}}}, 1263, 1268};
 
 std::string confirm_row_text(int slot) {
-  return format_checked(ui(1247), {FormatArg(slot + 1), FormatArg(save_slot_names[static_cast<std::size_t>(slot)].data())});
+  return format_checked(ui(1247),
+                        {FormatArg(slot + 1), FormatArg(save_slot_names[static_cast<std::size_t>(slot)].data())});
 }
 
 void load_refused(int first) {

@@ -113,8 +113,8 @@ bool play_mode_question() {
   DrawString(500, 449, ui(own_only ? 4634 : 4636), colour_choice());
   present_frame();
   // The middle zone answers only while own_heya_only is not set.
-  const int pick = own_only ? ui_choose({kTrainZone, kNoRect, kOwnOnlyZone})
-                            : ui_choose({kTrainZone, kKeepZone, kOwnOnlyZone});
+  const int pick =
+      own_only ? ui_choose({kTrainZone, kNoRect, kOwnOnlyZone}) : ui_choose({kTrainZone, kKeepZone, kOwnOnlyZone});
   if (pick < 0) return false;
   if (pick == 0) {
     game_mode[kGameModePlayMode] = kPlayModeOwnTraining;
@@ -154,7 +154,7 @@ bool ability_cap_prompt() {
   for (int n = 0; n <= 4; ++n) DrawString(187, 369 + 16 * n, ui(4644 + n), colour_text());
   present_frame();
   const int value = KeyInputNumber(339, 433, kCapHigh, kCapLow, 0);  // no cancel
-  if (value < kCapLow) {  // the window is gone
+  if (value < kCapLow) {                                             // the window is gone
     game_state = kGameStateQuit;
     return false;
   }

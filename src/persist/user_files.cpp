@@ -239,7 +239,16 @@ const std::array<UserFileKind, 4> kKinds = {{
      nullptr,
      nullptr,
      {{
-         {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
          {11864, 11869, 11870, 11871, 11872, 11873, 11874, 11875},
          {0, 11876, 11877, 11878, 11879, 11880, 11881, 11882},
          {11886, 11887, 11888, 11889, 11890, 11891},
@@ -339,15 +348,11 @@ void screen_draw(const UserFileKind& kind, Screen screen, const std::string& nam
     const unsigned colour = colour_of(line.colour);
     switch (line.arg) {
       case Arg::name: fitted_string(line.x, line.y, 637, format_checked(ui(entry), {name}), colour); break;
-      case Arg::page:
-        DrawFormatString(line.x, line.y, colour, ui(entry), listing->page() + 1, listing->pages());
-        break;
+      case Arg::page: DrawFormatString(line.x, line.y, colour, ui(entry), listing->page() + 1, listing->pages()); break;
       case Arg::more:
         if (listing->more()) DrawString(line.x, line.y, ui(entry), colour);
         break;
-      case Arg::button:
-        DrawString(button_table_a.left[line.x], button_table_a.top[line.x], ui(entry), colour);
-        break;
+      case Arg::button: DrawString(button_table_a.left[line.x], button_table_a.top[line.x], ui(entry), colour); break;
       default: DrawString(line.x, line.y, ui(entry), colour); break;
     }
   }
@@ -490,12 +495,9 @@ void file_save_as(const UserFileKind& kind, std::string_view first_name, Write w
     // then the entry's passes; the entry is open from the first picture on.
     bool fresh = true;
     const auto page = [&] {
-      if (none)
-        screen_draw(kind, fresh ? save_no_file : save_no_file_entry);
-      else if (fresh)
-        screen_draw(kind, save_list, {}, &l, kind.save_rows);
-      else
-        screen_draw(kind, save_entry, {}, &l, {kind.entry_row, kind.entry_row});
+      if (none) screen_draw(kind, fresh ? save_no_file : save_no_file_entry);
+      else if (fresh) screen_draw(kind, save_list, {}, &l, kind.save_rows);
+      else screen_draw(kind, save_entry, {}, &l, {kind.entry_row, kind.entry_row});
       fresh = false;
     };
     // A click on a listed file takes its name (up to its first dot); a page
@@ -534,10 +536,8 @@ void file_save_as(const UserFileKind& kind, std::string_view first_name, Write w
     if (window_gone_check()) return;
     const int written = write(typed.c_str());
     if (written == user_file_bad_name) continue;
-    if (written == user_file_ok)
-      screen_show(kind, saved, file);
-    else
-      message_pair(cannot_write, cannot_write + 1);
+    if (written == user_file_ok) screen_show(kind, saved, file);
+    else message_pair(cannot_write, cannot_write + 1);
     window_gone_check();
     return;
   }
@@ -545,8 +545,8 @@ void file_save_as(const UserFileKind& kind, std::string_view first_name, Write w
 
 void file_save(const UserFileKind& kind, std::int32_t rikisi) {
   if (rikisi < 0 || rikisi >= kRikisiCount) return;
-  file_save_as(kind, kind.default_name(rikisi), [&](const char* name) { return kind.save(rikisi, name); },
-               kind.cannot_write);
+  file_save_as(
+      kind, kind.default_name(rikisi), [&](const char* name) { return kind.save(rikisi, name); }, kind.cannot_write);
 }
 
 }  // namespace
@@ -555,8 +555,9 @@ void user_rikisi_file_save(std::int32_t rikisi) { file_save(kKinds[kind_rikisi],
 void retired_wrestler_file_save(std::string_view first_name,
                                 const std::array<std::uint8_t, kUserRikisiFileBytes>& bytes) {
   const UserFileKind& kind = kKinds[kind_retired_export];
-  file_save_as(kind, first_name, [&](const char* name) { return user_rikisi_bytes_write(name, bytes.data()); },
-               kind.cannot_write);
+  file_save_as(
+      kind, first_name, [&](const char* name) { return user_rikisi_bytes_write(name, bytes.data()); },
+      kind.cannot_write);
 }
 void user_sakusen_k_file_save(std::int32_t rikisi) { file_save(kKinds[kind_k], rikisi); }
 void user_sakusen_s_file_save(std::int32_t rikisi) { file_save(kKinds[kind_s], rikisi); }

@@ -95,8 +95,8 @@ const std::array<UserRikisiPosition, kUserRikisiValues> user_rikisi_positions = 
 std::array<std::uint8_t, kUserRikisiFileBytes> user_rikisi_file_bytes(const NouryokuBlock& n) {
   std::array<std::uint8_t, kUserRikisiFileBytes> b{};
   for (int p = 0; p < kUserRikisiValues; ++p) {
-    const std::int32_t v = p == kUserRikisiNebariPotential ? std::max(n.nebari, n.nebari_senzai)
-                                                           : n.*user_rikisi_positions[p].value;
+    const std::int32_t v =
+        p == kUserRikisiNebariPotential ? std::max(n.nebari, n.nebari_senzai) : n.*user_rikisi_positions[p].value;
     le::put_i32(&b[4 * static_cast<std::size_t>(p)], v);
   }
   return b;

@@ -35,9 +35,9 @@ constexpr int kKLimitMax = 999;
 constexpr int kKUnlimited = 999;
 // The highest code of each condition row, in stored order; 0 = not tested.
 constexpr std::array<int, kSakusenConditions> kConditionMax = {
-    5,  // c_ring: ring-position class
-    5,  // c_joutai: comparison
-    4,  // c_yotsu: YotsuClass
+    5,                       // c_ring: ring-position class
+    5,                       // c_joutai: comparison
+    4,                       // c_yotsu: YotsuClass
     2, 2, 2, 2, 2, 2, 2, 2,  // the eight grips: 1 not held, 2 held
 };
 
@@ -204,10 +204,8 @@ int user_set_k_load(int slot, const char* name) {
     sakusen_table[slot].k_tatiai[i] = le::i32(&b[kKTatiai + 4 * i]);
   }
   // Only the first opening slot decides the style.
-  if (le::i32(&b[kKOpenLimit]) == kKUnlimited)
-    r.k_open_style = le::i32(&b[kKOpenWaza]) == 1 ? 0 : 2;
-  else
-    r.k_open_style = 1;
+  if (le::i32(&b[kKOpenLimit]) == kKUnlimited) r.k_open_style = le::i32(&b[kKOpenWaza]) == 1 ? 0 : 2;
+  else r.k_open_style = 1;
   sakusen_table[slot].mode = sakusen_mode::kset;
   sakusen_edited = 1;
   return user_file_ok;
@@ -221,10 +219,8 @@ int user_set_s_load(int slot, const char* name) {
   for (const SBlock& block : s_blocks(sakusen_table[slot])) std::memcpy(block.field, &b[block.offset], block.bytes);
   text_terminate(sakusen_table[slot].s_name.data(), kSakusenNameBytes);
   auto& limits = sakusen_limit_table[slot];
-  if (b.size() == kUserSFileBytes)
-    std::memcpy(limits.data(), &b[kSLimit], kSakusenLimitBytes);
-  else
-    limits.fill(0);  // an older file without limits: every rule unlimited
+  if (b.size() == kUserSFileBytes) std::memcpy(limits.data(), &b[kSLimit], kSakusenLimitBytes);
+  else limits.fill(0);  // an older file without limits: every rule unlimited
   sakusen_edited = 1;
   return user_file_ok;
 }

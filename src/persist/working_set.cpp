@@ -24,7 +24,7 @@ std::string host(const std::string& game_path) { return plat::host_path(game_pat
 // ---- the world's files ---------------------------------------------------------------
 // A folder of the world's files: all of them, or those of the names given.
 struct Scope {
-  std::string folder;  // "." the working folder
+  std::string folder;              // "." the working folder
   std::vector<std::string> names;  // empty: every file
 };
 
@@ -219,8 +219,7 @@ int commit_check(std::vector<Entry>& entries, std::string* damaged) {
   if (file_exists(paths.save_journal)) {
     // The set is completed first; a journal that names what the set cannot
     // hold is never completed.
-    return file_set_journal_fits(paths.save_journal, working_set_members()) ? kNoCommit
-                                                                            : refused(paths.save_journal);
+    return file_set_journal_fits(paths.save_journal, working_set_members()) ? kNoCommit : refused(paths.save_journal);
   }
   switch (manifest_read(entries)) {
     case Manifest::none: return kNoCommit;
@@ -229,7 +228,8 @@ int commit_check(std::vector<Entry>& entries, std::string* damaged) {
   }
   // The commit is the save's own: a save made since without one (or none at
   // all) is continued as it stands.
-  const auto save = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.path == paths.save_dat; });
+  const auto save =
+      std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.path == paths.save_dat; });
   if (save == entries.end() || !same_bytes(paths.save_dat, link_of(paths.commit_folder, save->path))) return kNoCommit;
   // Every committed file is there.
   for (const Entry& e : entries) {

@@ -30,8 +30,7 @@ constexpr std::int32_t kItimonSerialFirst = 54;
 std::FILE* open_sized(const char* path, std::size_t bytes) {
   std::FILE* f = plat::open_file(path, "rb");
   if (f == nullptr) return nullptr;
-  if (std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) == static_cast<long>(bytes) &&
-      std::fseek(f, 0, SEEK_SET) == 0) {
+  if (std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) == static_cast<long>(bytes) && std::fseek(f, 0, SEEK_SET) == 0) {
     return f;
   }
   std::fclose(f);
@@ -53,13 +52,12 @@ void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
 }
 
 void notice_wait(std::initializer_list<NoticeLine> lines) { notice_show(lines, true); }
-void mode_notice_show(const std::array<int, 3>& e) { notice_wait({{e[0], 10, 240}, {e[1], 250, 304}, {e[2], 250, 336}}); }
+void mode_notice_show(const std::array<int, 3>& e) {
+  notice_wait({{e[0], 10, 240}, {e[1], 250, 304}, {e[2], 250, 336}});
+}
 void mode_gap_notice_show(int first) {
-  notice_wait({{first, 250, 208},
-               {first + 1, 250, 240},
-               {first + 2, 250, 304},
-               {first + 3, 250, 320},
-               {first + 4, 250, 336}});
+  notice_wait(
+      {{first, 250, 208}, {first + 1, 250, 240}, {first + 2, 250, 304}, {first + 3, 250, 320}, {first + 4, 250, 336}});
 }
 
 }  // namespace

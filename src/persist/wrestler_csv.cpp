@@ -17,9 +17,9 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
-#include "platform/cp932.h"
 #include "persist/csv_snapshot.h"
 #include "persist/world_load.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/confirm_page.h"
 #include "ui/frame.h"
@@ -35,8 +35,8 @@ void csv_import_program_start() { csv_import_on_founding = 0; }
 [[maybe_unused]] const bool registered = world_reset_register(&csv_import_program_start);
 
 // ---- the column table -------------------------------------------------------------------
-constexpr int kNameBytes = 10;         // a ring name's bytes kept by the import
-constexpr int kNameRecordBytes = 12;   // one record of the scratch name table
+constexpr int kNameBytes = 10;        // a ring name's bytes kept by the import
+constexpr int kNameRecordBytes = 12;  // one record of the scratch name table
 constexpr int kMaxHeyaMembers = 20;
 // Ages a world holds: wrestlers retire from 41 on, so even the oldest an
 // import can leave gains only a few years at the year roll before he goes.
@@ -72,12 +72,8 @@ const std::array<LeadColumn, 12> kLeadColumns = {{
      nullptr},
     {"番付順(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.banduke_jun); }, nullptr},
     {"番付名(参考列)",
-     [](std::string& l, const RikisiRecord& r, int) {
-       text_field(l, rank_class_name(r.banduke_nameid), 12);
-     },
-     nullptr},
-    {"番付数字(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.banduke_suuji); },
-     nullptr},
+     [](std::string& l, const RikisiRecord& r, int) { text_field(l, rank_class_name(r.banduke_nameid), 12); }, nullptr},
+    {"番付数字(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.banduke_suuji); }, nullptr},
     {"通算力士ID(参考列)", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.rikisiID); }, nullptr},
     {"所属部屋ID", [](std::string& l, const RikisiRecord& r, int) { csv_field(l, r.heyaID); },
      [](RikisiRecord& r, std::int32_t v) {
@@ -122,7 +118,7 @@ constexpr std::int32_t kStaminaBaseFloor = -999;
 constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
     {"身長(160-220)", AbilityRule::pair, 160, 220},
     {"体重(70-250)", AbilityRule::pair, 70, 250},
-    {"積極性", AbilityRule::range, 1, 300},  // the editor reaches 300
+    {"積極性", AbilityRule::range, 1, 300},                    // the editor reaches 300
     {"敏捷性(潜在値10-300)", AbilityRule::range, 1, 300, 10},  // ageing stops at 1 or 2
     {"突進力", AbilityRule::pair, 1, 99},
     {"蹴る力(1-199)", AbilityRule::pair, 1, 199},
@@ -144,7 +140,7 @@ constexpr std::array<AbilityColumn, kNouryokuColumns> kAbilityColumns = {{
     {"右握力", AbilityRule::pair, 1, 99},
     {"左握力", AbilityRule::pair, 1, 99},
     {"スタミナ(潜在値0-99)", AbilityRule::range, kStaminaBaseFloor, 99, 0},
-    {"根性", AbilityRule::range, 1, 300},  // the editor reaches 300
+    {"根性", AbilityRule::range, 1, 300},      // the editor reaches 300
     {"粘り", AbilityRule::pair, 1, 99, 1, 1},  // the editor sets it one above its potential
     {"足運び", AbilityRule::pair, 1, 99},
     {"柔軟性", AbilityRule::range, 1, 99},

@@ -279,7 +279,8 @@ class SdlBackend final : public Backend {
   }
 
   int ms_until_show_due() const {
-    const Clock::duration gap = std::max<Clock::duration>(std::chrono::milliseconds(show_interval_ms_), show_took_ * kShowShare);
+    const Clock::duration gap =
+        std::max<Clock::duration>(std::chrono::milliseconds(show_interval_ms_), show_took_ * kShowShare);
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(shown_at_ + gap - Clock::now()).count();
     return static_cast<int>(std::max<decltype(left)>(left, 0));
   }
@@ -438,8 +439,8 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{kScreenWidth} * kScreenHeight);
-  bool shown_valid_ = false;  // shown_ holds the frame in the texture
-  bool pending_ = false;      // a picture presented is not shown yet
+  bool shown_valid_ = false;      // shown_ holds the frame in the texture
+  bool pending_ = false;          // a picture presented is not shown yet
   Clock::time_point shown_at_{};  // when the display last took a picture
   Clock::duration show_took_{};   // how long that took
   int show_interval_ms_ = kShowIntervalMs;

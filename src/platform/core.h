@@ -40,9 +40,9 @@ struct PressTrack {
   enum class Latch : std::uint8_t { none, pending, held };
   bool unseen = false;  // down, and no query looked at it since
   Latch latch = Latch::none;
-  int down_at = 0;      // clock at the down edge
-  int hold_ms = 0;      // how long the latched press stays held once seen
-  int seen_at = 0;      // clock when a query first saw the latched press
+  int down_at = 0;  // clock at the down edge
+  int hold_ms = 0;  // how long the latched press stays held once seen
+  int seen_at = 0;  // clock when a query first saw the latched press
 };
 
 // An editing key pressed into a text entry, after the first `at` bytes of
@@ -61,7 +61,7 @@ struct InputState {
   int mouse_buttons = 0;  // MOUSE_INPUT_* bits
   bool mouse_inside = true;
   bool pad_button = false;
-  std::string typed;                 // CP932 characters typed since the last take
+  std::string typed;                         // CP932 characters typed since the last take
   std::vector<TypedControl> typed_controls;  // editing keys pressed among them (Enter, Esc, Backspace, arrows ...)
   std::array<PressTrack, kPressSources> presses{};
   int latch_x = 0;  // where the latest latchable mouse press went down

@@ -26,7 +26,8 @@ char16_t iconv_one(iconv_t cd, const char* bytes, std::size_t len) {
       sizeof out - out_left != 4) {
     return 0;
   }
-  const std::uint32_t cp = std::uint32_t{out[0]} << 24 | std::uint32_t{out[1]} << 16 | std::uint32_t{out[2]} << 8 | out[3];
+  const std::uint32_t cp =
+      std::uint32_t{out[0]} << 24 | std::uint32_t{out[1]} << 16 | std::uint32_t{out[2]} << 8 | out[3];
   return cp <= 0xFFFF ? static_cast<char16_t>(cp) : 0;
 }
 

@@ -2,11 +2,11 @@
 // (plain, mirrored, rotated and scaled, mapped onto four corners).
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "platform/core.h"
 #include "platform/image.h"
@@ -413,9 +413,8 @@ int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int tr
     std::array<int, 4> part = {0, 0, img->width, img->height};
     if (trans != 0) part = plat::opaque_part(*img);
     if (part[0] < part[2] && part[1] < part[3]) {
-      plat::note_quad({place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]),
-                       place(part[0], part[3])},
-                      *img);
+      plat::note_quad(
+          {place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]), place(part[0], part[3])}, *img);
     }
   }
   plat::quad({place(0, 0), place(w, 0), place(w, h), place(0, h)}, *img, trans != 0);
@@ -441,9 +440,8 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
         return plat::Pt{(1 - u) * (1 - v) * x1 + u * (1 - v) * x2 + u * v * x3 + (1 - u) * v * x4,
                         (1 - u) * (1 - v) * y1 + u * (1 - v) * y2 + u * v * y3 + (1 - u) * v * y4};
       };
-      plat::note_quad({place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]),
-                       place(part[0], part[3])},
-                      *img);
+      plat::note_quad(
+          {place(part[0], part[1]), place(part[2], part[1]), place(part[2], part[3]), place(part[0], part[3])}, *img);
     }
   }
   plat::quad(corners, *img, trans != 0);

@@ -157,15 +157,15 @@ Style style_of_face(const char* face_name) {
 // brackets), and the ones moved towards the upper right (comma, full stop,
 // small kana).
 bool turned_in_vertical(char32_t c) {
-  static constexpr char32_t kTurned[] = {
-      U'ー', U'～', U'〜', U'－', U'‐', U'—', U'―', U'…', U'‥', U'（', U'）', U'［', U'］', U'｛', U'｝',
-      U'「', U'」', U'『', U'』', U'【', U'】', U'〈', U'〉', U'《', U'》', U'〔', U'〕', U'＜', U'＞', U'＝', U'ｰ'};
+  static constexpr char32_t kTurned[] = {U'ー', U'～', U'〜', U'－', U'‐',  U'—',  U'―',  U'…',  U'‥',  U'（', U'）',
+                                         U'［', U'］', U'｛', U'｝', U'「', U'」', U'『', U'』', U'【', U'】', U'〈',
+                                         U'〉', U'《', U'》', U'〔', U'〕', U'＜', U'＞', U'＝', U'ｰ'};
   return std::find(std::begin(kTurned), std::end(kTurned), c) != std::end(kTurned);
 }
 bool stop_mark(char32_t c) { return c == U'、' || c == U'。' || c == U'，' || c == U'．'; }
 bool small_kana(char32_t c) {
-  static constexpr char32_t kSmall[] = {U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ァ', U'ィ',
-                                        U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ'};
+  static constexpr char32_t kSmall[] = {U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ァ',
+                                        U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ'};
   return std::find(std::begin(kSmall), std::end(kSmall), c) != std::end(kSmall);
 }
 
@@ -178,7 +178,8 @@ Strike& strike_of(int face, bool vertical, int size) {
     slot = std::make_unique<Strike>();
     slot->ascent = size * 7 / 8;
     if (FT_Face f = face_of(face); f != nullptr && f->ascender - f->descender > 0) {
-      slot->ascent = static_cast<int>(std::lround(static_cast<double>(size) * f->ascender / (f->ascender - f->descender)));
+      slot->ascent =
+          static_cast<int>(std::lround(static_cast<double>(size) * f->ascender / (f->ascender - f->descender)));
     }
   }
   return *slot;
@@ -205,9 +206,8 @@ std::int32_t cache_glyph(int face, bool vertical, int size, int ascent, char32_t
     for (int row = 0; row < g.h; ++row) {
       const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;
       for (int col = 0; col < g.w; ++col) {
-        dst[row * g.w + col] = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                                   ? ((src[col >> 3] >> (7 - (col & 7))) & 1 ? 255 : 0)
-                                   : src[col];
+        dst[row * g.w + col] =
+            bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[col >> 3] >> (7 - (col & 7))) & 1 ? 255 : 0) : src[col];
       }
     }
   }
@@ -425,9 +425,7 @@ int DrawVStringToHandle(int x, int y, const char* text, unsigned int color, int 
   return plat::draw_text(x, y, text, color, st, true);
 }
 
-int GetDrawStringWidth(const char* text, int byte_len) {
-  return plat::text_width(text, byte_len, plat::plain_style());
-}
+int GetDrawStringWidth(const char* text, int byte_len) { return plat::text_width(text, byte_len, plat::plain_style()); }
 
 int GetDrawStringWidthToHandle(const char* text, int byte_len, int font) {
   Style st;

@@ -42,7 +42,9 @@ std::string arguments_described(std::initializer_list<FormatArg> args) {
     if (!out.empty()) out += ", ";
     switch (a.kind) {
       case FormatArg::Kind::integer: out += "integer " + std::to_string(a.i); break;
-      case FormatArg::Kind::unsigned_integer: out += "unsigned " + std::to_string(static_cast<std::uint64_t>(a.i)); break;
+      case FormatArg::Kind::unsigned_integer:
+        out += "unsigned " + std::to_string(static_cast<std::uint64_t>(a.i));
+        break;
       case FormatArg::Kind::floating: out += "floating " + std::to_string(a.d); break;
       case FormatArg::Kind::text: out += a.s != nullptr ? "text \"" + std::string(a.s) + "\"" : "text (null)"; break;
     }
@@ -101,7 +103,10 @@ void append_printf(std::string& out, const char* spec, T... value) {
 // "%" + flags + width + precision + length + conversion, from parsed parts
 // only; flags the conversion does not define are left out.
 std::string build_spec(const Spec& spec, const char* length, char conversion) {
-  const char* allowed = conversion == 'd' ? "-+ 0" : conversion == 'u' ? "-0" : std::strchr("xXo", conversion) ? "-0#" : "-+ 0#";
+  const char* allowed = conversion == 'd'                ? "-+ 0"
+                        : conversion == 'u'              ? "-0"
+                        : std::strchr("xXo", conversion) ? "-0#"
+                                                         : "-+ 0#";
   std::string s = "%";
   for (int k = 0; k < spec.flag_count; ++k) {
     if (std::strchr(allowed, spec.flags[k]) != nullptr) s += spec.flags[k];
@@ -128,7 +133,8 @@ void append_padded(std::string& out, std::string_view text, const Spec& spec) {
 // character boundary, then padded to the width.
 void append_text(std::string& out, const char* s, const Spec& spec) {
   std::string_view text = s != nullptr ? std::string_view(s) : std::string_view();
-  if (spec.precision >= 0) text = text.substr(0, plat::cp932_cut_length(text, static_cast<std::size_t>(spec.precision)));
+  if (spec.precision >= 0)
+    text = text.substr(0, plat::cp932_cut_length(text, static_cast<std::size_t>(spec.precision)));
   append_padded(out, text, spec);
 }
 
@@ -217,13 +223,11 @@ void append_conversion(std::string& out, char conv, const FormatArg& a, const Sp
     case 'G':
       if (text) return append_text(out, a.s, spec);
       return append_printf(out, build_spec(spec, "", conv).c_str(), as_double(a));
-    case 'c':
-      return append_char(out, a, spec);
+    case 'c': return append_char(out, a, spec);
     case 's':
       if (text) return append_text(out, a.s, spec);
       return append_number_as_text(out, a, spec);
-    default:
-      return;
+    default: return;
   }
 }
 

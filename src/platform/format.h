@@ -16,11 +16,10 @@ struct FormatArg {
   const char* s = nullptr;  // NUL-terminated CP932, or nullptr
 
   template <class T>
-    requires(std::is_integral_v<T> && std::is_signed_v<T>)
-  FormatArg(T v) : kind(Kind::integer), i(v) {}
+  requires(std::is_integral_v<T>&& std::is_signed_v<T>) FormatArg(T v) : kind(Kind::integer), i(v) {}
   template <class T>
-    requires(std::is_integral_v<T> && std::is_unsigned_v<T>)
-  FormatArg(T v) : kind(Kind::unsigned_integer), i(static_cast<std::int64_t>(v)) {}
+  requires(std::is_integral_v<T>&& std::is_unsigned_v<T>) FormatArg(T v)
+      : kind(Kind::unsigned_integer), i(static_cast<std::int64_t>(v)) {}
   FormatArg(bool v) : kind(Kind::integer), i(v ? 1 : 0) {}
   FormatArg(double v) : kind(Kind::floating), d(v) {}
   FormatArg(float v) : kind(Kind::floating), d(v) {}

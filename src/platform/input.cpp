@@ -1,7 +1,7 @@
 // Keyboard and mouse queries of the kit, and the one table that maps SDL
 // scancodes to the DirectInput scan codes the game uses.
-#include <SDL_scancode.h>
 #include <SDL_keyboard.h>
+#include <SDL_scancode.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +15,7 @@
 namespace plat {
 namespace {
 
+// clang-format off
 constexpr std::pair<SDL_Scancode, int> kKeyPairs[] = {
     {SDL_SCANCODE_ESCAPE, KEY_INPUT_ESCAPE},
     {SDL_SCANCODE_1, KEY_INPUT_1}, {SDL_SCANCODE_2, KEY_INPUT_2}, {SDL_SCANCODE_3, KEY_INPUT_3},
@@ -68,6 +69,7 @@ constexpr std::pair<SDL_Scancode, int> kKeyPairs[] = {
     {SDL_SCANCODE_INSERT, KEY_INPUT_INSERT},
     {SDL_SCANCODE_DELETE, KEY_INPUT_DELETE},
 };
+// clang-format on
 
 constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> make_key_table() {
   std::array<std::uint8_t, SDL_NUM_SCANCODES> table{};
@@ -197,9 +199,7 @@ void button_edge(int buttons, bool down, int at_ms) {
 
 void drop_latches() { input().presses.fill(PressTrack{}); }
 
-void drop_key_latches() {
-  std::fill_n(input().presses.begin(), kKeySources, PressTrack{});
-}
+void drop_key_latches() { std::fill_n(input().presses.begin(), kKeySources, PressTrack{}); }
 
 void type_text(std::string_view cp932) { input().typed += cp932; }
 void type_control(int scan) { input().typed_controls.push_back({input().typed.size(), scan}); }

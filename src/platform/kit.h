@@ -152,8 +152,8 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 int SetFontSize(int size);
 int GetFontSize();
 int ChangeFont(const char* face, int char_set = DX_CHARSET_DEFAULT);
-int CreateFontToHandle(const char* face, int size, int thick, int font_type = -1,
-                       int char_set = DX_CHARSET_DEFAULT, int edge_size = -1, int italic = 0);
+int CreateFontToHandle(const char* face, int size, int thick, int font_type = -1, int char_set = DX_CHARSET_DEFAULT,
+                       int edge_size = -1, int italic = 0);
 int DeleteFontToHandle(int font);
 int DrawString(int x, int y, const char* text, unsigned int color);
 int DrawVString(int x, int y, const char* text, unsigned int color);
@@ -194,8 +194,8 @@ int GetMouseInput();
 int KeyInputString(int x, int y, int max_bytes, char* buffer, int cancel_ok);
 // The typed number within min..max; max + 1 on cancel; min - 1 when the window is gone.
 int KeyInputNumber(int x, int y, int max_value, int min_value, int cancel_ok);
-int MakeKeyInput(int max_bytes, int cancel_ok, int single_byte_only, int digits_only,
-                 int double_byte_only = 0, int enable_newline = 0);
+int MakeKeyInput(int max_bytes, int cancel_ok, int single_byte_only, int digits_only, int double_byte_only = 0,
+                 int enable_newline = 0);
 int SetActiveKeyInput(int handle);
 int SetKeyInputString(const char* text, int handle);
 int CheckKeyInput(int handle);  // 0 typing, 1 confirmed, 2 cancelled, -1 failed

@@ -136,7 +136,8 @@ void stop_voice(int id, Voice& v) {
 Pcm pcm_from(const Pcm& pcm, int offset_ms, bool loop) {
   if (offset_ms <= 0) return pcm;
   const std::size_t frames = pcm->size() / 2;
-  const std::size_t cut = std::min(frames, static_cast<std::size_t>(std::int64_t{offset_ms} * plat::kAudioRate / 1000)) * 2;
+  const std::size_t cut =
+      std::min(frames, static_cast<std::size_t>(std::int64_t{offset_ms} * plat::kAudioRate / 1000)) * 2;
   auto part = std::make_shared<std::vector<std::int16_t>>(pcm->begin() + static_cast<std::ptrdiff_t>(cut), pcm->end());
   if (loop) part->insert(part->end(), pcm->begin(), pcm->begin() + static_cast<std::ptrdiff_t>(cut));
   return part;

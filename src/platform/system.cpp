@@ -142,13 +142,16 @@ void record_text(const char* text, int x, int y, unsigned int color, int size, b
   if (drawn.size() >= g_drawn_text_limit) drawn.erase(drawn.begin(), drawn.begin() + g_drawn_text_limit / 2);
   drawn.push_back({text, x, y, color, size, vertical, width});
   auto& past = system_state().past_right_edge;
-  if ((vertical ? x + size : x + width) > kScreenWidth && past.size() < kPastRightEdgeLimit) past.push_back(drawn.back());
+  if ((vertical ? x + size : x + width) > kScreenWidth && past.size() < kPastRightEdgeLimit)
+    past.push_back(drawn.back());
   if (drawing_recorded()) {
     SystemState& s = system_state();
     const char* source = s.last_format != nullptr && s.last_formatted == text ? s.last_format : text;
     s.last_format = nullptr;
+    // clang-format off
     test::DrawOp op{test::DrawOp::Kind::text, x, y, x + (vertical ? size : width), y + (vertical ? width : size), color,
                     drawn.back(), source, {}};
+    // clang-format on
     record_drawing_op(std::move(op));
   }
 }

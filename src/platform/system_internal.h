@@ -31,7 +31,7 @@ struct SystemState {
   int presents = 0;
   bool timing = false;  // kit_times are gathered
   test::KitTimes times;
-  bool closed = false;  // DxLib_End has run
+  bool closed = false;      // DxLib_End has run
   bool init_fails = false;  // tests: DxLib_Init reports a failure
 };
 SystemState& system_state();
@@ -53,23 +53,25 @@ void use_headless_backend();
 struct ScriptEvent {
   // quick_click and quick_key arrive whole (down and up) at the next pump,
   // whether or not the game looked at the input.
+  // clang-format off
   enum class Kind { mouse_move, mouse_down, mouse_up, key_down, key_up, quick_click, quick_key, text, text_cancel, wait,
                     close };
+  // clang-format on
   Kind kind;
-  int a = 0;  // x, buttons, scan code or milliseconds
-  int b = 0;  // y
+  int a = 0;         // x, buttons, scan code or milliseconds
+  int b = 0;         // y
   std::string text;  // CP932
-  int c = 0;  // buttons of a quick click
+  int c = 0;         // buttons of a quick click
 };
 
 struct HeadlessState {
   std::deque<ScriptEvent> queue;
-  int head_since = 0;       // clock when the current head reached the front
-  bool queried = false;     // the game looked at the input since the last event
+  int head_since = 0;    // clock when the current head reached the front
+  bool queried = false;  // the game looked at the input since the last event
   bool close_when_dry = true;
-  int gone_at_poll = -1;    // the pump numbered so reports gone; -1 never
+  int gone_at_poll = -1;  // the pump numbered so reports gone; -1 never
   int polls = 0;
-  int clock = 0;            // virtual milliseconds
+  int clock = 0;  // virtual milliseconds
   bool gone = false;
 };
 HeadlessState& headless_state();

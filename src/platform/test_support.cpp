@@ -81,11 +81,13 @@ struct KeyName {
   const char* name;
   int scan_code;
 };
+// clang-format off
 constexpr KeyName kKeyNames[] = {
     {"enter", KEY_INPUT_RETURN}, {"esc", KEY_INPUT_ESCAPE}, {"space", KEY_INPUT_SPACE},
     {"backspace", KEY_INPUT_BACK}, {"up", KEY_INPUT_UP},     {"down", KEY_INPUT_DOWN},
     {"left", KEY_INPUT_LEFT},      {"right", KEY_INPUT_RIGHT},
 };
+// clang-format on
 
 // A whole decimal number within 0..max; false for anything else.
 bool number_read(const std::string& word, int max, int& out) {

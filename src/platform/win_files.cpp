@@ -402,7 +402,8 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
   for (std::size_t i = 0; i < game.size(); i += char_len(game, i)) {
     if (game[i] == '\\' || game[i] == '/') cut = i;
   }
-  const std::string folder_game = cut == std::string_view::npos ? std::string(".") : std::string(game.substr(0, cut == 0 ? 1 : cut));
+  const std::string folder_game =
+      cut == std::string_view::npos ? std::string(".") : std::string(game.substr(0, cut == 0 ? 1 : cut));
   const std::string_view name_pattern = cut == std::string_view::npos ? game : game.substr(cut + 1);
   const fs::path folder(plat::host_path(folder_game.c_str()));
 
@@ -496,9 +497,7 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD /*share*/, void* /*secu
     case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
     case OPEN_EXISTING: break;
     case OPEN_ALWAYS: flags |= O_CREAT; break;
-    default:
-      g_last_error = ERROR_INVALID_NAME;
-      return INVALID_HANDLE_VALUE;
+    default: g_last_error = ERROR_INVALID_NAME; return INVALID_HANDLE_VALUE;
   }
   const int fd = ::open(p.c_str(), flags, 0644);
   if (fd < 0) {

@@ -53,8 +53,8 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE find, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE find);
 DWORD GetLastError();
-HANDLE CreateFileA(const char* path, DWORD access, DWORD share, void* security, DWORD creation,
-                   DWORD attributes, HANDLE template_file);
+HANDLE CreateFileA(const char* path, DWORD access, DWORD share, void* security, DWORD creation, DWORD attributes,
+                   HANDLE template_file);
 BOOL CloseHandle(HANDLE handle);
 
 namespace plat {

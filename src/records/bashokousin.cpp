@@ -35,7 +35,6 @@ bool is_sekitori(int c) { return c >= banduke_class::yokoduna && c <= banduke_cl
 // category tracks, in the categories' order.
 constexpr std::array<int, kRecordKindCount> kRecordTable = {9, 10, 3, 6, 5, 4, 0, 7, 8, 1, 2};
 
-
 // The histories of one slot move one place towards the old end and entry 0
 // takes the tournament just ended.
 void history_push(int s, const BashoCounts& c, std::int32_t champion) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/saturate.h"
 #include "model/saved.h"
@@ -18,10 +18,10 @@
 
 namespace {
 
-inline constexpr int kItemKinds = 11;       // the capacity items 0-10
-inline constexpr int kFullRefundKind = 5;   // sold back at its price plus 2
+inline constexpr int kItemKinds = 11;      // the capacity items 0-10
+inline constexpr int kFullRefundKind = 5;  // sold back at its price plus 2
 inline constexpr int kFullRefundBonus = 2;
-inline constexpr int kDebtWarnings = 3;     // tournaments in debt warned before sales begin
+inline constexpr int kDebtWarnings = 3;  // tournaments in debt warned before sales begin
 inline constexpr int kDebtFreshBalance = 12;
 inline constexpr int kFreshBase = 450, kFreshRange = 99;
 inline constexpr int kRescueBase = 2000, kRescueRange = 3000;
@@ -49,9 +49,7 @@ inline constexpr int kRescuePress = 4827;
 std::int32_t& debt_basho_count() { return game_mode[kGameModeNegativePointsCount]; }
 int own() { return heya_id_valid(own_heya) ? own_heya : 0; }
 const char* heya_text(int h) { return heya_name[h].data(); }
-std::int32_t win_money_of(int rank_class) {
-  return rank_class >= 0 && rank_class < 10 ? win_money[9 - rank_class] : 0;
-}
+std::int32_t win_money_of(int rank_class) { return rank_class >= 0 && rank_class < 10 ? win_money[9 - rank_class] : 0; }
 
 // One line of a report or notice: its entry at (x, y), in the text size,
 // with no argument, a text or a number.

@@ -50,7 +50,8 @@ SaitashouTopEntry entry_of(std::int32_t s, std::int32_t wins) {
 // A short file leaves all-zero entries.
 bool list_read(const char* path, SaitashouList& list) {
   list.fill(SaitashouTopEntry{});
-  return record_file_read(path, saitashou_top_entry_fields(), kSaitashouTopEntryBytes, std::span<SaitashouTopEntry>(list));
+  return record_file_read(path, saitashou_top_entry_fields(), kSaitashouTopEntryBytes,
+                          std::span<SaitashouTopEntry>(list));
 }
 
 // Whether this start has told the player that the all-time list was made again.
@@ -88,9 +89,8 @@ void list_insert(SaitashouList& list, const SaitashouTopEntry& e) {
 // stands; one with fewer leaves (an all-zero entry takes the last place) and
 // he is inserted.
 void year_list_merge(SaitashouList& list, const SaitashouTopEntry& e) {
-  const auto own = std::find_if(list.begin(), list.end(), [&](const SaitashouTopEntry& x) {
-    return x.rikisiID == e.rikisiID;
-  });
+  const auto own =
+      std::find_if(list.begin(), list.end(), [&](const SaitashouTopEntry& x) { return x.rikisiID == e.rikisiID; });
   if (own != list.end()) {
     if (own->wins >= e.wins) return;
     std::copy(own + 1, list.end(), own);
@@ -149,7 +149,8 @@ void saitashou_year_wins(std::array<std::int32_t, kRikisiCount>& wins) {
   }
 }
 
-bool saitashou_order(const std::array<std::int32_t, kRikisiCount>& wins, std::array<std::int32_t, kRikisiCount>& order) {
+bool saitashou_order(const std::array<std::int32_t, kRikisiCount>& wins,
+                     std::array<std::int32_t, kRikisiCount>& order) {
   for (int s = 0; s < kRikisiCount; ++s) order[s] = s;
   for (int pass = 0; pass < kRikisiCount - 1; ++pass) {
     if (window_gone_check()) return false;

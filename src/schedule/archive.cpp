@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
 #include "model/field_table.h"
+#include "model/file_io.h"
 #include "model/heya.h"
 #include "model/paths.h"
 #include "model/shell.h"
@@ -96,8 +96,8 @@ namespace {
 // that is missing or at most the limit; the last one when all are above it.
 // 0 when the window went during the probe.
 int tosiyori_archive_target() {
-  const int n = numbered_file_pick(tosiyori_archive_path, kTosiyoriArchiveFiles, rolling_file_limit,
-                                   kTosiyoriArchiveFiles);
+  const int n =
+      numbered_file_pick(tosiyori_archive_path, kTosiyoriArchiveFiles, rolling_file_limit, kTosiyoriArchiveFiles);
   return n < 0 ? 0 : n;
 }
 
@@ -217,8 +217,8 @@ BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* o
     if (split_is_short && needed < static_cast<std::int64_t>(size)) return kBandukeTailShort;
     std::FILE* f = plat::open_file(path.c_str(), "rb");
     if (f == nullptr) return failed;
-    const bool read = std::fseek(f, static_cast<long>(length - needed), SEEK_SET) == 0 &&
-                      std::fread(out, 1, size, f) == size;
+    const bool read =
+        std::fseek(f, static_cast<long>(length - needed), SEEK_SET) == 0 && std::fread(out, 1, size, f) == size;
     std::fclose(f);
     return read ? kBandukeTailRead : failed;
   }
@@ -267,8 +267,8 @@ bool hyoji_tosiyori_row_append(int row) {
   return append_record(numbered_path(paths.hyoji_tosiyori_n_dat, row).c_str(), hyoji_tosiyori_row_fields(), r);
 }
 
-std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t shukunshou,
-                                           std::int32_t kantoushou, std::int32_t ginoushou) {
+std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t shukunshou, std::int32_t kantoushou,
+                                           std::int32_t ginoushou) {
   auto t = std::make_unique<BandukeTrailer>();
   for (int s = 0; s < kRikisiCount; ++s) {
     t->wins[s] = basho_win_count(rikisi_table[s]);

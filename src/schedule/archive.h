@@ -66,7 +66,7 @@ struct BandukeLayoutCursor {
   int rank_class = 0;                // of the pass running
   std::int32_t page = 0;
   std::int32_t y = kBandukeLayoutTop;
-  int placed = 0;                    // cells the pass placed
+  int placed = 0;  // cells the pass placed
 };
 // One wrestler a pass meets, of class `rank_class`, on side x (187 east, 411
 // west): first the page breaks when a row of the pass's unit no longer fits;
@@ -118,6 +118,7 @@ std::string tosiyori_archive_path(int n);
 // nothing of it is read: it counts as failed, or as short with `split_is_short`.
 // With `split_is_short`, bytes that begin in a file which ends before `size`
 // of them are short too; else that file counts as failed.
+// clang-format off
 enum BandukeTailRead : int {
   kBandukeTailRead = 1,            // `out` holds the bytes
   kBandukeTailShort = 0,           // the family holds fewer than from_end bytes
@@ -125,6 +126,7 @@ enum BandukeTailRead : int {
   kBandukeTailFirstFailed = -2,    // bandukekiroku.dat is missing, damaged or cannot be read there
   kBandukeTailNumberedFailed = -3, // a numbered file is missing, damaged or cannot be read there
 };
+// clang-format on
 BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* out, std::size_t size,
                                           bool split_is_short = false);
 
@@ -132,8 +134,8 @@ BandukeTailRead banduke_archive_tail_read(std::int64_t from_end, std::uint8_t* o
 // ranking-list file, with no size test: every slot's days won and lost, then
 // the makuuti champion and the three prize winners (-1 none). 1 appended;
 // 0 the window is gone (game_state 1); -1 the file cannot be written.
-std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t shukunshou,
-                                           std::int32_t kantoushou, std::int32_t ginoushou);
+std::int32_t banduke_result_trailer_append(std::int32_t champion, std::int32_t shukunshou, std::int32_t kantoushou,
+                                           std::int32_t ginoushou);
 
 // The history row of named elder stock `row` (0-105) as it stands, dated with
 // the current calendar; appended by every routine that changes a stock.

@@ -67,11 +67,11 @@ void old_range(BandukeWork& w, int from, int to, int end, F take) {
 
 struct LowerDivision {
   int rank_class;
-  int end;            // the division ends before this position
-  int perfect_from;   // perfect records taken from these old positions
+  int end;           // the division ends before this position
+  int perfect_from;  // perfect records taken from these old positions
   int perfect_to;
-  int winners_from;   // the next division's first two places, with 4 or more wins
-  int fill_max_class; // the fill takes old classes 0 up to this
+  int winners_from;    // the next division's first two places, with 4 or more wins
+  int fill_max_class;  // the fill takes old classes 0 up to this
 };
 constexpr std::array<LowerDivision, 3> kLowerDivisions = {{
     {banduke_class::makusita, 188, 188, 387, 188, 7},
@@ -278,7 +278,8 @@ int banduke_guarded_pass(BandukeWork& w, int kind, int rank_class) {
   int moves = 0;
   for (;;) {
     bool moved = false;
-    for (int p = g.band_first; p <= g.band_last && !moved; ++p) moved = guarded_move(w, kind, rank_class, p, g.band_last);
+    for (int p = g.band_first; p <= g.band_last && !moved; ++p)
+      moved = guarded_move(w, kind, rank_class, p, g.band_last);
     if (!moved) return moves;
     if (++moves > kGuardedMoveLimit) {
       ClearDrawScreen();

@@ -51,9 +51,7 @@ void BandukeWork::place(int slot) {
   is_placed[at(slot)] = 1;
 }
 
-void BandukeWork::unplace_last() {
-  is_placed[at(list[at(--placed)])] = 0;
-}
+void BandukeWork::unplace_last() { is_placed[at(list[at(--placed)])] = 0; }
 
 void BandukeWork::move_up(int p, int t) {
   const std::int32_t x = list[at(p)];
@@ -127,7 +125,8 @@ std::int32_t banduke_score_step(std::int32_t old_pos, std::int32_t wins) {
 
 void banduke_scores_sort(BandukeWork& w) {
   for (int s = 0; s < kRikisiCount; ++s) {
-    w.score[at(s)] = w.recruit(s) ? kRecruitScore : w.old_pos[at(s)] + banduke_score_step(w.old_pos[at(s)], w.wins[at(s)]);
+    w.score[at(s)] =
+        w.recruit(s) ? kRecruitScore : w.old_pos[at(s)] + banduke_score_step(w.old_pos[at(s)], w.wins[at(s)]);
     w.sorted[at(s)] = s;
   }
   std::stable_sort(w.sorted.begin(), w.sorted.end(), [&](std::int32_t a, std::int32_t b) {
@@ -214,7 +213,8 @@ bool banduke_top_place(BandukeWork& w) {
 
   // 1. Yokoduna stay.
   whole([&](int x) {
-    if (w.old_class[at(x)] == banduke_class::yokoduna && free_for_top(w, x)) top_place(w, x, banduke_class::yokoduna, w.y);
+    if (w.old_class[at(x)] == banduke_class::yokoduna && free_for_top(w, x))
+      top_place(w, x, banduke_class::yokoduna, w.y);
     return true;
   });
   // 2. Yokoduna promotion.
@@ -472,7 +472,7 @@ bool number_phase(BandukeWork& w) {
 
 // The eight phases in order; each is followed by the window test.
 constexpr std::array<bool (*)(BandukeWork&), 8> kPhases = {
-    prepare_phase, sort_phase, banduke_top_place, banduke_lower_place,
+    prepare_phase,  sort_phase,   banduke_top_place,     banduke_lower_place,
     tukedasi_debut, number_phase, makekosi_limits_apply, banduke_end_step,
 };
 

@@ -51,12 +51,12 @@ void certificate_month_text(std::int32_t m, std::array<char, 8>& out);
 
 // ---- data/rekidai_yokoduna.dat -------------------------------------------------------
 struct RekidaiYokodunaEntry {
-  std::int32_t year;                 // 0 the tournament the promotion followed
-  std::int32_t month;                // 4
-  std::int32_t ordinal;              // 8 yokoduna_number
-  std::array<char, 12> heya_name;    // 12 his stable's name
-  std::int32_t hometown_no;          // 24 his hometown row
-  std::array<char, 12> sikona;       // 28 his ring name
+  std::int32_t year;               // 0 the tournament the promotion followed
+  std::int32_t month;              // 4
+  std::int32_t ordinal;            // 8 yokoduna_number
+  std::array<char, 12> heya_name;  // 12 his stable's name
+  std::int32_t hometown_no;        // 24 his hometown row
+  std::array<char, 12> sikona;     // 28 his ring name
 };
 inline constexpr std::size_t kRekidaiYokodunaEntryBytes = 40;
 static_assert(sizeof(RekidaiYokodunaEntry) == kRekidaiYokodunaEntryBytes);

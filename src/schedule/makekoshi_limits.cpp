@@ -47,7 +47,8 @@ bool default_file_write() {
   std::FILE* f = plat::open_file(paths.makekosibandukesisuu_csv, "wb");
   if (f == nullptr) return false;
   bool ok = true;
-  for (const char* line : kDefaultLines) ok = std::fputs((plat::cp932_from_utf8(line) + kCsvLineEnd).c_str(), f) >= 0 && ok;
+  for (const char* line : kDefaultLines)
+    ok = std::fputs((plat::cp932_from_utf8(line) + kCsvLineEnd).c_str(), f) >= 0 && ok;
   return std::fclose(f) == 0 && ok;
 }
 
@@ -86,9 +87,7 @@ struct Limits {
   int old_class(int x) const { return w.old_class[at(x)]; }
   bool sekitori(int x) const { return old_class(x) <= banduke_class::jyuuryou; }
   int relative(int p) const { return p - w.y - w.o - w.s; }
-  int loss_place(int x) const {
-    return w.old_pos[at(x)] - w.y0 - w.o0 - w.s0 - margin + 2 * (15 - 2 * w.wins[at(x)]);
-  }
+  int loss_place(int x) const { return w.old_pos[at(x)] - w.y0 - w.o0 - w.s0 - margin + 2 * (15 - 2 * w.wins[at(x)]); }
   bool strict(int x, int p) const {
     return keep_rule == 1 && old_rank(x).c == rank_at[at(p)].c && old_rank(x).n == rank_at[at(p)].n;
   }

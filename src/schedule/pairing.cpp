@@ -25,11 +25,10 @@ using namespace torikumi;
 
 enum Division : int { kMakuuti, kJyuuryou, kMakusita, kSandanme, kJonidan, kJonokuti };
 
-constexpr int kFirstDay = 11;            // calendar day of day index 0
+constexpr int kFirstDay = 11;  // calendar day of day index 0
 constexpr int kLastDayIndex = kBashoDays - 1;
 
 int day_index() { return day - kFirstDay; }
-
 
 // The pump after a step that yields: true when the window is gone, else a 1 ms pause.
 bool pump_and_pause() {
@@ -110,7 +109,9 @@ void top_pair(Path path) {
     if (window_gone_check()) return;
     sorted[i] = slot_ok(i) ? basho_win_count(rikisi_at(i)) : 0;
   }
-  if (bubble_sort(sorted, [](std::int32_t w) { return w; }, pause_and_pump)) return;
+  if (bubble_sort(
+          sorted, [](std::int32_t w) { return w; }, pause_and_pump))
+    return;
   const int leader_wins = sorted[0];
 
   std::array<bool, kRikisiCount> marked{};  // by slot: taken as a top opponent in this call
@@ -160,20 +161,19 @@ constexpr std::array kJonokutiWindows = {window(5), window(10), window(15), wind
 constexpr std::array kWhole = {whole()};
 constexpr std::array kJyuuryouRationed = {rationed(kJyuuryou)};
 constexpr std::array kJonokutiRationed = {rationed(kJonokuti)};
-constexpr std::array kMakusitaBandsForMakuuti = {band(kMakusita, 1, 5), band(kMakusita, 6, 15),
-                                                 band(kMakusita, 16, 30), band(kMakusita, 31, 45),
-                                                 band(kMakusita, 46, 60)};
+constexpr std::array kMakusitaBandsForMakuuti = {band(kMakusita, 1, 5), band(kMakusita, 6, 15), band(kMakusita, 16, 30),
+                                                 band(kMakusita, 31, 45), band(kMakusita, 46, 60)};
 constexpr std::array kMakusitaBandsForJyuuryou = {band(kMakusita, 1, 15), band(kMakusita, 16, 30),
                                                   band(kMakusita, 31, 45), band(kMakusita, 46, 60)};
 constexpr std::array kSandanmeBands = {band(kSandanme, 1, 20), band(kSandanme, 21, 40), band(kSandanme, 41, 60),
                                        band(kSandanme, 61, 80), band(kSandanme, 81, 100)};
-constexpr std::array kJonidanBands = {band(kJonidan, 1, 20),  band(kJonidan, 21, 40), band(kJonidan, 41, 60),
+constexpr std::array kJonidanBands = {band(kJonidan, 1, 20),  band(kJonidan, 21, 40),  band(kJonidan, 41, 60),
                                       band(kJonidan, 61, 80), band(kJonidan, 81, 100), band(kJonidan, 101, 120)};
 
 // The chain of each division's initiators: the own division first, then the
 // divisions below in order.
-constexpr auto kMakuutiChain = chain_of(kWhole, kJyuuryouRationed, kMakusitaBandsForMakuuti, kSandanmeBands,
-                                        kJonidanBands, kJonokutiRationed);
+constexpr auto kMakuutiChain =
+    chain_of(kWhole, kJyuuryouRationed, kMakusitaBandsForMakuuti, kSandanmeBands, kJonidanBands, kJonokutiRationed);
 constexpr auto kJyuuryouChain =
     chain_of(kWhole, kMakusitaBandsForJyuuryou, kSandanmeBands, kJonidanBands, kJonokutiRationed);
 constexpr auto kMakusitaChain = chain_of(kWindows, kWhole, kSandanmeBands, kJonidanBands, kJonokutiRationed);
@@ -181,8 +181,8 @@ constexpr auto kSandanmeChain = chain_of(kWindows, kWhole, kJonidanBands, kJonok
 constexpr auto kJonidanChain = chain_of(kWindows, kWhole, kJonokutiRationed);
 constexpr auto kJonokutiChain = chain_of(kJonokutiWindows, kWhole);
 
-constexpr std::array<std::span<const ChainStep>, kDivisions> kChains = {
-    kMakuutiChain, kJyuuryouChain, kMakusitaChain, kSandanmeChain, kJonidanChain, kJonokutiChain};
+constexpr std::array<std::span<const ChainStep>, kDivisions> kChains = {kMakuutiChain,  kJyuuryouChain, kMakusitaChain,
+                                                                        kSandanmeChain, kJonidanChain,  kJonokutiChain};
 
 // Nobody looks upward or sideways beyond his own order: the own division's
 // windows (narrowest first) and whole order come first, then only lower
@@ -277,7 +277,9 @@ bool orders_make(Evening& ev) {
       ev.order[p] = p;
     }
     const auto after_pass = [&ev] { return ev.path == Path::plain && pause_and_pump(); };
-    if (bubble_sort(pairing_order(ev, div), [&ev](std::int32_t p) { return ev.score[p]; }, after_pass)) return false;
+    if (bubble_sort(
+            pairing_order(ev, div), [&ev](std::int32_t p) { return ev.score[p]; }, after_pass))
+      return false;
   }
   return true;
 }
@@ -364,10 +366,8 @@ int chain_step_run(const Evening& ev, int p, int div, const ChainStep& step, Sca
       const int suuji = rikisi_at(p).banduke_suuji;
       return scan(p, ev.d, pairing_order(ev, div), {0, suuji - step.lo, suuji + step.lo}, ev.path, way);
     }
-    case ScanKind::whole:
-      return scan(p, ev.d, pairing_order(ev, div), {}, ev.path, way);
-    case ScanKind::rationed:
-      return rationed_scan(p, ev.d, pairing_order(ev, step.div), {}, ev.path, way);
+    case ScanKind::whole: return scan(p, ev.d, pairing_order(ev, div), {}, ev.path, way);
+    case ScanKind::rationed: return rationed_scan(p, ev.d, pairing_order(ev, step.div), {}, ev.path, way);
     case ScanKind::band:
       return rationed_scan(p, ev.d, pairing_order(ev, step.div), {0, step.lo, step.hi}, ev.path, way);
   }

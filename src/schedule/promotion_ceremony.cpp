@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
 #include "model/field_table.h"
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/saturate.h"
 #include "model/saved.h"
@@ -156,8 +156,9 @@ void dentatusiki_show(std::int32_t rikisi) {
   if (first) LoadGraphScreen(187, 24, paths.dentatusiki_jpg, FALSE);
   ceremony_lines(first ? 1125 : 1131, rikisi);
   DrawString(187, 433, ui(first ? 1129 : 1135), colour_text());
-  const std::string line = format_checked(ui(first ? 1130 : 1136), {FormatArg(heya_name_of_slot(rikisi)),
-                                                                    FormatArg(sikona_of_slot(rikisi)), FormatArg(r.age)});
+  const std::string line =
+      format_checked(ui(first ? 1130 : 1136),
+                     {FormatArg(heya_name_of_slot(rikisi)), FormatArg(sikona_of_slot(rikisi)), FormatArg(r.age)});
   if (!ceremony_log(line, first ? 4510 : 4512)) return;
   ceremony_present_wait();
 }
@@ -198,8 +199,9 @@ void yokoduna_suikyojou_show(std::int32_t rikisi) {
     DrawFormatString(187, 433, colour_text(), ui(1144), yokoduna_number);
   }
   const FormatArg stable(heya_name_of_slot(rikisi)), ring(sikona_of_slot(rikisi)), age(r.age);
-  const std::string line = yokoduna_number == 1 ? format_checked(ui(1143), {stable, ring, age})
-                                                : format_checked(ui(1145), {FormatArg(yokoduna_number), stable, ring, age});
+  const std::string line = yokoduna_number == 1
+                               ? format_checked(ui(1143), {stable, ring, age})
+                               : format_checked(ui(1145), {FormatArg(yokoduna_number), stable, ring, age});
   if (!ceremony_log(line, yokoduna_number == 1 ? 4516 : 4518)) return;
   ceremony_present_wait();
 }

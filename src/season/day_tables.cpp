@@ -26,6 +26,7 @@ constexpr int kLineChars = 300;
 constexpr int kFirstValueLine = 5;  // then every second line
 constexpr std::int32_t kTableMax = 1000;
 
+// clang-format off
 constexpr std::array<const char*, 24> kMahouLines = {
     "番付に応じて各能力値(身長・体重・積極性・敏捷性・スタミナ・頑固を除く)に魔法をかけます",
     "もともとは平幕優勝を減らすために発明された魔法です",
@@ -37,6 +38,8 @@ constexpr std::array<const char*, 24> kMahouLines = {
     "現十両の場合", "100", "現幕下の場合", "100", "現三段目の場合", "100", "現序二段の場合", "100",
     "現序の口の場合", "100",
 };
+// clang-format on
+// clang-format off
 constexpr std::array<const char*, 12> kIntikiLines = {
     "現在三役以上の力士について、過去にも三役経験があった場合の立会術ボーナスです",
     "平幕優勝を減らすためのインチキです",
@@ -46,6 +49,7 @@ constexpr std::array<const char*, 12> kIntikiLines = {
     "0",
     "現大関の場合", "0", "現関脇の場合", "0", "現小結の場合", "0",
 };
+// clang-format on
 
 // One balance file into `table`, each value clamped to [low, kTableMax].
 // 0; -1 when the file fails; 1 when the window is gone.
@@ -70,9 +74,10 @@ std::string mahou_default_text() { return settings_lines_text(kMahouLines); }
 std::string intiki_default_text() { return settings_lines_text(kIntikiLines); }
 
 int balance_files_read() {
-  const bool read = !window_gone_check() && balance_file_read(paths.mahou_csv, mahou_default_text(), mahou_table, 1) == 0 &&
-                    !window_gone_check() && balance_file_read(paths.intiki_csv, intiki_default_text(), intiki_table, 0) == 0 &&
-                    !window_gone_check();
+  const bool read =
+      !window_gone_check() && balance_file_read(paths.mahou_csv, mahou_default_text(), mahou_table, 1) == 0 &&
+      !window_gone_check() && balance_file_read(paths.intiki_csv, intiki_default_text(), intiki_table, 0) == 0 &&
+      !window_gone_check();
   if (read) return 0;
   game_state = kGameStateQuit;
   return -1;

@@ -63,6 +63,7 @@ struct Rule {
   Extra extra;
   int entry;
 };
+// clang-format off
 inline constexpr std::array<Rule, 9> kRules = {{
     {0, 0, 4, -1, 2, false, 99, 12, 4, Extra::none, 9979},                       // yokoduna 1
     {0, 0, 3, -1, 3, false, 99, 13, 3, Extra::none, 9982},                       // yokoduna 2
@@ -74,6 +75,7 @@ inline constexpr std::array<Rule, 9> kRules = {{
     {0, 5, 4, -1, 11, false, 99, 19, 4, Extra::none, 10000},                     // upper ranks 2
     {0, 9, 1, -1, -1, false, 999, 20, 1, Extra::none, 10003},                    // everybody
 }};
+// clang-format on
 inline constexpr int kSetLeastLosses = 7;
 
 // Lost on each of the k days before day index t.
@@ -93,12 +95,9 @@ bool rule_fires(const Rule& rule, const RikisiRecord& r, int t, int wins, int lo
   if (GetRand(rule.roll_bound) >= kyuujou_setting(rule.roll_setting)) return false;
   if (!lost_last(r, t, rule.losing_run)) return false;
   switch (rule.extra) {
-    case Extra::none:
-      return true;
-    case Extra::more_losses_than_wins:
-      return losses > wins;
-    case Extra::losses_at_least_setting7:
-      return losses >= kyuujou_setting(kSetLeastLosses);
+    case Extra::none: return true;
+    case Extra::more_losses_than_wins: return losses > wins;
+    case Extra::losses_at_least_setting7: return losses >= kyuujou_setting(kSetLeastLosses);
   }
   return false;
 }

@@ -34,6 +34,7 @@ inline constexpr StepRule kKyuujouPoolRule{0, 200, 1, true, 100, 10};
 inline constexpr StepRule kKyuujouPerMilleRule{0, 1000, 1, true, 100, 10};
 inline constexpr StepRule kKyuujouDayRule{0, 15, 1, true, INT32_MAX, 1, 14};
 inline constexpr StepRule kKyuujouPercentRule{0, 100, 1, true};
+// clang-format off
 inline constexpr std::array<StepRule, 21> kKyuujouSettingRules = {{
     kKyuujouPoolRule,    kKyuujouPerMilleRule, kKyuujouDayRule,     kKyuujouDayRule,     kKyuujouDayRule,
     kKyuujouDayRule,     kKyuujouDayRule,      kKyuujouDayRule,     kKyuujouDayRule,     kKyuujouDayRule,
@@ -41,6 +42,7 @@ inline constexpr std::array<StepRule, 21> kKyuujouSettingRules = {{
     kKyuujouPercentRule, kKyuujouPercentRule,  kKyuujouPercentRule, kKyuujouPercentRule, kKyuujouPercentRule,
     kKyuujouPerMilleRule,
 }};
+// clang-format on
 
 // Setting `index` (0-20) of kyuujoushousaisettei, clamped to its range in
 // kKyuujouSettingRules. 0 for an index outside 0-20.

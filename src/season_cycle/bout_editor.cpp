@@ -153,10 +153,8 @@ void row_draw(std::int32_t bout, int y) {
   const std::int32_t second = torikumi_edit_second[at(bout)];
   place_draw(kFirst, bout, y);
   if (present(first) && present(second)) day_head_to_head_draw(y, first, second, kHeadToHead, colour_text());
-  if (day_rematch(first, second))
-    DrawString(403, y, ui(kRematch), colour_warning());
-  else
-    DrawString(403, y, ui(kVs), colour_text());
+  if (day_rematch(first, second)) DrawString(403, y, ui(kRematch), colour_warning());
+  else DrawString(403, y, ui(kVs), colour_text());
   if (second == kNoOpponent) {
     DrawString(462, y, ui(kAbsent), colour_text());
     DrawString(550, y, ui(kAbsentRecord), colour_text());
@@ -170,10 +168,10 @@ struct HelpLine {
   int entry, x, y;
   bool green;
 };
-constexpr std::array<HelpLine, 4> kEmptyHandHelp{{
-    {6210, 187, 390, false}, {6211, 187, 417, false}, {6212, 187, 433, true}, {6213, 247, 433, false}}};
-constexpr std::array<HelpLine, 4> kFullHandHelp{{
-    {6206, 277, 390, false}, {6207, 187, 417, false}, {6208, 187, 433, true}, {6209, 207, 433, false}}};
+constexpr std::array<HelpLine, 4> kEmptyHandHelp{
+    {{6210, 187, 390, false}, {6211, 187, 417, false}, {6212, 187, 433, true}, {6213, 247, 433, false}}};
+constexpr std::array<HelpLine, 4> kFullHandHelp{
+    {{6206, 277, 390, false}, {6207, 187, 417, false}, {6208, 187, 433, true}, {6209, 207, 433, false}}};
 constexpr HelpLine kPageHelp{6214, 207, 449, false};
 
 void help_draw() {
@@ -195,7 +193,7 @@ void parking_draw() {
     const std::string text =
         rec(w).banduke_suuji != 0
             ? format_checked(ui(kParkedNumbered), {FormatArg(label), FormatArg(static_cast<int>(rec(w).banduke_suuji)),
-                                                    FormatArg(sikona_of_slot(w))})
+                                                   FormatArg(sikona_of_slot(w))})
             : format_checked(ui(kParkedPlain), {FormatArg(label), FormatArg(sikona_of_slot(w))});
     fitted_string(x, y, button_table_a.left[record] - 1, text, colour_choice());
     day_record_draw(button_table_a.left[record], button_table_a.top[record], kParkedRecord, w);
@@ -213,10 +211,8 @@ void hand_rank_draw(std::int32_t w) {
     text = format_checked(ui(kHandNumbered), {FormatArg(rank), FormatArg(number), FormatArg(r.age)});
   } else {
     int entry = kHandRank;
-    if (number == 1)
-      entry = kHandFirstOfRank;
-    else if (r.banduke_nameid == banduke_class::oozeki && r.kadoban != 0)
-      entry = kHandKadoban;
+    if (number == 1) entry = kHandFirstOfRank;
+    else if (r.banduke_nameid == banduke_class::oozeki && r.kadoban != 0) entry = kHandKadoban;
     text = format_checked(ui(entry), {FormatArg(rank), FormatArg(r.age)});
   }
   fitted_string(283, 370, 423, text, colour_text());  // left of his record

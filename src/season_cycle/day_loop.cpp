@@ -35,7 +35,9 @@ bool quit() { return game_state == kGameStateQuit; }
 void stamina_restore() {
   for (RikisiRecord& r : rikisi_table) {
     const std::int64_t bonus =
-        heya_id_valid(r.heyaID) ? std::int64_t{heya_table[static_cast<std::size_t>(r.heyaID)].member_bonus} * kHeyaBonusFactor : 0;
+        heya_id_valid(r.heyaID)
+            ? std::int64_t{heya_table[static_cast<std::size_t>(r.heyaID)].member_bonus} * kHeyaBonusFactor
+            : 0;
     r.nouryoku.sutamina =
         saturate_i32(std::int64_t{r.nouryoku.sutamina_na} + r.nouryoku.binnshousei + bonus + kStaminaBase);
   }

@@ -58,9 +58,7 @@ std::size_t today() { return at(day - 11); }
 const char* own_heya_name() { return heya_name[at(own_heya)].data(); }
 bool present(std::int32_t slot) { return rikisi_slot_valid(slot); }
 bool won_today(std::int32_t slot) { return rec(slot).winflag[today()] == 1; }
-std::string kimarite_today(std::int32_t slot) {
-  return text_of(rec(slot).kimarite[today()]);
-}
+std::string kimarite_today(std::int32_t slot) { return text_of(rec(slot).kimarite[today()]); }
 bool editor_offered() { return play_mode() == kPlayModeComputerTraining && game_mode[kGameModeOwnHeyaOnly] == 0; }
 bool enter_held() { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0; }
 std::int32_t day_key() { return (year * 100 + month) * 100 + day; }
@@ -365,7 +363,6 @@ void hub_below_list(const std::vector<DayRow>& rows) {
   }
 }
 
-
 // Any bout of the day a rematch; the messages are pumped each bout. -1 when the window went.
 int day_has_rematch() {
   for (std::int32_t b = 0; b < day_bout_count; ++b) {
@@ -407,6 +404,7 @@ bool hub_editor_press(std::int32_t view) {
   return true;
 }
 
+// clang-format off
 const DayScreenText kHubText{
     .title = 3595, .title_x = 300,
     .member = 4868, .member_record = 3596, .opponent = 4870, .opponent_record = 3597, .absent = 4871,
@@ -421,6 +419,7 @@ const DayScreenText kHubText{
     .line_up_row = &hub_line_up_row, .list_row = &hub_list_row, .below_list = &hub_below_list,
     .mark = kGameStateHub, .view = &firstday_view, .replay = false, .first_press = &hub_editor_press,
     .proceed = &hub_start};
+// clang-format on
 
 // ---- the results -------------------------------------------------------------------------------
 constexpr int kResultsKimarite = 4852, kResultsMemberWon = 4853, kResultsOpponentWon = 4856;
@@ -435,14 +434,13 @@ void results_line_up_row(const DayRow& r) {
 
 void results_list_row(const DayRow& r) {
   DrawFormatString(389, r.y, colour_text(), ui(kResultsFirstKimarite), kimarite_today(r.first).c_str());
-  if (won_today(r.first) || !present(r.second))
-    DrawString(373, r.y, ui(kResultsFirstWon), colour_text());
-  else
-    DrawString(446, r.y, ui(kResultsSecondWon), colour_text());
+  if (won_today(r.first) || !present(r.second)) DrawString(373, r.y, ui(kResultsFirstWon), colour_text());
+  else DrawString(446, r.y, ui(kResultsSecondWon), colour_text());
 }
 
 void results_below_list(const std::vector<DayRow>&) { DrawString(487, 369, ui(kResultsListHelp), colour_text()); }
 
+// clang-format off
 const DayScreenText kResultsText{
     .title = 3578, .title_x = 332,
     .member = 4851, .member_record = 3579, .opponent = 4855, .opponent_record = 3580, .absent = 4857,
@@ -457,6 +455,7 @@ const DayScreenText kResultsText{
     .line_up_row = &results_line_up_row, .list_row = &results_list_row, .below_list = &results_below_list,
     .mark = kGameStateResults, .view = &lastday_view, .replay = true, .first_press = nullptr,
     .proceed = [](bool) { game_state = kGameStateRunning; }};
+// clang-format on
 
 }  // namespace
 
@@ -501,12 +500,12 @@ const char* day_rank_name(std::int32_t slot) { return rank_class_name(rec(slot).
 
 void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour) {
   const int number = rec(slot).banduke_suuji;
-  const std::string text =
-      number != 0 ? format_checked(ui(numbered), {FormatArg(banduke_label[at(slot)].data()), FormatArg(number),
-                                                  FormatArg(sikona_of_slot(slot))})
-                  : rank_text_fitted(slot, x, right, -1, [&](const char* rank) {
-                      return format_checked(ui(plain), {FormatArg(rank), FormatArg(sikona_of_slot(slot))});
-                    });
+  const std::string text = number != 0
+                               ? format_checked(ui(numbered), {FormatArg(banduke_label[at(slot)].data()),
+                                                               FormatArg(number), FormatArg(sikona_of_slot(slot))})
+                               : rank_text_fitted(slot, x, right, -1, [&](const char* rank) {
+                                   return format_checked(ui(plain), {FormatArg(rank), FormatArg(sikona_of_slot(slot))});
+                                 });
   fitted_string(x, y, right, text, colour);
 }
 
@@ -545,7 +544,6 @@ bool day_rematch(std::int32_t first, std::int32_t second) {
     if (rec(first).aite[at(e)] == second) return true;
   return false;
 }
-
 
 void firstday() {
   if (!day_screens_setup()) return;

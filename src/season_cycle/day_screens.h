@@ -86,6 +86,6 @@ using ProgressDisplay = void (*)();
 extern ProgressDisplay firstday_progress_display;
 
 // The replay lastday calls on a right click: past_bout_show; tests set their own.
-using PastBoutReplay = void (*)(std::int32_t first_id, std::int32_t second_id, std::int32_t year,
-                                std::int32_t month, const char* first_name, const char* second_name);
+using PastBoutReplay = void (*)(std::int32_t first_id, std::int32_t second_id, std::int32_t year, std::int32_t month,
+                                const char* first_name, const char* second_name);
 extern PastBoutReplay lastday_replay;

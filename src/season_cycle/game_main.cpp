@@ -47,10 +47,10 @@ namespace {
 [[maybe_unused]] const bool registered = world_reset_register([] { season_trace_observer = nullptr; });
 
 constexpr int kRankingNotice = 319;
-constexpr int kMonthHeader = 3340;             // format with year and month
-constexpr int kFirstMonthLogFailed = 4783;     // and 4784
-constexpr int kSecondMonthLogFailed = 4785;    // and 4786
-constexpr int kOwnHeyaRecruitBelow = 20;       // members
+constexpr int kMonthHeader = 3340;           // format with year and month
+constexpr int kFirstMonthLogFailed = 4783;   // and 4784
+constexpr int kSecondMonthLogFailed = 4785;  // and 4786
+constexpr int kOwnHeyaRecruitBelow = 20;     // members
 constexpr std::int32_t kRecruitPointsAbove = 99;
 
 bool quit() { return game_state == kGameStateQuit; }
@@ -129,8 +129,8 @@ bool season_pass() {
   season_trace("bashochu呼び出し前通過\n");
   if (!resume_newspaper && !resume_tournament) bashochu();
   season_trace("bashochu呼び出し後通過\n");
-  if (is_one_of(game_state, {kGameStateQuit, kGameStateHub, kGameStateResults, kGameStateTitleRace,
-                             kGameStatePreNewspaper}))
+  if (is_one_of(game_state,
+                {kGameStateQuit, kGameStateHub, kGameStateResults, kGameStateTitleRace, kGameStatePreNewspaper}))
     return false;
 
   // The save does not hold the special prizes: a newspaper resumed after a

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "bout/driver/past_bout.h"
 #include "model/paths.h"
@@ -68,7 +68,9 @@ void tactic_draw(std::int32_t slot, int x, int sset_entry) {
       }
       break;
     case sakusen_mode::kset: DrawString(x, 88, sakusen_set_name_shown(k_name_table[at(slot)]).c_str(), grey()); break;
-    case sakusen_mode::sset: DrawFormatString(x, 88, grey(), ui(sset_entry), sakusen_set_name_shown(s.s_name).c_str()); break;
+    case sakusen_mode::sset:
+      DrawFormatString(x, 88, grey(), ui(sset_entry), sakusen_set_name_shown(s.s_name).c_str());
+      break;
     case sakusen_mode::gakushuu: DrawFormatString(x, 88, grey(), ui(602), ring_name(slot).c_str()); break;
     case sakusen_mode::deep: DrawFormatString(x, 88, grey(), ui(603), ring_name(slot).c_str()); break;
     default: break;
@@ -88,10 +90,9 @@ void favours_draw(std::int32_t a, std::int32_t b) {
   const HeyaRecord& own = heya_table[at(own_heya)];
   const HeyaRecord& ha = heya_table[at(rec(a).heyaID)];
   const std::int32_t balance = ha.offer_balance[at(own_heya)];
-  const std::string left =
-      own.offer_flag == 1 && ha.offer_flag == 1 && balance != 0
-          ? format_checked(ui(599), {FormatArg(stable_name(a)), FormatArg(balance)})
-          : format_checked(ui(own.offer_flag == 1 ? 598 : 600), {FormatArg(stable_name(a))});
+  const std::string left = own.offer_flag == 1 && ha.offer_flag == 1 && balance != 0
+                               ? format_checked(ui(599), {FormatArg(stable_name(a)), FormatArg(balance)})
+                               : format_checked(ui(own.offer_flag == 1 ? 598 : 600), {FormatArg(stable_name(a))});
   favours_line(kLeftStableX, kLeftNumberX, left);
   favours_line(kRightStableX, kRightNumberX, format_checked(ui(600), {FormatArg(stable_name(b))}));
 }

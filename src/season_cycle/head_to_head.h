@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // The replay a right click on a meeting row opens: past_bout_show; tests set their own.
-using HeadToHeadReplay = void (*)(std::int32_t first_id, std::int32_t second_id, std::int32_t year,
-                                  std::int32_t month, const char* first_name, const char* second_name);
+using HeadToHeadReplay = void (*)(std::int32_t first_id, std::int32_t second_id, std::int32_t year, std::int32_t month,
+                                  const char* first_name, const char* second_name);
 extern HeadToHeadReplay head_to_head_replay;
 
 // The picture of slots a and b, the player's wrestler on the right whichever

@@ -46,9 +46,9 @@ std::vector<std::int32_t> top_division() {
 
 // ---- drawing ---------------------------------------------------------------------------
 constexpr int kFontBody = 12, kFontHeadline = 24, kFontBig = 32, kFontNormal = 16;
-constexpr int kRow = 15;               // rows of body lines
-constexpr int kAreaRight = 636;        // the main area's last column
-constexpr int kAreaBottom = 365;       // the main area's last row
+constexpr int kRow = 15;          // rows of body lines
+constexpr int kAreaRight = 636;   // the main area's last column
+constexpr int kAreaBottom = 365;  // the main area's last row
 constexpr int kBodyX = 190;
 
 using Args = std::initializer_list<FormatArg>;
@@ -191,10 +191,8 @@ void front_page_draw() {
   } else if (n <= 4) {
     const StoryPage& e = kStoryPages[n - 2];
     SetFontSize(kFontHeadline);
-    if (e.headline_names)
-      headline(e.headline_x, 50, e.headline, {name_of(items[0].slot), name_of(items[1].slot)});
-    else
-      headline(e.headline_x, 50, e.headline);
+    if (e.headline_names) headline(e.headline_x, 50, e.headline, {name_of(items[0].slot), name_of(items[1].slot)});
+    else headline(e.headline_x, 50, e.headline);
     SetFontSize(kFontBody);
     line(kBodyX, 80, e.tournament, {basho_name()});
     names_line(95, e.names, items);
@@ -288,7 +286,8 @@ void promotion_page_draw() {
         line(kBodyX, y, kOozekiSeparator);
         y += kRow;
       }
-      line(kBodyX, y, i == 0 ? kOozekiFirst : kOozekiOther, {name_of(oozeki_runs[i]), two_tournament_wins(oozeki_runs[i])});
+      line(kBodyX, y, i == 0 ? kOozekiFirst : kOozekiOther,
+           {name_of(oozeki_runs[i]), two_tournament_wins(oozeki_runs[i])});
       y += kRow;
     }
   }
@@ -467,10 +466,8 @@ void champion_lines(std::int32_t c) {
   } else {
     for (const TitleCountRow& t : kTitleCounts) {
       if (k < t.from || k > t.to) continue;
-      if (t.with_name)
-        line(kBodyX, 90, t.entry, {k + 1, name_of(c)});
-      else
-        line(kBodyX, 90, t.entry, {k + 1});
+      if (t.with_name) line(kBodyX, 90, t.entry, {k + 1, name_of(c)});
+      else line(kBodyX, 90, t.entry, {k + 1});
     }
   }
   if (r.hist_yuushou[0] >= 1) {
@@ -532,7 +529,8 @@ std::array<SinbunHeyaRow, kHeyaCount> sinbun_heya_ranking(int b) {
   const StableMeasure& m = kStableMeasures[at(std::clamp(b, 0, 5))];
   std::array<SinbunHeyaRow, kHeyaCount> rows{};
   for (int h = 0; h < kHeyaCount; ++h) rows[at(h)] = {h, m.measure(h), 0};
-  std::stable_sort(rows.begin(), rows.end(), [](const SinbunHeyaRow& a, const SinbunHeyaRow& c) { return a.value > c.value; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const SinbunHeyaRow& a, const SinbunHeyaRow& c) { return a.value > c.value; });
   for (int i = 0; i < kHeyaCount; ++i)
     rows[at(i)].rank = i > 0 && rows[at(i)].value == rows[at(i - 1)].value ? rows[at(i - 1)].rank : i + 1;
   return rows;

@@ -126,8 +126,7 @@ void offer_screen_draw(std::int32_t a, std::int32_t b, bool credit, bool again) 
   const std::string x_name = text_of(heya_name[at(rec(a).heyaID)]);
   const std::int32_t price_a = offer_price(rank_class(a));
   head_to_head_draw(a, b);
-  DrawFormatString(0, 369, colour_text(), ui(574 + shift), ring_name(b).c_str(), x_name.c_str(),
-                   ring_name(a).c_str());
+  DrawFormatString(0, 369, colour_text(), ui(574 + shift), ring_name(b).c_str(), x_name.c_str(), ring_name(a).c_str());
   if (!credit) {
     DrawFormatString(0, 385, colour_text(), ui(578 + shift), x_name.c_str());
   } else {
@@ -142,8 +141,8 @@ void offer_screen_draw(std::int32_t a, std::int32_t b, bool credit, bool again) 
 
 // An answer on the picture: the given lines from (0,369) down, the closing
 // line at (0,459), then a press.
-void offer_answer(std::int32_t a, std::int32_t b, const std::string& l1, const std::string& l2,
-                  const std::string& l3, int last) {
+void offer_answer(std::int32_t a, std::int32_t b, const std::string& l1, const std::string& l2, const std::string& l3,
+                  int last) {
   head_to_head_draw(a, b);
   DrawString(0, 369, l1.c_str(), colour_text());
   if (!l2.empty()) DrawString(0, 385, l2.c_str(), colour_text());

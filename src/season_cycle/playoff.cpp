@@ -28,8 +28,6 @@ namespace {
 
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
 
-
-
 // The rows of a screen of 2, 3, 4 or 6 lines; the last line is always on row 460.
 const int* rows_of(int lines) {
   static constexpr int k2[] = {369, 460};
@@ -43,8 +41,12 @@ const int* rows_of(int lines) {
 // or the drawn eight), then the winners the bouts write.
 enum Reg : std::int8_t {
   kNone = -1,
-  kA = 8, kB, kC, kD,  // first-round winners (quarter-finals: Q1-Q4)
-  kS1, kS2,            // semi-final winners
+  kA = 8,
+  kB,
+  kC,
+  kD,  // first-round winners (quarter-finals: Q1-Q4)
+  kS1,
+  kS2,  // semi-final winners
   kChampion,
   kRegs,
 };
@@ -95,29 +97,27 @@ void bracket_of_eight(Script& s, int e) {
 Script script_for(int n) {
   Script s;
   switch (n) {
-    case 2:
-      s = {announce(5656, 2, {0, 1}), bout(0, 1, kChampion, 5658)};
-      break;
-    case 3:
-      s = {announce(5661, 4, {0, 1, 2}), tomoe(0, 1, 2, 5665)};
-      break;
+    case 2: s = {announce(5656, 2, {0, 1}), bout(0, 1, kChampion, 5658)}; break;
+    case 3: s = {announce(5661, 4, {0, 1, 2}), tomoe(0, 1, 2, 5665)}; break;
     case 4:
-      s = {announce(5676, 4, {0, 1, 2, 3}), bout(0, 3, kA, 5680), bout(1, 2, kB, 5683),
-           announce(5686, 3, {kA, kB}), bout(kA, kB, kChampion, 5689)};
+      s = {announce(5676, 4, {0, 1, 2, 3}), bout(0, 3, kA, 5680), bout(1, 2, kB, 5683), announce(5686, 3, {kA, kB}),
+           bout(kA, kB, kChampion, 5689)};
       break;
     case 5:
-      s = {announce(5692, 6, {0, 1, 2, 3}, {4}), announce(5698, 3, {0}), bout(2, 3, kB, 5701),
-           bout(1, 4, kC, 5704, 4), tomoe(0, kB, kC, 5708)};
+      s = {announce(5692, 6, {0, 1, 2, 3}, {4}), announce(5698, 3, {0}), bout(2, 3, kB, 5701), bout(1, 4, kC, 5704, 4),
+           tomoe(0, kB, kC, 5708)};
       break;
     case 6:
-      s = {announce(5719, 6, {0, 1, 2, 3}, {4, 5}), bout(0, 4, kA, 5725), bout(1, 5, kB, 5728),
-           bout(2, 3, kC, 5731, 4), tomoe(kA, kB, kC, 5735)};
+      s = {announce(5719, 6, {0, 1, 2, 3}, {4, 5}), bout(0, 4, kA, 5725), bout(1, 5, kB, 5728), bout(2, 3, kC, 5731, 4),
+           tomoe(kA, kB, kC, 5735)};
       break;
     case 7:
+      // clang-format off
       s = {announce(5746, 6, {0, 1, 2, 3}, {4, 5, 6}), announce(5752, 3, {0}), bout(3, 4, kB, 5755),
            bout(1, 5, kC, 5758), bout(2, 6, kD, 5761), announce(5764, 3, {0, kB, kC, kD}),
            bout(0, kD, kS1, 5767), bout(kB, kC, kS2, 5770), announce(5773, 3, {kS1, kS2}),
            bout(kS1, kS2, kChampion, 5776)};
+      // clang-format on
       break;
     case 8:
       s = {announce(5779, 6, {0, 1, 2, 3}, {4, 5, 6, 7})};
@@ -264,8 +264,7 @@ std::int32_t playoff_run(const std::int32_t* tied) {
     if (st.kind == kAnnounce) {
       ok = screen(run, st.entry, st.lines, st.names);
     } else if (st.kind == kBout) {
-      ok = fight_into(run, st.names[0][0], st.names[0][1], st.out) &&
-           winner_screen(run, st.entry, st.lines, st.out);
+      ok = fight_into(run, st.names[0][0], st.names[0][1], st.out) && winner_screen(run, st.entry, st.lines, st.out);
     } else {
       ok = tomoe_run(run, st);
     }

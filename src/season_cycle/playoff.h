@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-inline constexpr int kPlayoffListMax = 201;      // entries of the tied list looked at
-inline constexpr int kTomoeBoutLimit = 100;      // the three-way contest's bouts; the last winner then takes it
-inline constexpr int kPlayoffDrawLimit = 1000;   // draws for nine or more; then the untaken in list order
+inline constexpr int kPlayoffListMax = 201;     // entries of the tied list looked at
+inline constexpr int kTomoeBoutLimit = 100;     // the three-way contest's bouts; the last winner then takes it
+inline constexpr int kPlayoffDrawLimit = 1000;  // draws for nine or more; then the untaken in list order
 inline constexpr int kPlayoffBracket = 8;
 
 // The fight of a play-off bout: 1 when a won, 2 when b won (game_state 1 when

@@ -35,11 +35,14 @@ constexpr int kProgressToDay = 3619, kProgressToDate = 3620;
 // The messages of the files (each with its second line next).
 constexpr int kMsgTournamentFile = 4890, kMsgFirstArchive = 4892, kMsgNumberedArchive = 4894;
 
+// clang-format off
 const StandingsEntries kStandings{.champion = 3621,
                                   .own_header = 3627, .own_plain = 4900, .own_numbered = 4901,
                                   .own_withdrawn = 3628, .own_record = 3629,
                                   .top_header = 3630, .top_plain = 4902, .top_numbered = 4903,
                                   .top_withdrawn = 3631, .top_record = 3632};
+// clang-format on
+// clang-format off
 const ReviewEntries kReview{
     .tournament_winner = 3633,
     .year_file_missing = 4896, .year_row_short = 4898,
@@ -53,6 +56,7 @@ const ReviewEntries kReview{
     .kadoban = 4928, .promoted = 4929, .new_ozeki = 4930,
     .results = {.title_january = 4931, .title = 4932,
                 .winners = {4933, 4939, 4946, 4953}, .nobody = {-1, 4945, 4952, 4959}}};
+// clang-format on
 
 bool first_tournament_of_world() { return year == 1 && month <= 2; }
 
@@ -120,9 +124,7 @@ void fast_forward_progress_show() {
   }
   ClearDrawScreen();
   progress_line_draw(kProgressToDay, kProgressToDate);
-  if (heya_view_flag == 1)
-    progress_standings_draw(kStandings);
-  else if (!first_tournament_of_world())
-    progress_review_draw(kReview, leader);
+  if (heya_view_flag == 1) progress_standings_draw(kStandings);
+  else if (!first_tournament_of_world()) progress_review_draw(kReview, leader);
   present_frame();
 }

@@ -99,7 +99,8 @@ void award_line(int y, const std::string& text) { fitted_string(kAwardX, y, kRig
 void cup_entries(int e, std::int32_t slot, std::int32_t wins, std::int32_t losses, std::int32_t money) {
   award_line(24, ui(e));
   award_line(56, format_checked(ui(e + 1), {FormatArg(sikona_of_slot(slot)), FormatArg(wins), FormatArg(losses)}));
-  award_line(88, format_checked(ui(e + 2), {FormatArg(hometown_name_of_slot(slot)), FormatArg(heya_name_of_slot(slot))}));
+  award_line(88,
+             format_checked(ui(e + 2), {FormatArg(hometown_name_of_slot(slot)), FormatArg(heya_name_of_slot(slot))}));
   DrawFormatString(187, 369, colour_text(), ui(e + 3), money, heya_name_of_slot(slot));
 }
 
@@ -122,9 +123,8 @@ struct RaceRow {
 // label, at the list's size.
 constexpr int kRankX = 339, kRingNameX = 387;
 void rank_in_column(std::int32_t s, int entry, unsigned colour, int y) {
-  const std::string text = rank_text_fitted(s, kRankX, kRingNameX, -1, [&](const char* rank) {
-    return format_checked(ui(entry), {FormatArg(rank)});
-  });
+  const std::string text = rank_text_fitted(
+      s, kRankX, kRingNameX, -1, [&](const char* rank) { return format_checked(ui(entry), {FormatArg(rank)}); });
   DrawString(kRankX, y, text.c_str(), colour);
 }
 
@@ -146,10 +146,8 @@ void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
       const std::int32_t s = c.slot[static_cast<std::size_t>(i)];
       if (y < 351) {
         const unsigned colour = 15 - k >= c.leader_wins ? bright() : dim();
-        if (is_maegasira(s))
-          DrawFormatString(339, y, colour, ui(first), static_cast<int>(rec(s).banduke_suuji));
-        else
-          rank_in_column(s, first + 1, colour, y);
+        if (is_maegasira(s)) DrawFormatString(339, y, colour, ui(first), static_cast<int>(rec(s).banduke_suuji));
+        else rank_in_column(s, first + 1, colour, y);
         DrawFormatString(387, y, colour, ui(first + 2), sikona_of_slot(s));
         rows.push_back({s, y});
       }

@@ -22,7 +22,7 @@ inline constexpr int kPrizeMakuuti = 0, kPrizeShukunshou = 1, kPrizeKantoushou =
 struct MakuutiCounts {
   std::array<std::int32_t, kMakuutiCount> slot{};
   std::array<std::int32_t, kMakuutiCount> losses{};  // lost days, plus absent days when kyuujousettei is 1
-  std::int32_t leader_wins = 0;  // the most wins among them
+  std::int32_t leader_wins = 0;                      // the most wins among them
 };
 MakuutiCounts makuuti_counts();
 // The fewest losses among the 40.

@@ -58,10 +58,10 @@ void entrant_row(std::int32_t slot, int y, int rank_with_number, int name_entry,
   const char* label = banduke_label[at(slot)].data();
   if (r.banduke_suuji != 0)
     DrawFormatString(187, y, grey(), ui(rank_with_number), label, static_cast<int>(r.banduke_suuji));
-  else
-    DrawFormatString(187, y, grey(), ui(rank_with_number + 1), label);
+  else DrawFormatString(187, y, grey(), ui(rank_with_number + 1), label);
   fitted_string(kNameX, y, kLinesX - kGap,
-                format_checked(ui(name_entry), {FormatArg(ring_name(slot)), FormatArg(stable_name(slot))}), name_colour);
+                format_checked(ui(name_entry), {FormatArg(ring_name(slot)), FormatArg(stable_name(slot))}),
+                name_colour);
 }
 
 // The y of the middle of the group of 2^n rows starting at row k (n 0: the leaf line).
@@ -159,8 +159,8 @@ void member_status_draw(std::int32_t slot, std::int32_t p, int y) {
   if (!in && tournament_stage <= 1) return;
   const unsigned c = in ? green() : grey();
   DrawFormatString(187, y, c, ui(in ? 4125 : 4126), ring_name(slot));
-  const int top = in ? 9 : 8;       // the wins of the best status entry
-  const int first = in ? 386 : 393; // its entry; one more per win less, down to 4 wins
+  const int top = in ? 9 : 8;        // the wins of the best status entry
+  const int first = in ? 386 : 393;  // its entry; one more per win less, down to 4 wins
   if (w >= 4) {
     const int e = w >= top ? first : first + (top - w);
     DrawFormatString(283, y, c, ui(e), b);
@@ -207,9 +207,7 @@ std::int32_t offered_row(std::int32_t mark, int k) {
   return k == 0 ? tournament_finalists[0] : (k == 15 ? tournament_finalists[1] : -1);
 }
 
-void wrestler_open(std::int32_t slot, std::int32_t mark) {
-  season_rikisi_open(kOpenOther, slot, -1, mark);
-}
+void wrestler_open(std::int32_t slot, std::int32_t mark) { season_rikisi_open(kOpenOther, slot, -1, mark); }
 
 // A key's new view: true when it changed the page or the mode.
 bool key_view_change() {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kBracketPages = 35;      // 0-31 blocks, 32 and 33 halves, 34 the final
+inline constexpr int kBracketPages = 35;  // 0-31 blocks, 32 and 33 halves, 34 the final
 inline constexpr int kBracketHalfPage = 32;
 inline constexpr int kBracketFinalPage = 34;
 

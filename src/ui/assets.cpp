@@ -47,6 +47,7 @@ constexpr SlotFile kImageSlots[] = {
 };
 // The pictures that show something, beside the portraits and the bout
 // figures (the slots kSlotPoseHigh to kSlotPoseLowWestDazed).
+// clang-format off
 constexpr const char* kContentPictures[] = {
     paths.heyaseturitu_jpg,       paths.heyakyokajou_jpg,        paths.dentatusiki_jpg,
     paths.yokodunasuikyojou_jpg,  paths.kyuusaiou_jpg,           paths.yuushoucup_jpg,
@@ -54,6 +55,7 @@ constexpr const char* kContentPictures[] = {
     paths.yuushoucup_makusita_jpg, paths.yuushoucup_sandanme_jpg, paths.yuushoucup_jonidan_jpg,
     paths.yuushoucup_jonokuti_jpg,
 };
+// clang-format on
 constexpr SlotFile kSoundSlots[] = {
     {kSlotCrowdLow, paths.kansei_low_ogg},
     {kSlotCrowdMiddleRight, paths.kansei_middle_r_ogg},
@@ -108,9 +110,8 @@ PictureKind picture_kind(std::string_view game_path) {
   // The kit takes either separator.
   auto begins_with = [game_path](std::string_view path) {
     return game_path.size() >= path.size() &&
-           std::equal(path.begin(), path.end(), game_path.begin(), [](char a, char b) {
-             return a == b || ((a == '\\' || a == '/') && (b == '\\' || b == '/'));
-           });
+           std::equal(path.begin(), path.end(), game_path.begin(),
+                      [](char a, char b) { return a == b || ((a == '\\' || a == '/') && (b == '\\' || b == '/')); });
   };
   auto is = [&](std::string_view path) { return game_path.size() == path.size() && begins_with(path); };
   const std::string_view portraits(paths.rikisi_n_png);

@@ -6,6 +6,7 @@
 
 // The slots of asset_handle that hold something, by what they hold. The
 // slot numbers are fixed; the rest of the 61 slots stay empty.
+// clang-format off
 enum AssetSlot : int {
   kSlotButton = 18,             // a tab and a button in their normal look
   kSlotButtonActive = 19,       // a tab in its active look
@@ -41,10 +42,11 @@ enum AssetSlot : int {
   kSlotCrowdHighRight = 59,
   kSlotCrowdHighLeft = 60,
 };
+// clang-format on
 
-void fonts_create();          // font_large and font_small
-void assets_load();           // images and sounds into asset_handle
-void click_tables_fill();     // win_money_by_class, the button tables, the tournament names
+void fonts_create();       // font_large and font_small
+void assets_load();        // images and sounds into asset_handle
+void click_tables_fill();  // win_money_by_class, the button tables, the tournament names
 
 // A smaller man's portrait: lowered by max(0, (220 - sinchou) * 2 / 3) at
 // the top and narrowed by max(0, (250 - taijuu) / 2).
@@ -57,8 +59,7 @@ PortraitShrink portrait_shrink(int sinchou, int taijuu);
 // shrunk on its top and right edges for a man of that height and weight,
 // and its right edge no further than `limit` (a panel beside the box);
 // nothing for the handle -1.
-void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu,
-                       int limit = 640);
+void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu, int limit = 640);
 
 // What the picture loaded from `game_path` shows: a wrestler's portrait;
 // another picture that shows something no text is to be written over (a

@@ -25,8 +25,8 @@ struct PickerTexts {
 
 constexpr PickerTexts kArchiveTexts = {641, 642, 643, 644, 645, 4330, 646, 647, 648, 649, 650, 651, 652, 4331, true};
 constexpr PickerTexts kHistoryTexts = {228, 229, 230, 231, 232, 3944, 233, 234, 235, 236, 237, 238, 239, 3945, false};
-constexpr PickerTexts kRetireTexts = {11476, kNoEntry, 11478, 11479, 11480, 11481, 11482,
-                                      kNoEntry, 11484, 11485, 11486, 11487, 11488, 11489, false};
+constexpr PickerTexts kRetireTexts = {11476, kNoEntry, 11478, 11479, 11480, 11481, 11482, kNoEntry,
+                                      11484, 11485,    11486, 11487, 11488, 11489, false};
 
 void screen_begin(int title, int date) {
   ClearDrawScreen();

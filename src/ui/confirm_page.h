@@ -6,12 +6,12 @@
 #include <string>
 
 struct ConfirmPage {
-  int title;    // text entry, small font, at (title_x, 5)
+  int title;  // text entry, small font, at (title_x, 5)
   int title_x;
-  int back;     // the first row, at (200, 50)
-  int confirm;  // the second row, at (200, 74)
-  int resume;   // on left-panel button 0, only while a game runs
-  int help;     // the message strip's line at (187, 369)
+  int back;                   // the first row, at (200, 50)
+  int confirm;                // the second row, at (200, 74)
+  int resume;                 // on left-panel button 0, only while a game runs
+  int help;                   // the message strip's line at (187, 369)
   bool help_warning = false;  // the help line in red rather than grey
 };
 

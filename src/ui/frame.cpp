@@ -21,8 +21,8 @@ namespace {
 void mouse_program_start() { mouse_buttons = mouse_x = mouse_y = 0; }
 [[maybe_unused]] const bool registered = world_reset_register(&mouse_program_start);
 
-constexpr int kFilled = 1;       // DrawBox: a filled box
-constexpr int kTransparent = 1;  // DrawGraph: with the picture's transparency
+constexpr int kFilled = 1;                // DrawBox: a filled box
+constexpr int kTransparent = 1;           // DrawGraph: with the picture's transparency
 constexpr int kCaptionFirstEntry = 3754;  // caption_table row 0
 constexpr int kTabY = 5;
 constexpr int kTabWidth = 90;
@@ -94,7 +94,6 @@ static_assert(kPanels.size() == kRightPanel + 1);
 
 constexpr int kFirstDay = 11;
 constexpr int kFinalDay = 25;
-
 
 bool input_blocked() { return GetActiveFlag() != 1 && GetWindowModeFlag() != 0; }
 
@@ -201,7 +200,9 @@ void ui_frame_draw() {
   ui_column_date_lines_draw(0);
 }
 
-void ui_column_mode_lines_draw(int mode_first, int year_entry) { ui_column_mode_lines_draw(mode_first, year_entry, year); }
+void ui_column_mode_lines_draw(int mode_first, int year_entry) {
+  ui_column_mode_lines_draw(mode_first, year_entry, year);
+}
 
 void ui_column_mode_lines_draw(int mode_first, int year_entry, std::int32_t shown_year) {
   const std::int32_t own_heya_only = game_mode[kGameModeOwnHeyaOnly];
@@ -290,8 +291,8 @@ std::int32_t ui_caption_button_clicked(const char* /*caption*/, std::int32_t x1,
   return hit_test(x1, y1, x2, y2, true);
 }
 
-std::int32_t ui_caption_button_left_clicked(const char* /*caption*/, std::int32_t x1, std::int32_t y1,
-                                            std::int32_t x2, std::int32_t y2) {
+std::int32_t ui_caption_button_left_clicked(const char* /*caption*/, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                            std::int32_t y2) {
   return hit_test(x1, y1, x2, y2, false);
 }
 

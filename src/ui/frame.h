@@ -173,5 +173,5 @@ void ui_caption_button_draw(const char* caption, std::int32_t x, std::int32_t y,
 std::int32_t ui_caption_button_clicked(const char* caption, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                        std::int32_t y2);
 // 1 on the left button inside, else 0; the caption is not used.
-std::int32_t ui_caption_button_left_clicked(const char* caption, std::int32_t x1, std::int32_t y1,
-                                            std::int32_t x2, std::int32_t y2);
+std::int32_t ui_caption_button_left_clicked(const char* caption, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                            std::int32_t y2);

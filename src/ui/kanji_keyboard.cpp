@@ -10,9 +10,9 @@
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/paged_list.h"
-#include "ui/stepped_value.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/stepped_value.h"
 
 char kanji_name_buffer[11] = {};
 std::int32_t kanji_cancel_enabled = 0;
@@ -175,7 +175,8 @@ void kanji_keyboard_input() {
       leave(1, false);
       return;
     }
-    if (const char* ch = kanji_char(paged_list_item_hit(kKeyboard, first_of(page))); ch != nullptr && count < kanji_name_max_chars) {
+    if (const char* ch = kanji_char(paged_list_item_hit(kKeyboard, first_of(page)));
+        ch != nullptr && count < kanji_name_max_chars) {
       kanji_name_buffer[2 * count] = ch[0];
       kanji_name_buffer[2 * count + 1] = ch[1];
       ++count;

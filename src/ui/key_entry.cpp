@@ -9,8 +9,8 @@
 #include "ui/present.h"
 
 int key_entry_make(const KeyEntrySpec& spec, const std::string& preset) {
-  const int handle = MakeKeyInput(spec.max_bytes, spec.cancel_ok ? 1 : 0, spec.digits_only ? 1 : 0,
-                                  spec.digits_only ? 1 : 0);
+  const int handle =
+      MakeKeyInput(spec.max_bytes, spec.cancel_ok ? 1 : 0, spec.digits_only ? 1 : 0, spec.digits_only ? 1 : 0);
   SetActiveKeyInput(handle);
   SetKeyInputString(preset.c_str(), handle);
   return handle;
@@ -50,8 +50,8 @@ KeyEntryEnd key_entry_run(const KeyEntrySpec& spec, const std::string& preset, b
 }
 
 KeyEntryEnd key_entry_run(const KeyEntrySpec& spec, const std::string& preset, bool restart_empty,
-                          const std::function<void()>& page,
-                          const std::function<bool(std::string&)>& between, std::string& out) {
+                          const std::function<void()>& page, const std::function<bool(std::string&)>& between,
+                          std::string& out) {
   int handle = key_entry_make(spec, preset);
   for (;;) {
     page();

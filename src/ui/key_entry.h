@@ -9,9 +9,9 @@
 #include <string>
 
 struct KeyEntrySpec {
-  int max_bytes = 0;         // CP932 bytes; a double-byte character counts two, never half of one
-  bool cancel_ok = false;    // Esc ends the entry as cancelled
-  bool digits_only = false;  // single-byte digits only
+  int max_bytes = 0;               // CP932 bytes; a double-byte character counts two, never half of one
+  bool cancel_ok = false;          // Esc ends the entry as cancelled
+  bool digits_only = false;        // single-byte digits only
   int text_x = 0, text_y = 0;      // the typed text with its conversion candidates
   int mode_x = 640, mode_y = 480;  // the input-mode mark; past the frame's inside it is moved in until it fits
 };
@@ -49,5 +49,5 @@ KeyEntryEnd key_entry_run(const KeyEntrySpec& spec, const std::string& preset, b
 // As above; while the entry is typing, `between` runs after each pass and,
 // when it returns true, the entry starts again with the text it gave.
 KeyEntryEnd key_entry_run(const KeyEntrySpec& spec, const std::string& preset, bool restart_empty,
-                          const std::function<void()>& page,
-                          const std::function<bool(std::string&)>& between, std::string& out);
+                          const std::function<void()>& page, const std::function<bool(std::string&)>& between,
+                          std::string& out);

@@ -64,14 +64,17 @@ int name_input(std::array<char, 12>& out, const std::function<int()>& typed, boo
 }
 
 int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed) {
-  return name_input(out, [&] {
-    if (langmode != 0) {
-      ClearDrawScreen();
-      DrawString(187, 417, prompt, colour_text());
-      present_frame();
-    }
-    return name_typed(out, kNameInputX, kNameInputY, cancel_allowed);
-  }, cancel_allowed);
+  return name_input(
+      out,
+      [&] {
+        if (langmode != 0) {
+          ClearDrawScreen();
+          DrawString(187, 417, prompt, colour_text());
+          present_frame();
+        }
+        return name_typed(out, kNameInputX, kNameInputY, cancel_allowed);
+      },
+      cancel_allowed);
 }
 
 int name_entry(std::string& out, int max_bytes, const std::string& preset, int x, int y,

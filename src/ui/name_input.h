@@ -13,9 +13,9 @@ inline constexpr int kNameInputY = 417;
 
 // Reads a name into `out` (NUL-padded). `prompt` (CP932) is drawn before
 // typing in the English interface. The typed entry, and the kanji keyboard,
-// are asked again while they give no name (empty, or spaces only). With `cancel_allowed` Esc in the entry, or Cancel on the kanji
-// keyboard, gives up. 1 when a name was entered, 0 when cancelled (`out`
-// unchanged), -1 when the window is gone (game_state is then 1).
+// are asked again while they give no name (empty, or spaces only). With `cancel_allowed` Esc in the entry, or Cancel on
+// the kanji keyboard, gives up. 1 when a name was entered, 0 when cancelled (`out` unchanged), -1 when the window is
+// gone (game_state is then 1).
 int name_input(std::array<char, 12>& out, const char* prompt, bool cancel_allowed);
 // The same choice with the caller's own typed entry: `typed` runs in the
 // Japanese interface and after "No I don't" (its result is returned); the

@@ -106,14 +106,16 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
 std::string rank_text_fitted(const char* name, const char* short_label, int x, int right, int font,
                              const std::function<std::string(const char* rank)>& make) {
   std::string text = make(name);
-  const int width = font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
+  const int width =
+      font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
   return x + width > right ? make(short_label) : text;
 }
 
 std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
                              const std::function<std::string(const char* rank)>& make) {
   const std::size_t s = static_cast<std::size_t>(slot);
-  return rank_text_fitted(rank_class_name(rikisi_table[s].banduke_nameid), banduke_label[s].data(), x, right, font, make);
+  return rank_text_fitted(rank_class_name(rikisi_table[s].banduke_nameid), banduke_label[s].data(), x, right, font,
+                          make);
 }
 
 std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, int font,
@@ -141,8 +143,9 @@ std::vector<std::string> column_fitted(const std::vector<const char*>& names, co
 }
 }  // namespace
 
-std::vector<std::string> rank_column_fitted(const std::vector<std::int32_t>& slots, int x, int right, int font,
-                                            const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
+std::vector<std::string> rank_column_fitted(
+    const std::vector<std::int32_t>& slots, int x, int right, int font,
+    const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
   std::vector<const char*> names, labels;
   for (const std::int32_t s : slots) {
     names.push_back(rank_class_name(rikisi_table[static_cast<std::size_t>(s)].banduke_nameid));
@@ -152,9 +155,9 @@ std::vector<std::string> rank_column_fitted(const std::vector<std::int32_t>& slo
                        [&](std::size_t row, const char* rank) { return make(slots[row], rank); });
 }
 
-std::vector<std::string> rank_class_column_fitted(const std::vector<std::int32_t>& rank_classes, int x, int right,
-                                                  int font,
-                                                  const std::function<std::string(std::size_t row, const char* rank)>& make) {
+std::vector<std::string> rank_class_column_fitted(
+    const std::vector<std::int32_t>& rank_classes, int x, int right, int font,
+    const std::function<std::string(std::size_t row, const char* rank)>& make) {
   std::vector<const char*> names;
   std::vector<std::array<char, 5>> kept;
   for (const std::int32_t c : rank_classes) {

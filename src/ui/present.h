@@ -61,14 +61,15 @@ std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, in
 // from each one's short rank label (banduke_label), so that a column never
 // mixes the two forms. Widths in font handle `font` (-1: the present font size).
 inline constexpr int kRankColumnGap = 6;  // a space of the small font
-std::vector<std::string> rank_column_fitted(const std::vector<std::int32_t>& slots, int x, int right, int font,
-                                            const std::function<std::string(std::int32_t slot, const char* rank)>& make);
+std::vector<std::string> rank_column_fitted(
+    const std::vector<std::int32_t>& slots, int x, int right, int font,
+    const std::function<std::string(std::int32_t slot, const char* rank)>& make);
 // The same for a column of rank classes without wrestlers (a record file's
 // rows): `make` builds row i's text, from the class name or its short label
 // (rank_class_label).
-std::vector<std::string> rank_class_column_fitted(const std::vector<std::int32_t>& rank_classes, int x, int right,
-                                                  int font,
-                                                  const std::function<std::string(std::size_t row, const char* rank)>& make);
+std::vector<std::string> rank_class_column_fitted(
+    const std::vector<std::int32_t>& rank_classes, int x, int right, int font,
+    const std::function<std::string(std::size_t row, const char* rank)>& make);
 
 // The standard message: clears the screen, draws text entries `first` and
 // `second` in white at (250,208) and (250,240), presents them and waits for a

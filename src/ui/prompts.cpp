@@ -33,16 +33,16 @@ void refusal_notice(int first_entry, int second_entry) {
 
 }  // namespace
 
-std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
-                           std::int32_t min_value) {
+std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value, std::int32_t min_value) {
   return number_prompt_at(kPromptEntryX, kPromptEntryY, lines, max_value, min_value);
 }
 
-std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines,
-                              std::int32_t max_value, std::int32_t min_value) {
+std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines, std::int32_t max_value,
+                              std::int32_t min_value) {
   ClearDrawScreen();
   const unsigned int grey = colour_text();
-  for (const PromptLine& line : lines) DrawString(line.x, line.y, line.text.c_str(), line.warning ? colour_warning() : grey);
+  for (const PromptLine& line : lines)
+    DrawString(line.x, line.y, line.text.c_str(), line.warning ? colour_warning() : grey);
   ScreenFlip();  // no pump: input typed from here on belongs to the entry
   const std::int32_t result = KeyInputNumber(entry_x, entry_y, max_value, min_value, TRUE);
   wait_input_release();
@@ -75,9 +75,7 @@ std::int32_t tournament_year_prompt() {
                        5000, 1);
 }
 
-std::int32_t prompt_number() {
-  return number_prompt({{187, 349, ui(3)}, {187, 369, ui(4)}}, kPromptCancelled - 1, 0);
-}
+std::int32_t prompt_number() { return number_prompt({{187, 349, ui(3)}, {187, 369, ui(4)}}, kPromptCancelled - 1, 0); }
 
 std::int32_t prompt_jump_target(std::int32_t current) {
   const std::int32_t n = prompt_number();
@@ -100,8 +98,8 @@ std::int32_t file_size_get(const char* path) {
   return static_cast<std::int32_t>(size);
 }
 
-int numbered_file_pick(const std::function<std::string(int)>& path_of, int count, std::int32_t limit,
-                       int when_full, bool pump_between) {
+int numbered_file_pick(const std::function<std::string(int)>& path_of, int count, std::int32_t limit, int when_full,
+                       bool pump_between) {
   for (int n = 1; n <= count; ++n) {
     const std::int32_t size = file_size_get(path_of(n).c_str());
     if (size == -1) return -1;

@@ -11,7 +11,7 @@
 // One line of a prompt's picture, drawn in grey.
 struct PromptLine {
   int x, y;
-  std::string text;  // CP932
+  std::string text;      // CP932
   bool warning = false;  // drawn in the warning colour instead
 };
 
@@ -20,11 +20,10 @@ struct PromptLine {
 // with cancelling allowed, then wait until nothing is held. Returns the
 // entry's result: the number, max_value + 1 on Esc, min_value - 1 when the
 // window is gone. The caller draws its own picture again afterwards.
-std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value,
-                           std::int32_t min_value);
+std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value, std::int32_t min_value);
 // The same with the number entry at (entry_x, entry_y).
-std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines,
-                              std::int32_t max_value, std::int32_t min_value);
+std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines, std::int32_t max_value,
+                              std::int32_t min_value);
 
 // The kit's blocking entries at (x, y) over the picture drawn so far, which
 // they present first. A number within min_value..max_value (the entry starts
@@ -53,8 +52,8 @@ std::int32_t file_size_get(const char* path);
 // path_of(n) is missing or at most `limit` bytes. `when_full` when every file
 // is past the limit; -1 when the window went (game_state 1). With
 // `pump_between` the window's messages are pumped before each next number.
-int numbered_file_pick(const std::function<std::string(int)>& path_of, int count, std::int32_t limit,
-                       int when_full, bool pump_between = false);
+int numbered_file_pick(const std::function<std::string(int)>& path_of, int count, std::int32_t limit, int when_full,
+                       bool pump_between = false);
 
 // True when `name` (CP932, without an extension) may be used as a file name:
 // not empty, no control characters, no . \ / : * ? " < > |, no leading or

@@ -9,9 +9,11 @@ namespace {
 
 constexpr std::array<StyleOdds, 5> kTallStyles = {{{45, 14}, {85, 15}, {90, 16}, {95, 17}, {100, 18}}};
 constexpr std::array<StyleOdds, 5> kShortStyles = {{{45, 19}, {85, 20}, {90, 21}, {95, 22}, {100, 23}}};
+// clang-format off
 constexpr std::array<StyleOdds, 14> kOrdinaryStyles = {{{5, 0}, {10, 1}, {15, 2}, {20, 3}, {38, 4},
                                                          {54, 5}, {56, 6}, {58, 7}, {60, 8}, {78, 9},
                                                          {94, 10}, {96, 11}, {98, 12}, {100, 13}}};
+// clang-format on
 constexpr int kTallAbove = 199;
 constexpr int kShortBelow = 176;
 

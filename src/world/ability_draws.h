@@ -28,10 +28,12 @@ struct LetterRange {
   char letter;
   int lo, hi;
 };
+// clang-format off
 inline constexpr std::array<LetterRange, 8> kLetterRanges = {{
     {'A', 10, 79}, {'B', 40, 79}, {'C', 40, 59}, {'D', 10, 39},
     {'K', 110, 179}, {'P', 110, 139}, {'Q', 140, 179}, {'R', 140, 159},
 }};
+// clang-format on
 // Index of letter c in kLetterRanges, or -1.
 constexpr int letter_index(char c) {
   for (std::size_t i = 0; i < kLetterRanges.size(); ++i) {
@@ -49,6 +51,7 @@ struct StyleRow {
 };
 
 // The 27 technique potentials in record order: the rows of every style table.
+// clang-format off
 inline constexpr std::array<NouryokuField, 27> kTechniquePotentials = {{
     &NouryokuBlock::tossinnryoku_senzai,     &NouryokuBlock::kerutikara_senzai,
     &NouryokuBlock::migiwanryoku_senzai,     &NouryokuBlock::hidariwanryoku_senzai,
@@ -65,6 +68,7 @@ inline constexpr std::array<NouryokuField, 27> kTechniquePotentials = {{
     &NouryokuBlock::hidarikotenage_senzai,   &NouryokuBlock::migisukuinage_senzai,
     &NouryokuBlock::hidarisukuinage_senzai,
 }};
+// clang-format on
 
 // True when every row names its technique potential in record order and holds
 // one known letter per style, separated by single spaces.
@@ -85,6 +89,7 @@ constexpr bool style_table_well_formed(const std::array<StyleRow, 27>& table) {
 const LetterRange& style_row_range(const StyleRow& row, std::int32_t style);
 
 // The style table of the new world's potentials.
+// clang-format off
 inline constexpr std::array<StyleRow, 27> kStyleTable = {{
     {&NouryokuBlock::tossinnryoku_senzai,     "A A A A A A A A A A A A A A A A A A A A A A A A"},
     {&NouryokuBlock::kerutikara_senzai,       "K K K K K K K K K K K K K K K K K K K K K K K K"},
@@ -114,6 +119,7 @@ inline constexpr std::array<StyleRow, 27> kStyleTable = {{
     {&NouryokuBlock::migisukuinage_senzai,    "D D D D D D D D B D D D D D D D D D D D D D D D"},
     {&NouryokuBlock::hidarisukuinage_senzai,  "D D D D D D D D D D D D D B D D D D D D D D D D"},
 }};
+// clang-format on
 static_assert(style_table_well_formed(kStyleTable));
 
 // ---- style odds by height potential -----------------------------------------------------

@@ -1,13 +1,13 @@
 #include "world/derived_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <cstring>
-#include <algorithm>
 
 #include "model/rikisi.h"
 #include "model/saturate.h"
@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kHistPageRows = 18;      // tournaments on one history page
-constexpr std::int8_t kNoBasho = -1;   // hist_touzai of an empty history entry (0xFF)
+constexpr int kHistPageRows = 18;     // tournaments on one history page
+constexpr std::int8_t kNoBasho = -1;  // hist_touzai of an empty history entry (0xFF)
 constexpr int kHometownLabelBytes = 6;
 
 // Calls f(slot) for every slot in ranking order (positions holding a valid slot).
@@ -73,7 +73,8 @@ void kyuujou_list_rebuild() {
 void kansen_list_rebuild() {
   kansen_count = 0;
   for_each_ranked([](std::int32_t s) {
-    if (rikisi_table[static_cast<std::size_t>(s)].kansenflag == 1) kansen_list[static_cast<std::size_t>(kansen_count++)] = s;
+    if (rikisi_table[static_cast<std::size_t>(s)].kansenflag == 1)
+      kansen_list[static_cast<std::size_t>(kansen_count++)] = s;
   });
 }
 
@@ -118,7 +119,8 @@ std::string hometown_group_of_label(const char* label) {
 }
 
 void hometown_labels_rebuild() {
-  for (std::size_t s = 0; s < rikisi_table.size(); ++s) hometown_label_set(hometown_label[s], rikisi_table[s].hometown_no);
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s)
+    hometown_label_set(hometown_label[s], rikisi_table[s].hometown_no);
 }
 
 void nouryoku_prev_fill(int rikisi) {
@@ -215,7 +217,8 @@ void derived_lists_rebuild(bool stop_music) {
   }
 
   // Short rank and hometown labels.
-  for (std::size_t s = 0; s < rikisi_table.size(); ++s) banduke_label[s] = rank_class_label(rikisi_table[s].banduke_nameid);
+  for (std::size_t s = 0; s < rikisi_table.size(); ++s)
+    banduke_label[s] = rank_class_label(rikisi_table[s].banduke_nameid);
   hometown_labels_rebuild();
 
   // Ranking order.

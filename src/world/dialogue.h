@@ -16,9 +16,9 @@ extern std::array<KaiwaLabel, 10> kaiwa_label_type;
 extern std::array<KaiwaLabel, 10> kaiwa_label_human;
 
 struct AiKaiwaRecord {
-  std::int8_t csv_col1;                    // 0: column 1 of its record
-  std::array<std::int8_t, 11> csv_col2_12; // 1: columns 2-12, each at least 1 once written
-  std::int8_t csv_col13;                   // 12: column 13, 0-9
+  std::int8_t csv_col1;                     // 0: column 1 of its record
+  std::array<std::int8_t, 11> csv_col2_12;  // 1: columns 2-12, each at least 1 once written
+  std::int8_t csv_col13;                    // 12: column 13, 0-9
 };
 static_assert(sizeof(AiKaiwaRecord) == 13);
 static_assert(offsetof(AiKaiwaRecord, csv_col2_12) == 1 && offsetof(AiKaiwaRecord, csv_col13) == 12);

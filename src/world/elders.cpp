@@ -31,8 +31,8 @@ constexpr const char* kStockPath = paths.tosiyori_shokidata_csv;
 constexpr const char* kJinbouPath = paths.tosiyori_shokidata2_csv;
 constexpr const char* kDebugPath = paths.debug_tosiyori_shokidata_txt;
 
-constexpr int kNameBytes = 12;  // one row of each name table, and the record fields
-constexpr int kNameMissingFirst = 6279;   // namestring_tosiyori.dat missing (two lines)
+constexpr int kNameBytes = 12;             // one row of each name table, and the record fields
+constexpr int kNameMissingFirst = 6279;    // namestring_tosiyori.dat missing (two lines)
 constexpr int kSikonaMissingFirst = 6281;  // namestring_tosiyori_genekisikona.dat missing
 
 constexpr const char* kHelpLine = "顕著一代は200～299、期間一代は300～399,,,,,,";

@@ -32,7 +32,6 @@ void show_progress(std::int32_t tries) {
   present_frame();
 }
 
-
 }  // namespace
 
 double gauss_draw(std::int32_t mean, std::int32_t sigma) {

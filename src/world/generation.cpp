@@ -50,10 +50,10 @@ struct Range {
   int lo, hi;
 };
 constexpr std::array<int, kPresetCount> kPresetSakusen = {19, 5, 3, 10, 6, 19};
-constexpr std::array<Range, kPresetCount> kPresetSinchouSenzai = {{{177, 183}, {187, 193}, {177, 183},
-                                                                   {180, 186}, {177, 183}, {202, 208}}};
-constexpr std::array<Range, kPresetCount> kPresetTaijuuSenzai = {{{140, 146}, {150, 156}, {147, 153},
-                                                                  {167, 173}, {147, 153}, {150, 156}}};
+constexpr std::array<Range, kPresetCount> kPresetSinchouSenzai = {
+    {{177, 183}, {187, 193}, {177, 183}, {180, 186}, {177, 183}, {202, 208}}};
+constexpr std::array<Range, kPresetCount> kPresetTaijuuSenzai = {
+    {{140, 146}, {150, 156}, {147, 153}, {167, 173}, {147, 153}, {150, 156}}};
 constexpr int kPresetSinchou = 170;
 constexpr int kPresetTaijuu = 100;
 
@@ -61,6 +61,7 @@ struct PresetRow {
   Field field;
   std::array<int, kPresetCount> slot;
 };
+// clang-format off
 constexpr std::array<PresetRow, 6> kPresetFixed = {{
     {&N::ganko_rev,      {65, 65, 1, 35, 65, 60}},
     {&N::sekkyokusei,    {95, 85, 99, 85, 50, 65}},
@@ -69,6 +70,8 @@ constexpr std::array<PresetRow, 6> kPresetFixed = {{
     {&N::binnshousei_na, {60, 55, 55, 25, 55, 50}},
     {&N::sutamina_na,    {25, 30, 20, 10, 25, 30}},
 }};
+// clang-format on
+// clang-format off
 constexpr std::array<PresetRow, 29> kPresetPotentials = {{
     {&N::tossinnryoku_senzai,     {90, 80, 90, 70, 90, 60}},
     {&N::kerutikara_senzai,       {175, 180, 175, 160, 180, 145}},
@@ -100,9 +103,10 @@ constexpr std::array<PresetRow, 29> kPresetPotentials = {{
     {&N::asihakobi_senzai,        {99, 70, 95, 90, 60, 30}},
     {&N::nebari_senzai,           {99, 90, 50, 10, 20, 15}},
 }};
+// clang-format on
 constexpr std::array<int, kPresetCount> kPresetRoukaAge = {28, 28, 32, 35, 32, 30};
-constexpr std::array<Range, kPresetCount> kPresetTargetAge = {{{25, 28}, {21, 24}, {29, 32},
-                                                               {32, 35}, {29, 32}, {22, 25}}};
+constexpr std::array<Range, kPresetCount> kPresetTargetAge = {
+    {{25, 28}, {21, 24}, {29, 32}, {32, 35}, {29, 32}, {22, 25}}};
 
 // ---- the steps of one wrestler -----------------------------------------------------------
 void body_and_currents_draw(RikisiRecord& r) {
@@ -163,7 +167,9 @@ int potentials_by_style(RikisiRecord& r) {
   return target;
 }
 
-void gifts_draw(N& n) { potential_boosts_draw(n, [](Field) { return false; }); }
+void gifts_draw(N& n) {
+  potential_boosts_draw(n, [](Field) { return false; });
+}
 
 // The random modes: a style of any kind and abilities drawn uniformly (mode 1)
 // or, for the ability values, from the six normal distributions (mode 2).
@@ -176,8 +182,7 @@ void random_mode_apply(RikisiRecord& r, int slot, int mode) {
 
   // A draw over 0..max: uniform, or normal with sigma pair `pair` in mode 2.
   auto vary = [mode](int max, int pair) { return mode != 2 ? GetRand(max) : sigma_pair_draw(max, pair); };
-  constexpr int kHeightPair = 0, kWeightPair = 1, kAgilityPair = 2, kStaminaPair = 3, kGankoPair = 4,
-                kAbilityPair = 5;
+  constexpr int kHeightPair = 0, kWeightPair = 1, kAgilityPair = 2, kStaminaPair = 3, kGankoPair = 4, kAbilityPair = 5;
 
   n.sinchou_senzai = 170 + vary(50, kHeightPair);
   n.sinchou = range_draw(160, 170);
@@ -527,9 +532,8 @@ void banduke_first_make() {
   }
 
   for (int s = 0; s < kRikisiCount; ++s) first_order[s] = s;
-  std::stable_sort(first_order.begin(), first_order.end(), [&score](std::int32_t x, std::int32_t y) {
-    return score[x] > score[y];
-  });
+  std::stable_sort(first_order.begin(), first_order.end(),
+                   [&score](std::int32_t x, std::int32_t y) { return score[x] > score[y]; });
   for (int m = 0; m < kRikisiCount; ++m) {
     place_set(rikisi_table[first_order[m]], m);
   }

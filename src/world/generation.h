@@ -44,9 +44,9 @@ void own_first_rikisi_pick();
 int rikisi_world_generate();
 
 // ---- the searches that place a wrestler (world creation and recruits) -------------
-inline constexpr int kFirstComHeya = 1;              // the computer's stables are 1..53
+inline constexpr int kFirstComHeya = 1;  // the computer's stables are 1..53
 inline constexpr int kLastComHeya = kHeyaCount - 1;
-inline constexpr int kHeyaRedrawLimit = 100000;      // stable draws before the fallback
+inline constexpr int kHeyaRedrawLimit = 100000;  // stable draws before the fallback
 // First and one-past-last row of hometown group g (0..52), kept inside the table.
 struct HometownGroupRows {
   int s0, s1;

@@ -111,8 +111,7 @@ void rikisi_growth_apply(int rikisi) {
 
   // The stable bonus is taken off for the step (a new world has none on).
   const int heya = r.heyaID;
-  const std::int64_t bonus =
-      (heya_id_valid(heya)) ? std::int64_t{heya_table[heya].member_bonus} * kHeyaBonusFactor : 0;
+  const std::int64_t bonus = (heya_id_valid(heya)) ? std::int64_t{heya_table[heya].member_bonus} * kHeyaBonusFactor : 0;
   if (!(year == 1 && month == 1)) apply_bonus(n, -bonus);
 
   // Weight.

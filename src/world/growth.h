@@ -12,7 +12,6 @@
 // Each stable's member_bonus counts this many points in four abilities.
 inline constexpr int kHeyaBonusFactor = 5;
 
-
 // The current values that grow toward a potential, each with that potential,
 // in the order the growth step cuts them back: height, then the 29 abilities
 // (tossinnryoku .. hidariakuryoku, the eight throws, asihakobi, nebari).

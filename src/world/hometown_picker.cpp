@@ -30,8 +30,8 @@ constexpr int kOwnKeyButton = 25;  // searches with the picker's own entry, not 
 
 // The texts of one kind of picker page.
 struct PageTexts {
-  int help_first;  // five help lines from this entry
-  int row_format;  // %s: a hometown
+  int help_first;         // five help lines from this entry
+  int row_format;         // %s: a hometown
   int prefecture_format;  // %s: a prefecture
 };
 constexpr PageTexts kFoundingTexts{5, 3786, 3787};

@@ -60,9 +60,9 @@ const Lines& heyabetu_defaults() {
 const Lines& riji_defaults() {
   static const Lines jpn = lines_from_utf8({"理事長", "第壱部長", "第弐部長", "第参部長", "第四部長", "第五部長",
                                             "第六部長", "第七部長", "第八部長", "第九部長"});
-  static const Lines eng = lines_from_utf8({"Chairman", "1st director", "2nd director", "3rd director",
-                                            "4th director", "5th director", "6th director", "7th director",
-                                            "8th director", "9th director"});
+  static const Lines eng =
+      lines_from_utf8({"Chairman", "1st director", "2nd director", "3rd director", "4th director", "5th director",
+                       "6th director", "7th director", "8th director", "9th director"});
   return langmode == 0 ? jpn : eng;
 }
 
@@ -131,8 +131,8 @@ constexpr const char* kRijiTable = paths.namestring_riji_dat;
 
 }  // namespace
 
-int fixed_row_convert(const char* text_path, const char* table_path, int text_bytes, int row_bytes,
-                      int max_bytes, ConvertMessages messages) {
+int fixed_row_convert(const char* text_path, const char* table_path, int text_bytes, int row_bytes, int max_bytes,
+                      ConvertMessages messages) {
   std::vector<std::uint8_t> text;
   if (!file_read_all(text_path, text)) {
     report(messages.text_missing);
@@ -155,8 +155,8 @@ int fixed_row_convert(const char* text_path, const char* table_path, int text_by
   return kConvertDone;
 }
 
-std::size_t fixed_row_append(std::vector<std::uint8_t>& table, const std::vector<std::uint8_t>& text,
-                             std::size_t pos, std::size_t text_bytes, std::size_t row_bytes) {
+std::size_t fixed_row_append(std::vector<std::uint8_t>& table, const std::vector<std::uint8_t>& text, std::size_t pos,
+                             std::size_t text_bytes, std::size_t row_bytes) {
   const std::string_view all(reinterpret_cast<const char*>(text.data()), text.size());
   const std::size_t from = pos < all.size() ? pos : all.size();
   const std::size_t lf = all.find('\n', from);
@@ -189,8 +189,7 @@ int namestring_heyabetu_build() {
     return -1;
   }
   if (window_gone_check()) return -1;
-  return fixed_row_convert(kHeyabetuText, paths.namestring_heyabetu_dat, 4, 5, 540, {11928, 11930}) ==
-                 kConvertDone
+  return fixed_row_convert(kHeyabetuText, paths.namestring_heyabetu_dat, 4, 5, 540, {11928, 11930}) == kConvertDone
              ? 0
              : -1;
 }
@@ -217,6 +216,7 @@ int namestring_dat_build() {
 
 int namestring_riji_build() {
   const bool jpn = langmode == 0;
+  // clang-format off
   const TableSource tables[] = {
       {jpn ? paths.namestring_riji_csv : paths.namestring_riji_eng_csv, kRijiTable, 20, 21, 8400, {}},
       {jpn ? paths.namestring_tosiyori_genekisikona_csv : paths.namestring_tosiyori_genekisikona_eng_csv,
@@ -224,6 +224,7 @@ int namestring_riji_build() {
       {jpn ? paths.namestring_tosiyori_csv : paths.namestring_tosiyori_eng_csv, paths.namestring_tosiyori_dat,
        10, 12, 4800, {11923, 11925}},
   };
+  // clang-format on
   if (window_gone_check()) return -1;
   // The director titles are written when missing; their failures stay silent
   // (start-up finds a missing table when it reads the titles).

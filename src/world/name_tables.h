@@ -27,15 +27,15 @@ struct ConvertMessages {
 // line is dropped) and padded with NULs. At most `max_bytes` of rows are
 // written; later lines are ignored. A failure is reported with its message
 // pair and leaves the old table file as it was.
-int fixed_row_convert(const char* text_path, const char* table_path, int text_bytes, int row_bytes,
-                      int max_bytes, ConvertMessages messages = {});
+int fixed_row_convert(const char* text_path, const char* table_path, int text_bytes, int row_bytes, int max_bytes,
+                      ConvertMessages messages = {});
 
 // Appends the line of `text` starting at `pos` to `table` as one row of
 // `row_bytes` bytes: the line ends at LF or CR LF (or at the end of the text),
 // its bytes are cut to `text_bytes` (at most row_bytes - 1) on a character
 // boundary (the rest of the line is dropped) and padded with NULs. Returns where the next line starts.
-std::size_t fixed_row_append(std::vector<std::uint8_t>& table, const std::vector<std::uint8_t>& text,
-                             std::size_t pos, std::size_t text_bytes, std::size_t row_bytes);
+std::size_t fixed_row_append(std::vector<std::uint8_t>& table, const std::vector<std::uint8_t>& text, std::size_t pos,
+                             std::size_t text_bytes, std::size_t row_bytes);
 
 // Copies row `row` of a table of `row_bytes`-byte rows, up to its first NUL,
 // into `dst` (row_bytes bytes, always terminated, never ending inside a

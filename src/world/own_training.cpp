@@ -98,6 +98,7 @@ struct Row {
 
 // The abilities in training order: entry, ability, gains while age below,
 // gain, upkeep measure, bounds.
+// clang-format off
 const std::array<Row, 33> kTrainingTable = {{
     {.entry = 3, .field = &N::binnshousei_na, .gains_below = 25, .low = amount_gain,
      .upkeep = {&N::binnshousei, 0}, .bounds = within(1, 40)},
@@ -165,11 +166,12 @@ const std::array<Row, 33> kTrainingTable = {{
     {.entry = 36, .field = &N::hidarisukuinage, .gains_below = 31, .split_at = 50, .low = amount_gain,
      .high = tiers({8, 1, 1, 1}, {2, 1, 1, 0}), .bounds = to_pot(&N::hidarisukuinage_senzai)},
 }};
+// clang-format on
 
 // The five basic abilities whose sum is held against own_keiko_limit.
 constexpr std::array<Field, 5> kBasicFive = {&N::kerutikara, &N::migiwanryoku, &N::hidariwanryoku, &N::baransu,
                                              &N::asihakobi};
-constexpr int kSumCheckBound = 5;     // at the limit: +1 when GetRand(5) gives 0
+constexpr int kSumCheckBound = 5;  // at the limit: +1 when GetRand(5) gives 0
 constexpr int kIdleLossBound = 1;
 constexpr int kUpkeepBound = 2;
 constexpr int kUpkeepDivisor = 20;
@@ -186,24 +188,21 @@ std::int64_t tier_gain(const Tier& t, int kind) {
 
 std::int64_t rule_gain(const GainRule& g, std::int64_t a, int kind) {
   switch (g.kind) {
-    case GainKind::none:
-      return 0;
+    case GainKind::none: return 0;
     case GainKind::amount: {
       if (a < 2) return 0;
       const std::int64_t r = GetRand(saturate_i32(a));
       return r >= a / 2 ? r : a / 2;
     }
-    case GainKind::add_amount:
-      return a >= g.lower.at ? a : 0;
+    case GainKind::add_amount: return a >= g.lower.at ? a : 0;
     case GainKind::tiered:
       if (a >= g.upper.at) return tier_gain(g.upper, kind);
       if (a >= g.lower.at) return tier_gain(g.lower, kind);
       return 0;
-    case GainKind::chance_of_a:
-      return (a >= g.lower.at && GetRand(g.lower.bound) < a) ? 1 : 0;
+    case GainKind::chance_of_a: return (a >= g.lower.at && GetRand(g.lower.bound) < a) ? 1 : 0;
     case GainKind::rare_step:
       return (a >= g.lower.at && GetRand(g.lower.bound) == 0) ? std::int64_t{kind} * g.lower.with_kind + g.lower.extra
-                                                               : 0;
+                                                              : 0;
   }
   return 0;
 }

@@ -26,34 +26,50 @@ struct QuickOption {
 // The attack options in evaluation order (only the best score matters).
 const std::array<QuickOption, 17> kQuickOptions = {{
     {Grip::none, Form::push, {}, {}},
-    {Grip::right_in, Form::force_out,
+    {Grip::right_in,
+     Form::force_out,
      {&N::migiwanryoku, &N::migikaesi, &N::hidariwakikatasa, &N::hidarisibori},
      {&N::hidariwakikatasa, &N::hidarisibori, &N::migiwanryoku, &N::migikaesi}},
-    {Grip::right_in, Form::nage, {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage},
+    {Grip::right_in,
+     Form::nage,
+     {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage},
      {&N::migiwanryoku, &N::migiakuryoku, &N::migisitatenage}},
-    {Grip::right_in, Form::nage, {&N::migiwanryoku, &N::migiakuryoku, &N::migisitatenage},
+    {Grip::right_in,
+     Form::nage,
+     {&N::migiwanryoku, &N::migiakuryoku, &N::migisitatenage},
      {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage}},
     {Grip::right_in, Form::nage, {&N::hidariwanryoku, &N::hidarikotenage}, {&N::migiwanryoku, &N::migisukuinage}},
     {Grip::right_in, Form::nage, {&N::migiwanryoku, &N::migisukuinage}, {&N::hidariwanryoku, &N::hidarikotenage}},
-    {Grip::left_in, Form::force_out,
+    {Grip::left_in,
+     Form::force_out,
      {&N::migiwakikatasa, &N::migisibori, &N::hidariwanryoku, &N::hidarikaesi},
      {&N::hidariwanryoku, &N::hidarikaesi, &N::migiwakikatasa, &N::migisibori}},
-    {Grip::left_in, Form::nage, {&N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage},
+    {Grip::left_in,
+     Form::nage,
+     {&N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage},
      {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidarisitatenage}},
-    {Grip::left_in, Form::nage, {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidarisitatenage},
+    {Grip::left_in,
+     Form::nage,
+     {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidarisitatenage},
      {&N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage}},
     {Grip::left_in, Form::nage, {&N::migiwanryoku, &N::migikotenage}, {&N::hidariwanryoku, &N::hidarisukuinage}},
     {Grip::left_in, Form::nage, {&N::hidariwanryoku, &N::hidarisukuinage}, {&N::migiwanryoku, &N::migikotenage}},
-    {Grip::both_out, Form::force_out,
+    {Grip::both_out,
+     Form::force_out,
      {&N::migiwakikatasa, &N::migisibori, &N::hidariwakikatasa, &N::hidarisibori},
      {&N::hidariwanryoku, &N::hidarikaesi, &N::migiwanryoku, &N::migikaesi}},
-    {Grip::both_out, Form::nage, {&N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage},
+    {Grip::both_out,
+     Form::nage,
+     {&N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage},
      {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidarisitatenage}},
-    {Grip::both_out, Form::nage, {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage},
+    {Grip::both_out,
+     Form::nage,
+     {&N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage},
      {&N::migiwanryoku, &N::migiakuryoku, &N::migisitatenage}},
     {Grip::both_out, Form::nage, {&N::migiwanryoku, &N::migikotenage}, {&N::hidariwanryoku, &N::hidarisukuinage}},
     {Grip::both_out, Form::nage, {&N::hidariwanryoku, &N::hidarikotenage}, {&N::migiwanryoku, &N::migisukuinage}},
-    {Grip::both_in, Form::force_out,
+    {Grip::both_in,
+     Form::force_out,
      {&N::migiwanryoku, &N::migikaesi, &N::hidariwanryoku, &N::hidarikaesi},
      {&N::hidariwakikatasa, &N::hidarisibori, &N::migiwakikatasa, &N::migisibori}},
 }};
@@ -67,7 +83,9 @@ I64 term_sum(const NouryokuBlock& w, const std::array<Field, 4>& fields) {
 
 // Charge and agility share of both grip strengths.
 I64 grip_base(const NouryokuBlock& w) { return I64{w.tatiaijutu} / 2 + I64{w.binnshousei} / 2; }
-I64 inside(const NouryokuBlock& w, std::int32_t wakikatasa) { return I64{wakikatasa} - 2 * I64{w.sinchou} + grip_base(w); }
+I64 inside(const NouryokuBlock& w, std::int32_t wakikatasa) {
+  return I64{wakikatasa} - 2 * I64{w.sinchou} + grip_base(w);
+}
 I64 outside(const NouryokuBlock& w, std::int32_t wanryoku) { return I64{wanryoku} + 2 * I64{w.sinchou} + grip_base(w); }
 
 // Which grips x gets on y, indexed by Grip; every comparison is strict.

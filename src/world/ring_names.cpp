@@ -9,9 +9,9 @@
 
 #include "model/file_io.h"
 #include "model/paths.h"
-#include "model/settings_files.h"
 #include "model/saved.h"
 #include "model/settings.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/ui_text.h"
@@ -69,9 +69,11 @@ bool table_read(const char* path, std::array<std::array<char, Width>, Rows>& tab
 }
 
 // ---- weights file --------------------------------------------------------------------
+// clang-format off
 constexpr std::array<const char*, 13> kWeightLabels = {
     "部屋別文字+mid", "部屋別文字+ato", "部屋別文字+mid+ato", "mae+部屋別文字", "mid+部屋別文字",
     "mae+mid+部屋別文字", "mae+mid", "mae+ato", "mae+mid+ato", "mid+ato", "の", "ノ", "乃"};
+// clang-format on
 
 std::string weights_path(int heya) { return numbered_path(paths.sikonakakuritu_n_csv, heya); }
 
@@ -80,8 +82,8 @@ enum class Frag : std::uint8_t { mae, mid, ato, heya };
 
 struct Pattern {
   std::array<Frag, 3> parts;
-  int count;         // 2 or 3 fragments
-  bool cut_first;    // a long two-part name keeps 2 bytes of the first fragment, not 4 of the second
+  int count;       // 2 or 3 fragments
+  bool cut_first;  // a long two-part name keeps 2 bytes of the first fragment, not 4 of the second
   bool uses_heya;
 };
 
@@ -157,7 +159,7 @@ Drawn pattern_attempt(int heya, const RingNameWeights& w) {
     d.name = std::string(x).append(particle).append(y);
     d.key = std::string(x).append(y);
   } else {
-    d.key = len <= 10 ? std::string(x).append(y)
+    d.key = len <= 10     ? std::string(x).append(y)
             : p.cut_first ? std::string(head(x, 2)).append(y)
                           : std::string(x).append(head(y, 4));
     d.name = d.key;

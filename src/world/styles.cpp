@@ -26,6 +26,7 @@ using Field = std::int32_t N::*;
 
 // ---- potentials by style ----------------------------------------------------------
 // The 27 potentials in draw order.
+// clang-format off
 enum Pot : int {
   kTossinnryoku, kKerutikara, kMigiwanryoku, kHidariwanryoku, kBaransu, kTatiaijutu, kTuki,
   kMigiwakikatasa, kHidariwakikatasa, kAtegai, kMigikaesi, kHidarikaesi, kMigisibori, kHidarisibori,
@@ -33,7 +34,9 @@ enum Pot : int {
   kMigiuwatenage, kHidariuwatenage, kMigisitatenage, kHidarisitatenage,
   kMigikotenage, kHidarikotenage, kMigisukuinage, kHidarisukuinage, kPotCount
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<Field, kPotCount> kPotFields = {
     &N::tossinnryoku_senzai,     &N::kerutikara_senzai,      &N::migiwanryoku_senzai,
     &N::hidariwanryoku_senzai,   &N::baransu_senzai,         &N::tatiaijutu_senzai,
@@ -45,6 +48,7 @@ constexpr std::array<Field, kPotCount> kPotFields = {
     &N::migisitatenage_senzai,   &N::hidarisitatenage_senzai, &N::migikotenage_senzai,
     &N::hidarikotenage_senzai,   &N::migisukuinage_senzai,   &N::hidarisukuinage_senzai,
 };
+// clang-format on
 
 struct Range {
   int lo, hi;
@@ -77,6 +81,7 @@ constexpr Range kHigh{70, 79}, kMid{50, 59}, kWide{30, 79};
 constexpr Diff d(Pot p, Range r) { return {p, r.lo, r.hi}; }
 
 // Each style's departures from the base ranges.
+// clang-format off
 constexpr std::array<StyleDiffs, kStyleCount> kStyleDiffs = {{
     {6, {d(kMigiwanryoku, kHigh), d(kHidariwanryoku, kHigh), d(kTuki, kHigh), d(kMigiwakikatasa, kWide),
          d(kHidariwakikatasa, kWide), d(kAtegai, kWide)}},
@@ -122,13 +127,16 @@ constexpr std::array<StyleDiffs, kStyleCount> kStyleDiffs = {{
     {4, {d(kMigiwakikatasa, kMid), d(kHidariwakikatasa, kHigh), d(kMigikaesi, kMid), d(kHidarikaesi, kHigh)}},
     {4, {d(kMigiwakikatasa, kMid), d(kHidariwakikatasa, kHigh), d(kMigikaesi, kMid), d(kHidarikaesi, kHigh)}},
 }};
+// clang-format on
 
 constexpr std::array<StyleRanges, kStyleCount> kStyleRanges = [] {
   std::array<StyleRanges, kStyleCount> t{};
   for (std::size_t s = 0; s < t.size(); ++s) {
     t[s] = kBaseRanges;
     const StyleDiffs& diffs = kStyleDiffs[s];
-    for (int i = 0; i < diffs.count; ++i) t[s][diffs.d[static_cast<std::size_t>(i)].pot] = {diffs.d[static_cast<std::size_t>(i)].lo, diffs.d[static_cast<std::size_t>(i)].hi};
+    for (int i = 0; i < diffs.count; ++i)
+      t[s][diffs.d[static_cast<std::size_t>(i)].pot] = {diffs.d[static_cast<std::size_t>(i)].lo,
+                                                        diffs.d[static_cast<std::size_t>(i)].hi};
   }
   return t;
 }();
@@ -268,7 +276,8 @@ void rikisi_init_from_type(int rikisi) {
   // The fifth candidate of a group would be the next group's first pattern;
   // a pattern number never passes 19.
   const int picked_group = style_group(growth_pick_type);
-  for (int i = 0; i < 5; ++i) w.tatiai_kitei[static_cast<std::size_t>(i)] = std::min(4 * picked_group + i, kTatiaiPatternCount - 1);
+  for (int i = 0; i < 5; ++i)
+    w.tatiai_kitei[static_cast<std::size_t>(i)] = std::min(4 * picked_group + i, kTatiaiPatternCount - 1);
   w.rouka_age = seichou_kind[slot] == 1 ? 28 + GetRand(7) : 22 - GetRand(2);
   if (growth_pick_random != 0) return;
   tatiai_kitei_of_style(w);

@@ -22,6 +22,7 @@ struct ItemDefault {
   int lines;
   std::int32_t gain, price, upkeep;
 };
+// clang-format off
 constexpr std::array<ItemDefault, 22> kItemDefaults = {{
     // item  entries    gain  price  upkeep
     {0,  1154, 4,  1,    10,    1},
@@ -47,6 +48,7 @@ constexpr std::array<ItemDefault, 22> kItemDefaults = {{
     {29, 1233, 4, 10,    50,    0},
     {30, 1237, 4, 10,   400,    0},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -18,7 +18,7 @@ class BoutLearn : public LearningWorld {
  protected:
   void SetUp() override {
     LearningWorld::SetUp();
-    rank(kA, 0, 0);   // a far above b: a's class against b is 0, b's against a 9
+    rank(kA, 0, 0);  // a far above b: a's class against b is 0, b's against a 9
     rank(kB, 50, 4);
     tatiai_pattern_a = kPatternA;
     tatiai_pattern_b = kPatternB;
@@ -101,7 +101,7 @@ TEST_F(BoutLearn, EachSituationIsJudgedOncePerSide) {
   set_score(kA, kB, seme, 2);
 
   for (int i = 0; i < 3; ++i) entry(kA, kB, kOsi, 0, 0, 1);  // the loser pushes three times alike
-  entry(kB, kA, kOsi, 0, 0, 1);                               // the winner in the same situation
+  entry(kB, kA, kOsi, 0, 0, 1);                              // the winner in the same situation
   entry(kA, kB, kKumi, 0, 0, 2);
   entry(kB, kA, kMigiKaesi, 1, 1, 1);
   entry(kB, kA, kMigiKaesi, 1, 1, 1);

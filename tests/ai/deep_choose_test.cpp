@@ -52,8 +52,8 @@ TEST_F(DeepChoose, TheSearchStartsAtTheDrawnOutput) {
 }
 
 TEST_F(DeepChoose, ActionGroupsByPhase) {
-  deep_b_out[10] = 1.0;              // kumi
-  deep_b_out[kMiai + 7] = 1.0;       // miai, whether or not it can apply
+  deep_b_out[10] = 1.0;         // kumi
+  deep_b_out[kMiai + 7] = 1.0;  // miai, whether or not it can apply
   struct Case {
     int phase, action;
     std::vector<int> bounds;

@@ -167,7 +167,8 @@ TEST_P(DeepPaths, MatchThePlainPassesBitForBit) {
       ASSERT_TRUE(same_bits(m->b_hidden, deep_b_hidden));
       ASSERT_TRUE(same_bits(m->b_out, deep_b_out));
       for (const int at : negative_zeros)
-        negative_zero_cleared = negative_zero_cleared || !std::signbit(m->w_in[at / kDeepHiddenMax][at % kDeepHiddenMax]);
+        negative_zero_cleared =
+            negative_zero_cleared || !std::signbit(m->w_in[at / kDeepHiddenMax][at % kDeepHiddenMax]);
     }
     EXPECT_TRUE(negative_zero_cleared) << "no -0.0 weight of an input of 0 was turned into 0.0";
     EXPECT_GT(steps_without, 0);

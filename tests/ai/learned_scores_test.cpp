@@ -24,10 +24,12 @@ TEST(ScorePacking, GetAndSet) {
     int slot, score;
     std::uint8_t result;
   };
+  // clang-format off
   for (const Set& c : {Set{0xFF, 0, 0, 0x3F}, {0x00, 3, 3, 0x03}, {0xAA, 2, 7, 0xA2}, {0xAA, 1, -1, 0x8A},
                        {0x00, 1, 1, 0x10}, {0x5A, 4, 3, 0x5A}, {0x5A, -1, 3, 0x5A}})
     EXPECT_EQ(ai_score_set(c.byte, static_cast<std::int8_t>(c.slot), static_cast<std::int8_t>(c.score)), c.result)
         << int{c.byte} << " slot " << c.slot << " score " << c.score;
+  // clang-format on
 }
 
 class ScoreStore : public LearningWorld {};
@@ -36,6 +38,7 @@ TEST_F(ScoreStore, RankGapClassFollowsTheTableInOrder) {
   struct Case {
     int x_jun, x_cls, y_jun, y_cls, cls;
   };
+  // clang-format off
   const Case cases[] = {
       {10, 4, 3, 4, 5},  // below, same class
       {3, 4, 10, 4, 4},  // above, same class
@@ -44,6 +47,7 @@ TEST_F(ScoreStore, RankGapClassFollowsTheTableInOrder) {
       {9, 3, 0, 4, 5},  // below in order yet of a higher class
       {0, 5, 9, 3, 4},  // above in order, y of a higher class
   };
+  // clang-format on
   for (const Case& c : cases) {
     rank(1, c.x_jun, c.x_cls);
     rank(2, c.y_jun, c.y_cls);
@@ -75,7 +79,7 @@ TEST_F(ScoreStore, ReinforcementStepsAndTheirDraws) {
     std::size_t draws;
   };
   const Single singles[] = {
-      {true, 1, 50, {49}, 2, 1}, {true, 1, 50, {50}, 1, 1}, {true, 3, 100, {0}, 3, 0},
+      {true, 1, 50, {49}, 2, 1},   {true, 1, 50, {50}, 1, 1},  {true, 3, 100, {0}, 3, 0},
       {false, 2, 100, {99}, 1, 1}, {false, 0, 100, {0}, 0, 0}, {false, 2, 0, {0}, 2, 1},
   };
   for (const Single& c : singles) {

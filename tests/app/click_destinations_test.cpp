@@ -42,12 +42,12 @@ namespace {
 
 namespace t = plat::test;
 
-constexpr int kOwn = 54;          // a wrestler of the player's stable 0
-constexpr int kMaster = 7;        // the master of stable 5, head of faction 2
-constexpr int kElder = 8;         // the other elder of stable 5
-constexpr int kOtherMaster = 9;   // the master of stable 6, in faction 2
-constexpr int kMasterHeir = 60;   // the wrestler lined up for the master's stock
-constexpr int kElderHeir = 61;    // and for the other elder's
+constexpr int kOwn = 54;         // a wrestler of the player's stable 0
+constexpr int kMaster = 7;       // the master of stable 5, head of faction 2
+constexpr int kElder = 8;        // the other elder of stable 5
+constexpr int kOtherMaster = 9;  // the master of stable 6, in faction 2
+constexpr int kMasterHeir = 60;  // the wrestler lined up for the master's stock
+constexpr int kElderHeir = 61;   // and for the other elder's
 constexpr int kFaction = 2;
 
 std::string E(int n) { return entry_name(n); }
@@ -86,7 +86,7 @@ class ClickDestinations : public StableScreens {
   // his stock; nobody fighting today; empty record files.
   void world_lay() {
     set_entry(6428, "%s");  // a caption button draws its caption alone
-    ui_text_tables_copy();   // the captions among them
+    ui_text_tables_copy();  // the captions among them
     game_state = kGameStateRunning;
     langmode = 0;
     own_heya = 0;
@@ -204,9 +204,9 @@ class ClickDestinations : public StableScreens {
       int tab, label;
       ScreenId screen;
     };
-    const Tab tabs[] = {{kTabSystem, 6429, ScreenId::system_tab}, {kTabHeya, 6430, ScreenId::heya_tab},
+    const Tab tabs[] = {{kTabSystem, 6429, ScreenId::system_tab},    {kTabHeya, 6430, ScreenId::heya_tab},
                         {kTabOwnHeya, 6431, ScreenId::own_heya_tab}, {kTabBanduke, 6432, ScreenId::banduke_tab},
-                        {kTabKiroku, 6433, ScreenId::kiroku_tab},   {kTabGame, 6434, ScreenId::season},
+                        {kTabKiroku, 6433, ScreenId::kiroku_tab},    {kTabGame, 6434, ScreenId::season},
                         {kTabProceed, 6435, ScreenId::proceed}};
     std::vector<Click> rows;
     for (const Tab& tab : tabs) {
@@ -238,8 +238,7 @@ TEST_F(ClickDestinations, OwnStableTabAndWrestlerPage) {
       {"ring name: the name entry", E(6955), {}, ScreenId::none, 7886},
       {"stable line: the stables tab at his stable", E(6713), [] { selected_rikisi = 5; }, ScreenId::heya_tab, 0,
        [] { return selected_heya == 5; }},
-      {"bout offer",
-       E(3766),
+      {"bout offer", E(3766),
        [] {
          day = 11;
          rec(kOwn).aite[0] = 100;
@@ -247,7 +246,11 @@ TEST_F(ClickDestinations, OwnStableTabAndWrestlerPage) {
        ScreenId::none, 610},
       {"wrestler editor", E(3767), {}, ScreenId::none, 6539},
       {"tactic editor of the standard tactic", E(3768), {}, ScreenId::none, 8271},
-      {"tactic mode switch", E(3769), {}, ScreenId::none, 0,
+      {"tactic mode switch",
+       E(3769),
+       {},
+       ScreenId::none,
+       0,
        [] { return sakusen_table[kOwn].mode == sakusen_mode::kset; }},
       {"training view", "training", {}, ScreenId::none, 0, [] { return rikisi_page_training == 1; }},
       {"normal view", "normal", [] { rikisi_page_training = 1; }, ScreenId::none, 0,
@@ -285,7 +288,8 @@ TEST_F(ClickDestinations, OwnStableLinksInTheirRealWords) {
         {"membership history", ui(6926), in_language, ScreenId::none, 10073},
         {"learned scores", ui(7172), in_language, ScreenId::none, 0, [] { return scores_for == kOwn; }},
     };
-    if (lang == 0) rows.push_back({"AI training", ui(7123), in_language, ScreenId::none, 0, [] { return keiko_for == kOwn; }});
+    if (lang == 0)
+      rows.push_back({"AI training", ui(7123), in_language, ScreenId::none, 0, [] { return keiko_for == kOwn; }});
     clicks_land(ScreenId::own_heya_tab, own_heya_tab_run, rows);
   }
 }
@@ -318,7 +322,8 @@ TEST_F(ClickDestinations, FactionList) {
   const std::vector<Click> rows = {
       {"elder-stock list", E(10480), {}, ScreenId::tosiyori_list},
       {"the head's career", E(10417), {}, ScreenId::none, 11937},
-      {"a master's stable", E(10431), [] { selected_heya = 0; }, ScreenId::heya_tab, 0, [] { return selected_heya == 5; }},
+      {"a master's stable", E(10431), [] { selected_heya = 0; }, ScreenId::heya_tab, 0,
+       [] { return selected_heya == 5; }},
       {"a master's stock", E(10434), {}, ScreenId::tosiyori_list, 0, [] { return tosiyori_list_row == kMaster; }},
       {"a master's heir", E(10438), {}, ScreenId::own_heya_tab, 0, [] { return selected_rikisi == kMasterHeir; }},
       {"a master's career", E(10448), {}, ScreenId::none, 11937},
@@ -394,8 +399,8 @@ TEST_F(ClickDestinations, RetiredList) {
   };
   // The list opens ranked (mode 2): the other two modes.
   for (int m = 0; m < 2; ++m) {
-    rows.push_back({"a list mode", E(11570 + m), at_start(0, 0), ScreenId::none, 0,
-                    [m] { return retire_list_mode == m; }});
+    rows.push_back(
+        {"a list mode", E(11570 + m), at_start(0, 0), ScreenId::none, 0, [m] { return retire_list_mode == m; }});
   }
   for (int tab = 0; tab < 6; ++tab) {
     rows.push_back({"a detail tab", E(11520 + 2 * tab), at_start(tab == 0 ? 1 : 0, 0), ScreenId::none, 0,
@@ -405,7 +410,8 @@ TEST_F(ClickDestinations, RetiredList) {
     rows.push_back({"a side view", "V" + std::to_string(v), at_start(0, v == 0 ? 1 : 0), ScreenId::none, 0,
                     [v] { return retire_side_view == v; }});
   }
-  clicks_land(ScreenId::heya_tab, [] { retirerikisi_list_browse(5); }, rows);
+  clicks_land(
+      ScreenId::heya_tab, [] { retirerikisi_list_browse(5); }, rows);
 }
 
 // ---- the system tab and the settings screens ------------------------------------------------------
@@ -421,6 +427,7 @@ TEST_F(ClickDestinations, SystemTab) {
     bool english;
     int shows;
   };
+  // clang-format off
   const Row table[] = {
       // The left panel.
       {7287, false, 12088}, {7286, true, 987},   {7285, false, 1016},  {7284, true, 1276},  {7282, false, 6226},
@@ -435,6 +442,7 @@ TEST_F(ClickDestinations, SystemTab) {
       // The continue caption without a world: the saved world is tried.
       {7268, true, 7290},
   };
+  // clang-format on
   folder.write_file("save/savename.dat", std::string(105, '\0'));  // the slot lists are drawn
   std::vector<Click> rows;
   for (const Row& r : table) {
@@ -497,8 +505,9 @@ TEST_F(ClickDestinations, SettingsScreens) {
                       if (std::string(c.file).empty()) return true;
                       const std::string bytes = folder.read_file(c.file);
                       const std::int32_t stored =
-                          c.byte != nullptr ? static_cast<std::uint8_t>(bytes.empty() ? 255 : bytes[0])
-                                            : (bytes.size() == 4 ? le::i32(reinterpret_cast<const std::uint8_t*>(bytes.data())) : -1);
+                          c.byte != nullptr
+                              ? static_cast<std::uint8_t>(bytes.empty() ? 255 : bytes[0])
+                              : (bytes.size() == 4 ? le::i32(reinterpret_cast<const std::uint8_t*>(bytes.data())) : -1);
                       return stored == c.value;
                     }});
   }
@@ -507,6 +516,7 @@ TEST_F(ClickDestinations, SettingsScreens) {
     void (*screen)();
     int label;
   };
+  // clang-format off
   const Back backs[] = {{langmode_edit, 12091},          {windowsettei_edit, 1082},   {areamode_edit, 1279},
                         {csvsettei_edit, 808},           {shuumeijunsettei_edit, 781}, {heyadokuritusettei_edit, 788},
                         {aiguidesettei_edit, 1121},      {videokirokusettei_edit, 956}, {rinnesettei_edit, 983},
@@ -514,6 +524,7 @@ TEST_F(ClickDestinations, SettingsScreens) {
                         {warisettei_edit, 830},          {shousinsettei_edit, 895},   {gyakutensettei_edit, 910},
                         {tatiaisettei_edit, 1283},       {retiresettei2_edit, 940},   {deepaisettei_edit, 990},
                         {randommodesettei_edit, 1020}};
+  // clang-format on
   for (const Back& b : backs) {
     rows.push_back({"a back label", E(b.label), {}, ScreenId::none, 0, [] { return game_state != kGameStateQuit; }});
   }

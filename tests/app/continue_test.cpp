@@ -170,6 +170,7 @@ std::map<std::string, std::string> world_files_now(const WorkingFolder& folder) 
 // memory-short mode.
 void files_saved(WorkingFolder& folder) {
   consistent_world();
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> files = {
       {"data/dat/v1.dat", "day 1"},          {"data/dat/bandukekiroku.dat", "list 1"},
       {"data/dat/kyuujou3.dat", ""},         {"data/csv/taisen.csv", "bout 1\r\n"},
@@ -177,6 +178,7 @@ void files_saved(WorkingFolder& folder) {
       {"data/kiroku_renshou.dat", "top 1"},  {"data/rikisibetukiroku.dat", "results 1"},
       {"deep_history.csv", "day 1\n"},      {"data/csvsettei.dat", std::string(4, '\0')},
   };
+  // clang-format on
   for (const auto& [name, bytes] : files) folder.write_file(name, bytes);
   memoryfusokuflag = 1;
   memorykakuchouflag = 0;
@@ -353,8 +355,8 @@ TEST_F(Continue, BrowserPlacesOutOfRangeContinueClamped) {
     std::int32_t want_page_row, want_mode, want_pick, want_heya, want_opponent;
   };
   const Case cases[] = {
-      {6, 2, 3, 1, 5, 40, 6, 2, 3, 45, 40},           // in range: kept
-      {41, 7, 99, 3, 39, 708, 38, 0, 10, 53, -1},     // out of range: clamped
+      {6, 2, 3, 1, 5, 40, 6, 2, 3, 45, 40},        // in range: kept
+      {41, 7, 99, 3, 39, 708, 38, 0, 10, 53, -1},  // out of range: clamped
   };
   for (const Case& c : cases) {
     consistent_world();
@@ -505,17 +507,10 @@ TEST_F(Continue, MemoryModeNotices) {
     bool learned_tactics_dropped;
   };
   const Case cases[] = {
-      {1, 0, 1, 1, {7298}, true},
-      {1, 0, 0, 1, {7301}, true},
-      {1, 0, 0, 0, {7304}, true},
-      {1, 0, 1, 0, {}, true},
-      {0, 0, 0, 1, {7307}, false},
-      {0, 0, 1, 0, {7310}, false},
-      {0, 1, 0, 0, {7315}, false},
-      {0, 1, 1, 0, {7310, 7315}, false},
-      {0, 1, 1, 1, {7310}, false},
-      {0, 1, 0, 1, {}, false},
-      {0, 0, 0, 0, {}, false},
+      {1, 0, 1, 1, {7298}, true},  {1, 0, 0, 1, {7301}, true},        {1, 0, 0, 0, {7304}, true},
+      {1, 0, 1, 0, {}, true},      {0, 0, 0, 1, {7307}, false},       {0, 0, 1, 0, {7310}, false},
+      {0, 1, 0, 0, {7315}, false}, {0, 1, 1, 0, {7310, 7315}, false}, {0, 1, 1, 1, {7310}, false},
+      {0, 1, 0, 1, {}, false},     {0, 0, 0, 0, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "run " << c.f << c.k << " saved " << c.sf << c.sk);
@@ -528,8 +523,8 @@ TEST_F(Continue, MemoryModeNotices) {
     EXPECT_EQ(sakusen_table[4].mode, c.learned_tactics_dropped ? sakusen_mode::kitei : sakusen_mode::gakushuu);
     // Where the notice lines lie: three lines from the left edge, five at x 250.
     const std::vector<std::tuple<std::string, int, int>> places = {
-        {"E7298", 10, 240}, {"E7304", 10, 240}, {"E7300", 250, 336},
-        {"E7310", 250, 208}, {"E7315", 250, 208}, {"E7314", 250, 336}, {"E7319", 250, 336}};
+        {"E7298", 10, 240},  {"E7304", 10, 240},  {"E7300", 250, 336}, {"E7310", 250, 208},
+        {"E7315", 250, 208}, {"E7314", 250, 336}, {"E7319", 250, 336}};
     for (const auto& t : plat::test::drawn_text()) {
       for (const auto& [text, x, y] : places) {
         if (t.text == text) {

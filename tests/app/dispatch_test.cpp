@@ -33,7 +33,7 @@ TEST_F(DispatchTest, RunsTheScreenEachLeavesForUntilTheWindowCloses) {
   plat::test::queue_click(200, 78);  // the own-stable tab's stable link: the stables tab
   plat::test::queue_wait(300);
   plat::test::queue_click(3 + 90 * kTabOwnHeya + 45, 12);  // back to the own-stable tab
-  screen_dispatch();  // then the dry queue closes the window
+  screen_dispatch();                                       // then the dry queue closes the window
   int pages = 0;
   for (const auto& t : plat::test::drawn_text()) pages += t.text == "normal";  // the wrestler page's view label
   EXPECT_EQ(pages, 2);

@@ -78,7 +78,7 @@ TEST_F(FastForwardTest, OpensOnlyWithAWorldAndNoFastForwardUnderWay) {
       {kGameStateRunning, {2, 6, 1, 99}, false, {2, 6, 1, 99}},  // target ahead: back to the season
       {kGameStateRunning, {2, 5, 5, 3}, false, {2, 5, 5, 3}},
       {kGameStateRunning, {2, 5, 3, 4}, true, {1, 5, 3, 99}},  // reached: ended, the menu opens
-      {12, {1, 1, 1, 99}, true, {1, 1, 1, 99}},                 // a season re-entry mark is a running world
+      {12, {1, 1, 1, 99}, true, {1, 1, 1, 99}},                // a season re-entry mark is a running world
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game_state << " " << c.before);
@@ -144,6 +144,7 @@ TEST_F(FastForwardTest, DayRowsAimAtTheNextTournamentOrADay) {
     int month, day, row;
     Target expected;
   };
+  // clang-format off
   const Case cases[] = {
       {11, 15, 0, {2, 6, 1, 99}},  // November: the next tournament is next year's first
       {3, 25, 0, {2, 5, 5, 99}},
@@ -153,6 +154,7 @@ TEST_F(FastForwardTest, DayRowsAimAtTheNextTournamentOrADay) {
       {3, 11, 0, {2, 5, 5, 99}},  // on the first day row 0 is already the next tournament
       {3, 11, 1, {2, 7, 1, 1}},   // ... and the second day still ahead
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << " row " << c.row);
     restart_kit();

@@ -149,10 +149,8 @@ TEST_F(FormationDiagramTest, ArmsGoOutsideOrInsideAndBodiesLeanTowardTheInsideAr
     int a_body_y, b_body_y;
   };
   const Case cases[] = {
-      {{kSasi, kSoto, kSasi, kSoto}, 56, 72},
-      {{kSoto, kSasi, kSoto, kSasi}, 72, 56},
-      {{kSoto, kSoto, kSasi, kSasi}, 64, 64},
-      {{kUwate, kSitate, kNasi, kSasi}, 72, 0},  // a free arm: no body
+      {{kSasi, kSoto, kSasi, kSoto}, 56, 72},   {{kSoto, kSasi, kSoto, kSasi}, 72, 56},
+      {{kSoto, kSoto, kSasi, kSasi}, 64, 64},   {{kUwate, kSitate, kNasi, kSasi}, 72, 0},  // a free arm: no body
       {{kNasi, kNasi, kUwate, kSitate}, 0, 56},
   };
   yotsu_guide_page = 1;

@@ -133,7 +133,8 @@ TEST_F(MemoryPlanTest, MissingExtensionFlagCreatesOnlyTheMissingSlotFiles) {
     for (const char* name : kSlotFiles) {
       const std::string path = slot_file(slot, name);
       ASSERT_TRUE(folder.exists(path)) << path;
-      EXPECT_EQ(folder.read_file(path), slot == 2 && std::strcmp(name, "rbetuwdata_bosuu.dat") == 0 ? "learned data" : "")
+      EXPECT_EQ(folder.read_file(path),
+                slot == 2 && std::strcmp(name, "rbetuwdata_bosuu.dat") == 0 ? "learned data" : "")
           << path;
     }
   }
@@ -197,14 +198,18 @@ TEST_F(MemoryPlanTest, NoticeOfEachMode) {
     std::vector<Line> lines;
   };
   const std::vector<Case> cases = {
-      {"memory-short", 1, 0,
+      {"memory-short",
+       1,
+       0,
        {{"E3923", 300, 176, false},
         {"E200", 0, 208, true},
         {"E201", 0, 240, false},
         {"E202", 0, 272, true},
         {"E203", 0, 304, true},
         {"E204", 0, 336, true}}},
-      {"normal", 0, 0,
+      {"normal",
+       0,
+       0,
        {{"E3924", 300, 176, false},
         {"E205", 0, 208, true},
         {"E206", 0, 240, false},

@@ -43,17 +43,19 @@ class StartupTest : public ::testing::Test {
 // The kit calls of a normal start happen in the start-up order.
 TEST_F(StartupTest, FirstStartRunsTheStepsInOrderAndReachesTheSystemTab) {
   plat::test::queue_key_press(KEY_INPUT_RETURN);  // the title's press
-  const int code = run();                          // the system tab's wait finds the queue dry
+  const int code = run();                         // the system tab's wait finds the queue dry
 
   EXPECT_EQ(code, 0);
   EXPECT_EQ(game_state, kGameStateQuit);
   EXPECT_EQ(screen_id, ScreenId::system_tab);
 
+  // clang-format off
   const std::vector<std::string> order = {
       "SetUseCharCodeFormat", "SetGraphMode",   "SetMainWindowText", "SetWindowIconID",
       "SetOutApplicationLogValidFlag", "DxLib_Init", "SetDrawScreen",   "CreateFontToHandle",
       "PlayMusic",            "LoadGraphScreen", "ChangeFont",        "StopMusic",
       "SetFontSize",          "SetMouseDispFlag", "DxLib_End"};
+  // clang-format on
   const auto& calls = plat::test::calls();
   auto at = calls.begin();
   for (const std::string& name : order) {
@@ -120,7 +122,7 @@ TEST_F(StartupTest, WeightsFileIsInitialisedWithTheConfiguredUnits) {
   settings[12] = 1;  // on
   folder.write_file("data/deepAIsettei.dat", settings);
   folder.write_file("data/deep.dat", std::string(1000, '\x7f'));
-  deep_w_in = {};  // as in a fresh process
+  deep_w_in = {};        // as in a fresh process
   EXPECT_EQ(run(), -1);  // ends at the title
   const std::string weights = folder.read_file("data/deep.dat");
   ASSERT_EQ(weights.size(), 1188072u);
@@ -145,8 +147,7 @@ void remove_file(WorkingFolder& f, const char* rel) { std::filesystem::remove(f 
 
 const Ending kEndings[] = {
     {"missing language file", [](WorkingFolder& f) { remove_file(f, "lang/lang_jpn.dat"); }, 0, 0, false},
-    {"missing English ring names", [](WorkingFolder& f) { remove_file(f, "data/sikonastring_eng.csv"); }, 0, 0,
-     false},
+    {"missing English ring names", [](WorkingFolder& f) { remove_file(f, "data/sikonastring_eng.csv"); }, 0, 0, false},
     {"settings default cannot be created",
      [](WorkingFolder& f) { std::filesystem::create_directories(f / "data/windowsettei.dat.tmp"); }, 0, 1, false},
     {"missing ranking names", [](WorkingFolder& f) { remove_file(f, "data/bandukenamestring.dat"); }, 0, 1, false},

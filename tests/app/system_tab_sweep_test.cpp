@@ -38,7 +38,8 @@ TEST_F(SystemTabSweep, TheLongestWorldOfEachLanguage) {
     EXPECT_EQ(std::strlen(tosiyori_table[0].tosiyori_name.data()), 10u);
     EXPECT_EQ(std::strlen(itimon_table[0].itimon_name.data()), 10u);
     EXPECT_EQ(static_cast<unsigned char>(sikona_table[0][0]) >= 0x80, lang == 0);
-    const std::size_t hometown = std::strlen(hometown_table[static_cast<std::size_t>(rikisi_table[0].hometown_no)].data());
+    const std::size_t hometown =
+        std::strlen(hometown_table[static_cast<std::size_t>(rikisi_table[0].hometown_no)].data());
     for (const auto& row : hometown_table) ASSERT_LE(std::strlen(row.data()), hometown);
     EXPECT_GE(hometown, lang == 0 ? 16u : 20u);
     const RikisiRecord& last = rikisi_table[static_cast<std::size_t>(banduke_order[39])];
@@ -56,7 +57,6 @@ TEST_F(SystemTabSweep, TheTabWithAWorldRunning) {
     EXPECT_EQ(system_tab_draw(), 1);
   });
 }
-
 
 // The longest name a player gives slot n (20 bytes).
 std::string slot_name_longest(std::uint8_t lang, int n) { return longest_name(lang, n) + longest_name(lang, n + 5); }
@@ -81,8 +81,8 @@ TEST_F(SystemTabSweep, EveryRowAndWhatItOpens) {
   for (int r = 0; r < 13; ++r) walks.push_back({menu(r)});
   for (int k = 0; k < 4; ++k) walks.push_back({strip(k)});
   // The directors' browser: each of its views and steps.
-  for (const Point p : {Point{110, 28}, Point{210, 28}, Point{310, 28}, Point{380, 28}, Point{480, 28},
-                        Point{550, 28}, Point{90, 470}, Point{195, 470}, Point{310, 470}})
+  for (const Point p : {Point{110, 28}, Point{210, 28}, Point{310, 28}, Point{380, 28}, Point{480, 28}, Point{550, 28},
+                        Point{90, 470}, Point{195, 470}, Point{310, 470}})
     walks.push_back({strip(1), p});
   // The slot load's confirmation, the slot save's name entry.
   walks.push_back({menu(2), Point{250, 58}});
@@ -232,7 +232,7 @@ TEST_F(SystemTabSweep, TheSlotLoadToItsLastPage) {
       memoryfusokuflag = m.fusoku;
       memorykakuchouflag = m.kakuchou;
       load(0);
-      tap_key(KEY_INPUT_SPACE);  // the memory notice
+      tap_key(KEY_INPUT_SPACE);                   // the memory notice
       const bool asked = questions && lang == 0;  // English asks neither
       if (asked) tap(250, 457);                   // the player trains his stable ...
       if (asked) type_number("400");              // ... up to this limit, asked while out of range

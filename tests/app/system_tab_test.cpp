@@ -68,11 +68,13 @@ TEST_F(SystemTab, PictureInBothLanguages) {
     int row, entry;
     bool japanese_only;
   };
+  // clang-format off
   const PanelRow panel[] = {{0, 7287, false}, {1, 7286, false}, {2, 7285, true},  {3, 7284, false},
                             {5, 7282, true},  {6, 7281, true},  {8, 7280, false}, {9, 7279, true},
                             {10, 7278, true}, {11, 7277, true}, {12, 7276, true}, {13, 7275, true},
                             {14, 7274, true}, {15, 7273, true}, {16, 7272, true}, {17, 7271, true},
                             {18, 7270, false}, {19, 7269, false}};
+  // clang-format on
   for (const PanelRow& p : panel) places.push_back({p.entry, 3, 97 + 19 * p.row, p.japanese_only});
 
   const unsigned grey = GetColor(190, 190, 190);
@@ -158,7 +160,7 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
       {kEnglish, 400, 408, 2, "E269", true, 369},  // the browsers' notice without a world
       {kJapanese, 549, 432, 1, "E240", true, 369},
       {kJapanese, 300, 456, 2, "E317", true, 440},  // the elder-stock price option
-      {kJapanese, 299, 456, 1, "", true},  // just left of the strip line
+      {kJapanese, 299, 456, 1, "", true},           // just left of the strip line
       // The menu, either button; rows 6-8 answer in English but open nothing.
       {kJapanese, 400, menu_y(4), 2, "E712", true, 6, 300},
       {kEnglish, 400, menu_y(5), 1, "E1087", true, 6, 100},
@@ -168,7 +170,7 @@ TEST_F(SystemTab, EachPressLeadsToItsRoutine) {
       {kEnglish, 400, menu_y(7), 2, "", false},
       {kEnglish, 400, menu_y(8), 1, "", false},
       {kJapanese, 400, menu_y(9), 1, "E1079", true, 6, 100},
-      {kJapanese, 400, menu_y(12), 1, "", false},  // the retired archive: back to the tab without a world
+      {kJapanese, 400, menu_y(12), 1, "", false},   // the retired archive: back to the tab without a world
       {kJapanese, 400, 67 + 24 * 12, 1, "", true},  // below the last row
   };
   for (const Case& c : cases) {
@@ -190,12 +192,12 @@ TEST_F(SystemTab, RowsOfTheGamesOwnScreens) {
     std::string title;  // "" : any text
   };
   const Case cases[] = {
-      {400, menu_y(0), 1, 250, 5, "E1146"},  // the new world's confirmation
-      {400, menu_y(3), 2, 350, 5, "E3333"},  // save and quit
-      {190, menu_y(2), 2, 250, 5, "E1250"},  // the slot load's list
-      {400, menu_y(6), 1, 260, 6, ""},       // the bout viewing options
-      {400, menu_y(11), 1, 250, 5, "E7176"}, // the arm-formation guide
-      {10, panel_y(11), 1, 100, 6, "E10012"}, // the withdrawal settings
+      {400, menu_y(0), 1, 250, 5, "E1146"},    // the new world's confirmation
+      {400, menu_y(3), 2, 350, 5, "E3333"},    // save and quit
+      {190, menu_y(2), 2, 250, 5, "E1250"},    // the slot load's list
+      {400, menu_y(6), 1, 260, 6, ""},         // the bout viewing options
+      {400, menu_y(11), 1, 250, 5, "E7176"},   // the arm-formation guide
+      {10, panel_y(11), 1, 100, 6, "E10012"},  // the withdrawal settings
       {10, panel_y(6), 1, 187, 369, "E6259"},  // the CSV export, without a world
   };
   folder.write_file("save/savename.dat", std::string(105, '\0'));  // the slot lists are drawn
@@ -350,8 +352,10 @@ TEST_F(SystemTab, FastForwardRow) {
 TEST_F(SystemTab, RetiredArchiveRowOpensTheList) {
   std::vector<testing_support::Retiree> all;
   for (int i = 1; i <= 3; ++i) {
-    all.push_back({testing_support::retired_row(i, static_cast<std::int8_t>(i), static_cast<std::int8_t>(i == 2 ? 0 : 7), 1),
-                   {}, true});
+    all.push_back(
+        {testing_support::retired_row(i, static_cast<std::int8_t>(i), static_cast<std::int8_t>(i == 2 ? 0 : 7), 1),
+         {},
+         true});
   }
   testing_support::retired_archive_write(all);
   game_state = kGameStateRunning;

@@ -165,7 +165,8 @@ class SaveBounds : public ScreenTest {
     ScreenTest::SetUp();
     ASSERT_TRUE(generated_world_found(folder));
     for (RikisiRecord& r : rikisi_table) r.kansenflag = 0;
-    for (std::size_t p = 0; p < kRikisiCount; p += 48) rikisi_table[static_cast<std::size_t>(banduke_order[p])].age = 41;
+    for (std::size_t p = 0; p < kRikisiCount; p += 48)
+      rikisi_table[static_cast<std::size_t>(banduke_order[p])].age = 41;
     bout_filters.fill(0);
     month = 11;
     day = 25;
@@ -254,7 +255,8 @@ TEST_F(SaveBounds, EachRunStateAtTheEdgesOfItsCalendar) {
       {"the title race, last day", [] { game_state = kGameStateTitleRace; }, true},
       {"the pre-tournament newspaper", [] { game_state = kGameStatePreNewspaper, month = 1, day = 11; }, true},
       {"the post-tournament newspaper", [] { game_state = kGameStatePostNewspaper, day = 26; }, true},
-      {"the champions tournament's first round", [] { game_state = kGameStateTournamentFirst, month = 8, day = 1; }, true},
+      {"the champions tournament's first round", [] { game_state = kGameStateTournamentFirst, month = 8, day = 1; },
+       true},
       {"the champions tournament's close", [] { game_state = kGameStateTournamentLast, month = 8, day = 1; }, true},
       {"the hub after the last day", [] { game_state = kGameStateHub, day = 26; }, false},
       {"running in an even month", [] { month = 12, day = 11; }, false},
@@ -379,7 +381,8 @@ TEST_F(SaveBounds, CountsIndexesMoneyAndCountersAtTheirBounds) {
 // whose wrestlers hold the int32 maximum of stamina and whose tactics name
 // no action still plays on.
 TEST_F(SaveBounds, ABoutWhoseActionsNeverTakeEndsWhateverTheStamina) {
-  play({"stamina at the int32 maximum, tactics without an action", [] {
+  play({"stamina at the int32 maximum, tactics without an action",
+        [] {
           for (RikisiRecord& r : rikisi_table) r.nouryoku.sutamina = kMax;
           for (SakusenRecord& t : sakusen_table) {
             t.mode = std::numeric_limits<std::int8_t>::max();

@@ -85,8 +85,8 @@ class SeasonPlay : public ScreenTest {
   }
 
   struct Played {
-    WorldImage image;   // with every kansenflag 0
-    int presses = 0;    // Enters the player gave
+    WorldImage image;  // with every kansenflag 0
+    int presses = 0;   // Enters the player gave
   };
 
   // The fifteen days from the generated world of `seed`, the bouts of the top
@@ -98,7 +98,8 @@ class SeasonPlay : public ScreenTest {
     if (watched) {
       for (std::size_t i = 0; i < 5; ++i) rikisi_table[static_cast<std::size_t>(banduke_order[i])].kansenflag = 1;
       for (std::int32_t i = 0; i < heya_member_count[static_cast<std::size_t>(own_heya)]; ++i)
-        rikisi_table[static_cast<std::size_t>(heya_members[static_cast<std::size_t>(own_heya)][static_cast<std::size_t>(i)])]
+        rikisi_table[static_cast<std::size_t>(
+                         heya_members[static_cast<std::size_t>(own_heya)][static_cast<std::size_t>(i)])]
             .kansenflag = 1;
     }
     enter_whenever_idle(5000);

@@ -314,7 +314,8 @@ TEST_F(WholeGame, OwnWrestlerRetiredFromTheOwnStableTabEndsTheGame) {
   EXPECT_LE(plat::test::queued_events(), 2) << drawn_tail();  // the last key's release may be left
   EXPECT_EQ(game_mode[kGameModePlayMode], 2);
   ASSERT_EQ(rikisi_table[static_cast<std::size_t>(selected_rikisi)].heyaID, own_heya);
-  for (const int entry : {4069, 4071, 4076, 4089, 4097}) EXPECT_NE(testing_support::find_entry(entry), nullptr) << entry;
+  for (const int entry : {4069, 4071, 4076, 4089, 4097})
+    EXPECT_NE(testing_support::find_entry(entry), nullptr) << entry;
   EXPECT_TRUE(after == own_mode);
   EXPECT_TRUE(plan_after == plan);
 }
@@ -535,16 +536,16 @@ TEST_F(WholeGame, OneYearFastForwardedKeepsTheWorldWhole) {
   ASSERT_GT(retire_count, 0);
   plat::test::start();  // the program has ended: the kit again, on the same folder and world
   game_state = kGameStateRunning;
-  for (const testing_support::Point p : {testing_support::Point{30, 65}, {156, 86}, {270, 395}, {90, 65},
-                                         {190, 395}, {150, 65}, {120, 85}}) {
+  for (const testing_support::Point p :
+       {testing_support::Point{30, 65}, {156, 86}, {270, 395}, {90, 65}, {190, 395}, {150, 65}, {120, 85}}) {
     testing_support::tap(p);
   }
   testing_support::tap(200, 405);  // the search by ring name, every retiree
   plat::test::queue_text("");
   plat::test::queue_wait(300);
-  testing_support::tap(20, 5);     // the first hit opens the all-list there
+  testing_support::tap(20, 5);  // the first hit opens the all-list there
   testing_support::tap_key(KEY_INPUT_UP);
-  testing_support::tap(90, 35);    // back
+  testing_support::tap(90, 35);  // back
   retirerikisi_list_browse(-1);
   EXPECT_EQ(game_state, kGameStateRunning) << drawn_tail();
   EXPECT_EQ(retire_list_mode, 0);  // the search's first hit opened the all-list at its first row
@@ -606,12 +607,12 @@ TEST_F(WholeGame, EveryCsvTheGameWritesEndsEachLineInCrLf) {
     if (!text.empty() && !text.ends_with("\r\n")) bad.push_back(rel.generic_string() + " last line");
   }
   EXPECT_EQ(bad, std::vector<std::string>{});
-  for (const char* f : {"data/csv/taisen.csv", "data/csv/nouryoku.csv", "data/csv/tosiyori.csv", "data/csv/itimon.csv",
-                        "data/csv/nouryoku_temp.csv", "save/save1/csv/sikona.csv", "deep_history.csv",
-                        "output/rikisiuwagakidata.csv", "data/mahou.csv", "data/makekosibandukesisuu.csv",
-                        "data/rinnenouryoku.csv", "debug_rijisen.csv"}) {
-    EXPECT_NE(std::find(written.begin(), written.end(), f), written.end()) << f << " not written; written: "
-                                                                           << testing::PrintToString(written);
+  for (const char* f :
+       {"data/csv/taisen.csv", "data/csv/nouryoku.csv", "data/csv/tosiyori.csv", "data/csv/itimon.csv",
+        "data/csv/nouryoku_temp.csv", "save/save1/csv/sikona.csv", "deep_history.csv", "output/rikisiuwagakidata.csv",
+        "data/mahou.csv", "data/makekosibandukesisuu.csv", "data/rinnenouryoku.csv", "debug_rijisen.csv"}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), f), written.end())
+        << f << " not written; written: " << testing::PrintToString(written);
   }
 }
 

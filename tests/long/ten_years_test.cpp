@@ -126,8 +126,8 @@ TEST_F(TenYears, TheAssociationLivesOnAndKeepsItsInvariants) {
   EXPECT_GT(log_lines_with("を襲名"), 0);
   int history_files = 0;
   for (int row = 0; row < kTosiyoriStockEnd; ++row) {
-    history_files += std::filesystem::exists(folder.path() / "data" / "dat" /
-                                             ("hyoji_tosiyori" + std::to_string(row) + ".dat"));
+    history_files +=
+        std::filesystem::exists(folder.path() / "data" / "dat" / ("hyoji_tosiyori" + std::to_string(row) + ".dat"));
   }
   EXPECT_GT(history_files, 0);
 

@@ -25,7 +25,7 @@ TEST(ElderOrder, KeysAndTies) {
     tosiyori_table[r].jinbou = r < 5 ? jinbou[r] : 0;
   }
   const Case cases[] = {
-      {1, {5, 6, 7}},        // year 0 first, in row order
+      {1, {5, 6, 7}},           // year 0 first, in row order
       {0, {4, 1, 2, 0, 3, 5}},  // popularity down, ties in row order
   };
   for (const Case& c : cases) {

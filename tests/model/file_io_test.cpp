@@ -27,7 +27,8 @@ TEST_F(FileIo, TraceLinesNeverPassTheCap) {
   struct Case {
     std::uintmax_t before, after;
   };
-  for (const Case c : {Case{kBugTraceCapBytes - one, kBugTraceCapBytes}, Case{kBugTraceCapBytes - one + 1, kBugTraceCapBytes - one + 1},
+  for (const Case c : {Case{kBugTraceCapBytes - one, kBugTraceCapBytes},
+                       Case{kBugTraceCapBytes - one + 1, kBugTraceCapBytes - one + 1},
                        Case{kBugTraceCapBytes + 5, kBugTraceCapBytes + 5}}) {
     folder.write_file("bug.txt", "");
     std::filesystem::resize_file(bug, c.before);

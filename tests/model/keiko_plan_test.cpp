@@ -29,7 +29,9 @@ TEST_F(KeikoPlan, ClicksCycleAndStopAtForty) {
   };
   const std::vector<std::pair<int, std::int32_t>> forty = {{0, 5}, {1, 5}, {2, 5}, {3, 5},
                                                            {4, 5}, {5, 5}, {6, 5}, {7, 5}};
-  std::vector<std::pair<int, std::int32_t>> thirty_nine = {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {8, 2}, {9, 2}};
+  std::vector<std::pair<int, std::int32_t>> thirty_nine = {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5},
+                                                           {5, 5}, {6, 5}, {8, 2}, {9, 2}};
+  // clang-format off
   const Case cases[] = {
       {{}, 0, 1, 1},
       {{{4, 4}}, 4, 5, 5},
@@ -38,6 +40,7 @@ TEST_F(KeikoPlan, ClicksCycleAndStopAtForty) {
       {forty, 3, 0, 35},
       {thirty_nine, 8, 3, 40},     // 39 steps: the cell at 2 rises to 3
   };
+  // clang-format on
   for (const Case& c : cases) {
     keiko_plan[7].fill(0);
     for (const auto& [slot, step] : c.steps) keiko_plan[7][static_cast<std::size_t>(slot)] = step;

@@ -58,8 +58,7 @@ TEST(Paths, TheWorldsCsvHistoriesAreTheSlotsNames) {
   const PathList table = std::bit_cast<PathList>(paths);
   for (const char* name : kSlotCsvFiles) {
     const std::string path = path_join(paths.data_csv_folder, name);
-    EXPECT_NE(std::find_if(table.begin(), table.end(), [&](const char* p) { return path == p; }), table.end())
-        << path;
+    EXPECT_NE(std::find_if(table.begin(), table.end(), [&](const char* p) { return path == p; }), table.end()) << path;
   }
 }
 

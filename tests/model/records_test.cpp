@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,8 +150,8 @@ TEST(RecordLayout, IntegersAreLittleEndianAndSignedBytesSigned) {
 
   SakusenRecord s{};
   std::vector<std::uint8_t> bytes(kSakusenRecordBytes, 0);
-  bytes[25] = 0xFF;         // mode
-  bytes[2458 + 7] = 0x9C;   // list 1 percent of slot 7
+  bytes[25] = 0xFF;        // mode
+  bytes[2458 + 7] = 0x9C;  // list 1 percent of slot 7
   sakusen_read(s, bytes.data());
   EXPECT_EQ(s.mode, -1);
   EXPECT_EQ(s.hanare_percent[7], -100);
@@ -159,7 +159,7 @@ TEST(RecordLayout, IntegersAreLittleEndianAndSignedBytesSigned) {
 
 TEST(RecordLayout, TextFieldsAreReadTerminatedOnACharacterBoundary) {
   std::vector<std::uint8_t> bytes(kTosiyoriRecordBytes, 0);
-  std::memset(&bytes[20], 'a', 12);  // geneki_sikona without a NUL
+  std::memset(&bytes[20], 'a', 12);                                       // geneki_sikona without a NUL
   const char cut[] = "\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x82\xa9";  // six kana, the 6th loses its trail
   std::memcpy(&bytes[33], cut, 12);
   TosiyoriRecord t{};
@@ -263,10 +263,8 @@ TEST(Kimarite, ClassIsTheFirstClassTextFoundOnACharacterBoundary) {
     int cls;
   };
   const Case cases[] = {
-      {"yorikiri", 1},
-      {"oshiyori", 0},  // the earlier entry wins
-      {"hataki", 10},
-      {"\x82\x41", 10},  // 'A' as the trail byte of a character is no match
+      {"yorikiri", 1}, {"oshiyori", 0},   // the earlier entry wins
+      {"hataki", 10},  {"\x82\x41", 10},  // 'A' as the trail byte of a character is no match
       {"x\x41", 2},
   };
   for (const Case& c : cases) {

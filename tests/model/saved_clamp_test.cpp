@@ -22,6 +22,7 @@ TEST_F(SavedClamp, ListPlacesGoToTheNearestEntry) {
     std::int32_t page, row, count;  // the watched list
     std::int32_t want_page, want_row;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 0, 0, 0},     // an empty list: row 0 of page 0
       {3, 12, 0, 0, 0},
@@ -34,6 +35,7 @@ TEST_F(SavedClamp, ListPlacesGoToTheNearestEntry) {
       {0, 7, 45, 0, 6},    // an odd row is no row
       {0, 40, 20, 0, 38},  // 20 entries: one full page
   };
+  // clang-format on
   for (const Case& c : cases) {
     kansen_page_no = c.page;
     kansen_page_row = c.row;

@@ -91,8 +91,7 @@ std::vector<ExpectedFile> first_start_files() {
       {"data/tatiaisettei.dat", B({7, 79, 7})},
       {"data/shousinsettei3.dat", B({0})},
       {"data/shousinsettei2.dat", B({3, 37, 12})},
-      {"data/shousinsettei.dat",
-       I({8, 0, 10, 10, 10, 10, 35, 34, 33, 32, 99, 4, 3, 2, 100, 100, 65, 100, 10, 8, 7})},
+      {"data/shousinsettei.dat", I({8, 0, 10, 10, 10, 10, 35, 34, 33, 32, 99, 4, 3, 2, 100, 100, 65, 100, 10, 8, 7})},
       {"data/blsettei.dat", repeat(I({100}), 74) + I({0, 0, 0, 0, 3, 20, 80, 40, 3, 3, 0, 0, 0, 0})},
   };
 }
@@ -107,7 +106,8 @@ class SettingsTest : public ::testing::Test {
 
   // Steps 2, 4 and 9, then step 10.
   void first_start() {
-    for (const char* f : {"data\\langmode.dat", "data\\areamode.dat", "data\\memorysettei.dat", "data\\memorysettei2.dat"}) {
+    for (const char* f :
+         {"data\\langmode.dat", "data\\areamode.dat", "data\\memorysettei.dat", "data\\memorysettei2.dat"}) {
       ASSERT_EQ(settings_row_load(f), 1) << f;
     }
     ASSERT_EQ(settings_files_load(), 0);
@@ -168,10 +168,8 @@ TEST_F(SettingsTest, ShortAndEmptyFilesFillOnlyTheWholeFieldsTheyHold) {
     std::string bytes;
   };
   const std::vector<Case> cases = {
-      {"data/staminaminsettei.dat", ""},
-      {"data/sigma.dat", I({7}) + B({1})},
-      {"data/kyuujoushousaisettei.dat", I({77})},
-      {"data/shousinsettei2.dat", B({9})},
+      {"data/staminaminsettei.dat", ""},          {"data/sigma.dat", I({7}) + B({1})},
+      {"data/kyuujoushousaisettei.dat", I({77})}, {"data/shousinsettei2.dat", B({9})},
       {"data/deepAIsettei.dat", D(0.5)},
   };
   for (const Case& c : cases) folder.write_file(c.file, c.bytes);
@@ -288,11 +286,13 @@ TEST(SettingsLines, ALineHoldsItsWidthBesidesItsEnd) {
     bool last_line_ended;
     std::vector<std::int64_t> values;
   };
+  // clang-format off
   const Case cases[] = {
       {-1, "\n", true, {5, 7}},      {0, "\n", true, {5, 7}},      {1, "\n", true, {0, 5, 7}},
       {-1, "\r\n", true, {5, 7}},   {0, "\r\n", true, {5, 7}},   {1, "\r\n", true, {0, 5, 7}},
       {-1, "\n", false, {5, 7}},     {0, "\r\n", false, {5, 7}},  {1, "\n", false, {0, 5, 7}},
   };
+  // clang-format on
   for (const Reader read : {&digit_line_read, &signed_line_read}) {
     for (const int width : {300, 30}) {
       for (const Case& c : cases) {
@@ -332,8 +332,8 @@ TEST_F(TuningCsvTest, NagehandanTakesTheDigitsOfTheFirstLineUpTo999) {
     int value;
   };
   const std::vector<Case> cases = {
-      {"abc12x3\r\n45\r\n", 123}, {"5000\n", 999}, {"\n77\n", 0},           {"", 0},
-      {"99999999999999999999", 999}, {std::string(300, '0') + "5", 0},  // at most 300 digits
+      {"abc12x3\r\n45\r\n", 123},       {"5000\n", 999}, {"\n77\n", 0}, {"", 0}, {"99999999999999999999", 999},
+      {std::string(300, '0') + "5", 0},  // at most 300 digits
   };
   folder.write_file("data/cateyouken.csv", "");
   for (const Case& c : cases) {
@@ -370,8 +370,8 @@ TEST_F(TuningCsvTest, CateyoukenValuesAreFoundByLinePositionOnly) {
 }
 
 TEST_F(TuningCsvTest, AClosedWindowEndsWithTheCodeOfTheFileBeingRead) {
-  // The pump reports a closed window only once the window exists. Missing files: poll 1 after nagehandan's default, 2 at its line end, 3
-  // between the files, 4 after cateyouken's default, 5..24 one per line.
+  // The pump reports a closed window only once the window exists. Missing files: poll 1 after nagehandan's default, 2
+  // at its line end, 3 between the files, 4 after cateyouken's default, 5..24 one per line.
   struct Case {
     int gone_at;
     int result;

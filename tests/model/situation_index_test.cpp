@@ -20,11 +20,13 @@ TEST(SituationIndex, NumbersEachActionsSituationsInKeyOrder) {
   struct Range {
     int keys, first;  // slots first..first+keys-1
   };
+  // clang-format off
   const std::array<Range, 22> ranges = {{
       {0, 0},     {4, 0},      {4, 4},      {0, 0},      {64, 8},     {64, 72},    {64, 136},   {64, 200},
       {256, 264}, {0, 0},      {128, 520},  {128, 648},  {128, 776},  {128, 904},  {64, 1032},  {64, 1096},
       {64, 1160}, {64, 1224},  {64, 1288},  {64, 1352},  {64, 1416},  {64, 1480},
   }};
+  // clang-format on
   for (int action = 0; action < 22; ++action) {
     SCOPED_TRACE(action);
     int next = ranges[static_cast<std::size_t>(action)].first;
@@ -41,6 +43,7 @@ TEST(SituationIndex, NumbersEachActionsSituationsInKeyOrder) {
   struct Spot {
     int key, slot;
   };
+  // clang-format off
   const Spot spots[] = {
       {situation_key(1, 0, 0, 0, 0, 0, 0), 0},       // osi, no belt
       {situation_key(1, 0, 0, 0, 0, 1, 0), -1},      // the opponent's left on the belt
@@ -60,6 +63,7 @@ TEST(SituationIndex, NumbersEachActionsSituationsInKeyOrder) {
       {situation_key(21, 4, 0, 1, 0, 0, 0), -1},     // hidarisukuinage with the left on the belt
       {situation_key(21, 4, 1, 0, 1, 1, 3), 1543},   // the highest allowed key
   };
+  // clang-format on
   EXPECT_EQ(situation_key(21, 4, 1, 0, 1, 1, 3), 7023);
   for (const Spot& s : spots) EXPECT_EQ(ai_index_table[static_cast<std::size_t>(s.key)], s.slot) << "key " << s.key;
 }

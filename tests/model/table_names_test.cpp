@@ -30,8 +30,8 @@ TEST_F(TableNames, TournamentOfEachMonth) {
   const struct {
     std::int32_t month;
     const char* want;
-  } cases[] = {{1, "B0"}, {3, "B1"}, {5, "B2"}, {7, "B3"}, {9, "B4"}, {11, "B5"},
-               {0, ""},   {12, ""},  {-1, ""},  {13, ""}};
+  } cases[] = {{1, "B0"},  {3, "B1"}, {5, "B2"}, {7, "B3"}, {9, "B4"},
+               {11, "B5"}, {0, ""},   {12, ""},  {-1, ""},  {13, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.month);
     EXPECT_EQ(std::string(basho_name_of_month(c.month)), c.want);

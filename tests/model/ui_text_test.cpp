@@ -21,11 +21,11 @@ class UiTextTest : public ::testing::Test {
 
 TEST_F(UiTextTest, EnglishRingNameLinesAreReadElevenBytesAtATime) {
   folder.write_file("data/sikonastring_eng.csv",
-                    "Tenbytes10\n"        // 10 bytes: one entry
-                    "Elevenbyte1\n"       // 11 bytes: 10 bytes, then an empty entry
-                    "Fifteenbytes_15\n"   // 15 bytes: 10 bytes, then its last 4
-                    "Crlf\r\n"            // a CR LF line end counts as one
-                    "Last");              // a last line without its end
+                    "Tenbytes10\n"       // 10 bytes: one entry
+                    "Elevenbyte1\n"      // 11 bytes: 10 bytes, then an empty entry
+                    "Fifteenbytes_15\n"  // 15 bytes: 10 bytes, then its last 4
+                    "Crlf\r\n"           // a CR LF line end counts as one
+                    "Last");             // a last line without its end
   ASSERT_EQ(sikona_eng_load(), 0);
   const char* expected[] = {"Tenbytes10", "Elevenbyte", "", "Fifteenbyt", "s_15", "Crlf", "Last", ""};
   for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -40,7 +40,8 @@ void put(std::array<char, W>& a, const std::string& s) {
   s.copy(a.data(), W - 1);
 }
 void put_i32(std::string& img, std::size_t at, std::int32_t v) {
-  for (int b = 0; b < 4; ++b) img[at + static_cast<std::size_t>(b)] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFFu);
+  for (int b = 0; b < 4; ++b)
+    img[at + static_cast<std::size_t>(b)] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFFu);
 }
 
 // 53 groups told apart by their first four bytes ("gNN-"), rows "gNN-<i>".
@@ -119,15 +120,15 @@ class Founding : public ScreenTest {
 TEST_F(Founding, EnglishFoundingShowsNoOptionScreens) {
   langmode = 1;
   for (auto& m : heya_control_mode) m = 2;
-  click(10, 10);     // the explanation
-  click(400, 455);   // offers stay in the world ...
-  click(200, 455);   // ... but not for the own stable
-  click(450, 465);   // stable name: typed
+  click(10, 10);    // the explanation
+  click(400, 455);  // offers stay in the world ...
+  click(200, 455);  // ... but not for the own stable
+  click(450, 465);  // stable name: typed
   t::queue_text("Wakaba");
-  click(250, 465);   // ring name: on the kanji keyboard
-  click(155, 10);    // its first character
-  click(10, 55);     // confirm
-  click(10, 10);     // the certificate
+  click(250, 465);  // ring name: on the kanji keyboard
+  click(155, 10);   // its first character
+  click(10, 55);    // confirm
+  click(10, 10);    // the certificate
   t::seed_rand(5);
 
   ASSERT_EQ(own_heya_establish(), 0);
@@ -163,31 +164,31 @@ TEST_F(Founding, EnglishFoundingShowsNoOptionScreens) {
 }
 
 TEST_F(Founding, JapaneseFoundingThroughEveryScreen) {
-  click(190, 455);                 // preset wrestlers: yes
-  click(20, 170);                  // even stables learning AI, odd the defaults
-  click(20, 110);                  // the player trains his stable
-  t::queue_text("450");            // training limit
-  click(10, 10);                   // the explanation
-  click(190, 455);                 // CSV import: yes (its report follows)
+  click(190, 455);       // preset wrestlers: yes
+  click(20, 170);        // even stables learning AI, odd the defaults
+  click(20, 110);        // the player trains his stable
+  t::queue_text("450");  // training limit
+  click(10, 10);         // the explanation
+  click(190, 455);       // CSV import: yes (its report follows)
   click(10, 10);
-  click(190, 455);                 // no bout offers in this world
-  t::queue_text("");               // an empty name is asked again
-  t::queue_wait(5);                // (typed once the entry is open again)
+  click(190, 455);    // no bout offers in this world
+  t::queue_text("");  // an empty name is asked again
+  t::queue_wait(5);   // (typed once the entry is open again)
   t::queue_text("若葉");
-  pause();                         // the picker opens with a pause
-  click(200, 24 + 16 + 5);         // hometown row 1 ...
-  click(330, 455);                 // ... no
+  pause();                  // the picker opens with a pause
+  click(200, 24 + 16 + 5);  // hometown row 1 ...
+  click(330, 455);          // ... no
   pause();
-  click(200, 24 + 32 + 5);         // row 2 ...
-  click(190, 455);                 // ... yes
+  click(200, 24 + 32 + 5);  // row 2 ...
+  click(190, 455);          // ... yes
   pause();
-  click(300, 60 + 16 * 16 + 8);    // style 19
+  click(300, 60 + 16 * 16 + 8);  // style 19
   pause();
-  click(100, 195);                 // growth kind 1
-  click(10, 100);                  // leave the picker
+  click(100, 195);  // growth kind 1
+  click(10, 100);   // leave the picker
   pause();
   t::queue_text("朝潮");
-  click(10, 10);                   // the certificate
+  click(10, 10);  // the certificate
   t::seed_rand(8);
   // His abilities as the ring-name screen shows up, after his growth type.
   NouryokuBlock at_ring_name{};
@@ -261,8 +262,8 @@ TEST_F(Founding, MissingTableOrGoneWindowEndsTheFounding) {
 
 TEST_F(Founding, SuppliedTablesAreRangeCheckedWhenLoaded) {
   std::string tatiai = tatiai_file();
-  put_i32(tatiai, 4 * 6, 9);          // aim of pattern 6 out of range
-  put_i32(tatiai, 80 + 4 * 7, -1);    // power of pattern 7 out of range
+  put_i32(tatiai, 4 * 6, 9);                      // aim of pattern 6 out of range
+  put_i32(tatiai, 80 + 4 * 7, -1);                // power of pattern 7 out of range
   tatiai.replace(160, 31, std::string(31, 'x'));  // a name without its terminator
   folder.write_file("data/tatiaipattern.dat", tatiai);
   std::string waza = waza_file();
@@ -339,11 +340,13 @@ TEST(Certificate, TheLongestNamesFitTheColumn) {
     std::string name;
     int size;
   };
+  // clang-format off
   const Case cases[] = {
       {sjis("若"), 36},           {sjis("若葉山海"), 36},   // six characters with the suffix: full size
       {sjis("若葉山海川"), 30},   // the longest Japanese name: seven characters
       {"Wakaba", 27},             {"Takanohana", 18},       // ten letters, the longest Latin name
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::string text = c.name + sjis("部屋");
     const int size = certificate_font_size(text.c_str());
@@ -355,4 +358,3 @@ TEST(Certificate, TheLongestNamesFitTheColumn) {
 }
 
 }  // namespace
-

@@ -122,39 +122,39 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     hometown_page = town / kHometownPageRows;
     click(300, 82);  // confirm
     if (lang == 0) {
-      click(190, 455);  // preset wrestlers: yes
-      click(20, 170);   // even stables learning, odd as set
-      click(20, 110);   // the player trains his stable ...
+      click(190, 455);       // preset wrestlers: yes
+      click(20, 170);        // even stables learning, odd as set
+      click(20, 110);        // the player trains his stable ...
       t::queue_text("600");  // ... up to this training limit
-      click(10, 10);    // the explanation
-      click(190, 455);  // the CSV import: yes, its report follows
+      click(10, 10);         // the explanation
+      click(190, 455);       // the CSV import: yes, its report follows
       click(10, 10);
     } else {
       t::queue_key_press(KEY_INPUT_RETURN);  // the explanation
     }
-    click(400, 457);  // offers: not in the whole world ...
-    click(400, 457);  // ... and the player's stable asked on its own
+    click(400, 457);                 // offers: not in the whole world ...
+    click(400, 457);                 // ... and the player's stable asked on its own
     if (lang != 0) click(450, 470);  // the stable's name typed, not on the kanji keyboard
     name_typed(lang, 11);
     if (lang == 0) {
-      pause();                // the hometown picker
+      pause();  // the hometown picker
       const int place = 24 + 16 * (town % kHometownPageRows) + 5;
-      click(200, place);      // the longest hometown ...
-      click(330, 455);        // ... no
+      click(200, place);  // the longest hometown ...
+      click(330, 455);    // ... no
       pause();
-      click(200, place);      // ... yes
+      click(200, place);  // ... yes
       click(190, 455);
       pause();
       click(300, 60 + 16 * 16 + 8);  // the growth type: a style
       pause();
-      click(100, 195);        // growth kind 1
-      click(10, 100);         // leave the picker
+      click(100, 195);  // growth kind 1
+      click(10, 100);   // leave the picker
       pause();
-      name_typed(lang, 12);   // the first wrestler's ring name
+      name_typed(lang, 12);  // the first wrestler's ring name
     } else {
-      click(250, 465);                           // the ring name on the kanji keyboard:
+      click(250, 465);                             // the ring name on the kanji keyboard:
       for (int c = 0; c < 5; ++c) click(155, 10);  // five characters
-      click(10, 55);                             // confirmed
+      click(10, 55);                               // confirmed
     }
     click(300, 300);  // the certificate
     new_game_start();

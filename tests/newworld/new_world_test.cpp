@@ -84,6 +84,7 @@ class NewWorld : public testing_support::ScreenTest {
   }
   // Every input of the sequence at a usable size (contents do not matter here).
   void inputs_write() {
+    // clang-format off
     const std::pair<const char*, std::size_t> files[] = {
         {"data/hometownstring.dat", 76272},  {"data/hometownstring_eng.csv", 10},
         {"data/tatiaipattern.dat", 780},     {"data/tatiaipattern_eng.dat", 780},
@@ -92,6 +93,7 @@ class NewWorld : public testing_support::ScreenTest {
         {"data/namestring_mid.dat", 24516},  {"data/namestring_mae.dat", 13620},
         {"data/namestring_ato.dat", 13620},  {"data/heyabetu/namestring_heyabetu.dat", 540},
     };
+    // clang-format on
     for (const auto& [path, size] : files) folder.write_file(path, std::string(size, '\0'));
   }
   static void text_set(std::array<char, 12>& field, const char* s) {
@@ -259,7 +261,8 @@ TEST_F(NewWorld, TheSavedWorldStaysUntilTheNewWorldIsSaved) {
 }
 
 TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
-  for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build the 'supplied' target first";
+  for (const char* dir : {"data", "lang"})
+    ASSERT_TRUE(folder.copy_supplied(dir)) << "build the 'supplied' target first";
   langmode = 1;
   ASSERT_EQ(ui_text_load(), 0);
   ASSERT_EQ(sikona_eng_load(), 0);
@@ -278,14 +281,14 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
   folder.write_file("data/csv/marker.csv", "m");
 
   click(kConfirm);
-  plat::test::queue_key_press(28);        // the founding's explanation
-  click(400, 457);      // offers stay on in the world
-  click(400, 457);      // ... and for the player's stable
-  click(450, 470);      // the stable's name typed
+  plat::test::queue_key_press(28);  // the founding's explanation
+  click(400, 457);                  // offers stay on in the world
+  click(400, 457);                  // ... and for the player's stable
+  click(450, 470);                  // the stable's name typed
   plat::test::queue_text("Sorelund");
-  click(450, 470);      // the first wrestler's name typed
+  click(450, 470);  // the first wrestler's name typed
   plat::test::queue_text("Hoshiumi");
-  click(300, 300);      // the certificate
+  click(300, 300);  // the certificate
   new_game_start();
 
   if (game_state != kGameStateRunning) {
@@ -304,7 +307,8 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
   EXPECT_FALSE(folder.exists("data/csv/marker.csv"));
   EXPECT_EQ(folder.read_file("data/csv/sikona.csv"),
             sjis("力士ID,年,月,四股名\r\n-999,1,1,勝利の女神\r\n-1,1,1,該当なし\r\n"));
-  EXPECT_EQ(folder.read_file("data/csv/taisen.csv"), sjis("力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間\r\n"));
+  EXPECT_EQ(folder.read_file("data/csv/taisen.csv"),
+            sjis("力士ID,年,月,日目,相手ID,勝ちなら1,負けなら1,決まり手,所要時間\r\n"));
   EXPECT_TRUE(folder.exists("data/dat/kyuujou707.dat"));
   EXPECT_EQ(fs::file_size(folder / "data/dat/training.dat"), 566400u);
 
@@ -376,13 +380,14 @@ std::vector<int> expected_scores(bool arm_throws_low) {
 // its wrestlers go to stables with a name and an elder like those of a
 // stable without elders.
 TEST_F(NewWorld, AStableWithoutAMasterHandsOnItsWrestlers) {
-  for (const char* dir : {"data", "lang"}) ASSERT_TRUE(folder.copy_supplied(dir)) << "build the 'supplied' target first";
+  for (const char* dir : {"data", "lang"})
+    ASSERT_TRUE(folder.copy_supplied(dir)) << "build the 'supplied' target first";
   // The default stocks (rows 1-105 in pairs to stables 1-53), stable 7's master row 13 made an attached elder.
   std::string stocks = "help,,,,,,\nhead,,,,,,\n0,0,1,0,1,3,45\n";
   for (int r = 1; r < 106; ++r) {
     const int master = r == 13 ? 0 : r % 2;
-    stocks += std::to_string(r) + "," + std::to_string((r - 1) / 16 + 1) + "," + ((r - 1) % 16 == 0 ? "1" : "0") +
-              "," + std::to_string((r + 1) / 2) + "," + std::to_string(master) + ",2,50\n";
+    stocks += std::to_string(r) + "," + std::to_string((r - 1) / 16 + 1) + "," + ((r - 1) % 16 == 0 ? "1" : "0") + "," +
+              std::to_string((r + 1) / 2) + "," + std::to_string(master) + ",2,50\n";
   }
   folder.write_file("data/tosiyori_shokidata.csv", stocks);
   ASSERT_TRUE(testing_support::new_world_inputs_load());

@@ -12,8 +12,8 @@
 #include "model/saved.h"
 #include "people/retire_archive.h"
 #include "platform/test_support.h"
-#include "people_fixture.h"
 #include "support/screen_fixture.h"
+#include "people_fixture.h"
 
 namespace {
 

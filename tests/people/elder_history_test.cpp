@@ -32,7 +32,7 @@ TEST_F(ElderHistory, OneRowForEachMarkedStockAPass) {
   tosiyori_history_mark.fill(0);
   tosiyori_table[3].heyaID = 5;
   tosiyori_mark(3);
-  tosiyori_mark(3);   // touched twice: one row
+  tosiyori_mark(3);  // touched twice: one row
   tosiyori_mark(105);
   tosiyori_mark(200);  // not a named stock: no history
   // A file that cannot be opened skips its row and the rest are written.

@@ -16,10 +16,10 @@
 #include "model/ui_text.h"
 #include "people/elder_rows.h"
 #include "people/renewal.h"
-#include "people_fixture.h"
 #include "platform/test_support.h"
 #include "support/wrestler_slots.h"
 #include "ui/assets.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -751,17 +751,10 @@ TEST_F(Market, TheAuthoredDisplayEntriesTakeTheirEventsArguments) {
         t::clear_format_mismatches();
         std::string text;
         switch (s.args.size()) {
-          case 3:
-            text = format_checked(ui(e), {s.args[0], s.args[1], s.args[2]});
-            break;
-          case 4:
-            text = format_checked(ui(e), {s.args[0], s.args[1], s.args[2], s.args[3]});
-            break;
-          case 5:
-            text = format_checked(ui(e), {s.args[0], s.args[1], s.args[2], s.args[3], s.args[4]});
-            break;
-          default:
-            text = format_checked(ui(e), {s.args[0], s.args[1], s.args[2], s.args[3], s.args[4], s.args[5]});
+          case 3: text = format_checked(ui(e), {s.args[0], s.args[1], s.args[2]}); break;
+          case 4: text = format_checked(ui(e), {s.args[0], s.args[1], s.args[2], s.args[3]}); break;
+          case 5: text = format_checked(ui(e), {s.args[0], s.args[1], s.args[2], s.args[3], s.args[4]}); break;
+          default: text = format_checked(ui(e), {s.args[0], s.args[1], s.args[2], s.args[3], s.args[4], s.args[5]});
         }
         EXPECT_TRUE(t::format_mismatches().empty());
         // Every conversion used: the format has as many as the event passes.

@@ -16,8 +16,8 @@
 #include "model/zero_fill.h"
 #include "people/elder_rows.h"
 #include "people/renewal.h"
-#include "people_fixture.h"
 #include "support/wrestler_slots.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using testing_support::click;
 using testing_support::entry_name;
 using testing_support::rec;
 
-constexpr int kW = 100;       // the retiring wrestler: stable 48, ring name R100, age 33
+constexpr int kW = 100;  // the retiring wrestler: stable 48, ring name R100, age 33
 constexpr int kHeyaW = 48;
 constexpr int kHolder = 200;  // an active wrestler holding stocks: R200, age 20
 
@@ -123,6 +123,7 @@ const char* const kInherits =
 const char* const kHandedOver = "元G8のK8親方(61才)が退職。\n年寄株を譲渡されたHeya48部屋のR100(33才)がK8を襲名\n";
 
 const std::vector<RouteCase>& route_cases() {
+  // clang-format off
   static const std::vector<RouteCase> cases = {
       {"CH1 nominated champion declines the one-generation name", 11094, kChampion,
        [] { elder(5, kHeyaW, 66, true); held_by(5, kW); }, 5, -1, 1, -1, kCh1},
@@ -201,6 +202,7 @@ const std::vector<RouteCase>& route_cases() {
        -1, ""},
       {"no category: not even his own stock", -1, kNone, [] { held_by(7, kW); }, -1, -1, 0, -1, ""},
   };
+  // clang-format on
   return cases;
 }
 
@@ -322,8 +324,9 @@ TEST_F(ElderNames, ARentedStockIsReturnedWhenItsHolderRetires) {
   year = 5;
   ASSERT_EQ(retire_tosiyori_name_take(kHolder), 0);
   EXPECT_EQ(retire_name_marks.kabu_row, 30);
-  EXPECT_EQ(log(), sj("元R100のK30親方(33才)が借りていた株を返却\nHeya42部屋のR200(20才)がすでに取得していた年寄K30を襲名\n"
-                      "元R100は年寄株K40(所有力士R300(20才))をレンタルし再襲名\n"));
+  EXPECT_EQ(log(),
+            sj("元R100のK30親方(33才)が借りていた株を返却\nHeya42部屋のR200(20才)がすでに取得していた年寄K30を襲名\n"
+               "元R100は年寄株K40(所有力士R300(20才))をレンタルし再襲名\n"));
   EXPECT_EQ(row(30).geneki_rikisiID, 4200);
   EXPECT_EQ(row(30).heyaID, 42);
   EXPECT_EQ(row(30).keishousha_rikisi, -1);

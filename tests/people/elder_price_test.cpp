@@ -46,26 +46,36 @@ TEST_F(ElderPrice, FollowsTheStablesMoneyAndTheVacantStocks) {
        5},
       {"a stable bearing no name adds nothing", [] { heya_table[3].points = 99999; }, 10},
       {"a vacant stock nobody waits for", [] { row(5).heyaID = -1; }, 500},
-      {"in January the money decides", [] {
+      {"in January the money decides",
+       [] {
          row(5).heyaID = -1;
          month = 1;
-       }, 10},
-      {"a vacant stock with a wrestler lined up", [] {
+       },
+       10},
+      {"a vacant stock with a wrestler lined up",
+       [] {
          row(5).heyaID = -1;
          row(5).keishousha_rikisi = 0;
-       }, 10},
-      {"a vacant stock with an elder lined up", [] {
+       },
+       10},
+      {"a vacant stock with an elder lined up",
+       [] {
          row(5).heyaID = -1;
          row(5).keishousha_tosiyoriID = 0;
-       }, 10},
-      {"a reservation elsewhere does not count", [] {
+       },
+       10},
+      {"a reservation elsewhere does not count",
+       [] {
          row(5).heyaID = -1;
          row(6).keishousha_rikisi = 3;
-       }, 500},
-      {"prices off", [] {
+       },
+       500},
+      {"prices off",
+       [] {
          row(5).heyaID = -1;
          game_mode[kGameModeTosiyoriKabuPriceDisplay] = 0;
-       }, 0},
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -22,12 +22,14 @@ using testing_support::click;
 using testing_support::entry_name;
 
 // Each event by the entry drawn last on its screen.
-constexpr int kMasterToSuccessor = 10854, kHolderAwaited = 10858, kMasterToAttached = 10863, kStableRenamed = 10868, kSignKept = 10873, kOnlyCateC = 10877, kIchidaiHandover = 10882,
-              kFactionNoHead = 10886, kFactionRenamed = 10890, kIchidaiStays = 10895, kAttachedTakeover = 10900, kAttachedLeaves = 10904, kAttachedPromised = 10908, kOnlyElderToSuccessor = 10913,
-              kOnlyElderStays = 10961, kOnlyElderStaysNoClose = 10966;
+constexpr int kMasterToSuccessor = 10854, kHolderAwaited = 10858, kMasterToAttached = 10863, kStableRenamed = 10868,
+              kSignKept = 10873, kOnlyCateC = 10877, kIchidaiHandover = 10882, kFactionNoHead = 10886,
+              kFactionRenamed = 10890, kIchidaiStays = 10895, kAttachedTakeover = 10900, kAttachedLeaves = 10904,
+              kAttachedPromised = 10908, kOnlyElderToSuccessor = 10913, kOnlyElderStays = 10961,
+              kOnlyElderStaysNoClose = 10966;
 constexpr int kNominated = 11038;
-constexpr int kLimitedAcquireFaction = 10970, kLimitedRent1 = 10974, kLimitedAcquireAny = 10978,
-              kLeaveYokoduna = 11042, kLeaveOozeki = 11046;
+constexpr int kLimitedAcquireFaction = 10970, kLimitedRent1 = 10974, kLimitedAcquireAny = 10978, kLeaveYokoduna = 11042,
+              kLeaveOozeki = 11046;
 
 constexpr int kH = 5;        // the stable of the retiring elder
 constexpr int kFaction = 2;  // every elder's faction unless a case says otherwise
@@ -73,8 +75,8 @@ class ElderStages : public PeopleTest {
     std::vector<int> ids;
     for (const Frame& f : frames) {
       for (const auto& d : f) {
-        const bool named = d.text.size() > 1 && d.text[0] == 'E' &&
-                           d.text.find_first_not_of("0123456789", 1) == std::string::npos;
+        const bool named =
+            d.text.size() > 1 && d.text[0] == 'E' && d.text.find_first_not_of("0123456789", 1) == std::string::npos;
         if (d.x == 250 && d.y == 240 && named) ids.push_back(std::stoi(d.text.substr(1)));
       }
     }
@@ -480,8 +482,8 @@ TEST_F(ElderStages, OnlyAnEligibleElderIsNamedByAStockMaster) {
 TEST_F(ElderStages, PeriodLimitedNamesRentAndLeaveOnTheirYears) {
   struct Case {
     int cate;
-    int years;  // since the name was taken
-    bool stock; // a rentable stock stands
+    int years;   // since the name was taken
+    bool stock;  // a rentable stock stands
     std::vector<int> events;
     bool placed;
     bool gone;
@@ -633,8 +635,7 @@ TEST_F(ElderStages, NothingIsShownWhileFastForwarding) {
   elder(10, kH, 70, 1, 1, 10);
   elder(20, kH, 50, 2, 0, 5);
   elder(300, 6, 40, 5, 0, 5);
-  EXPECT_EQ(events_of([] { return tosiyori_retire_stage() != 0 ? -1 : kikangentei_kabu_stage(); }),
-            std::vector<int>{});
+  EXPECT_EQ(events_of([] { return tosiyori_retire_stage() != 0 ? -1 : kikangentei_kabu_stage(); }), std::vector<int>{});
   EXPECT_TRUE(frames.empty());
   EXPECT_EQ(ring(10), "K20");
   const std::string log = folder.read_file("data/eventlog.txt");

@@ -16,10 +16,10 @@
 #include "people/posts.h"
 #include "people/renewal.h"
 #include "platform/kit.h"
-#include "people_fixture.h"
 #include "platform/test_support.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -109,9 +109,11 @@ TEST_F(Election, QuotasVotesChairmanAndPostsFollowTheSteps) {
   EXPECT_EQ(e.tousensuu[0], 5);
   EXPECT_EQ(e.tousensuu[1], 5);
   // Even leanings vote for row 0, odd for row 50: level, row 0 earlier in popularity.
+  // clang-format off
   const std::vector<std::pair<int, int>> posts = {{0, 1},  {50, 2},  {2, 3},  {4, 4}, {6, 5},  {8, 6},
                                                   {52, 7}, {54, 8},  {56, 9}, {58, 10}, {10, 0}, {97, 11},
                                                   {1, 11}, {53, 11}, {51, 0}, {99, 0}};
+  // clang-format on
   for (auto [r, p] : posts) EXPECT_EQ(post_of(row(r).riji_flag), p) << r;
   EXPECT_EQ(e.rijichousen_tokuhyousuu[0], 5);
   EXPECT_EQ(e.rijichousen_touhyousaki[52], 50);
@@ -129,10 +131,12 @@ TEST_F(Election, PopularityByAgeAndTheBorrowedStockPenalty) {
     int jinbou, age, successor;
     std::int32_t expected;
   };
+  // clang-format off
   const Case cases[] = {
       {1024, 39, -1, 4},   {1000, 40, -1, 250}, {1000, 44, -1, 250}, {1000, 45, -1, 500},
       {1000, 57, -1, 1000}, {3072, 60, -1, 4},  {-50, 30, -1, -50},  {1000, 50, 7, 1000 - 9'999'999},
   };
+  // clang-format on
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     row(static_cast<int>(k)).jinbou = cases[k].jinbou;
     row(static_cast<int>(k)).age = cases[k].age;
@@ -141,7 +145,8 @@ TEST_F(Election, PopularityByAgeAndTheBorrowedStockPenalty) {
   t::script_rand(draws());
   ASSERT_EQ(riji_election_run(), 0);
   for (std::size_t k = 0; k < std::size(cases); ++k) {
-    EXPECT_EQ(riji_election.senkyo_jinbou[k], cases[k].expected) << "jinbou " << cases[k].jinbou << " age " << cases[k].age;
+    EXPECT_EQ(riji_election.senkyo_jinbou[k], cases[k].expected)
+        << "jinbou " << cases[k].jinbou << " age " << cases[k].age;
   }
   // The penalised row stands behind every row of ordinary popularity.
   EXPECT_EQ(riji_election.popularity[kTosiyoriCount - 1], 7);
@@ -228,8 +233,8 @@ TEST_F(ElectionScreens, ShowTheTallyCandidatesChairmanAndPosts) {
   EXPECT_NE(find_entry(11355), nullptr);
   EXPECT_EQ(find_entry(11357), nullptr);  // both factions stood
   testing_support::expect_drawn(testing_support::entry_text(11361), 0, 0, colour_text());
-  EXPECT_EQ(find_entry(11368), nullptr);   // 6 votes against 5
-  EXPECT_NE(find_entry(11378), nullptr);   // the chairman tie
+  EXPECT_EQ(find_entry(11368), nullptr);  // 6 votes against 5
+  EXPECT_NE(find_entry(11378), nullptr);  // the chairman tie
   EXPECT_EQ(times_drawn(testing_support::entry_text(11370)), 10);
   testing_support::expect_drawn("E11371 F0 Heya1 T0 S0 50 9", 20, 60, colour_text());
   testing_support::expect_drawn("E11384 P1 F0", 0, 60, colour_text());

@@ -11,9 +11,9 @@
 #include "model/field_table.h"
 #include "model/saved.h"
 #include "people/retire_archive.h"
-#include "people_fixture.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "people_fixture.h"
 
 namespace {
 

@@ -25,10 +25,11 @@ class RinneSettings : public PeopleTest {};
 TEST_F(RinneSettings, TheDefaultFileIsWrittenExactlyAndRead) {
   ASSERT_EQ(rinne_settings_load(), 0);
   std::string want = sj("輪廻させる能力値を選択\r\n0で輪廻させない1で輪廻させる\r\n");
-  const char* labels[] = {"身長", "体重", "積極性", "敏捷性", "突進力", "蹴る力", "右腕力", "左腕力", "バラン", "立会術",
-                          "突き", "右脇堅", "左脇堅", "あてが", "右返し", "左返し", "右絞り", "左絞り", "右抱込", "左抱込",
-                          "ひきつ", "右握力", "左握力", "スタミ", "根性", "粘り", "足運び", "柔軟性", "頑固", "右上投",
-                          "左上投", "右下投", "左下投", "右小投", "左小投", "右掬投", "左掬投"};
+  const char* labels[] = {"身長",   "体重",   "積極性", "敏捷性", "突進力", "蹴る力", "右腕力", "左腕力",
+                          "バラン", "立会術", "突き",   "右脇堅", "左脇堅", "あてが", "右返し", "左返し",
+                          "右絞り", "左絞り", "右抱込", "左抱込", "ひきつ", "右握力", "左握力", "スタミ",
+                          "根性",   "粘り",   "足運び", "柔軟性", "頑固",   "右上投", "左上投", "右下投",
+                          "左下投", "右小投", "左小投", "右掬投", "左掬投"};
   const int values[] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                         1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
   for (int k = 0; k < 37; ++k) want += sj(labels[k]) + "\r\n" + std::to_string(values[k]) + "\r\n";
@@ -47,7 +48,11 @@ TEST_F(RinneSettings, OnlyValueLinesCountAndNothingReadsOutOfBounds) {
       {"a line over 30 characters continues as the next", "h\nh\nh\n" + std::string(29, ' ') + "13\n5\n", {1, 5}},
       {"a line of 30 characters and its end is one", "h\nh\nh\n" + std::string(29, ' ') + "1\nh\n5\n", {1, 5}},
       {"truncated: the missing flags stay 0", "h\nh\nh\n1", {1, 0, 0}},
-      {"garbled bytes", std::string("\xff\x00\x81\n\x82\n\n\x01" "2\n", 10), {2, 0}},
+      {"garbled bytes",
+       std::string("\xff\x00\x81\n\x82\n\n\x01"
+                   "2\n",
+                   10),
+       {2, 0}},
       {"empty", "", {0, 0}},
       {"one over-long line: every 30 characters a line, each saturated", std::string(5000, '1'), {255, 255, 255}},
   };
@@ -70,7 +75,10 @@ class RecruitNames : public PeopleTest {
   void SetUp() override {
     PeopleTest::SetUp();
     for (int i = 0; i < 3; ++i) {
-      std::strcpy(ui_text[static_cast<std::size_t>(12058 + i)].data(), sj(i == 0 ? "の" : i == 1 ? "ノ" : "乃").c_str());
+      std::strcpy(ui_text[static_cast<std::size_t>(12058 + i)].data(), sj(i == 0   ? "の"
+                                                                          : i == 1 ? "ノ"
+                                                                                   : "乃")
+                                                                           .c_str());
     }
     rinnesettei = 0;
     sikonasettei = 2;
@@ -103,7 +111,7 @@ TEST_F(RecruitNames, TheParticleStaysOutOfTheKeyAndEveryOtherSlotIsADuplicate) {
 
 TEST_F(RecruitNames, AnOverLongNameIsCutOnACharacterBoundary) {
   const int heya = rikisi_table[11].heyaID;
-  chances(heya, 5);  // mid + stable fragment
+  chances(heya, 5);                                                  // mid + stable fragment
   std::strcpy(name_fragments.mid[0].data(), sj("a東西南").c_str());  // 7 bytes
   std::strcpy(name_fragments.heyabetu[static_cast<std::size_t>(2 * heya)].data(), sj("凪坂").c_str());
   name_fragments.heyabetu_rows = kHeyabetuRows;

@@ -11,10 +11,10 @@
 #include "people/renewal.h"
 #include "people/retirement.h"
 #include "platform/test_support.h"
-#include "people_fixture.h"
 #include "support/generated_world.h"
 #include "support/world_invariants.h"
 #include "ui/assets.h"
+#include "people_fixture.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "people/posts.h"
 #include "people/renewal.h"
 #include "people/retire_archive.h"
-#include "people_fixture.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "ui/palette.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ TEST_F(Posts, LowerPostsFollowFormerPostAgeAndYearsRetired) {
   elder(20, 60, 1, 13, -1);
   row(20).keishousha_rikisi = 5;  // on a borrowed stock: loses 委員 and gets nothing
   ASSERT_EQ(riji_posts_run(), 0);
-  for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_EQ(post_of(row(static_cast<int>(k)).riji_flag), cases[k].expected) << k;
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    EXPECT_EQ(post_of(row(static_cast<int>(k)).riji_flag), cases[k].expected) << k;
   EXPECT_EQ(post_of(row(20).riji_flag), kPostNone);
 }
 
@@ -100,7 +101,7 @@ TEST_F(Posts, QuotasShareTwentyJudges) {
   };
   const Case cases[] = {
       {{10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, {3, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 21},  // the 21st judge
-      {{5}, {20}, 20},                                                                // past the cap of 4
+      {{5}, {20}, 20},                                                                 // past the cap of 4
       {{6, 3, 1}, {10, 6, 4}, 20},
       {{}, {}, 0},  // nobody holds a stable
   };
@@ -132,13 +133,13 @@ TEST_F(Posts, JudgePassesTakeLimitsBeforeRanksBeforeEveryone) {
     std::vector<int> judges;
   } cases[] = {{3, {0, 1, 3}}, {5, {0, 1, 2, 3, 5}}, {0, {}}};
   for (const auto& c : cases) {
-    elder(0, 40, 1, kPostIin, 600);       // pass 1 under the limit
-    elder(1, 40, 1, kPostIin, 601);       // past the limit: pass 5
-    elder(2, 40, 1, kPostShunin, 602);    // maegasira 3: only pass 7
-    elder(3, 40, 1, kPostNone, -1);       // founding data: pass 3
-    elder(4, 40, 1, kPostChairman, -1);   // never a judge
-    elder(5, 40, 1, kPostIin, 999);       // no record: only pass 7
-    row(4).riji_flag |= kSinpanMark;      // an old mark is cleared
+    elder(0, 40, 1, kPostIin, 600);      // pass 1 under the limit
+    elder(1, 40, 1, kPostIin, 601);      // past the limit: pass 5
+    elder(2, 40, 1, kPostShunin, 602);   // maegasira 3: only pass 7
+    elder(3, 40, 1, kPostNone, -1);      // founding data: pass 3
+    elder(4, 40, 1, kPostChairman, -1);  // never a judge
+    elder(5, 40, 1, kPostIin, 999);      // no record: only pass 7
+    row(4).riji_flag |= kSinpanMark;     // an old mark is cleared
     sinpan_waku.fill(0);
     sinpan_waku[0] = c.quota;
     sinpan_assign();

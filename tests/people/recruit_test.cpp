@@ -15,8 +15,8 @@
 #include "people/recruit.h"
 #include "people/renewal.h"
 #include "platform/test_support.h"
-#include "people_fixture.h"
 #include "world/ability_draws.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -134,12 +134,17 @@ TEST_F(Recruit, AClosedStableIsAFailedDraw) {
       {"random, no name", 1, 10, 0, [&] { no_name(5); }, {4, 9, 6, 1000, 1, 1}, 7, {52, 2723, 52, 2723, 1, 1}},
       {"by elders, an elder but no name", 2, 10, 0, [&] { no_name(5); }, {4, 6, 55}, 7, {52, 52, 2723}},
       {"the last member of a closed stable: a drawn one", 0, 12, 1, [&] { no_name(13); }, {4, 1, 1}, 5, {52, 50, 1}},
-      {"after the redraw limit: the first open stable with room", 1, 10, 0,
+      {"after the redraw limit: the first open stable with room",
+       1,
+       10,
+       0,
        [&] {
          no_elder(1);
          heya_member_count[2] = 20;
        },
-       std::vector<int>(200000, 0), 3, {}},
+       std::vector<int>(200000, 0),
+       3,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,11 +204,13 @@ TEST_F(Recruit, StyleRowsGiveTheirRanges) {
     NouryokuField senzai;
     int lo;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {4, &N::hikituke_senzai, 140},  {15, &N::hikituke_senzai, 110}, {5, &N::baransu_senzai, 10},
       {20, &N::hidariwakikatasa_senzai, 40}, {22, &N::migiwakikatasa_senzai, 40}, {13, &N::hidarisukuinage_senzai, 40},
       {9, &N::hidariakuryoku_senzai, 40}, {0, &N::ategai_senzai, 10},  {4, &N::ategai_senzai, 40},
   };
+  // clang-format on
   for (const Case& c : cases) {
     RikisiRecord& r = rikisi_table[21];
     r.rinne = 1;
@@ -223,15 +230,15 @@ TEST_F(Recruit, TheKeepRuleNeedsTheMarkAndTheFlag) {
   r.nouryoku.sinchou_senzai = 201;
   r.nouryoku.ganko_rev = 3;
   r.nouryoku.tossinnryoku = 55;
-  rinne_nouryoku_flags[4] = 1;  // tossinnryoku
+  rinne_nouryoku_flags[4] = 1;   // tossinnryoku
   rinne_nouryoku_flags[28] = 1;  // ganko
   r.rinne = 1;
   t::script_rand(std::vector<int>(200, 0));
   recruit_abilities_draw(22);
   EXPECT_EQ(r.nouryoku.tossinnryoku_senzai, 77);  // kept, and no boost
   EXPECT_EQ(r.nouryoku.ganko_rev, 3);
-  EXPECT_EQ(r.nouryoku.sinchou_senzai, 195);      // flag 0: drawn
-  EXPECT_EQ(r.nouryoku.tossinnryoku, 1);          // currents always drawn
+  EXPECT_EQ(r.nouryoku.sinchou_senzai, 195);  // flag 0: drawn
+  EXPECT_EQ(r.nouryoku.tossinnryoku, 1);      // currents always drawn
 
   r.rinne = 0;
   r.nouryoku.tossinnryoku_senzai = 77;

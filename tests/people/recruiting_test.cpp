@@ -12,7 +12,6 @@
 
 #include "model/ui_text.h"
 #include "people/recruiting.h"
-#include "people_fixture.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -25,6 +24,7 @@
 #include "ui/kanji_keyboard.h"
 #include "ui/palette.h"
 #include "world/derived_lists.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST_F(Recruiting, TheRevealPercentGrowsWithTheBestRankAndTheElders) {
   struct Case {
     int rank_class, elders, percent;
   };
-  const Case cases[] = {{0, 6, 30}, {0, 7, 30}, {9, 0, 1}, {1, 1, 10}, {5, 2, 10}, {3, 3, 17},
+  const Case cases[] = {{0, 6, 30}, {0, 7, 30}, {9, 0, 1},  {1, 1, 10},  {5, 2, 10}, {3, 3, 17},
                         {2, 4, 19}, {4, 5, 18}, {10, 0, 0}, {10, 6, 15}, {0, 0, 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "class " << c.rank_class << ", elders " << c.elders);

@@ -15,10 +15,10 @@
 #include "model/ui_text.h"
 #include "people/renewal.h"
 #include "people/retire_cards.h"
-#include "people_fixture.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "ui/assets.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr int kCareerBase = 4072;
 // The conversions of the card's lines, offset by offset from a card's first entry.
 constexpr std::array<const char*, 27> kCardFormats = {
     " %s", " %s %s", " %d %d %d %d", " %d", "", " %s %d", " %s", " %s", " %d %d", " %d %d", " %d", " %d", " %d", " %d",
-    " %d", " %d", " %d", "", "", " %d", "", "", "", " %d", " %d", " %d", " %d"};
+    " %d", " %d",    " %d",          "",    "", " %d",    "",    "",    "",       " %d",    " %d", " %d", " %d"};
 
 RikisiRecord& w() { return rikisi_table[kW]; }
 
@@ -93,14 +93,16 @@ TEST_F(RetireCards, ShowRule) {
       {"reached only jyuuryou", [] { w().saikoui_nameid = 5; }, 0},
       {"20 sekitori tournaments", [] { sekitori_basho[kW] = 20; }, 1},
       {"19 sekitori tournaments", [] { sekitori_basho[kW] = 19; }, 0},
-      {"fast-forwarding", [] {
+      {"fast-forwarding",
+       [] {
          w().kansenflag = 1;
          w().saikoui_nameid = 0;
          fast_forward_mode = kFastForwardOn;
          fast_forward_year = year + 1;
        },
        0},
-      {"fast-forward target reached", [] {
+      {"fast-forward target reached",
+       [] {
          w().kansenflag = 1;
          fast_forward_mode = kFastForwardOn;
          fast_forward_year = year;
@@ -204,6 +206,7 @@ TEST_F(RetireCards, CareerLinesCarryTheRecord) {
   sanyaku_basho[kW] = 12;
   makuuti_basho[kW] = 45;
   sekitori_basho[kW] = 60;
+  // clang-format off
   const std::vector<Expected> lines = {
       {187, 24, 0, " R100"},    {187, 40, 1, " Town300 Heya0"}, {187, 56, 2, " 1 3 3 5"}, {187, 72, 3, " 34"},
       {187, 88, 4, ""},         {299, 88, 7, " Rank2"},         {187, 104, 8, " 501 402"}, {187, 120, 9, " 303 204"},
@@ -211,6 +214,7 @@ TEST_F(RetireCards, CareerLinesCarryTheRecord) {
       {187, 200, 14, " 9"},     {187, 216, 15, " 21"},          {187, 232, 16, " 11"},     {187, 248, 17, ""},
       {315, 248, 18, ""},       {187, 264, 24, " 12"},          {187, 280, 25, " 45"},     {187, 296, 26, " 60"},
   };
+  // clang-format on
   const auto pages = card(2);
   ASSERT_EQ(pages.size(), 2u);
   for (const Expected& e : lines) {
@@ -239,12 +243,9 @@ TEST_F(RetireCards, BestRankAndChampionsTournamentEntries) {
     Expected rank, result;
   };
   const Case cases[] = {
-      {3, 0, {299, 88, 5, " Rank4 3"}, {315, 248, 18, ""}},
-      {1, 1, {299, 88, 6, " Rank4"}, {315, 248, 19, " 1"}},
-      {0, 6, {299, 88, 7, " Rank4"}, {315, 248, 19, " 6"}},
-      {2, 7, {299, 88, 5, " Rank4 2"}, {315, 248, 20, ""}},
-      {0, 8, {299, 88, 7, " Rank4"}, {315, 248, 21, ""}},
-      {0, 9, {299, 88, 7, " Rank4"}, {315, 248, 22, ""}},
+      {3, 0, {299, 88, 5, " Rank4 3"}, {315, 248, 18, ""}},  {1, 1, {299, 88, 6, " Rank4"}, {315, 248, 19, " 1"}},
+      {0, 6, {299, 88, 7, " Rank4"}, {315, 248, 19, " 6"}},  {2, 7, {299, 88, 5, " Rank4 2"}, {315, 248, 20, ""}},
+      {0, 8, {299, 88, 7, " Rank4"}, {315, 248, 21, ""}},    {0, 9, {299, 88, 7, " Rank4"}, {315, 248, 22, ""}},
       {0, 10, {299, 88, 7, " Rank4"}, {315, 248, 23, " 2"}},
   };
   w().heyaID = 0;

@@ -21,9 +21,9 @@
 #include "people/elder_rows.h"
 #include "people/renewal.h"
 #include "people/stable_closure.h"
-#include "people_fixture.h"
 #include "platform/test_support.h"
 #include "world/derived_lists.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ class StableClosure : public PeopleTest {
     return m;
   }
   std::string log() const { return folder.exists("data/eventlog.txt") ? folder.read_file("data/eventlog.txt") : ""; }
-  static std::string closure_line() {
-    return sj("Heya5部屋師匠で元G5のT5親方(66才)が退職\nHeya5部屋は消滅します。\n");
-  }
+  static std::string closure_line() { return sj("Heya5部屋師匠で元G5のT5親方(66才)が退職\nHeya5部屋は消滅します。\n"); }
   // The transfer lines of the log after the closure's own lines.
   static int transfer_lines(const std::string& log, const std::string& kind) {
     int n = 0;
@@ -84,15 +82,17 @@ TEST_F(StableClosure, TheFateOfTheFactionTheStableHeaded) {
   };
   const std::vector<Case> cases = {
       {"it heads no faction: the row is freed, the faction stays",
-       [] { itimon_table[1].omo_heyaID = 10; row(10).itimonID = 1; },
+       [] {
+         itimon_table[1].omo_heyaID = 10;
+         row(10).itimonID = 1;
+       },
        "",
        [] {
          EXPECT_EQ(text(itimon_table[1].itimon_name), "F1");
          EXPECT_EQ(itimon_table[1].omo_heyaID, 10);
        }},
       {"no other master of the faction (an attached elder does not lead): it dissolves",
-       [] { elder(60, 7, 1, 0, 900); },
-       "T5一門は消滅します\n",
+       [] { elder(60, 7, 1, 0, 900); }, "T5一門は消滅します\n",
        [] {
          EXPECT_EQ(text(itimon_table[1].itimon_name), "");
          EXPECT_EQ(itimon_table[1].omo_heyaID, -1);
@@ -173,13 +173,9 @@ TEST_F(StableClosure, TheFateOfTheFactionTheStableHeaded) {
          EXPECT_EQ(row(30).heyaID, 30);
          for (int m : {30, 80}) EXPECT_EQ(tosiyori_history_mark[static_cast<std::size_t>(m)], 1) << m;
        }},
-      {"itimonID -1: in no faction, the faction of that id left alone",
-       [] { row(5).itimonID = -1; },
-       "",
+      {"itimonID -1: in no faction, the faction of that id left alone", [] { row(5).itimonID = -1; }, "",
        [] { EXPECT_EQ(itimon_table[1].omo_heyaID, 5); }},
-      {"itimonID 54: in no faction",
-       [] { row(5).itimonID = 54; },
-       "",
+      {"itimonID 54: in no faction", [] { row(5).itimonID = 54; }, "",
        [] { EXPECT_EQ(itimon_table[1].omo_heyaID, 5); }},
   };
   for (const Case& c : cases) {
@@ -261,7 +257,8 @@ TEST_F(StableClosure, WrestlersGoToTheSameFactionFirstThenTheLowestStableWithRoo
     return s + "\n";
   };
   const std::string start = counts({{10, 19}, {40, 8}, {1, 20}, {41, 7}, {2, 16}, {42, 11}});
-  const std::string first = sj("同一門部屋ID5→同一門部屋ID10\n14→19\nheyabandukejunid[5][0]\n同一門部屋ID5→同一門部屋ID10\n13→20\n\n");
+  const std::string first =
+      sj("同一門部屋ID5→同一門部屋ID10\n14→19\nheyabandukejunid[5][0]\n同一門部屋ID5→同一門部屋ID10\n13→20\n\n");
   EXPECT_EQ(trace.substr(0, start.size() + first.size()), start + first);
   const std::string round2 = counts({{10, 20}, {40, 8}, {1, 20}, {41, 7}, {2, 16}, {42, 11}, {5, 6}, {20, 20}}) +
                              sj("部屋ID5→部屋ID2\n6→16\nheyabandukejunid[5][0]\n部屋ID5→部屋ID2\n5→17\n\n");
@@ -325,7 +322,8 @@ TEST_F(StableClosure, WrestlersStayWhenNoStableHasRoomAndEachClosureStartsItsFil
   EXPECT_EQ(heya_with_tosiyori_count, 1);
   EXPECT_EQ(log(), "");
   const std::string trace = folder.read_file("debuglog.txt");
-  EXPECT_EQ(trace.substr(0, trace.size() / 3), trace.substr(trace.size() / 3, trace.size() / 3));  // three equal count blocks
+  EXPECT_EQ(trace.substr(0, trace.size() / 3),
+            trace.substr(trace.size() / 3, trace.size() / 3));  // three equal count blocks
 }
 
 TEST_F(StableClosure, AFileThatCannotBeWrittenEndsThePass) {
@@ -334,9 +332,9 @@ TEST_F(StableClosure, AFileThatCannotBeWrittenEndsThePass) {
     bool same_faction_target;  // else the faction dissolves and every move goes to another
     int message;
   };
-  for (const Case c : {Case{"data/eventlog.txt", true, 10914}, Case{"debuglog.txt", true, 10933},
-                       Case{"temp_dat.dat", true, 10937}, Case{"debuglog.txt", false, 10941},
-                       Case{"temp_dat.dat", false, 10945}}) {
+  for (const Case c :
+       {Case{"data/eventlog.txt", true, 10914}, Case{"debuglog.txt", true, 10933}, Case{"temp_dat.dat", true, 10937},
+        Case{"debuglog.txt", false, 10941}, Case{"temp_dat.dat", false, 10945}}) {
     SCOPED_TRACE(std::string(c.file) + (c.same_faction_target ? " same faction" : " other faction"));
     restart_program();
     fast_forward_mode = kFastForwardOn;
@@ -374,7 +372,8 @@ TEST_F(StableClosure, TheEventsAndTheSummaryAreShownInTurn) {
   const Frame& summary = frames[2];
   EXPECT_TRUE(frame_has(summary, entry_name(10951), 20, 20));
   EXPECT_TRUE(frame_has(summary, "E10952 Rank3 R4 T5", 20, 40));  // stable 12 now bears the name T5
-  EXPECT_TRUE(frame_has(summary, "E10953 Rank" + std::to_string(rikisi_table[57].banduke_nameid) + " 7 R57 T5", 20, 60));
+  EXPECT_TRUE(
+      frame_has(summary, "E10953 Rank" + std::to_string(rikisi_table[57].banduke_nameid) + " 7 R57 T5", 20, 60));
   EXPECT_TRUE(frame_has(summary, "E10953 Rank" + std::to_string(rikisi_table[693].banduke_nameid) + " 0 R693 Heya1", 20,
                         40 + 20 * 13));
   EXPECT_TRUE(frame_has(summary, entry_name(10954), 250, 460));
@@ -395,14 +394,18 @@ TEST_F(StableClosure, NothingIsShownWhileFastForwardingAndTheLinesFitInBothLangu
     langmode = lang;
     ASSERT_EQ(ui_text_load(), 0);
     const bool jp = lang == 0;
-    for (int c = 0; c < 10; ++c) text_field_set(banduke_name[static_cast<std::size_t>(c)], sj(jp ? "前頭" : "Maegasira"));
-    auto name = [&](int r, const char* jpn, const char* eng) { text_field_set(row(r).tosiyori_name, sj(jp ? jpn : eng)); };
+    for (int c = 0; c < 10; ++c)
+      text_field_set(banduke_name[static_cast<std::size_t>(c)], sj(jp ? "前頭" : "Maegasira"));
+    auto name = [&](int r, const char* jpn, const char* eng) {
+      text_field_set(row(r).tosiyori_name, sj(jp ? jpn : eng));
+    };
     name(5, "九重錦", "Kokonoenish");
     name(12, "佐渡ヶ嶽", "Sadogatake");
     text_field_set(row(5).geneki_sikona, sj(jp ? "千代の富士" : "Chiyonofuji"));
     text_field_set(heya_name[5], sj(jp ? "大嶽海" : "Otakeumi"));
     text_field_set(heya_name[1], sj(jp ? "二子山" : "Futagoyama"));
-    for (int s : {4, 57, 693}) text_field_set(sikona_table[static_cast<std::size_t>(s)], sj(jp ? "若乃花勝" : "Wakanohana"));
+    for (int s : {4, 57, 693})
+      text_field_set(sikona_table[static_cast<std::size_t>(s)], sj(jp ? "若乃花勝" : "Wakanohana"));
     row(12).itimonID = 1;
     members_move(12, 40, 6);
     keep_frames();
@@ -411,7 +414,7 @@ TEST_F(StableClosure, NothingIsShownWhileFastForwardingAndTheLinesFitInBothLangu
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_TRUE(frame_has(frames[2], ui(10951), 20, 20));
     EXPECT_NE(std::string(ui(10951)).substr(0, 1), "E");  // the authored table, not the test's
-    EXPECT_EQ(frames[2].size(), 16u);  // title, fourteen moves, footer
+    EXPECT_EQ(frames[2].size(), 16u);                     // title, fourteen moves, footer
     if (HasFailure()) testing_support::frame_keep(std::string("stable_closure_summary_") + (jp ? "jpn" : "eng"));
   }
 }

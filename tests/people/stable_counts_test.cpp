@@ -62,13 +62,11 @@ TEST_F(StableCounts, FactionsCountHeldRowsByTheirOwnFaction) {
     int heya, itimon, sisyou, post;
   };
   const Row rows[] = {
-      {3, 1, 1, 1},   // master, director
-      {3, 1, 0, 10},  // director
-      {3, 2, 0, 11},  // a lower post under another faction than his master
-      {4, 1, 1, 0},
-      {4, 1, 0, 14},
-      {-1, 1, 1, 5},  // vacant with a faction and a post: not counted
-      {6, 3, 1, 0x10 | 2},  // the judge bit leaves the post
+      {3, 1, 1, 1},                                       // master, director
+      {3, 1, 0, 10},                                      // director
+      {3, 2, 0, 11},                                      // a lower post under another faction than his master
+      {4, 1, 1, 0},        {4, 1, 0, 14}, {-1, 1, 1, 5},  // vacant with a faction and a post: not counted
+      {6, 3, 1, 0x10 | 2},                                // the judge bit leaves the post
   };
   for (int r = 0; r < static_cast<int>(std::size(rows)); ++r) {
     elder(r, rows[r].heya, rows[r].itimon, rows[r].sisyou, rows[r].post);

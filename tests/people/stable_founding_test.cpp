@@ -17,9 +17,9 @@
 #include "people/elder_rows.h"
 #include "people/renewal.h"
 #include "people/stable_founding.h"
-#include "people_fixture.h"
 #include "platform/test_support.h"
 #include "world/derived_lists.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -81,6 +81,7 @@ TEST_F(Founding, EachConditionAtItsBoundary) {
     bool founds;
     std::vector<int> bounds;  // the draws asked for
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"age 49 within the first band: 499 below 500", 210, [] { row(210).age = 49; }, {499, 0, 0}, true, {999, 2000, 3}},
       {"draw 500 is not below 500", 210, [] { row(210).age = 49; }, {500}, false, {999}},
@@ -101,6 +102,7 @@ TEST_F(Founding, EachConditionAtItsBoundary) {
       {"a holder lined up for his stock: no draw", 90, [] { row(90).keishousha_rikisi = 300; }, {}, false, {}},
       {"a successor elder for his stock: no draw", 90, [] { row(90).keishousha_tosiyoriID = 91; }, {}, false, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
@@ -131,10 +133,10 @@ TEST_F(Founding, EachConditionAtItsBoundary) {
 TEST_F(Founding, TheFollowersTheHolderTheCapAndTheNewStablesRecord) {
   struct Case {
     const char* what;
-    int members;        // of the old stable
-    int draw;           // of the followers' number, 0 .. members / 4
-    bool holder_last;   // the master names the lowest-ranked wrestler to succeed him
-    int already_in_new; // wrestlers already standing in the free slot
+    int members;         // of the old stable
+    int draw;            // of the followers' number, 0 .. members / 4
+    bool holder_last;    // the master names the lowest-ranked wrestler to succeed him
+    int already_in_new;  // wrestlers already standing in the free slot
     int followers;
   };
   const std::vector<Case> cases = {
@@ -147,7 +149,8 @@ TEST_F(Founding, TheFollowersTheHolderTheCapAndTheNewStablesRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
-    for (int s = 0; s < kRikisiCount; ++s) rikisi_table[static_cast<std::size_t>(s)].banduke_suuji = static_cast<std::int8_t>(1 + s % 9);
+    for (int s = 0; s < kRikisiCount; ++s)
+      rikisi_table[static_cast<std::size_t>(s)].banduke_suuji = static_cast<std::int8_t>(1 + s % 9);
     shrink(7, c.members);
     std::vector<int> old = members_of(7);
     if (c.holder_last) row(7).keishousha_rikisi = old.back();
@@ -246,8 +249,8 @@ TEST_F(NewFaction, TheChanceFollowsTheNumberOfFactions) {
     int factions;
     int sisuu;  // the value that holds
   };
-  for (const Case c : {Case{0, 101}, Case{2, 101}, Case{3, 102}, Case{4, 103}, Case{9, 108}, Case{10, 109},
-                       Case{30, 109}}) {
+  for (const Case c :
+       {Case{0, 101}, Case{2, 101}, Case{3, 102}, Case{4, 103}, Case{9, 108}, Case{10, 109}, Case{30, 109}}) {
     for (const bool below : {true, false}) {
       SCOPED_TRACE(std::to_string(c.factions) + (below ? " below" : " at"));
       restart_program();
@@ -265,7 +268,8 @@ TEST_F(NewFaction, TheChanceFollowsTheNumberOfFactions) {
   }
   // Every faction slot taken: not even the attempt is drawn.
   restart_program();
-  for (int f = 0; f < kItimonCount; ++f) itimon_table[static_cast<std::size_t>(f)].omo_heyaID = static_cast<std::int8_t>(f);
+  for (int f = 0; f < kItimonCount; ++f)
+    itimon_table[static_cast<std::size_t>(f)].omo_heyaID = static_cast<std::int8_t>(f);
   draws({});
   ASSERT_EQ(itimon_dokuritu_stage(), 0);
   EXPECT_EQ(t::rand_bounds(), std::vector<int>{});
@@ -284,7 +288,7 @@ TEST_F(NewFaction, ThreeJoiningStablesFoundItAndElderFollowOneByOne) {
   elder_set(64, 43, 2, 0, 0);  // draws 1: stays
   heya_tosiyori_counts_make();
   const auto counts = heya_tosiyori_count;
-  std::vector<int> script = {199};  // below 200 for three factions
+  std::vector<int> script = {199};                               // below 200 for three factions
   const std::vector<int> masters = join_draws({1, 10, 20, 30});  // stable 1 heads a faction: never joins
   script.insert(script.end(), masters.begin(), masters.end());
   script.insert(script.end(), {0, 1});
@@ -395,6 +399,7 @@ TEST_F(Founding, TheTuningFilesAreWrittenWithTheirDefaultsAndTheSettingTurnsBoth
             lines({"x才以下で(功績顕著一代年寄)", "49", "x/1000の確率", "500", "上の年齢を超えてx才以下で", "55",
                    "x/1000の確率", "10", "x才以下で(Aカテ年寄)", "49", "x/1000の確率", "50",
                    "上の年齢を超えてx才以下で", "55", "x/1000の確率", "5"}));
+  // clang-format off
   EXPECT_EQ(folder.read_file("data/itimondokuritusisuu.csv"),
             lines({"独立指数(一門数2以下の場合、初期値300、大きいほど新一門創立の可能性高くなる。最大10000)", "300",
                    "独立指数(一門数3の場合、初期値200)", "200", "独立指数(一門数4の場合、初期値200)", "200",
@@ -407,6 +412,7 @@ TEST_F(Founding, TheTuningFilesAreWrittenWithTheirDefaultsAndTheSettingTurnsBoth
                    "独立決断指数(部屋単位で加わらなくても部屋付の親方が個別に新一門に加わろうと決断する指数、初期値40、"
                    "小さいほど新一門に加入しやすくなる)",
                    "40"}));
+  // clang-format on
   const TosiyoriDokurituSisuu& d = tosiyori_dokuritu;
   EXPECT_EQ((std::vector<int>{d.itidai_age1, d.itidai_rate1, d.itidai_age2, d.itidai_rate2, d.acate_age1, d.acate_rate1,
                               d.acate_age2, d.acate_rate2}),

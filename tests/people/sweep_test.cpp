@@ -65,15 +65,15 @@ TEST_F(PlayerScreensSweep, EveryViewAsAPlayerSeesIt) {
     shop_stock();
     // The shop: a facility's purchase and an owned one's sale, each
     // cancelled; the supplements and a quantity screen, cancelled.
-    tap(200, 66);      // buy row 0
-    tap_button(8);     // cancel
-    tap(230, 66 + 16); // sell row 1
+    tap(200, 66);       // buy row 0
+    tap_button(8);      // cancel
+    tap(230, 66 + 16);  // sell row 1
     tap_button(8);
-    tap_button(2);     // the supplements
-    tap(200, 66);      // buy row 20: its quantities
-    tap_button(20);    // cancel
-    tap_button(0);     // the facilities again
-    tap_button(14);    // leave
+    tap_button(2);   // the supplements
+    tap(200, 66);    // buy row 20: its quantities
+    tap_button(20);  // cancel
+    tap_button(0);   // the facilities again
+    tap_button(14);  // leave
     ASSERT_EQ(keiko_shop_run(), 0);
     keep("shop");
     EXPECT_NE(find_entry(490), nullptr);  // the supplements page

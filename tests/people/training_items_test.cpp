@@ -16,11 +16,11 @@
 #include "model/ui_text.h"
 #include "people/own_stable.h"
 #include "people/renewal.h"
-#include "people_fixture.h"
 #include "platform/test_support.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
 #include "world/derived_lists.h"
+#include "people_fixture.h"
 
 namespace {
 
@@ -106,24 +106,24 @@ TEST_P(TrainingItems, FacilitiesAreBoughtOnceAndSoldForTheirRefund) {
   item(3).item_price = 100;
   item(4).item_price = 5000;
   buy(2);
-  click(300, 300);     // the confirmation waits for its own buttons
-  click_button_a(5);   // buy
-  buy(2);              // owned: no second one
+  click(300, 300);    // the confirmation waits for its own buttons
+  click_button_a(5);  // buy
+  buy(2);             // owned: no second one
   buy(3);
-  click_button_a(9);   // cancel
-  buy(4);              // more than the points
+  click_button_a(9);  // cancel
+  buy(4);             // more than the points
   click(300, 300);
-  sell(6);             // not owned
+  sell(6);  // not owned
   buy(5);
   click_button_a(4);
   sell(5);
-  click_button_a(5);   // row 5 refunds its price + 2
+  click_button_a(5);  // row 5 refunds its price + 2
   buy(3);
   click_button_a(4);
   sell(3);
-  click_button_a(8);   // cancel
+  click_button_a(8);  // cancel
   sell(3);
-  click_button_a(4);   // a third of 100, rounded down
+  click_button_a(4);  // a third of 100, rounded down
   leave();
   ASSERT_EQ(keiko_shop_run(), 0);
 
@@ -228,6 +228,7 @@ TEST_P(TrainingItems, AmountRowsStepByTheirOwnRulesAndNeverPassTheCapacity) {
     std::int32_t amount, total;
   };
   // Nine amounts at 1 under a capacity of 12.
+  // clang-format off
   constexpr std::array<Step, 7> kSteps = {{
       {0, true, 2, 10},    // in between: one more
       {1, false, 0, 9},    // one less
@@ -237,6 +238,7 @@ TEST_P(TrainingItems, AmountRowsStepByTheirOwnRulesAndNeverPassTheCapacity) {
       {3, false, 0, 11},
       {8, true, 2, 12},
   }};
+  // clang-format on
   for (const Step& s : kSteps) amount_click(s.row, s.left);
   press(KEY_INPUT_RETURN);
   game_mode[kGameModePlayMode] = 2;
@@ -298,10 +300,10 @@ TEST_P(TrainingItems, MemberPagesOpenAboveTenMembers) {
   members(12);
   const int tenth = heya_members[0][10], eleventh = heya_members[0][11];
   next_members();
-  click_button_a(1);       // member 11
+  click_button_a(1);  // member 11
   amount_click(0, true);
-  previous_members();      // back to member 0
-  click_button_a(11);      // no member 11 on page 0's buttons: nothing
+  previous_members();  // back to member 0
+  click_button_a(11);  // no member 11 on page 0's buttons: nothing
   amount_click(0, false);
   press(KEY_INPUT_RETURN);
   ASSERT_EQ(keikoryou_screen_run(), 0);

@@ -36,7 +36,7 @@ std::vector<std::string> lines_of(const std::string& text) {
   return out;
 }
 
-constexpr const char* kFamilies[] = {"taisen_new", "taisen", "nouryoku", "banduke", "sikona",
+constexpr const char* kFamilies[] = {"taisen_new", "taisen", "nouryoku", "banduke",  "sikona",
                                      "shozoku",    "prize",  "heyadata", "tosiyori", "itimon"};
 
 class CsvHistory : public ScreenTest {
@@ -71,8 +71,8 @@ TEST_F(CsvHistory, SwitchedOffTouchesNothing) {
 TEST_F(CsvHistory, PeriodFilesAndTheDeletionRange) {
   struct Case {
     std::int32_t year;
-    const char* suffix;   // of the files appended to
-    int first_deleted;    // every family's numbers first_deleted .. first_deleted + 300
+    const char* suffix;  // of the files appended to
+    int first_deleted;   // every family's numbers first_deleted .. first_deleted + 300
   };
   const Case cases[] = {{50, "", 2}, {51, "2", 3}, {120, "3", 4}};
   for (const Case& c : cases) {
@@ -113,11 +113,18 @@ TEST_F(CsvHistory, DayRowsAndRunningCounters) {
   b.banduke_nameid = 4;
   b.banduke_suuji = 3;
   // Day 1: 4 beats 9; day 2: 9 beats 4; day 3: no bout; day 4: 9 absent, 4 wins by default.
-  a.aite[0] = 9; a.winflag[0] = 1; text_field_set(a.kimarite[0], "K1"); a.time[0] = 12;
-  b.aite[0] = 4; b.lostflag[0] = 1;
-  a.aite[1] = 9; a.lostflag[1] = 1;
-  b.aite[1] = 4; b.winflag[1] = 1;
-  a.aite[3] = 999; a.winflag[3] = 1;
+  a.aite[0] = 9;
+  a.winflag[0] = 1;
+  text_field_set(a.kimarite[0], "K1");
+  a.time[0] = 12;
+  b.aite[0] = 4;
+  b.lostflag[0] = 1;
+  a.aite[1] = 9;
+  a.lostflag[1] = 1;
+  b.aite[1] = 4;
+  b.winflag[1] = 1;
+  a.aite[3] = 999;
+  a.winflag[3] = 1;
   yuushou_rikisi = {4, -1, 9, -1, -1, -1};
   kantoushou_rikisi = 9;
   shukunshou_rikisi = -1;

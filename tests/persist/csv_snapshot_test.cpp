@@ -80,8 +80,8 @@ TEST_F(CsvSnapshot, FactionFileByteExact) {
   folder.write_file("data/csv/itimon_temp.csv", "older and longer content that must go\r\n");
   ASSERT_EQ(csv_temp_write(), 1);
 
-  std::string expected = sjis("一門ID,一門名,年,月,一門の主部屋ID") + "\r\n" + sjis("0,出羽海,3,5,3") + "\r\n" +
-                         "1,ICHI,3,5,-1\r\n";
+  std::string expected =
+      sjis("一門ID,一門名,年,月,一門の主部屋ID") + "\r\n" + sjis("0,出羽海,3,5,3") + "\r\n" + "1,ICHI,3,5,-1\r\n";
   for (int i = 2; i < kItimonCount; ++i) expected += std::to_string(i) + ",,3,5,0\r\n";  // empty slots
   EXPECT_EQ(folder.read_file("data/csv/itimon_temp.csv"), expected);
 }

@@ -27,7 +27,6 @@ using namespace testing_support;
 
 class FolderClear : public ScreenTest {
  protected:
-
   // Every world folder holds two files, a hidden one and a subfolder with a file.
   void fill_all() {
     for (const std::string& f : world_folders()) {

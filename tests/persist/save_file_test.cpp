@@ -20,8 +20,8 @@
 #include "model/world_reset.h"
 #include "persist/save_file.h"
 #include "platform/test_support.h"
-#include "support/screen_fixture.h"
 #include "support/saved_world.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
@@ -60,9 +60,7 @@ void write_bytes(const fs::path& p, const Image& bytes) {
 
 class SaveFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    program_restart();
-  }
+  void SetUp() override { program_restart(); }
   void TearDown() override { world_reset_all(); }
   WorkingFolder folder;
 };
@@ -93,6 +91,7 @@ TEST_F(SaveFile, BlocksLieAtTheirOffsetsLittleEndian) {
     std::size_t offset;
     std::int32_t value;
   };
+  // clang-format off
   const Int ints[] = {
       {0, 401019},          {83'936, 0x11223344},  {159'196, 22},   {159'204, 24},          {174'880, 39},
       {174'932, 43},        {174'936, 44},  // only the makuuti champion precedes the serial
@@ -100,6 +99,7 @@ TEST_F(SaveFile, BlocksLieAtTheirOffsetsLittleEndian) {
       {2'348'294, 197},     {kRikisiBlock + kRikisiBytes + 32, 198}, {16'410'646, 206},
       {19'537'850, 0x01020304}, {21'545'734, 232},
   };
+  // clang-format on
   for (const Int& c : ints) EXPECT_EQ(le::i32(&img[c.offset]), c.value) << "offset " << c.offset;
   EXPECT_EQ(img[175'072 + 24], 'H');  // entry 2's stable name after value, year, month and ring name
   // meet_count starts at an odd offset: the bytes are unaligned and little-endian.
@@ -314,6 +314,7 @@ TEST_F(SaveFile, EachRunStateGoesWithItsCalendar) {
     std::int32_t state, month, day;
     bool accepted;
   };
+  // clang-format off
   const Case cases[] = {
       {2, 1, 11, true},    {2, 11, 25, true},   {2, 11, 26, true},  {2, 1, 10, false},  {2, 2, 11, false},
       {2, 3, 27, false},   {2, 8, 1, false},    {10, 1, 11, true},  {10, 11, 25, true}, {10, 1, 26, false},
@@ -321,6 +322,7 @@ TEST_F(SaveFile, EachRunStateGoesWithItsCalendar) {
       {15, 1, 11, true},   {15, 1, 12, false},  {21, 11, 26, true}, {21, 11, 25, false}, {21, 12, 26, false},
       {29, 8, 1, true},    {38, 8, 1, true},    {29, 9, 1, false},  {38, 8, 11, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Image img = good;
     le::put_i32(&img[save_block_offset("game_state")], c.state);

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -312,7 +312,8 @@ TEST_F(SaveScreen, AnInterruptedSaveLeavesOneWholeSet) {
   for (const int us : {0, 30'000, 300'000}) stops.push_back(-1 - us);
   for (const int stop : stops) {
     const bool killed = stop < 0;
-    SCOPED_TRACE(killed ? "killed after " + std::to_string(-1 - stop) + " us" : "stopped at step " + std::to_string(stop));
+    SCOPED_TRACE(killed ? "killed after " + std::to_string(-1 - stop) + " us"
+                        : "stopped at step " + std::to_string(stop));
     const SaveSet& next = on_disk == 'A' ? kSetB : kSetA;
     interrupted(next, killed ? -1 : stop, killed ? -1 - stop : 0);
     const char found = set_on_disk(folder);

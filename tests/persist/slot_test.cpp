@@ -224,8 +224,9 @@ class Slot : public ScreenTest {
   }
   bool staging_left() const {
     for (int n = 1; n <= 5; ++n) {
-      for (const std::string& f : {"save/save" + std::to_string(n) + ".new", "save/save" + std::to_string(n) + ".old",
-                                   "aidata/s" + std::to_string(n) + ".new", "save/save" + std::to_string(n) + ".swap"}) {
+      for (const std::string& f :
+           {"save/save" + std::to_string(n) + ".new", "save/save" + std::to_string(n) + ".old",
+            "aidata/s" + std::to_string(n) + ".new", "save/save" + std::to_string(n) + ".swap"}) {
         if (fs::exists(folder / f)) return true;
       }
     }
@@ -338,11 +339,13 @@ TEST_F(Slot, MemoryNoticesFollowTheRunningAndTheSavedFlags) {
     int f, k, sf, sk;
     std::vector<int> notices;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 0, 1, 1, {1258}}, {1, 0, 0, 1, {1260}},       {1, 0, 0, 0, {1261}},       {1, 0, 1, 0, {}},
       {0, 0, 0, 1, {1262}}, {0, 0, 0, 0, {}},           {0, 0, 1, 0, {1263}},       {0, 0, 1, 1, {1263}},
       {0, 1, 0, 1, {}},     {0, 1, 0, 0, {1268}},       {0, 1, 1, 0, {1263, 1268}}, {0, 1, 1, 1, {1263}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.f << c.k << " saved " << c.sf << c.sk);
     memoryfusokuflag = static_cast<std::uint8_t>(c.sf);
@@ -387,8 +390,8 @@ TEST_F(Slot, EachShorterSaveLoadsWithTheUpdatesOfItsMissingBlocks) {
     const char* before;  // the first block the file lacks
     bool k_set_rebuilt, limits_cleared;
   };
-  for (const Case c : {Case{"k_name_table", true, true}, Case{"sakusen_limit_table", false, true},
-                       Case{"keikoryou", false, false}}) {
+  for (const Case c :
+       {Case{"k_name_table", true, true}, Case{"sakusen_limit_table", false, true}, Case{"keikoryou", false, false}}) {
     SCOPED_TRACE(c.before);
     const std::size_t size = save_block_offset(c.before);
     slot_save_dat_write(1, std::vector<std::uint8_t>(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(size)));
@@ -461,7 +464,8 @@ TEST_F(Slot, DamagedSlotsAreRefusedWithNothingChanged) {
     void (*damage)(WorkingFolder&, const std::string& table, const std::string& now);
   };
   const Case cases[] = {
-      {"no save.dat", [](WorkingFolder& f, const std::string&, const std::string&) { fs::remove(f / "save/save1/save.dat"); }},
+      {"no save.dat",
+       [](WorkingFolder& f, const std::string&, const std::string&) { fs::remove(f / "save/save1/save.dat"); }},
       {"the learning file neither in the slot nor in aidata/now",
        [](WorkingFolder& f, const std::string& t, const std::string& n) {
          fs::remove(f / t);
@@ -470,7 +474,9 @@ TEST_F(Slot, DamagedSlotsAreRefusedWithNothingChanged) {
       {"a learning file of the wrong size in the slot",
        [](WorkingFolder& f, const std::string& t, const std::string&) { f.write_file(t, "short"); }},
       {"a training table of the wrong size in the slot",
-       [](WorkingFolder& f, const std::string&, const std::string&) { f.write_file("save/save1/dat/training.dat", "x"); }},
+       [](WorkingFolder& f, const std::string&, const std::string&) {
+         f.write_file("save/save1/dat/training.dat", "x");
+       }},
       {"no training table anywhere",
        [](WorkingFolder& f, const std::string&, const std::string&) {
          fs::remove(f / "save/save1/dat/training.dat");
@@ -641,14 +647,16 @@ TEST_F(Slot, ChargeCandidatesRunFromTheFirstWithinThePatterns) {
 TEST_F(Slot, ThePlayModeQuestionIsAskedInJapaneseOnly) {
   struct Case {
     int own_only;
-    int x;               // the zone clicked
+    int x;  // the zone clicked
     int play_mode_after, own_only_after;
-    bool ends;           // the click ends the question
+    bool ends;  // the click ends the question
   };
+  // clang-format off
   const Case cases[] = {
       {0, 250, 1, 0, true},  {0, 400, 0, 0, true}, {0, 550, 0, 1, true},
       {1, 250, 1, 1, true},  {1, 400, 0, 1, false}, {1, 550, 0, 1, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.own_only << " at " << c.x);
     restart_kit();
@@ -798,7 +806,8 @@ TEST_F(Slot, SlotNamesThatCannotBeReadGiveANoticeInPlaceOfTheList) {
     void (*spoil)(WorkingFolder&);
   };
   const Case cases[] = {
-      {"short", [](WorkingFolder& f) { f.write_file("save/savename.dat", std::string("alpha") + std::string(99, '\0')); }},
+      {"short",
+       [](WorkingFolder& f) { f.write_file("save/savename.dat", std::string("alpha") + std::string(99, '\0')); }},
       {"a folder in its place", [](WorkingFolder& f) { fs::create_directories(f / "save/savename.dat"); }},
   };
   struct Screen {
@@ -807,7 +816,9 @@ TEST_F(Slot, SlotNamesThatCannotBeReadGiveANoticeInPlaceOfTheList) {
   };
   for (const Case& c : cases) {
     c.spoil(folder);
-    auto file = [&] { return fs::is_directory(folder / "save/savename.dat") ? "a folder" : folder.read_file("save/savename.dat"); };
+    auto file = [&] {
+      return fs::is_directory(folder / "save/savename.dat") ? "a folder" : folder.read_file("save/savename.dat");
+    };
     const std::string kept = file();
     for (const Screen& screen : {Screen{&slot_save_run, 4660}, Screen{&slot_load_run, 4600}}) {
       SCOPED_TRACE(testing::Message() << c.what << ", notice " << screen.notice);

@@ -245,6 +245,7 @@ struct KindCase {
   int load_made, load_none, load_confirm, cannot_open;
   int save_none, save_list, save_page, save_row, overwrite, overwrite_file, saved, saved_file, cannot_write;
 };
+// clang-format off
 const std::array<KindCase, 3> kCases = {{
     {"wrestler", "user_rikisi", "r_", ".qvr", user_rikisi_file_save, user_rikisi_file_load,
      user_rikisi_file_delete, 18, 20, 23, 3802, 26, 3798, 3801, 27, 30, 3804, 35, 37, 45, 3816, 66, 48, 55, 3824, 61,
@@ -256,6 +257,7 @@ const std::array<KindCase, 3> kCases = {{
      user_sakusen_s_file_delete, 141, 143, 146, 147, 150, 3881, 3884, 151, 154, 3886, 159, 161, 167, 3900, 184, 170,
      3909, 3912, 179, 3915, 194, 3921, 3919},
 }};
+// clang-format on
 
 class UserFileScreens : public ScreenTest {
  protected:
@@ -276,10 +278,8 @@ class UserFileScreens : public ScreenTest {
   void good_file(const KindCase& k, const std::string& name) {
     fs::create_directories(dir(k));
     std::vector<char> b;
-    if (std::string(k.prefix) == "r_")
-      b = chars_of(user_rikisi_file_bytes(rikisi_table[kFrom].nouryoku));
-    else
-      b.assign(std::string(k.prefix) == "k_" ? kUserKFileBytes : kUserSFileBytes, 0);
+    if (std::string(k.prefix) == "r_") b = chars_of(user_rikisi_file_bytes(rikisi_table[kFrom].nouryoku));
+    else b.assign(std::string(k.prefix) == "k_" ? kUserKFileBytes : kUserSFileBytes, 0);
     bytes_put(file(k, name), b);
   }
   // Runs an operation on the queued input; it must end on its own (not by the window going).
@@ -391,7 +391,7 @@ TEST_F(UserFileScreens, TheListPagesTwentyFilesAtATimeAndEscLeaves) {
     SCOPED_TRACE(k.what);
     for (int i = 0; i < 21; ++i) good_file(k, std::string("f") + char('a' + i));
     keep_frames();
-    press(KEY_INPUT_Y);          // nothing until a row is clicked
+    press(KEY_INPUT_Y);                                   // nothing until a row is clicked
     t::queue_click(kRow0.x, kRow0.y, MOUSE_INPUT_RIGHT);  // nor for the right button
     press(KEY_INPUT_DOWN);
     press(KEY_INPUT_DOWN);  // no third page
@@ -637,7 +637,8 @@ TEST_F(UserFileScreens, AClosedWindowEndsEachOperationChangingNothing) {
     closed([] {}, k.erase, k.delete_list);
     closed(pick, k.erase, k.delete_confirm);
     closed([] {}, [&] { k.load(kFrom); }, 0);
-    closed(pick, [&] { k.load(kFrom); }, k.load_confirm);
+    closed(
+        pick, [&] { k.load(kFrom); }, k.load_confirm);
     EXPECT_EQ(files_in(k), before);
     EXPECT_EQ(sakusen_edited + rikisi_file_loaded, 0);
     closed([] {}, [&] { k.save(kFrom); }, k.save_list);

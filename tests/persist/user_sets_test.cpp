@@ -191,8 +191,8 @@ TEST_F(UserSetsTest, ANameFillingItsFieldIsCutOnACharacterAndTerminated) {
   };
   const Case cases[] = {
       {a31 + "B", a31},
-      {a30 + kanji, a30},           // the character would end in the last byte
-      {a31 + "\x8E", a31},          // a lead byte last
+      {a30 + kanji, a30},   // the character would end in the last byte
+      {a31 + "\x8E", a31},  // a lead byte last
       {a29 + kanji + "C", a29 + kanji},
   };
   for (const Case& c : cases) {

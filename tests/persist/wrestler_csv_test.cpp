@@ -202,8 +202,8 @@ TEST_F(WrestlerCsv, OutOfRangeValuesFollowTheirColumnsRules) {
       {9, "-1", -1, "", rouka, 0, nullptr, 0},
       {12, "", 13, "190", height, 160, height_pot, 190},
       {12, "221", 13, "221", height, 160, height_pot, 160},
-      {30, "0", 31, "0", tuki, 1, tuki_pot, 1},  // the potential compared with the replaced value
-      {30, "60", 31, "40", tuki, 60, tuki_pot, 60},  // below the current value
+      {30, "0", 31, "0", tuki, 1, tuki_pot, 1},       // the potential compared with the replaced value
+      {30, "60", 31, "40", tuki, 60, tuki_pot, 60},   // below the current value
       {30, "60", 31, "100", tuki, 60, tuki_pot, 60},  // above the top
       {20, "150", 21, "199", [](const RikisiRecord& r) { return r.nouryoku.kerutikara; }, 150, kick_pot, 199},
       {17, "300", -1, "", agility, 300, nullptr, 0},
@@ -282,6 +282,7 @@ TEST_F(WrestlerCsv, ABadFileRefusesItsPartAndChangesNothingOfIt) {
     return join_lines(changed);
   };
   const std::string whole_data = join_lines(data);
+  // clang-format off
   const Case cases[] = {
       {"data cut off", false, whole_data.substr(0, whole_data.size() / 2)},
       {"a row too few", false, join_lines(short_data)},
@@ -301,6 +302,7 @@ TEST_F(WrestlerCsv, ABadFileRefusesItsPartAndChangesNothingOfIt) {
       {"spaces only in the ten bytes kept", true, with_name("          A")},
       {"a byte-order mark", true, "\xEF\xBB\xBF" + join_lines(names)},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
@@ -344,7 +346,8 @@ TEST_F(WrestlerCsv, NamesKeepTheirSpacesAndAreCutAtTenBytesBetweenCharacters) {
 TEST_F(WrestlerCsv, AStableAboveTwentyRefusesEverything) {
   const WorldImage before = world_image();
   std::vector<std::string> changed = data;
-  for (int row = 1; row <= 8; ++row) changed[static_cast<std::size_t>(row)] = with_field(changed[static_cast<std::size_t>(row)], 7, "0");
+  for (int row = 1; row <= 8; ++row)
+    changed[static_cast<std::size_t>(row)] = with_field(changed[static_cast<std::size_t>(row)], 7, "0");
   std::vector<std::string> renamed = names;
   renamed[0] = "Other";
   inputs(join_lines(renamed), join_lines(changed));
@@ -462,7 +465,8 @@ TEST_F(WrestlerCsv, TheJapaneseScreensFit) {
     game_mode[kGameModePlayMode] = 0;
   }
   std::vector<std::string> crowded = data;
-  for (int row = 1; row <= 8; ++row) crowded[static_cast<std::size_t>(row)] = with_field(crowded[static_cast<std::size_t>(row)], 7, "0");
+  for (int row = 1; row <= 8; ++row)
+    crowded[static_cast<std::size_t>(row)] = with_field(crowded[static_cast<std::size_t>(row)], 7, "0");
   inputs("", join_lines(crowded));
   EXPECT_EQ(import_run(), 0);
   EXPECT_TRUE(shown(6246, 100, 100));
@@ -519,7 +523,8 @@ TEST_F(WrestlerCsvWorld, AWorldExportedAndImportedUnchangedKeepsEveryStoredValue
     for (RikisiRecord& r : rikisi_table) ++r.age;
   }
   const auto lowest = [](auto field) {
-    return std::ranges::min(rikisi_table, {}, [field](const RikisiRecord& r) { return r.nouryoku.*field; }).nouryoku.*field;
+    return std::ranges::min(rikisi_table, {}, [field](const RikisiRecord& r) { return r.nouryoku.*field; }).nouryoku.*
+           field;
   };
   EXPECT_LT(lowest(&NouryokuBlock::sutamina_na), -20);
   EXPECT_LT(lowest(&NouryokuBlock::binnshousei_na), 10);

@@ -19,19 +19,28 @@ TEST(Cp932, RoundTripsAndKnownBytes) {
       {"表示", "\x95\x5C\x8E\xA6"},  // trail byte 0x5C
       {"ｱｲｳﾟ", "\xB1\xB2\xB3\xDF"},  // half-width katakana
       {"①Ⅰ～", "\x87\x40\x87\x54\x81\x60"},
-      {"横綱x大関", "\x89\xA1\x8D\x6A" "x" "\x91\xE5\x8A\xD6"},
+      {"横綱x大関",
+       "\x89\xA1\x8D\x6A"
+       "x"
+       "\x91\xE5\x8A\xD6"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plat::cp932_from_utf8(c.utf8), c.cp932) << c.utf8;
     EXPECT_EQ(plat::utf8_from_cp932(c.cp932), c.utf8) << c.utf8;
   }
-  EXPECT_EQ(plat::codepoints_from_cp932("\x95\x5C" "a\xB1"), U"表aｱ");
+  EXPECT_EQ(plat::codepoints_from_cp932("\x95\x5C"
+                                        "a\xB1"),
+            U"表aｱ");
 }
 
 TEST(Cp932, UnmappableAndBrokenInput) {
-  EXPECT_EQ(plat::cp932_from_utf8("a\xF0\x9F\x98\x80" "b"), "a?b");  // no CP932 form
-  EXPECT_EQ(plat::cp932_from_utf8("a\xFF" "b"), "a?b");              // not UTF-8
-  EXPECT_EQ(plat::cp932_from_utf8("\xE3\x81"), "?");                 // cut sequence
+  EXPECT_EQ(plat::cp932_from_utf8("a\xF0\x9F\x98\x80"
+                                  "b"),
+            "a?b");  // no CP932 form
+  EXPECT_EQ(plat::cp932_from_utf8("a\xFF"
+                                  "b"),
+            "a?b");                                   // not UTF-8
+  EXPECT_EQ(plat::cp932_from_utf8("\xE3\x81"), "?");  // cut sequence
   // A lead byte without its trail is dropped, at the end or before a NUL.
   EXPECT_EQ(plat::utf8_from_cp932("a\x82"), "a");
   EXPECT_EQ(plat::codepoints_from_cp932(std::string("\x82\0b", 3)), std::u32string(U"\0b", 2));

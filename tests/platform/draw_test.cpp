@@ -25,8 +25,7 @@ void expect_frame(const std::function<bool(int, int)>& inked, const char* what) 
     for (int x = 0; x < W; ++x) {
       const std::uint32_t want = inked(x, y) ? kInk : 0;
       if (px(x, y) != want && ++wrong <= 5) {
-        ADD_FAILURE() << what << ": pixel (" << x << ", " << y << ") is " << std::hex << px(x, y) << ", want "
-                      << want;
+        ADD_FAILURE() << what << ": pixel (" << x << ", " << y << ") is " << std::hex << px(x, y) << ", want " << want;
       }
     }
   }
@@ -119,8 +118,7 @@ TEST_F(DrawTest, SlopedLineFollowsTheIdealLine) {
     int expected = 0;
     for (int k = 0; k < steps; ++k) {
       const int major = (x_major ? c.x1 : c.y1) + dir * k;
-      const double minor = (x_major ? c.y1 : c.x1) +
-                           double(k) * (x_major ? c.y2 - c.y1 : c.x2 - c.x1) / steps;
+      const double minor = (x_major ? c.y1 : c.x1) + double(k) * (x_major ? c.y2 - c.y1 : c.x2 - c.x1) / steps;
       if (major < 0 || major >= (x_major ? W : H)) continue;
       const int lo = static_cast<int>(std::floor(minor - 0.5)), hi = static_cast<int>(std::ceil(minor + 0.5));
       int found = 0;

@@ -44,7 +44,9 @@ Ink ink() {
   return k;
 }
 
-std::vector<std::uint32_t> snapshot() { return {plat::frame(), plat::frame() + plat::kScreenWidth * plat::kScreenHeight}; }
+std::vector<std::uint32_t> snapshot() {
+  return {plat::frame(), plat::frame() + plat::kScreenWidth * plat::kScreenHeight};
+}
 
 void clear_frame() { std::fill_n(plat::frame(), plat::kScreenWidth * plat::kScreenHeight, 0u); }
 
@@ -63,7 +65,7 @@ TEST_F(Font, EveryFaceDrawsJapaneseText) {
     const char* face;  // UTF-8; nullptr for the default face
     bool vertical;
   };
-  const Case cases[] = {{nullptr, false},   {"MS Gothic", false},  {"ＭＳ ゴシック", false}, {"Unknown Face", false},
+  const Case cases[] = {{nullptr, false},   {"MS Gothic", false}, {"ＭＳ ゴシック", false}, {"Unknown Face", false},
                         {"MS 明朝", false}, {"ＭＳ 明朝", false}, {"@HG行書体", true}};
   std::vector<std::uint32_t> gothic, mincho;
   for (const Case& c : cases) {

@@ -63,8 +63,8 @@ Bytes encode_png(const PngSpec& s) {
     return {};
   }
   png_set_write_fn(png, &out, png_append, nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), s.depth,
-               s.color_type, s.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), s.depth, s.color_type,
+               s.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   if (!s.palette.empty()) png_set_PLTE(png, info, s.palette.data(), static_cast<int>(s.palette.size()));
   if (!s.trns.empty()) png_set_tRNS(png, info, s.trns.data(), static_cast<int>(s.trns.size()), nullptr);
@@ -125,9 +125,8 @@ class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::test::reset();
-    dir_ = fs::temp_directory_path() /
-           ("sorelund_image_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("sorelund_image_" + std::to_string(getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override {
@@ -138,8 +137,8 @@ class ImageTest : public ::testing::Test {
 
   std::string write(const std::string& name, const Bytes& bytes) {
     const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return p.string();
   }
   int load_argb(int w, int h, const std::vector<std::uint32_t>& argb) {
@@ -155,7 +154,9 @@ class ImageTest : public ::testing::Test {
     }
     return load_argb(w, h, argb);
   }
-  static std::uint32_t pattern(int x, int y) { return 0xFF000000u | std::uint32_t(x + 1) << 16 | std::uint32_t(y + 1) << 8 | 0x40; }
+  static std::uint32_t pattern(int x, int y) {
+    return 0xFF000000u | std::uint32_t(x + 1) << 16 | std::uint32_t(y + 1) << 8 | 0x40;
+  }
 
   // Every frame pixel equals `want` (0 where it returns nothing to draw).
   static void expect_frame(const std::function<std::uint32_t(int, int)>& want, const std::string& what) {
@@ -193,11 +194,11 @@ TEST_F(ImageTest, PngFormatsBecomeArgb) {
       {"gray", {2, 1, PNG_COLOR_TYPE_GRAY, 8, {7, 200}}, {0xFF070707, 0xFFC8C8C8}},
       {"gray alpha", {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {7, 0, 200, 128}}, {0x00070707, 0x80C8C8C8}},
       {"gray 1-bit", {2, 1, PNG_COLOR_TYPE_GRAY, 1, {0x40}}, {0xFF000000, 0xFFFFFFFF}},
-      {"palette with transparency", {3, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2}, palette, {0, 99}},
+      {"palette with transparency",
+       {3, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2}, palette, {0, 99}},
        {0x00FF0000, 0x630000FF, 0xFF010203}},
       {"palette 4-bit", {2, 1, PNG_COLOR_TYPE_PALETTE, 4, {0x21}, palette}, {0xFF010203, 0xFF0000FF}},
-      {"rgba 16-bit", {1, 1, PNG_COLOR_TYPE_RGBA, 16, {0x0A, 0x0A, 0x14, 0x14, 0xFF, 0xFF, 0x80, 0x80}},
-       {0x800A14FF}},
+      {"rgba 16-bit", {1, 1, PNG_COLOR_TYPE_RGBA, 16, {0x0A, 0x0A, 0x14, 0x14, 0xFF, 0xFF, 0x80, 0x80}}, {0x800A14FF}},
   };
   for (const Case& c : cases) {
     const Bytes file = encode_png(c.spec);

@@ -24,6 +24,7 @@ TEST(KeyTable, MapsTheKeysTheGameReads) {
     const char* sdl_name;
     int scan;
   };
+  // clang-format off
   const Case cases[] = {
       {"Escape", KEY_INPUT_ESCAPE}, {"1", KEY_INPUT_1},        {"0", KEY_INPUT_0},
       {"-", KEY_INPUT_MINUS},       {"Backspace", KEY_INPUT_BACK}, {"Tab", KEY_INPUT_TAB},
@@ -42,6 +43,7 @@ TEST(KeyTable, MapsTheKeysTheGameReads) {
       {"PageDown", KEY_INPUT_PGDN}, {"Insert", KEY_INPUT_INSERT}, {"Delete", KEY_INPUT_DELETE},
       {"F13", 0},  // not a key of the game
   };
+  // clang-format on
   for (const Case& c : cases) {
     const int sdl = plat::sdl_scancode_from_name(c.sdl_name);
     ASSERT_NE(sdl, 0) << c.sdl_name;
@@ -62,6 +64,7 @@ TEST_F(Input, AnyInputTestReportsTheFirstHeldKeyOrMinusOne) {
     int check_type;
     int expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"nothing", {}, 0, true, true, false, DX_CHECKINPUT_ALL, 0},
       {"lowest code first", {KEY_INPUT_DOWN, KEY_INPUT_A}, 0, true, true, false, DX_CHECKINPUT_ALL, KEY_INPUT_A},
@@ -78,6 +81,7 @@ TEST_F(Input, AnyInputTestReportsTheFirstHeldKeyOrMinusOne) {
       {"keys only", {}, MOUSE_INPUT_LEFT, true, true, true, DX_CHECKINPUT_KEY, 0},
       {"mouse only", {KEY_INPUT_A}, MOUSE_INPUT_LEFT, true, true, false, DX_CHECKINPUT_MOUSE, -1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     t::reset();
     plat::InputState& in = plat::input();

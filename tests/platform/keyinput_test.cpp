@@ -70,12 +70,10 @@ TEST_F(KeyInput, NumberEntry) {
     int want;
   };
   const Case cases[] = {
-      {{"42"}, 100, 0, 42},
-      {{"4a2"}, 100, 0, 42},          // letters are refused
-      {{"500", "", "7"}, 100, 0, 7},  // out of range and empty are refused
-      {{"123"}, 99, 0, 12},           // as many characters as the longer bound
-      {{"-5"}, 10, -10, -5},
-      {{"-5"}, 10, 0, 5},  // no minus when the range has no negatives
+      {{"42"}, 100, 0, 42},          {{"4a2"}, 100, 0, 42},  // letters are refused
+      {{"500", "", "7"}, 100, 0, 7},                         // out of range and empty are refused
+      {{"123"}, 99, 0, 12},                                  // as many characters as the longer bound
+      {{"-5"}, 10, -10, -5},         {{"-5"}, 10, 0, 5},     // no minus when the range has no negatives
       {{"5-"}, 10, -10, 5},
   };
   for (const Case& c : cases) {
@@ -153,7 +151,11 @@ TEST_F(KeyInput, EditingKeysActInTheOrderTheyCame) {
   };
   const int back = KEY_INPUT_BACK, enter = KEY_INPUT_RETURN;
   const Case cases[] = {
-      {"the preset's end erased, then typed", "初場所初日", {{nullptr, back}, {nullptr, back}, {"二日目", 0}}, "初場所二日目", 0},
+      {"the preset's end erased, then typed",
+       "初場所初日",
+       {{nullptr, back}, {nullptr, back}, {"二日目", 0}},
+       "初場所二日目",
+       0},
       {"a Backspace on the emptied preset, then typed", "", {{nullptr, back}, {"初場所二日目", 0}}, "初場所二日目", 0},
       {"a Backspace after the first character takes it", "", {{"初", 0}, {nullptr, back}, {"場所", 0}}, "場所", 0},
       {"nothing typed after Enter is taken", "", {{"初場所", 0}, {nullptr, enter}, {"x", 0}}, "初場所", 1},

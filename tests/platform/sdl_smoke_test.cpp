@@ -82,7 +82,7 @@ TEST(SdlBackend, ShowsTheWholePictureLetterboxedAndMapsTheMouseBack) {
     const char* what;
     bool window_mode;
     int graph_w, graph_h;
-    int resize_w, resize_h;  // 0: as opened
+    int resize_w, resize_h;   // 0: as opened
     plat::Letterbox picture;  // where the picture must be
   };
   // The offscreen driver's display is 1024x768.
@@ -281,14 +281,16 @@ TEST(SdlBackend, PacesPicturesWithoutWaitingForTheDisplay) {
     void (*take)(plat::Backend&);
   };
   const Case cases[] = {
-      {"pump", [](plat::Backend& b) {
+      {"pump",
+       [](plat::Backend& b) {
          for (int i = 0; i < 2 * kPast && plat::sdl_holds_back(b); ++i) {
            b.sleep_ms(1);
            b.pump();
          }
        }},
       {"pause", [](plat::Backend& b) { b.sleep_ms(kPast); }},
-      {"event wait", [](plat::Backend& b) {
+      {"event wait",
+       [](plat::Backend& b) {
          // Each wait ends at an event or when the picture falls due.
          const int start = b.clock_ms();
          while (plat::sdl_holds_back(b) && b.clock_ms() - start < 2000) b.wait_event(5000);

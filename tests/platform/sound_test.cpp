@@ -96,8 +96,8 @@ class Sound : public ::testing::Test {
   void SetUp() override {
     t::start();  // a window, so that the NORMAL wait pumps it
     t::set_close_when_dry(false);
-    write_ogg("sound/half.ogg", 1, 22050, 11025, 440);     // 500 ms, mono 22050 Hz
-    write_ogg("sound/stereo.ogg", 2, 44100, 13230, 440);   // 300 ms
+    write_ogg("sound/half.ogg", 1, 22050, 11025, 440);    // 500 ms, mono 22050 Hz
+    write_ogg("sound/stereo.ogg", 2, 44100, 13230, 440);  // 300 ms
   }
   void TearDown() override { t::reset(); }
   WorkingFolder folder;

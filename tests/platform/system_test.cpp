@@ -103,7 +103,7 @@ TEST_F(System, EventsWaitForTheGameToLookAtTheInput) {
   t::start();
   t::queue_key_press(KEY_INPUT_Y);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(ProcessMessage(), 0);  // pumps without queries: nothing applied
-  EXPECT_EQ(t::queued_events(), 3);  // down, a 1 ms hold, up
+  EXPECT_EQ(t::queued_events(), 3);                            // down, a 1 ms hold, up
   EXPECT_EQ(CheckHitKey(KEY_INPUT_Y), 0);
   ProcessMessage();
   ProcessMessage();  // no query in between: the release is held back

@@ -117,7 +117,7 @@ TEST_F(Bashokousin, PushesTheTournamentIntoTheHistories) {
   EXPECT_EQ(v.hist_lost[0], losses);
   EXPECT_EQ(history_last_page[veteran], 9);  // no unfilled entry: left as it was
   EXPECT_EQ(history_last_page[newcomer], 0);
-  EXPECT_EQ(history_last_page[mid], 2);      // b = 41
+  EXPECT_EQ(history_last_page[mid], 2);  // b = 41
   EXPECT_EQ(basho_count, 1);
   // Career tournament counters by class.
   EXPECT_EQ(sanyaku_basho[slot_at(0)], 1);
@@ -161,8 +161,8 @@ TEST_F(Bashokousin, TechniqueClassesAndRates) {
   clear_days(s);
   set_entry(3355, "Ab");
   set_entry(3357, "Cd");
-  day_set(s, 0, 0, true, "CdAb");  // two class names: the first in entry order counts
-  day_set(s, 1, 999, true, "E9999");     // a default win with no class name
+  day_set(s, 0, 0, true, "CdAb");     // two class names: the first in entry order counts
+  day_set(s, 1, 999, true, "E9999");  // a default win with no class name
   day_set(s, 2, 0, true, "E3363");
   RikisiRecord& r = rikisi_table[s];
   r.wintotal = 8;  // the career total, this tournament included

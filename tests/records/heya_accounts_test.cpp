@@ -89,8 +89,8 @@ TEST_F(HeyaAccounts, ARunOfTournamentsInDebt) {
   struct Step {
     int mode;
     std::int32_t debt_after;
-    bool sold;          // an item of kind 3 left the stable
-    bool fresh;         // the fresh balance
+    bool sold;   // an item of kind 3 left the stable
+    bool fresh;  // the fresh balance
   };
   for (int mode : {1, 0}) {
     SCOPED_TRACE(mode);

@@ -44,7 +44,8 @@ class Kirokusave : public RecordsTest {
   void wins_of(int s, std::int32_t v) { rikisi_table[s].wintotal = v; }
   std::string table_rel(int k) { return std::string("data/") + kKirokuFiles[k]; }
   void files_write() {
-    for (const char* f : kKirokuFiles) ASSERT_EQ(kiroku_placeholder_file_write(path_join(paths.data_folder, f).c_str()), 0);
+    for (const char* f : kKirokuFiles)
+      ASSERT_EQ(kiroku_placeholder_file_write(path_join(paths.data_folder, f).c_str()), 0);
   }
 };
 

@@ -96,7 +96,7 @@ TEST_F(Saitashou, JanuaryListThenMerges) {
   SaitashouList old{};
   old[0] = listed(id_of(slot_at(9)), 30);
   old[1] = listed(id_of(slot_at(8)), 20);
-  old[2] = listed(77777, 15);  // retired since
+  old[2] = listed(77777, 15);   // retired since
   list_put(kYearList, old, 3);  // a short file: the rest reads as empty entries
   for (int b : {8, 9, 10}) rikisi_table[slot_at(b)].hist_nameid[0] = 4;
   rikisi_table[slot_at(9)].hist_win[0] = 30;

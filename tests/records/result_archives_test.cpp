@@ -173,7 +173,7 @@ TEST_F(ResultArchives, YearlyCutKeepsTheNewest180) {
   ASSERT_EQ(game_state, kGameStateRunning);
   EXPECT_EQ(size_of("data/rikisibetukiroku.dat"), 180 * kTournament);
   EXPECT_EQ(size_of("data/temp_rikisibetukiroku.dat"), 183 * kTournament);  // the full copy
-  EXPECT_EQ(mark_at("data/rikisibetukiroku.dat", 0), 3);  // tournaments 0-2 cut away
+  EXPECT_EQ(mark_at("data/rikisibetukiroku.dat", 0), 3);                    // tournaments 0-2 cut away
   EXPECT_EQ(mark_at("data/rikisibetukiroku.dat", 177 * kTournament), 180);
   EXPECT_EQ(mark_at("data/rikisibetukiroku.dat", 178 * kTournament), id_of(0));  // year 31's
   EXPECT_EQ(mark_at("data/rikisibetukiroku.dat", 179 * kTournament), id_of(0));  // the newest, just appended

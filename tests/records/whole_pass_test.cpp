@@ -36,7 +36,8 @@ std::vector<std::string> file_failures() {
 class WholePass : public RecordsTest {};
 
 TEST_F(WholePass, FourStepsKeepWholeFiles) {
-  for (const char* f : kKirokuFiles) ASSERT_EQ(kiroku_placeholder_file_write(path_join(paths.data_folder, f).c_str()), 0);
+  for (const char* f : kKirokuFiles)
+    ASSERT_EQ(kiroku_placeholder_file_write(path_join(paths.data_folder, f).c_str()), 0);
   world_make(2, 1);
   csvsettei = 1;
   for (int basho = 0; basho < 2; ++basho) {

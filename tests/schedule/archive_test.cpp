@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "banduke_test_world.h"
 #include "model/archive_records.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -19,6 +18,7 @@
 #include "platform/test_support.h"
 #include "schedule/archive.h"
 #include "support/screen_fixture.h"
+#include "banduke_test_world.h"
 
 namespace {
 
@@ -252,10 +252,7 @@ TEST_F(Archive, NumberedFilesRollOverAtTheLimit) {
     std::string block_file, elder_file;
   };
   const std::vector<Case> cases = {
-      {"ranking list just below the limit",
-       {{"bandukekiroku.dat", limit - 1}},
-       "bandukekiroku.dat",
-       "tosiyori.dat"},
+      {"ranking list just below the limit", {{"bandukekiroku.dat", limit - 1}}, "bandukekiroku.dat", "tosiyori.dat"},
       {"ranking list at the limit", {{"bandukekiroku.dat", limit}}, "bandukekiroku2.dat", "tosiyori.dat"},
       {"a gap at 2 hides 3",
        {{"bandukekiroku.dat", 0}, {"bandukekiroku3.dat", 5}},

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "banduke_test_world.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -23,6 +22,7 @@
 #include "platform/test_support.h"
 #include "schedule/banduke_next.h"
 #include "schedule/banduke_work.h"
+#include "banduke_test_world.h"
 
 namespace {
 
@@ -74,9 +74,11 @@ TEST_F(NextList, ScoreStepsAndAbsences) {
   struct Step {
     int pos, wins, step;
   };
+  // clang-format off
   for (const Step& c : std::vector<Step>{{0, 15, -29}, {67, 8, -2}, {10, 7, 2}, {20, 1, 24}, {30, 0, 27},
                                           {68, 7, -70}, {187, 3, 15}, {100, 0, 70}, {188, 4, -34},
                                           {387, 2, 35}, {388, 6, -120}, {707, 0, 120}, {650, 1, 85}}) {
+    // clang-format on
     EXPECT_EQ(banduke_score_step(c.pos, c.wins), c.step) << c.pos << " with " << c.wins;
   }
 
@@ -124,8 +126,8 @@ TEST_F(NextList, OozekiStayKadobanDemotionAndReturn) {
   struct Set {
     int pos, wins, kadoban, moto;
   };
-  for (const Set& s : std::vector<Set>{{1, 7, 0, 0}, {2, 7, 1, 0}, {3, 8, 1, 0}, {4, 11, 0, 0},
-                                       {5, 10, 0, 1}, {6, 9, 0, 1}}) {
+  for (const Set& s :
+       std::vector<Set>{{1, 7, 0, 0}, {2, 7, 1, 0}, {3, 8, 1, 0}, {4, 11, 0, 0}, {5, 10, 0, 1}, {6, 9, 0, 1}}) {
     result_set(slot_at(s.pos), s.wins, 15 - s.wins);
     rikisi_table[slot_at(s.pos)].kadoban = static_cast<std::int8_t>(s.kadoban);
     rikisi_table[slot_at(s.pos)].moto_oozeki = static_cast<std::int8_t>(s.moto);
@@ -134,8 +136,8 @@ TEST_F(NextList, OozekiStayKadobanDemotionAndReturn) {
   struct Want {
     int pos, rank_class, kadoban, moto;
   };
-  for (const Want& c : std::vector<Want>{{1, 1, 1, 0}, {2, 2, 0, 1}, {3, 1, 0, 0}, {4, 1, 0, 0},
-                                         {5, 1, 0, 0}, {6, 2, 0, 0}}) {
+  for (const Want& c :
+       std::vector<Want>{{1, 1, 1, 0}, {2, 2, 0, 1}, {3, 1, 0, 0}, {4, 1, 0, 0}, {5, 1, 0, 0}, {6, 2, 0, 0}}) {
     SCOPED_TRACE(c.pos);
     const RikisiRecord& r = at_old(c.pos);
     EXPECT_EQ(r.banduke_nameid, c.rank_class);
@@ -158,7 +160,9 @@ TEST_F(NextList, OozekiPromotionVariantsDrawInOrder) {
   };
   // Sum 33 and 10 wins: variant 3 (at most 3 oozeki, 65 %), then variant 4 (at most 2).
   const std::vector<Case> cases = {
-      {3, {64}, true, {99}},  {3, {65}, false, {99}},  {2, {70, 0}, true, {99, 99}},
+      {3, {64}, true, {99}},
+      {3, {65}, false, {99}},
+      {2, {70, 0}, true, {99, 99}},
       {4, {}, false, {}},
   };
   for (const Case& c : cases) {
@@ -185,6 +189,7 @@ TEST_F(NextList, YokodunaMarkRules) {
     int mark_rule, prior_rule, m2, m1, m0, basho_count;
     bool promoted;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {0, 0, 0, 2, 1, 3, true},   {0, 0, 0, 1, 2, 3, true},    {0, 0, 0, 2, 2, 3, false},
       {1, 0, 0, 1, 2, 3, false},  {1, 0, 0, 1, 1, 3, true},    {2, 0, 0, 2, 2, 3, true},
@@ -192,6 +197,7 @@ TEST_F(NextList, YokodunaMarkRules) {
       {0, 2, 2, 1, 1, 3, true},   {0, 2, 0, 1, 1, 3, false},   {0, 0, 0, 1, 1, 1, false},
       {0, 0, 0, 1, 1, 200, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mark_rule << " " << c.prior_rule << " " << c.m2 << c.m1 << c.m0 << " "
                                     << c.basho_count);
@@ -358,9 +364,11 @@ TEST_F(NextList, FinalNumbering) {
   struct Want {
     int pos, rank_class, number, side;
   };
+  // clang-format off
   for (const Want& c : std::vector<Want>{{5, 3, 0, 1}, {6, 3, 0, 2}, {7, 4, 1, 1}, {8, 4, 1, 2}, {39, 4, 17, 1},
                                          {40, 5, 1, 1}, {67, 5, 14, 2}, {68, 6, 1, 1}, {187, 6, 60, 2},
                                          {188, 7, 1, 1}, {388, 8, 1, 1}, {628, 9, 1, 1}, {707, 9, 40, 2}}) {
+    // clang-format on
     const RikisiRecord& r = rikisi_table[w.list[c.pos]];
     EXPECT_EQ(r.banduke_jun, c.pos);
     EXPECT_EQ(r.banduke_nameid, c.rank_class) << c.pos;
@@ -386,8 +394,12 @@ TEST_F(NextList, MakekosiFileAndItsLimits) {
     const char* line8;
     int margin, keep;
   };
-  for (const Case& c : std::vector<Case>{{"-7", "2", -1, 1}, {"15", "-1", 10, 0}, {"a3b", "x1", 3, 1},
-                                          {"", "", 0, 0}, {"4-2", "0", 4, 0}, {"--3", "1", 0, 1}}) {
+  for (const Case& c : std::vector<Case>{{"-7", "2", -1, 1},
+                                         {"15", "-1", 10, 0},
+                                         {"a3b", "x1", 3, 1},
+                                         {"", "", 0, 0},
+                                         {"4-2", "0", 4, 0},
+                                         {"--3", "1", 0, 1}}) {
     folder.write_file(path, std::string("1\n2\n3\n4\n5\n") + c.line6 + "\n7\n" + c.line8 + "\n");
     ASSERT_TRUE(makekosi_settings_read(margin, keep));
     EXPECT_EQ(margin, c.margin) << c.line6;
@@ -405,8 +417,8 @@ TEST_F(NextList, MakekosiFileAndItsLimits) {
     const char* end;
     int margin;
   };
-  for (const WidthCase& c : std::vector<WidthCase>{
-           {299, "\n", 3}, {300, "\n", 3}, {301, "\n", 0}, {300, "\r\n", 3}, {301, "\r\n", 0}}) {
+  for (const WidthCase& c :
+       std::vector<WidthCase>{{299, "\n", 3}, {300, "\n", 3}, {301, "\n", 0}, {300, "\r\n", 3}, {301, "\r\n", 0}}) {
     SCOPED_TRACE(std::to_string(c.chars) + (c.end[0] == '\r' ? " CR LF" : " LF"));
     const std::string e = c.end;
     const std::string line6 = std::string(static_cast<std::size_t>(c.chars - 1), 'x') + "3";

@@ -16,7 +16,6 @@
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/world.h"
-#include "pairing_world.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -25,6 +24,7 @@
 #include "support/screen_fixture.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
+#include "pairing_world.h"
 
 namespace {
 
@@ -36,7 +36,9 @@ constexpr int kLowerStart = 68;
 constexpr std::array<int, 6> kLowerDays = {3, 6, 9, 11, 13, 14};
 
 int division_of(int pos) {
-  return static_cast<int>(std::upper_bound(kDivisionStart.begin(), kDivisionStart.end(), pos) - kDivisionStart.begin()) - 1;
+  return static_cast<int>(std::upper_bound(kDivisionStart.begin(), kDivisionStart.end(), pos) -
+                          kDivisionStart.begin()) -
+         1;
 }
 
 bool lower_day(int d) { return std::find(kLowerDays.begin(), kLowerDays.end(), d) != kLowerDays.end(); }
@@ -44,7 +46,6 @@ bool lower_day(int d) { return std::find(kLowerDays.begin(), kLowerDays.end(), d
 int slot(int pos) { return banduke_order[pos]; }
 RikisiRecord& at(int pos) { return rikisi_table[slot(pos)]; }
 int pos_of(int s) { return rikisi_table[s].banduke_jun; }
-
 
 // The rules every evening's card keeps, whatever the world.
 void expect_sound_evening(int d, const AiteTable& before) {
@@ -277,8 +278,8 @@ TEST_F(Pairing, ChainsTakeBandsInOrderAndWindowsFromTheNarrowest) {
   struct Case {
     const char* what;
     int d;
-    int initiator;                        // searches first: 10 wins
-    int better, worse;                    // two candidates, 5 and 0 wins
+    int initiator;      // searches first: 10 wins
+    int better, worse;  // two candidates, 5 and 0 wins
     int expected;
   };
   const int m10 = numbered(kMakusita, 10);
@@ -532,6 +533,7 @@ TEST_F(Challenge, TopSearchesCountsMarksAndRecords) {
     at(30).aite_win[slot(top)] = 3;
     at(30).aite_lost[slot(top)] = 1;
   };
+  // clang-format off
   const Case cases[] = {
       {"the first search from position 8", [] {}, 8},
       {"one challenger so far", [] { torikumi_top_count[8] = 1; }, 8},
@@ -550,6 +552,7 @@ TEST_F(Challenge, TopSearchesCountsMarksAndRecords) {
       {"plain: a withdrawn challenger challenges", [] { kyuujou_flag[slot(30)] = 1; }, 8, torikumi_top_pair},
       {"plain: the career record still counts", [=] { tops_only({5}); beaten(5); }, -1, torikumi_top_pair},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
@@ -719,7 +722,7 @@ TEST_F(Pairing, ClosingTheWindowKeepsTheDaysCardButForTheChallenge) {
     void (*evening)();
     int d;
     std::int32_t warisettei;
-    int poll;            // the poll that finds the window gone; <= 0: counted back from the last
+    int poll;  // the poll that finds the window gone; <= 0: counted back from the last
     bool card_written;
     bool challenge_made;
   };

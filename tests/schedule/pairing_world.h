@@ -35,6 +35,7 @@ struct PlaceRow {
   int nameid;
   int numbered_from;  // -1: unnumbered
 };
+// clang-format off
 constexpr std::array<PlaceRow, 10> kPlaces = {{
     {0, 0, -1},    // yokoduna
     {2, 1, -1},    // oozeki
@@ -47,6 +48,7 @@ constexpr std::array<PlaceRow, 10> kPlaces = {{
     {388, 8, 388},  // jonidan 1-120
     {628, 9, 628},  // jonokuti 1-40
 }};
+// clang-format on
 
 }  // namespace detail
 
@@ -146,7 +148,6 @@ inline void tournament_run(std::uint32_t seed, const std::vector<Withdrawal>& wi
     check(d, before);
   }
 }
-
 
 // Everything an evening reads and writes, to run one evening twice.
 struct PairingState {

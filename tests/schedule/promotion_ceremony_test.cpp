@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "banduke_test_world.h"
 #include "model/field_table.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -19,6 +18,7 @@
 #include "platform/test_support.h"
 #include "schedule/banduke_next.h"
 #include "schedule/banduke_work.h"
+#include "banduke_test_world.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ TEST_F(Ceremony, FirstAndReturningOozeki) {
   EXPECT_EQ(shoushin_count, 1);
   EXPECT_TRUE(drawn_at(entry_name(1131), 187, 369));
   const std::string age = std::to_string(rikisi_table[x].age);
-  EXPECT_EQ(folder.read_file("data/eventlog.txt"), "\nE1130 " + stable + " " + ring + " " + age + "\n\nE1136 " +
-                                                       stable + " " + ring + " " + age + "\n");
+  EXPECT_EQ(folder.read_file("data/eventlog.txt"),
+            "\nE1130 " + stable + " " + ring + " " + age + "\n\nE1136 " + stable + " " + ring + " " + age + "\n");
 
   // Only the proceed tab or Enter ends the wait: a dry queue after a space press closes the window.
   plat::test::queue_key_press(KEY_INPUT_SPACE);
@@ -152,8 +152,12 @@ TEST_F(Ceremony, CertificateDateTexts) {
     const char* year_text;
     const char* month_text;
   };
-  for (const Case& c : std::vector<Case>{{1, "一", "一"}, {7, "七", "七"}, {10, "一〇", "一一"}, {11, "一一", "一一"},
-                                          {99, "九九", "一一"}, {123, "無限", "一一"}}) {
+  for (const Case& c : std::vector<Case>{{1, "一", "一"},
+                                         {7, "七", "七"},
+                                         {10, "一〇", "一一"},
+                                         {11, "一一", "一一"},
+                                         {99, "九九", "一一"},
+                                         {123, "無限", "一一"}}) {
     std::array<char, 8> y{}, m{};
     certificate_year_text(c.value, y);
     certificate_month_text(c.value, m);
@@ -172,10 +176,10 @@ TEST_F(Ceremony, FileFailuresEndTheGame) {
     int number, dentatusiki_flag, message;
   };
   for (const Case& c : std::vector<Case>{{"data/eventlog.txt", false, 0, 0, 4510},
-                                          {"data/eventlog.txt", false, 0, 1, 4512},
-                                          {"data/rekidai_yokoduna.dat", true, 1, 0, 4514},
-                                          {"data/eventlog.txt", true, 1, 0, 4516},
-                                          {"data/eventlog.txt", true, 2, 0, 4518}}) {
+                                         {"data/eventlog.txt", false, 0, 1, 4512},
+                                         {"data/rekidai_yokoduna.dat", true, 1, 0, 4514},
+                                         {"data/eventlog.txt", true, 1, 0, 4516},
+                                         {"data/eventlog.txt", true, 2, 0, 4518}}) {
     SCOPED_TRACE(c.message);
     restart_program();
     fast_forward_far();
@@ -197,10 +201,8 @@ TEST_F(Ceremony, EachLogLineEndsBeforeTheDebutLine) {
     int number, dentatusiki_flag;
     std::string prefix;  // the line's arguments before the stable's name
   };
-  for (const Case& c : std::vector<Case>{{1130, false, 0, 0, ""},
-                                          {1136, false, 0, 1, ""},
-                                          {1143, true, 1, 0, ""},
-                                          {1145, true, 3, 0, "3 "}}) {
+  for (const Case& c : std::vector<Case>{
+           {1130, false, 0, 0, ""}, {1136, false, 0, 1, ""}, {1143, true, 1, 0, ""}, {1145, true, 3, 0, "3 "}}) {
     SCOPED_TRACE(c.entry);
     restart_program();
     fast_forward_far();

@@ -32,11 +32,13 @@ TEST_F(BalanceFiles, ValueLinesAreReadClampedAndParsedAsTheirLeadingNumber) {
     std::int32_t mahou;   // read from mahou.csv line 5
     std::int32_t intiki;  // read from intiki.csv line 5
   };
+  // clang-format off
   const Case cases[] = {
       {"250", 250, 250},       {"0", 1, 0},        {"-5", 1, 0},          {"5000", 1000, 1000},
       {"1-2", 1, 1},           {"現横綱", 1, 0},   {" 1 2 0 \t", 120, 120}, {"--5", 1, 0},
       {"値は-30です", 1, 0},   {"７", 1, 0},  // full-width digits are not digits
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     folder.write_file("data/mahou.csv", file_with(24, 5, c.line));
@@ -67,7 +69,7 @@ TEST_F(BalanceFiles, ALongLineIsCutAndItsRestIsTheNextLine) {
   const std::string lines_4_on[] = {
       x300 + "42\n999\n",  // cut after 300: the 42 becomes line 5
       x300 + "\n42\n",     // exactly 300 and its line feed: one line
-      x300 + "\r\n42",      // or its CR LF, before a last line without an end
+      x300 + "\r\n42",     // or its CR LF, before a last line without an end
   };
   for (const std::string& rest : lines_4_on) {
     SCOPED_TRACE(testing::PrintToString(rest.substr(300)));

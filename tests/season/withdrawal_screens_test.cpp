@@ -32,6 +32,7 @@ using namespace testing_support;
 constexpr const char* kSettingsFile = "data/kyuujoushousaisettei.dat";
 
 // The value rectangles by setting index, as the page lays them out.
+// clang-format off
 constexpr std::array<UiRect, 21> kBoxes = {{
     {187, 305, 240, 317}, {187, 55, 240, 67},   {200, 95, 260, 107},  {200, 110, 260, 122},
     {270, 125, 330, 137}, {200, 125, 250, 137}, {200, 140, 260, 152}, {290, 140, 340, 152},
@@ -40,6 +41,7 @@ constexpr std::array<UiRect, 21> kBoxes = {{
     {340, 170, 376, 182}, {340, 185, 376, 197}, {340, 215, 376, 227}, {340, 230, 376, 242},
     {320, 260, 356, 272},
 }};
+// clang-format on
 
 void click_box(int index, int buttons) {
   const UiRect& b = kBoxes[static_cast<std::size_t>(index)];
@@ -95,7 +97,11 @@ TEST(WithdrawalSettingSteps, EachKindOfValueStepsAndWrapsItsOwnWay) {
   const Case cases[] = {
       {"pool limit left", {0}, 99, true, run(100, 200, 10) + std::vector<std::int32_t>{0, 1}},
       {"pool limit right", {0}, 0, false, run(200, 100, -10) + std::vector<std::int32_t>{99, 98}},
-      {"per mille left", {1, 20}, 98, true, std::vector<std::int32_t>{99} + run(100, 1000, 10) + std::vector<std::int32_t>{0}},
+      {"per mille left",
+       {1, 20},
+       98,
+       true,
+       std::vector<std::int32_t>{99} + run(100, 1000, 10) + std::vector<std::int32_t>{0}},
       {"per mille right", {1, 20}, 0, false, run(1000, 100, -10) + std::vector<std::int32_t>{99}},
       {"day index left", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0, true, run(1, 14, 1) + std::vector<std::int32_t>{0}},
       {"day index right from 0", {2, 7, 11}, 0, false, {15, 14, 13}},
@@ -105,7 +111,8 @@ TEST(WithdrawalSettingSteps, EachKindOfValueStepsAndWrapsItsOwnWay) {
   };
   for (const Case& c : cases) {
     for (const int index : c.indexes) {
-      EXPECT_EQ(walk(index, c.from, c.up, static_cast<int>(c.expected.size())), c.expected) << c.what << ", setting " << index;
+      EXPECT_EQ(walk(index, c.from, c.up, static_cast<int>(c.expected.size())), c.expected)
+          << c.what << ", setting " << index;
     }
   }
   // The decisions read each value clamped to the same range.
@@ -119,8 +126,8 @@ TEST(WithdrawalSettingSteps, EachKindOfValueStepsAndWrapsItsOwnWay) {
 }
 
 TEST_F(WithdrawalScreens, EachRectangleStepsItsSettingAndLeavingWritesTheFile) {
-  for (int i = 0; i < 21; ++i) click_box(i, 1);       // each once up
-  for (int i = 0; i < 21; ++i) {                       // then twice down
+  for (int i = 0; i < 21; ++i) click_box(i, 1);  // each once up
+  for (int i = 0; i < 21; ++i) {                 // then twice down
     click_box(i, 2);
     click_box(i, 2);
   }
@@ -212,7 +219,8 @@ class WithdrawalHistory : public WithdrawalScreens {
     const KyuujouEntry e = row(i, i % 2 == 0 ? i % 17 + 1 : 0);
     char s[100];
     if (e.banduke_suuji != 0) {
-      std::snprintf(s, sizeof s, "N %d %d K%d %d %d why%d", e.year, e.month, i % 10, e.banduke_suuji, e.kyuujou_days, i);
+      std::snprintf(s, sizeof s, "N %d %d K%d %d %d why%d", e.year, e.month, i % 10, e.banduke_suuji, e.kyuujou_days,
+                    i);
     } else {
       std::snprintf(s, sizeof s, "Z %d %d K%d %d why%d", e.year, e.month, i % 10, e.kyuujou_days, i);
     }
@@ -329,12 +337,14 @@ TEST_F(WithdrawalScreens, BothLanguagesFitOnBothScreens) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
-    for (int i = 0; i < 21; ++i) kyuujoushousaisettei[static_cast<std::size_t>(i)] = kKyuujouSettingRules[static_cast<std::size_t>(i)].high;
+    for (int i = 0; i < 21; ++i)
+      kyuujoushousaisettei[static_cast<std::size_t>(i)] = kKyuujouSettingRules[static_cast<std::size_t>(i)].high;
     kyuujoushousaisettei_draw();
     frame_keep(std::string("withdrawal_settings_") + (jp ? "jpn" : "eng"));
 
     text_field_set(sikona_table[2], cp(jp ? "大日本山岳" : "Wakatakaxx"));
-    for (int c = 0; c < 10; ++c) text_field_set(banduke_name[static_cast<std::size_t>(c)], cp(jp ? "前頭" : "Maegashira"));
+    for (int c = 0; c < 10; ++c)
+      text_field_set(banduke_name[static_cast<std::size_t>(c)], cp(jp ? "前頭" : "Maegashira"));
     // The widest reason of each language, on rows with and without a rank number.
     std::size_t widest = 0;
     for (std::size_t r = 0; r < kyuujou_riyuu_text.size(); ++r) {

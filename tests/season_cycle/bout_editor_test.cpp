@@ -96,6 +96,7 @@ struct EditCase {
 TEST_F(BoutEditor, TakesPlacesAndParks) {
   layout_check(true);  // a refused place answers no click
   const std::vector<std::array<int, 2>> card_bouts = {{0, 1}, {2, 3}, {4, 5}, {8, kA}};
+  // clang-format off
   const std::vector<EditCase> cases = {
       {"the first wrestler taken", {first_of(0)}, {{kE, 1}, {2, 3}, {4, 5}, {8, kA}}, 0, {}},
       {"the second wrestler taken", {second_of(0)}, {{0, kE}, {2, 3}, {4, 5}, {8, kA}}, 1, {}},
@@ -123,6 +124,7 @@ TEST_F(BoutEditor, TakesPlacesAndParks) {
       {"the shared line: a row that does nothing leaves it to the next",
        {second_of(0), parking(0), line_of(0)}, {{0, kE}, {kE, 3}, {4, 5}, {8, kA}}, 2, {1}},
   };
+  // clang-format on
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
     restart_program();
@@ -174,9 +176,13 @@ TEST_F(BoutEditor, AnIncompletePairingIsRefusedAndTheEditorGoesOn) {
   card();
   day_screens_setup();
   const WorldImage before = world_image();
-  run({first_of(0), parking(0), confirm_button(),  // his place is empty
-       {620, 460},                                  // the press after the message
-       parking(0), first_of(0), confirm_button()});
+  run({first_of(0),
+       parking(0),
+       confirm_button(),  // his place is empty
+       {620, 460},        // the press after the message
+       parking(0),
+       first_of(0),
+       confirm_button()});
   EXPECT_TRUE(drawn_at(entry_text(6151), 50, 390));
   EXPECT_TRUE(drawn_at(entry_text(6152), 277, 406));
   EXPECT_EQ(game_state, kGameStateRunning);  // left by the confirmation, not by the input running dry
@@ -188,8 +194,10 @@ TEST_F(BoutEditor, ARepeatedBoutIsRefusedUntilItIsChanged) {
   pair(0, 3);  // today again, as the pairing made it
   pair(1, 2);
   // Refused; then 8 against 0 and 3 to the absent opponent's place.
+  // clang-format off
   run({confirm_button(), {620, 460}, second_of(0), parking(0), first_of(3), second_of(0), parking(0), first_of(3),
        confirm_button()});
+  // clang-format on
   expect_drawn(entry_text(6193), 403, list_y(0), GetColor(230, 0, 0), 12);
   EXPECT_EQ(times_drawn(entry_text(6151)), 1);
   EXPECT_EQ(game_state, kGameStateRunning);
@@ -264,7 +272,8 @@ TEST_F(BoutEditor, EveryViewAsAPlayerSeesIt) {
     for (int p = 0; p < 40; ++p) {
       // One name and the maegashira's label for all, as the texts below are looked up by them.
       text_field_set(sikona_table[static_cast<std::size_t>(slot(p))], longest_name(lang, 0));
-      text_field_set(banduke_label[static_cast<std::size_t>(slot(p))], std::string(banduke_name[4].data()).substr(0, 2));
+      text_field_set(banduke_label[static_cast<std::size_t>(slot(p))],
+                     std::string(banduke_name[4].data()).substr(0, 2));
       at(p).banduke_nameid = 4;
       at(p).banduke_suuji = static_cast<std::int8_t>(p < 4 ? 0 : 16);
       at(p).age = 38;
@@ -293,8 +302,7 @@ TEST_F(BoutEditor, EveryViewAsAPlayerSeesIt) {
       // In hand one after another: no rank number (0), an oozeki on kadoban
       // (2), the first of his rank (16), a number (18); three parked; the
       // refusal with a wrestler in hand.
-      run({first_of(0), parking(0), first_of(1), parking(1), first_of(8), parking(2), first_of(9),
-           confirm_button()});
+      run({first_of(0), parking(0), first_of(1), parking(1), first_of(8), parking(2), first_of(9), confirm_button()});
       EXPECT_TRUE(shown(6222, {yokoduna, 38}));
       EXPECT_TRUE(shown(6221, {oozeki, 38}));
       EXPECT_TRUE(shown(6220, {maegasira, 38}));

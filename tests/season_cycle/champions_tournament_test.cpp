@@ -99,7 +99,8 @@ TEST_F(Champions, AWholeTournamentPlaysNineRoundsAndPaysOnce) {
   }
   EXPECT_EQ(rikisi_table[0].tournament_flag, 10);
   EXPECT_EQ(rikisi_table[600].tournament_flag, 0);
-  for (int s = 0; s < kRikisiCount; ++s) EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].nouryoku.sutamina, 100 + s);
+  for (int s = 0; s < kRikisiCount; ++s)
+    EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].nouryoku.sutamina, 100 + s);
   EXPECT_EQ(tournament_winner, 0);
   EXPECT_EQ(rikisi_table[0].tournament_win, 1);
   EXPECT_EQ(heya_table[0].points, points + kTournamentPrize);
@@ -177,7 +178,8 @@ TEST_F(Champions, LeavingARoundScreenResumesThereWithNothingRepeated) {
   EXPECT_EQ(game_state, kGameStateRunning);
   EXPECT_EQ(fought.size(), 31u);
   EXPECT_EQ(tournament_bracket, bracket);
-  for (int s = 0; s < kRikisiCount; ++s) EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].nouryoku.sutamina, 100 + s);
+  for (int s = 0; s < kRikisiCount; ++s)
+    EXPECT_EQ(rikisi_table[static_cast<std::size_t>(s)].nouryoku.sutamina, 100 + s);
   EXPECT_EQ(tournament_count, 1);
   EXPECT_EQ(folder.read_file(kRecordFile).size(), 29u);
 }
@@ -226,6 +228,7 @@ TEST_F(Bracket, KeysMoveBetweenPagesAndTheList) {
     int list_after, page_after;
     bool leaves;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, KEY_INPUT_UP, 1, 0, true},     {0, 1, KEY_INPUT_UP, 1, 1, true},
       {1, 5, KEY_INPUT_DOWN, 0, 0, true},   {0, 30, KEY_INPUT_DOWN, 0, 32, true},
@@ -236,6 +239,7 @@ TEST_F(Bracket, KeysMoveBetweenPagesAndTheList) {
       {0, 34, KEY_INPUT_RIGHT, 0, 34, false}, {0, 34, KEY_INPUT_LEFT, 0, 34, false},
       {1, 4, KEY_INPUT_RIGHT, 1, 4, false},  {0, 3, KEY_INPUT_RIGHT, 0, 3, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page * 1000 + c.key);
     bracket_list_mode = c.list;
@@ -284,6 +288,7 @@ TEST_F(Bracket, RedPathsFollowTheWins) {
     int x, y;
     std::uint32_t colour;
   };
+  // clang-format off
   const Case cases[] = {
       {420, 54, kRed},   {420, 74, kGrey},  {420, 94, kRed},    // leaf lines of rows 0 (2 wins), 1 (0), 2 (1)
       {450, 98, kRed},   {450, 108, kGrey},                     // row 2's and row 3's halves of their pair
@@ -291,6 +296,7 @@ TEST_F(Bracket, RedPathsFollowTheWins) {
       {470, 70, kRed},   {470, 95, kGrey},                      // the four's join: row 0's half, row 2's half
       {480, 84, kRed},   {480, 164, kRed},  {500, 124, kGrey},  // four output lines; an eight's
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(plat::test::pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
 }
 

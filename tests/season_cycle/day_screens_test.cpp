@@ -86,10 +86,8 @@ TEST_F(DayScreens, RunningOrderAndPairs) {
     SCOPED_TRACE(c.name);
     restart_program();
     for (const auto& [p, q] : c.pairs) {
-      if (q == kUnpaired)
-        absent_opponent(p);
-      else
-        pair(p, q);
+      if (q == kUnpaired) absent_opponent(p);
+      else pair(p, q);
     }
     ASSERT_TRUE(day_screens_setup());
     ASSERT_EQ(day_bout_count, static_cast<int>(c.want.size()));
@@ -174,10 +172,10 @@ TEST_F(DayScreens, FortyFiveBoutsMakeThreePagesAndTheArrowsStop) {
 struct OpenCase {
   const char* name;
   std::int32_t view;
-  int x, row;     // the click: x, and the member index (line-up) or list row
-  int selected;   // position
+  int x, row;    // the click: x, and the member index (line-up) or list row
+  int selected;  // position
   std::int32_t list_mode;
-  int h2h;        // position of the head-to-head opponent; -1 the page view is left alone
+  int h2h;  // position of the head-to-head opponent; -1 the page view is left alone
 };
 
 TEST_F(DayScreens, OpeningAWrestlerSetsTheOwnStableTab) {
@@ -485,7 +483,8 @@ TEST_F(DayScreens, BothLanguagesFitAndTakeTheirArguments) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
     const bool jp = lang == 0;
-    for (int c = 0; c < 10; ++c) text_field_set(banduke_name[static_cast<std::size_t>(c)], cp(jp ? "前頭" : "Maegasira"));
+    for (int c = 0; c < 10; ++c)
+      text_field_set(banduke_name[static_cast<std::size_t>(c)], cp(jp ? "前頭" : "Maegasira"));
     text_field_set(heya_name[0], cp(jp ? "大日本山岳" : "Takanohana"));
     members({40, 41, 44});
     // The longest texts of each field, a default win, a rematch, a bout without a rank number.

@@ -73,6 +73,7 @@ class SeasonCycle : public testing_support::ScreenTest {
 };
 
 // The points a full pass passes, from the post-tournament newspaper on.
+// clang-format off
 const std::vector<std::string> kAfterNewspaper = {
     "bashogosinbun呼び出し後通過",       "nenkansaitashouhyoji呼び出し後通過",
     "bashokousin呼び出し後通過",          "csvsave呼び出し後通過",
@@ -81,8 +82,11 @@ const std::vector<std::string> kAfterNewspaper = {
     "次場所番付作成ルーチン呼び出し後通過", "bandukeosirase後通過",
     "月更新処理後通過",
 };
+// clang-format on
 const std::vector<std::string> kAfterTournament = {
-    "トーナメント後通過", "月更新処理その2後通過", "COM稽古ルーチンの呼び出しと休場決定処理後通過",
+    "トーナメント後通過",
+    "月更新処理その2後通過",
+    "COM稽古ルーチンの呼び出しと休場決定処理後通過",
     "次場所の取組(原案)のルーチン後通過",
 };
 // The next tournament's first day up to its hub, where the dry input queue

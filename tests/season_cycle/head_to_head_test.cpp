@@ -125,7 +125,7 @@ TEST_F(HeadToHead, OfferScreenAnswers) {
       {"decline, owing, pays the price", 1, 299, 100, kKeyEnter, 0, 299 + 100, 0}};
   for (const OfferCase& c : cases) {
     SCOPED_TRACE(c.what);
-    place(kA, kX, 4);  // price 100
+    place(kA, kX, 4);        // price 100
     place(kB, own_heya, 5);  // price 50
     heya_table[kX].points = c.x_points;
     heya_table[own_heya].points = c.y_points;
@@ -190,8 +190,9 @@ TEST_F(HeadToHead, PictureAndMeetings) {
 TEST_F(HeadToHead, ReplayClickGoesBackAcrossTheYear) {
   static std::vector<std::vector<int>> replays;
   replays.clear();
-  head_to_head_replay = [](std::int32_t a, std::int32_t b, std::int32_t y, std::int32_t m, const char*,
-                           const char*) { replays.push_back({a, b, y, m}); };
+  head_to_head_replay = [](std::int32_t a, std::int32_t b, std::int32_t y, std::int32_t m, const char*, const char*) {
+    replays.push_back({a, b, y, m});
+  };
   month = 3;
   const ButtonTable& t = button_table_b;
   for (int k : {0, 1, 13}) plat::test::queue_click(t.left[11 + 2 * k] - 250, t.top[11 + 2 * k] + 2, 2);
@@ -212,6 +213,7 @@ struct RequestCase {
 };
 std::vector<RequestCase> request_cases() {
   const auto base = [] {};
+  // clang-format off
   return {{624, 5, 5, [] { heya_table[0].offer_flag = 0; }, false},
           {625, 5, 5, [] { heya_table[kX].offer_flag = 0; }, false},
           {626, 5, 5, [] { rikisi_table[kA].heyaID = 0; }, false},
@@ -225,6 +227,7 @@ std::vector<RequestCase> request_cases() {
           {636, 5, 5, [] { for (int d = 0; d < 7; ++d) rikisi_table[kA].lostflag[d] = 1; }, false},
           {637, 5, 5, [] { for (int d = 0; d < 4; ++d) rikisi_table[kA].lostflag[d] = 1; }, false},
           {638, 5, 5, base, true}};
+  // clang-format on
 }
 void request_set(const RequestCase& c) {
   for (auto& h : heya_table) {
@@ -350,9 +353,9 @@ TEST_F(HeadToHead, EveryScreenAsAPlayerSeesIt) {
       int credit, x_points, y_points;
       Point answer;
     };
-    for (const Offer& o : {Offer{0, 10000, 10000, {24, 427}}, Offer{0, 10000, 10000, {200, 427}},
-                           Offer{1, 10000, 10000, {24, 427}}, Offer{1, 300, 10000, {200, 427}},
-                           Offer{1, 299, 99, {200, 427}}, Offer{1, 299, 10000, {200, 427}}}) {
+    for (const Offer& o :
+         {Offer{0, 10000, 10000, {24, 427}}, Offer{0, 10000, 10000, {200, 427}}, Offer{1, 10000, 10000, {24, 427}},
+          Offer{1, 300, 10000, {200, 427}}, Offer{1, 299, 99, {200, 427}}, Offer{1, 299, 10000, {200, 427}}}) {
       for (auto& h : heya_table) h.offer_balance.fill(0);
       place(kA, kX, 4);
       place(kB, own_heya, 5);

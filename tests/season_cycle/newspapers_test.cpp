@@ -184,21 +184,23 @@ TEST_F(Newspapers, FrontPageWithoutNewsAndWithOneStory) {
   expect_lines(pre_paper(0), {{"E3429 B2", 291, 50}, {"E3430", 190, 80}, {"E3431", 190, 95}}, {"E3432", "E3437"});
 
   news(2, true, false, true, 2);
-  expect_lines(pre_paper(0), {{"E3432 R2", 291, 50},
-                              {"E3433 B2", 190, 80},
-                              {"E3434 R2", 190, 95},
-                              {"E3436 R2", 190, 110},
-                              {"E3442 E3724", 190, 125},
-                              {"E3443", 190, 140}},
+  expect_lines(pre_paper(0),
+               {{"E3432 R2", 291, 50},
+                {"E3433 B2", 190, 80},
+                {"E3434 R2", 190, 95},
+                {"E3436 R2", 190, 110},
+                {"E3442 E3724", 190, 125},
+                {"E3443", 190, 140}},
                {"E3429", "E3444"});
 
   news(2, false, true, true, -1);
   at(2).kimarite_rate.fill(0);
-  expect_lines(pre_paper(0), {{"E3437 R2", 291, 50},
-                              {"E3438 B2", 190, 80},
-                              {"E3439 R2", 190, 95},
-                              {"E3440 R2", 190, 110},
-                              {"E3444", 190, 125}},
+  expect_lines(pre_paper(0),
+               {{"E3437 R2", 291, 50},
+                {"E3438 B2", 190, 80},
+                {"E3439 R2", 190, 95},
+                {"E3440 R2", 190, 110},
+                {"E3444", 190, 125}},
                {"E3442", "E3443"});
 }
 
@@ -220,20 +222,21 @@ TEST_F(Newspapers, FrontPageWithTwoToFourStories) {
   // Four: every story with its own entries and the strong-run test of its own wrestler.
   news(5, false, true, false, 0);
   news(7, true, false, false, -1);
-  expect_lines(pre_paper(0), {{"E3489", 291, 50},
-                              {"E3490 B2", 190, 80},
-                              {"E3491 R0 R3 R5 R7", 190, 95},
-                              {"E3492 R0", 190, 110},
-                              {"E3496 E3727", 190, 125},
-                              {"E3497", 190, 140},
-                              {"E3499", 190, 155},
-                              {"E3503 R3", 190, 170},
-                              {"E3506", 190, 185},
-                              {"E3507", 190, 200},
-                              {"E3510 R5", 190, 215},
-                              {"E3512 E3722", 190, 230},
-                              {"E3515", 190, 245},
-                              {"E3517 R7", 190, 260}},
+  expect_lines(pre_paper(0),
+               {{"E3489", 291, 50},
+                {"E3490 B2", 190, 80},
+                {"E3491 R0 R3 R5 R7", 190, 95},
+                {"E3492 R0", 190, 110},
+                {"E3496 E3727", 190, 125},
+                {"E3497", 190, 140},
+                {"E3499", 190, 155},
+                {"E3503 R3", 190, 170},
+                {"E3506", 190, 185},
+                {"E3507", 190, 200},
+                {"E3510 R5", 190, 215},
+                {"E3512 E3722", 190, 230},
+                {"E3515", 190, 245},
+                {"E3517 R7", 190, 260}},
                {"E3513", "E3514", "E3518", "E3523"});
 
   at(7).hist_win[0] = 0;  // three stories
@@ -242,14 +245,15 @@ TEST_F(Newspapers, FrontPageWithTwoToFourStories) {
 
 TEST_F(Newspapers, FrontPageWithFiveOrMoreListsTheNames) {
   for (const int p : {0, 3, 5, 7, 9, 11}) news(p, p == 0, p == 5, true, 1);
-  expect_lines(pre_paper(0), {{"E3523", 291, 50},
-                              {"E3524 B2", 190, 80},
-                              {"E3525", 190, 95},
-                              {"E3527 R0", 190, 110},
-                              {"E3527 R3", 190, 125},
-                              {"E3526 R5", 190, 140},
-                              {"E3527 R11", 190, 185},
-                              {"E3528", 190, 215}},
+  expect_lines(pre_paper(0),
+               {{"E3523", 291, 50},
+                {"E3524 B2", 190, 80},
+                {"E3525", 190, 95},
+                {"E3527 R0", 190, 110},
+                {"E3527 R3", 190, 125},
+                {"E3526 R5", 190, 140},
+                {"E3527 R11", 190, 185},
+                {"E3528", 190, 215}},
                {"E3492", "E3448", "E3466"});
 }
 
@@ -281,7 +285,8 @@ TEST_F(Newspapers, PromotionChances) {
     }
   };
   // Nobody: two lines, the second by (month div 2) mod 3.
-  for (const auto& [m, entry] : std::vector<std::pair<int, std::string>>{{1, "E3545"}, {3, "E3546"}, {5, "E3547"}, {7, "E3545"}}) {
+  for (const auto& [m, entry] :
+       std::vector<std::pair<int, std::string>>{{1, "E3545"}, {3, "E3546"}, {5, "E3547"}, {7, "E3545"}}) {
     month = m;
     expect_lines(pre_paper(1), {{"E3544", 190, 160}, {entry, 190, 175}});
   }
@@ -298,16 +303,17 @@ TEST_F(Newspapers, PromotionChances) {
   oozeki(1, 2);
   sanyaku(7, 3, 10, 8, true);
   sanyaku(9, 2, 12, 9, true);
-  expect_lines(pre_paper(1), {{"E3534 B2", 219, 50},
-                              {"E3535 R0", 190, 80},
-                              {"E3536", 190, 95},
-                              {"E3539", 190, 110},
-                              {"E3537 R1", 190, 125},
-                              {"E3538", 190, 140},
-                              {"E3540 B2", 219, 155},
-                              {"E3541 R7 18", 190, 185},
-                              {"E3543", 190, 200},
-                              {"E3542 R9 21", 190, 215}},
+  expect_lines(pre_paper(1),
+               {{"E3534 B2", 219, 50},
+                {"E3535 R0", 190, 80},
+                {"E3536", 190, 95},
+                {"E3539", 190, 110},
+                {"E3537 R1", 190, 125},
+                {"E3538", 190, 140},
+                {"E3540 B2", 219, 155},
+                {"E3541 R7 18", 190, 185},
+                {"E3543", 190, 200},
+                {"E3542 R9 21", 190, 215}},
                {"E3529", "E3544"});
 }
 
@@ -319,7 +325,8 @@ TEST_F(Newspapers, StableRankingOfEachTournament) {
     void (*measure)(int heya, int value);
   };
   auto members = [](int h, int n) {
-    for (int j = 0; j < n; ++j) heya_members[static_cast<std::size_t>(h)][static_cast<std::size_t>(j)] = slot(100 + 20 * h + j);
+    for (int j = 0; j < n; ++j)
+      heya_members[static_cast<std::size_t>(h)][static_cast<std::size_t>(j)] = slot(100 + 20 * h + j);
     heya_member_count[static_cast<std::size_t>(h)] = n;
   };
   static auto* const set_members = +members;
@@ -335,7 +342,8 @@ TEST_F(Newspapers, StableRankingOfEachTournament) {
        [](int h, int v) {
          set_members(h, v + 2);  // two of them below the sekitori ranks
          for (int j = 0; j < v + 2; ++j)
-           rikisi_table[static_cast<std::size_t>(heya_members[static_cast<std::size_t>(h)][static_cast<std::size_t>(j)])]
+           rikisi_table[static_cast<std::size_t>(
+                            heya_members[static_cast<std::size_t>(h)][static_cast<std::size_t>(j)])]
                .banduke_nameid = static_cast<std::int8_t>(j < v ? 5 : 6);
        }},
       {9, 3556, [](int h, int v) { heya_table[static_cast<std::size_t>(h)].yuushou_count = v; }},
@@ -355,14 +363,15 @@ TEST_F(Newspapers, StableRankingOfEachTournament) {
     EXPECT_EQ(rows[2].heya, 3);
     EXPECT_EQ(rows[4].heya, 0);  // the stables without any in stable order
     const int h = c.headline;
-    expect_lines(pre_paper(2), {{entry_name(h), 190, 50},
-                                {entry_name(h + 1), 190, 80},
-                                {entry_name(h + 2) + " 1 H5 9", 190, 100},
-                                {entry_name(h + 3) + " 1 H7 9", 190, 120},
-                                {entry_name(h + 3) + " 3 H3 4", 190, 140},
-                                {entry_name(h + 3) + " 4 H20 2", 190, 160},
-                                {entry_name(h + 3) + " 5 H0 0", 190, 180},
-                                {entry_name(h + 3) + " 5 H8 0", 190, 280}},
+    expect_lines(pre_paper(2),
+                 {{entry_name(h), 190, 50},
+                  {entry_name(h + 1), 190, 80},
+                  {entry_name(h + 2) + " 1 H5 9", 190, 100},
+                  {entry_name(h + 3) + " 1 H7 9", 190, 120},
+                  {entry_name(h + 3) + " 3 H3 4", 190, 140},
+                  {entry_name(h + 3) + " 4 H20 2", 190, 160},
+                  {entry_name(h + 3) + " 5 H0 0", 190, 180},
+                  {entry_name(h + 3) + " 5 H8 0", 190, 280}},
                  {entry_name(h + 3) + " 5 H9 0"});
   }
 }
@@ -372,7 +381,7 @@ TEST_F(Newspapers, StableRankingOfEachTournament) {
 TEST_F(Newspapers, PageTurnsAndTabsComeBackToTheSamePage) {
   bashomaesinbun_page = 2;
   game_state = kGameStateRunning;  // a fresh entry starts at the front page
-  press(KEY_INPUT_UP);  // nothing above the front page
+  press(KEY_INPUT_UP);             // nothing above the front page
   press(KEY_INPUT_DOWN);
   bashomaesinbun();
   EXPECT_EQ(game_state, kGameStatePreNewspaper);
@@ -438,6 +447,7 @@ TEST_F(Newspapers, ChampionTitleCountAndStreak) {
     int titles;
     std::string line;
   };
+  // clang-format off
   const std::vector<TitleCase> titles = {
       {0, "E3402"},           {1, "E3403 2"},         {3, "E3403 4"},         {4, "E3404 5 R4"},
       {5, "E3405 6 R4"},      {8, "E3405 9 R4"},      {9, "E3406 10 R4"},     {10, "E3407 11 R4"},
@@ -445,12 +455,17 @@ TEST_F(Newspapers, ChampionTitleCountAndStreak) {
       {20, "E3410 21 R4"},    {23, "E3410 24 R4"},    {24, "E3411 25"},       {25, "E3412 26"},
       {26, "E3413 27"},       {40, "E3413 41"},
   };
+  // clang-format on
   for (const TitleCase& c : titles) {
     SCOPED_TRACE(c.titles);
     at(4).yuushoukaisuu = c.titles;
     const Frame f = shown(bashogosinbun);
-    expect_lines(f, {{"E3400", 363, 25}, {"E3401 B2 R4", 200, 50}, {c.line, 190, 90}, {"E3421 Town", 190, 130},
-                     {"E3426", 187, 369}},
+    expect_lines(f,
+                 {{"E3400", 363, 25},
+                  {"E3401 B2 R4", 200, 50},
+                  {c.line, 190, 90},
+                  {"E3421 Town", 190, 130},
+                  {"E3426", 187, 369}},
                  {"E3414", "E3415", "E3416", "E3417", "E3418", "E3419", "E3420"});  // no streak
   }
   struct StreakCase {
@@ -490,21 +505,22 @@ TEST_F(Newspapers, PromotionCandidatesAfterTheTournament) {
   Frame f = shown(bashogosinbun);
   expect_lines(f, {{"E3400", 363, 25}, {"E3426", 187, 369}}, {"E3401", "E3402", "E3421", "E3425"});
 
-  oozeki(0, 1, 2);               // won now, runner-up before
-  oozeki(1, 2, 1);               // runner-up now, won before
-  oozeki(2, 2, 2);               // runner-up twice: no
-  sanyaku(3, 3, 12, 12, 11);     // 35 with 12 now: in view
-  sanyaku(4, 2, 9, 14, 13);      // 36 but 9 now: no
-  sanyaku(5, 2, 10, 11, 10);     // 31: the second pass
-  sanyaku(6, 3, 10, 10, 10);     // 30: no
-  sanyaku(7, 4, 15, 15, 15);     // a maegasira: no
-  sanyaku(41, 2, 15, 15, 15);    // not in the top division
+  oozeki(0, 1, 2);             // won now, runner-up before
+  oozeki(1, 2, 1);             // runner-up now, won before
+  oozeki(2, 2, 2);             // runner-up twice: no
+  sanyaku(3, 3, 12, 12, 11);   // 35 with 12 now: in view
+  sanyaku(4, 2, 9, 14, 13);    // 36 but 9 now: no
+  sanyaku(5, 2, 10, 11, 10);   // 31: the second pass
+  sanyaku(6, 3, 10, 10, 10);   // 30: no
+  sanyaku(7, 4, 15, 15, 15);   // a maegasira: no
+  sanyaku(41, 2, 15, 15, 15);  // not in the top division
   f = shown(bashogosinbun);
-  expect_lines(f, {{"E3425", 356, 200},
-                   {"E3422 R0", 190, 230},
-                   {"E3422 R1", 190, 250},
-                   {"E3423 R3", 190, 270},
-                   {"E3424 R5", 190, 290}},
+  expect_lines(f,
+               {{"E3425", 356, 200},
+                {"E3422 R0", 190, 230},
+                {"E3422 R1", 190, 250},
+                {"E3423 R3", 190, 270},
+                {"E3424 R5", 190, 290}},
                {"E3422 R2", "E3423 R4", "E3424 R6", "E3423 R7", "E3423 R41"});
 }
 
@@ -556,7 +572,7 @@ TEST_F(Newspapers, EveryPageAsAPlayerSeesIt) {
       pre_paper(0);
     }
     for (int p = 0; p < 40; ++p) at(p).banduke_nameid = 4;
-    pre_paper(1);  // nobody
+    pre_paper(1);                    // nobody
     for (const int mark : {1, 2}) {  // one oozeki, by his mark
       at(0).banduke_nameid = 1;
       at(0).oozeki_yuushou[1] = static_cast<std::int8_t>(mark);

@@ -65,12 +65,12 @@ TEST_F(Offers, PriceOfEachRankClass) {
 // Who asks, by rank class and record; the partner always grants (credit 0,
 // a lower rank of a rich stable, not in trouble).
 TEST_F(Offers, AskingRulesAtTheLossBoundaries) {
-  struct Case { int cls, wins, losses, asks; };
-  const std::vector<Case> cases{
-      {0, 5, 1, 0}, {0, 5, 2, 1}, {0, 5, 6, 1}, {0, 5, 7, 0},
-      {1, 5, 3, 0}, {1, 5, 4, 1}, {1, 5, 7, 1}, {1, 5, 8, 0},
-      {3, 6, 6, 1}, {3, 7, 6, 0}, {3, 7, 7, 1}, {3, 7, 8, 0},
-      {7, 3, 3, 1}, {7, 2, 1, 0}, {7, 3, 4, 0}, {7, 0, 0, 1}};
+  struct Case {
+    int cls, wins, losses, asks;
+  };
+  const std::vector<Case> cases{{0, 5, 1, 0}, {0, 5, 2, 1}, {0, 5, 6, 1}, {0, 5, 7, 0}, {1, 5, 3, 0}, {1, 5, 4, 1},
+                                {1, 5, 7, 1}, {1, 5, 8, 0}, {3, 6, 6, 1}, {3, 7, 6, 0}, {3, 7, 7, 1}, {3, 7, 8, 0},
+                                {7, 3, 3, 1}, {7, 2, 1, 0}, {7, 3, 4, 0}, {7, 0, 0, 1}};
   for (const Case& c : cases) {
     place(kA, kX, c.cls);
     place(kB, kY, 9);
@@ -108,17 +108,19 @@ TEST_F(Offers, FavouritesAndStablesOutsideOffers) {
 
 // The computer partner's refusals in their order, and the grant's money.
 TEST_F(Offers, ComputerAnswerWithoutCredit) {
-  struct Case { int ca, cb, best_b, bw, bl, points, granted; const char* why; };
-  const std::vector<Case> cases{
-      {4, 3, 3, 8, 0, 100000, 0, "maegasira asks a komusubi"},
-      {2, 1, 1, 8, 0, 100000, 0, "sekiwake asks an oozeki"},
-      {1, 0, 0, 8, 0, 100000, 0, "oozeki asks a yokoduna"},
-      {5, 5, 2, 8, 0, 100000, 0, "partner once ranked higher"},
-      {5, 5, 5, 4, 5, 100000, 0, "partner in trouble: 4 < (200 mod 6) + 5 - 2"},
-      {5, 5, 5, 5, 5, 100000, 1, "partner one win further"},
-      {7, 6, 7, 4, 9, 100000, 1, "a lower division's partner has his 4 wins"},
-      {3, 4, 4, 8, 0, 99, 0, "asker cannot pay"},
-      {5, 5, 5, 8, 0, 50, 1, "exactly the price"}};
+  struct Case {
+    int ca, cb, best_b, bw, bl, points, granted;
+    const char* why;
+  };
+  const std::vector<Case> cases{{4, 3, 3, 8, 0, 100000, 0, "maegasira asks a komusubi"},
+                                {2, 1, 1, 8, 0, 100000, 0, "sekiwake asks an oozeki"},
+                                {1, 0, 0, 8, 0, 100000, 0, "oozeki asks a yokoduna"},
+                                {5, 5, 2, 8, 0, 100000, 0, "partner once ranked higher"},
+                                {5, 5, 5, 4, 5, 100000, 0, "partner in trouble: 4 < (200 mod 6) + 5 - 2"},
+                                {5, 5, 5, 5, 5, 100000, 1, "partner one win further"},
+                                {7, 6, 7, 4, 9, 100000, 1, "a lower division's partner has his 4 wins"},
+                                {3, 4, 4, 8, 0, 99, 0, "asker cannot pay"},
+                                {5, 5, 5, 8, 0, 50, 1, "exactly the price"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     place(kA, kX, c.ca);
@@ -149,7 +151,10 @@ TEST_F(Offers, FavouriteIsGrantedPastTheRefusals) {
 
 // Credit: the partner's stable owes the asker's a favour.
 TEST_F(Offers, ComputerAnswerWithCredit) {
-  struct Case { int ca, cb, x_points, y_points, granted, y_pays; };
+  struct Case {
+    int ca, cb, x_points, y_points, granted, y_pays;
+  };
+  // clang-format off
   const std::vector<Case> cases{
       {2, 1, 100000, 150, 0, 1},   // an oozeki's stable pays instead of losing
       {2, 1, 100000, 149, 1, 0},   // ... unless it cannot
@@ -157,6 +162,7 @@ TEST_F(Offers, ComputerAnswerWithCredit) {
       {5, 5, 1000, 5001, 1, 0},
       {5, 5, 999, 5000, 1, 0},
       {9, 0, 0, 0, 1, 0}};         // the favour returned, no money
+  // clang-format on
   for (const Case& c : cases) {
     place(kA, kX, c.ca);
     place(kB, kY, c.cb);
@@ -178,8 +184,12 @@ TEST_F(Offers, ComputerAnswerWithCredit) {
 // gives no candidate.
 TEST_F(Offers, FirstDayFavourites) {
   heya_member_count.fill(0);
-  heya_members[3][0] = kA;  heya_member_count[3] = 1;  place(kA, 3, 2);
-  heya_members[4][0] = kB;  heya_member_count[4] = 1;  place(kB, 4, 3);
+  heya_members[3][0] = kA;
+  heya_member_count[3] = 1;
+  place(kA, 3, 2);
+  heya_members[4][0] = kB;
+  heya_member_count[4] = 1;
+  place(kB, 4, 3);
   rikisi_table[300].offer_target = 1;  // last tournament's favourite
   day = 11;
   // n = 2; draws: stable 7 (empty), 4 (komusubi), 3, 3 again (already one).
@@ -196,8 +206,10 @@ TEST_F(Offers, FirstDayFavourites) {
 // A day's run: the bout marks, the bonus and the visiting order from the draw.
 TEST_F(Offers, DayRunMarksTheArrangedBout) {
   heya_member_count.fill(0);
-  heya_members[kX][0] = kA;  heya_member_count[kX] = 1;
-  heya_members[kY][0] = kB;  heya_member_count[kY] = 1;
+  heya_members[kX][0] = kA;
+  heya_member_count[kX] = 1;
+  heya_members[kY][0] = kB;
+  heya_member_count[kY] = 1;
   place(kA, kX, 7);
   place(kB, kY, 9);
   day = 14;

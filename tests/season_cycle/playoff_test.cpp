@@ -186,8 +186,8 @@ TEST_F(Playoff, BoutsRunScaledAndLeaveTheRecordsAsTheyWere) {
 TEST_F(Playoff, ScreensFollowFastForwardAndTheViewingRules) {
   struct Case {
     const char* name;
-    int mode;         // fast_forward_mode
-    bool kansen;      // the first wrestler's kansenflag
+    int mode;                                // fast_forward_mode
+    bool kansen;                             // the first wrestler's kansenflag
     std::vector<std::pair<int, int>> shown;  // each screen's entries at (187, 369) and (187, 460)
   };
   const std::vector<Case> cases = {
@@ -217,9 +217,9 @@ TEST_F(Playoff, AGoneWindowEndsThePlayoff) {
   struct Case {
     const char* name;
     int n;
-    int gone_in;             // the bout during which the window goes
-    bool bout_sees_it;       // the bout itself ends with game_state 1
-    std::size_t bouts;       // bouts fought
+    int gone_in;        // the bout during which the window goes
+    bool bout_sees_it;  // the bout itself ends with game_state 1
+    std::size_t bouts;  // bouts fought
   };
   const std::vector<Case> cases = {
       {"in a knock-out bout", 4, 2, true, 2},

@@ -104,10 +104,11 @@ class ProgressScreen : public ScreenTest {
 TEST_F(ProgressScreen, WinnerLinesPickTheirEntryByRankAndDecisions) {
   struct Case {
     int c, n, w, l;
-    int row;              // 0..5 in the family
-    std::string args;     // after the entry's name
+    int row;           // 0..5 in the family
+    std::string args;  // after the entry's name
   };
   // Slot of position 50 (heya 11, age 25), 4 titles.
+  // clang-format off
   const std::vector<Case> cases = {
       {4, 1, 13, 2, 1, "K4 R50 25 13 2 H11 4"},        // maegasira 1, 15 decisions: no number
       {4, 1, 10, 3, 0, "K4 R50 25 10 3 2 H11 4"},      // maegasira 1 with two absences
@@ -116,6 +117,7 @@ TEST_F(ProgressScreen, WinnerLinesPickTheirEntryByRankAndDecisions) {
       {1, 0, 9, 5, 4, "K1 R50 25 9 5 1 H11 4"},        // any other rank
       {5, 3, 15, 0, 5, "K5 R50 25 15 0 H11 4"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     RikisiRecord& r = at(50);
@@ -129,10 +131,10 @@ TEST_F(ProgressScreen, WinnerLinesPickTheirEntryByRankAndDecisions) {
     kantoushou_rikisi = slot(50);
     heya_view_flag = 0;
     show_on(12);
-    EXPECT_EQ(text_at(10, 30), line(4933 + c.row, c.args));      // the champion
-    EXPECT_EQ(text_at(10, 80), line(4946 + c.row, c.args));      // fighting spirit
-    EXPECT_EQ(text_at(10, 60), entry_name(4945));                // outstanding performance: nobody
-    EXPECT_EQ(text_at(10, 100), entry_name(4959));               // technique: nobody
+    EXPECT_EQ(text_at(10, 30), line(4933 + c.row, c.args));  // the champion
+    EXPECT_EQ(text_at(10, 80), line(4946 + c.row, c.args));  // fighting spirit
+    EXPECT_EQ(text_at(10, 60), entry_name(4945));            // outstanding performance: nobody
+    EXPECT_EQ(text_at(10, 100), entry_name(4959));           // technique: nobody
     heya_view_flag = 1;
     show_on(12);
     EXPECT_EQ(text_at(0, 440), line(3621 + c.row, c.args));
@@ -155,12 +157,10 @@ TEST_F(ProgressScreen, PreviousLinesFollowRankClassAndDecisions) {
     std::string args;
   };
   const std::vector<Case> cases = {
-      {2, 0, 10, 5, 4908, "K2 P4 30 Q 10 5"},
-      {2, 0, 8, 5, 4907, "K2 P4 30 Q 8 5 2"},
-      {4, 9, 8, 7, 4910, "K4 9 P4 30 Q 8 7"},
-      {5, 2, 7, 6, 4909, "K5 2 P4 30 Q 7 6 2"},
-      {6, 11, 4, 3, 4912, "K6 11 P4 30 Q 4 3"},     // makusita 4-3: all seven bouts
-      {6, 11, 3, 2, 4911, "K6 11 P4 30 Q 3 2 2"},   // 3-2 and two absences
+      {2, 0, 10, 5, 4908, "K2 P4 30 Q 10 5"},     {2, 0, 8, 5, 4907, "K2 P4 30 Q 8 5 2"},
+      {4, 9, 8, 7, 4910, "K4 9 P4 30 Q 8 7"},     {5, 2, 7, 6, 4909, "K5 2 P4 30 Q 7 6 2"},
+      {6, 11, 4, 3, 4912, "K6 11 P4 30 Q 4 3"},    // makusita 4-3: all seven bouts
+      {6, 11, 3, 2, 4911, "K6 11 P4 30 Q 3 2 2"},  // 3-2 and two absences
   };
   prev_banduke_loaded = true;
   progress_own_rikisi = slot(4);
@@ -173,9 +173,9 @@ TEST_F(ProgressScreen, PreviousLinesFollowRankClassAndDecisions) {
     const int y = 4 * 25 + 160;
     EXPECT_EQ(text_at(20, y), line(4916, "K" + std::to_string(c.c) + " P4 30 Q"));
     const int absent = 15 - c.w - c.l;
-    EXPECT_EQ(text_at(240, y), absent > 0 ? line(4917, std::to_string(c.w) + " " + std::to_string(c.l) + " " +
-                                                          std::to_string(absent))
-                                          : line(4918, std::to_string(c.w) + " " + std::to_string(c.l)));
+    EXPECT_EQ(text_at(240, y),
+              absent > 0 ? line(4917, std::to_string(c.w) + " " + std::to_string(c.l) + " " + std::to_string(absent))
+                         : line(4918, std::to_string(c.w) + " " + std::to_string(c.l)));
   }
 }
 
@@ -289,7 +289,7 @@ TEST_F(ProgressScreen, ReviewDataStaysUnreadOffTheWithdrawalPathOrOnAShortFamily
     EXPECT_EQ(frame_text_at(frames[0], 20, 160), "");
     EXPECT_EQ(frame_text_at(frames[0], 20, 435), "");
     EXPECT_EQ(frame_text_at(frames[0], 30, 135), entry_name(3636));  // the headers stand
-    EXPECT_NE(frame_text_at(frames[0], 420, 160), "");  // the running list stands
+    EXPECT_NE(frame_text_at(frames[0], 420, 160), "");               // the running list stands
   }
   // Data once read stays for the later days, with the archive gone; the
   // next first day clears it.

@@ -4,11 +4,11 @@
 // divisions' ties, the prize-history rows and payments, and the race list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,7 +100,8 @@ class TitleRace : public ScreenTest {
     }
   }
   static void record(int p, int wins, int losses) {
-    days(slot(p), std::string(static_cast<std::size_t>(wins), 'W') + std::string(static_cast<std::size_t>(losses), 'L'));
+    days(slot(p),
+         std::string(static_cast<std::size_t>(wins), 'W') + std::string(static_cast<std::size_t>(losses), 'L'));
   }
   std::vector<std::uint8_t> file(const char* path) {
     std::string rel = path;
@@ -131,8 +132,13 @@ struct ChampionCase {
 TEST_F(TitleRace, ChampionFromTheFewestLosses) {
   const std::vector<ChampionCase> cases = {
       {"unbeaten alone", {{10, 15, 0}, {2, 14, 1}}, {}, 10, {}, {{2, 2}}, 5856},
-      {"two losses alone, oozeki one behind are runners-up", {{20, 13, 2}, {2, 12, 3}, {3, 12, 3}, {4, 12, 3}},
-       {}, 20, {}, {{2, 2}, {3, 2}}, 5860},
+      {"two losses alone, oozeki one behind are runners-up",
+       {{20, 13, 2}, {2, 12, 3}, {3, 12, 3}, {4, 12, 3}},
+       {},
+       20,
+       {},
+       {{2, 2}, {3, 2}},
+       5860},
       {"oozeki champion", {{3, 14, 1}, {2, 13, 2}}, {}, 3, {}, {{3, 1}, {2, 2}}, 5858},
       {"shared lead to the play-off", {{2, 13, 2}, {15, 13, 2}, {0, 12, 3}}, {}, 15, {2, 15}, {{2, 2}}, 5872},
       {"oozeki winning the play-off", {{15, 13, 2}, {2, 13, 2}}, {}, 2, {2, 15}, {{2, 1}}, 5872},
@@ -219,7 +225,7 @@ TEST_F(TitleRace, AwardLinesFitInBothLanguages) {
 struct PrizeCase {
   const char* name;
   std::function<void(TitleRace&)> setup;
-  int champion;  // position
+  int champion;               // position
   int shukun, kantou, ginou;  // positions, -1 nobody
 };
 
@@ -229,8 +235,10 @@ TEST_F(TitleRace, SpecialPrizeRules) {
     at(p).win_oozeki = oozeki;
   };
   auto techniques = [](int p, std::vector<std::string> texts) {
-    for (std::size_t d = 0; d < texts.size(); ++d) std::snprintf(at(static_cast<int>(p)).kimarite[d].data(), kKimariteBytes, "%s", texts[d].c_str());
+    for (std::size_t d = 0; d < texts.size(); ++d)
+      std::snprintf(at(static_cast<int>(p)).kimarite[d].data(), kKimariteBytes, "%s", texts[d].c_str());
   };
+  // clang-format off
   const std::vector<PrizeCase> cases = {
       {"best score wins, maegasira champion takes it anyway",
        [&](TitleRace&) { beat(20, 1, 0); beat(21, 0, 1); }, 30, 30, -1, -1},
@@ -255,6 +263,7 @@ TEST_F(TitleRace, SpecialPrizeRules) {
          techniques(14, {"T0", "T1", "T2", "T3"});
        }, 0, -1, -1, -1},
   };
+  // clang-format on
   for (const PrizeCase& c : cases) {
     SCOPED_TRACE(c.name);
     restart_program();
@@ -321,7 +330,8 @@ TEST_F(TitleRace, LastDayPaysAndRecordsEveryAward) {
     // Fast-forwarding: the award pictures are presented all the same; the
     // technique prize went to nobody and shows its no-winner text.
     const auto shown = [&](int entry, int x, int y) {
-      return std::any_of(frames.begin(), frames.end(), [&](const Frame& f) { return frame_has(f, entry_name(entry), x, y); });
+      return std::any_of(frames.begin(), frames.end(),
+                         [&](const Frame& f) { return frame_has(f, entry_name(entry), x, y); });
     };
     EXPECT_TRUE(shown(5874, 347, 24));
     EXPECT_TRUE(shown(5925, 347, 24));
@@ -394,9 +404,9 @@ TEST_F(TitleRace, PrizeFileFailureStopsTheLaterAwards) {
 TEST_F(TitleRace, RaceListGroupsByLossesAndOpensAWrestlersPage) {
   fast_forward_mode = 1;
   day = 20;
-  record(3, 10, 0);   // unbeaten oozeki
-  record(33, 9, 1);   // one loss, still in reach
-  record(34, 3, 7);   // seven losses: 8 wins at most, below the leader's 10
+  record(3, 10, 0);                              // unbeaten oozeki
+  record(33, 9, 1);                              // one loss, still in reach
+  record(34, 3, 7);                              // seven losses: 8 wins at most, below the leader's 10
   for (int p = 8; p < 30; ++p) record(p, 7, 3);  // many with three losses: the list runs out
   keep_frames();
   // Rows: 72 the unbeaten, 88 header 1, 104 place 33, 120 header 2, 136

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -442,8 +442,8 @@ void check_over_content(const Cover& picture, const Shown& text) {
   const Box m = meet(picture.box, text.box);
   if (m.empty() || !shows(m, picture.seq, std::numeric_limits<long>::max())) return;
   report(Fault::over_content,
-         "a text is drawn over " + picture_name(picture) + " " + box_text(picture.box) + ": " + describe(text),
-         {&text}, {m}, t::present_count() + 1);
+         "a text is drawn over " + picture_name(picture) + " " + box_text(picture.box) + ": " + describe(text), {&text},
+         {m}, t::present_count() + 1);
 }
 
 // How far apart two colours are: the length of their difference in RGB.
@@ -488,8 +488,8 @@ void check_faint(const Cover& cover, const Shown& text, const std::uint32_t* fra
   const std::uint32_t colour = text.text.color & 0xFFFFFF;
   if (!cover.picture) {
     if (std::abs(luma(colour) - luma(cover.colour)) >= kLeastLuma) return;
-    report(Fault::faint, "a text does not stand out from the panel's fill " + box_text(cover.box) + " under it: " +
-                             describe(text),
+    report(Fault::faint,
+           "a text does not stand out from the panel's fill " + box_text(cover.box) + " under it: " + describe(text),
            {&text}, {cover.box}, t::present_count() + 1);
     return;
   }
@@ -501,8 +501,8 @@ void check_faint(const Cover& cover, const Shown& text, const std::uint32_t* fra
   }
   if (colour_distance(colour, median) >= kLeast) return;
   report(Fault::faint,
-         "a text does not stand out from the picture " + box_text(cover.box) + " under it: " + describe(text),
-         {&text}, {cover.box}, t::present_count() + 1);
+         "a text does not stand out from the picture " + box_text(cover.box) + " under it: " + describe(text), {&text},
+         {cover.box}, t::present_count() + 1);
 }
 
 // Calls `f(double_byte, blank)` for each character of a CP932 text; the
@@ -626,12 +626,12 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
             }
           }
         }
-        s.covers.push_back({b, seq, op.kind == Kind::picture,
-                            op.kind == Kind::box && within(b, kSidePanel) &&
-                                (op.color == (colour_panel() & 0xFFFFFF) || op.color == (colour_panel_lit() & 0xFFFFFF)),
-                            op.color & 0xFFFFFF,
-                            op.kind == Kind::picture && !background(b) ? picture_kind(op.picture) : PictureKind::plain,
-                            op.picture});
+        s.covers.push_back(
+            {b, seq, op.kind == Kind::picture,
+             op.kind == Kind::box && within(b, kSidePanel) &&
+                 (op.color == (colour_panel() & 0xFFFFFF) || op.color == (colour_panel_lit() & 0xFFFFFF)),
+             op.color & 0xFFFFFF,
+             op.kind == Kind::picture && !background(b) ? picture_kind(op.picture) : PictureKind::plain, op.picture});
         content_fill(b, background(b) || (op.kind == Kind::box && op.color == 0) ? 0 : 1);
         break;
       case Kind::outline:
@@ -640,9 +640,7 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
         content_fill({b.x1, b.y1, b.x1 + 1, b.y2}, 1);
         content_fill({b.x2 - 1, b.y1, b.x2, b.y2}, 1);
         break;
-      case Kind::line:
-        content_line(op);
-        break;
+      case Kind::line: content_line(op); break;
       case Kind::text: {
         const Box ink = inked(op);
         if (ink.empty()) break;

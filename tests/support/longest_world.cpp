@@ -45,15 +45,15 @@ Rank plain_rank(int p) {
   const auto side = static_cast<std::int8_t>(p % 2 == 0 ? 1 : 2);
   if (p < kDivisionStart[1]) {
     // 1 yokozuna, 1 ozeki, 2 sekiwake, 2 komusubi, then maegashira 1 to 17.
-    static constexpr std::int8_t kTop[] = {banduke_class::yokoduna, banduke_class::oozeki, banduke_class::sekiwake,
+    static constexpr std::int8_t kTop[] = {banduke_class::yokoduna, banduke_class::oozeki,   banduke_class::sekiwake,
                                            banduke_class::sekiwake, banduke_class::komusubi, banduke_class::komusubi};
     if (p < 6) return {kTop[p], 0, side};
     return {banduke_class::maegasira, static_cast<std::int8_t>((p - 6) / 2 + 1), side};
   }
   int d = 1;
   while (p >= kDivisionStart[at(d + 1)]) ++d;
-  return {static_cast<std::int8_t>(banduke_class::maegasira + d), static_cast<std::int8_t>((p - kDivisionStart[at(d)]) / 2 + 1),
-          side};
+  return {static_cast<std::int8_t>(banduke_class::maegasira + d),
+          static_cast<std::int8_t>((p - kDivisionStart[at(d)]) / 2 + 1), side};
 }
 
 // The world at program start laid out as a plain running world.

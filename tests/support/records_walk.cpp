@@ -69,12 +69,12 @@ void browser_walk_queue() {
     click(x, 470);
     click(566, 470);
     click(466, 470);
-    click(494, 18);   // previous tournament
-    click(324, 18);   // previous term
-    click(394, 18);   // next term
-    click(564, 18);   // next tournament
-    click(140, 18);   // now
-    click(240, 18);   // choose: year 1, tournament 1
+    click(494, 18);  // previous tournament
+    click(324, 18);  // previous term
+    click(394, 18);  // next term
+    click(564, 18);  // next tournament
+    click(140, 18);  // now
+    click(240, 18);  // choose: year 1, tournament 1
     typed("1");
     typed("1");
     click(140, 18);

@@ -101,7 +101,8 @@ void retired_archive_write(const std::vector<Retiree>& retirees, ArchiveSplit sp
   int absences = 0;
   for (const Retiree& w : retirees) {
     for (const KyuujouEntry& e : w.absences) {
-      family_append(paths.r_kyuujou_dat, paths.r_kyuujou_n_dat, split.kyuujou, absences++, stored(kyuujou_entry_fields(), e));
+      family_append(paths.r_kyuujou_dat, paths.r_kyuujou_n_dat, split.kyuujou, absences++,
+                    stored(kyuujou_entry_fields(), e));
     }
     const KyuujouIndexEntry index{w.row.rikisiID, static_cast<std::int32_t>(w.absences.size())};
     family_append(paths.r_kyuujou_index_dat, paths.r_kyuujou_index_dat, 0, 0, stored(kyuujou_index_fields(), index));
@@ -117,7 +118,8 @@ void retired_archive_write(const std::vector<Retiree>& retirees, ArchiveSplit sp
       k->binnshousei_na_max = 40;
       k->sutamina_na_max = 90;
       if (w.kiroku_edit) w.kiroku_edit(*k);
-      family_append(paths.r_kiroku_dat, paths.r_kiroku_n_dat, split.kiroku, kiroku++, stored(retire_kiroku_fields(), *k));
+      family_append(paths.r_kiroku_dat, paths.r_kiroku_n_dat, split.kiroku, kiroku++,
+                    stored(retire_kiroku_fields(), *k));
     }
   }
   retire_count = rows;

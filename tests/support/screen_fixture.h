@@ -49,13 +49,13 @@ bool echo_formats(const std::string& module);
 struct Point {
   int x, y;
 };
-void click(int x, int y);                                   // a left click, held 1 ms
+void click(int x, int y);  // a left click, held 1 ms
 void click(Point p);
 void click_centre(int left, int top, int right, int bottom);  // at a rectangle's centre
-void click_button_a(int i);                                 // left-panel button i of button_table_a
-void press(int scan_code);                                  // a key press, held 1 ms
-void type(const std::string& utf8);                         // typed into a text entry, then Enter
-void cancel();                                              // Esc inside a text entry
+void click_button_a(int i);                                   // left-panel button i of button_table_a
+void press(int scan_code);                                    // a key press, held 1 ms
+void type(const std::string& utf8);                           // typed into a text entry, then Enter
+void cancel();                                                // Esc inside a text entry
 
 // ---- drawn text (the records since the last clear) ------------------------------
 // The first record whose text is `text` (CP932 as drawn), or nullptr.

@@ -20,8 +20,8 @@ WorkingFolder::WorkingFolder() {
   std::vector<char> buf(templ.begin(), templ.end());
   buf.push_back('\0');
   root_ = mkdtemp(buf.data());
-  for (const char* d : {"data/dat", "data/csv", "data/heyabetu", "aidata/now", "kaiwadata", "lang", "graph",
-                        "sound", "rikisigraph", "input", "output"}) {
+  for (const char* d : {"data/dat", "data/csv", "data/heyabetu", "aidata/now", "kaiwadata", "lang", "graph", "sound",
+                        "rikisigraph", "input", "output"}) {
     fs::create_directories(root_ / d);
   }
   for (int n = 1; n <= 5; ++n) {

@@ -82,12 +82,9 @@ std::string utf8_text(const std::array<char, W>& field) {
 // One element of a plain block as text.
 std::string element_text(const SaveBlock& b, const std::uint8_t* p) {
   switch (b.kind) {
-    case SaveBlockKind::i32:
-      return std::to_string(le::i32(p));
-    case SaveBlockKind::text:
-      return '"' + utf8_text(p, b.width) + '"';
-    default:
-      return std::to_string(*p);
+    case SaveBlockKind::i32: return std::to_string(le::i32(p));
+    case SaveBlockKind::text: return '"' + utf8_text(p, b.width) + '"';
+    default: return std::to_string(*p);
   }
 }
 

@@ -10,10 +10,10 @@
 
 #include "bout/driver/fight.h"
 #include "model/heya.h"
-#include "model/rikisi.h"
 #include "model/le.h"
 #include "model/paths.h"
 #include "model/record_files.h"
+#include "model/rikisi.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/world.h"
@@ -328,7 +328,8 @@ void day_card_check(std::vector<std::string>& out, int s, std::size_t d) {
     const RikisiRecord& other = rikisi_table[at(o)];
     if (won == lost) out.push_back(who + ": " + (won ? "both a win and a loss" : "no mark") + " for a bout");
     if (other.aite[d] != s) out.push_back(who + ": opponent " + std::to_string(o) + " has another card");
-    if (won && other.winflag[d] == 1) out.push_back(who + ": a win over opponent " + std::to_string(o) + ", who won too");
+    if (won && other.winflag[d] == 1)
+      out.push_back(who + ": a win over opponent " + std::to_string(o) + ", who won too");
   } else if (o == kNoOpponent) {
     if (!won || lost) out.push_back(who + ": a default win not marked as one win");
   } else if (won || lost) {

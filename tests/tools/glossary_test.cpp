@@ -44,6 +44,7 @@ TEST(Glossary, VariantsAreToldFromWords) {
   ASSERT_EQ(errors, std::vector<std::string>{});
   ASSERT_EQ(terms.size(), 6u);
 
+  // clang-format off
   const struct {
     tool::GlossaryLanguage lang;
     const char* text;
@@ -71,6 +72,7 @@ TEST(Glossary, VariantsAreToldFromWords) {
       {tool::glossary_eng, "Fighting Spirit: %d", false},
       {tool::glossary_eng, "his fighting spirit", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const auto hits = tool::glossary_check(terms, c.lang, entries_of({c.text}));
     EXPECT_EQ(hits.size(), c.refused ? 1u : 0u) << c.text;
@@ -106,7 +108,8 @@ TEST(Glossary, HalfWidthKanaAreRefusedInJapanese) {
     const char* text;
     const char* kana;  // the run reported, "" when none
   } cases[] = {
-      {"ﾊﾞﾗﾝｽ %d", "ﾊﾞﾗﾝｽ"}, {"引ｷﾂｹ", "ｷﾂｹ"}, {"「ｱ」", "ｱ"}, {"バランス　%d", ""}, {"ｰ", "ｰ"}, {"･", "･"}, {"ＡＢ１", ""},
+      {"ﾊﾞﾗﾝｽ %d", "ﾊﾞﾗﾝｽ"}, {"引ｷﾂｹ", "ｷﾂｹ"}, {"「ｱ」", "ｱ"}, {"バランス　%d", ""}, {"ｰ", "ｰ"}, {"･", "･"},
+      {"ＡＢ１", ""},
   };
   for (const auto& c : cases) {
     const auto hits = tool::glossary_check(terms, tool::glossary_jpn, entries_of({c.text}));
@@ -153,6 +156,7 @@ TEST(Glossary, DrawnLiteralsAreTheDrawingCallsArguments) {
 }
 
 TEST(Glossary, NamesOutsideHepburnAreRefused) {
+  // clang-format off
   const struct {
     const char* name;
     const char* refused;  // the spelling reported, "" when the name passes
@@ -164,6 +168,7 @@ TEST(Glossary, NamesOutsideHepburnAreRefused) {
       {"Tatsutayama", ""},    {"Matsuchiyama", ""},   {"Shikoroyama", ""},    {"Fujishima", ""},
       {"Chiyonofuji", ""},    {"Shukun", ""},         {"Ichinojo", ""},       {"Seihoryu", ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const auto hits = tool::romanisation_check(entries_of({c.name}));
     if (*c.refused == 0) {
@@ -192,6 +197,7 @@ struct NameSource {
   std::vector<int> languages;
 };
 const int J = tool::glossary_jpn, E = tool::glossary_eng;
+// clang-format off
 const NameSource name_sources[] = {
     {"patterns.tsv", '\t', {-1, J, E}},          {"tosiyori.tsv", '\t', {J, E, J, E}},
     {"banduke_names.tsv", '\t', {-1, J, E}},     {"places.tsv", '\t', {J, E, J, E}},
@@ -201,6 +207,7 @@ const NameSource name_sources[] = {
     {"kaiwa/jflag.txt", '\n', {J}},              {"kaiwa/type.txt", '\n', {J}},
     {"kaiwa/aikaiwadata.csv", ',', std::vector<int>(14, J)},
 };
+// clang-format on
 
 std::vector<tool::TextEntry> name_source_texts(const NameSource& n, tool::GlossaryLanguage lang) {
   std::string content;

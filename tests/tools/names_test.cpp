@@ -119,16 +119,18 @@ TEST(Names, DialogueFilesAndStableFragments) {
   const auto heyabetu = crlf_file_lines(data_dir + "heyabetu/namestring_heyabetu.csv");
   ASSERT_EQ(heyabetu.size(), 108u);
   EXPECT_EQ(heyabetu[0], "\x93\xe2\x8d\xe2");  // 凪坂
-  EXPECT_EQ(heyabetu[107], "\x8a\x79");         // 楽
+  EXPECT_EQ(heyabetu[107], "\x8a\x79");        // 楽
 }
 
 TEST(Names, ElderAndDialogueSourcesAreChecked) {
   std::vector<std::string> errors;
   tool::ElderFiles files;
-  EXPECT_FALSE(tool::elder_files_build("# c\n出羽海\tDewanoumi\t朝鵬\tAsaho\n"
-                                       "出羽海\tDewa umi\t若ノ富士山海\tWakanofujiyama\n"
-                                       "春日野\tKasugano\n",
-                                       "e.tsv", 2, files, errors));
+  EXPECT_FALSE(
+      tool::elder_files_build("# c\n出羽海\tDewanoumi\t朝鵬\tAsaho\n"
+                              "出羽海\tDewa umi\t若ノ富士山海\tWakanofujiyama\n"
+                              "春日野\tKasugano\n",
+                              "e.tsv", 2, files, errors));
+  // clang-format off
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "e.tsv:3: '出羽海' occurs twice in its column",
                         "e.tsv:3: 'Dewa umi' must be 1 to 10 letters a-z",
@@ -136,6 +138,7 @@ TEST(Names, ElderAndDialogueSourcesAreChecked) {
                         "e.tsv:3: 'Wakanofujiyama' must be 1 to 10 letters a-z",
                         "e.tsv:4: expected '<elder name><TAB><English><TAB><ring name><TAB><English>'",
                         "e.tsv: 3 rows, exactly 2 are needed"}));
+  // clang-format on
 
   errors.clear();
   std::string out;
@@ -143,10 +146,10 @@ TEST(Names, ElderAndDialogueSourcesAreChecked) {
   EXPECT_TRUE(tool::kaiwa_records_build(head + "5,15,1,1,1,1,1,1,1,1,1,1,100,9\n", "a.csv", out, errors));
   EXPECT_EQ(out.substr(out.size() - 2), "\r\n");
   EXPECT_FALSE(tool::kaiwa_records_build(head + "1000,0,0,1,1,1,1,1,1,1,1,1,1,10\n5,0,1,1\n", "a.csv", out, errors));
-  EXPECT_EQ(errors, (std::vector<std::string>{"a.csv:3: column 0 '1000' must be a number 0-999",
-                                              "a.csv:3: column 2 '0' must be a number 1-100",
-                                              "a.csv:3: column 13 '10' must be a number 0-9",
-                                              "a.csv:4: 4 fields, 14 are needed"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{
+                "a.csv:3: column 0 '1000' must be a number 0-999", "a.csv:3: column 2 '0' must be a number 1-100",
+                "a.csv:3: column 13 '10' must be a number 0-9", "a.csv:4: 4 fields, 14 are needed"}));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST(Hometowns, BuiltTablesFormTheSameFiftyThreeGroupsInBothLanguages) {
 }
 
 TEST(Hometowns, MiddleFragmentOfAPlace) {
+  // clang-format off
   const struct {
     const char *group, *name, *fragment;
   } cases[] = {
@@ -64,6 +65,7 @@ TEST(Hometowns, MiddleFragmentOfAPlace) {
       {"大阪府", "市", "市"},                 {"神奈川県", "横浜市保土ケ谷区", "保土ケ谷"},
       {"北海道", "札幌市北区", "北"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::string out, error;
     EXPECT_TRUE(tool::mid_fragment({c.group, "G", c.name, "N", "x"}, out, error)) << c.name << ": " << error;
@@ -194,13 +196,14 @@ TEST(Hometowns, SourceLinesNeedFourFilledColumns) {
 
 TEST(Hometowns, FragmentListIsDistinctSingleKanji) {
   std::vector<std::string> errors;
-  EXPECT_EQ(tool::fragments_parse("# c\n山\n王\n", "f.txt", 2, errors), (std::vector<std::string>{cp932("山"), cp932("王")}));
+  EXPECT_EQ(tool::fragments_parse("# c\n山\n王\n", "f.txt", 2, errors),
+            (std::vector<std::string>{cp932("山"), cp932("王")}));
   EXPECT_TRUE(errors.empty());
   tool::fragments_parse("山\n山\n王川\nA\n", "f.txt", 3, errors);
-  EXPECT_EQ(errors, (std::vector<std::string>{"f.txt:2: '山' listed twice",
-                                              "f.txt:3: '王川' is not a single double-byte CP932 character",
-                                              "f.txt:4: 'A' is not a single double-byte CP932 character",
-                                              "f.txt: 1 fragments, 3 are needed"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{
+                "f.txt:2: '山' listed twice", "f.txt:3: '王川' is not a single double-byte CP932 character",
+                "f.txt:4: 'A' is not a single double-byte CP932 character", "f.txt: 1 fragments, 3 are needed"}));
 }
 
 }  // namespace
@@ -225,15 +228,21 @@ TEST(Hometowns, GroupLabelsAreCheckedAndLookedUpByTheEnglishRowsBeginning) {
     const char* error;
   } faults[] = {
       {"a group without a label", {good[0]}, "p:3: group 'モンゴル' / 'Mongolia' has no label"},
-      {"a label for no group", {good[0], good[1], {"青森県", "Aomori", "Aomori", "l:3"}},
+      {"a label for no group",
+       {good[0], good[1], {"青森県", "Aomori", "Aomori", "l:3"}},
        "l:3: '青森県' / 'Aomori' is no group of the place list"},
-      {"a group labelled twice", {good[0], good[1], {"北海道", "Hokkaido", "Hok.", "l:3"}},
+      {"a group labelled twice",
+       {good[0], good[1], {"北海道", "Hokkaido", "Hok.", "l:3"}},
        "l:3: '北海道' has a label already"},
-      {"a label of 7 bytes", {{"北海道", "Hokkaido", "Hokkaid", "l:1"}, good[1]},
+      {"a label of 7 bytes",
+       {{"北海道", "Hokkaido", "Hokkaid", "l:1"}, good[1]},
        "l:1: label 'Hokkaid' is not 1-6 ASCII characters"},
-      {"a label not ASCII", {good[0], {"モンゴル", "Mongolia", "Mongól", "l:2"}},
+      {"a label not ASCII",
+       {good[0], {"モンゴル", "Mongolia", "Mongól", "l:2"}},
        "l:2: label 'Mongól' is not 1-6 ASCII characters"},
-      {"the groups out of order", {good[1], good[0]}, "hometown labels: the groups are not in the order of the place list"},
+      {"the groups out of order",
+       {good[1], good[0]},
+       "hometown labels: the groups are not in the order of the place list"},
   };
   for (const auto& f : faults) {
     errors.clear();

@@ -31,9 +31,10 @@ bool png_size(const std::string& path, std::uint32_t& w, std::uint32_t& h) {
 }
 
 TEST(Supplied, TablesHaveTheirSizes) {
-  const std::pair<const char*, std::size_t> files[] = {
-      {"lang/lang_jpn.dat", 4000000}, {"lang/lang_eng.dat", 4000000},
-      {"data/bandukenamestring.dat", 120}, {"data/bandukenamestring_eng.dat", 120}};
+  const std::pair<const char*, std::size_t> files[] = {{"lang/lang_jpn.dat", 4000000},
+                                                       {"lang/lang_eng.dat", 4000000},
+                                                       {"data/bandukenamestring.dat", 120},
+                                                       {"data/bandukenamestring_eng.dat", 120}};
   for (const auto& [name, size] : files) {
     std::string s;
     ASSERT_TRUE(tool::file_read(supplied + name, s)) << name;
@@ -44,6 +45,7 @@ TEST(Supplied, TablesHaveTheirSizes) {
 }
 
 TEST(Supplied, PicturesOfEverySlot) {
+  // clang-format off
   const char* const pictures[] = {
       "button", "button_mouse", "button_kensaku", "button_up", "button_down",
       "rikisi_high", "rikisi_middle", "rikisi_low", "rikisi_high_nisi", "rikisi_middle_nisi", "rikisi_low_nisi",
@@ -51,15 +53,18 @@ TEST(Supplied, PicturesOfEverySlot) {
       "rikisi_high_megaten", "rikisi_middle_megaten", "rikisi_low_megaten",
       "rikisi_high_nisi_megaten", "rikisi_middle_nisi_megaten", "rikisi_low_nisi_megaten",
       "hand", "hand_mawasi", "atama"};
+  // clang-format on
   for (const char* p : pictures) {
     std::uint32_t w = 0, h = 0;
     EXPECT_TRUE(png_size(supplied + "graph/" + p + ".png", w, h)) << p;
     EXPECT_TRUE(w > 0 && w <= 640 && h > 0 && h <= 480) << p;
   }
   // The frame's hit rectangles: tabs 90 x 16, caption buttons 33 x 16, arrows 18 x 18.
-  const std::tuple<const char*, std::uint32_t, std::uint32_t> frame[] = {
-      {"button", 90, 16}, {"button_mouse", 90, 16}, {"button_kensaku", 33, 16}, {"button_up", 18, 18},
-      {"button_down", 18, 18}};
+  const std::tuple<const char*, std::uint32_t, std::uint32_t> frame[] = {{"button", 90, 16},
+                                                                         {"button_mouse", 90, 16},
+                                                                         {"button_kensaku", 33, 16},
+                                                                         {"button_up", 18, 18},
+                                                                         {"button_down", 18, 18}};
   for (const auto& [p, fw, fh] : frame) {
     std::uint32_t w = 0, h = 0;
     ASSERT_TRUE(png_size(supplied + "graph/" + p + ".png", w, h)) << p;
@@ -81,8 +86,8 @@ TEST(Supplied, PortraitOfEveryWrestlerSlot) {
 }
 
 TEST(Supplied, Sounds) {
-  const char* const sounds[] = {"opening", "bgm", "kansei_low", "kansei_middle_r", "kansei_middle_l",
-                                "kansei_high_r", "kansei_high_l"};
+  const char* const sounds[] = {"opening",         "bgm",           "kansei_low",   "kansei_middle_r",
+                                "kansei_middle_l", "kansei_high_r", "kansei_high_l"};
   for (const char* s : sounds) {
     std::string ogg;
     ASSERT_TRUE(tool::file_read(supplied + "sound/" + s + ".ogg", ogg)) << s;
@@ -98,9 +103,8 @@ namespace {
 // The entries start-up draws take the arguments it passes: two integers for
 // the index error, none for the plain lines.
 TEST(Supplied, StartupTextsTakeTheArgumentsPassed) {
-  const std::pair<int, const char*> entries[] = {
-      {211, ""}, {212, ""}, {225, ""}, {226, ""}, {227, ""}, {3925, "ii"},
-      {3932, ""}, {3933, ""}, {3934, ""}, {12010, ""}};
+  const std::pair<int, const char*> entries[] = {{211, ""},    {212, ""},  {225, ""},  {226, ""},  {227, ""},
+                                                 {3925, "ii"}, {3932, ""}, {3933, ""}, {3934, ""}, {12010, ""}};
   for (const char* file : {"lang/lang_jpn.dat", "lang/lang_eng.dat"}) {
     std::string table;
     ASSERT_TRUE(tool::file_read(supplied + file, table)) << file;

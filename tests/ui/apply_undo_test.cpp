@@ -31,8 +31,14 @@ class ApplyUndoScreen : public ScreenTest {
     s.changed = &changed;
     s.take_copy = [this] { copy = value; };
     s.restore = [this] { value = copy; };
-    s.apply_fix = [this] { ++fixes; return fix_answer; };
-    s.keep_fix = [this] { fixes += 10; return fix_answer; };
+    s.apply_fix = [this] {
+      ++fixes;
+      return fix_answer;
+    };
+    s.keep_fix = [this] {
+      fixes += 10;
+      return fix_answer;
+    };
     s.redraw = [this] {
       ++redraws;
       draw(screen());
@@ -87,7 +93,7 @@ TEST_F(ApplyUndoScreen, BackApplyUndoAndTheLabels) {
   EXPECT_EQ(find_entry(2), nullptr);  // apply and undo only while changed
 
   turns.clear();
-  click(kValue), click_button_a(4);  // apply: a new copy, the flag cleared
+  click(kValue), click_button_a(4);                 // apply: a new copy, the flag cleared
   click(kValue), click(kValue), click_button_a(8);  // undo: back to the applied 6
   click_button_a(0);
   run();
@@ -136,7 +142,7 @@ TEST_F(ApplyUndoScreen, RefusedAndGone) {
   run();
   EXPECT_EQ(turns.back(), ApplyUndoTurn::leave);
   EXPECT_EQ(fixes, 11);
-  EXPECT_EQ(value, 5);  // restored at last
+  EXPECT_EQ(value, 5);              // restored at last
   for (const int at : {0, 1, 2}) {  // the window closing at the confirmation, the apply notice, the keep notice
     SCOPED_TRACE(at);
     if (at > 0) restart_kit();  // the window went in the last round

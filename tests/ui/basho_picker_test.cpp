@@ -51,6 +51,7 @@ TEST_F(BashoPickerTest, ArchiveCountsTournamentsBackAndRefusesWhatIsNotHeld) {
     std::vector<std::string> steps;  // after the opening press
     std::int32_t expected;
   };
+  // clang-format off
   const Case cases[] = {
       {3, {"5", "1"}, 1},               // the January tournament, in March
       {3, {"4", "6"}, 2},               // last November
@@ -71,6 +72,7 @@ TEST_F(BashoPickerTest, ArchiveCountsTournamentsBackAndRefusesWhatIsNotHeld) {
       {3, {"5", "0"}, kIndexBefore},
       {3, {"1", "1"}, 25},              // year 1's first tournament
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "month " << c.month << " " << testing::PrintToString(c.steps));
     restart_kit();
@@ -121,12 +123,8 @@ TEST_F(BashoPickerTest, OtherPickersReturnTheTournamentsMonthNumberAndZeroForNoC
     std::int32_t expected;
   };
   const Case cases[] = {
-      {false, {"4", "6"}, 4 * 12 + 11},
-      {false, {"5", "1"}, 5 * 12 + 1},
-      {false, {"5", "2"}, 0},
-      {false, {"0"}, 0},
-      {true, {"3", "4"}, 3 * 12 + 7},
-      {true, {"5", "3"}, 0},
+      {false, {"4", "6"}, 4 * 12 + 11}, {false, {"5", "1"}, 5 * 12 + 1}, {false, {"5", "2"}, 0}, {false, {"0"}, 0},
+      {true, {"3", "4"}, 3 * 12 + 7},   {true, {"5", "3"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.retire << " " << testing::PrintToString(c.steps));

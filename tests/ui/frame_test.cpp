@@ -10,9 +10,9 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "model/world_reset.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
@@ -96,6 +96,7 @@ TEST_F(FrameTest, ButtonTableAHitsAreInclusiveWithAGapBetweenColumnsAndRows) {
     int x, y;
     std::vector<int> hits;
   };
+  // clang-format off
   const Case cases[] = {
       {91, 100, {}},    // between the columns
       {90, 114, {0}},   // bottom-right corner of rectangle 0
@@ -108,6 +109,7 @@ TEST_F(FrameTest, ButtonTableAHitsAreInclusiveWithAGapBetweenColumnsAndRows) {
       {184, 475, {}},
       {183, 476, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     hold_mouse(c.x, c.y, MOUSE_INPUT_LEFT);
     EXPECT_EQ(table_a_hits(), c.hits) << c.x << "," << c.y;
@@ -139,6 +141,7 @@ TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
     Probe test;
     int x, y, buttons, expected;
   };
+  // clang-format off
   const Case cases[] = {
       {kRect, 30, 40, L, 1},   {kRect, 31, 40, L, 0},    {kRect, 30, 41, L, 0},  {kRect, 10, 20, R, 2},
       {kRect, 9, 20, R, 0},    {kRect, 20, 30, L | R, 1}, {kRect, 5, 5, L | R, 0},  // left wins, even outside
@@ -150,6 +153,7 @@ TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
       {kCaptionLeft, 30, 40, L, 1}, {kCaptionLeft, 30, 40, R, 0}, {kCaptionAny, 30, 40, R, 2},
       {kPanelNext, 183, 95, L, 1}, {kPanelNext, 165, 95, L, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     hold_mouse(c.x, c.y, c.buttons);
     EXPECT_EQ(run(c.test), c.expected) << "test " << c.test << " at " << c.x << "," << c.y << " buttons " << c.buttons;
@@ -187,12 +191,14 @@ TEST_F(FrameTest, SeasonAndDayLinesByMonthAndDay) {
   struct Case {
     int month, day, season, day_line;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 1, 6399, 0},     {1, 10, 6399, 0},    {1, 11, 6400, 6423}, {1, 12, 6400, 6424}, {1, 24, 6400, 6424},
       {1, 25, 6400, 6425}, {1, 26, 6401, 0},    {3, 11, 6409, 6423}, {5, 1, 6411, 0},     {7, 25, 6415, 6425},
       {9, 18, 6418, 6424}, {11, 30, 6422, 0},   {2, 11, 6402, 0},    {4, 18, 6403, 0},    {6, 1, 6404, 0},
       {8, 25, 6405, 0},    {10, 11, 6406, 0},   {12, 26, 6407, 0},   {0, 11, 0, 0},       {13, 11, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(ui_season_line_entry(c.month, c.day), c.season) << c.month << "/" << c.day;
     EXPECT_EQ(ui_day_line_entry(c.month, c.day), c.day_line) << c.month << "/" << c.day;
@@ -232,7 +238,8 @@ TEST_F(FrameTest, FrameDrawsItsLinesInPlace) {
     day = m.day;
     ui_frame_draw();
     for (const char* e : {"E6395", "E6396", "E6397"}) {
-      EXPECT_EQ(find_drawn(e) != nullptr, m.line != nullptr && std::string(e) == m.line) << e << " mode " << m.play_mode;
+      EXPECT_EQ(find_drawn(e) != nullptr, m.line != nullptr && std::string(e) == m.line)
+          << e << " mode " << m.play_mode;
     }
     if (m.day_line != nullptr) expect_drawn(m.day_line, 111, 36, text_grey, 16);
     EXPECT_EQ(any_drawn_starting("E642") || any_drawn_starting("D"), m.day_line != nullptr) << m.day;
@@ -247,6 +254,7 @@ TEST_F(FrameTest, FrameGeometry) {
     int x, y;
     std::uint32_t colour;
   };
+  // clang-format off
   const Px cases[] = {
       // outer border
       {0, 0, grey}, {2, 2, grey}, {639, 479, grey}, {637, 240, grey}, {636, 10, black},
@@ -261,6 +269,7 @@ TEST_F(FrameTest, FrameGeometry) {
       // right of the last tab
       {636, 12, black}, {634, 12, black},
   };
+  // clang-format on
   for (const Px& p : cases) EXPECT_EQ(plat::test::pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 

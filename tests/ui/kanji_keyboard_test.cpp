@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "model/shell.h"
 #include "platform/cp932.h"
@@ -68,9 +68,11 @@ TEST(KanjiTable, HoldsTheRunsInOrder) {
     int index;
     const char* utf8;
   };
+  // clang-format off
   const Case cases[] = {{0, "０"},    {9, "９"},    {10, "Ａ"},   {35, "Ｚ"},   {36, "ａ"},  {61, "ｚ"},
                         {62, "ぁ"},   {144, "ん"},  {145, "ァ"},  {230, "ヶ"},  {231, "、"}, {337, "〓"},
                         {338, "　"},  {339, "亜"},  {400, "緯"},  {3303, "腕"}};
+  // clang-format on
   for (const Case& c : cases) {
     ASSERT_NE(kanji_char(c.index), nullptr) << c.index;
     EXPECT_EQ(plat::utf8_from_cp932(kanji_char(c.index)), c.utf8) << c.index;
@@ -111,11 +113,11 @@ TEST_F(KanjiKeyboardTest, OpensOnPageFiveWithAnEmptyNameAndGoesOnWindowGone) {
 }
 
 TEST_F(KanjiKeyboardTest, ClicksBuildANameAcrossPages) {
-  click(166, 21);  // cell (0,0) of page 5, its far corner: character 400
-  click(167, 5);   // just beside that cell: nothing
-  click(5, 150);   // Page Up: page 4
+  click(166, 21);    // cell (0,0) of page 5, its far corner: character 400
+  click(167, 5);     // just beside that cell: nothing
+  click(5, 150);     // Page Up: page 4
   click_cell(9, 3);  // character 339
-  click(85, 216);  // Page Down, far corner: page 5 again
+  click(85, 216);    // Page Down, far corner: page 5 again
   click_cell(1, 0);  // character 401
   confirm();
   run();
@@ -129,16 +131,17 @@ TEST_F(KanjiKeyboardTest, ClicksBuildANameAcrossPages) {
 
 TEST_F(KanjiKeyboardTest, HoldsFiveCharactersAndShortensByButtonAndKey) {
   for (int c = 0; c < 6; ++c) click_cell(c, 2);  // the sixth is ignored
-  click(5, 300);        // the Backspace button: four left
-  press(KEY_INPUT_BACK);  // the Backspace key: three left
-  click_cell(9, 9);     // room again: character 499
+  click(5, 300);                                 // the Backspace button: four left
+  press(KEY_INPUT_BACK);                         // the Backspace key: three left
+  click_cell(9, 9);                              // room again: character 499
   confirm();
   run();
 
   const Frame* full = frame_with(entry_name(kPromptLine) + " 6", 150, 460);
   ASSERT_NE(full, nullptr);
   EXPECT_TRUE(frame_has(*full, chars({420, 421, 422, 423, 424}), 5, 440));
-  for (auto [n, y] : {std::pair{kConfirm, 50}, {kBackspace, 300}, {kErase, 350}}) EXPECT_TRUE(frame_has(*full, entry_name(n), 5, y)) << n;
+  for (auto [n, y] : {std::pair{kConfirm, 50}, {kBackspace, 300}, {kErase, 350}})
+    EXPECT_TRUE(frame_has(*full, entry_name(n), 5, y)) << n;
   EXPECT_EQ(std::string(kanji_name_buffer, 11), chars({420, 421, 422, 499}) + std::string(3, '\0'));
   EXPECT_EQ(kanji_cancelled, 0);
 }
@@ -178,8 +181,8 @@ TEST_F(KanjiKeyboardTest, CancelLeavesWithTheBufferAndIsOfferedForOneCallOnly) {
 TEST_F(KanjiKeyboardTest, PagesStopAtBothEndsByButtonAndArrowKey) {
   for (int i = 0; i < 30; ++i) click(5, 200);  // one more than the pages after the fifth
   press(KEY_INPUT_DOWN);
-  click_cell(4, 0);  // an empty cell of the last page
-  click_cell(3, 0);  // character 3303
+  click_cell(4, 0);                                  // an empty cell of the last page
+  click_cell(3, 0);                                  // character 3303
   for (int i = 0; i < 34; ++i) press(KEY_INPUT_UP);  // back to the first page, and once more
   click(5, 150);
   click_cell(0, 0);  // character 0

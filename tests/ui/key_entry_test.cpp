@@ -33,7 +33,13 @@ class KeyEntry : public ScreenTest {
   KeyEntryEnd run(const KeyEntrySpec& spec, const std::string& preset, bool restart_empty = true) {
     plat::test::record_calls(true);
     plat::test::clear_calls();
-    return key_entry_run(spec, preset, restart_empty, [this] { ++pages; ClearDrawScreen(); }, out);
+    return key_entry_run(
+        spec, preset, restart_empty,
+        [this] {
+          ++pages;
+          ClearDrawScreen();
+        },
+        out);
   }
   static int calls(const std::string& name) {
     const auto& c = plat::test::calls();
@@ -125,7 +131,8 @@ TEST_F(KeyEntry, TheEnglishInterfaceShowsNoKanaMark) {
     const char* mark;  // nullptr: no mark at all
   };
   const std::string kana = plat::cp932_from_utf8("あ");
-  for (const Case c : {Case{0, false, kana.c_str()}, Case{1, false, nullptr}, Case{0, true, "Aa"}, Case{1, true, "Aa"}}) {
+  for (const Case c :
+       {Case{0, false, kana.c_str()}, Case{1, false, nullptr}, Case{0, true, "Aa"}, Case{1, true, "Aa"}}) {
     SCOPED_TRACE(testing::Message() << "langmode " << int{c.lang} << (c.digits ? ", digits" : ", text"));
     langmode = c.lang;
     plat::test::queue_text("1");

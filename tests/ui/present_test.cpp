@@ -4,8 +4,8 @@
 #include "model/shell.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "ui/frame.h"
 #include "support/screen_fixture.h"
+#include "ui/frame.h"
 #include "ui/present.h"
 
 namespace {

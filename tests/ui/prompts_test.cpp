@@ -34,9 +34,11 @@ TEST_F(PromptsTest, PercentRoundsHalfUpAtTheFirstDecimal) {
   struct Case {
     int a, b, expected;
   };
+  // clang-format off
   const Case cases[] = {{1, 3, 33},  {2, 3, 67},   {1, 8, 13},     {3, 3, 100},         {0, 7, 0},
                         {5, 40, 13}, {1, 40, 3},   {1, 400, 0},    {199, 200, 100},     {2147483, 2147483, 100},
                         {-1, 8, -12}};  // negative: truncation, never rounded
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(percent_calc(c.a, c.b), c.expected) << c.a << "/" << c.b;
 }
 
@@ -45,8 +47,8 @@ TEST_F(PromptsTest, StripNewlineCutsAtTheFirstLineFeedOnly) {
     const char* in;
     const char* out;
   };
-  for (const Case c : {Case{"Asahi\r\n", "Asahi\r"}, Case{"Asahi", "Asahi"}, Case{"a\nb\n", "a"}, Case{"", ""},
-                       Case{"\n", ""}}) {
+  for (const Case c :
+       {Case{"Asahi\r\n", "Asahi\r"}, Case{"Asahi", "Asahi"}, Case{"a\nb\n", "a"}, Case{"", ""}, Case{"\n", ""}}) {
     std::string s = c.in;
     strip_newline(s.data());
     EXPECT_STREQ(s.c_str(), c.out) << c.in;
@@ -71,11 +73,12 @@ TEST_F(PromptsTest, FileSizeOfPresentEmptyAndMissingFiles) {
 TEST_F(PromptsTest, FileNameRules) {
   const std::string hyou = plat::cp932_from_utf8("表");  // trail byte 0x5C
   const std::string so = plat::cp932_from_utf8("ソ");    // trail byte 0x5C
-  const std::string pipe_trail = "\x83\x7C";            // a katakana whose trail is '|'
+  const std::string pipe_trail = "\x83\x7C";             // a katakana whose trail is '|'
   struct Case {
     std::string name;
     bool allowed;
   };
+  // clang-format off
   const Case cases[] = {
       {"r_taro", true},
       {plat::cp932_from_utf8("横綱白鵬"), true},
@@ -107,6 +110,7 @@ TEST_F(PromptsTest, FileNameRules) {
       {"\xFD", false},        // no character at all
       {std::string(241, 'a'), false},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(file_name_allowed(c.name), c.allowed) << plat::utf8_from_cp932(c.name);
 }
 

@@ -10,8 +10,8 @@
 
 #include "model/shell.h"
 #include "model/ui_text.h"
-#include "platform/test_support.h"
 #include "platform/kit.h"
+#include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -54,7 +54,7 @@ TEST_F(ScreenFixture, TextPastTheRightEdgeFailsTheTest) {
   check_drawn_text();
   DrawString(641 - width, 30, text.c_str(), white);
   DrawString(641 - width, 30, text.c_str(), white);  // the same text again is reported once
-  plat::test::clear_drawn_text();                     // clearing the record loses nothing
+  plat::test::clear_drawn_text();                    // clearing the record loses nothing
   EXPECT_NONFATAL_FAILURE(check_drawn_text(), "\"E12345\" at (" + std::to_string(641 - width) + ", 30), " +
                                                   std::to_string(width) + " pixels long in size 16");
   DrawVString(624, 50, "E1", white);  // vertical text is as wide as its size
@@ -118,14 +118,15 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   int portrait_w = 0, portrait_h = 0;
   ASSERT_EQ(GetGraphSize(portrait, &portrait_w, &portrait_h), 0);
   auto box = [](int x, int y, int x2, int y2) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")-(" + std::to_string(x2) + ", " +
-           std::to_string(y2) + ")";
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")-(" + std::to_string(x2) + ", " + std::to_string(y2) +
+           ")";
   };
   struct Case {
     const char* what;
     std::function<void()> draw;
     std::vector<std::string> failures;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"edge to edge and one line below", [&] { text(200, 100, 101); text(200 + w, 100, 102); text(200, 116, 103); }, {}},
       {"one pixel into the text before",
@@ -193,6 +194,7 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        [&] { DrawBox(465, 60, 637, 366, colour_panel(), 1); DrawString(476, 109, ui(124), colour_choice()); },
        {"a text does not stand out from the panel's fill " + box(465, 60, 637, 366) + " under it: entry 124"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearDrawScreen();
@@ -230,7 +232,7 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
   };
   ui_panel_frame_draw();
   text(300, 100, 101);  // clear of the allow-list's regions
-  text(3, 97, 102);  // the label of the button table's first row
+  text(3, 97, 102);     // the label of the button table's first row
   // A choice line over two click rectangles: in this table "E6287", its
   // supplied texts reach 36 half-widths (288 pixels), to x 488.
   text(200, 130, 6287);
@@ -242,6 +244,7 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
     UiRect rect;
     std::vector<std::string> failures;
   };
+  // clang-format off
   const Case cases[] = {
       {{305, 100}, {290, 95, 310, 105}, {}},  // a text
       {{315, 200}, {310, 195, 320, 205}, {}},  // a line
@@ -254,6 +257,7 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
       {{495, 135}, {490, 130, 505, 146},       // past them
        {"a click is answered at (490, 130)-(505, 146) (inclusive), where nothing is drawn"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     press_at(c.press.x, c.press.y);
     expect_failures(failures_of([&] { ui_rect_clicked(c.rect); }), c.failures);

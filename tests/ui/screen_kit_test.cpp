@@ -40,7 +40,7 @@ std::string text_of(const std::array<char, 12>& field) { return field.data(); }
 // ---- choosing among rectangles ------------------------------------------------------
 
 TEST_F(ScreenKit, ChooseIgnoresPressesElsewhereAndTakesTheFirstRectangleHit) {
-  click(5, 5);                                // outside both: ignored
+  click(5, 5);                                 // outside both: ignored
   t::queue_click(250, 30, MOUSE_INPUT_RIGHT);  // the right button counts
   EXPECT_EQ(ui_choose({{100, 10, 200, 20}, {200, 20, 300, 40}, {240, 25, 260, 35}}), 1);
   click(200, 20);  // on the shared corner: the first rectangle in order
@@ -130,11 +130,9 @@ TEST_F(ScreenKit, ConfirmationPageDrawsItsLinesAndAnswersEachWayOut) {
     ConfirmChoice expected;
   };
   const Case cases[] = {
-      {kGameStateNoWorld, {300, 58}, ConfirmChoice::back},
-      {kGameStateNoWorld, {636, 82}, ConfirmChoice::confirm},
+      {kGameStateNoWorld, {300, 58}, ConfirmChoice::back},   {kGameStateNoWorld, {636, 82}, ConfirmChoice::confirm},
       {kGameStateNoWorld, {40, 100}, ConfirmChoice::gone},  // no way back without a game: ignored
-      {kGameStateRunning, {40, 100}, ConfirmChoice::resume},
-      {kGameStateRunning, {130, 100}, ConfirmChoice::resume},
+      {kGameStateRunning, {40, 100}, ConfirmChoice::resume}, {kGameStateRunning, {130, 100}, ConfirmChoice::resume},
       {kGameStateRunning, {300, 91}, ConfirmChoice::gone},  // between the rows: ignored
   };
   for (const Case& c : cases) {
@@ -174,12 +172,14 @@ TEST_F(ScreenKit, PagedListTurnsWithinTheListAndHitsTheItemsShown) {
     bool next;
     std::int32_t first_after;
   };
+  // clang-format off
   const Step steps[] = {
       {false, false, 0},                     // back at the first item: stays
       {false, true, 10}, {true, true, 20},   // forward while items lie beyond the page
       {false, true, 20}, {true, true, 20},   // the last page: stays
       {true, false, 10}, {false, false, 0},
   };
+  // clang-format on
   for (const Step& s : steps) {
     if (s.key) {
       press(s.next ? KEY_INPUT_DOWN : KEY_INPUT_UP);

@@ -17,11 +17,12 @@ TEST(SteppedValue, StepsWrapAtTheBoundsOrStopThere) {
     bool up;
     std::int32_t expected;
   };
-  const StepRule stamina{10, 80, 1, true};      // 10-80, left +1, right -1, wrapping
-  const StepRule percent{5, 100, 5, true};      // 5-100 in steps of 5
-  const StepRule page{0, 33, 1, false};         // a page: never past either end
-  const StepRule coarse{0, 200, 1, true, 100, 10};  // by 1 below 100, by 10 above
+  const StepRule stamina{10, 80, 1, true};                 // 10-80, left +1, right -1, wrapping
+  const StepRule percent{5, 100, 5, true};                 // 5-100 in steps of 5
+  const StepRule page{0, 33, 1, false};                    // a page: never past either end
+  const StepRule coarse{0, 200, 1, true, 100, 10};         // by 1 below 100, by 10 above
   const StepRule early{0, 15, 1, true, INT32_MAX, 1, 14};  // up wraps from 14; down wraps to 15
+  // clang-format off
   const Case cases[] = {
       {stamina, 50, true, 51},   {stamina, 50, false, 49},
       {stamina, 80, true, 10},   {stamina, 10, false, 80},   // at a bound: to the other end
@@ -38,9 +39,11 @@ TEST(SteppedValue, StepsWrapAtTheBoundsOrStopThere) {
       {StepRule{INT32_MIN, INT32_MAX, 1000, true}, INT32_MAX - 5, false, INT32_MAX - 1005},
       {StepRule{0, INT32_MAX, INT32_MAX, true}, INT32_MAX - 1, true, INT32_MAX},  // no overflow
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(step_apply(c.rule, c.value, c.up), c.expected)
-        << c.rule.low << ".." << c.rule.high << " step " << c.rule.step << " from " << c.value << (c.up ? " up" : " down");
+        << c.rule.low << ".." << c.rule.high << " step " << c.rule.step << " from " << c.value
+        << (c.up ? " up" : " down");
   }
 }
 

@@ -5,12 +5,12 @@
 
 #include <array>
 #include <climits>
-#include <utility>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/saved.h"
@@ -121,14 +121,14 @@ TEST_F(DerivedLists, OrderMembersAndLists) {
 TEST_F(DerivedLists, OpponentListsFollowTheRankingAndKeepTheRestOfEachRow) {
   banduke_order_rebuild();
   std::swap(banduke_order[1], banduke_order[2]);  // slot 705 now ranks above 706
-  banduke_order[3] = -1;                           // slot 704's position holds no slot
+  banduke_order[3] = -1;                          // slot 704's position holds no slot
   for (auto& row : aite_list) row.fill(9999);
   RikisiRecord& r = rikisi_table[0];
   r.aite_win[705] = 1;
   r.aite_lost[706] = 3;
-  r.aite_win[704] = 2;     // met, but at no ranked position
-  r.aite_lost[0] = 1;      // himself, ranked last
-  r.aite_win[9] = -1;      // a negative count is no meeting
+  r.aite_win[704] = 2;  // met, but at no ranked position
+  r.aite_lost[0] = 1;   // himself, ranked last
+  r.aite_win[9] = -1;   // a negative count is no meeting
   r.aite_lost[9] = 0;
   rikisi_table[1].aite_win[2] = INT32_MAX;
 
@@ -219,7 +219,7 @@ TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
   // Current agility and stamina, ganko as shown, the throws last; the rest of the row kept.
   EXPECT_EQ(nouryoku_prev[4][0], 181);
   EXPECT_EQ(nouryoku_prev[4][3], 55);
-  EXPECT_EQ(nouryoku_prev[4][22], 61);   // hidariakuryoku, just before the stamina
+  EXPECT_EQ(nouryoku_prev[4][22], 61);  // hidariakuryoku, just before the stamina
   EXPECT_EQ(nouryoku_prev[4][23], 140);
   EXPECT_EQ(nouryoku_prev[4][28], 70);
   EXPECT_EQ(nouryoku_prev[4][36], 44);

@@ -58,7 +58,10 @@ TEST(KaiwaFields, FieldsEndAtCommasLineEndsAndTheHundredthByte) {
       {"only digits count", "a-5b,x,\r\n", {5, 0, 0}},
       {"an empty line is one field", "\r\n\r\n", {0, 0}},
       {"the unfinished last field is dropped", "1,2", {1}},
-      {"0xFF ends the parse", "1,\xff" "2,3\n", {1}},
+      {"0xFF ends the parse",
+       "1,\xff"
+       "2,3\n",
+       {1}},
       {"digit runs saturate", "99999999999,12\n", {kMax, 12}},
       {"a field ends after its 100th byte", std::string(100, 'x') + ",7,", {0, 0, 7}},
       {"99 bytes and a comma are one field", std::string(99, 'x') + ",7,", {0, 7}},
@@ -68,7 +71,7 @@ TEST(KaiwaFields, FieldsEndAtCommasLineEndsAndTheHundredthByte) {
 
 TEST_F(Dialogue, LabelsAreConvertedAndLoaded) {
   const std::string smile = plat::cp932_from_utf8("笑顔");
-  std::string text = "abcdefghijklmnopqrstuvwxyz\r\n";  // cut at 20 bytes
+  std::string text = "abcdefghijklmnopqrstuvwxyz\r\n";                      // cut at 20 bytes
   for (int i = 1; i < 13; ++i) text += smile + std::to_string(i) + "\r\n";  // more lines than rows
   folder.write_file("kaiwadata/str_hyoujou.csv", text);
 
@@ -85,11 +88,11 @@ TEST_F(Dialogue, LabelsAreConvertedAndLoaded) {
 TEST_F(Dialogue, RecordColumns) {
   folder.write_file("kaiwadata/aikaiwadata.csv",
                     header() +
-                        "5,3,0,256,200,300,1,2,3,4,5,6,7,9\r\n"    // clamping of columns 2-12, 13 kept
-                        "6,-4,1,1,1,1,1,1,1,1,1,1,1,10\r\n"        // "-4" reads 4; 13 of 10 gives 0
-                        "1000,9,9,9,9,9,9,9,9,9,9,9,9,9\r\n"       // out of range: skipped
+                        "5,3,0,256,200,300,1,2,3,4,5,6,7,9\r\n"  // clamping of columns 2-12, 13 kept
+                        "6,-4,1,1,1,1,1,1,1,1,1,1,1,10\r\n"      // "-4" reads 4; 13 of 10 gives 0
+                        "1000,9,9,9,9,9,9,9,9,9,9,9,9,9\r\n"     // out of range: skipped
                         "999,1,2,2,2,2,2,2,2,2,2,2,2,2\r\n"
-                        "7,8,3,3,3,3,3,3,3,3,3,3,3,4");            // no line end: column 13 lost
+                        "7,8,3,3,3,3,3,3,3,3,3,3,3,4");  // no line end: column 13 lost
   ASSERT_EQ(kaiwadata_load(), 0);
 
   const AiKaiwaRecord& r5 = aikaiwa_table[5];
@@ -141,7 +144,7 @@ TEST_F(Dialogue, AMissingFileEndsTheProgramAndStopsTheLoad) {
     const char* file;
     int first_entry;
   };
-  const Case cases[] = {{"str_hyoujou.csv", 9691}, {"str_jflag.csv", 9697}, {"str_type.csv", 9703},
+  const Case cases[] = {{"str_hyoujou.csv", 9691}, {"str_jflag.csv", 9697},   {"str_type.csv", 9703},
                         {"str_human.csv", 9709},   {"aikaiwadata.csv", 9715}, {"humankaiwadata.csv", 9717}};
   for (const Case& c : cases) {
     const std::string path = std::string("kaiwadata/") + c.file;

@@ -106,7 +106,8 @@ TEST_F(Elders, DefaultFilesAreWrittenExactly) {
   EXPECT_EQ(p[108], "200,205");
   EXPECT_EQ(p[109], "201,206");
 
-  EXPECT_EQ(folder.read_file(kDebug), sjis("data/tosiyori_shokidata.csvを読み込み中にエラーがあれば以下に書き込まれます\n"));
+  EXPECT_EQ(folder.read_file(kDebug),
+            sjis("data/tosiyori_shokidata.csvを読み込み中にエラーがあれば以下に書き込まれます\n"));
 
   // Kept files are read again without new draws.
   plat::test::clear_rand_record();
@@ -157,8 +158,8 @@ TEST_F(Elders, DefaultAssociation) {
   EXPECT_EQ(tosiyori_table[201].heyaID, -1);
 
   // Faction f is named after its head row and led by that row's stable.
-  const std::vector<std::pair<int, int>> heads = {{0, 0}, {1, 1}, {17, 9}, {33, 17}, {49, 25},
-                                                  {65, 33}, {81, 41}, {97, 49}};
+  const std::vector<std::pair<int, int>> heads = {{0, 0},   {1, 1},   {17, 9},  {33, 17},
+                                                  {49, 25}, {65, 33}, {81, 41}, {97, 49}};
   for (int f = 0; f < 54; ++f) {
     SCOPED_TRACE(f);
     if (f < 8) {
@@ -176,8 +177,8 @@ TEST_F(Elders, DefaultAssociation) {
 
 TEST_F(Elders, RejectedFieldsAreReplacedAndReported) {
   stock(
-      "3,60,0,300,2,9,50\r\n"                 // faction 60, stable 300, master 2, category 9
-      "4,-1,1,-1,1,-2,-7\r\n"                 // -1 is accepted for faction and stable; category -2 is not
+      "3,60,0,300,2,9,50\r\n"                // faction 60, stable 300, master 2, category 9
+      "4,-1,1,-1,1,-2,-7\r\n"                // -1 is accepted for faction and stable; category -2 is not
       "5,1abc,0,1x2,1,2,99999999999999\r\n"  // only digits count; a long run saturates
       "6,-54,0,54,0,7,44\r\n");
   ASSERT_EQ(tosiyori_init(), 0);
@@ -200,10 +201,10 @@ TEST_F(Elders, RejectedFieldsAreReplacedAndReported) {
   EXPECT_EQ(tosiyori_table[6].cate, 1);
   // Row 4 is a head and a master of faction -1, and row 0 has no line: no faction.
   for (int f = 0; f < 54; ++f) EXPECT_EQ(itimon_table[f].omo_heyaID, -1) << f;
-  EXPECT_EQ(debug_errors(), (std::vector<std::string>{
-                                sjis("3行目2列目エラー"), sjis("3行目4列目エラー"), sjis("3行目5列目エラー"),
-                                sjis("3行目6列目エラー"), sjis("4行目6列目エラー"), sjis("6行目2列目エラー"),
-                                sjis("6行目4列目エラー"), sjis("6行目6列目エラー")}));
+  EXPECT_EQ(debug_errors(),
+            (std::vector<std::string>{sjis("3行目2列目エラー"), sjis("3行目4列目エラー"), sjis("3行目5列目エラー"),
+                                      sjis("3行目6列目エラー"), sjis("4行目6列目エラー"), sjis("6行目2列目エラー"),
+                                      sjis("6行目4列目エラー"), sjis("6行目6列目エラー")}));
 }
 
 TEST_F(Elders, LastLineWinsAndBadRowsAreSkipped) {
@@ -212,7 +213,7 @@ TEST_F(Elders, LastLineWinsAndBadRowsAreSkipped) {
       "7,2,0,8,0,3,41\n"    // row 7 again: its last line holds
       "400,5,1,9,1,4,50\n"  // no such row: the line goes nowhere
       "-3,5,1,9,1,4,50\n"
-      "8,1,0,5,1,2,33");    // the last field has no line end: not used
+      "8,1,0,5,1,2,33");  // the last field has no line end: not used
   ASSERT_EQ(tosiyori_init(), 0);
   const TosiyoriRecord& t7 = tosiyori_table[7];
   EXPECT_EQ(t7.itimonID, 2);
@@ -277,8 +278,8 @@ TEST_F(Elders, PopularityPairs) {
 
 TEST_F(Elders, NamesAreCutWithATerminatorOnCharacterBoundaries) {
   std::string names = name_table("N");
-  names.replace(3 * 12, 12, std::string("ABCDEFGHIJKL"));                // 12 bytes without a NUL
-  names.replace(4 * 12, 12, std::string("0123456789") + "\x88\x9f");    // a double-byte character at the end
+  names.replace(3 * 12, 12, std::string("ABCDEFGHIJKL"));             // 12 bytes without a NUL
+  names.replace(4 * 12, 12, std::string("0123456789") + "\x88\x9f");  // a double-byte character at the end
   folder.write_file("data/namestring_tosiyori.dat", names);
   folder.write_file("data/namestring_tosiyori_genekisikona.dat", name_table("S").substr(0, 30));  // short
   ASSERT_EQ(tosiyori_init(), 0);
@@ -295,7 +296,8 @@ TEST_F(Elders, MissingNameTableEndsTheGame) {
     const char* file;
     int first;
   };
-  for (const Case& c : {Case{"data/namestring_tosiyori.dat", 6279}, Case{"data/namestring_tosiyori_genekisikona.dat", 6281}}) {
+  for (const Case& c :
+       {Case{"data/namestring_tosiyori.dat", 6279}, Case{"data/namestring_tosiyori_genekisikona.dat", 6281}}) {
     SCOPED_TRACE(c.file);
     restart_program();
     std::filesystem::remove(folder / c.file);

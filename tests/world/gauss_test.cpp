@@ -48,6 +48,7 @@ TEST_F(GaussTest, ScriptedDrawsGiveTheFloorOfTheVariate) {
     std::vector<int> draws;
     int max, mean, sigma, expected;
   };
+  // clang-format off
   const Case cases[] = {
       {{0, 8191}, 50, 20, 5, 42},        // z = +4.56
       {{8191, 0}, 50, 20, 5, 20},        // the same pair swapped: z just above 0
@@ -58,6 +59,7 @@ TEST_F(GaussTest, ScriptedDrawsGiveTheFloorOfTheVariate) {
       {{0, 24575, 19873, 8191}, 10, 5, 2, 7},  // -4 rejected, then 7
       {{32766, 30000, 0, 8191}, 30, 0, 1, 4},  // just below 0 is rejected, never 0
   };
+  // clang-format on
   for (const Case& c : cases) {
     plat::test::clear_rand_record();
     plat::test::script_rand(c.draws);

@@ -59,6 +59,7 @@ class Generation : public ScreenTest {
 
 TEST_F(Generation, OrdinaryWrestlerDrawsAndFields) {
   // Tall branch and style 16; target age 15, so no youth follows the gifts.
+  // clang-format off
   const std::vector<int> script = cat({
       {3, 50, 0},                              // rouka_age 31; talent: second draw 0 -> 2
       {5, 10, 4},                              // height potential 205, height 164
@@ -69,12 +70,16 @@ TEST_F(Generation, OrdinaryWrestlerDrawsAndFields) {
       times(27, 1), {3, 4}, {0},               // potentials, asihakobi/nebari, target age 15
       {0}, times(28, 5),                       // a gift on tossinnryoku only
   });
+  // clang-format on
   plat::test::script_rand(script);
   rikisi_generate(10);
 
-  EXPECT_EQ(plat::test::rand_bounds(),
-            cat({{7, 99, 99, 99, 25, 10, 99, 70, 89, 30, 89, 89, 89, 30, 30, 10, 10}, times(27, 9), {9, 99},
-                 kStyle16Bounds, {69, 69, 18}, times(29, 19)}));
+  EXPECT_EQ(plat::test::rand_bounds(), cat({{7, 99, 99, 99, 25, 10, 99, 70, 89, 30, 89, 89, 89, 30, 30, 10, 10},
+                                            times(27, 9),
+                                            {9, 99},
+                                            kStyle16Bounds,
+                                            {69, 69, 18},
+                                            times(29, 19)}));
   EXPECT_EQ(plat::test::scripted_left(), 0);
 
   const RikisiRecord& r = rikisi_table[10];
@@ -108,9 +113,9 @@ TEST_F(Generation, OrdinaryWrestlerDrawsAndFields) {
   // Potentials: range low end + 1, and the one gift.
   EXPECT_EQ(n.tossinnryoku_senzai, 10 + 1 + 20);
   EXPECT_EQ(n.kerutikara_senzai, 111);
-  EXPECT_EQ(n.hikituke_senzai, 141);          // R 140-159
-  EXPECT_EQ(n.migikakaekomi_senzai, 41);      // C 40-59
-  EXPECT_EQ(n.hidarisukuinage_senzai, 11);    // D 10-39
+  EXPECT_EQ(n.hikituke_senzai, 141);        // R 140-159
+  EXPECT_EQ(n.migikakaekomi_senzai, 41);    // C 40-59
+  EXPECT_EQ(n.hidarisukuinage_senzai, 11);  // D 10-39
   EXPECT_EQ(n.asihakobi_senzai, 13);
   EXPECT_EQ(n.nebari_senzai, 14);
   EXPECT_EQ(r.sakusen, 16);
@@ -124,9 +129,9 @@ TEST_F(Generation, OrdinaryWrestlerDrawsAndFields) {
 TEST_F(Generation, StyleFollowsHeightPotential) {
   struct Case {
     const char* what;
-    std::vector<int> height;       // the height-potential draws
+    std::vector<int> height;  // the height-potential draws
     std::vector<int> height_bounds;
-    std::vector<int> style;        // the style draws
+    std::vector<int> style;  // the style draws
     std::vector<int> style_bounds;
     int sakusen;
     std::array<std::int32_t, 5> tatiai;
@@ -189,6 +194,7 @@ TEST_F(Generation, PresetWrestlerTakesTheTable) {
   // Column 3 of the preset table, in the order of the gifts: no gift, no style draw.
   const std::vector<int> potentials = {70, 160, 99, 50, 80, 75, 30, 40, 99, 80, 40, 55, 90, 40, 99,
                                        45, 190, 99, 40, 99, 40, 40, 40, 99, 40, 40, 40, 90, 10};
+  // clang-format off
   const std::vector<int> actual = {
       n.tossinnryoku_senzai,    n.kerutikara_senzai,     n.migiwanryoku_senzai,    n.hidariwanryoku_senzai,
       n.baransu_senzai,         n.tatiaijutu_senzai,     n.tuki_senzai,            n.migiwakikatasa_senzai,
@@ -198,6 +204,7 @@ TEST_F(Generation, PresetWrestlerTakesTheTable) {
       n.hidariuwatenage_senzai, n.migisitatenage_senzai, n.hidarisitatenage_senzai, n.migikotenage_senzai,
       n.hidarikotenage_senzai,  n.migisukuinage_senzai,  n.hidarisukuinage_senzai, n.asihakobi_senzai,
       n.nebari_senzai};
+  // clang-format on
   EXPECT_EQ(actual, potentials);
   // The youth grew him from the fixed body (170 cm, 100 kg) toward the potentials.
   EXPECT_GE(n.sinchou, 170);
@@ -206,6 +213,7 @@ TEST_F(Generation, PresetWrestlerTakesTheTable) {
 
 TEST_F(Generation, RandomModeOneRedrawsUniformly) {
   randommodesettei = 1;
+  // clang-format off
   const std::vector<int> random_block = cat({
       {21},                                 // style
       {30, 4, 100, 10},                     // height potential, height, weight potential, weight
@@ -214,13 +222,16 @@ TEST_F(Generation, RandomModeOneRedrawsUniformly) {
       {9, 0}, times(27, 9),                 // currents: kerutikara 109, hikituke 100, the rest 10
       {0, 98}, times(25, 49),               // kerutikara / hikituke potentials, the rest 50
   });
+  // clang-format on
   plat::test::script_rand(cat({times(44, 0), times(27, 0), {0, 0, 0}, times(29, 1), random_block}));
   rikisi_generate(200);
 
+  // clang-format off
   EXPECT_EQ(plat::test::rand_bounds(),
             cat({kZeroHeadBounds, {99}, kStyle0Bounds, {69, 69, 18}, times(29, 19),
                  {23, 50, 10, 140, 30, 98, 98, 98, 98, 39, 30, 98, 98, 9, 9}, times(27, 9), {98, 98},
                  times(25, 98)}));
+  // clang-format on
   const RikisiRecord& r = rikisi_table[200];
   const N& n = r.nouryoku;
   EXPECT_EQ(r.sakusen, 21);
@@ -283,7 +294,7 @@ TEST_F(Generation, RandomModeTwoKeepsUnusableSigmaPairsUsable) {
   for (int b : plat::test::rand_bounds()) normal_draws += b == 32766;
   EXPECT_EQ(normal_draws, 2 * 37);  // one try per value
   const N& n = rikisi_table[300].nouryoku;
-  EXPECT_EQ(n.sinchou_senzai, 170);      // mean -50 → 0
+  EXPECT_EQ(n.sinchou_senzai, 170);       // mean -50 → 0
   EXPECT_EQ(n.taijuu_senzai, 110 + 140);  // mean 9999 → the top of 0..140
   EXPECT_EQ(n.binnshousei_na, 1 + 39);
   EXPECT_EQ(n.sutamina_na, 0);
@@ -352,10 +363,10 @@ TEST_F(Generation, FirstRankingListOrderAndPlacement) {
   struct Place {
     int m, nameid, suuji, touzai;
   };
-  for (const Place& p : {Place{0, 1, 0, 1}, Place{1, 1, 0, 2}, Place{2, 2, 0, 1}, Place{5, 3, 0, 2},
-                         Place{6, 4, 1, 1}, Place{7, 4, 1, 2}, Place{39, 4, 17, 2}, Place{40, 5, 1, 1},
-                         Place{67, 5, 14, 2}, Place{68, 6, 1, 1}, Place{187, 6, 60, 2}, Place{188, 7, 1, 1},
-                         Place{388, 8, 1, 1}, Place{627, 8, 120, 2}, Place{628, 9, 1, 1}, Place{707, 9, 40, 2}}) {
+  for (const Place& p : {Place{0, 1, 0, 1}, Place{1, 1, 0, 2}, Place{2, 2, 0, 1}, Place{5, 3, 0, 2}, Place{6, 4, 1, 1},
+                         Place{7, 4, 1, 2}, Place{39, 4, 17, 2}, Place{40, 5, 1, 1}, Place{67, 5, 14, 2},
+                         Place{68, 6, 1, 1}, Place{187, 6, 60, 2}, Place{188, 7, 1, 1}, Place{388, 8, 1, 1},
+                         Place{627, 8, 120, 2}, Place{628, 9, 1, 1}, Place{707, 9, 40, 2}}) {
     SCOPED_TRACE(p.m);
     const RikisiRecord& r = rikisi_table[banduke_first_order()[p.m]];
     EXPECT_EQ(r.banduke_jun, p.m);
@@ -429,9 +440,7 @@ std::string hometown_dat(const std::vector<int>& sizes) {
 
 class Hometown : public Generation {
  protected:
-  void SetUp() override {
-    Generation::SetUp();
-  }
+  void SetUp() override { Generation::SetUp(); }
 };
 
 TEST_F(Hometown, ValidTableGivesGroupStarts) {
@@ -462,10 +471,10 @@ TEST_F(Hometown, UnusableTableEndsTheProgram) {
     const char* what;
     std::string dat;  // empty: no file
   };
-  for (const Case& c : {Case{"missing", ""}, Case{"52 groups", hometown_dat(fifty_two)},
-                        Case{"54 groups", hometown_dat(fifty_four)},
-                        Case{"group of 19 rows", hometown_dat(small_group)},
-                        Case{"short file", hometown_dat(valid_sizes()).substr(0, 2723 * 28)}}) {
+  for (const Case& c :
+       {Case{"missing", ""}, Case{"52 groups", hometown_dat(fifty_two)}, Case{"54 groups", hometown_dat(fifty_four)},
+        Case{"group of 19 rows", hometown_dat(small_group)},
+        Case{"short file", hometown_dat(valid_sizes()).substr(0, 2723 * 28)}}) {
     SCOPED_TRACE(c.what);
     game_state = kGameStateRunning;
     plat::test::clear_drawn_text();
@@ -482,7 +491,7 @@ TEST_F(Hometown, EnglishLines) {
   langmode = 1;
   folder.write_file("data/hometownstring.dat", hometown_dat(valid_sizes()));
   std::vector<std::string> names = hometown_names(valid_sizes());
-  names[0] = "g00-" + std::string(40, 'x');                   // longer than 27: cut, rest dropped
+  names[0] = "g00-" + std::string(40, 'x');                                // longer than 27: cut, rest dropped
   names[1] = "g00-" + std::string(22, 'y') + plat::cp932_from_utf8("国");  // the kanji would end at byte 28
   std::string csv;
   for (std::size_t i = 0; i < names.size(); ++i) csv += names[i] + (i % 2 == 0 ? "\n" : "\r\n");
@@ -554,8 +563,7 @@ TEST_F(Assign, RegionalScheme) {
   for (int s = 1; s <= 53; ++s) {
     EXPECT_EQ(rikisi_table[s - 1].heyaID, s);
     EXPECT_EQ(rikisi_table[s + 52].heyaID, s);
-    EXPECT_EQ(rikisi_table[s + 52].hometown_no,
-              rikisi_table[s - 1].hometown_no + 1);
+    EXPECT_EQ(rikisi_table[s + 52].hometown_no, rikisi_table[s - 1].hometown_no + 1);
   }
 }
 
@@ -568,8 +576,7 @@ TEST_F(Assign, RandomScheme) {
   for (int row = 0; row < 2724; ++row) EXPECT_EQ(hometown_use_count[row], used[row]) << row;
   for (int s = 1; s <= 53; ++s) {
     EXPECT_EQ(rikisi_table[s + 52].heyaID, s);
-    EXPECT_EQ(rikisi_table[s + 52].hometown_no,
-              rikisi_table[s - 1].hometown_no);
+    EXPECT_EQ(rikisi_table[s + 52].hometown_no, rikisi_table[s - 1].hometown_no);
   }
 }
 

@@ -101,12 +101,12 @@ TEST_F(Growth, ScriptedDrawsLandOnTheirAbilities) {
   const NouryokuBlock& n = r.nouryoku;
   EXPECT_EQ(n.taijuu, 105);
   EXPECT_EQ(n.sinchou, 179);
-  EXPECT_EQ(n.tossinnryoku, 1);      // gain row 1
-  EXPECT_EQ(n.asihakobi, 24 % 3);    // row 24
-  EXPECT_EQ(n.nebari, 25 % 3);       // row 25
-  EXPECT_EQ(n.migisitatenage, 1);    // first gated row
+  EXPECT_EQ(n.tossinnryoku, 1);    // gain row 1
+  EXPECT_EQ(n.asihakobi, 24 % 3);  // row 24
+  EXPECT_EQ(n.nebari, 25 % 3);     // row 25
+  EXPECT_EQ(n.migisitatenage, 1);  // first gated row
   EXPECT_EQ(n.hidarisitatenage, 2);
-  EXPECT_EQ(n.kerutikara, 0);        // row 2 drew 2; its potential 0 cuts it back
+  EXPECT_EQ(n.kerutikara, 0);  // row 2 drew 2; its potential 0 cuts it back
 }
 
 TEST_F(Growth, AgeingStartsAfterRoukaAge) {
@@ -115,7 +115,7 @@ TEST_F(Growth, AgeingStartsAfterRoukaAge) {
   };
   const Case cases[] = {
       {30, 41, 41, 10, 10},  // age == rouka_age: no decline
-      {31, 41, 36, 10, 8}, {31, 40, 38, 3, 1}, {31, 3, 1, 2, 2}, {31, 2, 2, 1, 1},
+      {31, 41, 36, 10, 8},  {31, 40, 38, 3, 1}, {31, 3, 1, 2, 2}, {31, 2, 2, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "age " << c.age << " na " << c.na_before);
@@ -133,7 +133,7 @@ TEST_F(Growth, AgeingStartsAfterRoukaAge) {
 
 TEST_F(Growth, StaminaBaseHasNoLowerBound) {
   RikisiRecord& r = young(35, 30);
-  r.nouryoku.sutamina_na = -50;  // stamina still -50 + agility + 80 > 20
+  r.nouryoku.sutamina_na = -50;     // stamina still -50 + agility + 80 > 20
   plat::test::script_rand({5, 3});  // weight unchanged, then the stamina decline
   rikisi_growth_apply(0);
   EXPECT_EQ(r.nouryoku.sutamina_na, -53);
@@ -167,10 +167,10 @@ TEST_F(Growth, BoundsAndStableBonus) {
   RikisiRecord& r = young(30, 40);
   NouryokuBlock& n = r.nouryoku;
   n.taijuu = 65;
-  n.taijuu_senzai = 60;      // below the floor: the floor wins
+  n.taijuu_senzai = 60;  // below the floor: the floor wins
   n.tuki = 90;
-  n.tuki_senzai = 50;        // cut back to its potential
-  n.sekkyokusei = 300;       // never bounded
+  n.tuki_senzai = 50;   // cut back to its potential
+  n.sekkyokusei = 300;  // never bounded
   n.nebari = n.nebari_senzai = 50;
   heya_table[1].member_bonus = 2;  // 10 points off for the step, then on again
   script_zeros(40);

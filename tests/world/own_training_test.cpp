@@ -69,6 +69,7 @@ TEST_F(OwnTraining, DrawOrderOfAWholeStep) {
     int age, rouka_age;
     std::vector<int> bounds;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       // Height, weight, then the rows in table order with every gain active.
       {"young, every row trained with 10", 18, 30,
@@ -81,6 +82,7 @@ TEST_F(OwnTraining, DrawOrderOfAWholeStep) {
       // Past rouka_age only the spirit gains; the ageing draw follows.
       {"veteran past rouka_age", 35, 30, {10, 6, 4}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
@@ -202,7 +204,7 @@ TEST_F(OwnTraining, WeightFollowsLoadAgainstStamina) {
     int load, sutamina, taijuu_after;
   };
   const std::vector<Case> cases = {
-      {0, 100, 116},  // + 100/10 + 6
+      {0, 100, 116},   // + 100/10 + 6
       {10, 100, 100},  // balanced: only the random steps
       {30, 100, 74},   // - 200/10 - 6
       {40, 100, 70},   // - 36, then the floor of 70

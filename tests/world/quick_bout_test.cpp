@@ -4,8 +4,8 @@
 
 #include <array>
 #include <climits>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -51,7 +51,10 @@ TEST(QuickBoutScore, BestOptionWorkedByHand) {
        124},
       // Beltless throw: 420 + 9/4 - (57/10)*27 - 27.
       {"right-inside throw beats the force-out",
-       {{&N::migiwakikatasa, 30}, {&N::migiwanryoku, 20}, {&N::taijuu, 101}, {&N::kerutikara, 9},
+       {{&N::migiwakikatasa, 30},
+        {&N::migiwanryoku, 20},
+        {&N::taijuu, 101},
+        {&N::kerutikara, 9},
         {&N::migisukuinage, 400}},
        {{&N::baransu, 57}},
        260},
@@ -85,13 +88,11 @@ TEST(QuickBoutScore, BestOptionWorkedByHand) {
       // Every grip holds and every throw passes its test, all scoring
       // 150000 - 10000*27 - 27: nothing closed, so the floor does not apply.
       {"all options open and below the floor",
-       {{&N::migiwakikatasa, 10}, {&N::hidariwakikatasa, 10}, {&N::migiwanryoku, 150000},
-        {&N::hidariwanryoku, 150000}},
+       {{&N::migiwakikatasa, 10}, {&N::hidariwakikatasa, 10}, {&N::migiwanryoku, 150000}, {&N::hidariwanryoku, 150000}},
        {{&N::taijuu, 1000000}, {&N::baransu, 100000}},
        -120027},
   };
-  for (const ScoreCase& c : cases)
-    EXPECT_EQ(bout_quick_score(abilities(c.x), abilities(c.y)), c.score) << c.what;
+  for (const ScoreCase& c : cases) EXPECT_EQ(bout_quick_score(abilities(c.x), abilities(c.y)), c.score) << c.what;
 }
 
 class QuickBoutDecide : public ::testing::Test {

@@ -60,7 +60,10 @@ class RingNames : public ScreenTest {
     ASSERT_EQ(ui_text_load(), 0);
     // The three joining particles as the text table carries them.
     for (int i = 0; i < 3; ++i)
-      std::strcpy(ui_text[static_cast<std::size_t>(12058 + i)].data(), sj(i == 0 ? "の" : i == 1 ? "ノ" : "乃").c_str());
+      std::strcpy(ui_text[static_cast<std::size_t>(12058 + i)].data(), sj(i == 0   ? "の"
+                                                                          : i == 1 ? "ノ"
+                                                                                   : "乃")
+                                                                           .c_str());
   }
   static void fragments(const Rows& mae, const Rows& ato, const Rows& mid, const Rows& heyabetu) {
     NameFragments& f = name_fragments;
@@ -135,10 +138,12 @@ TEST_F(RingNames, DefaultWeightsPickPatternsAndOnlyTheSecondParticle) {
     int r1, r2;
     const char* name;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {0, 0, "hノm"},   {9, 44, "hノm"}, {10, 45, "ht"},  {29, 0, "hmt"}, {30, 0, "aノm"}, {49, 99, "am"},
       {50, 44, "aノt"}, {70, 0, "amt"},  {79, 0, "amt"}, {80, 0, "mノt"}, {99, 45, "mt"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r1);
     SCOPED_TRACE(c.r2);
@@ -186,7 +191,7 @@ TEST_F(RingNames, NewWorldComparesWithLowerSlotsOnly) {
   std::strcpy(sikona_copy[0].data(), "amt");  // a lower slot of the player's stable
   std::strcpy(sikona_copy[5].data(), "cmt");  // a higher slot: not compared
   folder.write_file("data/heyabetu/sikonakakuritu1.csv", std::string(17, '\n') + "100\n");  // all on pattern 9
-  plat::test::script_rand({0, 0, 0, 0, 0, 1, 0, 0, 0, 0,     // slot 1: "amt" taken by slot 0, then "bmt"
+  plat::test::script_rand({0, 0, 0, 0, 0, 1, 0, 0, 0, 0,    // slot 1: "amt" taken by slot 0, then "bmt"
                            1, 0, 0, 0, 0, 2, 0, 0, 0, 0});  // slot 2: "bmt" taken by slot 1, then "cmt"
   ASSERT_EQ(ring_names_generate_all(), 0);
   EXPECT_EQ(name_of(0), "own");
@@ -207,12 +212,14 @@ TEST_F(RingNames, SimpleSchemeJoinsHometownAndAtoFragments) {
     std::vector<int> draws, bounds;
     const char* name;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {0, {1, 0}, {2, 1}, "m2u"},          // mid row = hometown row
       {0, {2, 1}, {2, 1}, "vm2"},          // ato first
       {1, {3, 0, 0}, {3, 2, 1}, "m3t"},    // mid row drawn
       {3, {0, 2, 1}, {3, 2, 1}, "vm0"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sikonasettei = static_cast<std::uint8_t>(c.setting);
@@ -290,10 +297,8 @@ TEST_F(RingNames, AMissingTableShowsItsMessageAndStops) {
     restart_kit();
     game_state = kGameStateNoWorld;
     for (int i = 0; i < 4; ++i) {
-      if (i == missing)
-        std::filesystem::remove(folder / files[i]);
-      else
-        folder.write_file(files[i], "x");
+      if (i == missing) std::filesystem::remove(folder / files[i]);
+      else folder.write_file(files[i], "x");
     }
     plat::test::queue_key_press(KEY_INPUT_RETURN);
     EXPECT_EQ(name_fragments_load(), -1);
@@ -303,10 +308,10 @@ TEST_F(RingNames, AMissingTableShowsItsMessageAndStops) {
 }
 
 TEST_F(RingNames, WeightsFileIsCreatedWithItsDefaultsAndReadByLines) {
-  const std::string expected = sj(
-      "部屋別文字+mid\r\n10\r\n部屋別文字+ato\r\n10\r\n部屋別文字+mid+ato\r\n10\r\nmae+部屋別文字\r\n0\r\n"
-      "mid+部屋別文字\r\n0\r\nmae+mid+部屋別文字\r\n0\r\nmae+mid\r\n20\r\nmae+ato\r\n20\r\nmae+mid+ato\r\n10\r\n"
-      "mid+ato\r\n20\r\nの\r\n0\r\nノ\r\n45\r\n乃\r\n0\r\n");
+  const std::string expected =
+      sj("部屋別文字+mid\r\n10\r\n部屋別文字+ato\r\n10\r\n部屋別文字+mid+ato\r\n10\r\nmae+部屋別文字\r\n0\r\n"
+         "mid+部屋別文字\r\n0\r\nmae+mid+部屋別文字\r\n0\r\nmae+mid\r\n20\r\nmae+ato\r\n20\r\nmae+mid+ato\r\n10\r\n"
+         "mid+ato\r\n20\r\nの\r\n0\r\nノ\r\n45\r\n乃\r\n0\r\n");
   RingNameWeights w{};
   ASSERT_EQ(ring_name_weights_load(6, w), kWeightsRead);
   EXPECT_EQ(folder.read_file("data/heyabetu/sikonakakuritu6.csv"), expected);
@@ -322,15 +327,16 @@ TEST_F(RingNames, WeightsFileIsCreatedWithItsDefaultsAndReadByLines) {
   };
   const std::vector<Case> cases = {
       {"digits only, labels ignored", "12\nx1y2\r\n3\n\n", {12}},
-      {"a line of over 30 bytes continues as the next line",
-       "L\n" + std::string(29, ' ') + "19\n5\n", {1, 5}},
+      {"a line of over 30 bytes continues as the next line", "L\n" + std::string(29, ' ') + "19\n5\n", {1, 5}},
       {"a line of 30 bytes and its end is one line", "L\n" + std::string(29, ' ') + "7\r\nL\n5\n", {7, 5}},
       {"saturating", "L\n99999999999\nL\n", {kMax}},
-      {"lines after the 26th are ignored", [] {
+      {"lines after the 26th are ignored",
+       [] {
          std::string s;
          for (int i = 0; i < 28; ++i) s += "L\n5\n";
          return s;
-       }(), {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+       }(),
+       {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
       {"a last line without its end", "L\n8", {8}},
   };
   for (const Case& c : cases) {

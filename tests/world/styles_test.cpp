@@ -25,6 +25,7 @@ using namespace testing_support;
 using N = NouryokuBlock;
 
 // The 27 potentials in draw order, and the bounds of the base ranges.
+// clang-format off
 const std::vector<std::int32_t N::*> kPots = {
     &N::tossinnryoku_senzai,    &N::kerutikara_senzai,       &N::migiwanryoku_senzai,   &N::hidariwanryoku_senzai,
     &N::baransu_senzai,         &N::tatiaijutu_senzai,       &N::tuki_senzai,           &N::migiwakikatasa_senzai,
@@ -33,11 +34,12 @@ const std::vector<std::int32_t N::*> kPots = {
     &N::hikituke_senzai,        &N::migiakuryoku_senzai,     &N::hidariakuryoku_senzai, &N::migiuwatenage_senzai,
     &N::hidariuwatenage_senzai, &N::migisitatenage_senzai,   &N::hidarisitatenage_senzai, &N::migikotenage_senzai,
     &N::hidarikotenage_senzai,  &N::migisukuinage_senzai,    &N::hidarisukuinage_senzai};
+// clang-format on
 // Lower ends of the base ranges and of the ranges the tests' styles change.
-const std::vector<int> kBaseLow = {60, 130, 30, 30, 30, 30, 30, 30, 30, 70, 30, 30, 30, 30,
-                                   30, 30, 130, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
+const std::vector<int> kBaseLow = {60, 130, 30,  30, 30, 30, 30, 30, 30, 70, 30, 30, 30, 30,
+                                   30, 30,  130, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
 const std::vector<int> kBaseBounds = {19, 49, 49, 49, 9, 49, 9, 9, 9, 9, 9, 9, 9, 9,
-                                      9,  9,  9,  9,  9, 9, 9, 9, 9, 9, 9, 9, 9};
+                                      9,  9,  9,  9,  9, 9,  9, 9, 9, 9, 9, 9, 9};
 
 std::vector<int> with(std::vector<int> v, std::initializer_list<std::pair<int, int>> changes) {
   for (auto [i, x] : changes) v[static_cast<std::size_t>(i)] = x;
@@ -67,7 +69,7 @@ struct InitCase {
   int random, kind, type, randommode, style_before;
   int style_after;
   std::array<int, 5> kitei;
-  int rouka_bound;           // bound of the decline-age draw
+  int rouka_bound;              // bound of the decline-age draw
   std::vector<int> pot_bounds;  // empty: no potential drawn
   std::vector<int> pot_lows;    // the potentials when every draw is 0
 };
@@ -75,9 +77,11 @@ struct InitCase {
 TEST_F(StyleInit, ChoiceDecidesStyleCandidatesAgeAndPotentials) {
   // Style 10: right arm, balance, left armpit, left reversal (50s), right squeeze,
   // right arm-wrap (50s), right grip and right overarm throw raised.
-  const std::vector<int> style10_lows = with(kBaseLow, {{2, 70}, {4, 70}, {8, 70}, {11, 50}, {12, 70}, {14, 50}, {17, 70}, {19, 70}});
+  const std::vector<int> style10_lows =
+      with(kBaseLow, {{2, 70}, {4, 70}, {8, 70}, {11, 50}, {12, 70}, {14, 50}, {17, 70}, {19, 70}});
   const std::vector<int> style10_bounds = with(kBaseBounds, {{2, 9}});
   const std::vector<int> style19_lows = with(kBaseLow, {{7, 70}, {8, 70}, {10, 70}, {11, 70}});
+  // clang-format off
   const std::vector<InitCase> cases = {
       {"random row", 1, 3, 0, 0, 7, 7, {0, 1, 2, 3, 4}, 2, {}, {}},
       {"left at once", 0, 3, 0, 0, 10, 10, {8, 9, 10, 11, 4}, 2, style10_bounds, style10_lows},
@@ -87,6 +91,7 @@ TEST_F(StyleInit, ChoiceDecidesStyleCandidatesAgeAndPotentials) {
        with(kBaseLow, {{7, 70}, {10, 70}, {13, 70}, {15, 50}, {16, 170}, {17, 50}, {18, 50}})},
       {"style outside the table", 0, 3, 0, 0, 30, 30, {16, 17, 18, 19, 4}, 2, {}, {}},
   };
+  // clang-format on
   for (const InitCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
@@ -100,7 +105,8 @@ TEST_F(StyleInit, ChoiceDecidesStyleCandidatesAgeAndPotentials) {
     EXPECT_EQ(sakusen_pick[5], c.type);
     EXPECT_EQ(seichou_kind[5], c.kind);
     EXPECT_EQ(w().sakusen, c.style_after);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(w().tatiai_kitei[static_cast<std::size_t>(i)], c.kitei[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(w().tatiai_kitei[static_cast<std::size_t>(i)], c.kitei[static_cast<std::size_t>(i)]);
     EXPECT_EQ(w().rouka_age, c.rouka_bound == 7 ? 28 : 22);
     EXPECT_EQ(t::rand_bounds(), cat({c.rouka_bound}, c.pot_bounds));
     EXPECT_EQ(potentials(), c.pot_lows.empty() ? std::vector<int>(27, -7) : c.pot_lows);
@@ -126,8 +132,8 @@ TEST_F(StyleInit, TopOfTheRangesAndTwinStyles) {
   t::script_rand({7, 19, 49, 49, 9, 9, 49, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
   rikisi_init_from_type(5);
   EXPECT_EQ(w().rouka_age, 35);
-  EXPECT_EQ(potentials(), (std::vector<int>{79, 179, 79, 79, 79, 79, 39, 79, 39, 79, 59, 39, 39, 79,
-                                            39, 59, 139, 39, 79, 39, 79, 39, 39, 39, 39, 39, 39}));
+  EXPECT_EQ(potentials(), (std::vector<int>{79, 179, 79,  79, 79, 79, 39, 79, 39, 79, 59, 39, 39, 79,
+                                            39, 59,  139, 39, 79, 39, 79, 39, 39, 39, 39, 39, 39}));
 
   // Styles 20 and 21, and 22 and 23, share their ranges; 20 and 22 differ.
   auto drawn = [](int style) {
@@ -156,7 +162,8 @@ class StylePicker : public ScreenTest {
     click_tables_fill();
     set_entry(4816, "chosen %s");
     set_entry(4817, "row %s");
-    for (int s = 0; s < 24; ++s) std::snprintf(waza_pattern_table.names[static_cast<std::size_t>(s)].data(), 32, "S%d", s);
+    for (int s = 0; s < 24; ++s)
+      std::snprintf(waza_pattern_table.names[static_cast<std::size_t>(s)].data(), 32, "S%d", s);
   }
   // A row click is followed by the picker's 200 ms pause.
   static void row(int i) {

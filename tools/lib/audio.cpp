@@ -14,7 +14,8 @@ bool pages_write(std::FILE* f, ogg_stream_state& os, bool flush) {
   while (flush ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page)) {
     if (std::fwrite(page.header, 1, static_cast<std::size_t>(page.header_len), f) !=
             static_cast<std::size_t>(page.header_len) ||
-        std::fwrite(page.body, 1, static_cast<std::size_t>(page.body_len), f) != static_cast<std::size_t>(page.body_len))
+        std::fwrite(page.body, 1, static_cast<std::size_t>(page.body_len), f) !=
+            static_cast<std::size_t>(page.body_len))
       return false;
   }
   return true;

@@ -96,7 +96,8 @@ std::vector<GlossaryTerm> glossary_parse(std::string_view content, const std::st
     t.where = name + ":" + std::to_string(line_no);
     const std::vector<std::string_view> cols = split_tabs(line);
     if (cols.size() != kColumns) {
-      errors.push_back(t.where + ": expected '<group><TAB><concept><TAB><Japanese><TAB><variants><TAB><English><TAB><variants>'");
+      errors.push_back(t.where +
+                       ": expected '<group><TAB><concept><TAB><Japanese><TAB><variants><TAB><English><TAB><variants>'");
       continue;
     }
     t.group = trimmed(cols[0]);
@@ -120,7 +121,8 @@ std::vector<GlossaryTerm> glossary_parse(std::string_view content, const std::st
       }
     for (const GlossaryTerm& t : terms)
       for (const std::string& v : t.variants[lang])
-        if (case_exact(v) ? words_as_written.count(folded(unquoted(v), true)) != 0 : words.count(folded(v)) != 0) errors.push_back(t.where + ": '" + v + "' is listed as a variant and as a word");
+        if (case_exact(v) ? words_as_written.count(folded(unquoted(v), true)) != 0 : words.count(folded(v)) != 0)
+          errors.push_back(t.where + ": '" + v + "' is listed as a variant and as a word");
   }
   return terms;
 }
@@ -228,10 +230,12 @@ bool token_skip(std::string_view s, std::size_t& i, std::string* literal, int& l
 }  // namespace
 
 std::vector<TextEntry> drawn_literals(std::string_view s, const std::string& name, GlossaryLanguage lang) {
+  // clang-format off
   static const std::string_view calls[] = {"DrawString",       "DrawVString",          "DrawStringToHandle",
                                            "DrawVStringToHandle", "DrawFormatString",  "DrawFormatVString",
                                            "DrawFormatStringToHandle", "cp932",        "cp932_of",
                                            "cp932_from_utf8"};
+  // clang-format on
   std::vector<TextEntry> out;
   int line_no = 1;
   for (std::size_t i = 0; i < s.size();) {
@@ -293,11 +297,13 @@ std::vector<std::string> romanisation_check(const std::vector<TextEntry>& names)
     const char* hepburn;
     const char* not_after;  // letters that, before the spelling, make it a Hepburn one
   };
+  // clang-format off
   static const Refused refused[] = {
       {"ou", "o", ""},  {"oo", "o", ""},  {"uu", "u", ""},  {"tu", "tsu", ""}, {"ti", "chi", ""},
       {"si", "shi", ""}, {"hu", "fu", "sc"}, {"zi", "ji", ""}, {"di", "ji", ""},   {"du", "zu", ""},
       {"ty", "ch", ""}, {"sy", "sh", ""}, {"zy", "j", ""},  {"jy", "j", ""},
   };
+  // clang-format on
   // A morpheme that ends in o before one that begins with u: 海, 浦, 内.
   static const char* const ou_seams[] = {"oumi", "oura", "ouchi"};
   std::vector<std::string> hits;

@@ -15,7 +15,7 @@ namespace tool {
 enum GlossaryLanguage { glossary_jpn = 0, glossary_eng = 1 };
 
 struct GlossaryTerm {
-  std::string group, idea;  // the group (abilities, ranks...) and the concept
+  std::string group, idea;               // the group (abilities, ranks...) and the concept
   std::vector<std::string> words[2];     // the word first, then its short forms
   std::vector<std::string> variants[2];  // forms that must not appear
   std::string where;                     // "file:line"

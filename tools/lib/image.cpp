@@ -53,7 +53,8 @@ std::vector<unsigned char> image_bytes(const Image& img, int channels) {
     const auto& p = img.px[i];
     const float a = p[3];
     const float k = (channels == 4 && a > 0.0f) ? 1.0f / a : 1.0f;
-    for (int c = 0; c < 3; ++c) out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = to_byte(p[c] * k);
+    for (int c = 0; c < 3; ++c)
+      out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = to_byte(p[c] * k);
     if (channels == 4) out[i * 4 + 3] = to_byte(a);
   }
   return out;
@@ -132,7 +133,7 @@ float sd_polygon(float x, float y, const std::vector<std::array<float, 2>>& v) {
     const float h = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
     const float bx = wx - ex * h, by = wy - ey * h;
     d = std::min(d, bx * bx + by * by);
-    const bool c1 = y >= v[i][1], c2 = y < v[j][1], c3 = ex * wy > ey * wx;
+    const bool c1 = y >= v[i][1], c2 = y<v[j][1], c3 = ex * wy> ey * wx;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -146,7 +147,8 @@ void fill_polygon(Image& img, const std::vector<std::array<float, 2>>& pts, Colo
     x1 = std::max(x1, p[0]);
     y1 = std::max(y1, p[1]);
   }
-  fill(img, x0, y0, x1, y1, [&](float x, float y) { return sd_polygon(x, y, pts); }, solid(c));
+  fill(
+      img, x0, y0, x1, y1, [&](float x, float y) { return sd_polygon(x, y, pts); }, solid(c));
 }
 
 }  // namespace tool

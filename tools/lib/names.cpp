@@ -5,8 +5,7 @@
 
 namespace tool {
 
-SyllableLists syllables_parse(std::string_view content, const std::string& name,
-                              std::vector<std::string>& errors) {
+SyllableLists syllables_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors) {
   SyllableLists lists;
   std::vector<std::string>* section = nullptr;
   int line_no = 0;
@@ -27,12 +26,10 @@ SyllableLists syllables_parse(std::string_view content, const std::string& name,
     } else {
       bool letters = true;
       for (char c : line) letters = letters && c >= 'a' && c <= 'z';
-      if (!letters)
-        errors.push_back(where + "'" + std::string(line) + "' must be lower-case letters a-z");
+      if (!letters) errors.push_back(where + "'" + std::string(line) + "' must be lower-case letters a-z");
       else if (std::find(section->begin(), section->end(), line) != section->end())
         errors.push_back(where + "'" + std::string(line) + "' listed twice in its section");
-      else
-        section->emplace_back(line);
+      else section->emplace_back(line);
     }
   }
   if (errors.empty() && (lists.front.empty() || lists.back.empty()))
@@ -62,8 +59,7 @@ bool seam_ok(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count,
-                                               std::size_t max_bytes) {
+std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count, std::size_t max_bytes) {
   // Plain names (front + back, front + "no" + back) come first, as they read
   // most like real ring names; three-element names fill the rest.
   std::set<std::string> seen;

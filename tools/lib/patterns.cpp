@@ -122,7 +122,8 @@ bool pattern_files_build(std::string_view content, const std::string& name, Patt
         errors.push_back(where + "expected '<new pattern 0-19><TAB><Japanese><TAB><English>'");
         continue;
       }
-      if (!name_field(f[1], tatiai_name_bytes - 1, jpn, error) || !name_field(f[2], tatiai_name_bytes - 1, eng, error)) {
+      if (!name_field(f[1], tatiai_name_bytes - 1, jpn, error) ||
+          !name_field(f[2], tatiai_name_bytes - 1, eng, error)) {
         errors.push_back(where + "a name " + error);
         continue;
       }
@@ -133,7 +134,8 @@ bool pattern_files_build(std::string_view content, const std::string& name, Patt
       continue;
     }
     if (f.size() != 6 || row < 0 || row >= styles_used || style_seen[static_cast<std::size_t>(row)]) {
-      errors.push_back(where + "expected '<new style 0-23><TAB><Japanese><TAB><English><TAB><apart><TAB><closing><TAB><grip>'");
+      errors.push_back(where +
+                       "expected '<new style 0-23><TAB><Japanese><TAB><English><TAB><apart><TAB><closing><TAB><grip>'");
       continue;
     }
     if (!name_field(f[1], style_name_bytes - 1, jpn, error) || !name_field(f[2], style_name_bytes - 1, eng, error)) {
@@ -165,10 +167,12 @@ bool pattern_files_build(std::string_view content, const std::string& name, Patt
     out.waza_eng.replace(at, eng.size(), eng);
   }
   for (int p = 0; p < tatiai_patterns; ++p) {
-    if (!pattern_seen[static_cast<std::size_t>(p)]) errors.push_back(name + ": pattern " + std::to_string(p) + " is missing");
+    if (!pattern_seen[static_cast<std::size_t>(p)])
+      errors.push_back(name + ": pattern " + std::to_string(p) + " is missing");
   }
   for (int s = 0; s < styles_used; ++s) {
-    if (!style_seen[static_cast<std::size_t>(s)]) errors.push_back(name + ": style " + std::to_string(s) + " is missing");
+    if (!style_seen[static_cast<std::size_t>(s)])
+      errors.push_back(name + ": style " + std::to_string(s) + " is missing");
   }
   return errors.size() == before;
 }

@@ -73,11 +73,10 @@ std::vector<std::vector<std::string>> rows_parse(std::string_view content, const
 
 }  // namespace
 
-std::vector<Place> places_parse(std::string_view content, const std::string& name,
-                                std::vector<std::string>& errors) {
+std::vector<Place> places_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors) {
   std::vector<Place> places;
-  for (const auto& c : rows_parse(content, name, 4, "<group><TAB><group in English><TAB><place><TAB><place in English>",
-                                  errors))
+  for (const auto& c :
+       rows_parse(content, name, 4, "<group><TAB><group in English><TAB><place><TAB><place in English>", errors))
     places.push_back({c[0], c[1], c[2], c[3], c[4]});
   return places;
 }
@@ -158,16 +157,14 @@ bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shap
                         std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
   if (static_cast<int>(places.size()) != shape.rows)
-    errors.push_back("the place list has " + std::to_string(places.size()) + " rows, " +
-                     std::to_string(shape.rows) + " are needed");
+    errors.push_back("the place list has " + std::to_string(places.size()) + " rows, " + std::to_string(shape.rows) +
+                     " are needed");
   out = PlaceTables{};
   std::vector<std::string> jpn, eng;
   for (const Place& p : places) {
     std::string mid, error;
-    if (mid_fragment(p, mid, error))
-      out.mid.push_back(mid);
-    else
-      errors.push_back(p.where + ": " + error);
+    if (mid_fragment(p, mid, error)) out.mid.push_back(mid);
+    else errors.push_back(p.where + ": " + error);
     jpn.push_back(hometown_jpn(p));
     eng.push_back(hometown_eng(p));
     for (char c : eng.back())
@@ -198,8 +195,8 @@ std::vector<PlaceLabel> place_labels_parse(std::string_view content, const std::
   return out;
 }
 
-bool hometown_labels_build(const std::vector<Place>& places, const std::vector<PlaceLabel>& labels,
-                           HometownLabels& out, std::vector<std::string>& errors) {
+bool hometown_labels_build(const std::vector<Place>& places, const std::vector<PlaceLabel>& labels, HometownLabels& out,
+                           std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
   out = HometownLabels{};
   using Group = std::pair<std::string, std::string>;
@@ -231,7 +228,8 @@ bool hometown_labels_build(const std::vector<Place>& places, const std::vector<P
   }
   for (const PlaceLabel& l : labels)
     if (!used.count({l.group_jpn, l.group_eng}))
-      errors.push_back(l.where + ": " + quoted(l.group_jpn) + " / " + quoted(l.group_eng) + " is no group of the place list");
+      errors.push_back(l.where + ": " + quoted(l.group_jpn) + " / " + quoted(l.group_eng) +
+                       " is no group of the place list");
   std::vector<Group> listed;
   for (const PlaceLabel& l : labels) listed.push_back({l.group_jpn, l.group_eng});
   if (errors.size() == before && listed != order)
@@ -270,14 +268,11 @@ std::vector<std::string> fragments_parse(std::string_view content, const std::st
     std::string cp;
     if (!cp932_from_utf8(line, cp) || double_byte_chars(cp) != 1)
       errors.push_back(where + quoted(line) + " is not a single double-byte CP932 character");
-    else if (!seen.insert(cp).second)
-      errors.push_back(where + quoted(line) + " listed twice");
-    else
-      out.push_back(cp);
+    else if (!seen.insert(cp).second) errors.push_back(where + quoted(line) + " listed twice");
+    else out.push_back(cp);
   }
   if (static_cast<int>(out.size()) != count)
-    errors.push_back(name + ": " + std::to_string(out.size()) + " fragments, " + std::to_string(count) +
-                     " are needed");
+    errors.push_back(name + ": " + std::to_string(out.size()) + " fragments, " + std::to_string(count) + " are needed");
   return out;
 }
 

@@ -24,8 +24,7 @@ struct Place {
 
 // Parses "<group>\t<group in English>\t<place>\t<place in English>" lines;
 // '#' comments and blank lines are skipped. Errors carry file:line.
-std::vector<Place> places_parse(std::string_view content, const std::string& name,
-                                std::vector<std::string>& errors);
+std::vector<Place> places_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors);
 
 // A prefecture's label ends in 都, 道, 府 or 県; every other group is foreign.
 bool is_prefecture(const Place& p);
@@ -94,8 +93,8 @@ struct HometownLabels {
 // in the place list's order, and none for another; every label 1-6 ASCII
 // characters; no row prefix the start of another's. False when anything is
 // refused.
-bool hometown_labels_build(const std::vector<Place>& places, const std::vector<PlaceLabel>& labels,
-                           HometownLabels& out, std::vector<std::string>& errors);
+bool hometown_labels_build(const std::vector<Place>& places, const std::vector<PlaceLabel>& labels, HometownLabels& out,
+                           std::vector<std::string>& errors);
 
 // Counts of fragments by length (index 1..4 characters) and how many distinct
 // fragments occur more than once, as one line of text.

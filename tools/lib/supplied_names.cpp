@@ -180,10 +180,8 @@ bool kaiwa_numbers_build(std::string_view content, const std::string& name, int 
   for (const auto& [line, where] : content_lines(content, name)) {
     for (const std::string& f : split(line, ',')) {
       int v = 0;
-      if (!number_field(f, 0, 127, v))
-        errors.push_back(where + "'" + f + "' must be a number 0-127");
-      else
-        numbers.push_back(f);
+      if (!number_field(f, 0, 127, v)) errors.push_back(where + "'" + f + "' must be a number 0-127");
+      else numbers.push_back(f);
     }
   }
   if (static_cast<int>(numbers.size()) != count)
@@ -209,7 +207,6 @@ std::string heyabetu_text(const std::vector<std::string>& fragments) {
   return crlf_lines(lines);
 }
 
-
 bool settings_values_build(std::string_view content, const std::string& name, int lines, int first_value, int max,
                            std::string& out, std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
@@ -229,7 +226,8 @@ bool settings_values_build(std::string_view content, const std::string& name, in
     rows.push_back(converted);
   }
   if (static_cast<int>(rows.size()) != lines) {
-    errors.push_back(name + ": " + std::to_string(lines) + " lines expected, " + std::to_string(rows.size()) + " found");
+    errors.push_back(name + ": " + std::to_string(lines) + " lines expected, " + std::to_string(rows.size()) +
+                     " found");
   }
   if (errors.size() != before) return false;
   out = crlf_lines(rows);

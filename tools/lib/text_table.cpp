@@ -31,8 +31,8 @@ bool printf_conversions(std::string_view fmt, std::vector<std::string>& specs, s
       return false;
     }
     if (std::string_view("diuxXocsfFeEgG").find(fmt[i]) == std::string_view::npos) {
-      error = "unknown conversion '" + std::string(fmt.substr(start, i + 1 - start)) +
-              "' (write %% for a percent sign)";
+      error =
+          "unknown conversion '" + std::string(fmt.substr(start, i + 1 - start)) + "' (write %% for a percent sign)";
       return false;
     }
     specs.emplace_back(fmt.substr(start, i + 1 - start));
@@ -114,8 +114,7 @@ std::string line_parse(std::string_view line, TextEntry& e) {
 
 }  // namespace
 
-std::vector<TextEntry> text_language_parse(const std::vector<TextSource>& sources,
-                                           std::vector<std::string>& errors) {
+std::vector<TextEntry> text_language_parse(const std::vector<TextSource>& sources, std::vector<std::string>& errors) {
   std::vector<TextEntry> entries;
   std::map<int, std::string> seen;
   for (const TextSource& src : sources) {
@@ -142,9 +141,8 @@ std::vector<TextEntry> text_language_parse(const std::vector<TextSource>& source
   return entries;
 }
 
-void text_languages_compare(const std::vector<TextEntry>& a, const std::string& a_name,
-                            const std::vector<TextEntry>& b, const std::string& b_name,
-                            std::vector<std::string>& errors) {
+void text_languages_compare(const std::vector<TextEntry>& a, const std::string& a_name, const std::vector<TextEntry>& b,
+                            const std::string& b_name, std::vector<std::string>& errors) {
   std::map<int, const TextEntry*> in_b;
   for (const TextEntry& e : b) in_b[e.number] = &e;
   std::map<int, const TextEntry*> in_a;
@@ -175,8 +173,8 @@ std::string text_table_image(const std::vector<TextEntry>& entries) {
   return out;
 }
 
-bool fixed_rows_image(const std::vector<std::string>& texts, int row_bytes, const std::string& what,
-                      std::string& out, std::vector<std::string>& errors) {
+bool fixed_rows_image(const std::vector<std::string>& texts, int row_bytes, const std::string& what, std::string& out,
+                      std::vector<std::string>& errors) {
   out.assign(texts.size() * static_cast<std::size_t>(row_bytes), '\0');
   bool ok = true;
   for (std::size_t i = 0; i < texts.size(); ++i) {

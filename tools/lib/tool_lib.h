@@ -57,21 +57,19 @@ std::string printf_signature(const std::vector<std::string>& specs);
 // and blank lines skipped), converting every entry to CP932. Refuses malformed
 // lines, numbers outside 0..19999, duplicates, unconvertible and over-long
 // entries; each refusal appends "file:line: message" to `errors`.
-std::vector<TextEntry> text_language_parse(const std::vector<TextSource>& sources,
-                                           std::vector<std::string>& errors);
+std::vector<TextEntry> text_language_parse(const std::vector<TextSource>& sources, std::vector<std::string>& errors);
 // Compares two languages: every entry must exist in both with the same printf
 // argument signature.
-void text_languages_compare(const std::vector<TextEntry>& a, const std::string& a_name,
-                            const std::vector<TextEntry>& b, const std::string& b_name,
-                            std::vector<std::string>& errors);
+void text_languages_compare(const std::vector<TextEntry>& a, const std::string& a_name, const std::vector<TextEntry>& b,
+                            const std::string& b_name, std::vector<std::string>& errors);
 // The 4,000,000-byte table file: entry n at 200 * n, NUL-padded.
 std::string text_table_image(const std::vector<TextEntry>& entries);
 
 // ---- name tables ----
 // A table of fixed-width CP932 rows from UTF-8 texts; false (with errors
 // naming the row) when a text does not convert or exceeds row_bytes - 1.
-bool fixed_rows_image(const std::vector<std::string>& texts, int row_bytes, const std::string& what,
-                      std::string& out, std::vector<std::string>& errors);
+bool fixed_rows_image(const std::vector<std::string>& texts, int row_bytes, const std::string& what, std::string& out,
+                      std::vector<std::string>& errors);
 
 struct SyllableLists {
   std::vector<std::string> front;   // stable crests and first elements
@@ -80,12 +78,10 @@ struct SyllableLists {
 };
 // Parses "[front]" / "[middle]" / "[back]" sections, one element a line,
 // '#' comments. Errors carry file:line.
-SyllableLists syllables_parse(std::string_view content, const std::string& name,
-                              std::vector<std::string>& errors);
+SyllableLists syllables_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors);
 // `count` distinct capitalised ring names of at most `max_bytes` bytes, in a
 // fixed pseudo-random order; fewer when the lists cannot give that many.
-std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count,
-                                               std::size_t max_bytes);
+std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count, std::size_t max_bytes);
 
 // ---- elder names, dialogue files, stable fragments ----
 inline constexpr std::size_t elder_name_bytes = 10;

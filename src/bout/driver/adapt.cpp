@@ -57,6 +57,7 @@ struct FormationTactic {
   std::array<Field, 4> self;
   std::array<Field, 4> opp;
 };
+// clang-format off
 constexpr std::array<FormationTactic, 4> kFormationTactics = {{
     {4, kRightInside, {&N::migiwanryoku, &N::migikaesi, &N::hidariwakikatasa, &N::hidarisibori},
      {&N::hidariwakikatasa, &N::hidarisibori, &N::migiwanryoku, &N::migikaesi}},
@@ -67,6 +68,7 @@ constexpr std::array<FormationTactic, 4> kFormationTactics = {{
     {19, kBothInside, {&N::migiwanryoku, &N::migikaesi, &N::hidariwanryoku, &N::hidarikaesi},
      {&N::hidariwakikatasa, &N::hidarisibori, &N::migiwakikatasa, &N::migisibori}},
 }};
+// clang-format on
 
 Score formation_score(const FormationTactic& t, const N& s, const N& o, const GripContests& c) {
   if (!gate_open(t.gate, c)) return kAdaptUnusable;
@@ -92,24 +94,30 @@ struct ThrowTactic {
   bool taller_opponent_sets_0;
 };
 constexpr std::array<ThrowTactic, 12> kThrowTactics = {{
-    {5, kRightInside, &N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage,
-     &N::migiwanryoku, &N::migiakuryoku, &N::migisitatenage, true},
-    {6, kRightInside, &N::migiwanryoku, &N::migiakuryoku, &N::migisitatenage,
-     &N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage, false},
-    {7, kRightInside, &N::hidariwanryoku, nullptr, &N::hidarikotenage, &N::migiwanryoku, nullptr, &N::migisukuinage, false},
-    {8, kRightInside, &N::migiwanryoku, nullptr, &N::migisukuinage, &N::hidariwanryoku, nullptr, &N::hidarikotenage, false},
-    {10, kLeftInside, &N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage,
-     &N::hidariwanryoku, &N::hidariakuryoku, &N::hidarisitatenage, true},
-    {11, kLeftInside, &N::hidariwanryoku, &N::hidariakuryoku, &N::hidarisitatenage,
-     &N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage, false},
-    {12, kLeftInside, &N::migiwanryoku, nullptr, &N::migikotenage, &N::hidariwanryoku, nullptr, &N::hidarisukuinage, false},
-    {13, kLeftInside, &N::hidariwanryoku, nullptr, &N::hidarisukuinage, &N::migiwanryoku, nullptr, &N::migikotenage, false},
-    {15, kBothOverarm, &N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage,
-     &N::hidariwanryoku, &N::hidariakuryoku, &N::hidarisitatenage, true},
-    {16, kBothOverarm, &N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage,
-     &N::migiwanryoku, &N::migiakuryoku, &N::migisitatenage, true},
-    {17, kBothOverarm, &N::migiwanryoku, nullptr, &N::migikotenage, &N::hidariwanryoku, nullptr, &N::hidarisukuinage, false},
-    {18, kBothOverarm, &N::hidariwanryoku, nullptr, &N::hidarikotenage, &N::migiwanryoku, nullptr, &N::migisukuinage, false},
+    {5, kRightInside, &N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage, &N::migiwanryoku, &N::migiakuryoku,
+     &N::migisitatenage, true},
+    {6, kRightInside, &N::migiwanryoku, &N::migiakuryoku, &N::migisitatenage, &N::hidariwanryoku, &N::hidariakuryoku,
+     &N::hidariuwatenage, false},
+    {7, kRightInside, &N::hidariwanryoku, nullptr, &N::hidarikotenage, &N::migiwanryoku, nullptr, &N::migisukuinage,
+     false},
+    {8, kRightInside, &N::migiwanryoku, nullptr, &N::migisukuinage, &N::hidariwanryoku, nullptr, &N::hidarikotenage,
+     false},
+    {10, kLeftInside, &N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage, &N::hidariwanryoku, &N::hidariakuryoku,
+     &N::hidarisitatenage, true},
+    {11, kLeftInside, &N::hidariwanryoku, &N::hidariakuryoku, &N::hidarisitatenage, &N::migiwanryoku, &N::migiakuryoku,
+     &N::migiuwatenage, false},
+    {12, kLeftInside, &N::migiwanryoku, nullptr, &N::migikotenage, &N::hidariwanryoku, nullptr, &N::hidarisukuinage,
+     false},
+    {13, kLeftInside, &N::hidariwanryoku, nullptr, &N::hidarisukuinage, &N::migiwanryoku, nullptr, &N::migikotenage,
+     false},
+    {15, kBothOverarm, &N::migiwanryoku, &N::migiakuryoku, &N::migiuwatenage, &N::hidariwanryoku, &N::hidariakuryoku,
+     &N::hidarisitatenage, true},
+    {16, kBothOverarm, &N::hidariwanryoku, &N::hidariakuryoku, &N::hidariuwatenage, &N::migiwanryoku, &N::migiakuryoku,
+     &N::migisitatenage, true},
+    {17, kBothOverarm, &N::migiwanryoku, nullptr, &N::migikotenage, &N::hidariwanryoku, nullptr, &N::hidarisukuinage,
+     false},
+    {18, kBothOverarm, &N::hidariwanryoku, nullptr, &N::hidarikotenage, &N::migiwanryoku, nullptr, &N::migisukuinage,
+     false},
 }};
 
 Score value_or_0(const N& x, Field f) { return f != nullptr ? Score{x.*f} : 0; }
@@ -140,8 +148,7 @@ std::array<Score, kPresetCount> type_scores(const N& s, const N& o) {
   for (int type = kPresetFirst + 1; type <= kPresetLast; ++type) {
     if (next_formation < kFormationTactics.size() && kFormationTactics[next_formation].type == type)
       at(type) = formation_score(kFormationTactics[next_formation++], s, o, c);
-    else
-      at(type) = throw_score(kThrowTactics[next_throw++], s, o, c);
+    else at(type) = throw_score(kThrowTactics[next_throw++], s, o, c);
   }
   return scores;
 }
@@ -186,10 +193,8 @@ void adapt_side(bool side_b, int a, int b, std::uint8_t& adapted_type, std::int3
                                rikisi_table[static_cast<std::size_t>(opp)].nouryoku);
   adapted_type = static_cast<std::uint8_t>(type);
   const BoutDecision decision{type};
-  if (side_b)
-    sakusen_preset_apply_b(decision, a, b);
-  else
-    sakusen_preset_apply_a(decision, a, b);
+  if (side_b) sakusen_preset_apply_b(decision, a, b);
+  else sakusen_preset_apply_a(decision, a, b);
   plan = preset_tatiai_pattern(type, charge_roll_offset());
 }
 

@@ -97,8 +97,8 @@ std::optional<PastTournament> meeting_row_tournament(int k) {
   const int m = month / 2;
   const int d = (k + 1) % 6;
   const int q = (k + 1) / 6;
-  const PastTournament t = m - d >= 0 ? PastTournament{year - q, 2 * (m - d) + 1}
-                                      : PastTournament{year - q - 1, 2 * (m - d) + 13};
+  const PastTournament t =
+      m - d >= 0 ? PastTournament{year - q, 2 * (m - d) + 1} : PastTournament{year - q - 1, 2 * (m - d) + 13};
   if (t.year < 1) return std::nullopt;
   return t;
 }

@@ -21,7 +21,7 @@ using bout_present::StripLine;
 
 namespace {
 
-constexpr std::int32_t kAdvanceMs = 2000;  // the auto-advance's interval
+constexpr std::int32_t kAdvanceMs = 2000;   // the auto-advance's interval
 constexpr std::int32_t kStepPauseMs = 150;  // after a toggle and after a step without Shift
 constexpr UiRect kArea{187, 24, 639, 367};
 constexpr std::array<int, 3> kForwardKeys = {KEY_INPUT_RIGHT, KEY_INPUT_NUMPADENTER, KEY_INPUT_RETURN};
@@ -73,8 +73,7 @@ struct NameLines {
 constexpr NameLines kGivenFirstLeft{8974, 8975, 8976}, kGivenSecondRight{8977, 8978, 8979};
 constexpr NameLines kGivenSecondLeft{8980, 8981, 8982}, kGivenFirstRight{8983, 8984, 8985};
 
-void name_lines_draw(int x, const NameLines& e, const char* name, std::int32_t id, const char* aim,
-                     const char* power) {
+void name_lines_draw(int x, const NameLines& e, const char* name, std::int32_t id, const char* aim, const char* power) {
   const unsigned grey = colour_text();
   DrawFormatString(x, 24, grey, ui(e.name), name, static_cast<int>(id));
   DrawFormatString(x, 54, grey, ui(e.aim), aim);
@@ -84,12 +83,9 @@ void name_lines_draw(int x, const NameLines& e, const char* name, std::int32_t i
 ArenaSide arena_side(const VideoRecording& r, const VideoStepRecord& st, bool left, bool left_acts) {
   const VideoBoutHeader& h = r.header;
   const bool self = left == left_acts;
-  return {left ? h.sinchou_a : h.sinchou_b,
-          left ? h.taijuu_a : h.taijuu_b,
-          left ? h.balance_base_a : h.balance_base_b,
-          self ? st.joutai_self : st.joutai_opp,
-          self ? st.balance_self : st.balance_opp,
-          self ? st.migite_self : st.migite_opp,
+  return {left ? h.sinchou_a : h.sinchou_b,           left ? h.taijuu_a : h.taijuu_b,
+          left ? h.balance_base_a : h.balance_base_b, self ? st.joutai_self : st.joutai_opp,
+          self ? st.balance_self : st.balance_opp,    self ? st.migite_self : st.migite_opp,
           self ? st.hidarite_self : st.hidarite_opp};
 }
 
@@ -229,9 +225,8 @@ void replay_run(Replay& r) {
 }  // namespace
 
 void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32_t basho_year, std::int32_t basho_month,
-                       const char* first_name, const char* second_name, const char* kimarite,
-                       const char* first_aim, const char* second_aim, const char* first_power,
-                       const char* second_power) {
+                       const char* first_name, const char* second_name, const char* kimarite, const char* first_aim,
+                       const char* second_aim, const char* first_power, const char* second_power) {
   ui_entries_copy(event_text_table, kEventTexts, event_text_table[0].size() - 1);
   if (window_gone_check()) return;
   Replay r{};

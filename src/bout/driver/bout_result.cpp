@@ -41,7 +41,8 @@ void stamina_spend(RikisiRecord& r, std::int32_t power) {
   const std::int64_t steps = bout_steps;
   std::int64_t s = r.sousaflag == 1 ? steps * 3 / 2 : steps;
   if (power == 0) s += kPowerZeroPenalty;
-  r.nouryoku.sutamina = static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{r.nouryoku.sutamina} - s, INT32_MIN));
+  r.nouryoku.sutamina =
+      static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{r.nouryoku.sutamina} - s, INT32_MIN));
   stamina_floor(r);
 }
 
@@ -58,9 +59,9 @@ struct ResultSide {
   std::array<std::int8_t, kBashoDays> RikisiRecord::*flag;
 };
 constexpr ResultSide kWin = {&RikisiRecord::makuuti_win, &RikisiRecord::now_renshou, &RikisiRecord::renshou,
-                             &RikisiRecord::now_renpai, &RikisiRecord::wintotal,    &RikisiRecord::winflag};
+                             &RikisiRecord::now_renpai,  &RikisiRecord::wintotal,    &RikisiRecord::winflag};
 constexpr ResultSide kLoss = {&RikisiRecord::makuuti_lost, &RikisiRecord::now_renpai, &RikisiRecord::renpai,
-                              &RikisiRecord::now_renshou, &RikisiRecord::losttotal,   &RikisiRecord::lostflag};
+                              &RikisiRecord::now_renshou,  &RikisiRecord::losttotal,  &RikisiRecord::lostflag};
 
 void side_count(RikisiRecord& r, const ResultSide& side, std::size_t d) {
   if (r.banduke_nameid <= kMakuutiLastClass) saturating_add(r.*side.makuuti, 1);
@@ -94,7 +95,8 @@ void bout_result_write(int a, int b, int r) {
   kimarite_copy(l, d);
 
   for (const TopRankRule& t : kTopRankRules) {
-    if (w.banduke_nameid < t.winner_low || w.banduke_nameid > t.winner_high || l.banduke_nameid != t.loser_class) continue;
+    if (w.banduke_nameid < t.winner_low || w.banduke_nameid > t.winner_high || l.banduke_nameid != t.loser_class)
+      continue;
     saturating_add(w.*t.counter, 1);
     saturating_add(houshoukin[static_cast<std::size_t>(winner)], t.bonus);
   }

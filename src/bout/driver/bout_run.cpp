@@ -134,7 +134,9 @@ void exchanges_prepare() {
   edge_saves = {};
 }
 
-std::int32_t bout_start_stamina(int slot) { return std::min(rikisi_table[at(slot)].nouryoku.sutamina, kBoutStaminaMax); }
+std::int32_t bout_start_stamina(int slot) {
+  return std::min(rikisi_table[at(slot)].nouryoku.sutamina, kBoutStaminaMax);
+}
 
 int bout_run(int a, int b) {
   if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b)) return 0;

@@ -33,20 +33,20 @@ extern std::array<std::uint8_t, 2> exhaustion_shown;
 // ---- the day lists the exchanges fill, one set per side -------------------------------
 // Every count stops at 99; the grip flags are only ever set.
 struct DaySideLists {
-  DayList yotsu;          // YotsuClass after the second exchange's step, 0 no formation
-  DayList osi;            // applied osi steps
-  DayList seme;           // applied seme steps
-  DayList nage;           // applied throws (14..21)
-  DayList grip;           // applied belt-grip actions (4..7)
-  DayList gripfight;      // applied grip fights (10..13)
-  DayList uwate_migi;     // 1: held that grip right after one of his belt-grip actions
+  DayList yotsu;       // YotsuClass after the second exchange's step, 0 no formation
+  DayList osi;         // applied osi steps
+  DayList seme;        // applied seme steps
+  DayList nage;        // applied throws (14..21)
+  DayList grip;        // applied belt-grip actions (4..7)
+  DayList gripfight;   // applied grip fights (10..13)
+  DayList uwate_migi;  // 1: held that grip right after one of his belt-grip actions
   DayList sitate_migi;
   DayList uwate_hidari;
   DayList sitate_hidari;
-  DayList edge_save;      // grapple edge saves
-  DayList edge_escape;    // edge escapes while apart
-  DayList special;        // speed interludes in which he took the special step
-  DayList miai;           // waiting steps
+  DayList edge_save;    // grapple edge saves
+  DayList edge_escape;  // edge escapes while apart
+  DayList special;      // speed interludes in which he took the special step
+  DayList miai;         // waiting steps
 };
 extern std::array<DaySideLists, 2> day_side_lists;  // [side - 1]
 

@@ -106,7 +106,7 @@ void running_order_draw(int a, int b, std::int32_t bouts_left) {
 // ---- the wrestler lines -------------------------------------------------------------
 struct LineEntries {
   int x, rank_x;
-  int east, west;                       // side label by touzai
+  int east, west;                         // side label by touzai
   int rank_plain, rank_one, rank_number;  // banduke_suuji 0, 1, other
   int name_offer, name;
   int age, record, hometown, stable;
@@ -140,10 +140,10 @@ void quad_draw(int x1, int y1, int x2, int y2, int handle) {
 
 // One side's figure: the pictures of that side and where it stands.
 struct FigureSide {
-  int lost, lost2;                  // balance below 1, balance 1..5
-  std::array<int, 3> pose, dazed;   // posture 0, 1, other
-  int dazed_side;                   // the disp_side value that picks the dazed set
-  int apart_x;                      // base while apart
+  int lost, lost2;                 // balance below 1, balance 1..5
+  std::array<int, 3> pose, dazed;  // posture 0, 1, other
+  int dazed_side;                  // the disp_side value that picks the dazed set
+  int apart_x;                     // base while apart
 };
 constexpr FigureSide kLeftFigure{38, 40, {32, 33, 34}, {42, 43, 44}, 1, 384};
 constexpr FigureSide kRightFigure{39, 41, {35, 36, 37}, {45, 46, 47}, 2, 416};
@@ -305,8 +305,8 @@ struct PanelEntries {
   int stable, stable_balance, stable_no_balance;
   std::array<int, 3> strip_heads;
   int strip_head, totals;
-  int head_93, head_109;    // the plain routine's two headings, the vs routine's of month 8
-  int head_running;         // the vs routine's heading above the running-tournament line
+  int head_93, head_109;       // the plain routine's two headings, the vs routine's of month 8
+  int head_running;            // the vs routine's heading above the running-tournament line
   std::array<int, 5> running;  // win mark, win technique, loss mark, loss technique, no meeting
   std::array<int, 5> history;
   int player;
@@ -314,12 +314,15 @@ struct PanelEntries {
   int abilities;             // 37 lines from here
 };
 
-constexpr PanelEntries kPlainFirst{8695, 8696, 8697, 8698, {8699, 8700, 8701}, 8703, 8704, 8705, 8706, 0,
-                                   {}, {8708, 8709, 8711, 8712, 8713}, 8714, 8715, 8720, 8725};
+constexpr PanelEntries kPlainFirst{
+    8695, 8696, 8697, 8698, {8699, 8700, 8701}, 8703, 8704, 8705, 8706, 0, {}, {8708, 8709, 8711, 8712, 8713},
+    8714, 8715, 8720, 8725};
 constexpr PanelEntries kPlainSecond{8762, 8763, 8764, 8765, {}, 0, 0, 0, 0, 0, {}, {}, 8766, 8767, 8772, 8777};
+// clang-format off
 constexpr PanelEntries kVsFirst{9002, 9003, 9004, 9005, {9006, 9007, 9008}, 9010, 9011, 9012, 9013, 9014,
                                 {9017, 9018, 9020, 9021, 9022}, {9024, 9025, 9027, 9028, 9029}, 9030, 9031, 9036,
                                 9041};
+// clang-format on
 constexpr PanelEntries kVsSecond{9078, 9079, 9080, 9081, {}, 0, 0, 0, 0, 0, {}, {}, 9082, 9083, 9088, 9093};
 
 constexpr int kChampionsMonth = 8;
@@ -407,7 +410,7 @@ std::optional<std::string> tactic_argument(int slot, const RikisiRecord& copy) {
   switch (sakusen_table[at(slot)].mode) {
     case sakusen_mode::kitei:
       return copy.sakusen >= 0 && copy.sakusen < kStyleRows ? text_of(waza_pattern_table.names[at(copy.sakusen)])
-                                                             : std::string();
+                                                            : std::string();
     case sakusen_mode::kset: return sakusen_set_name_shown(k_name_table[at(slot)]);
     case sakusen_mode::sset: return sakusen_set_name_shown(sakusen_table[at(slot)].s_name);
     case sakusen_mode::gakushuu:

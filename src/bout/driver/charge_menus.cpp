@@ -34,18 +34,11 @@ struct ChargeMenu {
   PanelEntries panel;
 };
 
-constexpr ChargeMenu kFormationMenu{{385, 460, 0, 0},
-                                    {{{72, 9, 0}, {77, 7, 24}, {75, 5, 22}, {76, 6, 23}, {80, 3, 37}}},
-                                    5,
-                                    4976,
-                                    5014,
-                                    {4987, 4996, 5005}};
-constexpr ChargeMenu kKindMenu{{385, 401, 417, 460},
-                               {{{72, 9, 0}, {76, 6, 23}, {80, 3, 37}, {82, 11, 50}}},
-                               4,
-                               5025,
-                               5064,
-                               {5037, 5046, 5055}};
+constexpr ChargeMenu kFormationMenu{
+    {385, 460, 0, 0},  {{{72, 9, 0}, {77, 7, 24}, {75, 5, 22}, {76, 6, 23}, {80, 3, 37}}}, 5, 4976, 5014,
+    {4987, 4996, 5005}};
+constexpr ChargeMenu kKindMenu{
+    {385, 401, 417, 460}, {{{72, 9, 0}, {76, 6, 23}, {80, 3, 37}, {82, 11, 50}}}, 4, 5025, 5064, {5037, 5046, 5055}};
 constexpr int kSideBShift = 100;
 constexpr int kCaptionX = 3, kCaptionY = 65, kOptionY = 97, kOptionStep = 19;
 

@@ -93,26 +93,17 @@ void charge_plan_first(int x, int y, std::int32_t& plan) {
   const RikisiRecord& r = rec(x);
   const SakusenRecord& s = sakusen_table[static_cast<std::size_t>(x)];
   switch (charge_tactic_mode(x)) {
-    case sakusen_mode::kitei:
-      plan = plan_clamp(r.tatiai_kitei[static_cast<std::size_t>(charge_roll_offset())]);
-      break;
-    case sakusen_mode::kset:
-      plan = plan_clamp(s.k_tatiai[static_cast<std::size_t>(charge_roll_offset())]);
-      break;
-    case sakusen_mode::sset:
-      plan = plan_clamp(s.s_tatiai[static_cast<std::size_t>(charge_roll_offset())]);
-      break;
-    case sakusen_mode::gakushuu:
-      plan = learned_plan(x, y);
-      break;
+    case sakusen_mode::kitei: plan = plan_clamp(r.tatiai_kitei[static_cast<std::size_t>(charge_roll_offset())]); break;
+    case sakusen_mode::kset: plan = plan_clamp(s.k_tatiai[static_cast<std::size_t>(charge_roll_offset())]); break;
+    case sakusen_mode::sset: plan = plan_clamp(s.s_tatiai[static_cast<std::size_t>(charge_roll_offset())]); break;
+    case sakusen_mode::gakushuu: plan = learned_plan(x, y); break;
     case sakusen_mode::deep: {
       const int nerai = deep_choose_tatiai_nerai(x, y);  // the aim is asked first
       const int power = deep_choose_tatiai_power(x, y);
       plan = plan_clamp(kGroupSize * nerai + power);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -105,8 +105,7 @@ std::int64_t term_value(Term t, int x) {
       const std::int64_t w_toss = t == S2 ? 2 * toss : t == S1 ? toss : toss / 2;
       return std::int64_t{GetRand(bout_rand_range[0])} + n.taijuu + n.juunansei + w_toss + n.kerutikara + n.tatiaijutu;
     }
-    case P:
-      return std::int64_t{GetRand(bout_rand_range[5])} + n.sinchou - n.tatiaijutu - n.binnshousei;
+    case P: return std::int64_t{GetRand(bout_rand_range[5])} + n.sinchou - n.tatiaijutu - n.binnshousei;
     case Q1:
     case Qh:
     case Qq: {
@@ -156,8 +155,8 @@ struct ChargeRow {
   std::array<FirstTest, 3> tests;  // tried in order until one holds
   std::int8_t else_side, else_ring_pos;
   PostureRule when_a, when_b;
-  Unsteady unsteady;                   // off-balance and turned aside
-  std::int8_t penalty_side, penalty;   // when that side acts, the other loses `penalty` balance
+  Unsteady unsteady;                  // off-balance and turned aside
+  std::int8_t penalty_side, penalty;  // when that side acts, the other loses `penalty` balance
 };
 
 constexpr FirstTest when(Term ta, Cmp c, Term tb, std::int8_t side, int ring_pos) {
@@ -172,6 +171,7 @@ constexpr std::int8_t kNoPenalty = 0;
 // One row per pair of final powers, index 4 * power a + power b; postures
 // are actor/other. Read across: who acts first (tests, else), postures when
 // a acts, postures when b acts, unsteady side, balance penalty.
+// clang-format off
 constexpr std::array<ChargeRow, 16> kChargeTable = {{
     // 0/0
     {{when(S2, GT, S2, A, 0)}, B, 0,
@@ -222,6 +222,7 @@ constexpr std::array<ChargeRow, 16> kChargeTable = {{
     {{when(Q1, GT, Q1, A, 0)}, B, 0,
      test(Q1, GT, Q1, {1, 0}, {0, 1}), test(Q1, GT, Q1, {0, 1}, {1, 0}), kBothUnsteady, kNoPenalty, 0},
 }};
+// clang-format on
 
 // The tactic tags of the day lists: the network, the learned scores, a
 // wrestler worked by hand, a built-in style (30 + its number), any other.

@@ -291,7 +291,10 @@ constexpr std::array<HandInput, 8> kKumiaiInputs = {{
     {{6, 7}, {73, 10, 0}, kArmRight, {kSpecial, kMigiKotenage, kMigiSukuinage, kMigiUwatenage, kMigiSitatenage}},
     {{8, 9}, {77, 7, 24}, kArmRight, {kSpecial, kMigiUwate, kMigiSitate, kIgnored, kIgnored}},
     {{10, 11}, {81, 4, 38}, kArmRight, {kSpecial, kMigiMakikae, kMigiKaesi, kMigiMakikae, kMigiKaesi}},
-    {{14, 15}, {71, 8, 0}, kArmLeft, {kSpecial, kHidariKotenage, kHidariSukuinage, kHidariUwatenage, kHidariSitatenage}},
+    {{14, 15},
+     {71, 8, 0},
+     kArmLeft,
+     {kSpecial, kHidariKotenage, kHidariSukuinage, kHidariUwatenage, kHidariSitatenage}},
     {{16, 17}, {75, 5, 22}, kArmLeft, {kSpecial, kHidariUwate, kHidariSitate, kIgnored, kIgnored}},
     {{18, 19}, {79, 2, 36}, kArmLeft, {kSpecial, kHidariMakikae, kHidariKaesi, kHidariMakikae, kHidariKaesi}},
 }};

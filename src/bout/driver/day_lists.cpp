@@ -26,11 +26,10 @@ std::size_t day_entry() { return static_cast<std::size_t>(std::clamp(day_record_
 void day_lists_reset() {
   day_record_count = 0;
   zero_fill(day_kimarite);
-  for (DayList* list : {&day_time, &day_result, &day_offer_a, &day_offer_b, &day_tatiai_nerai_a,
-                        &day_tatiai_nerai_b, &day_tatiai_power_a, &day_tatiai_power_b, &day_first_a,
-                        &day_first_b, &day_charge_raised_a, &day_charge_raised_b, &day_charge_softened_a,
-                        &day_charge_softened_b, &day_charge_changed_a, &day_charge_changed_b,
-                        &day_henka_barred_a, &day_henka_barred_b}) {
+  for (DayList* list : {&day_time, &day_result, &day_offer_a, &day_offer_b, &day_tatiai_nerai_a, &day_tatiai_nerai_b,
+                        &day_tatiai_power_a, &day_tatiai_power_b, &day_first_a, &day_first_b, &day_charge_raised_a,
+                        &day_charge_raised_b, &day_charge_softened_a, &day_charge_softened_b, &day_charge_changed_a,
+                        &day_charge_changed_b, &day_henka_barred_a, &day_henka_barred_b}) {
     list->fill(0);
   }
 }

@@ -17,15 +17,15 @@ extern std::int32_t day_record_count;
 
 // Written by the day of bouts after each bout.
 extern std::array<std::array<char, kKimariteBytes>, kRikisiCount> day_kimarite;  // 8 bytes and a NUL
-extern DayList day_time;    // min(bout_steps, 99)
-extern DayList day_result;  // 1 first wrestler won, 2 second
+extern DayList day_time;                                                         // min(bout_steps, 99)
+extern DayList day_result;                                                       // 1 first wrestler won, 2 second
 
 // Written by the charge, side a / side b.
-extern DayList day_offer_a, day_offer_b;                      // tactic tag; 1 later for an accepted offer
-extern DayList day_tatiai_nerai_a, day_tatiai_nerai_b;        // final TatiaiNerai
-extern DayList day_tatiai_power_a, day_tatiai_power_b;        // final TatiaiPower, after the stamina rule
-extern DayList day_first_a, day_first_b;                      // 1 for the side that acts first
-extern DayList day_charge_raised_a, day_charge_raised_b;      // the charge events of each side
+extern DayList day_offer_a, day_offer_b;                  // tactic tag; 1 later for an accepted offer
+extern DayList day_tatiai_nerai_a, day_tatiai_nerai_b;    // final TatiaiNerai
+extern DayList day_tatiai_power_a, day_tatiai_power_b;    // final TatiaiPower, after the stamina rule
+extern DayList day_first_a, day_first_b;                  // 1 for the side that acts first
+extern DayList day_charge_raised_a, day_charge_raised_b;  // the charge events of each side
 extern DayList day_charge_softened_a, day_charge_softened_b;
 extern DayList day_charge_changed_a, day_charge_changed_b;
 extern DayList day_henka_barred_a, day_henka_barred_b;

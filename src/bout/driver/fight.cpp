@@ -196,9 +196,10 @@ bool deep_history_append() {
     return false;
   }
   if (fresh) {
-    std::fputs("year,month,day,gosa_tatiai,gosa_waza,seikairitu_tatiai_nerai,seikairitu_tatiai_power,"
-               "seikairitu_waza_far,seikairitu_waza_near\r\n",
-               f);
+    std::fputs(
+        "year,month,day,gosa_tatiai,gosa_waza,seikairitu_tatiai_nerai,seikairitu_tatiai_power,"
+        "seikairitu_waza_far,seikairitu_waza_near\r\n",
+        f);
   }
   char line[512];
   std::snprintf(line, sizeof line, "%d年,%d月,%d日目,%f,%f,%f,%f,%f,%f\r\n", year, month, day - 10, s.gosa_tatiai,
@@ -225,7 +226,8 @@ bool day_end(std::size_t d) {
       if (kyuujou_flag[at(w)] == 1) kyuujou_day[at(w)][d] = 1;
     }
   }
-  if (!fast_forwarding() && !music_playing() && bgm_on == 1) PlaySoundMem(asset_handle[kSlotMusic], DX_PLAYTYPE_LOOP, 1);
+  if (!fast_forwarding() && !music_playing() && bgm_on == 1)
+    PlaySoundMem(asset_handle[kSlotMusic], DX_PLAYTYPE_LOOP, 1);
   return true;
 }
 

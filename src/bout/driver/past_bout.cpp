@@ -55,16 +55,28 @@ struct Side {
   int x;
   int nerai_first, power_first, first_yes, first_no, yotsu_first, change_first;
 };
-constexpr Side kLeft{&S::nerai_a, &S::power_a, &S::first_a, &S::yotsu_a,
+constexpr Side kLeft{&S::nerai_a,
+                     &S::power_a,
+                     &S::first_a,
+                     &S::yotsu_a,
                      {&S::power_raised_a, &S::power_lowered_a, &S::power_switched_a, &S::sidestep_barred_a},
                      {&S::count_osi_a, &S::count_seme_a, &S::count_nage_a, &S::count_mawasi_a, &S::count_makikae_a,
                       &S::count_ev109_a, &S::count_ev108_a, &S::count_ev102_a, &S::count_ev104_a},
-                     &S::day_offer_a, kLeftX, 8867, 8878, 8887, 8888, 8892, 8903};
+                     &S::day_offer_a,
+                     kLeftX,
+                     8867,
+                     8878,
+                     8887,
+                     8888,
+                     8892,
+                     8903};
+// clang-format off
 constexpr Side kRight{&S::nerai_b, &S::power_b, &S::first_b, &S::yotsu_b,
                       {&S::power_raised_b, &S::power_lowered_b, &S::power_switched_b, &S::sidestep_barred_b},
                       {&S::count_osi_b, &S::count_seme_b, &S::count_nage_b, &S::count_mawasi_b, &S::count_makikae_b,
                        &S::count_ev109_b, &S::count_ev108_b, &S::count_ev102_b, &S::count_ev104_b},
                       &S::day_offer_b, kRightX, 8872, 8882, 8889, 8890, 8897, 8908};
+// clang-format on
 
 // The rows of the charge: y, the label at the middle, and the side's value
 // range (an entry per value from the side's first entry).
@@ -88,11 +100,13 @@ struct CountRow {
   int y, label, format_left, format_right;
   int count;  // index into Side::counts
 };
+// clang-format off
 constexpr std::array<CountRow, 9> kCountRows = {{
     {216, 8914, 8915, 8916, 0}, {238, 8917, 8918, 8919, 1}, {260, 8920, 8921, 8922, 2},
     {282, 8923, 8924, 8925, 3}, {304, 8926, 8927, 8928, 4}, {326, 8929, 8930, 8931, 5},
     {348, 8932, 8933, 8934, 6}, {370, 8935, 8936, 8937, 7}, {392, 8938, 8939, 8940, 8},
 }};
+// clang-format on
 constexpr int kCountLeftX = 235, kCountRightX = 380;
 
 // The belt-grip labels, each drawn when its flag is 1.
@@ -100,12 +114,14 @@ struct GripLabel {
   int x, y, entry;
   Field flag;
 };
+// clang-format off
 constexpr std::array<GripLabel, 8> kGripLabels = {{
     {50, 304, 8944, &S::grip_hidari_sitate_a}, {100, 304, 8943, &S::grip_hidari_uwate_a},
     {500, 304, 8945, &S::grip_migi_uwate_b},   {550, 304, 8946, &S::grip_migi_sitate_b},
     {50, 326, 8947, &S::grip_migi_sitate_a},   {100, 326, 8948, &S::grip_migi_uwate_a},
     {500, 326, 8949, &S::grip_hidari_uwate_b}, {550, 326, 8950, &S::grip_hidari_sitate_b},
 }};
+// clang-format on
 
 // The hand diagram by the first wrestler's formation 1-4: his upper and lower
 // hand, then the second wrestler's, each at its place with the flag that
@@ -114,6 +130,7 @@ struct Hand {
   int x, y;
   Field flag;
 };
+// clang-format off
 constexpr std::array<std::array<Hand, 4>, 4> kHands = {{
     {{{156, 123, &S::grip_hidari_uwate_a}, {172, 197, &S::grip_migi_sitate_a},
       {455, 147, &S::grip_migi_sitate_b}, {471, 221, &S::grip_hidari_uwate_b}}},
@@ -124,6 +141,7 @@ constexpr std::array<std::array<Hand, 4>, 4> kHands = {{
     {{{156, 147, &S::grip_hidari_sitate_a}, {172, 197, &S::grip_migi_sitate_a},
       {455, 123, &S::grip_migi_uwate_b}, {471, 221, &S::grip_hidari_uwate_b}}},
 }};
+// clang-format on
 
 // The control lines of a side by its control code: two fixed lines each
 // placed by a measured entry, or for a built-in preset or a style three
@@ -151,7 +169,9 @@ constexpr int kControlCentreX = 216, kControlRightX = 420;
 
 void control_lines_draw(int code, bool left) {
   const unsigned grey = colour_text();
-  const auto place = [left](int measured_length) { return left ? kControlCentreX - 6 * measured_length : kControlRightX; };
+  const auto place = [left](int measured_length) {
+    return left ? kControlCentreX - 6 * measured_length : kControlRightX;
+  };
   for (const ControlLines& m : kModeLines) {
     if (m.code != code) continue;
     for (std::size_t i = 0; i < 2; ++i) {

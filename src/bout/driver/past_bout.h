@@ -27,6 +27,5 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
 // charge aim and charge power. Returns after the back button or a failure
 // message, or with game_state 1 when the window went.
 void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32_t basho_year, std::int32_t basho_month,
-                       const char* first_name, const char* second_name, const char* kimarite,
-                       const char* first_aim, const char* second_aim, const char* first_power,
-                       const char* second_power);
+                       const char* first_name, const char* second_name, const char* kimarite, const char* first_aim,
+                       const char* second_aim, const char* first_power, const char* second_power);

@@ -46,15 +46,15 @@ constexpr int kKeikoBoutsMany = 500;
 constexpr int kMaegasiraBouts = 10;
 
 // Text entries of the practice prompt.
-constexpr int kPromptLine1 = 9479;    // the two lines without a fast forward
+constexpr int kPromptLine1 = 9479;  // the two lines without a fast forward
 constexpr int kPromptLine2 = 9480;
 constexpr int kPromptFfLine1 = 9481;  // the two lines while fast-forwarding
 constexpr int kPromptFfLine2 = 9482;
-constexpr int kStopNotice = 9483;     // practice stops (no fast forward)
-constexpr int kFfEndLine1 = 9484;     // the fast forward was ended; stop practice too?
+constexpr int kStopNotice = 9483;  // practice stops (no fast forward)
+constexpr int kFfEndLine1 = 9484;  // the fast forward was ended; stop practice too?
 constexpr int kFfEndLine2 = 9485;
 constexpr int kFfEndLine3 = 9486;
-constexpr int kFfStopNotice = 9487;   // practice stops after the fast forward ended
+constexpr int kFfStopNotice = 9487;  // practice stops after the fast forward ended
 
 RikisiRecord& rec(int slot) { return rikisi_table[static_cast<std::size_t>(slot)]; }
 

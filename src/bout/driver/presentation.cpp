@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "bout/driver/fight.h"
 #include "bout/driver/charge.h"
+#include "bout/driver/fight.h"
 #include "bout/driver/presentation_parts.h"
 #include "bout/driver/progress_panel.h"
 #include "bout/driver/viewing_filters.h"
@@ -259,8 +259,9 @@ bool exchange_step_message(int a, int b, ChoiceBranch branch, int ring_pos_befor
   if (branch == kBranchHand) first = 5508;
   if (branch == kBranchPlan) first = 5512;
   crowd_reaction(ring_pos_before);
-  return message_show(a, b, {strip(kStripY, entry_with(first, name(acting_rikisi))),
-                             strip(kStripY + kLineStep, entry_with(first + 1, bout_line.data()))},
+  return message_show(a, b,
+                      {strip(kStripY, entry_with(first, name(acting_rikisi))),
+                       strip(kStripY + kLineStep, entry_with(first + 1, bout_line.data()))},
                       auto_advance_wait_ms);
 }
 
@@ -269,12 +270,14 @@ bool exchange_notice(int a, int b, ChoiceBranch branch, int scan_count) {
   const char* actor = name(acting_rikisi);
   switch (branch) {
     case kBranchLearning:
-      return message_show(a, b, {strip(kStripY, entry_with(5482, actor)), {kStripX, 405, ui(5483), colour_warning()}}, w);
+      return message_show(a, b, {strip(kStripY, entry_with(5482, actor)), {kStripX, 405, ui(5483), colour_warning()}},
+                          w);
     case kBranchHand: return message_show(a, b, {strip(kStripY, entry_with(5510, actor))}, w);
     case kBranchPlan: return message_show(a, b, {strip(kStripY, entry_with(5511, actor))}, w);
     case kBranchRule:
-      return message_show(a, b, {strip(kStripY, entry_with(5516, actor)), strip(401, entry_with(5518, scan_count)),
-                                 strip(417, ui(5519))}, w);
+      return message_show(
+          a, b,
+          {strip(kStripY, entry_with(5516, actor)), strip(401, entry_with(5518, scan_count)), strip(417, ui(5519))}, w);
     case kBranchNetwork: return message_show(a, b, {strip(kStripY, entry_with(5516, actor)), strip(417, ui(5517))}, w);
     default: return true;
   }
@@ -297,11 +300,13 @@ bool hand_prompt_show(int a, int b, int suggestion) {
   const char* actor = name(acting_rikisi);
   ClearDrawScreen();
   bout_screen_draw(a, b);
-  lines_draw({strip(kStripY, entry_with(p.first, actor)), strip(kStripY + kLineStep, ui(p.first + 1)),
+  lines_draw({strip(kStripY, entry_with(p.first, actor)),
+              strip(kStripY + kLineStep, ui(p.first + 1)),
               {3, 65, entry_with(p.first + 2, actor), grey()}});
   for (const PromptLabel& l : p.labels) {
     const bool held = l.arm != nullptr && on_belt(bout_context.*l.arm);
-    button_label(l.button, entry_with(held ? l.held_entry : l.entry, l.key), held ? GetColor(120, 120, 120) : colour_choice());
+    button_label(l.button, entry_with(held ? l.held_entry : l.entry, l.key),
+                 held ? GetColor(120, 120, 120) : colour_choice());
   }
   if (suggestion >= 0 && memoryfusokuflag == 0 && aiguidesettei == 1) {
     const auto row = static_cast<std::size_t>(std::clamp(suggestion, 0, static_cast<int>(waza_name_table.size()) - 1));

@@ -13,12 +13,12 @@
 // Per wrestler slot, the ranking list of the tournament just ended and his
 // wins and losses in it.
 struct PrevBandukeCopy {
-  std::array<std::int8_t, kRikisiCount> prev_nameid;               // rank class
-  std::array<std::int8_t, kRikisiCount> prev_suuji;                // rank number
-  std::array<std::int32_t, kRikisiCount> prev_jun;                 // place on the list, 0 the top
+  std::array<std::int8_t, kRikisiCount> prev_nameid;  // rank class
+  std::array<std::int8_t, kRikisiCount> prev_suuji;   // rank number
+  std::array<std::int32_t, kRikisiCount> prev_jun;    // place on the list, 0 the top
   std::array<std::int32_t, kRikisiCount> prev_age;
-  std::array<std::array<char, 12>, kRikisiCount> prev_sikona;      // ring name
-  std::array<std::array<char, 12>, kRikisiCount> prev_heya_name;   // stable name
+  std::array<std::array<char, 12>, kRikisiCount> prev_sikona;     // ring name
+  std::array<std::array<char, 12>, kRikisiCount> prev_heya_name;  // stable name
   std::array<std::int32_t, kRikisiCount> prev_win;
   std::array<std::int32_t, kRikisiCount> prev_lost;
 };

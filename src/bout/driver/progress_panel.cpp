@@ -80,10 +80,10 @@ void progress_panel_draw() {
   if (!view_data_load(v, kPanelReview, leader)) return;
   ClearDrawScreen();
   if (fast_forward_mode == kFastForwardOff && fast_forward_day == kFastForwardNoDay)
-    fitted_string(5, 462, 639, format_checked(ui(kPanelPlain), {FormatArg(year), FormatArg(month), FormatArg(day - 10)}),
+    fitted_string(5, 462, 639,
+                  format_checked(ui(kPanelPlain), {FormatArg(year), FormatArg(month), FormatArg(day - 10)}),
                   colour_dim());
-  else
-    progress_line_draw(kPanelToDay, kPanelToDate);
+  else progress_line_draw(kPanelToDay, kPanelToDate);
   DrawString(570, 0, ui(kCaption), GetColor(196, 0, 204));
   view_draw(v, kPanelStandings, kPanelReview, leader);
   present_frame();

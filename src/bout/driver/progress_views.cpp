@@ -63,7 +63,8 @@ void put(int x, int y, int right, unsigned colour, int entry, const A&... args) 
 // A column's lines, line i of `texts` at (x, ys[i]), each made smaller only
 // when it would still run past `right`.
 void column_put(int x, const std::vector<int>& ys, int right, const std::vector<std::string>& texts) {
-  for (std::size_t i = 0; i < texts.size() && i < ys.size(); ++i) fitted_string(x, ys[i], right, texts[i], colour_text());
+  for (std::size_t i = 0; i < texts.size() && i < ys.size(); ++i)
+    fitted_string(x, ys[i], right, texts[i], colour_text());
 }
 
 // ---- the winner lines -------------------------------------------------------------------
@@ -79,12 +80,16 @@ void winner_line(int x, int y, int base, std::int32_t slot, std::int32_t count) 
   const int entry = base + 2 * row + (full ? 1 : 0);
   const unsigned grey = colour_text();
   const char* rank = rank_class_name(c);
-  if (row == 1 && full) put(x, y, kRight, grey, entry, rank, n, ring_name(slot), age(slot), w, l, stable_name(slot), count);
+  if (row == 1 && full)
+    put(x, y, kRight, grey, entry, rank, n, ring_name(slot), age(slot), w, l, stable_name(slot), count);
   if (row == 1 && !full)
-    put(x, y, kRight, grey, entry, rank, n, ring_name(slot), age(slot), w, l, kFullBouts - w - l, stable_name(slot), count);
-  if (row != 1 && full) put(x, y, kRight, grey, entry, rank, ring_name(slot), age(slot), w, l, stable_name(slot), count);
+    put(x, y, kRight, grey, entry, rank, n, ring_name(slot), age(slot), w, l, kFullBouts - w - l, stable_name(slot),
+        count);
+  if (row != 1 && full)
+    put(x, y, kRight, grey, entry, rank, ring_name(slot), age(slot), w, l, stable_name(slot), count);
   if (row != 1 && !full)
-    put(x, y, kRight, grey, entry, rank, ring_name(slot), age(slot), w, l, kFullBouts - w - l, stable_name(slot), count);
+    put(x, y, kRight, grey, entry, rank, ring_name(slot), age(slot), w, l, kFullBouts - w - l, stable_name(slot),
+        count);
 }
 
 // The champion and the three prizes: the line's place, the winner and his
@@ -107,10 +112,8 @@ const std::array<WinnerRow, 4> kWinnerRows{{
 void marks_draw(int y, std::int32_t slot, const std::array<int, 3>& marks) {
   const unsigned red = colour_warning();
   if (retired(slot)) DrawString(4, y, ui(marks[0]), red);
-  if (champion(slot))
-    DrawString(4, y, ui(marks[1]), red);
-  else if (prize_winner(slot))
-    DrawString(4, y, ui(marks[2]), red);
+  if (champion(slot)) DrawString(4, y, ui(marks[1]), red);
+  else if (prize_winner(slot)) DrawString(4, y, ui(marks[2]), red);
 }
 
 // The highlighted wrestler's line of the previous tournament by his rank
@@ -145,10 +148,17 @@ void then_own_draw(const ReviewEntries& e, std::int32_t s) {
   const int years = p.prev_age[at(s)], n = p.prev_suuji[at(s)], absent = line.bouts - w - l;
   const std::string text = rank_class_text_fitted(c, kOwnThenX, kOwnThenRight, -1, [&](const char* rank) {
     const char* f = ui(entry);
-    if (line.numbered && full) return format_checked(f, {FormatArg(rank), FormatArg(n), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l)});
-    if (line.numbered) return format_checked(f, {FormatArg(rank), FormatArg(n), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l), FormatArg(absent)});
-    if (full) return format_checked(f, {FormatArg(rank), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l)});
-    return format_checked(f, {FormatArg(rank), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l), FormatArg(absent)});
+    if (line.numbered && full)
+      return format_checked(f, {FormatArg(rank), FormatArg(n), FormatArg(name), FormatArg(years), FormatArg(stable),
+                                FormatArg(w), FormatArg(l)});
+    if (line.numbered)
+      return format_checked(f, {FormatArg(rank), FormatArg(n), FormatArg(name), FormatArg(years), FormatArg(stable),
+                                FormatArg(w), FormatArg(l), FormatArg(absent)});
+    if (full)
+      return format_checked(
+          f, {FormatArg(rank), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w), FormatArg(l)});
+    return format_checked(f, {FormatArg(rank), FormatArg(name), FormatArg(years), FormatArg(stable), FormatArg(w),
+                              FormatArg(l), FormatArg(absent)});
   });
   fitted_string(kOwnThenX, 435, kOwnThenRight, text, colour_text());
 }
@@ -170,8 +180,9 @@ void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_p
   const std::vector<std::string> texts =
       rank_class_column_fitted(classes, 20, 235, -1, [&](std::size_t i, const char* rank) {
         const std::int32_t s = shown[i];
-        return format_checked(ui(e.then_row), {FormatArg(rank), FormatArg(p.prev_sikona[at(s)].data()),
-                                               FormatArg(p.prev_age[at(s)]), FormatArg(p.prev_heya_name[at(s)].data())});
+        return format_checked(ui(e.then_row),
+                              {FormatArg(rank), FormatArg(p.prev_sikona[at(s)].data()), FormatArg(p.prev_age[at(s)]),
+                               FormatArg(p.prev_heya_name[at(s)].data())});
       });
   const unsigned grey = colour_text();
   for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -181,10 +192,8 @@ void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_p
     fitted_string(20, y, 234, texts[i], grey);
     DrawBox(235, y, 387, y + 20, colour_black(), kFilled);
     const int w = p.prev_win[at(s)], l = p.prev_lost[at(s)];
-    if (w + l >= kFullBouts)
-      put(240, y, 387, grey, e.then_record_full, w, l);
-    else
-      put(240, y, 387, grey, e.then_record_absent, w, l, kFullBouts - w - l);
+    if (w + l >= kFullBouts) put(240, y, 387, grey, e.then_record_full, w, l);
+    else put(240, y, 387, grey, e.then_record_absent, w, l, kFullBouts - w - l);
   }
 }
 
@@ -212,9 +221,9 @@ void now_draw(const ReviewEntries& e) {
   const std::int32_t own = heya_member_count[at(own_heya)] > 0 ? heya_members[at(own_heya)][0] : -1;
   if (rikisi_slot_valid(own)) {
     const std::string text = rank_text_fitted(own, 420, kRight, -1, [&](const char* rank) {
-      return numbered(own) ? format_checked(ui(e.now_own_numbered), {FormatArg(rank), FormatArg(suuji(own)),
-                                                                    FormatArg(ring_name(own)), FormatArg(age(own)),
-                                                                    FormatArg(stable_name(own))})
+      return numbered(own) ? format_checked(ui(e.now_own_numbered),
+                                            {FormatArg(rank), FormatArg(suuji(own)), FormatArg(ring_name(own)),
+                                             FormatArg(age(own)), FormatArg(stable_name(own))})
                            : format_checked(ui(e.now_own_plain), {FormatArg(rank), FormatArg(ring_name(own)),
                                                                   FormatArg(age(own)), FormatArg(stable_name(own))});
     });
@@ -230,8 +239,8 @@ void now_draw(const ReviewEntries& e) {
     ys.push_back(25 * m + 160);
   }
   column_put(420, ys, kRight, rank_column_fitted(top, 420, kRight, -1, [&](std::int32_t s, const char* rank) {
-               return format_checked(ui(e.now_row),
-                                     {FormatArg(rank), FormatArg(ring_name(s)), FormatArg(age(s)), FormatArg(stable_name(s))});
+               return format_checked(ui(e.now_row), {FormatArg(rank), FormatArg(ring_name(s)), FormatArg(age(s)),
+                                                     FormatArg(stable_name(s))});
              }));
   for (std::size_t i = 0; i < top.size(); ++i) {
     const std::int32_t s = top[i];
@@ -247,20 +256,25 @@ void now_draw(const ReviewEntries& e) {
 
 ResultEntries result_entries_from(int first) {
   const int f = first;
-  return {.title_january = f, .title = f + 1,
-          .winners = {f + 2, f + 8, f + 15, f + 22}, .nobody = {-1, f + 14, f + 21, f + 28}};
+  return {.title_january = f,
+          .title = f + 1,
+          .winners = {f + 2, f + 8, f + 15, f + 22},
+          .nobody = {-1, f + 14, f + 21, f + 28}};
 }
 
 StandingsEntries standings_entries_from(int first) {
   const int f = first;
+  // clang-format off
   return {.champion = f,
           .own_header = f + 6, .own_plain = f + 7, .own_numbered = f + 8, .own_withdrawn = f + 9, .own_record = f + 10,
           .top_header = f + 11, .top_plain = f + 12, .top_numbered = f + 13, .top_withdrawn = f + 14,
           .top_record = f + 15};
+  // clang-format on
 }
 
 ReviewEntries review_entries_from(int first) {
   const int f = first;
+  // clang-format off
   return {.tournament_winner = f,
           .year_file_missing = f + 1, .year_row_short = f + 3,
           .year_leader_tied = f + 5, .year_leader = f + 6,
@@ -273,6 +287,7 @@ ReviewEntries review_entries_from(int first) {
           .now_row = f + 30, .now_risen = f + 31, .now_fallen = f + 32,
           .kadoban = f + 33, .promoted = f + 34, .new_ozeki = f + 35,
           .results = result_entries_from(f + 36)};
+  // clang-format on
 }
 
 int file_tail_read(const char* path, std::uint8_t* out, std::size_t size) {
@@ -313,23 +328,18 @@ bool year_leader_load(YearLeader& out, const ReviewEntries& e) {
 void progress_line_draw(int to_day, int to_date) {
   if (fast_forward_day == kFastForwardNoDay || fast_forward_day < 0)
     put(5, 462, kRight, colour_dim(), to_date, fast_forward_year, fast_forward_month, year, month, day - 10);
-  else
-    put(5, 462, kRight, colour_dim(), to_day, fast_forward_day + 1, day - 10);
+  else put(5, 462, kRight, colour_dim(), to_day, fast_forward_day + 1, day - 10);
 }
 
 void progress_results_draw(const ResultEntries& e) {
   const unsigned grey = colour_text();
-  if (month < 3)
-    put(20, 5, kRight, grey, e.title_january, year - 1, basho_name_table[kNovember].data());
-  else
-    put(20, 5, kRight, grey, e.title, year, basho_name_table[at((month - 2) / 2)].data());
+  if (month < 3) put(20, 5, kRight, grey, e.title_january, year - 1, basho_name_table[kNovember].data());
+  else put(20, 5, kRight, grey, e.title, year, basho_name_table[at((month - 2) / 2)].data());
   for (std::size_t i = 0; i < kWinnerRows.size(); ++i) {
     const WinnerRow& w = kWinnerRows[i];
     const std::int32_t slot = w.winner();
-    if (rikisi_slot_valid(slot))
-      winner_line(w.x, w.y, e.winners[i], slot, rec(slot).*w.count);
-    else if (e.nobody[i] >= 0)
-      DrawString(w.x, w.y, ui(e.nobody[i]), grey);
+    if (rikisi_slot_valid(slot)) winner_line(w.x, w.y, e.winners[i], slot, rec(slot).*w.count);
+    else if (e.nobody[i] >= 0) DrawString(w.x, w.y, ui(e.nobody[i]), grey);
   }
 }
 
@@ -349,8 +359,9 @@ void progress_standings_draw(const StandingsEntries& e) {
   }
   column_put(0, ys, 199, rank_column_fitted(shown, 0, 200, -1, [&](std::int32_t s, const char* rank) {
                return numbered(s) ? format_checked(ui(e.own_numbered), {FormatArg(rank), FormatArg(suuji(s)),
-                                                                       FormatArg(ring_name(s)), FormatArg(age(s))})
-                                  : format_checked(ui(e.own_plain), {FormatArg(rank), FormatArg(ring_name(s)), FormatArg(age(s))});
+                                                                        FormatArg(ring_name(s)), FormatArg(age(s))})
+                                  : format_checked(ui(e.own_plain),
+                                                   {FormatArg(rank), FormatArg(ring_name(s)), FormatArg(age(s))});
              }));
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const std::int32_t s = shown[i];
@@ -368,9 +379,9 @@ void progress_standings_draw(const StandingsEntries& e) {
     top_ys.push_back(20 * m + 30);
   }
   column_put(300, top_ys, 539, rank_column_fitted(top, 300, 540, -1, [&](std::int32_t s, const char* rank) {
-               return numbered(s) ? format_checked(ui(e.top_numbered), {FormatArg(rank), FormatArg(suuji(s)),
-                                                                       FormatArg(ring_name(s)), FormatArg(age(s)),
-                                                                       FormatArg(stable_name(s))})
+               return numbered(s) ? format_checked(ui(e.top_numbered),
+                                                   {FormatArg(rank), FormatArg(suuji(s)), FormatArg(ring_name(s)),
+                                                    FormatArg(age(s)), FormatArg(stable_name(s))})
                                   : format_checked(ui(e.top_plain), {FormatArg(rank), FormatArg(ring_name(s)),
                                                                      FormatArg(age(s)), FormatArg(stable_name(s))});
              }));

@@ -20,9 +20,9 @@
 // family has six entries: maegasira 1, maegasira 2 and lower (with the rank
 // number), any other rank; each with the absences, then with 15 decisions.
 struct ResultEntries {
-  int title_january, title;     // the tournament named in months 1 and 2, later
-  std::array<int, 4> winners;   // the families of the champion and the three prizes
-  std::array<int, 4> nobody;    // the entry of a prize nobody won (-1: no line)
+  int title_january, title;    // the tournament named in months 1 and 2, later
+  std::array<int, 4> winners;  // the families of the champion and the three prizes
+  std::array<int, 4> nobody;   // the entry of a prize nobody won (-1: no line)
 };
 // The layout of the panels' tables: the two titles from `first`, then the
 // champion's six, then each prize's six and its nobody entry.
@@ -42,9 +42,9 @@ struct ReviewEntries {
   int year_file_missing, year_row_short;  // first of each message pair
   int year_leader_tied, year_leader;
   int then_top_header, then_own_header;
-  std::array<int, 3> own_marks;   // the highlighted wrestler: retired, champion, prize winner
-  std::array<int, 3> own_lines;   // his line by rank class 0-3, 4-5, 6 on: with absences, the next without
-  std::array<int, 3> top_marks;   // the previous top ten: retired, champion, prize winner
+  std::array<int, 3> own_marks;  // the highlighted wrestler: retired, champion, prize winner
+  std::array<int, 3> own_lines;  // his line by rank class 0-3, 4-5, 6 on: with absences, the next without
+  std::array<int, 3> top_marks;  // the previous top ten: retired, champion, prize winner
   int then_row, then_record_absent, then_record_full;
   int now_top_header, now_own_header;
   int now_own_plain, now_own_numbered, now_own_risen, now_own_fallen;

@@ -55,14 +55,17 @@ void recording_program_start() {
 
 // ---- field tables ------------------------------------------------------------------
 #define F(T, field, kind) FIELD_DESC(T, field, kind, kKimariteBytes)
+// clang-format off
 constexpr FieldDesc kHeaderFields[] = {
     F(VideoBoutHeader, year, i32),      F(VideoBoutHeader, month, u8),          F(VideoBoutHeader, day, u8),
     F(VideoBoutHeader, step_count, u8), F(VideoBoutHeader, id_a, i32),          F(VideoBoutHeader, id_b, i32),
     F(VideoBoutHeader, sinchou_a, i32), F(VideoBoutHeader, sinchou_b, i32),     F(VideoBoutHeader, taijuu_a, i32),
     F(VideoBoutHeader, taijuu_b, i32),  F(VideoBoutHeader, balance_base_a, i32), F(VideoBoutHeader, balance_base_b, i32),
 };
+// clang-format on
 static_assert(fields_cover(kHeaderFields, kVideoBoutHeaderBytes));
 
+// clang-format off
 constexpr FieldDesc kStepFields[] = {
     F(VideoStepRecord, actor_id, i32),     F(VideoStepRecord, joutai_self, i8),   F(VideoStepRecord, joutai_opp, i8),
     F(VideoStepRecord, balance_self, i8),  F(VideoStepRecord, balance_opp, i8),   F(VideoStepRecord, migite_self, i8),
@@ -70,9 +73,11 @@ constexpr FieldDesc kStepFields[] = {
     F(VideoStepRecord, ring_pos, i8),      F(VideoStepRecord, phase, i8),         F(VideoStepRecord, disp_side, i8),
     F(VideoStepRecord, event, u8),
 };
+// clang-format on
 static_assert(fields_cover(kStepFields, kVideoStepRecordBytes));
 
 #define S(field) F(VideoBoutSummary, field, u8)
+// clang-format off
 constexpr FieldDesc kSummaryFields[] = {
     F(VideoBoutSummary, year, i32), S(month), S(day), F(VideoBoutSummary, id_a, i32), F(VideoBoutSummary, id_b, i32),
     S(nerai_a), S(power_a), S(first_a), S(yotsu_a),
@@ -88,11 +93,12 @@ constexpr FieldDesc kSummaryFields[] = {
     S(count_ev109_b), S(count_ev108_b), S(count_ev102_b), S(count_ev104_b),
     S(grip_migi_uwate_b), S(grip_migi_sitate_b), S(grip_hidari_uwate_b), S(grip_hidari_sitate_b),
 };
+// clang-format on
 static_assert(fields_cover(kSummaryFields, kVideoBoutSummaryBytes));
 #undef S
 
 constexpr FieldDesc kIndexFields[] = {
-    F(VideoIndexEntry, year, i32),   F(VideoIndexEntry, month, u8), F(VideoIndexEntry, day, u8),
+    F(VideoIndexEntry, year, i32),   F(VideoIndexEntry, month, u8),  F(VideoIndexEntry, day, u8),
     F(VideoIndexEntry, file_no, u8), F(VideoIndexEntry, bytes, i32),
 };
 static_assert(fields_cover(kIndexFields, kVideoIndexEntryBytes));
@@ -172,8 +178,8 @@ void video_block_build(std::vector<std::uint8_t>& out) {
   for (int k = 0; k < n; ++k) {
     if (video_record_flag[at(k)] != 1) continue;
     const auto& v = video_header_values[at(k)];
-    const VideoBoutHeader h = {video_year, video_month, video_day, video_step_count[at(k)], v[0], v[1], v[2], v[3],
-                               v[4],       v[5],        v[6],      v[7]};
+    const VideoBoutHeader h = {
+        video_year, video_month, video_day, video_step_count[at(k)], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
     record_append(out, kHeaderFields, h);
     for (int s = 0; s < video_step_count[at(k)]; ++s) {
       VideoStepRecord step{};
@@ -239,8 +245,8 @@ inline constexpr int kMsgRecordingsFullFile = 13863;
 // The number of the data file the day goes to: 0 when every number up to
 // the last is full, -1 when the window went (game_state 1).
 int data_file_choose(const char* format) {
-  return numbered_file_pick([format](int n) { return numbered_path(format, n); }, kVideoFileLast,
-                            video_file_limit - 1, 0, true);
+  return numbered_file_pick([format](int n) { return numbered_path(format, n); }, kVideoFileLast, video_file_limit - 1,
+                            0, true);
 }
 
 // False when the window went.
@@ -325,9 +331,11 @@ void bout_video_step_record(int event) {
   video_step_actor[k][s] = rikisi_slot_valid(acting_rikisi) ? rec(acting_rikisi).rikisiID : 0;
   const BoutContext& c = bout_context;
   const auto low = [](std::int32_t v) { return static_cast<std::uint8_t>(v & 0xFF); };
+  // clang-format off
   video_step_bytes[k][s] = {low(c.joutai_self),   low(c.joutai_opp),    low(c.balance_self), low(c.balance_opp),
                             low(c.migite_self),   low(c.migite_opp),    low(c.hidarite_self), low(c.hidarite_opp),
                             low(c.ring_pos),      low(c.phase),         low(disp_side),       low(event != 0 ? event : chosen_waza)};
+  // clang-format on
   if (video_step_count[k] < kVideoStepsKept) ++video_step_count[k];
 }
 

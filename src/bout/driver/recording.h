@@ -39,19 +39,19 @@ static_assert(offsetof(VideoBoutHeader, balance_base_b) == 35);
 
 // One step: low bytes of the bout state as the step left it; _self is the actor's.
 struct [[gnu::packed]] VideoStepRecord {
-  std::int32_t actor_id;       // 0 rikisiID of the acting wrestler
-  std::int8_t joutai_self;     // 4
-  std::int8_t joutai_opp;      // 5
-  std::int8_t balance_self;    // 6
-  std::int8_t balance_opp;     // 7
-  std::int8_t migite_self;     // 8
-  std::int8_t migite_opp;      // 9
-  std::int8_t hidarite_self;   // 10
-  std::int8_t hidarite_opp;    // 11
-  std::int8_t ring_pos;        // 12 seen from the first wrestler
-  std::int8_t phase;           // 13
-  std::int8_t disp_side;       // 14
-  std::uint8_t event;          // 15 the applied action 0-21, or an event 101-118
+  std::int32_t actor_id;      // 0 rikisiID of the acting wrestler
+  std::int8_t joutai_self;    // 4
+  std::int8_t joutai_opp;     // 5
+  std::int8_t balance_self;   // 6
+  std::int8_t balance_opp;    // 7
+  std::int8_t migite_self;    // 8
+  std::int8_t migite_opp;     // 9
+  std::int8_t hidarite_self;  // 10
+  std::int8_t hidarite_opp;   // 11
+  std::int8_t ring_pos;       // 12 seen from the first wrestler
+  std::int8_t phase;          // 13
+  std::int8_t disp_side;      // 14
+  std::uint8_t event;         // 15 the applied action 0-21, or an event 101-118
 };
 inline constexpr std::size_t kVideoStepRecordBytes = 16;
 inline constexpr int kVideoStepStateBytes = 12;  // offsets 4-15, as captured
@@ -60,25 +60,25 @@ static_assert(offsetof(VideoStepRecord, joutai_self) == 4);
 static_assert(offsetof(VideoStepRecord, event) == 15);
 
 struct [[gnu::packed]] VideoBoutSummary {
-  std::int32_t year;  // 0
+  std::int32_t year;   // 0
   std::uint8_t month;  // 4
   std::uint8_t day;    // 5
   std::int32_t id_a;   // 6
   std::int32_t id_b;   // 10
   // The charge block, per side: aim, power, acting first, formation at the
   // second step, and the charge's four changes.
-  std::uint8_t nerai_a, power_a, first_a, yotsu_a;  // 14
+  std::uint8_t nerai_a, power_a, first_a, yotsu_a;                                    // 14
   std::uint8_t power_raised_a, power_lowered_a, power_switched_a, sidestep_barred_a;  // 18
-  std::uint8_t nerai_b, power_b, first_b, yotsu_b;  // 22
+  std::uint8_t nerai_b, power_b, first_b, yotsu_b;                                    // 22
   std::uint8_t power_raised_b, power_lowered_b, power_switched_b, sidestep_barred_b;  // 26
-  std::array<char, kKimariteBytes> kimarite;  // 30 8 bytes and a NUL
+  std::array<char, kKimariteBytes> kimarite;                                          // 30 8 bytes and a NUL
   // The result block.
-  std::uint8_t time, result, day_offer_a, day_offer_b;  // 39
-  std::uint8_t count_osi_a, count_seme_a, count_nage_a, count_mawasi_a, count_makikae_a;  // 43
-  std::uint8_t count_osi_b, count_seme_b, count_nage_b, count_mawasi_b, count_makikae_b;  // 48
-  std::uint8_t count_ev109_a, count_ev108_a, count_ev102_a, count_ev104_a;  // 53
+  std::uint8_t time, result, day_offer_a, day_offer_b;                                            // 39
+  std::uint8_t count_osi_a, count_seme_a, count_nage_a, count_mawasi_a, count_makikae_a;          // 43
+  std::uint8_t count_osi_b, count_seme_b, count_nage_b, count_mawasi_b, count_makikae_b;          // 48
+  std::uint8_t count_ev109_a, count_ev108_a, count_ev102_a, count_ev104_a;                        // 53
   std::uint8_t grip_migi_uwate_a, grip_migi_sitate_a, grip_hidari_uwate_a, grip_hidari_sitate_a;  // 57
-  std::uint8_t count_ev109_b, count_ev108_b, count_ev102_b, count_ev104_b;  // 61
+  std::uint8_t count_ev109_b, count_ev108_b, count_ev102_b, count_ev104_b;                        // 61
   std::uint8_t grip_migi_uwate_b, grip_migi_sitate_b, grip_hidari_uwate_b, grip_hidari_sitate_b;  // 65
 };
 inline constexpr std::size_t kVideoBoutSummaryBytes = 69;

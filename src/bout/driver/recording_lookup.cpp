@@ -48,8 +48,7 @@ struct DayBlock {
 };
 
 // The tournament's days in index order, each with its offset in its file.
-std::vector<DayBlock> tournament_days(const std::vector<std::uint8_t>& index, std::int32_t year,
-                                      std::int32_t month) {
+std::vector<DayBlock> tournament_days(const std::vector<std::uint8_t>& index, std::int32_t year, std::int32_t month) {
   std::vector<DayBlock> days;
   std::int64_t running = 0;
   int previous_file = -1;
@@ -99,8 +98,8 @@ class DataFile {
 
 // True when the block's record at the front is the wanted bout; `used` is
 // set to the record's length, 0 when it fails its checks.
-using RecordScan = std::function<bool(std::span<const std::uint8_t> rest, const VideoIndexEntry& day,
-                                      std::size_t& used)>;
+using RecordScan =
+    std::function<bool(std::span<const std::uint8_t> rest, const VideoIndexEntry& day, std::size_t& used)>;
 
 int tournament_scan(const char* index_path, const char* data_format, std::int64_t block_most, std::int32_t year,
                     std::int32_t month, const RecordScan& scan) {
@@ -145,22 +144,23 @@ bool pair_is(std::int32_t a, std::int32_t b, std::int32_t id_a, std::int32_t id_
 
 int video_summary_find(std::int32_t year, std::int32_t month, std::int32_t id_a, std::int32_t id_b,
                        VideoBoutSummary& found) {
-  return tournament_scan(paths.v_index_dat, paths.v_n_dat, kSummaryBlockMost, year, month,
-                         [&](std::span<const std::uint8_t> rest, const VideoIndexEntry& day, std::size_t& used) {
-                           if (rest.size() < kVideoBoutSummaryBytes) return false;
-                           const std::uint8_t* r = rest.data();
-                           if (!of_day(le::i32(r + offsetof(S, year)), r[offsetof(S, month)], r[offsetof(S, day)], day)) {
-                             return false;
-                           }
-                           used = kVideoBoutSummaryBytes;
-                           if (!pair_is(le::i32(r + offsetof(S, id_a)), le::i32(r + offsetof(S, id_b)), id_a, id_b)) {
-                             return false;
-                           }
-                           VideoBoutSummary s{};
-                           fields_read(video_bout_summary_fields(), &s, r);
-                           found = s;
-                           return true;
-                         });
+  return tournament_scan(
+      paths.v_index_dat, paths.v_n_dat, kSummaryBlockMost, year, month,
+      [&](std::span<const std::uint8_t> rest, const VideoIndexEntry& day, std::size_t& used) {
+        if (rest.size() < kVideoBoutSummaryBytes) return false;
+        const std::uint8_t* r = rest.data();
+        if (!of_day(le::i32(r + offsetof(S, year)), r[offsetof(S, month)], r[offsetof(S, day)], day)) {
+          return false;
+        }
+        used = kVideoBoutSummaryBytes;
+        if (!pair_is(le::i32(r + offsetof(S, id_a)), le::i32(r + offsetof(S, id_b)), id_a, id_b)) {
+          return false;
+        }
+        VideoBoutSummary s{};
+        fields_read(video_bout_summary_fields(), &s, r);
+        found = s;
+        return true;
+      });
 }
 
 int video_recording_find(std::int32_t year, std::int32_t month, std::int32_t id_a, std::int32_t id_b,

@@ -9,6 +9,7 @@
 
 // The groups, by index of bout_filters. Rows 0-6 of the screen show the
 // groups in reverse order (row r is group 6 - r).
+// clang-format off
 enum FilterGroup : int {
   kFilterLastTen = 0,    // the day's last ten bouts
   kFilterMakuuti = 1,    // makuuti bouts before the last ten
@@ -19,6 +20,7 @@ enum FilterGroup : int {
   kFilterJonokuti = 6,   // ... 9
   kFilterGroupCount = 7,
 };
+// clang-format on
 
 // True when group `group` is switched on: only the value 1 counts.
 bool bout_filter_on(int group);

@@ -49,16 +49,16 @@ struct BoutContext {
   std::int32_t stamina_self;         // 128 bout stamina, kept by the drivers
   std::int32_t stamina_opp;          // 132
   // The side swap's holding place: the self values before the last swap.
-  std::int32_t hold_balance;         // 136
-  std::int32_t hold_joutai;          // 140
-  std::int32_t hold_kuzure;          // 144
-  std::int32_t hold_muki;            // 148
-  std::int32_t hold_migite;          // 152
-  std::int32_t hold_hidarite;        // 156
-  std::int32_t hold_pose_migi;       // 160
-  std::int32_t hold_pose_hidari;     // 164
-  std::int32_t hold_nerai;           // 168
-  std::int32_t hold_stamina;         // 172
+  std::int32_t hold_balance;      // 136
+  std::int32_t hold_joutai;       // 140
+  std::int32_t hold_kuzure;       // 144
+  std::int32_t hold_muki;         // 148
+  std::int32_t hold_migite;       // 152
+  std::int32_t hold_hidarite;     // 156
+  std::int32_t hold_pose_migi;    // 160
+  std::int32_t hold_pose_hidari;  // 164
+  std::int32_t hold_nerai;        // 168
+  std::int32_t hold_stamina;      // 172
 };
 static_assert(sizeof(BoutContext) == 44 * 4);
 static_assert(offsetof(BoutContext, phase) == 24);
@@ -69,6 +69,7 @@ static_assert(offsetof(BoutContext, hold_balance) == 136);
 static_assert(offsetof(BoutContext, hold_stamina) == 172);
 
 // BoutAction: the action of one step.
+// clang-format off
 enum BoutAction : int {
   kSpecial = 0, kOsi = 1, kKumi = 2, kYotsu = 3,
   kMigiUwate = 4, kHidariUwate = 5, kMigiSitate = 6, kHidariSitate = 7,
@@ -77,6 +78,7 @@ enum BoutAction : int {
   kMigiUwatenage = 14, kHidariUwatenage = 15, kMigiSitatenage = 16, kHidariSitatenage = 17,
   kMigiKotenage = 18, kHidariKotenage = 19, kMigiSukuinage = 20, kHidariSukuinage = 21,
 };
+// clang-format on
 inline constexpr int kBoutActionCount = 22;
 
 // BoutPhase.

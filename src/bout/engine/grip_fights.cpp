@@ -26,10 +26,10 @@ struct Side {
   Arm actor;     // the working arm's abilities
   Arm opponent;  // the opposing arm's abilities
 };
-constexpr Side kRightSide{&C::migite_self,      &C::pose_migi_self,   &C::hidarite_opp,
-                          &C::pose_hidari_opp,  kRightArmAbilities, kLeftArmAbilities};
-constexpr Side kLeftSide{&C::hidarite_self,    &C::pose_hidari_self, &C::migite_opp,
-                         &C::pose_migi_opp,    kLeftArmAbilities,   kRightArmAbilities};
+constexpr Side kRightSide{&C::migite_self,     &C::pose_migi_self, &C::hidarite_opp,
+                          &C::pose_hidari_opp, kRightArmAbilities, kLeftArmAbilities};
+constexpr Side kLeftSide{&C::hidarite_self, &C::pose_hidari_self, &C::migite_opp,
+                         &C::pose_migi_opp, kLeftArmAbilities,    kRightArmAbilities};
 
 // A fight's working-arm states (g = 0, 1) and opposing-arm states (h = 0, 1).
 struct Situations {
@@ -148,8 +148,7 @@ int action_kaesi(int action) {
   const C& c = bout_context;
   const N& a = actor().nouryoku;
   const N& o = opponent().nouryoku;
-  const KaesiCell& cell =
-      kKaesiGrid[static_cast<std::size_t>(c.joutai_self)][static_cast<std::size_t>(c.joutai_opp)];
+  const KaesiCell& cell = kKaesiGrid[static_cast<std::size_t>(c.joutai_self)][static_cast<std::size_t>(c.joutai_opp)];
   const std::int64_t defence = cell.defence == K ? sum(o, side.opponent.wanryoku, side.opponent.kakaekomi)
                                                  : sum(o, side.opponent.wakikatasa, side.opponent.sibori);
   const bool won = actor_wins(sum(a, side.actor.wanryoku, side.actor.kaesi), defence) &&
@@ -175,15 +174,14 @@ int action_makikae(int action) {
   const MakikaeCell& cell =
       kMakikaeGrid[static_cast<std::size_t>(c.joutai_self)][static_cast<std::size_t>(c.joutai_opp)];
   const std::int64_t attack = cell.attack == K ? sum(a, side.actor.wanryoku, side.actor.kakaekomi)
-                                                : sum(a, side.actor.wakikatasa, side.actor.sibori);
+                                               : sum(a, side.actor.wakikatasa, side.actor.sibori);
   // Each wrestler's own agility (halved) and height (twice, against him).
   auto getting_inside = [](const N& n, Ability wakikatasa) {
     return std::int64_t{n.tatiaijutu} + n.*wakikatasa + n.binnshousei / 2 - 2 * std::int64_t{n.sinchou};
   };
   const std::int64_t reversal = std::int64_t{o.tatiaijutu} + sum(o, side.opponent.wanryoku, side.opponent.kaesi);
-  const bool won =
-      actor_wins(a.tatiaijutu + attack, reversal) &&
-      actor_wins(getting_inside(a, side.actor.wakikatasa), getting_inside(o, side.opponent.wakikatasa));
+  const bool won = actor_wins(a.tatiaijutu + attack, reversal) &&
+                   actor_wins(getting_inside(a, side.actor.wakikatasa), getting_inside(o, side.opponent.wakikatasa));
 
   const std::size_t h = static_cast<std::size_t>(k % 2);
   finish(side, kMakikaeOutcomes[h][won], cell.success_pose,

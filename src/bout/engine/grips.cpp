@@ -45,8 +45,7 @@ int action_grip(int action) {
   const int opposing = c.*g.opposing;
   const int need = g.inner ? kSasi : kSoto;
   const bool opposing_ok = g.inner ? grip_outside(opposing) : grip_inside(opposing);
-  if (c.phase != kKumiai || c.*g.arm != need || !opposing_ok || !posture_ok(c.joutai_self) ||
-      !posture_ok(c.joutai_opp))
+  if (c.phase != kKumiai || c.*g.arm != need || !opposing_ok || !posture_ok(c.joutai_self) || !posture_ok(c.joutai_opp))
     return -1;
 
   const N& a = actor().nouryoku;

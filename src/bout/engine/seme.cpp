@@ -38,8 +38,8 @@ struct Situation {
   int kuzure_opp;
   int joutai_self;
   int joutai_opp;
-  Form soto;     // how the actor's soto arm works
-  Form resist;   // how the opponent resists an inside arm
+  Form soto;    // how the actor's soto arm works
+  Form resist;  // how the opponent resists an inside arm
   int soto_pose;
   int facing_pose;  // pose of the opponent's arm facing an inside arm
   Failure failure;
@@ -84,6 +84,7 @@ struct GripPair {
   int hidarite;
   int advance;
 };
+// clang-format off
 constexpr std::array<GripPair, 16> kGripPairs = {{
     {kUwate, kSitate, 7},  //  0
     {kUwate, kSasi, 4},    //  1
@@ -102,6 +103,7 @@ constexpr std::array<GripPair, 16> kGripPairs = {{
     {kSasi, kSitate, 3},   // 14
     {kSasi, kSasi, 2},     // 15
 }};
+// clang-format on
 
 // An arm's term: two abilities of its side and a shared one halved (or none).
 struct Terms {
@@ -120,10 +122,10 @@ constexpr std::array<Sides, 4> kArmTerms = {{
     /* uwate, sitate */ {{&N::migiwanryoku, &N::migiakuryoku, &N::hikituke},
                          {&N::hidariwanryoku, &N::hidariakuryoku, &N::hikituke}},
     /* sasi */ {{&N::migiwanryoku, &N::migikaesi, &N::taijuu}, {&N::hidariwanryoku, &N::hidarikaesi, &N::taijuu}},
-    /* soto, wakikatasa form */ {{&N::migiwakikatasa, &N::migisibori, &N::taijuu},
-                                 {&N::hidariwakikatasa, &N::hidarisibori, &N::taijuu}},
-    /* soto, kakaekomi form */ {{&N::migiwanryoku, &N::migikakaekomi, nullptr},
-                                {&N::hidariwanryoku, &N::hidarikakaekomi, nullptr}},
+    /* soto, wakikatasa form */
+    {{&N::migiwakikatasa, &N::migisibori, &N::taijuu}, {&N::hidariwakikatasa, &N::hidarisibori, &N::taijuu}},
+    /* soto, kakaekomi form */
+    {{&N::migiwanryoku, &N::migikakaekomi, nullptr}, {&N::hidariwanryoku, &N::hidarikakaekomi, nullptr}},
 }};
 
 // The opponent's resistance to the actor's right arm (his left side) and to
@@ -132,17 +134,17 @@ enum Resistance { kNoResistance, kAgainstSoto, kAgainstInsideWaki, kAgainstInsid
 constexpr std::array<Sides, 4> kResistance = {{
     /* uwate */ {{nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}},
     /* soto */ {{&N::hidariwanryoku, &N::hidarikaesi, nullptr}, {&N::migiwanryoku, &N::migikaesi, nullptr}},
-    /* sitate or sasi, wakikatasa form */ {{&N::hidariwakikatasa, &N::hidarisibori, nullptr},
-                                           {&N::migiwakikatasa, &N::migisibori, nullptr}},
-    /* sitate or sasi, kakaekomi form */ {{&N::hidariwanryoku, &N::hidarikakaekomi, nullptr},
-                                          {&N::migiwanryoku, &N::migikakaekomi, nullptr}},
+    /* sitate or sasi, wakikatasa form */
+    {{&N::hidariwakikatasa, &N::hidarisibori, nullptr}, {&N::migiwakikatasa, &N::migisibori, nullptr}},
+    /* sitate or sasi, kakaekomi form */
+    {{&N::hidariwanryoku, &N::hidarikakaekomi, nullptr}, {&N::migiwanryoku, &N::migikakaekomi, nullptr}},
 }};
 
 // Each arm state of the actor: its term and the resistance it meets in the
 // wakikatasa and kakaekomi forms, its own pose and the pose of the
 // opponent's arm that faces it.
 struct ArmRule {
-  std::array<ArmWork, 2> work;        // by the situation's soto form
+  std::array<ArmWork, 2> work;       // by the situation's soto form
   std::array<Resistance, 2> resist;  // by the situation's resistance form
   int pose_self;
   int pose_opp;
@@ -175,8 +177,8 @@ bool grip_ok(int g) { return g >= kSoto && g <= kSitate; }
 // Action 8: one contest; equal sums succeed.
 int action_seme() {
   BoutContext& c = bout_context;
-  if (c.phase != kKumiai || !posture_ok(c.joutai_self) || !posture_ok(c.joutai_opp) ||
-      !flag_ok(c.kuzure_opp) || !grip_ok(c.migite_self) || !grip_ok(c.hidarite_self))
+  if (c.phase != kKumiai || !posture_ok(c.joutai_self) || !posture_ok(c.joutai_opp) || !flag_ok(c.kuzure_opp) ||
+      !grip_ok(c.migite_self) || !grip_ok(c.hidarite_self))
     return -1;
   const Situation& s = kSituations[static_cast<std::size_t>(9 * c.kuzure_opp + 3 * c.joutai_self + c.joutai_opp)];
   std::size_t b = 0;

@@ -90,8 +90,7 @@ std::int32_t bout_time() { return std::min(bout_steps, std::int32_t{99}); }
 
 int bout_step(int action, int /*a*/, int /*b*/) {
   if (action < 0 || action >= kBoutActionCount) return -1;
-  if (!rikisi_slot_valid(acting_rikisi) || !rikisi_slot_valid(other_rikisi))
-    return -1;
+  if (!rikisi_slot_valid(acting_rikisi) || !rikisi_slot_valid(other_rikisi)) return -1;
   using namespace bout;
   switch (action) {
     case kSpecial: return action_special();

@@ -25,16 +25,20 @@ struct ArmAbilities {
   std::int32_t NouryokuBlock::*kotenage;
   std::int32_t NouryokuBlock::*sukuinage;
 };
+// clang-format off
 inline constexpr ArmAbilities kRightArmAbilities{
     &NouryokuBlock::migiwanryoku,   &NouryokuBlock::migiakuryoku,   &NouryokuBlock::migikaesi,
     &NouryokuBlock::migiwakikatasa, &NouryokuBlock::migisibori,     &NouryokuBlock::migikakaekomi,
     &NouryokuBlock::migiuwatenage,  &NouryokuBlock::migisitatenage, &NouryokuBlock::migikotenage,
     &NouryokuBlock::migisukuinage};
+// clang-format on
+// clang-format off
 inline constexpr ArmAbilities kLeftArmAbilities{
     &NouryokuBlock::hidariwanryoku,   &NouryokuBlock::hidariakuryoku,   &NouryokuBlock::hidarikaesi,
     &NouryokuBlock::hidariwakikatasa, &NouryokuBlock::hidarisibori,     &NouryokuBlock::hidarikakaekomi,
     &NouryokuBlock::hidariuwatenage,  &NouryokuBlock::hidarisitatenage, &NouryokuBlock::hidarikotenage,
     &NouryokuBlock::hidarisukuinage};
+// clang-format on
 
 // The posture levels and off-balance flags a contest accepts.
 inline bool posture_ok(int level) { return level >= 0 && level <= 2; }
@@ -88,11 +92,11 @@ int action_miai();
 int action_osi();
 int action_kumi();
 int action_yotsu();
-int action_grip(int action);          // 4-7
-int action_seme();                    // 8
-int action_kaesi(int action);         // 10, 11
-int action_makikae(int action);       // 12, 13
-int action_belt_throw(int action);    // 14-17
-int action_arm_throw(int action);     // 18-21
+int action_grip(int action);        // 4-7
+int action_seme();                  // 8
+int action_kaesi(int action);       // 10, 11
+int action_makikae(int action);     // 12, 13
+int action_belt_throw(int action);  // 14-17
+int action_arm_throw(int action);   // 18-21
 
 }  // namespace bout

@@ -36,21 +36,22 @@ enum Hand { kRight, kLeft };
 constexpr std::array<Side, 2> kSides = {{
     {&C::migite_self, &C::pose_migi_self, &C::hidarite_self, &C::pose_hidari_self, &C::hidarite_opp,
      &C::pose_hidari_opp, &C::migite_opp, &C::pose_migi_opp, kRightArmAbilities, kLeftArmAbilities},
-    {&C::hidarite_self, &C::pose_hidari_self, &C::migite_self, &C::pose_migi_self, &C::migite_opp,
-     &C::pose_migi_opp, &C::hidarite_opp, &C::pose_hidari_opp, kLeftArmAbilities, kRightArmAbilities},
+    {&C::hidarite_self, &C::pose_hidari_self, &C::migite_self, &C::pose_migi_self, &C::migite_opp, &C::pose_migi_opp,
+     &C::hidarite_opp, &C::pose_hidari_opp, kLeftArmAbilities, kRightArmAbilities},
 }};
 
 // One throw. `extra` bounds the random draw that the throws without a belt
 // grip add to their attack in place of grip strength (null for belt throws).
 struct ThrowRow {
   Hand hand;
-  int grip;              // the grip the throwing arm needs
+  int grip;               // the grip the throwing arm needs
   Ability Arm::*ability;  // the throw ability
   Ability Arm::*extra;
   std::array<int, 2> facing;  // the facing arm's states: with the belt, without
   int base;                   // first line of the action's entries
 };
 constexpr int kFirstThrow = kMigiUwatenage;
+// clang-format off
 constexpr std::array<ThrowRow, 8> kThrows = {{
     {kRight, kUwate, &Arm::uwatenage, nullptr, {kSitate, kSasi}, 2934},          // 14
     {kLeft, kUwate, &Arm::uwatenage, nullptr, {kSitate, kSasi}, 2982},           // 15
@@ -61,12 +62,13 @@ constexpr std::array<ThrowRow, 8> kThrows = {{
     {kRight, kSasi, &Arm::sukuinage, &Arm::kaesi, {kUwate, kSoto}, 3222},        // 20
     {kLeft, kSasi, &Arm::sukuinage, &Arm::kaesi, {kUwate, kSoto}, 3270},         // 21
 }};
+// clang-format on
 
 // How the facing arm throws back, by its grip.
 struct Counter {
   int facing;
-  bool grip_term;           // his grip strength counts too
-  Ability Arm::*ability;    // the counter ability
+  bool grip_term;         // his grip strength counts too
+  Ability Arm::*ability;  // the counter ability
 };
 constexpr std::array<Counter, 4> kCounters = {{
     {kSitate, true, &Arm::sitatenage},
@@ -156,8 +158,7 @@ int throw_procedure(int action) {
   actor_sum += 10 * std::int64_t{c.balance_self} + attack();
   const std::int64_t counter_ability = o.*(s.opponent.*counter.ability);
   const std::int64_t opp_sum = draw(rr(0)) + 10 * std::int64_t{c.balance_opp} + o.*s.opponent.wanryoku +
-                               (counter.grip_term ? o.*s.opponent.akuryoku : 0) + counter_ability +
-                               o.kerutikara / 4;
+                               (counter.grip_term ? o.*s.opponent.akuryoku : 0) + counter_ability + o.kerutikara / 4;
   const int base = row.base + 6 * k;
   if (actor_sum < opp_sum) {
     finish(s, kCountered, counter_ability / 10 + 1, 0, base + kCountered.line);
@@ -170,10 +171,8 @@ int throw_procedure(int action) {
   const std::int64_t resist_sum = draw(rr(0)) + 27 * std::int64_t{c.balance_opp} + o.kerutikara / 4 +
                                   (holds_belt(c.migite_opp) ? o.migiakuryoku : 0) +
                                   (holds_belt(c.hidarite_opp) ? o.hidariakuryoku : 0);
-  if (actor_sum < resist_sum)
-    finish(s, kResisted, 3, 0, base + kResisted.line);
-  else
-    finish(s, kLands, 0, throw_ability / 10 + 1, base + kLands.line);
+  if (actor_sum < resist_sum) finish(s, kResisted, 3, 0, base + kResisted.line);
+  else finish(s, kLands, 0, throw_ability / 10 + 1, base + kLands.line);
   return 0;
 }
 

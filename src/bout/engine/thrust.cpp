@@ -86,8 +86,7 @@ int action_kumi() {
     const N& o = opponent().nouryoku;
     const bool steady = c.kuzure_opp == 0;
     const I64 mine = draw(rr(0)) + I64{a.taijuu} + arms_term(a) + a.ategai + leg_term(a, c.joutai_self);
-    const I64 his =
-        draw(rr(0)) + I64{o.taijuu} + arms_term(o) + o.tuki + (steady ? leg_term(o, c.joutai_opp) : 0);
+    const I64 his = draw(rr(0)) + I64{o.taijuu} + arms_term(o) + o.tuki + (steady ? leg_term(o, c.joutai_opp) : 0);
     closed = mine >= his;
     n = 1413 + 4 * (3 * c.joutai_self + c.joutai_opp) + 2 * (1 - c.kuzure_opp) + (closed ? 0 : 1);
     if (!steady) rise_posture();
@@ -216,13 +215,13 @@ struct Series {
   std::array<SeriesAttempt, 3> attempts;
   int fallback_formation, fallback_line;
 };
-constexpr Series kBothOutside = {&kRightArm,
-                                 &kLeftArm,
-                                 {{{true, true, kOutside11, 1480},
-                                   {false, true, kMigiyotsu, 1481},
-                                   {true, false, kHidariyotsu, 1482}}},
-                                 kInside11,
-                                 1483};
+constexpr Series kBothOutside = {
+    &kRightArm,
+    &kLeftArm,
+    {{{true, true, kOutside11, 1480}, {false, true, kMigiyotsu, 1481}, {true, false, kHidariyotsu, 1482}}},
+    kInside11,
+    1483};
+// clang-format off
 constexpr Series kBothInside = {&kRightArmpit,
                                 &kLeftArmpit,
                                 {{{true, true, kInside10, 1486},
@@ -230,6 +229,7 @@ constexpr Series kBothInside = {&kRightArmpit,
                                   {false, true, kHidariyotsu, 1488}}},
                                 kOutside10,
                                 1489};
+// clang-format on
 
 void play_series(const Series& s) {
   for (const SeriesAttempt& t : s.attempts) {
@@ -266,9 +266,7 @@ int action_yotsu() {
         form(kChanceFormations[static_cast<std::size_t>(draw(3) & 3)]);
         line_text(kChanceLine);
         break;
-      case kSeries:
-        play_series(row.self == kNeraiRyouuwate ? kBothOutside : kBothInside);
-        break;
+      case kSeries: play_series(row.self == kNeraiRyouuwate ? kBothOutside : kBothInside); break;
       default:
         form(won ? row.won_formation : row.lost_formation);
         line(won ? row.won_line : row.lost_line);

@@ -39,6 +39,7 @@ constexpr PresetHanareRule kGripHanare[] = {
 constexpr int kCoreFirstAfterBlock = 21;
 constexpr int kCoreLast = 62;
 
+// clang-format off
 constexpr PresetRule kCore[] = {
     // opening grip attempts, ring 4 then ring 3
     {kMigiUwate, {4, 0, 2, 1, 0, 0, 0, D, D, D, D}, {100, migiuwate}, 1},       // 0
@@ -107,6 +108,7 @@ constexpr PresetRule kCore[] = {
     // the catch-all attack
     {kSeme, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100, 99},                        // 62
 };
+// clang-format on
 static_assert(std::size(kCore) == 59);
 
 // Core rows first..last (0..16 or 21..62) as one block.
@@ -122,31 +124,36 @@ constexpr PresetRule kOsizumouOpening[] = {
 };
 
 // ---- family blocks: the grip fights after the first attack -------------------------
-constexpr PresetRule kMigiMakikaeBlock[] = {  // migiyotsu family; first half of morozasi
+constexpr PresetRule kMigiMakikaeBlock[] = {
+    // migiyotsu family; first half of morozasi
     {kMigiMakikae, {4, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kMigiMakikae, {4, 0, 3, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kMigiMakikae, {3, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kMigiMakikae, {3, 0, 3, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
 };
-constexpr PresetRule kHidariMakikaeBlock[] = {  // hidariyotsu family; second half of morozasi
+constexpr PresetRule kHidariMakikaeBlock[] = {
+    // hidariyotsu family; second half of morozasi
     {kHidariMakikae, {4, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kHidariMakikae, {4, 0, 3, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kHidariMakikae, {3, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kHidariMakikae, {3, 0, 3, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
 };
-constexpr PresetRule kRyouuwateBlock[] = {  // ryouuwate_kihon
+constexpr PresetRule kRyouuwateBlock[] = {
+    // ryouuwate_kihon
     {kMigiKaesi, {4, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kHidariKaesi, {4, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kMigiKaesi, {3, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kHidariKaesi, {3, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
 };
-constexpr PresetRule kMigiKaesiBlock[] = {  // ryouuwate right-hand throws
+constexpr PresetRule kMigiKaesiBlock[] = {
+    // ryouuwate right-hand throws
     {kMigiKaesi, {4, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kMigiKaesi, {4, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kMigiKaesi, {3, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kMigiKaesi, {3, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
 };
-constexpr PresetRule kHidariKaesiBlock[] = {  // ryouuwate left-hand throws
+constexpr PresetRule kHidariKaesiBlock[] = {
+    // ryouuwate left-hand throws
     {kHidariKaesi, {4, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kHidariKaesi, {4, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
     {kHidariKaesi, {3, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 1},
@@ -154,45 +161,53 @@ constexpr PresetRule kHidariKaesiBlock[] = {  // ryouuwate left-hand throws
 };
 
 // ---- throw pairs: a variant's finishing throw, ahead of the first attack ----------
-constexpr PresetRule kMigiUwatenagePair[] = {  // presets 10, 15
+constexpr PresetRule kMigiUwatenagePair[] = {
+    // presets 10, 15
     {kMigiUwatenage, {0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0}, 100, 3},
     {kMigiUwatenage, {0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0}, 100, 3},
 };
-constexpr PresetRule kHidariUwatenagePair[] = {  // presets 5, 16
+constexpr PresetRule kHidariUwatenagePair[] = {
+    // presets 5, 16
     {kHidariUwatenage, {0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0}, 100, 3},
     {kHidariUwatenage, {0, 0, 3, 0, 2, 0, 0, 0, 0, 0, 0}, 100, 3},
 };
-constexpr PresetRule kMigiSitatenagePair[] = {  // preset 6
+constexpr PresetRule kMigiSitatenagePair[] = {
+    // preset 6
     {kMigiSitatenage, {0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0}, 100, 3},
     {kMigiSitatenage, {0, 0, 4, 0, 0, 2, 0, 0, 0, 0, 0}, 100, 3},
 };
-constexpr PresetRule kHidariSitatenagePair[] = {  // preset 11
+constexpr PresetRule kHidariSitatenagePair[] = {
+    // preset 11
     {kHidariSitatenage, {0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 0}, 100, 3},
     {kHidariSitatenage, {0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 0}, 100, 3},
 };
-constexpr PresetRule kMigiKotenagePair[] = {  // presets 12, 17
+constexpr PresetRule kMigiKotenagePair[] = {
+    // presets 12, 17
     {kMigiKotenage, {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 3},
     {kMigiKotenage, {0, 0, 3, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 3},
 };
-constexpr PresetRule kHidariKotenagePair[] = {  // presets 7, 18
+constexpr PresetRule kHidariKotenagePair[] = {
+    // presets 7, 18
     {kHidariKotenage, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 3},
     {kHidariKotenage, {0, 0, 3, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 3},
 };
-constexpr PresetRule kMigiSukuinagePair[] = {  // preset 8
+constexpr PresetRule kMigiSukuinagePair[] = {
+    // preset 8
     {kMigiSukuinage, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 3},
     {kMigiSukuinage, {0, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 3},
 };
-constexpr PresetRule kHidariSukuinagePair[] = {  // preset 13
+constexpr PresetRule kHidariSukuinagePair[] = {
+    // preset 13
     {kHidariSukuinage, {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 3},
     {kHidariSukuinage, {0, 0, 4, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 3},
 };
 
 // ---- patches of the opening grip attempts, named by the grip the throw needs -------
 //                                     opened    zeroed
-constexpr OpeningPatch kForMigiUwate{{0, 1}, {2, 3, 6, 7, 10, 11, 14, 15}};     // 10, 15
-constexpr OpeningPatch kForHidariUwate{{2, 3}, {0, 1, 4, 5, 8, 9, 12, 13}};     // 5, 16
-constexpr OpeningPatch kForMigiSitate{{4, 5}, {2, 3, 6, 7, 10, 11, 14, 15}};    // 6
-constexpr OpeningPatch kForHidariSitate{{6, 7}, {0, 1, 4, 5, 8, 9, 12, 13}};    // 11
+constexpr OpeningPatch kForMigiUwate{{0, 1}, {2, 3, 6, 7, 10, 11, 14, 15}};   // 10, 15
+constexpr OpeningPatch kForHidariUwate{{2, 3}, {0, 1, 4, 5, 8, 9, 12, 13}};   // 5, 16
+constexpr OpeningPatch kForMigiSitate{{4, 5}, {2, 3, 6, 7, 10, 11, 14, 15}};  // 6
+constexpr OpeningPatch kForHidariSitate{{6, 7}, {0, 1, 4, 5, 8, 9, 12, 13}};  // 11
 
 // ---- recipes -------------------------------------------------------------------------
 constexpr std::span<const PresetRule> kNone{};
@@ -202,13 +217,15 @@ constexpr auto kCoreRest = core(kCoreFirstAfterBlock, kCoreLast);
 
 constexpr PresetRecipe grip(int type, const OpeningPatch* patch, std::span<const PresetRule> throws,
                             std::span<const PresetRule> block, std::span<const PresetRule> block2 = kNone) {
-  return {static_cast<std::int8_t>(type), kGripHanareLow, kGripHanare, patch,
+  return {static_cast<std::int8_t>(type),
+          kGripHanareLow,
+          kGripHanare,
+          patch,
           {kOpening, throws, kFirstSeme, block, block2, kCoreRest}};
 }
 
 constexpr PresetRecipe kRecipes[] = {
-    {3, kOsizumouHanare, kOsizumouHanare, nullptr,
-     {kOsizumouOpening, core(37, kCoreLast), kNone, kNone, kNone, kNone}},
+    {3, kOsizumouHanare, kOsizumouHanare, nullptr, {kOsizumouOpening, core(37, kCoreLast), kNone, kNone, kNone, kNone}},
     //   type  patch              throw pair              family block
     grip(4, nullptr, kNone, kMigiMakikaeBlock),
     grip(5, &kForHidariUwate, kHidariUwatenagePair, kMigiMakikaeBlock),

@@ -23,8 +23,7 @@ struct PresetPercent {
   std::int8_t value;
   PresetSwitch when;
   // Implicit, so a plain number in a table reads as a fixed percent.
-  constexpr PresetPercent(int v, PresetSwitch w = PresetSwitch::always)
-      : value(static_cast<std::int8_t>(v)), when(w) {}
+  constexpr PresetPercent(int v, PresetSwitch w = PresetSwitch::always) : value(static_cast<std::int8_t>(v)), when(w) {}
 };
 
 // One rule of a kumiai_list table: every byte of its slot is written.

@@ -43,7 +43,7 @@ enum class Body { prize, yokoduna, summary, tournament, yearly, top100, top_year
 enum class Rows { yuushou, yokoduna, tournament, years, hundred, none };
 
 struct Category {
-  int id;            // kiroku_category
+  int id;  // kiroku_category
   Body body;
   Rows rows;
   int kiroku_file;   // top-100 tables: index in kKirokuFiles; otherwise -1
@@ -182,8 +182,8 @@ std::string path_of(const Category& c) {
 // their field table into `out`: the rows the file holds, -1 when it cannot
 // be opened.
 template <class R>
-int rows_read(const std::string& path, std::int32_t first, int n, std::span<const FieldDesc> fields,
-              std::size_t bytes, std::vector<R>& out) {
+int rows_read(const std::string& path, std::int32_t first, int n, std::span<const FieldDesc> fields, std::size_t bytes,
+              std::vector<R>& out) {
   out.clear();
   std::FILE* f = plat::open_file(path.c_str(), "rb");
   if (f == nullptr) return -1;
@@ -217,7 +217,8 @@ template <class Value>
 std::array<std::int32_t, 100> ranks_of(Value value) {
   std::array<std::int32_t, 100> rank{};
   for (int i = 0; i < 100; ++i)
-    rank[static_cast<std::size_t>(i)] = i > 0 && value(i) == value(i - 1) ? rank[static_cast<std::size_t>(i - 1)] : i + 1;
+    rank[static_cast<std::size_t>(i)] =
+        i > 0 && value(i) == value(i - 1) ? rank[static_cast<std::size_t>(i - 1)] : i + 1;
   return rank;
 }
 
@@ -257,8 +258,7 @@ bool body_read(const Category& c) {
       return rows_read(path, first, n, rekidai_tournament_entry_fields(), kTournamentRecordBytes, body.tournament) >= 0;
     case Body::yearly:
       if (rows == 0) return true;
-      return rows_read(path, first, n, rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes,
-                       body.yearly) >= 0;
+      return rows_read(path, first, n, rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes, body.yearly) >= 0;
     case Body::top100: return kiroku_entries_read(path, body.kiroku);
     case Body::summary:
     case Body::top_yearly: return saitashou_entries_read(path, body.top);
@@ -397,7 +397,8 @@ void yearly_draw(const Category& c) {
 }
 
 void top100_draw(const Category& c) {
-  const auto rank = ranks_of([](int i) { return static_cast<std::int32_t>(body.kiroku[static_cast<std::size_t>(i)].value); });
+  const auto rank =
+      ranks_of([](int i) { return static_cast<std::int32_t>(body.kiroku[static_cast<std::size_t>(i)].value); });
   const std::int32_t page = page_of(c);
   SetFontSize(12);
   line(187, 24, c.row, page + 1);
@@ -427,8 +428,8 @@ void top_yearly_draw(const Category& c) {
       line(187, 40 + 16 * (i - 20 * page), kNoRecordRow, i + 1);
       continue;
     }
-    line(187, 40 + 16 * (i - 20 * page), c.row + 1, rank[static_cast<std::size_t>(i)], e.wins, e.year,
-         e.sikona.data(), e.age, e.heya_name.data());
+    line(187, 40 + 16 * (i - 20 * page), c.row + 1, rank[static_cast<std::size_t>(i)], e.wins, e.year, e.sikona.data(),
+         e.age, e.heya_name.data());
   }
   SetFontSize(16);
   text(187, 369, c.page_line);
@@ -525,8 +526,8 @@ void kiroku_page_draw() {
   if (read) body_draw(c);
   if (window_gone_check()) return;
   for (int k = 0; k < 20; ++k)
-    DrawString(button_table_a.left[static_cast<std::size_t>(2 * k)], button_table_a.top[static_cast<std::size_t>(2 * k)],
-               ui(kLabelFirst + k), colour_black());
+    DrawString(button_table_a.left[static_cast<std::size_t>(2 * k)],
+               button_table_a.top[static_cast<std::size_t>(2 * k)], ui(kLabelFirst + k), colour_black());
   if (window_gone_check()) return;
   present_frame();
   WaitTimer(200);

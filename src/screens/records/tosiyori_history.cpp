@@ -139,7 +139,7 @@ struct Browser {
   bool directors;  // counts directors (posts 1-10); else the judges' flag
   View start;
   int no_world, no_world_second;
-  int top_captions;  // back, now, choose, previous term, next term, previous, next tournament
+  int top_captions;                 // back, now, choose, previous term, next term, previous, next tournament
   std::array<ViewButton, 3> views;  // caption 0: none
   int page_back, page_line, page_forward;
   int hint;
@@ -151,6 +151,7 @@ constexpr UiRect kViewA{200, 463, 264, 479};
 constexpr UiRect kViewB{300, 463, 380, 479};
 constexpr UiRect kViewC{80, 463, 176, 479};
 
+// clang-format off
 constexpr Browser kJudges = {
     false, View::list, 240, 3946, 241,
     {{{kViewA, 248, View::counts}, {kViewB, 249, View::list}, {kNoRect, 0, View::list}}},
@@ -159,6 +160,8 @@ constexpr Browser kJudges = {
     {261, 262, 3972, 0, 0, 0, 0, 252, 253, 3955},
     3968, 0, 3951,
 };
+// clang-format on
+// clang-format off
 constexpr Browser kDirectors = {
     true, View::directors, 269, 3984, 270,
     {{{kViewA, 277, View::directors}, {kViewB, 278, View::list}, {kViewC, 279, View::counts}}},
@@ -167,12 +170,15 @@ constexpr Browser kDirectors = {
     {291, 292, 4012, 282, 283, 3994, 3995, 300, 301, 4029},
     4008, 3990, 4025,
 };
+// clang-format on
 
 // The time buttons, in their order of test.
+// clang-format off
 constexpr std::array<UiRect, 7> kTopButtons = {{
     {0, 0, 80, 36}, {100, 0, 180, 36}, {200, 0, 280, 36}, {300, 0, 348, 36},
     {370, 0, 418, 36}, {470, 0, 518, 36}, {540, 0, 588, 36},
 }};
+// clang-format on
 enum TopButton { kBack, kNow, kChoose, kPreviousTerm, kNextTerm, kPreviousBasho, kNextBasho };
 
 constexpr UiRect kPageBack{450, 463, 482, 479};
@@ -281,8 +287,8 @@ void directors_draw(State& s, const Tables& t, const TableTexts& tx) {
     const int y = 60 + 30 * static_cast<int>(j);
     s.lines.push_back({y, row.geneki_rikisiID, rows[j]});
     const char* title = riji_title[static_cast<std::size_t>(post_of(row.riji_flag) - 1)].data();
-    DrawFormatString(0, y, colour_text(), ui(tx.directors_row), title,
-                     faction_name(t, row.itimonID), stable_name(t, row.heyaID), row.tosiyori_name.data(), row.age);
+    DrawFormatString(0, y, colour_text(), ui(tx.directors_row), title, faction_name(t, row.itimonID),
+                     stable_name(t, row.heyaID), row.tosiyori_name.data(), row.age);
     holder_draw(y, tx.director_green, tx.director_grey, row);
   }
 }
@@ -348,8 +354,8 @@ void browser_draw(const Browser& b, State& s) {
     const SnapshotRead got = snapshot_read(s.year, s.month, file);
     if (got != SnapshotRead::ok) {
       const int fail = fail_of(b, s.view) + (got == SnapshotRead::first_file_missing ? 0
-                                             : got == SnapshotRead::file_missing   ? 1
-                                                                                   : 2);
+                                             : got == SnapshotRead::file_missing     ? 1
+                                                                                     : 2);
       DrawFormatString(187, 417, colour_text(), ui(fail), file);
       shown = false;
     }

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 extern std::array<std::int32_t, 88> blsettei_undo;  // the block at entry or at the last save
-extern std::int32_t sheet_changed;                   // 1 while changes are neither saved nor restored
+extern std::int32_t sheet_changed;                  // 1 while changes are neither saved nor restored
 
 struct BlsetteiCursor {
   std::int32_t code = 0;

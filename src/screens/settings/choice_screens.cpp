@@ -46,8 +46,8 @@ SettingsScreen bgm_screen() {
 
 // ---- elder order ------------------------------------------------------------------
 constexpr std::array<ChoiceRow, 2> kShuumeiRows = {{{0, 0, 779}, {1, 1, 780}}};
-constexpr std::array<ScreenText, 2> kShuumeiLines = {{{777, 187, 100, Ink::grey, Face::small},
-                                                      {778, 187, 116, Ink::grey, Face::small}}};
+constexpr std::array<ScreenText, 2> kShuumeiLines = {
+    {{777, 187, 100, Ink::grey, Face::small}, {778, 187, 116, Ink::grey, Face::small}}};
 constexpr std::array<ScreenText, 2> kShuumeiHelp = {{help(782, 0), help(783, 1)}};
 
 // ---- stable independence ------------------------------------------------------------
@@ -71,9 +71,8 @@ constexpr std::array<ChoiceRow, 10> kVideoRows = [] {
   for (int k = 0; k < 10; ++k) a[static_cast<std::size_t>(k)] = {k, k, 946 + k};
   return a;
 }();
-constexpr std::array<ScreenText, 3> kVideoLines = {{{957, 187, 100, Ink::red},
-                                                    {958, 187, 116, Ink::red},
-                                                    {959, 187, 132, Ink::red}}};
+constexpr std::array<ScreenText, 3> kVideoLines = {
+    {{957, 187, 100, Ink::red}, {958, 187, 116, Ink::red}, {959, 187, 132, Ink::red}}};
 constexpr std::array<ScreenText, 4> kVideoHelp = {{help(960, 0), help(961, 1), help(962, 2), help(963, 3)}};
 constexpr std::array<const char*, 1> kVideoFiles = {paths.videokirokusettei_dat};
 
@@ -122,8 +121,7 @@ constexpr std::array<ScreenText, 3> kGuideHelp = {{help(1122, 0), help(1123, 1),
 // leaving when `leave` holds it).
 template <class V>
 SettingsScreen choice_screen(int title, V& value, std::span<const ChoiceRow> rows, int back_label,
-                             std::span<const ScreenText> lines, std::span<const ScreenText> helps,
-                             const char* file) {
+                             std::span<const ScreenText> lines, std::span<const ScreenText> helps, const char* file) {
   SettingsScreen s{.title = title};
   s.lines = lines;
   s.rows = rows;

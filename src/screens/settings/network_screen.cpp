@@ -53,9 +53,9 @@ std::string formatted(int entry, std::int32_t v) { return format_checked(ui(entr
 
 void rate_entry() {
   std::int32_t n = 0;
-  if (settings_number_entry(10, 400,
-                            {{10, 309, formatted(1008, deepAIsettei.deep_rate)}, {10, 329, ui(1009)}, {10, 349, ui(1010)}},
-                            1, kRateDivisorMax, n)) {
+  if (settings_number_entry(
+          10, 400, {{10, 309, formatted(1008, deepAIsettei.deep_rate)}, {10, 329, ui(1009)}, {10, 349, ui(1010)}}, 1,
+          kRateDivisorMax, n)) {
     deepAIsettei.deep_rate = 1.0 / n;
   }
 }

@@ -42,9 +42,7 @@ StepField stepped_by(StepField f, StepRoutine step) {
 
 UiRect box_at(int x, int y, int w = 28) { return {x, y, x + w, y + 12}; }
 
-void green_small(int x, int y, int entry) {
-  DrawStringToHandle(x, y, ui(entry), colour_choice(), font_small);
-}
+void green_small(int x, int y, int entry) { DrawStringToHandle(x, y, ui(entry), colour_choice(), font_small); }
 
 constexpr ScreenText small(int entry, int x, int y, Ink ink = Ink::grey) { return {entry, x, y, ink, Face::small}; }
 constexpr ScreenText help(int entry, int k) { return {entry, 187, 369 + 16 * k}; }
@@ -67,7 +65,8 @@ void wari_days_show(const StepField& f, std::int32_t v) { green_small(f.x, f.y, 
 std::int32_t wari_days_step(const StepField&, std::int32_t v, bool) { return v == 15 ? 14 : 15; }
 
 constexpr std::array<ChoiceRow, 2> kWariRows = {{{0, 0, 828}, {1, 1, 829}}};
-constexpr std::array<ScreenText, 5> kWariHelp = {{help(831, 0), help(832, 1), help(833, 2), help(834, 3), help(835, 4)}};
+constexpr std::array<ScreenText, 5> kWariHelp = {
+    {help(831, 0), help(832, 1), help(833, 2), help(834, 3), help(835, 4)}};
 constexpr std::array<const char*, 2> kWariFiles = {paths.warisettei_dat, paths.warihenshousaisettei_dat};
 constexpr std::array<ScreenText, 3> kWariLabels = {{small(820, 187, 40), small(823, 187, 80), small(825, 187, 120)}};
 bool wari_details_shown() { return warisettei == 1; }
@@ -152,11 +151,10 @@ void rank_show(const StepField& f, std::int32_t v) {
   DrawFormatStringToHandle(f.x, f.y, colour_choice(), font_small, ui(f.format), name);
 }
 std::int32_t& retire(int i) { return retiresettei2[static_cast<std::size_t>(i)]; }
-constexpr std::array<ScreenText, 15> kRetireLines = {{small(926, 187, 40), small(927, 225, 55), small(928, 187, 80),
-                                                      small(929, 225, 95), small(930, 187, 120), small(929, 225, 135),
-                                                      small(932, 187, 160), small(933, 225, 175), small(935, 225, 190),
-                                                      small(936, 187, 215), small(937, 225, 230), small(935, 225, 245),
-                                                      small(938, 187, 270), small(939, 225, 285), small(935, 225, 300)}};
+constexpr std::array<ScreenText, 15> kRetireLines = {
+    {small(926, 187, 40), small(927, 225, 55), small(928, 187, 80), small(929, 225, 95), small(930, 187, 120),
+     small(929, 225, 135), small(932, 187, 160), small(933, 225, 175), small(935, 225, 190), small(936, 187, 215),
+     small(937, 225, 230), small(935, 225, 245), small(938, 187, 270), small(939, 225, 285), small(935, 225, 300)}};
 constexpr std::array<ScreenText, 3> kRetireHelp = {{help(941, 0), help(942, 1), help(943, 2)}};
 constexpr std::array<const char*, 1> kRetireFiles = {paths.retiresettei2_dat};
 
@@ -213,9 +211,9 @@ const std::array<StepField, 3> kTatiaiFields = [] {
   std::array<StepField, 3> a{};
   for (int k = 0; k < 3; ++k) {
     const int y = 55 + 40 * k;
-    a[static_cast<std::size_t>(k)] =
-        stepped_by(both(box_at(187, y), {0, 100, 1}, setting_of(tatiaisettei[static_cast<std::size_t>(k)]), 4421 + k, 190, y),
-                   share_step);
+    a[static_cast<std::size_t>(k)] = stepped_by(
+        both(box_at(187, y), {0, 100, 1}, setting_of(tatiaisettei[static_cast<std::size_t>(k)]), 4421 + k, 190, y),
+        share_step);
   }
   return a;
 }();

@@ -21,7 +21,7 @@ struct PreviewStats {
   std::int32_t tries = 0, accepted = 0;
   std::int32_t peak = 0;  // the highest bin count
   std::int32_t mode = 0, lowest = 0, highest = 0;
-  double accepted_mean = 0;  // 0 when no draw was accepted
+  double accepted_mean = 0;               // 0 when no draw was accepted
   double stored_mean = 0, stored_sd = 0;  // over the first 10000 draws, accepted or not
 };
 // The statistics of the last preview.

@@ -36,9 +36,9 @@ struct LineTexts {
 };
 // A master's line, an other elder's line (whose one heir mark serves both successors).
 constexpr LineTexts kMasterLine{{10431, 10432}, {10434, 10435}, {10438, 10439}, {10440, 10441}, {10448, 10449},
-                                10433, 10437, 10450, 10443};
+                                10433,          10437,          10450,          10443};
 constexpr LineTexts kOtherLine{{10451, 10452}, {10454, 10455}, {10458, 10459}, {10458, 10459}, {10465, 10466},
-                               10453, 10457, 10467, 10460};
+                               10453,          10457,          10467,          10460};
 
 struct Texts {
   int notice_a = 10409, notice_b = 10410, grid_label = 10411, caption = 10412;
@@ -276,7 +276,8 @@ void heya_list_run() {
     screen_id = ScreenId::system_tab;
     return;
   }
-  if (selected_itimon < 0 || selected_itimon >= kItimonCount) selected_itimon = grid_entry(itimon_list_page, itimon_list_pos);
+  if (selected_itimon < 0 || selected_itimon >= kItimonCount)
+    selected_itimon = grid_entry(itimon_list_page, itimon_list_pos);
   itimon_counts_make();
   screen_loop(heya_list_input, page_show, kPauseMs, false);
 }

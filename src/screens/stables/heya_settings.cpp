@@ -24,16 +24,19 @@ constexpr std::int32_t kPointsCutAbove = -1000;
 constexpr UiRect kBack{3, 49, 195, 65};
 
 // Left-panel slots.
+// clang-format off
 enum Slot : int {
   kOffersOff = 0, kOffersOn = 1, kAllOffersOff = 4, kAllOffersOn = 5, kYes = 4, kNo = 8,
   kPointsUp = 12, kPointsDown = 13, kModeHeading = 16, kModeLearning = 18, kModeDefault = 19, kModeDeep = 20,
   kBulkHeading = 22, kBulkLearning = 24, kBulkDefault = 25, kBulkDeep = 26,
 };
+// clang-format on
 
 struct SlotLabel {
   int slot, entry;
   bool link;  // green: an action; black: a choice or a heading
 };
+// clang-format off
 constexpr std::array<SlotLabel, 14> kLabels{{
     {kOffersOff, 660, false}, {kOffersOn, 661, false}, {kModeHeading, 666, false},
     {kModeLearning, 667, false}, {kModeDefault, 668, false}, {kModeDeep, 4341, false},
@@ -41,6 +44,7 @@ constexpr std::array<SlotLabel, 14> kLabels{{
     {kPointsUp, 664, true}, {kPointsDown, 665, true}, {kBulkLearning, 670, true},
     {kBulkDefault, 671, true}, {kBulkDeep, 672, true},
 }};
+// clang-format on
 
 // A bulk tactic button: the mode it gives and its notice (the first two
 // lines take the stable's name, except where a refusal has none).
@@ -101,7 +105,8 @@ void members_mode_set(std::int32_t heya, std::int8_t mode) {
 bool all_offers_confirm(const AllOffers& q) {
   ClearDrawScreen();
   const std::array<int, 3> at = {0, kYes, kNo};
-  for (std::size_t i = 0; i < at.size(); ++i) slot_text(at[i], i == 0 ? colour_text() : colour_choice(), ui(q.lines[i]));
+  for (std::size_t i = 0; i < at.size(); ++i)
+    slot_text(at[i], i == 0 ? colour_text() : colour_choice(), ui(q.lines[i]));
   present_frame();
   if (wait_input_release_press() == -1 && window_gone_check()) return false;
   for (;;) {

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kPauseMs = 100;
-constexpr int kPanelLines = 10;     // other elders a panel page
+constexpr int kPanelLines = 10;  // other elders a panel page
 constexpr int kPanelPageLast = 39;
 constexpr int kMasterY = 155;
 constexpr int kSettingsCaptionRow = 13;  // caption_table row of the settings button
@@ -68,13 +68,12 @@ struct Panel {
   struct Line {
     int row, y;
   };
-  std::vector<Line> lines;       // the other elders drawn on this page
-  std::vector<int> wrestlers;    // the right column, slot 2n and 2n + 1
+  std::vector<Line> lines;     // the other elders drawn on this page
+  std::vector<int> wrestlers;  // the right column, slot 2n and 2n + 1
   bool has_elders = false;
   bool paged = false;
 };
 Panel panel;
-
 
 void panel_collect(std::int32_t heya) {
   panel = Panel{};
@@ -145,9 +144,10 @@ void other_line_draw(const TosiyoriRecord& t, int y) {
 void wrestlers_draw() {
   const auto numbered = [](std::int32_t w) { return rikisi_table[static_cast<std::size_t>(w)].banduke_suuji >= 1; };
   rank_column_draw(panel.wrestlers, kNameInset, font_small, colour_text(), [&](std::int32_t w, const char* rank) {
-    return numbered(w) ? format_checked(ui(kText.rank_number),
-                                        {FormatArg(rank), FormatArg(rikisi_table[static_cast<std::size_t>(w)].banduke_suuji)})
-                       : format_checked(ui(kText.rank), {FormatArg(rank)});
+    return numbered(w)
+               ? format_checked(ui(kText.rank_number),
+                                {FormatArg(rank), FormatArg(rikisi_table[static_cast<std::size_t>(w)].banduke_suuji)})
+               : format_checked(ui(kText.rank), {FormatArg(rank)});
   });
   for (std::size_t n = 0; n < panel.wrestlers.size() && 2 * n + 1 < button_table_b.left.size(); ++n) {
     const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(panel.wrestlers[n])];
@@ -174,7 +174,8 @@ void title_draw(std::int32_t heya) {
   } else if (h.offer_flag != 1) {
     entry = kText.offers_closed;
   } else if (h.offer_balance[static_cast<std::size_t>(own_heya)] != 0) {
-    DrawFormatString(187, 24, colour_text(), ui(kText.offers_owed), name, mine->offer_balance[static_cast<std::size_t>(heya)]);
+    DrawFormatString(187, 24, colour_text(), ui(kText.offers_owed), name,
+                     mine->offer_balance[static_cast<std::size_t>(heya)]);
     return;
   } else {
     entry = kText.offers_even;
@@ -187,8 +188,8 @@ void money_draw(std::int32_t heya) {
   if (play_mode() == kPlayModeComputerTraining) {
     DrawFormatString(187, 56, colour_text(), ui(kText.points), h.points);
   } else if (play_mode() == kPlayModeOwnTraining && heya == own_heya) {
-    DrawFormatString(187, 56, colour_text(), ui(kText.own_points), heya_training_capacity[static_cast<std::size_t>(heya)],
-                     h.points);
+    DrawFormatString(187, 56, colour_text(), ui(kText.own_points),
+                     heya_training_capacity[static_cast<std::size_t>(heya)], h.points);
   } else if (play_mode() == kPlayModeOwnTraining) {
     DrawFormatString(187, 56, colour_text(), ui(kText.other_points), h.points);
   }
@@ -308,14 +309,16 @@ Answer heya_tab_input() {
     return Answer::redraw;
   }
   if (grid_arrows_or_slot(kHeyaGrid, heya_page_no, heya_page_row)) return heya_selected();
-  if (editors_offered() && ui_caption_button_left_clicked("", kSettingsButton.x1, kSettingsButton.y1, kSettingsButton.x2,
-                                                           kSettingsButton.y2) == 1) {
+  if (editors_offered() && ui_caption_button_left_clicked("", kSettingsButton.x1, kSettingsButton.y1,
+                                                          kSettingsButton.x2, kSettingsButton.y2) == 1) {
     heya_settei_edit(selected_heya);
     return Answer::redraw;
   }
   if (grid_keys(kHeyaGrid, heya_page_no, heya_page_row)) return heya_selected();
   for (std::size_t n = 0; n < panel.wrestlers.size() && 2 * n + 1 < button_table_b.left.size(); ++n) {
-    if (ui_button_b_clicked(static_cast<std::int32_t>(2 * n)) != 1 && ui_button_b_clicked(static_cast<std::int32_t>(2 * n + 1)) != 1) continue;
+    if (ui_button_b_clicked(static_cast<std::int32_t>(2 * n)) != 1 &&
+        ui_button_b_clicked(static_cast<std::int32_t>(2 * n + 1)) != 1)
+      continue;
     own_heya_tab_open(panel.wrestlers[n], false);
     return Answer::leave;
   }
@@ -371,4 +374,3 @@ void heya_tab_run() {
   if (!heya_id_valid(selected_heya)) selected_heya = grid_entry(heya_page_no, heya_page_row);
   screen_loop(heya_tab_input, heya_tab_draw, kPauseMs, true);
 }
-

@@ -29,9 +29,8 @@ constexpr std::int32_t kElderView = 3;
 constexpr std::int32_t kKeyEnter = 28, kKeyPadEnter = 156;
 
 void state_program_start() {
-  for (std::int32_t* v : {&heya_panel_page, &itimon_list_page, &itimon_list_pos, &selected_itimon,
-                          &itimon_member_page, &tosiyori_list_row, &tosiyori_list_page, &tosiyori_list_pos,
-                          &tosiyori_history_page}) {
+  for (std::int32_t* v : {&heya_panel_page, &itimon_list_page, &itimon_list_pos, &selected_itimon, &itimon_member_page,
+                          &tosiyori_list_row, &tosiyori_list_page, &tosiyori_list_pos, &tosiyori_history_page}) {
     *v = 0;
   }
 }

@@ -15,14 +15,14 @@
 #include "platform/kit.h"
 
 // ---- screen state (not saved; 0 at program start) --------------------------------------
-extern std::int32_t heya_panel_page;     // stables tab: page of the other elders' lines, 0-39
-extern std::int32_t itimon_list_page;    // faction list: grid page 0-1
-extern std::int32_t itimon_list_pos;     // its slot 0-39
-extern std::int32_t selected_itimon;     // the faction shown, 40 page + slot
-extern std::int32_t itimon_member_page;  // page of its member lines, 0-39
-extern std::int32_t tosiyori_list_row;   // elder-stock list: the selected row 0-399
-extern std::int32_t tosiyori_list_page;  // its list page 0-9
-extern std::int32_t tosiyori_list_pos;   // its slot 0-39
+extern std::int32_t heya_panel_page;        // stables tab: page of the other elders' lines, 0-39
+extern std::int32_t itimon_list_page;       // faction list: grid page 0-1
+extern std::int32_t itimon_list_pos;        // its slot 0-39
+extern std::int32_t selected_itimon;        // the faction shown, 40 page + slot
+extern std::int32_t itimon_member_page;     // page of its member lines, 0-39
+extern std::int32_t tosiyori_list_row;      // elder-stock list: the selected row 0-399
+extern std::int32_t tosiyori_list_page;     // its list page 0-9
+extern std::int32_t tosiyori_list_pos;      // its slot 0-39
 extern std::int32_t tosiyori_history_page;  // history page of a stock, 0-1000
 
 // ---- links -----------------------------------------------------------------------------

@@ -85,10 +85,12 @@ Step left() {
 }
 
 // ---- the browser places the AI tools may move ------------------------------------------
+// clang-format off
 constexpr std::array<std::int32_t*, 10> kBrowserPlaces = {
     &selected_rikisi, &rikisi_page_no,  &rikisi_page_row,  &own_list_row,      &kansen_page_no,
     &kansen_page_row, &rinne_page_no,   &rinne_page_row,   &kyuujou_list_page, &kyuujou_list_row,
 };
+// clang-format on
 // Runs `tool` for the selected wrestler with the places put back afterwards.
 void with_places_kept(int (*tool)(std::int32_t)) {
   std::array<std::int32_t, kBrowserPlaces.size()> kept{};

@@ -17,12 +17,14 @@ struct Line {
   int entry, x, y;
 };
 // The explanation, in the 12-pixel font.
+// clang-format off
 constexpr std::array<Line, 10> kHelp{{
     {304, 200, 24}, {305, 200, 44}, {306, 200, 64},
     {307, 200, 99}, {308, 200, 114},
     {309, 200, 149}, {310, 200, 164},
     {311, 200, 194}, {312, 200, 209}, {313, 200, 224},
 }};
+// clang-format on
 constexpr Line kTitle{303, 300, 6};
 constexpr int kOnEntry = 314, kOffEntry = 315, kBackEntry = 316, kNoteEntry = 317, kPriceEntry = 318;
 constexpr int kOnSlot = 0, kOffSlot = 2, kBackSlot = 16;

@@ -171,6 +171,7 @@ void market_draw() {
 }
 
 // Screen 12's own detail lines: its links green, a director in the warning colour.
+// clang-format off
 constexpr TosiyoriDetailTexts kDetails{
     .title = kText.title, .heir = kText.heir, .heir_of = kText.heir_of, .holder_caption = kText.holder_caption,
     .vacant = kText.vacant, .holder = kText.holder, .holder_plain = kText.holder_plain,
@@ -178,6 +179,7 @@ constexpr TosiyoriDetailTexts kDetails{
     .faction_name = kText.faction_name, .stable_caption = kText.stable_caption, .master_stable = kText.master_stable,
     .stable = kText.stable, .cate = kText.cate, .director = kText.director, .lower_post = kText.lower_post,
     .no_post = kText.no_post, .links = true};
+// clang-format on
 
 unsigned link_colour(const TosiyoriDetailTexts& x) { return x.links ? colour_choice() : colour_text(); }
 

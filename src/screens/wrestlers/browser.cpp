@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int kListRows = 20;      // rows of a list page
-constexpr int kDayRows = 15;       // view 0: the days of a tournament
-constexpr int kCareerRows = 18;    // view 1: tournaments a page
-constexpr int kMeetingRows = 15;   // view 2: the last fifteen tournaments
+constexpr int kListRows = 20;     // rows of a list page
+constexpr int kDayRows = 15;      // view 0: the days of a tournament
+constexpr int kCareerRows = 18;   // view 1: tournaments a page
+constexpr int kMeetingRows = 15;  // view 2: the last fifteen tournaments
 constexpr int kPauseMs = 200;
 constexpr int kBodyFont = 16;
 
@@ -50,9 +50,7 @@ void place_set(const RikisiListPlace& p, std::int32_t entry) {
 }
 // The place moved onto the list's last entry when it lies past it (entry 0
 // when the list is empty).
-void place_clamp(const RikisiListPlace& p) {
-  place_set(p, std::clamp(place_entry(p), 0, std::max(p.count - 1, 0)));
-}
+void place_clamp(const RikisiListPlace& p) { place_set(p, std::clamp(place_entry(p), 0, std::max(p.count - 1, 0))); }
 
 // The wrestler at the place of list `mode` on its current page, or -1.
 std::int32_t place_slot(int mode) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/paths.h"
-#include "model/saturate.h"
 #include "model/sakusen.h"
+#include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -44,7 +44,11 @@ struct TrainingMark {
   int entry, x, y;
 };
 constexpr std::array<TrainingMark, 5> kTrainingMarks = {{
-    {6915, 187, 184}, {6916, 187, 200}, {6917, 187, 216}, {6918, 187, 232}, {6919, 287, 264},
+    {6915, 187, 184},
+    {6916, 187, 200},
+    {6917, 187, 216},
+    {6918, 187, 232},
+    {6919, 287, 264},
 }};
 
 // An ability line's width: its column's training cell begins 71 pixels

@@ -203,8 +203,10 @@ void record_view_career_draw(std::int32_t rikisi) {
     const std::size_t i = static_cast<std::size_t>(h);
     if (r.hist_touzai[i] == -1) continue;
     const BashoBack when = basho_back(static_cast<std::int32_t>(h) + 1);
+    // clang-format off
     const CareerRow row = {((when.year % 100) + 100) % 100, when.name_row, r.hist_touzai[i], r.hist_nameid[i],
                            r.hist_suuji[i],  r.hist_win[i],  r.hist_lost[i],   r.hist_yuushou[i]};
+    // clang-format on
     career_row_draw(7015, 77 + 16 * l, row);
   }
 }
@@ -268,8 +270,8 @@ bool record_view_figures_draw(std::int32_t rikisi) {
   const PanelCell stage = label(15, 7073);
   tournament_text_draw(stage.x, stage.y, black, 7074, r.tournament_flag, r.tournament_win);
   static constexpr std::array<int, 4> kClassEntry = {0, 7080, 7081, 7082};
-  const ElderClass c = elder_class(r.saikoui_nameid, sanyaku_basho[at(rikisi)], makuuti_basho[at(rikisi)],
-                                   sekitori_basho[at(rikisi)]);
+  const ElderClass c =
+      elder_class(r.saikoui_nameid, sanyaku_basho[at(rikisi)], makuuti_basho[at(rikisi)], sekitori_basho[at(rikisi)]);
   if (c != kElderClassNone) DrawString(476, 63, ui(kClassEntry[at(c)]), black);
   // The elder names he is nominated for: one not yet his stable's (16), one that is (17).
   for (const bool master : {false, true}) {
@@ -277,7 +279,8 @@ bool record_view_figures_draw(std::int32_t rikisi) {
     if (!elder_row_find(rikisi, master, row)) return false;
     const PanelCell v = label(master ? 17 : 16, master ? 7087 : 7084);
     if (row >= 0) {
-      DrawFormatString(v.x, v.y, black, ui(master ? 7088 : 7085), text_of(tosiyori_table[at(row)].tosiyori_name).c_str());
+      DrawFormatString(v.x, v.y, black, ui(master ? 7088 : 7085),
+                       text_of(tosiyori_table[at(row)].tosiyori_name).c_str());
     } else {
       DrawString(v.x, v.y, ui(master ? 7089 : 7086), black);
     }

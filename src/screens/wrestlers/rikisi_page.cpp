@@ -19,9 +19,9 @@
 #include "screens/wrestlers/profile_card.h"
 #include "screens/wrestlers/record_views.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "ui/paged_list.h"
 #include "ui/palette.h"
 #include "ui/present.h"
-#include "ui/paged_list.h"
 
 namespace {
 
@@ -106,9 +106,7 @@ void list_caption_draw(int mode) {
         DrawFormatString(3, 78, black, ui(6941), rinne_page_no + 1, pages_of(rinne_count));
       }
       break;
-    case kListKyuujou:
-      DrawFormatString(3, 78, black, ui(6942), kyuujou_list_page + 1, pages_of(kyuujou_count));
-      break;
+    case kListKyuujou: DrawFormatString(3, 78, black, ui(6942), kyuujou_list_page + 1, pages_of(kyuujou_count)); break;
     default: break;
   }
 }

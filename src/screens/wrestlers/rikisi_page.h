@@ -31,6 +31,7 @@ bool rikisi_tactic_access(std::int32_t rikisi);
 bool rikisi_bout_offered(std::int32_t rikisi);
 
 // The list modes of the left panel (rikisi_list_mode).
+// clang-format off
 enum RikisiListMode : int {
   kListBanduke = 0,   // every wrestler in ranking order
   kListOwnHeya = 1,   // the player's stable
@@ -38,6 +39,7 @@ enum RikisiListMode : int {
   kListRinne = 3,     // marked for reincarnation (play mode 0 only)
   kListKyuujou = 4,   // withdrawn from the running tournament
 };
+// clang-format on
 // Row k (0-19) of the list shown in the panel in mode `mode`: the wrestler
 // slot, or -1 when the row is empty.
 std::int32_t rikisi_page_list_slot(int mode, int k);

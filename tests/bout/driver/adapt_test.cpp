@@ -78,6 +78,7 @@ TEST_F(AdaptTest, BestScoringTacticIsChosen) {
     std::vector<int> draws;  // stubbornness, the throw chances, the preset's draw, the charge roll
     int type;
   };
+  // clang-format off
   const Case cases[] = {
       {"only pushing usable, below 0", {}, {{&N::taijuu, 10}}, 5, {0, 0, 0}, 3},
       {"nothing usable: style 0 gives 3", {}, {{&N::konjou, 1}}, 0, {0, 0, 0}, 3},
@@ -107,6 +108,7 @@ TEST_F(AdaptTest, BestScoringTacticIsChosen) {
        {{&N::sinchou, 101}, {&N::migiwakikatasa, 10}, {&N::hidariwakikatasa, 10}, {&N::konjou, 1}, {&N::baransu, 0}},
        5, {0, 50, 50, 50, 50, 0, 0}, 15},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -130,7 +132,8 @@ TEST_F(AdaptTest, ChargePlanIsRolledInTheTypesGroup) {
     int roll, plan;
   };
   // Every tactic unusable: the style (kept within 3..19) is the type.
-  const Case cases[] = {{21, {0, 0, 0}, 0, 19}, {12, {0, 0, 0}, 0, 11}, {0, {100, 0, 0}, 99, 0}, {7, {7, 79, 7}, 50, 5}};
+  const Case cases[] = {
+      {21, {0, 0, 0}, 0, 19}, {12, {0, 0, 0}, 0, 11}, {0, {100, 0, 0}, 99, 0}, {7, {7, 79, 7}, 50, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sakusen);
     SetUp();

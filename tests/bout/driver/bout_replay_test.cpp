@@ -12,9 +12,9 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "platform/kit.h"
-#include "recording_files.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
+#include "recording_files.h"
 
 namespace {
 
@@ -55,16 +55,16 @@ class Replay : public recording_files::ReaderTest {
 
 TEST_F(Replay, StepsForwardAndBackAndStopsAtBothEnds) {
   write(bout_of(kYear, kMonth, 20, kFirst, kSecond, 3));
-  press(KEY_INPUT_LEFT);       // nothing at the first step
-  press(KEY_INPUT_RIGHT);      // 2
-  press(KEY_INPUT_RETURN);     // 3
+  press(KEY_INPUT_LEFT);         // nothing at the first step
+  press(KEY_INPUT_RIGHT);        // 2
+  press(KEY_INPUT_RETURN);       // 3
   press(KEY_INPUT_NUMPADENTER);  // nothing at the last
-  press(KEY_INPUT_TAB);        // 2
-  t::queue_click(192, 29, 2);  // a right click in the area: 1
-  click(300, 200);             // 2
+  press(KEY_INPUT_TAB);          // 2
+  t::queue_click(192, 29, 2);    // a right click in the area: 1
+  click(300, 200);               // 2
   t::queue_key_down(KEY_INPUT_LSHIFT);
-  press(KEY_INPUT_RIGHT);      // 3 at once
-  press(KEY_INPUT_LEFT);       // 2 at once
+  press(KEY_INPUT_RIGHT);  // 3 at once
+  press(KEY_INPUT_LEFT);   // 2 at once
   t::queue_key_up(KEY_INPUT_LSHIFT);
   run();
   EXPECT_EQ(game_state, kGameStateRunning);
@@ -134,7 +134,8 @@ TEST_F(Replay, EachActionOrEventIsNamedOnItsSide) {
     for (const DrawnText& d : frames[i]) {
       if (d.y == 370) at_370.push_back(d.text + " @" + std::to_string(d.x));
     }
-    EXPECT_EQ(at_370, c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.text + " @" + std::to_string(c.x)});
+    EXPECT_EQ(at_370, c.text.empty() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{c.text + " @" + std::to_string(c.x)});
   }
 }
 
@@ -187,7 +188,9 @@ TEST_F(Replay, TheFiguresComeFromTheStepWithTheCopiesSwappedForTheSecondActor) {
   b.steps[1].ring_pos = 0;
   write(b);
   std::vector<std::pair<unsigned, unsigned>> figures;  // left and right figure's colour at each present
-  t::add_present_hook([&](const std::uint32_t*) { figures.emplace_back(t::pixel(350, 300) & 0xFFFFFF, t::pixel(450, 300) & 0xFFFFFF); });
+  t::add_present_hook([&](const std::uint32_t*) {
+    figures.emplace_back(t::pixel(350, 300) & 0xFFFFFF, t::pixel(450, 300) & 0xFFFFFF);
+  });
   press(KEY_INPUT_RIGHT);
   run();
   ASSERT_EQ(steps_shown(), (std::vector<int>{1, 2}));

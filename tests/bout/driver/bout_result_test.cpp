@@ -32,14 +32,13 @@ TEST_F(BoutResult, TopRankCountersByTheTwoClasses) {
     int makuuti_win, makuuti_lost;
   };
   const Case cases[] = {
-      {4, 0, 1, 1, 0, 1, 1},  // a maegasira beats a yokoduna
-      {2, 0, 0, 1, 0, 1, 1},  // a sekiwake beats a yokoduna
-      {3, 1, 0, 0, 1, 1, 1},  // a komusubi beats an oozeki
-      {1, 0, 0, 0, 0, 1, 1},  // an oozeki beats a yokoduna: no counter
-      {1, 1, 0, 0, 0, 1, 1},
-      {0, 1, 0, 0, 0, 1, 1},  // a yokoduna beats an oozeki
-      {7, 0, 1, 1, 0, 0, 1},  // a sandanme man beats a yokoduna: a kinboshi, no makuuti win
-      {4, 5, 0, 0, 0, 1, 0},  // cross-division: only the maegasira's side counts
+      {4, 0, 1, 1, 0, 1, 1},                         // a maegasira beats a yokoduna
+      {2, 0, 0, 1, 0, 1, 1},                         // a sekiwake beats a yokoduna
+      {3, 1, 0, 0, 1, 1, 1},                         // a komusubi beats an oozeki
+      {1, 0, 0, 0, 0, 1, 1},                         // an oozeki beats a yokoduna: no counter
+      {1, 1, 0, 0, 0, 1, 1}, {0, 1, 0, 0, 0, 1, 1},  // a yokoduna beats an oozeki
+      {7, 0, 1, 1, 0, 0, 1},                         // a sandanme man beats a yokoduna: a kinboshi, no makuuti win
+      {4, 5, 0, 0, 0, 1, 0},                         // cross-division: only the maegasira's side counts
       {5, 4, 0, 0, 0, 0, 1},
   };
   for (const Case& c : cases) {

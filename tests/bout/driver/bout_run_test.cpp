@@ -27,14 +27,14 @@ class BoutRunTest : public DriverTest {
     n = N{};
     n.sinchou = pick(170, 195);
     n.taijuu = pick(100, 200);
-    for (std::int32_t N::*f : {&N::sekkyokusei, &N::tossinnryoku, &N::kerutikara, &N::migiwanryoku,
-                               &N::hidariwanryoku, &N::baransu, &N::tatiaijutu, &N::tuki, &N::migiwakikatasa,
-                               &N::hidariwakikatasa, &N::ategai, &N::migikaesi, &N::hidarikaesi, &N::migisibori,
-                               &N::hidarisibori, &N::migikakaekomi, &N::hidarikakaekomi, &N::hikituke,
-                               &N::migiakuryoku, &N::hidariakuryoku, &N::konjou, &N::nebari, &N::migiuwatenage,
-                               &N::hidariuwatenage, &N::migisitatenage, &N::hidarisitatenage, &N::migikotenage,
-                               &N::hidarikotenage, &N::migisukuinage, &N::hidarisukuinage, &N::asihakobi,
-                               &N::juunansei})
+    for (std::int32_t N::*f :
+         {&N::sekkyokusei,      &N::tossinnryoku,    &N::kerutikara,     &N::migiwanryoku,    &N::hidariwanryoku,
+          &N::baransu,          &N::tatiaijutu,      &N::tuki,           &N::migiwakikatasa,  &N::hidariwakikatasa,
+          &N::ategai,           &N::migikaesi,       &N::hidarikaesi,    &N::migisibori,      &N::hidarisibori,
+          &N::migikakaekomi,    &N::hidarikakaekomi, &N::hikituke,       &N::migiakuryoku,    &N::hidariakuryoku,
+          &N::konjou,           &N::nebari,          &N::migiuwatenage,  &N::hidariuwatenage, &N::migisitatenage,
+          &N::hidarisitatenage, &N::migikotenage,    &N::hidarikotenage, &N::migisukuinage,   &N::hidarisukuinage,
+          &N::asihakobi,        &N::juunansei})
       n.*f = pick(20, 99);
     n.binnshousei = pick(20, 90);
     n.sutamina = pick(120, 260);
@@ -148,12 +148,13 @@ TEST_F(BoutRunTest, SetUpStartsEachBoutFromScratch) {
   bout_state_init(kA, kB, kBoutLive);
   const BoutContext& c = bout_context;
   EXPECT_EQ(disp_side, 0);
-  EXPECT_EQ(std::vector<int>({c.phase, c.ring_pos, c.joutai_self, c.joutai_opp, c.kuzure_self, c.kuzure_opp,
-                              c.muki_self, c.muki_opp, c.migite_self, c.hidarite_self, c.migite_opp,
-                              c.hidarite_opp, c.pose_migi_self, c.pose_hidari_self, c.pose_migi_opp,
-                              c.pose_hidari_opp, c.stamina_self, c.stamina_opp, c.tatiai_power_a, c.tatiai_power_b,
-                              c.tatiai_nerai_a, c.tatiai_nerai_b, c.balance_self, c.balance_opp}),
-            std::vector<int>({0, 0, 2, 2, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10}));
+  EXPECT_EQ(
+      std::vector<int>({c.phase,           c.ring_pos,       c.joutai_self,    c.joutai_opp,       c.kuzure_self,
+                        c.kuzure_opp,      c.muki_self,      c.muki_opp,       c.migite_self,      c.hidarite_self,
+                        c.migite_opp,      c.hidarite_opp,   c.pose_migi_self, c.pose_hidari_self, c.pose_migi_opp,
+                        c.pose_hidari_opp, c.stamina_self,   c.stamina_opp,    c.tatiai_power_a,   c.tatiai_power_b,
+                        c.tatiai_nerai_a,  c.tatiai_nerai_b, c.balance_self,   c.balance_opp}),
+      std::vector<int>({0, 0, 2, 2, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10}));
   EXPECT_EQ(bout_steps, 0);
   EXPECT_EQ(sakusen_a, 11);
   EXPECT_EQ(sakusen_b, 12);

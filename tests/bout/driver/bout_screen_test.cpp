@@ -43,7 +43,7 @@ void put(std::array<char, N>& field, const char* text) {
   std::strncpy(field.data(), text, N - 1);
 }
 
-constexpr unsigned kRed = 0xE60000u;  // (230,0,0) as the back buffer holds it
+constexpr unsigned kRed = 0xE60000u;    // (230,0,0) as the back buffer holds it
 constexpr unsigned kArena = 0x638942u;  // (99,137,66)
 
 // Entry n of the synthetic table reads "E<n>" followed by the conversions of
@@ -57,7 +57,8 @@ void entries_with_conversions() {
     const std::size_t tab = line.find('\t');
     const int n = std::stoi(line.substr(0, tab));
     std::string text = entry_name(n);
-    for (std::size_t i = tab; (i = line.find('%', i)) != std::string::npos; i += 2) text += std::string(" ") + line.substr(i, 2);
+    for (std::size_t i = tab; (i = line.find('%', i)) != std::string::npos; i += 2)
+      text += std::string(" ") + line.substr(i, 2);
     set_entry(n, text);
   }
 }
@@ -170,7 +171,7 @@ TEST_F(BoutScreenTest, TypicalBoutDrawsHeaderLinesRunningOrderAndArena) {
   expect_drawn("E5590 R71", cell_x(39), cell_y(39), black, 12);
   EXPECT_EQ(t::pixel(cells().left[18] + 2, cells().top[18] + 8), kRed);
   EXPECT_EQ(t::pixel(cells().right[19] - 1, cells().top[19] + 8), kRed);
-  EXPECT_EQ(t::pixel(cells().right[9] - 1, cells().top[9] + 8), kRed);   // bout 20's winner
+  EXPECT_EQ(t::pixel(cells().right[9] - 1, cells().top[9] + 8), kRed);  // bout 20's winner
   EXPECT_NE(t::pixel(cells().left[8] + 2, cells().top[8] + 8), kRed);
   EXPECT_EQ(t::pixel(600, 300), kArena);
   expect_drawn("E5646 120", 187, 120, black);
@@ -185,10 +186,12 @@ struct WindowCase {
 };
 
 TEST_F(BoutScreenTest, RunningOrderWindowStaysInsideTheDay) {
+  // clang-format off
   const WindowCase cases[] = {
       {40, 0, 0, 5587},  {40, 9, 0, 5587},   {40, 10, 1, 5589}, {40, 28, 19, 5589},
       {40, 29, 20, 5591}, {40, 39, 20, 5591}, {12, 5, 0, 5587},  {12, 11, 0, 5591},
   };
+  // clang-format on
   for (const WindowCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.count) + " bouts, bout " + std::to_string(c.index));
     running_order(c.count, c.index);
@@ -307,11 +310,11 @@ TEST_F(ArenaTest, RightFigureMirrorsAndSizesShrinkPicturesFromTheBottom) {
   rikisi_bout_copy[0].nouryoku.sinchou = 160;  // hA 40
   rikisi_bout_copy[0].nouryoku.taijuu = 100;   // wA 75
   draw();
-  EXPECT_EQ(t::pixel(480, 300), rgb(39));       // b off balance
-  EXPECT_EQ(t::pixel(348, 247), rgb(32));       // a's figure: 347..400 wide, from y 246
+  EXPECT_EQ(t::pixel(480, 300), rgb(39));  // b off balance
+  EXPECT_EQ(t::pixel(348, 247), rgb(32));  // a's figure: 347..400 wide, from y 246
   EXPECT_NE(t::pixel(345, 300), rgb(32));
   EXPECT_NE(t::pixel(360, 244), rgb(32));
-  EXPECT_EQ(t::pixel(263, 161), rgb(52));       // a's portrait: 262..315, from y 160
+  EXPECT_EQ(t::pixel(263, 161), rgb(52));  // a's portrait: 262..315, from y 160
   EXPECT_NE(t::pixel(260, 200), rgb(52));
   EXPECT_EQ(t::pixel(520, 200), rgb(53));
   EXPECT_EQ(bout_context.disp_balance_right, 0);
@@ -399,9 +402,9 @@ TEST_F(PanelTest, FirstPanelDrawsProfileStripHistoryAndAbilities) {
   expect_drawn("E8713", 270, 141, black, 12);
   EXPECT_TRUE(row_empty(157));  // the third tournament is not in the file
   expect_drawn("E8725 183", 0, 104, grey, 12);
-  expect_drawn("E8741 0", 100, 104, grey, 12);   // first line of the second column (migisibori)
-  EXPECT_TRUE(drawn_at("E8761 0", 200, 216));     // the last throw
-  EXPECT_EQ(t::pixel(300, 360), 0x687E52u);       // the strip's box
+  expect_drawn("E8741 0", 100, 104, grey, 12);  // first line of the second column (migisibori)
+  EXPECT_TRUE(drawn_at("E8761 0", 200, 216));   // the last throw
+  EXPECT_EQ(t::pixel(300, 360), 0x687E52u);     // the strip's box
 }
 
 TEST_F(PanelTest, MissingOrShortResultsFileLeavesTheRowsEmpty) {

@@ -326,6 +326,7 @@ TEST_F(ChargeTest, ContestTermsAddTheirAbilitiesWithTheirWeights) {
     int actor, joutai_self;
     int first_bound;
   };
+  // clang-format off
   const Case cases[] = {
       // S(x,2): draw + taijuu + juunansei + 2 tossinnryoku + kerutikara + tatiaijutu.
       {"S2 tie", 0, 0, {{&N::taijuu, 1}, {&N::juunansei, 2}, {&N::tossinnryoku, 4}, {&N::kerutikara, 8},
@@ -345,6 +346,7 @@ TEST_F(ChargeTest, ContestTermsAddTheirAbilitiesWithTheirWeights) {
       {"Q quarter above", 2, 3, {{&N::binnshousei, 2}}, {{&N::binnshousei, 7}}, {0, 0, 0, 0}, 1, 2, kRangeQ},
       {"Q half tie", 0, 3, {{&N::binnshousei, 7}}, {{&N::binnshousei, 3}}, {0, 0, 0, 0}, 2, 1, kRangeQ},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -379,7 +381,7 @@ TEST_F(ChargeTest, AcceptedOfferMakesTheFavouredSideUnbeatable) {
     int plan_a, plan_b, power_a, power_b;
   };
   const Case cases[] = {
-      {"offer for a", 1, 0, 0, 4, 10, 1, 2},      // a's full charge becomes 1 by the stamina rule
+      {"offer for a", 1, 0, 0, 4, 10, 1, 2},  // a's full charge becomes 1 by the stamina rule
       {"offer for hand-operated a", 1, 0, 1, 4, 10, 0, 2},
       {"offer for b", 0, 1, 0, 6, 8, 2, 1},
       {"both: b's over a's", 1, 1, 0, 6, 8, 2, 1},
@@ -406,8 +408,8 @@ TEST_F(ChargeTest, AcceptedOfferMakesTheFavouredSideUnbeatable) {
     EXPECT_EQ(fav.nebari, 200);
     EXPECT_EQ(fav.baransu, 99);
     EXPECT_EQ(fav.sutamina, 199);
-    for (std::int32_t v : {other.sekkyokusei, other.binnshousei, other.nebari, other.kerutikara,
-                           other.migiwanryoku, other.baransu})
+    for (std::int32_t v :
+         {other.sekkyokusei, other.binnshousei, other.nebari, other.kerutikara, other.migiwanryoku, other.baransu})
       EXPECT_EQ(v, 1);
     EXPECT_EQ(other.sutamina, 30);
     // After both overrides the first favoured keeps the helpless leg drive.
@@ -424,10 +426,8 @@ TEST_F(ChargeTest, ThrustPenaltyAndStaminaRule) {
     int power, tuki;
   };
   const Case cases[] = {
-      {"tired computer side charges at 1", 0, 0, 99, 1, 9},
-      {"fresh computer side keeps full charge", 0, 0, 100, 0, 9},
-      {"hand side keeps full charge", 0, 1, 50, 0, 9},
-      {"grip aim divides tuki", 4, 0, 99, 1, 3},
+      {"tired computer side charges at 1", 0, 0, 99, 1, 9}, {"fresh computer side keeps full charge", 0, 0, 100, 0, 9},
+      {"hand side keeps full charge", 0, 1, 50, 0, 9},      {"grip aim divides tuki", 4, 0, 99, 1, 3},
       {"side-step is never raised", 7, 0, 50, 3, 3},
   };
   for (const Case& c : cases) {
@@ -517,7 +517,7 @@ TEST_F(ChargeTest, DayListsHoldTheChargeAtTheBoutsEntry) {
   charge_events_a = {1, 0, 1, 0};
   charge_events_b = {0, 1, 0, 1};
   rec(kA).nouryoku.sutamina = 50;
-  plans(12, 9);  // a: aim 3 power 0 (charges at 1); b: aim 2 power 1
+  plans(12, 9);                      // a: aim 3 power 0 (charges at 1); b: aim 2 power 1
   script({0, 0, 0, 1, 0, 0, 0, 0});  // credits, then b wins the strength contests
   charge_resolve(kA, kB);
   ASSERT_EQ(acting_side, 2);
@@ -550,12 +550,9 @@ TEST_F(ChargeTest, SideStepThatLeavesTheChargerWithoutBalanceDecidesTheBout) {
     int result;
   };
   const Case cases[] = {
-      {"full charger below 50", 3, 0, 49, {1, 0, 1, 0}, 1},
-      {"full charger at 50", 3, 0, 50, {1, 0, 1, 0}, 0},
-      {"power 1 charger below 30", 3, 1, 29, {1, 0, 1, 0}, 1},
-      {"power 1 charger at 30", 3, 1, 30, {1, 0, 1, 0}, 0},
-      {"power 2 charger below 10", 3, 2, 9, {1, 0, 1, 0}, 1},
-      {"power 2 charger at 10", 3, 2, 10, {1, 0, 1, 0}, 0},
+      {"full charger below 50", 3, 0, 49, {1, 0, 1, 0}, 1},       {"full charger at 50", 3, 0, 50, {1, 0, 1, 0}, 0},
+      {"power 1 charger below 30", 3, 1, 29, {1, 0, 1, 0}, 1},    {"power 1 charger at 30", 3, 1, 30, {1, 0, 1, 0}, 0},
+      {"power 2 charger below 10", 3, 2, 9, {1, 0, 1, 0}, 1},     {"power 2 charger at 10", 3, 2, 10, {1, 0, 1, 0}, 0},
       {"b side-steps a full charger", 0, 3, 49, {0, 0, 0, 0}, 2},
   };
   for (const Case& c : cases) {
@@ -576,11 +573,13 @@ TEST_F(ChargeTest, EndTestsInOrder) {
   struct Case {
     int ring_pos, balance_self, balance_opp, acting, result;
   };
+  // clang-format off
   const Case cases[] = {
       {-4, 0, 0, 1, 2}, {4, 0, 0, 2, 1},  // ring-out before any fall
       {3, 0, 0, 1, 2},  {0, 0, 0, 2, 1},  // the actor falls first
       {0, 5, 0, 1, 1},  {0, 5, 0, 2, 2},  {-3, 1, 1, 1, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ring_pos * 100 + c.balance_self * 10 + c.acting);
     bout_context.ring_pos = c.ring_pos;

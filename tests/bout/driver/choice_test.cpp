@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "bout/driver/presentation.h"
-#include "driver_fixture.h"
 #include "model/situation_index.h"
 #include "platform/kit.h"
+#include "driver_fixture.h"
 
 namespace driver_test {
 namespace {
@@ -26,6 +26,7 @@ struct BranchCase {
 // The hand branch does not depend on whether anybody watches the bout: its
 // prompt is drawn in any case.
 TEST_F(ChoiceTest, BranchFollowsModeHandFlagAndBoutKind) {
+  // clang-format off
   const std::vector<BranchCase> cases = {
       {sakusen_mode::gakushuu, 0, 1, kBoutLive, true, kBranchLearning},
       {sakusen_mode::gakushuu, 0, 1, kBoutLive, false, kBranchPlan},  // memory-short: plays as kitei
@@ -40,6 +41,7 @@ TEST_F(ChoiceTest, BranchFollowsModeHandFlagAndBoutKind) {
       {7, 0, 1, kBoutLive, false, kBranchRule},                      // unknown mode
       {-3, 0, 1, kBoutPractice, false, kBranchNone},
   };
+  // clang-format on
   for (const BranchCase& c : cases) {
     learning_state_reset();
     memoryfusokuflag = 1;

@@ -6,8 +6,8 @@
 
 #include "bout/driver/day_boosts.h"
 #include "bout/driver/practice.h"
-#include "day_fixture.h"
 #include "season/day_tables.h"
+#include "day_fixture.h"
 
 namespace day_test {
 namespace {
@@ -54,6 +54,7 @@ TEST_F(DayBoosts, EachStageByCase) {
   };
   RikisiRecord& r = rec(kA);
   auto& plan = keiko_plan[kA];
+  // clang-format off
   const Case cases[] = {
       {"150 percent truncates", [] { mahou_table[4] = 150; }, &N::tuki, 91},
       {"the percentage leaves height alone", [] { mahou_table[4] = 150; }, &N::sinchou, 61},
@@ -85,6 +86,7 @@ TEST_F(DayBoosts, EachStageByCase) {
       {"... and leaves its base", [&] { plan[3] = 2; }, &N::binnshousei_na, 40},
       {"the stamina base stays", [&] { plan[37] = 4; }, &N::sutamina_na, 90},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();

@@ -12,7 +12,6 @@
 
 #include "ai/deep.h"
 #include "bout/driver/fight.h"
-#include "driver_fixture.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -23,6 +22,7 @@
 #include "support/wrestler_slots.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
+#include "driver_fixture.h"
 
 namespace day_test {
 
@@ -64,7 +64,8 @@ class DayTest : public testing_support::ScreenTest {
       r.banduke_jun = s;
       banduke_order[static_cast<std::size_t>(s)] = s;
       r.touzai = static_cast<std::int8_t>(s % 2 == 0 ? 1 : 2);
-      r.banduke_nameid = static_cast<std::int8_t>(s < 40 ? std::min(4, s / 2) : 5 + (s >= 68) + (s >= 188) + (s >= 388) + (s >= 628));
+      r.banduke_nameid =
+          static_cast<std::int8_t>(s < 40 ? std::min(4, s / 2) : 5 + (s >= 68) + (s >= 188) + (s >= 388) + (s >= 628));
       r.heyaID = static_cast<std::int8_t>(1 + s % 53);
       r.aite.fill(-1);
       r.torikumi_no.fill(-1);
@@ -95,7 +96,8 @@ class DayTest : public testing_support::ScreenTest {
       sakusen_record_defaults(sakusen_table[static_cast<std::size_t>(s)]);
       rec(s).kansenflag = 0;  // nothing shown
     }
-    for (int pos : {3, 45, 100, 101, 300, 650}) kyuujou_flag[static_cast<std::size_t>(banduke_order[static_cast<std::size_t>(pos)])] = 1;
+    for (int pos : {3, 45, 100, 101, 300, 650})
+      kyuujou_flag[static_cast<std::size_t>(banduke_order[static_cast<std::size_t>(pos)])] = 1;
     torikumi_plan_next_kyuujou();
     ASSERT_EQ(game_state, kGameStateRunning);
   }

@@ -45,7 +45,7 @@ TEST_F(ExchangeTest, RuleActionOutsideTheActionsIsRefusedByTheStep) {
 }
 
 TEST_F(ExchangeTest, RingPositionIsClampedBeforeTheSnapshot) {
-  take_scores();  // the action log keeps entries only with the scores held
+  take_scores();                 // the action log keeps entries only with the scores held
   bout_context.phase = kSekkin;  // yotsu always applies here
   bout_context.ring_pos = 6;
   ASSERT_EQ(exchange_play(kA, kB, kBoutLive), kBoutGoesOn);
@@ -56,7 +56,7 @@ TEST_F(ExchangeTest, RingPositionIsClampedBeforeTheSnapshot) {
 }
 
 TEST_F(ExchangeTest, PlanTriesSlotsUntilOneApplies) {
-  take_scores();  // the action log keeps entries only with the scores held
+  take_scores();                 // the action log keeps entries only with the scores held
   bout_context.phase = kKumiai;  // four free arms: no throw applies
   default_plans[0].kumiai_waza = {14, 15, 16, 17, kMiai};
   default_plans[0].kumiai_limit = {1, 1, 1, 1, 1};
@@ -96,8 +96,8 @@ TEST_F(ExchangeTest, PracticeBoutCreditsNothing) {
   deep_log.deep_log_len = 3;
   ASSERT_EQ(exchange_play(kA, kB, kBoutPractice), kBoutGoesOn);
   EXPECT_EQ(chosen_waza, kYotsu);
-  EXPECT_EQ(bout_log.log_len, 1);        // the action log learns in practice too
-  EXPECT_EQ(deep_log.deep_log_len, 3);   // the network's log does not
+  EXPECT_EQ(bout_log.log_len, 1);       // the action log learns in practice too
+  EXPECT_EQ(deep_log.deep_log_len, 3);  // the network's log does not
   EXPECT_EQ(keikoryou[kA], training);
 }
 
@@ -105,16 +105,17 @@ TEST_F(ExchangeTest, PracticeBoutCreditsNothing) {
 
 struct CreditCase {
   int action;
-  int right, left;       // the actor's arms as the step left them
-  int joutai_self;       // against joutai_opp 2
+  int right, left;  // the actor's arms as the step left them
+  int joutai_self;  // against joutai_opp 2
   std::vector<int> draws;
   std::map<int, int> added;  // training column -> amount
 };
 
 TEST_F(ExchangeTest, TrainingAmountsByActionAndRank) {
-  const int kT = 9, kTuki = 10, kAtegai = 13, kMkaesi = 14, kHkaesi = 15, kMsibori = 16, kMkakae = 18,
-            kHkakae = 19, kHiki = 20, kMaku = 21, kHaku = 22;
-  const std::vector<CreditCase> lower_ranks = {  // rank class 6..9: 2 per column, the extra always
+  const int kT = 9, kTuki = 10, kAtegai = 13, kMkaesi = 14, kHkaesi = 15, kMsibori = 16, kMkakae = 18, kHkakae = 19,
+            kHiki = 20, kMaku = 21, kHaku = 22;
+  const std::vector<CreditCase> lower_ranks = {
+      // rank class 6..9: 2 per column, the extra always
       {kOsi, kNasi, kNasi, 2, {}, {{kTuki, 2}}},
       {kMigiKotenage, kSoto, kNasi, 2, {}, {{33, 2}, {kMkakae, 1}}},
       {kHidariSukuinage, kNasi, kSasi, 2, {}, {{36, 2}, {kHkaesi, 1}}},
@@ -151,7 +152,8 @@ TEST_F(ExchangeTest, TrainingAmountsByActionAndRank) {
       applied_step_credit(kA, c.action);
       std::map<int, int> added;
       for (int col = 0; col < kKeikoryouCols; ++col)
-        if (keikoryou[kA][static_cast<std::size_t>(col)] != 0) added[col] = keikoryou[kA][static_cast<std::size_t>(col)];
+        if (keikoryou[kA][static_cast<std::size_t>(col)] != 0)
+          added[col] = keikoryou[kA][static_cast<std::size_t>(col)];
       EXPECT_EQ(added, c.added) << "rank " << rank << " action " << c.action;
       EXPECT_EQ(bounds().size(), c.draws.size()) << "rank " << rank << " action " << c.action;
       EXPECT_EQ(keikoryou[kB], (std::array<std::int32_t, kKeikoryouCols>{}));
@@ -173,7 +175,7 @@ TEST_F(ExchangeTest, DayCountsStopAt99AndGripFlagsStay) {
   bout_context.hidarite_self = kSitate;
   applied_step_credit(kA, kHidariSitate);
   EXPECT_EQ(lists(kA).grip[kEntry], 2);
-  EXPECT_EQ(lists(kA).uwate_migi[kEntry], 1);    // kept though the grip was lost
+  EXPECT_EQ(lists(kA).uwate_migi[kEntry], 1);  // kept though the grip was lost
   EXPECT_EQ(lists(kA).sitate_hidari[kEntry], 1);
   EXPECT_EQ(lists(kA).sitate_migi[kEntry], 0);
   EXPECT_EQ(lists(kA).uwate_hidari[kEntry], 0);
@@ -393,8 +395,8 @@ TEST_F(ExchangeEndTest, EndTestOrder) {
   };
   for (const Case& c : std::vector<Case>{{3, 10, 10, false, 0},
                                          {-3, 10, 10, false, 0},
-                                         {4, 0, 10, true, 1},     // ring-out first
-                                         {0, 0, 0, true, 1},      // the actor's fall before the other's
+                                         {4, 0, 10, true, 1},  // ring-out first
+                                         {0, 0, 0, true, 1},   // the actor's fall before the other's
                                          {0, 10, 0, true, 2},
                                          {0, 0, 10, false, 2},
                                          {0, 10, 0, false, 1}}) {
@@ -406,8 +408,8 @@ TEST_F(ExchangeEndTest, EndTestOrder) {
     bout_context.balance_self = c.balance_self;
     bout_context.balance_opp = c.balance_opp;
     script({0, 0, 0, 0});
-    EXPECT_EQ(exchange_end(kA, kB, kBoutLive), c.result) << c.ring_pos << " " << c.balance_self << " "
-                                                         << c.balance_opp << " " << c.b_acting;
+    EXPECT_EQ(exchange_end(kA, kB, kBoutLive), c.result)
+        << c.ring_pos << " " << c.balance_self << " " << c.balance_opp << " " << c.b_acting;
   }
 }
 

@@ -11,11 +11,11 @@
 #include "bout/driver/bout_run.h"
 #include "bout/driver/day_lists.h"
 #include "bout/driver/recording.h"
-#include "day_fixture.h"
 #include "model/le.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
+#include "day_fixture.h"
 
 namespace day_test {
 namespace {
@@ -222,7 +222,6 @@ TEST_F(FightDay, AWholeDayOnAGeneratedWorld) {
   EXPECT_EQ(bytes_of(folder, "data/dat/v_index.dat").size(), 3 * kVideoIndexEntryBytes);
 }
 
-
 // ---- small worlds laid out by hand ------------------------------------------------------
 
 class SmallDay : public DayTest {
@@ -281,10 +280,10 @@ TEST_F(SmallDay, CardFaultsAreSkipped) {
 
 TEST_F(SmallDay, SideRulesAndDefaultWinsInTheRunningOrder) {
   const std::size_t d = 1;
-  pair(10, 12, d);   // both east: the higher-ranked first
-  pair(31, 20, d);   // east 20 against west 31: east first
-  pair(41, 43, d);   // both west
-  pair(51, 50, d);   // west 51 ranks below east 50
+  pair(10, 12, d);  // both east: the higher-ranked first
+  pair(31, 20, d);  // east 20 against west 31: east first
+  pair(41, 43, d);  // both west
+  pair(51, 50, d);  // west 51 ranks below east 50
   rec(5).aite[d] = kNoOpponent;
   fight();
   ASSERT_EQ(day_bout_count, 5);
@@ -344,9 +343,9 @@ TEST_F(WatchedDay, AShownBoutDrawsItsResultAndWaits) {
 
 TEST_F(WatchedDay, ADefaultWinIsShownByItsOneWrestlerWithItsPicture) {
   ASSERT_TRUE(folder.copy_supplied("graph/kyuusaiou.jpg"));
-  rec(700).aite[1] = kNoOpponent;   // jonokuti, the group switched on
-  rec(650).aite[1] = kNoOpponent;   // jonokuti too, placed among the last ten
-  rec(420).aite[1] = kNoOpponent;   // jonidan: not shown
+  rec(700).aite[1] = kNoOpponent;  // jonokuti, the group switched on
+  rec(650).aite[1] = kNoOpponent;  // jonokuti too, placed among the last ten
+  rec(420).aite[1] = kNoOpponent;  // jonidan: not shown
   bout_filters.fill(0);
   bout_filters[6] = 1;
   bool picture = false;

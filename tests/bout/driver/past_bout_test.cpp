@@ -10,14 +10,14 @@
 #include "bout/driver/day_lists.h"
 #include "bout/driver/past_bout.h"
 #include "bout/driver/recording.h"
-#include "day_fixture.h"
 #include "model/text_field.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
-#include "recording_files.h"
 #include "schedule/pairing.h"
 #include "support/longest_world.h"
 #include "ui/assets.h"
+#include "day_fixture.h"
+#include "recording_files.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ class PastBoutPage : public recording_files::ReaderTest {
   void page_and_replay_walk(std::uint8_t lang, const std::string& first, const std::string& second) {
     const auto cp = [](const char* utf8) { return plat::cp932_from_utf8(utf8); };
     const bool jp = lang == 0;
-    for (std::size_t r = 0; r < kStyleRows; ++r) text_field_set(waza_pattern_table.names[r], cp(jp ? "押し相撲型" : "Pusher"));
+    for (std::size_t r = 0; r < kStyleRows; ++r)
+      text_field_set(waza_pattern_table.names[r], cp(jp ? "押し相撲型" : "Pusher"));
     const int codes[][2] = {{5, 96}, {97, 98}, {99, 40}, {1, 2}};
     replay_frames = 0;
     t::add_present_hook([this, lang](const std::uint32_t*) {
@@ -248,10 +249,9 @@ TEST_F(PastBoutPage, TheRecordingsFirstWrestlerStandsLeftWhicheverOrderTheIdsCom
   struct At {
     int entry, x, y;
   };
-  for (const At& a : {At{8868, 200, 84}, At{8876, 400, 84}, At{8881, 200, 106}, At{8882, 400, 106},
-                      At{8887, 200, 128}, At{8890, 400, 128}, At{8894, 200, 150}, At{8898, 400, 150},
-                      At{8904, 200, 172}, At{8912, 400, 172}, At{8943, 100, 304}, At{8946, 550, 304},
-                      At{8955, 0, 20}, At{8956, 0, 50}}) {
+  for (const At& a : {At{8868, 200, 84}, At{8876, 400, 84}, At{8881, 200, 106}, At{8882, 400, 106}, At{8887, 200, 128},
+                      At{8890, 400, 128}, At{8894, 200, 150}, At{8898, 400, 150}, At{8904, 200, 172},
+                      At{8912, 400, 172}, At{8943, 100, 304}, At{8946, 550, 304}, At{8955, 0, 20}, At{8956, 0, 50}}) {
     EXPECT_TRUE(drawn_at(entry_name(a.entry), a.x, a.y)) << a.entry;
   }
   EXPECT_TRUE(drawn_at("E8915 7", 235, 216));

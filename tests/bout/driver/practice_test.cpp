@@ -128,12 +128,14 @@ TEST_F(Practice, RatioPairsBySlot) {
     int slot;
     std::int32_t NouryokuBlock::*value;
   };
+  // clang-format off
   const Case cases[] = {
       {0, &NouryokuBlock::sinchou},         {6, &NouryokuBlock::binnshousei},
       {46, &NouryokuBlock::sutamina},       {52, &NouryokuBlock::migiuwatenage},
       {66, &NouryokuBlock::hidarisukuinage}, {68, &NouryokuBlock::asihakobi},
       {70, &NouryokuBlock::juunansei},      {72, &NouryokuBlock::ganko_rev},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot);
     blsettei[static_cast<std::size_t>(c.slot)] = 3;
@@ -221,9 +223,7 @@ TEST_F(Practice, DecidedAtTheCharge) {
 
 class PracticePrompt : public Practice {
  protected:
-  void SetUp() override {
-    Practice::SetUp();
-  }
+  void SetUp() override { Practice::SetUp(); }
   // Esc is held when the prompt looks, then released; the answers follow.
   static void esc_then(const std::vector<std::string>& answers) {
     plat::test::queue_key_down(KEY_INPUT_ESCAPE);

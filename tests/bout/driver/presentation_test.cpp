@@ -15,8 +15,6 @@
 #include "bout/driver/fight.h"
 #include "bout/driver/practice.h"
 #include "bout/driver/presentation.h"
-#include "day_fixture.h"
-#include "driver_fixture.h"
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/settings.h"
@@ -28,6 +26,8 @@
 #include "support/world_digest.h"
 #include "ui/assets.h"
 #include "ui/present.h"
+#include "day_fixture.h"
+#include "driver_fixture.h"
 
 namespace driver_test {
 namespace {
@@ -150,7 +150,8 @@ class ChargeMenuTest : public DriverTest {
   // `count` pictures were presented, each holding its texts.
   void expect_frames(std::initializer_list<FrameText> expected, std::size_t count) {
     ASSERT_EQ(frames.size(), count);
-    for (const FrameText& e : expected) EXPECT_TRUE(frame_has(frames[e.frame], e.text, e.x, e.y)) << e.frame << " " << e.text;
+    for (const FrameText& e : expected)
+      EXPECT_TRUE(frame_has(frames[e.frame], e.text, e.x, e.y)) << e.frame << " " << e.text;
   }
   static void keys(std::initializer_list<int> held) {
     for (int k : held) t::queue_key_down(k);
@@ -168,7 +169,11 @@ TEST_F(ChargeMenuTest, KeysAndRowsChooseTheOptionsOfEachMenu) {
       {"keypad 8 twice", [] { keys({72}); }, [] { keys({72}); }, 0},
       {"2 then 0", [] { keys({3}); }, [] { keys({11}); }, 19},
       {"K then M", [] { keys({37}); }, [] { keys({50}); }, 19},
-      {"O and U held: the lower option", [] { keys({24, 22}); }, [] { keys({23}); }, 4 * 1 + 1},
+      {"O and U held: the lower option",
+       [] {
+         keys({24, 22});
+       },
+       [] { keys({23}); }, 4 * 1 + 1},
       {"keypad 6, then keypad 5", [] { keys({77}); }, [] { keys({76}); }, 4 * 1 + 1},
       {"4, then I", [] { keys({5}); }, [] { keys({23}); }, 4 * 2 + 1},
       // The kind table's keys do nothing in the aim menu, and the aim
@@ -256,8 +261,8 @@ TEST_F(ChargeMenuTest, TheMenuPlanReachesTheChargeAndFastForwardSkipsIt) {
   pattern_tables_fill();
   rec(kA).sousaflag = 1;
   tatiaisettei = {0, 0, 0};  // no variation by a roll
-  keys({37});  // both inside
-  keys({72});  // soft
+  keys({37});                // both inside
+  keys({72});                // soft
   bout_run(kA, kB);
   EXPECT_NE(find_drawn("E4976 A"), nullptr);
   EXPECT_EQ(bout_context.tatiai_nerai_a == 4 || bout_context.tatiai_nerai_b == 4, true);
@@ -398,7 +403,8 @@ TEST_F(EscTest, TheIntroNamesOnlyWhatItDraws) {
     frame_keep(std::string("bout_intro_") + (language == 0 ? "jpn" : "eng"));  // its last drawing
     // The English caption also begins a sentence's word in lower case.
     const auto folded = [language](std::string text) {
-      if (language == 1) std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (language == 1)
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
       return text;
     };
     const std::string caption = caption_table[8].data();  // the proceed tab's, as the tab row draws it
@@ -473,7 +479,8 @@ TEST_F(EscTest, TheCrowdMurmursAndReactsToTheRingPosition) {
     int bgm, before, after;
     bool right, left;
   };
-  const Case cases[] = {{1, 0, 1, false, true}, {1, 0, -1, true, false}, {1, 2, 2, false, false}, {0, 0, 1, false, false}};
+  const Case cases[] = {
+      {1, 0, 1, false, true}, {1, 0, -1, true, false}, {1, 2, 2, false, false}, {0, 0, 1, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.bgm) + " " + std::to_string(c.before) + ">" + std::to_string(c.after));
     hush();
@@ -497,6 +504,7 @@ TEST(MeetingRows, EachRowIsAnEarlierTournament) {
     int k;
     std::optional<PastTournament> expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {5, 1, 0, PastTournament{4, 11}},   // January: the previous November
       {5, 3, 0, PastTournament{5, 1}},
@@ -509,6 +517,7 @@ TEST(MeetingRows, EachRowIsAnEarlierTournament) {
       {1, 5, 2, std::nullopt},
       {1, 5, 1, PastTournament{1, 1}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month) + " row " + std::to_string(c.k));
     year = c.year;

@@ -20,8 +20,8 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "season/prizes.h"
-#include "support/progress_world.h"
 #include "support/longest_world.h"
+#include "support/progress_world.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -91,7 +91,8 @@ class ProgressPanel : public ScreenTest {
   // of the highlighted line, on the first and the last day, with the long
   // `name` in every name field the views read, then the yearly file's message.
   void every_view(std::uint8_t lang, const std::string& name) {
-    for (int b = 0; b < 6; ++b) text_field_set(basho_name_table[u(b)], plat::cp932_from_utf8(lang == 0 ? "十一月" : "Kyushu"));
+    for (int b = 0; b < 6; ++b)
+      text_field_set(basho_name_table[u(b)], plat::cp932_from_utf8(lang == 0 ? "十一月" : "Kyushu"));
     for (int i = 0; i < 20; ++i) heya_members[0][u(i)] = slot(100 + i);
     heya_member_count[0] = 20;
     previous_list();
@@ -171,6 +172,7 @@ TEST_F(ProgressPanel, TheDayAndTheFlagChooseTheView) {
     int x, y;
     std::string text;  // a line only that view draws; "": no view
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {3, 5, 11, 1, 20, 5, line(9493, "3 B1")},    // the first day: the opening day, whatever the flag
       {3, 1, 11, 0, 20, 5, line(9492, "2 B5")},    // January names November of the year before
@@ -180,6 +182,7 @@ TEST_F(ProgressPanel, TheDayAndTheFlagChooseTheView) {
       {1, 3, 12, 0, 30, 135, entry_name(9544)},
       {1, 1, 14, 0, 0, 0, ""},                     // the first two months: only the status line and the caption
   };
+  // clang-format on
   keep_frames();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month) + "/" + std::to_string(c.day));
@@ -297,17 +300,19 @@ TEST_F(ProgressPanel, StatusScreenAnswers) {
   previous_list();
   struct Case {
     std::vector<std::string> typed;
-    int prompts;            // pictures drawn with the prompt
-    std::int32_t flag;      // heya_view_flag afterwards
+    int prompts;        // pictures drawn with the prompt
+    std::int32_t flag;  // heya_view_flag afterwards
     bool fast_forward_on;
-    int entry, x, y;        // drawn in the last picture
+    int entry, x, y;  // drawn in the last picture
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {{"0"}, 1, 0, true, 5403, 30, 135},        // the review again without the prompt
       {{"1"}, 1, 0, false, 5373, 187, 369},      // the fast forward ends
       {{"2", "0"}, 2, 1, true, 5382, 0, 5},      // the standings, asked again
       {{"2", "2", "0"}, 3, 0, true, 5403, 30, 135},  // twice: the first view again
   };
+  // clang-format on
   keep_frames();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.size() * 10000 + static_cast<std::size_t>(c.entry));

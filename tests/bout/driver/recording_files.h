@@ -40,8 +40,10 @@ inline Bout bout_of(std::int32_t year, int month, int day, std::int32_t id_a, st
   s.kimarite = {'O', 's', 'h', 'i', 'd', 'a', 's', 'i', 0};
   s.time = static_cast<std::uint8_t>(steps);
   s.result = 1;
+  // clang-format off
   b.header = {year, static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day),
               static_cast<std::uint8_t>(steps), id_a, id_b, 180, 175, 150, 140, 90, 60};
+  // clang-format on
   for (int i = 0; i < steps; ++i) {
     VideoStepRecord st{};
     st.actor_id = i % 2 == 0 ? id_a : id_b;
@@ -66,7 +68,8 @@ class Writer {
       summaries += record(video_bout_summary_fields(), &b.summary, kVideoBoutSummaryBytes);
       if (!b.recorded) continue;
       recordings += record(video_bout_header_fields(), &b.header, kVideoBoutHeaderBytes);
-      for (const VideoStepRecord& st : b.steps) recordings += record(video_step_record_fields(), &st, kVideoStepRecordBytes);
+      for (const VideoStepRecord& st : b.steps)
+        recordings += record(video_step_record_fields(), &st, kVideoStepRecordBytes);
     }
     append("v", file_no, "v_index.dat", year, month, day, summaries);
     append("video", file_no, "video_index.dat", year, month, day, recordings);

@@ -6,8 +6,8 @@
 
 #include "bout/driver/recording.h"
 #include "model/shell.h"
-#include "recording_files.h"
 #include "support/screen_fixture.h"
+#include "recording_files.h"
 
 namespace {
 
@@ -49,7 +49,9 @@ class Lookup : public testing_support::ScreenTest {
     if (out != nullptr) *out = rec;
     return r;
   }
-  void cut(const std::string& rel, std::uintmax_t by) { fs::resize_file(folder / rel, fs::file_size(folder / rel) - by); }
+  void cut(const std::string& rel, std::uintmax_t by) {
+    fs::resize_file(folder / rel, fs::file_size(folder / rel) - by);
+  }
   // Overwrites byte `at` of a file.
   void poke(const std::string& rel, std::size_t at, std::uint8_t value) {
     std::string bytes = folder.read_file(rel);
@@ -112,36 +114,33 @@ TEST_F(Lookup, DamagedFilesAreNotFound) {
     int summary, recording;
   };
   const Case cases[] = {
-      {"no index files", [&] { both("data/dat/v_index.dat", "data/dat/video_index.dat", removed); },
-       111, 211, kVideoNoIndex, kVideoNoIndex},
+      {"no index files", [&] { both("data/dat/v_index.dat", "data/dat/video_index.dat", removed); }, 111, 211,
+       kVideoNoIndex, kVideoNoIndex},
       {"the index cut inside the last day of the tournament",
-       [&] { both("data/dat/v_index.dat", "data/dat/video_index.dat", cut_entry); },
-       113, 213, kVideoNotFound, kVideoNotFound},
-      {"... the earlier days stay found",
-       [&] { both("data/dat/v_index.dat", "data/dat/video_index.dat", cut_entry); },
-       112, 212, kVideoFound, kVideoFound},
-      {"the data cut inside the day", [&] { both("data/dat/v1.dat", "data/dat/video1.dat", cut_data); },
-       112, 212, kVideoNotFound, kVideoNotFound},
-      {"... the day before stays found", [&] { both("data/dat/v1.dat", "data/dat/video1.dat", cut_data); },
-       111, 211, kVideoFound, kVideoFound},
-      {"a data file missing", [&] { both("data/dat/v2.dat", "data/dat/video2.dat", removed); },
-       113, 213, kVideoNoData, kVideoNoData},
-      {"step count 0", [&] { poke("data/dat/video1.dat", day12_video + 6, 0); }, 112, 212, kVideoFound,
+       [&] { both("data/dat/v_index.dat", "data/dat/video_index.dat", cut_entry); }, 113, 213, kVideoNotFound,
        kVideoNotFound},
+      {"... the earlier days stay found", [&] { both("data/dat/v_index.dat", "data/dat/video_index.dat", cut_entry); },
+       112, 212, kVideoFound, kVideoFound},
+      {"the data cut inside the day", [&] { both("data/dat/v1.dat", "data/dat/video1.dat", cut_data); }, 112, 212,
+       kVideoNotFound, kVideoNotFound},
+      {"... the day before stays found", [&] { both("data/dat/v1.dat", "data/dat/video1.dat", cut_data); }, 111, 211,
+       kVideoFound, kVideoFound},
+      {"a data file missing", [&] { both("data/dat/v2.dat", "data/dat/video2.dat", removed); }, 113, 213, kVideoNoData,
+       kVideoNoData},
+      {"step count 0", [&] { poke("data/dat/video1.dat", day12_video + 6, 0); }, 112, 212, kVideoFound, kVideoNotFound},
       {"step count 120", [&] { poke("data/dat/video1.dat", day12_video + 6, 120); }, 112, 212, kVideoFound,
        kVideoNotFound},
-      {"a step count past the day's block", [&] { poke("data/dat/video1.dat", day12_video + 6, 99); }, 112,
-       212, kVideoFound, kVideoNotFound},
+      {"a step count past the day's block", [&] { poke("data/dat/video1.dat", day12_video + 6, 99); }, 112, 212,
+       kVideoFound, kVideoNotFound},
       {"a record of another day than its entry's",
        [&] {
          poke("data/dat/v1.dat", 3 * kVideoBoutSummaryBytes + 5, 14);  // the first bout of day 12
        },
        112, 212, kVideoNotFound, kVideoFound},
-      {"an entry's bytes past the file's end",
-       [&] { poke("data/dat/v_index.dat", 3 * kEntry + 7 + 1, 0x7f); }, 113, 213, kVideoNotFound,
+      {"an entry's bytes past the file's end", [&] { poke("data/dat/v_index.dat", 3 * kEntry + 7 + 1, 0x7f); }, 113,
+       213, kVideoNotFound, kVideoFound},
+      {"negative bytes", [&] { poke("data/dat/v_index.dat", 3 * kEntry + 7 + 3, 0xff); }, 113, 213, kVideoNotFound,
        kVideoFound},
-      {"negative bytes", [&] { poke("data/dat/v_index.dat", 3 * kEntry + 7 + 3, 0xff); }, 113, 213,
-       kVideoNotFound, kVideoFound},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

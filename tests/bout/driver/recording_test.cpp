@@ -11,8 +11,8 @@
 #include "bout/driver/day_lists.h"
 #include "bout/driver/recording.h"
 #include "bout/engine/bout.h"
-#include "day_fixture.h"
 #include "platform/kit.h"
+#include "day_fixture.h"
 
 namespace day_test {
 namespace {
@@ -59,7 +59,7 @@ TEST_F(Recording, ControlCodesAfterTheDay) {
     std::int8_t mode_a, mode_b;
     std::int32_t ganko_a, ganko_b;  // ganko_rev: 0 never adapts, 101 always
     std::int8_t offer_a, offer_b;
-    int code_a, code_b;             // -1: a built-in preset 3-19
+    int code_a, code_b;  // -1: a built-in preset 3-19
   };
   const Case cases[] = {
       {"the default mode by style, a K set", sakusen_mode::kitei, sakusen_mode::kset, 0, 0, 0, 0, 30 + 60 % 24, 99},
@@ -95,14 +95,11 @@ TEST_F(Recording, WhichBoutsAreRecorded) {
     std::uint8_t flag;
   };
   const Case cases[] = {
-      {3, 0, 4, 8, 0, 1},  // a yokoduna against a jonidan man, setting 0
-      {3, 8, 4, 0, 0, 1},  // either side counts
-      {3, 1, 4, 5, 0, 0},
-      {0, 9, 4, 9, 0, 1},  // the player's wrestler, first or second
-      {3, 9, 0, 9, 0, 1},
-      {3, 4, 4, 9, 4, 1},  // setting 4: every top-division bout
-      {3, 5, 4, 6, 4, 0},
-      {3, 9, 4, 9, 9, 1},  // setting 9: every bout
+      {3, 0, 4, 8, 0, 1},                      // a yokoduna against a jonidan man, setting 0
+      {3, 8, 4, 0, 0, 1},                      // either side counts
+      {3, 1, 4, 5, 0, 0}, {0, 9, 4, 9, 0, 1},  // the player's wrestler, first or second
+      {3, 9, 0, 9, 0, 1}, {3, 4, 4, 9, 4, 1},  // setting 4: every top-division bout
+      {3, 5, 4, 6, 4, 0}, {3, 9, 4, 9, 9, 1},  // setting 9: every bout
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.class_a) + "/" + std::to_string(c.class_b) + " setting " + std::to_string(c.setting));
@@ -182,7 +179,8 @@ TEST_F(Recording, EveryNumberFullLeavesTheDayUnrecordedAndSaysSo) {
   EXPECT_EQ(size("data/dat/v_index.dat"), kVideoIndexEntryBytes);
   EXPECT_EQ(size("data/dat/v255.dat"), static_cast<std::uintmax_t>(rolling_file_limit));
   EXPECT_FALSE(folder.exists("data/dat/v256.dat"));
-  EXPECT_EQ(size("data/dat/video1.dat"), 3 * (kVideoBoutHeaderBytes + 4 * kVideoStepRecordBytes));  // the other family goes on
+  EXPECT_EQ(size("data/dat/video1.dat"),
+            3 * (kVideoBoutHeaderBytes + 4 * kVideoStepRecordBytes));  // the other family goes on
 }
 
 TEST_F(Recording, AnIndexThatCannotBeOpenedLeavesItsFamilyUnchanged) {

@@ -133,10 +133,10 @@ TEST_F(ViewingFiltersTest, ADefaultWinIsTestedByItsOneWrestler) {
 
 TEST_F(ViewingFiltersTest, ClicksSetTheSwitchOfTheirRowAndTheScreenShowsIt) {
   bout_filters = {0, 0, 1, 2, 0, 0, 0};  // a 2 from a save is drawn as off
-  click_button(12);  // row 6 left: the last ten bouts, not the jonokuti
-  click_button(6);   // row 3 left: makusita
-  click_button(9);   // row 4 right: juryo off
-  click_button(13);  // row 6 right, then left again: the last click holds
+  click_button(12);                      // row 6 left: the last ten bouts, not the jonokuti
+  click_button(6);                       // row 3 left: makusita
+  click_button(9);                       // row 4 right: juryo off
+  click_button(13);                      // row 6 right, then left again: the last click holds
   click_button(12);
   click_button(17);  // back, right column
   ASSERT_EQ(bout_filter_edit(), 0);
@@ -197,7 +197,7 @@ TEST_F(ViewingFiltersTest, TheWaitFieldAsksForSecondsAndStoresMillisecondsPlusOn
     EXPECT_EQ(game_state, kGameStateRunning);
     EXPECT_EQ(auto_advance_wait_ms, c.stored);
     EXPECT_EQ(text_at(0, 48), "E8508 2");  // the prompt showed the old wait
-    EXPECT_EQ(text_at(3, 77), c.shown);      // the last picture shows the new one
+    EXPECT_EQ(text_at(3, 77), c.shown);    // the last picture shows the new one
   }
 }
 

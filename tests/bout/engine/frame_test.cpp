@@ -15,9 +15,8 @@ TEST_F(FrameTest, BadActionOrSlotIsRefusedWithNothingChanged) {
     int action, actor_slot, other_slot;
   };
   const Case cases[] = {
-      {-1, kActor, kOpponent}, {22, kActor, kOpponent}, {1000, kActor, kOpponent},
-      {kMiai, -1, kOpponent},  {kMiai, 708, kOpponent}, {kSpecial, kActor, 708},
-      {kSpecial, kActor, -5},
+      {-1, kActor, kOpponent}, {22, kActor, kOpponent}, {1000, kActor, kOpponent}, {kMiai, -1, kOpponent},
+      {kMiai, 708, kOpponent}, {kSpecial, kActor, 708}, {kSpecial, kActor, -5},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.action << " " << k.actor_slot << " " << k.other_slot);
@@ -38,10 +37,12 @@ TEST_F(FrameTest, DispatchReachesTheHandlersOfThisFamily) {
   struct Case {
     int action, phase, first_line, last_line;
   };
+  // clang-format off
   const Case cases[] = {
       {kSpecial, kKumiai, 12007, 12008}, {kOsi, kHanare, 1285, 1410},   {kKumi, kHanare, 1411, 1411},
       {kYotsu, kSekkin, 1458, 1458},     {kMiai, kSekkin, 2644, 2644},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.action);
     bout_context.phase = k.phase;
@@ -93,7 +94,7 @@ TEST_F(FrameTest, TagKeepsEightBytesAndNeverADanglingLeadByte) {
   const Case cases[] = {
       {"Push out strongly", "Push out"},
       {"\x89\x9f\x82\xb5\x8f\x6f\x82\xb5", "\x89\x9f\x82\xb5\x8f\x6f\x82\xb5"},  // four double-byte characters
-      {"ABCDEFG\x89\x9f", "ABCDEFG"},                                             // the fifth would straddle byte 8
+      {"ABCDEFG\x89\x9f", "ABCDEFG"},                                            // the fifth would straddle byte 8
       {"ab", "ab"},
   };
   for (const Case& k : cases) {

@@ -79,8 +79,8 @@ class GripFight : public ArmFight {
     for (const TermCase& c : cases) {
       for (bool left : {false, true}) {
         SCOPED_TRACE(std::string(c.what) + (left ? " (left)" : " (right)"));
-        const Played p = fight(action, left, c.joutai_self, c.joutai_opp, abilities(c.actor), abilities(c.opponent),
-                               {0, 0, 0, 0});
+        const Played p =
+            fight(action, left, c.joutai_self, c.joutai_opp, abilities(c.actor), abilities(c.opponent), {0, 0, 0, 0});
         const int k = 6 * c.joutai_self + 2 * c.joutai_opp;
         EXPECT_EQ(p.line, entry(base + 2 * k + (c.made ? 0 : 1) + (left ? kLeftShift : 0)));
         EXPECT_EQ(static_cast<int>(p.bounds.size()), c.draws_taken);
@@ -117,17 +117,19 @@ class GripFight : public ArmFight {
 // ---- kaesi -----------------------------------------------------------------------------
 
 TEST_F(GripFight, KaesiOutcomesByGripAndPosture) {
-  check_outcomes(kMigiKaesi, {
-      {"sasi v soto 0/0, both contests tied", kSasi, kSoto, 0, 0, {5, 5, 5, 5}, kSoto, 10, kSasi, 12, 2646},
-      {"sasi v soto 0/0, arm work lost", kSasi, kSoto, 0, 0, {4, 5}, kSasi, 6, kSoto, 10, 2647},
-      {"sasi v soto 0/1, made: pose 11", kSasi, kSoto, 0, 1, {0, 0, 0, 0}, kSoto, 11, kSasi, 12, 2650},
-      {"sasi v uwate 1/1, made", kSasi, kUwate, 1, 1, {9, 0, 9, 0}, kSoto, 10, kSitate, 14, 2664},
-      {"sasi v uwate 1/1, turn lost", kSasi, kUwate, 1, 1, {9, 0, 0, 1}, kSasi, 6, kUwate, 14, 2665},
-      {"sitate v soto 2/0, made", kSitate, kSoto, 2, 0, {1, 0, 1, 0}, kSoto, 10, kSasi, 12, 2706},
-      {"sitate v soto 2/0, lost: grip gone", kSitate, kSoto, 2, 0, {0, 1}, kSasi, 6, kSoto, 11, 2707},
-      {"sitate v uwate 2/2, made", kSitate, kUwate, 2, 2, {3, 3, 3, 3}, kSoto, 10, kSitate, 14, 2716},
-      {"sitate v uwate 2/2, turn lost", kSitate, kUwate, 2, 2, {3, 3, 3, 4}, kSasi, 6, kUwate, 14, 2717},
-  });
+  check_outcomes(
+      kMigiKaesi,
+      {
+          {"sasi v soto 0/0, both contests tied", kSasi, kSoto, 0, 0, {5, 5, 5, 5}, kSoto, 10, kSasi, 12, 2646},
+          {"sasi v soto 0/0, arm work lost", kSasi, kSoto, 0, 0, {4, 5}, kSasi, 6, kSoto, 10, 2647},
+          {"sasi v soto 0/1, made: pose 11", kSasi, kSoto, 0, 1, {0, 0, 0, 0}, kSoto, 11, kSasi, 12, 2650},
+          {"sasi v uwate 1/1, made", kSasi, kUwate, 1, 1, {9, 0, 9, 0}, kSoto, 10, kSitate, 14, 2664},
+          {"sasi v uwate 1/1, turn lost", kSasi, kUwate, 1, 1, {9, 0, 0, 1}, kSasi, 6, kUwate, 14, 2665},
+          {"sitate v soto 2/0, made", kSitate, kSoto, 2, 0, {1, 0, 1, 0}, kSoto, 10, kSasi, 12, 2706},
+          {"sitate v soto 2/0, lost: grip gone", kSitate, kSoto, 2, 0, {0, 1}, kSasi, 6, kSoto, 11, 2707},
+          {"sitate v uwate 2/2, made", kSitate, kUwate, 2, 2, {3, 3, 3, 3}, kSoto, 10, kSitate, 14, 2716},
+          {"sitate v uwate 2/2, turn lost", kSitate, kUwate, 2, 2, {3, 3, 3, 4}, kSasi, 6, kUwate, 14, 2717},
+      });
 }
 
 // Each cell of the posture grid, three ways: against a strong arm-wrap the
@@ -140,11 +142,13 @@ TEST_F(GripFight, KaesiPostureGrid) {
     bool arm_wrap_defends;
     int success_pose, failure_pose;
   };
+  // clang-format off
   const Cell grid[] = {
       {0, 0, false, 10, 10}, {0, 1, false, 11, 10}, {0, 2, false, 11, 10},
       {1, 0, true, 10, 11},  {1, 1, false, 10, 10}, {1, 2, false, 11, 10},
       {2, 0, true, 10, 11},  {2, 1, true, 10, 11},  {2, 2, false, 10, 11},
   };
+  // clang-format on
   const N reverser = abilities({{&N::migikaesi, 100}});
   const N wrapper = abilities({{&N::hidarikakaekomi, 1000}});
   for (const Cell& g : grid) {
@@ -166,6 +170,7 @@ TEST_F(GripFight, KaesiPostureGrid) {
 }
 
 TEST_F(GripFight, KaesiContestTerms) {
+  // clang-format off
   check_terms(kMigiKaesi, 2646, {
       {"arm and reversal tie armpit and squeeze", 0, 0,
        {{&N::migiwanryoku, 30}, {&N::migikaesi, 20}}, {{&N::hidariwakikatasa, 25}, {&N::hidarisibori, 25}}, true, 4},
@@ -184,37 +189,40 @@ TEST_F(GripFight, KaesiContestTerms) {
       {"the actor's far arm plays no part", 0, 0,
        {{&N::hidariwanryoku, 999}, {&N::hidarikaesi, 999}}, {{&N::hidarisibori, 1}}, false, 2},
   });
+  // clang-format on
 }
 
 TEST_F(GripFight, KaesiDoesNotApply) {
   const BoutContext ok = arms(kSasi, kSoto);
   check_refusals(kMigiKaesi, {
-      {"working arm outside", arms(kSoto, kSoto)},
-      {"working arm holds the outer grip", arms(kUwate, kSoto)},
-      {"working arm free", arms(kNasi, kSoto)},
-      {"opposing arm inside", arms(kSasi, kSasi)},
-      {"opposing arm holds the inner grip", arms(kSitate, kSitate)},
-      {"opposing arm free", arms(kSasi, kNasi)},
-      {"closing in", with(ok, &BoutContext::phase, kSekkin)},
-      {"apart", with(ok, &BoutContext::phase, kHanare)},
-      {"actor's posture level 3", with(ok, &BoutContext::joutai_self, 3)},
-      {"opponent's posture level -1", with(ok, &BoutContext::joutai_opp, -1)},
-  });
+                                 {"working arm outside", arms(kSoto, kSoto)},
+                                 {"working arm holds the outer grip", arms(kUwate, kSoto)},
+                                 {"working arm free", arms(kNasi, kSoto)},
+                                 {"opposing arm inside", arms(kSasi, kSasi)},
+                                 {"opposing arm holds the inner grip", arms(kSitate, kSitate)},
+                                 {"opposing arm free", arms(kSasi, kNasi)},
+                                 {"closing in", with(ok, &BoutContext::phase, kSekkin)},
+                                 {"apart", with(ok, &BoutContext::phase, kHanare)},
+                                 {"actor's posture level 3", with(ok, &BoutContext::joutai_self, 3)},
+                                 {"opponent's posture level -1", with(ok, &BoutContext::joutai_opp, -1)},
+                             });
 }
 
 // ---- makikae ---------------------------------------------------------------------------
 
 TEST_F(GripFight, MakikaeOutcomesByGripAndPosture) {
-  check_outcomes(kMigiMakikae, {
-      {"soto v sasi 0/0, both contests tied", kSoto, kSasi, 0, 0, {5, 5, 5, 5}, kSasi, 12, kSoto, 10, 2790},
-      {"soto v sasi 0/0, arm work lost", kSoto, kSasi, 0, 0, {4, 5}, kSoto, 7, kSasi, 12, 2791},
-      {"soto v sitate 1/1, made", kSoto, kSitate, 1, 1, {9, 0, 9, 0}, kSasi, 12, kUwate, 14, 2808},
-      {"soto v sitate 1/1, kept out", kSoto, kSitate, 1, 1, {9, 0, 0, 1}, kSoto, 7, kSitate, 14, 2809},
-      {"uwate v sasi 2/0, made: pose 11", kUwate, kSasi, 2, 0, {1, 0, 1, 0}, kSasi, 12, kSoto, 11, 2850},
-      {"uwate v sasi 2/0, lost: grip gone", kUwate, kSasi, 2, 0, {0, 1}, kSoto, 7, kSasi, 12, 2851},
-      {"uwate v sitate 2/2, made", kUwate, kSitate, 2, 2, {3, 3, 3, 3}, kSasi, 12, kUwate, 14, 2860},
-      {"uwate v sitate 2/2, kept out", kUwate, kSitate, 2, 2, {3, 3, 3, 4}, kSoto, 7, kSitate, 14, 2861},
-  });
+  check_outcomes(
+      kMigiMakikae,
+      {
+          {"soto v sasi 0/0, both contests tied", kSoto, kSasi, 0, 0, {5, 5, 5, 5}, kSasi, 12, kSoto, 10, 2790},
+          {"soto v sasi 0/0, arm work lost", kSoto, kSasi, 0, 0, {4, 5}, kSoto, 7, kSasi, 12, 2791},
+          {"soto v sitate 1/1, made", kSoto, kSitate, 1, 1, {9, 0, 9, 0}, kSasi, 12, kUwate, 14, 2808},
+          {"soto v sitate 1/1, kept out", kSoto, kSitate, 1, 1, {9, 0, 0, 1}, kSoto, 7, kSitate, 14, 2809},
+          {"uwate v sasi 2/0, made: pose 11", kUwate, kSasi, 2, 0, {1, 0, 1, 0}, kSasi, 12, kSoto, 11, 2850},
+          {"uwate v sasi 2/0, lost: grip gone", kUwate, kSasi, 2, 0, {0, 1}, kSoto, 7, kSasi, 12, 2851},
+          {"uwate v sitate 2/2, made", kUwate, kSitate, 2, 2, {3, 3, 3, 3}, kSasi, 12, kUwate, 14, 2860},
+          {"uwate v sitate 2/2, kept out", kUwate, kSitate, 2, 2, {3, 3, 3, 4}, kSoto, 7, kSitate, 14, 2861},
+      });
 }
 
 // Each cell: with only an arm-wrap the actor's terms show (W cells lose the
@@ -227,9 +235,8 @@ TEST_F(GripFight, MakikaePostureGrid) {
     int pose;
   };
   const Cell grid[] = {
-      {0, 0, false, 10}, {0, 1, true, 10},  {0, 2, true, 10},
-      {1, 0, false, 11}, {1, 1, false, 10}, {1, 2, true, 10},
-      {2, 0, false, 11}, {2, 1, false, 11}, {2, 2, false, 10},
+      {0, 0, false, 10}, {0, 1, true, 10},  {0, 2, true, 10},  {1, 0, false, 11}, {1, 1, false, 10},
+      {1, 2, true, 10},  {2, 0, false, 11}, {2, 1, false, 11}, {2, 2, false, 10},
   };
   const N wrapper = abilities({{&N::migikakaekomi, 100}});
   const N reverser = abilities({{&N::hidarikaesi, 50}});
@@ -248,6 +255,7 @@ TEST_F(GripFight, MakikaePostureGrid) {
 }
 
 TEST_F(GripFight, MakikaeContestTerms) {
+  // clang-format off
   check_terms(kMigiMakikae, 2790, {
       {"charge skill, armpit and squeeze tie arm and reversal", 0, 0,
        {{&N::tatiaijutu, 10}, {&N::migiwakikatasa, 20}, {&N::migisibori, 20}},
@@ -268,21 +276,22 @@ TEST_F(GripFight, MakikaeContestTerms) {
       {"one point short of twice the height", 0, 0,
        {{&N::sinchou, 180}}, {{&N::sinchou, 181}, {&N::hidariwakikatasa, 3}}, false, 4},
   });
+  // clang-format on
 }
 
 TEST_F(GripFight, MakikaeDoesNotApply) {
   const BoutContext ok = arms(kSoto, kSasi);
   check_refusals(kMigiMakikae, {
-      {"working arm inside", arms(kSasi, kSasi)},
-      {"working arm holds the inner grip", arms(kSitate, kSasi)},
-      {"working arm free", arms(kNasi, kSasi)},
-      {"opposing arm outside", arms(kSoto, kSoto)},
-      {"opposing arm holds the outer grip", arms(kUwate, kUwate)},
-      {"opposing arm free", arms(kSoto, kNasi)},
-      {"closing in", with(ok, &BoutContext::phase, kSekkin)},
-      {"actor's posture level 3", with(ok, &BoutContext::joutai_self, 3)},
-      {"opponent's posture level -1", with(ok, &BoutContext::joutai_opp, -1)},
-  });
+                                   {"working arm inside", arms(kSasi, kSasi)},
+                                   {"working arm holds the inner grip", arms(kSitate, kSasi)},
+                                   {"working arm free", arms(kNasi, kSasi)},
+                                   {"opposing arm outside", arms(kSoto, kSoto)},
+                                   {"opposing arm holds the outer grip", arms(kUwate, kUwate)},
+                                   {"opposing arm free", arms(kSoto, kNasi)},
+                                   {"closing in", with(ok, &BoutContext::phase, kSekkin)},
+                                   {"actor's posture level 3", with(ok, &BoutContext::joutai_self, 3)},
+                                   {"opponent's posture level -1", with(ok, &BoutContext::joutai_opp, -1)},
+                               });
 }
 
 }  // namespace

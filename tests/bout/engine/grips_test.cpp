@@ -142,9 +142,8 @@ TEST_F(GripTest, OutcomesChangeOnlyTheWorkingArm) {
     int arm_after, pose_after;
   };
   const Case cases[] = {
-      {kMigiUwate, true, kUwate, 14},   {kMigiUwate, false, kSoto, 8},
-      {kHidariUwate, true, kUwate, 14}, {kHidariUwate, false, kSoto, 6},
-      {kMigiSitate, true, kSitate, 14}, {kMigiSitate, false, kSasi, 8},
+      {kMigiUwate, true, kUwate, 14},     {kMigiUwate, false, kSoto, 8},    {kHidariUwate, true, kUwate, 14},
+      {kHidariUwate, false, kSoto, 6},    {kMigiSitate, true, kSitate, 14}, {kMigiSitate, false, kSasi, 8},
       {kHidariSitate, true, kSitate, 14}, {kHidariSitate, false, kSasi, 8},
   };
   for (const Case& k : cases) {
@@ -189,9 +188,8 @@ TEST_F(GripTest, LinesOfWorkedSituations) {
     int action, opposing, joutai_self, joutai_opp, success_line;
   };
   const Case cases[] = {
-      {kMigiUwate, kSasi, 0, 0, 1491},    {kMigiUwate, kSitate, 1, 1, 1509},
-      {kHidariUwate, kSitate, 2, 2, 1561}, {kMigiSitate, kSoto, 2, 0, 1587},
-      {kHidariSitate, kSoto, 2, 0, 1623}, {kMigiSitate, kUwate, 2, 2, 1597},
+      {kMigiUwate, kSasi, 0, 0, 1491},  {kMigiUwate, kSitate, 1, 1, 1509},  {kHidariUwate, kSitate, 2, 2, 1561},
+      {kMigiSitate, kSoto, 2, 0, 1587}, {kHidariSitate, kSoto, 2, 0, 1623}, {kMigiSitate, kUwate, 2, 2, 1597},
   };
   for (const Case& k : cases) {
     for (bool success : {true, false}) {

@@ -33,12 +33,14 @@ class SemeTest : public StepTest {
 };
 
 // The grip pairs in block order.
+// clang-format off
 constexpr int kPairs[16][2] = {
     {kUwate, kSitate}, {kUwate, kSasi},   {kSoto, kSitate},   {kSoto, kSasi},
     {kSitate, kUwate}, {kSitate, kSoto},  {kSasi, kUwate},    {kSasi, kSoto},
     {kUwate, kUwate},  {kUwate, kSoto},   {kSoto, kUwate},    {kSoto, kSoto},
     {kSitate, kSitate}, {kSitate, kSasi}, {kSasi, kSitate},   {kSasi, kSasi},
 };
+// clang-format on
 
 bool belt(int g) { return g == kUwate || g == kSitate; }
 
@@ -81,8 +83,8 @@ TEST_F(SemeTest, EveryBlockWritesTheFieldsAndEntriesItsRulesGive) {
         want.ring_pos = acting_side == 1 ? moved : -moved;
         EXPECT_EQ(std::memcmp(&bout_context, &want, sizeof want), 0)
             << "ring " << bout_context.ring_pos << " joutai_opp " << bout_context.joutai_opp << " poses "
-            << bout_context.pose_migi_self << " " << bout_context.pose_hidari_self << " "
-            << bout_context.pose_migi_opp << " " << bout_context.pose_hidari_opp;
+            << bout_context.pose_migi_self << " " << bout_context.pose_hidari_self << " " << bout_context.pose_migi_opp
+            << " " << bout_context.pose_hidari_opp;
         EXPECT_EQ(line_now(), entry(win ? n : n + 2));
         EXPECT_EQ(tag_now(), win ? entry(n + 1) : steady ? "" : entry(n + 3));
       }
@@ -132,15 +134,27 @@ class SemeSumTest : public SemeTest {
  protected:
   void SetUp() override {
     SemeTest::SetUp();
-    set_abilities(kActor, {{&N::migiwanryoku, 1001}, {&N::hidariwanryoku, 2003}, {&N::migiakuryoku, 307},
-                           {&N::hidariakuryoku, 409}, {&N::hikituke, 51}, {&N::migikaesi, 61},
-                           {&N::hidarikaesi, 73}, {&N::taijuu, 145}, {&N::migiwakikatasa, 8011},
-                           {&N::hidariwakikatasa, 9013}, {&N::migisibori, 117}, {&N::hidarisibori, 131},
-                           {&N::migikakaekomi, 40019}, {&N::hidarikakaekomi, 50023}, {&N::kerutikara, 203}});
+    set_abilities(kActor, {{&N::migiwanryoku, 1001},
+                           {&N::hidariwanryoku, 2003},
+                           {&N::migiakuryoku, 307},
+                           {&N::hidariakuryoku, 409},
+                           {&N::hikituke, 51},
+                           {&N::migikaesi, 61},
+                           {&N::hidarikaesi, 73},
+                           {&N::taijuu, 145},
+                           {&N::migiwakikatasa, 8011},
+                           {&N::hidariwakikatasa, 9013},
+                           {&N::migisibori, 117},
+                           {&N::hidarisibori, 131},
+                           {&N::migikakaekomi, 40019},
+                           {&N::hidarikakaekomi, 50023},
+                           {&N::kerutikara, 203}});
+    // clang-format off
     set_abilities(kOpponent, {{&N::taijuu, 157}, {&N::migiwanryoku, 1103}, {&N::hidariwanryoku, 2207},
                               {&N::migikaesi, 311}, {&N::hidarikaesi, 419}, {&N::migiwakikatasa, 5021},
                               {&N::hidariwakikatasa, 6029}, {&N::migisibori, 7039}, {&N::hidarisibori, 8053},
                               {&N::migikakaekomi, 30011}, {&N::hidarikakaekomi, 60013}, {&N::kerutikara, 211}});
+    // clang-format on
     a = rikisi_table[kActor].nouryoku;
     o = rikisi_table[kOpponent].nouryoku;
   }
@@ -168,8 +182,7 @@ TEST_F(SemeSumTest, SumsTieAtTheTermsOfTheirBlock) {
        I64{O.taijuu} + O.hidariwanryoku + O.hidarikaesi + O.migiwanryoku + O.migikaesi + O.kerutikara / 2},
       {"inside arms meet the kakaekomi resistance, actor's legs whole", 7, kSitate, kSitate,
        belt_r + belt_l + A.kerutikara,
-       I64{O.taijuu} + O.hidariwanryoku + O.hidarikakaekomi + O.migiwanryoku + O.migikakaekomi +
-           O.kerutikara / 4},
+       I64{O.taijuu} + O.hidariwanryoku + O.hidarikakaekomi + O.migiwanryoku + O.migikakaekomi + O.kerutikara / 4},
       {"inside arms meet the wakikatasa resistance, both legs whole", 9, kSitate, kSitate,
        belt_r + belt_l + A.kerutikara,
        I64{O.taijuu} + O.hidariwakikatasa + O.hidarisibori + O.migiwakikatasa + O.migisibori + O.kerutikara},
@@ -221,8 +234,10 @@ TEST_F(SemeTest, EverySituationTakesTheFormsAndLegSharesOfItsPostures) {
   for (int s = 1; s <= 18; ++s) {
     const int js = (s - 1) % 9 / 3, jo = (s - 1) % 3;
     const bool steady = s <= 9;
+    // clang-format off
     const I64 expected[] = {js < jo ? 2000 : 0, js > jo ? 2000 : 0, 1000 / (js == 0 ? 4 : js == 1 ? 2 : 1),
                             steady ? 1000 / (jo == 0 ? 4 : jo == 1 ? 2 : 1) : 0};
+    // clang-format on
     for (int p = 0; p < 4; ++p) {
       const Probe& k = probes[p];
       SCOPED_TRACE(testing::Message() << "s " << s << " " << k.what);
@@ -243,18 +258,27 @@ TEST_F(SemeTest, EverySituationTakesTheFormsAndLegSharesOfItsPostures) {
 }
 
 TEST_F(SemeTest, SumsAreFormedWithoutOverflow) {
-  set_abilities(kActor, {{&N::migiwanryoku, INT_MAX}, {&N::migiakuryoku, INT_MAX}, {&N::hikituke, INT_MAX},
-                         {&N::hidariwanryoku, INT_MAX}, {&N::hidariakuryoku, INT_MAX}});
+  set_abilities(kActor, {{&N::migiwanryoku, INT_MAX},
+                         {&N::migiakuryoku, INT_MAX},
+                         {&N::hikituke, INT_MAX},
+                         {&N::hidariwanryoku, INT_MAX},
+                         {&N::hidariakuryoku, INT_MAX}});
   set_abilities(kOpponent, {{&N::taijuu, INT_MAX}, {&N::kerutikara, INT_MAX}});
   engage(9, kUwate, kUwate);
   script({0, INT_MAX});
   ASSERT_EQ(bout_step(kSeme, 0, 0), 0);
   EXPECT_EQ(bout_context.ring_pos, 7);
   // The other way round the opponent's sum is the larger one.
-  set_abilities(kActor, {{&N::migiwanryoku, 0}, {&N::migiakuryoku, 0}, {&N::hikituke, 0},
-                         {&N::hidariwanryoku, 0}, {&N::hidariakuryoku, 0}, {&N::kerutikara, INT_MAX}});
+  set_abilities(kActor, {{&N::migiwanryoku, 0},
+                         {&N::migiakuryoku, 0},
+                         {&N::hikituke, 0},
+                         {&N::hidariwanryoku, 0},
+                         {&N::hidariakuryoku, 0},
+                         {&N::kerutikara, INT_MAX}});
+  // clang-format off
   set_abilities(kOpponent, {{&N::hidariwakikatasa, INT_MAX}, {&N::hidarisibori, INT_MAX},
                             {&N::migiwakikatasa, INT_MAX}, {&N::migisibori, INT_MAX}});
+  // clang-format on
   engage(9, kSitate, kSitate);
   script({INT_MAX, 0});
   ASSERT_EQ(bout_step(kSeme, 0, 0), 0);

@@ -55,6 +55,7 @@ TEST_F(Throw, OutcomeTable) {
   // no grip term, so the opponent's strong grip never shows.
   const Abilities armlock = {{&N::migikotenage, 30}, {&N::migikakaekomi, 8}};
   const Abilities scoop_counter = {{&N::hidarisukuinage, 52}, {&N::hidariakuryoku, 100}};
+  // clang-format off
   const Case cases[] = {
       {"overarm countered", kMigiUwatenage, kUwate, kNasi, kSitate, kUwate, overarm, underarm_counter,
        {0, 0, 19}, {99, kRange, kRange},
@@ -75,6 +76,7 @@ TEST_F(Throw, OutcomeTable) {
        {0, 4, 8, 0, 96, 8, 0}, {99, kRange, 8, kRange, kRange, 8, kRange},
        6 - 3, 5, 2, kSoto, kSoto, kSasi, kSasi, 0, 3172},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (bool left : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (left ? " (left)" : " (right)"));
@@ -114,19 +116,14 @@ TEST_F(Throw, SituationPicksTheLines) {
     int countered_line;
   };
   const Case cases[] = {
-      {kMigiUwatenage, kUwate, kSitate, kUwate, 2934},
-      {kMigiUwatenage, kUwate, kSitate, kSoto, 2946},
-      {kMigiUwatenage, kUwate, kSasi, kSasi, 2976},
-      {kMigiSitatenage, kSitate, kSoto, kSoto, 3048},
-      {kMigiSitatenage, kSitate, kUwate, kSitate, 3054},
-      {kMigiKotenage, kSoto, kSitate, kUwate, 3126},
-      {kMigiKotenage, kSoto, kSasi, kSoto, 3144},
-      {kMigiKotenage, kSoto, kSasi, kSasi, 3168},
-      {kMigiSukuinage, kSasi, kSoto, kSoto, 3240},
-      {kMigiSukuinage, kSasi, kSoto, kSasi, 3264},
+      {kMigiUwatenage, kUwate, kSitate, kUwate, 2934},   {kMigiUwatenage, kUwate, kSitate, kSoto, 2946},
+      {kMigiUwatenage, kUwate, kSasi, kSasi, 2976},      {kMigiSitatenage, kSitate, kSoto, kSoto, 3048},
+      {kMigiSitatenage, kSitate, kUwate, kSitate, 3054}, {kMigiKotenage, kSoto, kSitate, kUwate, 3126},
+      {kMigiKotenage, kSoto, kSasi, kSoto, 3144},        {kMigiKotenage, kSoto, kSasi, kSasi, 3168},
+      {kMigiSukuinage, kSasi, kSoto, kSoto, 3240},       {kMigiSukuinage, kSasi, kSoto, kSasi, 3264},
   };
-  const N thrower = abilities({{&N::migiuwatenage, 1}, {&N::migisitatenage, 1}, {&N::migikotenage, 1},
-                               {&N::migisukuinage, 1}});
+  const N thrower =
+      abilities({{&N::migiuwatenage, 1}, {&N::migisitatenage, 1}, {&N::migikotenage, 1}, {&N::migisukuinage, 1}});
   for (const Case& c : cases) {
     for (bool left : {false, true}) {
       SCOPED_TRACE(testing::Message() << "action " << c.action << " line " << c.countered_line
@@ -156,6 +153,7 @@ TEST_F(Throw, CounterTermsByFacingArm) {
     bool countered;
     int loss;
   };
+  // clang-format off
   const Case cases[] = {
       {"arm strength tied", kMigiUwatenage, kSitate, {}, {{&N::hidariwanryoku, 20}}, 0, false, 0},
       {"one point more arm strength counters", kMigiUwatenage, kSitate, {}, {{&N::hidariwanryoku, 21}}, 0, true, 1},
@@ -187,6 +185,7 @@ TEST_F(Throw, CounterTermsByFacingArm) {
       {"scoop throw: reversal draw against the arm-lock counter", kMigiSukuinage, kSoto, {{&N::migikaesi, 3}},
        {{&N::hidarikotenage, 22}}, 2, false, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (bool left : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (left ? " (left)" : " (right)"));
@@ -221,8 +220,12 @@ TEST_F(Throw, ResistanceTerms) {
       {"his kick counts a quarter", kSasi, kSoto, 136, {{&N::kerutikara, 8}}, false},
       {"his grip on the belt with the facing arm", kSitate, kSoto, 135, {{&N::hidariakuryoku, 1}}, false},
       {"his grip on the belt with the other arm", kSasi, kUwate, 135, {{&N::migiakuryoku, 1}}, false},
-      {"grips without the belt do not count", kSasi, kSoto, 135,
-       {{&N::migiakuryoku, 50}, {&N::hidariakuryoku, 50}}, true},
+      {"grips without the belt do not count",
+       kSasi,
+       kSoto,
+       135,
+       {{&N::migiakuryoku, 50}, {&N::hidariakuryoku, 50}},
+       true},
   };
   for (const Case& c : cases) {
     for (bool left : {false, true}) {
@@ -238,8 +241,12 @@ TEST_F(Throw, ResistanceTerms) {
 }
 
 TEST_F(Throw, ExtraDrawBoundByTheThrowersOwnAbility) {
-  const N actor = abilities({{&N::migikotenage, 10}, {&N::migisukuinage, 10}, {&N::migikakaekomi, 7},
-                             {&N::migikaesi, 0}, {&N::hidarikakaekomi, 50}, {&N::hidarikaesi, 50}});
+  const N actor = abilities({{&N::migikotenage, 10},
+                             {&N::migisukuinage, 10},
+                             {&N::migikakaekomi, 7},
+                             {&N::migikaesi, 0},
+                             {&N::hidarikakaekomi, 50},
+                             {&N::hidarikaesi, 50}});
   for (bool left : {false, true}) {
     SCOPED_TRACE(left ? "left" : "right");
     const std::vector<int> lands = {0, kRange, 0, 0, kRange, 0, 0};
@@ -272,8 +279,8 @@ TEST_F(Throw, FailureGate) {
       {"arm-lock", kMigiKotenage, kSoto, kSitate, 99, 0, 12003},
       {"scoop", kMigiSukuinage, kSasi, kNasi, 40, 0, 12005},
   };
-  const N actor = abilities({{&N::migiuwatenage, 40}, {&N::migisitatenage, 40}, {&N::migikotenage, 40},
-                             {&N::migisukuinage, 40}});
+  const N actor =
+      abilities({{&N::migiuwatenage, 40}, {&N::migisitatenage, 40}, {&N::migikotenage, 40}, {&N::migisukuinage, 40}});
   for (const Case& c : cases) {
     for (bool left : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (left ? " (left)" : " (right)"));
@@ -310,8 +317,8 @@ TEST_F(Throw, DoesNotApply) {
       {"underarm throw against an inside arm", kMigiSitatenage, arms(kSitate, kNasi, kSasi, kSoto), 9},
       {"scoop against an inside arm", kMigiSukuinage, arms(kSasi, kNasi, kSitate, kSoto), 9},
   };
-  const N actor = abilities({{&N::migiuwatenage, 10}, {&N::migisitatenage, 10}, {&N::migikotenage, 10},
-                             {&N::migisukuinage, 10}});
+  const N actor =
+      abilities({{&N::migiuwatenage, 10}, {&N::migisitatenage, 10}, {&N::migikotenage, 10}, {&N::migisukuinage, 10}});
   for (const Case& c : cases) {
     for (bool left : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (left ? " (left)" : " (right)"));

@@ -16,8 +16,8 @@ TEST_F(ThrustTest, ThrustRefusedOutsideItsStates) {
   struct Case {
     int phase, joutai_self, joutai_opp, kuzure_opp;
   };
-  const Case cases[] = {{kSekkin, 2, 2, 0}, {kKumiai, 2, 2, 0}, {kHanare, 3, 2, 0},
-                        {kHanare, 2, -1, 0}, {kHanare, 2, 2, 2}};
+  const Case cases[] = {
+      {kSekkin, 2, 2, 0}, {kKumiai, 2, 2, 0}, {kHanare, 3, 2, 0}, {kHanare, 2, -1, 0}, {kHanare, 2, 2, 2}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.phase << k.joutai_self << k.joutai_opp << k.kuzure_opp);
     bout_context.phase = k.phase;
@@ -41,13 +41,14 @@ TEST_F(ThrustTest, ThrustSumsAndTies) {
     int joutai_self, joutai_opp, kuzure_opp, margin;
   };
   const Case cases[] = {
-      {0, 0, 0, 100 + 3 + 130 + 2 - (60 + 5 + 2)},  // legs 9/4 against 10/4
+      {0, 0, 0, 100 + 3 + 130 + 2 - (60 + 5 + 2)},   // legs 9/4 against 10/4
       {1, 2, 0, 100 + 3 + 130 + 4 - (60 + 5 + 10)},  // 9/2 against the whole 10
       {2, 1, 0, 100 + 3 + 130 + 9 - (60 + 5 + 5)},
       {2, 2, 1, 100 + 3 + 130 + 9 - (60 + 5)},  // an off-balance opponent has no legs
   };
-  set_abilities(kActor, {{&N::taijuu, 100}, {&N::migiwanryoku, 3}, {&N::hidariwanryoku, 3},
-                         {&N::tuki, 130}, {&N::kerutikara, 9}});
+  set_abilities(
+      kActor,
+      {{&N::taijuu, 100}, {&N::migiwanryoku, 3}, {&N::hidariwanryoku, 3}, {&N::tuki, 130}, {&N::kerutikara, 9}});
   set_abilities(kOpponent, {{&N::taijuu, 20}, {&N::juunansei, 11}, {&N::kerutikara, 10}});
   for (const Case& k : cases) {
     for (int extra : {0, 1}) {
@@ -81,6 +82,7 @@ TEST_F(ThrustTest, ThrustAttemptsLinesAndDraws) {
     int joutai_after;
   };
   const int rr0 = 7;
+  // clang-format off
   const Case cases[] = {
       {"tie, first lands", 0, 0, 1, {5, 5, 29}, 3, 0, true, {rr0, rr0, 150}, 0},
       {"gate missed, second lands", 0, 0, 1, {5, 5, 30, 3, 2, 0}, 2, 2, true,
@@ -92,6 +94,7 @@ TEST_F(ThrustTest, ThrustAttemptsLinesAndDraws) {
       {"off balance, all lost, posture stays 2", 2, 1, 1, {0, 1, 0, 1, 0, 1}, 0, 6, false,
        {rr0, rr0, rr0, rr0, rr0, rr0}, 2},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     SetUp();
@@ -177,10 +180,12 @@ TEST_F(ThrustTest, ClosingInOnARestingOrReachingOpponentTakesNoDraw) {
 TEST_F(ThrustTest, ClosingInContest) {
   // Actor: taijuu 50, arms (5 + 5)/2 = 5 (not 2 + 2), ategai 20, legs 7. Opponent:
   // taijuu 40, arms (1 + 1)/2 = 1, tuki 15, legs 8.
-  set_abilities(kActor, {{&N::taijuu, 50}, {&N::migiwanryoku, 5}, {&N::hidariwanryoku, 5},
-                         {&N::ategai, 20}, {&N::kerutikara, 7}});
-  set_abilities(kOpponent, {{&N::taijuu, 40}, {&N::migiwanryoku, 1}, {&N::hidariwanryoku, 1},
-                            {&N::tuki, 15}, {&N::kerutikara, 8}});
+  set_abilities(
+      kActor,
+      {{&N::taijuu, 50}, {&N::migiwanryoku, 5}, {&N::hidariwanryoku, 5}, {&N::ategai, 20}, {&N::kerutikara, 7}});
+  set_abilities(
+      kOpponent,
+      {{&N::taijuu, 40}, {&N::migiwanryoku, 1}, {&N::hidariwanryoku, 1}, {&N::tuki, 15}, {&N::kerutikara, 8}});
   struct Case {
     int joutai_self, joutai_opp, kuzure_opp, margin;
     int won_line;
@@ -309,11 +314,13 @@ TEST_F(YotsuTest, SettledAimsFormWithoutAContest) {
     const Arms* arms;
     int line;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 1, &kMigi, 1450},  {1, 0, &kMigi, 1451},   {0, 2, &kHidari, 1452}, {2, 0, &kHidari, 1453},
       {0, 3, &kIn11, 1454},  {3, 0, &kOut11, 1455},  {0, 4, &kOut10, 1456},  {4, 0, &kIn10, 1457},
       {1, 1, &kMigi, 1458},  {2, 2, &kHidari, 1471}, {3, 4, &kOut11, 1484},  {4, 3, &kIn10, 1485},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.line);
     SetUp();
@@ -369,6 +376,7 @@ TEST_F(YotsuTest, SingleContestRows) {
     int won_line;
     const Arms* lost;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 2, 0, &kMigi, 1459, &kHidari},  // right armpit
       {2, 1, 3, &kHidari, 1461, &kMigi},  // left armpit
@@ -381,15 +389,19 @@ TEST_F(YotsuTest, SingleContestRows) {
       {2, 4, 14, &kHidari, 1476, &kOut10},  // left armpit (33) against a weighted 5
       {4, 2, -11, &kIn10, 1478, &kHidari},  // right armpit, actor weighted
   };
+  // clang-format on
   const auto all30 = [](int slot, int left) {
-    set_abilities(slot, {{&N::migiwakikatasa, 30}, {&N::hidariwakikatasa, left}, {&N::migiwanryoku, 30},
-                         {&N::hidariwanryoku, left}, {&N::sinchou, 10}, {&N::tatiaijutu, 9},
+    set_abilities(slot, {{&N::migiwakikatasa, 30},
+                         {&N::hidariwakikatasa, left},
+                         {&N::migiwanryoku, 30},
+                         {&N::hidariwanryoku, left},
+                         {&N::sinchou, 10},
+                         {&N::tatiaijutu, 9},
                          {&N::binnshousei, 5}});
   };
   for (const Case& k : cases) {
     // The rows before this one draw too; count them from the table order.
-    const int row_of[5][5] = {{0, 0, 0, 0, 0}, {0, 0, 0, 2, 4}, {0, 1, 0, 6, 8}, {0, 3, 7, 0, 0},
-                              {0, 5, 9, 0, 0}};
+    const int row_of[5][5] = {{0, 0, 0, 0, 0}, {0, 0, 0, 2, 4}, {0, 1, 0, 6, 8}, {0, 3, 7, 0, 0}, {0, 5, 9, 0, 0}};
     const int earlier = row_of[k.self][k.opp];
     for (int extra : {0, 1}) {
       SCOPED_TRACE(testing::Message() << k.self << "," << k.opp << " +" << extra);
@@ -410,8 +422,8 @@ TEST_F(YotsuTest, SingleContestRows) {
 
 TEST_F(YotsuTest, SignedSumsOfTallWrestlers) {
   // Armpit sums go negative with height; the comparison stays signed.
-  set_abilities(kActor, {{&N::sinchou, 200}});                    // -400
-  set_abilities(kOpponent, {{&N::sinchou, 190}});                 // -380
+  set_abilities(kActor, {{&N::sinchou, 200}});     // -400
+  set_abilities(kOpponent, {{&N::sinchou, 190}});  // -380
   script({0, 0});
   expect_formed(1, 2, kHidari, "E1460");
   SetUp();
@@ -431,6 +443,7 @@ TEST_F(YotsuTest, SeriesRows) {
     const Arms* arms;
     int line;
   };
+  // clang-format off
   const Case cases[] = {
       {3, "WW", &kOut11, 1480},       {3, "WL" "W" "WL", &kHidari, 1482},
       {3, "WL" "LW", &kMigi, 1481},   {3, "L" "LL" "L", &kIn11, 1483},
@@ -438,6 +451,7 @@ TEST_F(YotsuTest, SeriesRows) {
       {4, "WW", &kIn10, 1486},        {4, "L" "WL", &kMigi, 1487},
       {4, "WL" "L" "LW", &kHidari, 1488}, {4, "L" "L" "W", &kOut10, 1489},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.aims << " " << k.results);
     SetUp();

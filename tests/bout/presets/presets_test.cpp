@@ -186,6 +186,7 @@ TEST_F(PresetsTest, ComparisonsAreStrictAndReadTheirOwnAbilities) {
 
 TEST_F(PresetsTest, OsizumouIsTheSameWhateverTheOpponentOrDraw) {
   // action | ring joutai yotsu, own uwate R L, own sitate R L, opp uwate R L, opp sitate R L | percent limit
+  // clang-format off
   const Row kKumiai[27] = {
       {8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100, 3},   {14, {0, 5, 0, 2, 0, 0, 0, 0, 0, 0, 0}, 70, 3},
       {15, {0, 5, 0, 0, 2, 0, 0, 0, 0, 0, 0}, 70, 3},   {16, {0, 5, 0, 0, 0, 2, 0, 0, 0, 0, 0}, 70, 3},
@@ -202,6 +203,7 @@ TEST_F(PresetsTest, OsizumouIsTheSameWhateverTheOpponentOrDraw) {
       {21, {0, 0, 2, 1, 1, 1, 1, 0, 0, 0, 0}, 80, 1},   {21, {0, 0, 4, 1, 1, 1, 1, 0, 0, 0, 0}, 80, 1},
       {8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100, 99},
   };
+  // clang-format on
   const SakusenRecord before = rec();
   const Limits before_limits = lim();
   for (int draw : {0, 1}) {
@@ -365,6 +367,7 @@ TEST_F(PresetsTest, GripAttemptsRepeatOnePatternPerAction) {
 TEST_F(PresetsTest, VariantRowsMatchTheirTablesUnderEveryComparison) {
   constexpr int D = 1;  // the draw of these applications
   // Preset 5: the changed opening rows and the two hidariuwatenage rows.
+  // clang-format off
   const struct {
     int slot;
     Row row;
@@ -376,7 +379,9 @@ TEST_F(PresetsTest, VariantRowsMatchTheirTablesUnderEveryComparison) {
       {12, {6, {3, 0, 1, 0, 0, 1, 0, D, D, D, D}, 0, 1}},  {13, {6, {3, 0, 4, 0, 0, 1, 0, D, D, D, D}, 0, 1}},
       {16, {15, {0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0}, 100, 3}}, {17, {15, {0, 0, 3, 0, 2, 0, 0, 0, 0, 0, 0}, 100, 3}},
   };
+  // clang-format on
   // Preset 11: the same with right and left exchanged, around hidarisitatenage.
+  // clang-format off
   const struct {
     int slot;
     Row row;
@@ -388,6 +393,7 @@ TEST_F(PresetsTest, VariantRowsMatchTheirTablesUnderEveryComparison) {
       {12, {6, {3, 0, 1, 0, 0, 1, 0, D, D, D, D}, 0, 1}},  {13, {6, {3, 0, 4, 0, 0, 1, 0, D, D, D, D}, 0, 1}},
       {16, {17, {0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 0}, 100, 3}}, {17, {17, {0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 0}, 100, 3}},
   };
+  // clang-format on
   for (const Flags& f : {kAllTrue, kAllFalse}) {
     apply(5, D, f);
     for (const auto& k : kPreset5) EXPECT_EQ(row(k.slot), k.row) << "preset 5 slot " << k.slot;
@@ -411,6 +417,7 @@ TEST_F(PresetsTest, VariantsOpenZeroAndInsertAsTheirSummaryTables) {
   };
   const std::vector<int> kRightArm = {0, 1, 4, 5, 8, 9, 12, 13};
   const std::vector<int> kLeftArm = {2, 3, 6, 7, 10, 11, 14, 15};
+  // clang-format off
   const Case cases[] = {
       {5, {2, 3}, kRightArm, kHidariUwatenage, {1, 3}, 0},  {6, {4, 5}, kLeftArm, kMigiSitatenage, {1, 4}, 0},
       {7, {}, {}, kHidariKotenage, {1, 3}, 1},              {8, {}, {}, kMigiSukuinage, {1, 4}, 1},
@@ -419,6 +426,7 @@ TEST_F(PresetsTest, VariantsOpenZeroAndInsertAsTheirSummaryTables) {
       {15, {0, 1}, kLeftArm, kMigiUwatenage, {2, 3}, 0},    {16, {2, 3}, kRightArm, kHidariUwatenage, {1, 3}, 0},
       {17, {}, {}, kMigiKotenage, {2, 3}, 1},               {18, {}, {}, kHidariKotenage, {1, 3}, 1},
   };
+  // clang-format on
   apply(4, 0, kAllTrue);
   std::array<Row, 16> base{};
   for (int slot = 0; slot < 16; ++slot) base[slot] = row(slot);
@@ -467,6 +475,7 @@ TEST_F(PresetsTest, FamilyBlocksAndTheAttacksStandInTheirSlots) {
     int first_slot;
     std::array<int, 3> seme_slots;  // the attacks at 100/4, 80/2 and 100/99
   };
+  // clang-format off
   const Case cases[] = {
       {4, &kMigiMakikae, 17, {16, 49, 62}},   {5, &kMigiMakikae, 19, {18, 51, 64}},
       {8, &kMigiMakikae, 19, {18, 51, 64}},   {9, &kHidariMakikae, 17, {16, 49, 62}},
@@ -475,6 +484,7 @@ TEST_F(PresetsTest, FamilyBlocksAndTheAttacksStandInTheirSlots) {
       {16, &kHidariKaesi, 19, {18, 51, 64}},  {18, &kHidariKaesi, 19, {18, 51, 64}},
       {19, &morozasi, 17, {16, 53, 66}},
   };
+  // clang-format on
   for (const Flags& f : {kAllTrue, kAllFalse})
     for (const Case& k : cases) {
       SCOPED_TRACE(k.type);
@@ -512,10 +522,12 @@ TEST_F(PresetsTest, SecondWrestlersEntryWritesItsThirdArgument) {
 }
 
 TEST_F(PresetsTest, ChargePlanComesFromThePresetsGroup) {
+  // clang-format off
   const struct {
     int type, offset, pattern;
   } cases[] = {{3, 0, 0},   {3, 3, 3},   {4, 0, 4},   {8, 3, 7},   {9, 0, 8},   {13, 3, 11}, {14, 0, 12},
                {18, 3, 15}, {19, 0, 16}, {19, 3, 19}, {19, 4, 19}, {2, 1, 1},   {40, 3, 19}, {3, -1, 0}};
+  // clang-format on
   for (const auto& k : cases)
     EXPECT_EQ(preset_tatiai_pattern(k.type, k.offset), k.pattern) << k.type << "+" << k.offset;
 }

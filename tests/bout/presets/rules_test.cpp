@@ -77,6 +77,7 @@ TEST_F(RulesTest, RingClassIsSeenFromTheActingSide) {
   struct Case {
     int ring_pos, for_a, for_b;
   };
+  // clang-format off
   const Case cases[] = {
       {-4, codes({0}), codes({0})},          {-3, codes({0, 1, 2}), codes({0, 4, 5})},
       {-2, codes({0, 2}), codes({0, 4})},    {-1, codes({0, 3}), codes({0, 3})},
@@ -84,6 +85,7 @@ TEST_F(RulesTest, RingClassIsSeenFromTheActingSide) {
       {2, codes({0, 4}), codes({0, 2})},     {3, codes({0, 4, 5}), codes({0, 1, 2})},
       {4, codes({0}), codes({0})},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.ring_pos);
     bout_context.ring_pos = k.ring_pos;
@@ -144,12 +146,14 @@ TEST_F(RulesTest, GripCodesTestOneArmForOneGrip) {
     int grip;
   };
   using namespace sakusen_cond;
+  // clang-format off
   const Condition conditions[] = {
       {c_uwate_migi, &BoutContext::migite_self, kUwate},       {c_uwate_hidari, &BoutContext::hidarite_self, kUwate},
       {c_sitate_migi, &BoutContext::migite_self, kSitate},     {c_sitate_hidari, &BoutContext::hidarite_self, kSitate},
       {c_uwate_migi_opp, &BoutContext::migite_opp, kUwate},    {c_uwate_hidari_opp, &BoutContext::hidarite_opp, kUwate},
       {c_sitate_migi_opp, &BoutContext::migite_opp, kSitate},  {c_sitate_hidari_opp, &BoutContext::hidarite_opp, kSitate},
   };
+  // clang-format on
   for (const Condition& k : conditions) {
     for (int state = kNasi; state <= kSitate; ++state) {
       SCOPED_TRACE(testing::Message() << "row " << k.row << " state " << state);
@@ -167,11 +171,13 @@ TEST_F(RulesTest, SekkinArgumentsAndPhasesAreSettledBeforeAnyDraw) {
   struct Case {
     int phase, side, actor, action;
   };
+  // clang-format off
   const Case cases[] = {
       {kSekkin, 1, kActor, kYotsu}, {kSekkin, 2, kActor, kYotsu}, {3, 1, kActor, -1},
       {-1, 1, kActor, -1},          {kHanare, 0, kActor, -1},     {kKumiai, 3, kActor, -1},
       {kKumiai, 1, -1, -1},         {kHanare, 2, kRikisiCount, -1},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.phase << " " << k.side << " " << k.actor);
     bout_context.phase = k.phase;
@@ -190,9 +196,7 @@ TEST_F(RulesTest, SekkinArgumentsAndPhasesAreSettledBeforeAnyDraw) {
 TEST_F(RulesTest, FreshRecordPushesWhileApartAndAttacksWhenEngaged) {
   sakusen_record_defaults(rec());
   sakusen_use_count_reset();
-  const struct {
-    int phase, list, action;
-  } cases[] = {{kHanare, kHanareList, kOsi}, {kKumiai, kKumiaiList, kSeme}};
+  const struct { int phase, list, action; } cases[] = {{kHanare, kHanareList, kOsi}, {kKumiai, kKumiaiList, kSeme}};
   for (const auto& k : cases) {
     bout_context.phase = k.phase;
     for (int round = 1; round <= 3; ++round) {  // limit 0: no end to its uses
@@ -268,10 +272,12 @@ TEST_F(RulesTest, SpentSlotStillDrawsAndTheScanGoesOn) {
 
 TEST_F(RulesTest, InvalidConditionCodesNeverHoldAndDrawNothing) {
   using namespace sakusen_cond;
+  // clang-format off
   const struct {
     int row, code;
   } cases[] = {{c_ring, 6}, {c_ring, -1}, {c_joutai, 6}, {c_joutai, -5}, {c_yotsu, 5},
                {c_yotsu, -1}, {c_uwate_migi, 3}, {c_sitate_hidari_opp, -1}, {c_uwate_hidari_opp, 100}};
+  // clang-format on
   bout_context.phase = kKumiai;
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.row << " = " << k.code);
@@ -286,6 +292,7 @@ TEST_F(RulesTest, InvalidConditionCodesNeverHoldAndDrawNothing) {
 // The fired slot's action byte is returned as stored, sign-extended, whatever
 // list it stands in: no value passes the slot over or spends another roll.
 TEST_F(RulesTest, FiredSlotReturnsItsActionAsStored) {
+  // clang-format off
   const struct {
     int phase, list, action;
   } cases[] = {
@@ -294,6 +301,7 @@ TEST_F(RulesTest, FiredSlotReturnsItsActionAsStored) {
       {kKumiai, kKumiaiList, 22},      {kKumiai, kKumiaiList, -1},       {kHanare, kHanareList, 127},
       {kKumiai, kKumiaiList, -128},
   };
+  // clang-format on
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.list << ": " << k.action);
     bout_context.phase = k.phase;

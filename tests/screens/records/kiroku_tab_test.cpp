@@ -76,9 +76,8 @@ class KirokuTab : public RecordsScreenTest {
     RecordsScreenTest::SetUp();
     month = 3;
     for (const char* f : {"rekidai_yuushourikisi.dat", "rekidai_yokoduna.dat", "rekidai100_saitashourikisi.dat",
-                          "rekidai_shukunshourikisi.dat", "rekidai_kantoushourikisi.dat",
-                          "rekidai_ginoushourikisi.dat", "rekidai_yuushourikisi_tournament.dat",
-                          "rekidai_saitashourikisi.dat"})
+                          "rekidai_shukunshourikisi.dat", "rekidai_kantoushourikisi.dat", "rekidai_ginoushourikisi.dat",
+                          "rekidai_yuushourikisi_tournament.dat", "rekidai_saitashourikisi.dat"})
       folder.write_file(std::string("data/") + f, "");
     for (const char* f : kKirokuFiles) folder.write_file(std::string("data/") + f, "");
   }
@@ -122,7 +121,7 @@ TEST_F(KirokuTab, ChampionListPagesAndPrompt) {
   press(KEY_INPUT_DOWN);             // stays on the last page
   click_centre(187, 420, 340, 436);  // 5 -> the last page
   typed("5");
-  press(KEY_INPUT_DOWN);  // stays on the last page
+  press(KEY_INPUT_DOWN);             // stays on the last page
   click_centre(187, 420, 340, 436);  // 0 -> page 1
   typed("0");
   press(KEY_INPUT_UP);  // stays on page 1
@@ -184,8 +183,9 @@ TEST_F(KirokuTab, PrizeRowsNoWinnerAndBadIndexes) {
     int row;
     int no_winner;
   };
-  for (const Case c : {Case{3, "rekidai_shukunshourikisi.dat", 7372, 7375}, Case{4, "rekidai_kantoushourikisi.dat", 7382, 7385},
-                       Case{5, "rekidai_ginoushourikisi.dat", 7392, 7395}}) {
+  for (const Case c :
+       {Case{3, "rekidai_shukunshourikisi.dat", 7372, 7375}, Case{4, "rekidai_kantoushourikisi.dat", 7382, 7385},
+        Case{5, "rekidai_ginoushourikisi.dat", 7392, 7395}}) {
     SCOPED_TRACE(c.category);
     write_prizes(c.file, {prize(2, 5, -1, "X"), prize(2, 12, 10, "Badidx", 42), prize(3, 9, 11, "Good", 3)});
     yuushou_total = 3;
@@ -214,7 +214,8 @@ TEST_F(KirokuTab, YokodunaRowsAndFirstTournament) {
   text_field_set(hometown_table[5], "Town");
   std::vector<RekidaiYokodunaEntry> rows = {yoko(7, 11, 1, 5), yoko(9, 5, 2, -3)};
   for (int i = 0; i < 5; ++i) rows.push_back(yoko(10, 1, 3 + i, 5));
-  folder.write_file("data/rekidai_yokoduna.dat", rows_bytes(rekidai_yokoduna_fields(), kRekidaiYokodunaEntryBytes, rows));
+  folder.write_file("data/rekidai_yokoduna.dat",
+                    rows_bytes(rekidai_yokoduna_fields(), kRekidaiYokodunaEntryBytes, rows));
   yokoduna_number = 7;
   show(1);
   EXPECT_TRUE(drawn_at(fmt(7348, "Yoko"), 187, 24));
@@ -349,12 +350,9 @@ TEST_F(KirokuTab, LinksTabsAndEnter) {
     ScreenId screen;
   };
   const std::vector<Case> cases = {
-      {[] { click(240, 468); }, ScreenId::heya_list},
-      {[] { click(340, 468); }, ScreenId::tosiyori_list},
-      {[] { press(KEY_INPUT_RETURN); }, ScreenId::proceed},
-      {[] { press(KEY_INPUT_NUMPADENTER); }, ScreenId::proceed},
-      {[] { click(20, 8); }, ScreenId::system_tab},
-      {[] { click(470, 8); }, ScreenId::season},
+      {[] { click(240, 468); }, ScreenId::heya_list},       {[] { click(340, 468); }, ScreenId::tosiyori_list},
+      {[] { press(KEY_INPUT_RETURN); }, ScreenId::proceed}, {[] { press(KEY_INPUT_NUMPADENTER); }, ScreenId::proceed},
+      {[] { click(20, 8); }, ScreenId::system_tab},         {[] { click(470, 8); }, ScreenId::season},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
@@ -364,7 +362,8 @@ TEST_F(KirokuTab, LinksTabsAndEnter) {
     EXPECT_EQ(screen_id, cases[i].screen);
     EXPECT_EQ(game_state, kGameStateRunning);
   }
-  for (const auto& [button, category] : std::vector<std::pair<int, int>>{{3, 1}, {14, 7}, {18, 18}, {39, 38}, {16, 0}}) {
+  for (const auto& [button, category] :
+       std::vector<std::pair<int, int>>{{3, 1}, {14, 7}, {18, 18}, {39, 38}, {16, 0}}) {
     SCOPED_TRACE(button);
     kiroku_category = 0;
     click_button_a(button);
@@ -484,13 +483,14 @@ TEST_F(KirokuTab, BothLanguagesFitOnEveryCategory) {
     text_field_set(y.sikona, name);
     text_field_set(y.heya_name, name);
     text_field_set(hometown_table[0], lang == 0 ? plat::cp932_from_utf8("北海道札幌") : "Hokkaido");
-    folder.write_file("data/rekidai_yokoduna.dat",
-                      rows_bytes(rekidai_yokoduna_fields(), kRekidaiYokodunaEntryBytes, std::vector<RekidaiYokodunaEntry>(10, y)));
+    folder.write_file("data/rekidai_yokoduna.dat", rows_bytes(rekidai_yokoduna_fields(), kRekidaiYokodunaEntryBytes,
+                                                              std::vector<RekidaiYokodunaEntry>(10, y)));
     RekidaiSaitashouEntry s{999, 90, {}, 40, {}, 1};
     text_field_set(s.sikona, name);
     text_field_set(s.heya_name, name);
     folder.write_file("data/rekidai_saitashourikisi.dat",
-                      rows_bytes(rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes, std::vector<RekidaiSaitashouEntry>(40, s)));
+                      rows_bytes(rekidai_saitashou_entry_fields(), kRekidaiSaitashouEntryBytes,
+                                 std::vector<RekidaiSaitashouEntry>(40, s)));
     RekidaiTournamentEntry row{999, {}, 9, {}};
     text_field_set(row.heya_name, name);
     text_field_set(row.sikona, name);

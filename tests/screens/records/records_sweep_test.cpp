@@ -51,7 +51,9 @@ constexpr std::int32_t kAge = 40;
 
 // Names of the record files differ from the world's.
 std::string ring_name(std::uint8_t lang, std::size_t i) { return longest_name(lang, 5000 + static_cast<int>(i % 500)); }
-std::string stable_name(std::uint8_t lang, std::size_t i) { return longest_name(lang, 6000 + static_cast<int>(i % 54)); }
+std::string stable_name(std::uint8_t lang, std::size_t i) {
+  return longest_name(lang, 6000 + static_cast<int>(i % 54));
+}
 
 // Two texts of one line of a presented picture stand at least 4 px apart:
 // a column that touches the next reads as one word with it.
@@ -59,15 +61,15 @@ void columns_apart(const std::vector<std::vector<DrawnText>>& frames) {
   constexpr int kMinGap = 4;
   for (std::size_t f = 0; f < frames.size(); ++f) {
     std::vector<DrawnText> line(frames[f].begin(), frames[f].end());
-    std::sort(line.begin(), line.end(), [](const DrawnText& a, const DrawnText& b) {
-      return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(line.begin(), line.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     for (std::size_t i = 1; i < line.size(); ++i) {
       const DrawnText& a = line[i - 1];
       const DrawnText& b = line[i];
       if (a.y != b.y || a.vertical || b.vertical || a.x == b.x) continue;
-      EXPECT_GE(b.x - (a.x + a.width), kMinGap) << "picture " << f << ": \"" << a.text << "\" at (" << a.x << ", " << a.y
-                                               << ") and \"" << b.text << "\" at (" << b.x << ", " << b.y << ")";
+      EXPECT_GE(b.x - (a.x + a.width), kMinGap)
+          << "picture " << f << ": \"" << a.text << "\" at (" << a.x << ", " << a.y << ") and \"" << b.text << "\" at ("
+          << b.x << ", " << b.y << ")";
     }
   }
 }
@@ -125,8 +127,8 @@ class RecordsSweep : public ScreenTest {
         file_put(paths.rekidai_yuushourikisi_dat, rekidai_prize_entry_fields(), kRekidaiPrizeEntryBytes, rows);
         continue;
       }
-      for (const char* p : {paths.rekidai_shukunshourikisi_dat, paths.rekidai_kantoushourikisi_dat,
-                            paths.rekidai_ginoushourikisi_dat})
+      for (const char* p :
+           {paths.rekidai_shukunshourikisi_dat, paths.rekidai_kantoushourikisi_dat, paths.rekidai_ginoushourikisi_dat})
         file_put(p, rekidai_prize_entry_fields(), kRekidaiPrizeEntryBytes, rows);
     }
     file_put(paths.rekidai_yokoduna_dat, rekidai_yokoduna_fields(), kRekidaiYokodunaEntryBytes,
@@ -202,9 +204,10 @@ TEST_F(RecordsSweep, TheRecordsTabInEveryCategoryToItsLastPage) {
       screen_id = ScreenId::kiroku_tab;
       click_button_a(2 * row);
       if (row < 8 && row != 2) {
-        const int last = category == 1 ? (kYear - 1) / 6 + 1 : category == 6 ? (kYear - 2) / 18 + 1
-                         : category == 7                      ? (kYear - 2) / 18 + 1
-                                                              : (kTournaments - 1) / 18 + 1;
+        const int last = category == 1   ? (kYear - 1) / 6 + 1
+                         : category == 6 ? (kYear - 2) / 18 + 1
+                         : category == 7 ? (kYear - 2) / 18 + 1
+                                         : (kTournaments - 1) / 18 + 1;
         click(200, 428);
         typed(std::to_string(last));
         press(KEY_INPUT_DOWN);
@@ -278,7 +281,9 @@ TEST_F(RecordsSweep, TheElderHistoryBrowsersInEveryViewLiveAndPast) {
       const std::size_t before = frames.size();
       directors ? tosiyori_history_browse_b() : tosiyori_history_browse();
       keep(which + ".post_edit");
-      const auto editor_shown = [](const Frame& f) { return frame_has(f, ui(9131), button_table_a.left[30], button_table_a.top[30]); };
+      const auto editor_shown = [](const Frame& f) {
+        return frame_has(f, ui(9131), button_table_a.left[30], button_table_a.top[30]);
+      };
       EXPECT_TRUE(std::any_of(frames.begin() + static_cast<std::ptrdiff_t>(before), frames.end(), editor_shown));
     }
     columns_apart(frames);
@@ -316,9 +321,9 @@ TEST_F(RecordsSweep, TheTournamentsRecordScreens) {
     keiko_item_table[1].item_count = 1;
     keiko_item_table[1].item_price = kSixDigits;
     for (HeyaRecord& h : heya_table) h.points = kSixDigits;  // no other stable rescued
-    heya_table[0].points = -2'000'000'000;  // in debt after the income
-    heya_table[9].points = 2'100'000'000;   // over the ceiling
-    heya_table[10].points = -2'000'000'000;  // rescued
+    heya_table[0].points = -2'000'000'000;                   // in debt after the income
+    heya_table[9].points = 2'100'000'000;                    // over the ceiling
+    heya_table[10].points = -2'000'000'000;                  // rescued
     for (int i = 0; i < 7; ++i) press(KEY_INPUT_RETURN);
     // Each screen's picture is kept as it is presented.
     std::string screens = "accounts";
@@ -358,8 +363,8 @@ TEST_F(RecordsSweep, TheTournamentsRecordScreens) {
 // the top tables', the year's most wins', the result archives' failures, the
 // all-time list begun again and each category's file that cannot be opened.
 TEST_F(RecordsSweep, EveryMessageAsAPlayerSeesIt) {
-  std::vector<int> firsts = {4789, 4828, 4830, 4832, 4834, 4836, 4838, 4840, 4843, 4845, 4847,
-                             7338, 7346, 7356, 7370, 7380, 7390, 7400, 7408};
+  std::vector<int> firsts = {4789, 4828, 4830, 4832, 4834, 4836, 4838, 4840, 4843, 4845,
+                             4847, 7338, 7346, 7356, 7370, 7380, 7390, 7400, 7408};
   for (int k = 0; k < 11; ++k) {
     firsts.push_back(4739 + 4 * k);  // a table that cannot be read
     firsts.push_back(4741 + 4 * k);  // or written

@@ -36,7 +36,8 @@ TEST_F(RecordsWalk, LeavesEveryFileAndTheWorldAsTheyWere) {
   text_field_set(p.sikona, "Champ");
   std::string prizes(static_cast<std::size_t>(kRekidaiPrizeEntryBytes) * 40, '\0');
   for (int i = 0; i < 40; ++i)
-    fields_write(rekidai_prize_entry_fields(), &p, reinterpret_cast<std::uint8_t*>(prizes.data() + i * kRekidaiPrizeEntryBytes));
+    fields_write(rekidai_prize_entry_fields(), &p,
+                 reinterpret_cast<std::uint8_t*>(prizes.data() + i * kRekidaiPrizeEntryBytes));
   for (const char* f : {"rekidai_yuushourikisi.dat", "rekidai_shukunshourikisi.dat", "rekidai_kantoushourikisi.dat",
                         "rekidai_ginoushourikisi.dat"})
     folder.write_file(std::string("data/") + f, prizes);
@@ -44,7 +45,8 @@ TEST_F(RecordsWalk, LeavesEveryFileAndTheWorldAsTheyWere) {
   folder.write_file("data/rekidai_yuushourikisi_tournament.dat", std::string(3 * kTournamentRecordBytes, '\0'));
   folder.write_file("data/rekidai_saitashourikisi.dat", std::string(29 * kRekidaiSaitashouEntryBytes, '\0'));
   folder.write_file("data/rekidai100_saitashourikisi.dat", std::string(100 * kSaitashouTopEntryBytes, '\0'));
-  for (const char* f : kKirokuFiles) folder.write_file(std::string("data/") + f, std::string(100 * kKirokuEntryBytes, '\0'));
+  for (const char* f : kKirokuFiles)
+    folder.write_file(std::string("data/") + f, std::string(100 * kKirokuEntryBytes, '\0'));
   TosiyoriSnapshot snap{};
   snap.year = 1;
   snap.month = 1;

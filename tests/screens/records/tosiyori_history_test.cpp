@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,8 +68,10 @@ class History : public RecordsScreenTest {
       text_field_set(itimon_table[static_cast<std::size_t>(f)].itimon_name, ("F" + std::to_string(f)).c_str());
       itimon_table[static_cast<std::size_t>(f)].omo_heyaID = static_cast<std::int8_t>(f);
     }
-    for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], ("H" + std::to_string(h)).c_str());
-    for (int p = 0; p < 10; ++p) text_field_set(riji_title[static_cast<std::size_t>(p)], ("T" + std::to_string(p + 1)).c_str());
+    for (int h = 0; h < kHeyaCount; ++h)
+      text_field_set(heya_name[static_cast<std::size_t>(h)], ("H" + std::to_string(h)).c_str());
+    for (int p = 0; p < 10; ++p)
+      text_field_set(riji_title[static_cast<std::size_t>(p)], ("T" + std::to_string(p + 1)).c_str());
   }
   // Writes record t of the archive: the live tables with the stored date,
   // `date_shift` months off when asked for.
@@ -83,7 +85,9 @@ class History : public RecordsScreenTest {
     frames.clear();
     directors ? tosiyori_history_browse_b() : tosiyori_history_browse();
   }
-  bool last_has(const std::string& text, int x, int y) { return !frames.empty() && frame_has(frames.back(), text, x, y); }
+  bool last_has(const std::string& text, int x, int y) {
+    return !frames.empty() && frame_has(frames.back(), text, x, y);
+  }
   static void back() { click(40, 18); }
 };
 
@@ -234,7 +238,8 @@ TEST_F(History, SnapshotsAcrossAFileBoundary) {
   const auto [ly, lm] = date_of(R - 1);
   std::filesystem::create_directories(folder / "data/dat");
   std::ofstream(folder / "data/dat/tosiyori.dat", std::ios::binary).close();
-  std::filesystem::resize_file(folder / "data/dat/tosiyori.dat", static_cast<std::uintmax_t>(R - 1) * kTosiyoriSnapshotBytes);
+  std::filesystem::resize_file(folder / "data/dat/tosiyori.dat",
+                               static_cast<std::uintmax_t>(R - 1) * kTosiyoriSnapshotBytes);
   write_snapshot(R - 1);
   tosiyori_table[0] = elder("After", 11, 60, 70);
   write_snapshot(R);
@@ -368,7 +373,8 @@ TEST_F(History, BothLanguagesFitOnEveryView) {
     }
     for (int f = 0; f < 3; ++f) text_field_set(itimon_table[static_cast<std::size_t>(f)].itimon_name, name);
     for (int h = 0; h < 3; ++h) text_field_set(heya_name[static_cast<std::size_t>(h)], name);
-    for (int p = 0; p < 10; ++p) text_field_set(riji_title[static_cast<std::size_t>(p)], lang == 0 ? plat::cp932_from_utf8("理事長") : "Chairman");
+    for (int p = 0; p < 10; ++p)
+      text_field_set(riji_title[static_cast<std::size_t>(p)], lang == 0 ? plat::cp932_from_utf8("理事長") : "Chairman");
     write_snapshot(tosiyori_snapshot_place(30, 3).record);
     for (const bool directors : {true, false}) {
       for (const int x : {128, 232, 340}) {

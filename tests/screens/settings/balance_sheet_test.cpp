@@ -10,10 +10,10 @@
 #include <string>
 
 #include "model/le.h"
-#include "model/ui_text.h"
 #include "model/settings.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "settings_fixture.h"
@@ -41,12 +41,14 @@ TEST_F(BalanceSheet, ArrowKeysFollowTheCursorTable) {
   struct Case {
     int code, key, after;
   };
+  // clang-format off
   const Case cases[] = {
       {15, KEY_INPUT_DOWN, 16},  {16, KEY_INPUT_UP, 15},     {36, KEY_INPUT_DOWN, 36},  {0, KEY_INPUT_UP, 0},
       {114, KEY_INPUT_RIGHT, 28}, {124, KEY_INPUT_RIGHT, 36}, {130, KEY_INPUT_RIGHT, 130}, {5, KEY_INPUT_LEFT, 5},
       {20, KEY_INPUT_LEFT, 104}, {3, KEY_INPUT_RIGHT, 103},   {105, KEY_INPUT_RIGHT, 21}, {120, KEY_INPUT_RIGHT, 33},
       {30, KEY_INPUT_LEFT, 117}, {136, KEY_INPUT_LEFT, 36},   {302, KEY_INPUT_UP, 302},   {302, KEY_INPUT_LEFT, 302},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(blsettei_arrow_move(c.code, c.key), c.after) << c.code << " key " << c.key;
   // Through the sheet: Down twice, then Right, moves the box and keeps the bounds.
   press(KEY_INPUT_DOWN);
@@ -68,8 +70,8 @@ TEST_F(BalanceSheet, TypedValuesGoToTheirSlotsWithinTheBoundsAndTheRangesFollow)
   type("2");
   click(440, 120);  // code 30: slots 54, 55? multiplier of hidariuwatenage
   type("150");
-  click(600, 80);   // range 2
-  type("999");      // the ranges take up to 999
+  click(600, 80);  // range 2
+  type("999");     // the ranges take up to 999
   blsettei_edit();
   EXPECT_EQ(game_state, kGameStateQuit);  // the input ran dry: the window is gone
   EXPECT_EQ(blsettei[0], 3);
@@ -199,7 +201,8 @@ TEST_F(BalanceSheet, EveryLabelStandsApartFromItsNumber) {
       const DrawnText* divisor = find_at(255 + 100 * c, d.y);
       ASSERT_NE(divisor, nullptr) << d.x << ", " << d.y;
       const std::size_t blanks = divisor->text.find_first_not_of(' ');
-      const int inked = divisor->x + GetDrawStringWidthToHandle(divisor->text.data(), static_cast<int>(blanks), font_small);
+      const int inked =
+          divisor->x + GetDrawStringWidthToHandle(divisor->text.data(), static_cast<int>(blanks), font_small);
       EXPECT_GE(inked - (d.x + d.width), kMinGap) << "divisor at (" << divisor->x << ", " << d.y << ")";
     }
     EXPECT_EQ(labels, 37);

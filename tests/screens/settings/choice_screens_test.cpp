@@ -22,7 +22,9 @@ using settings_test::kLit;
 
 class ChoiceScreens : public settings_test::SettingsTest {};
 
-std::uint32_t row_pixel(int row) { return plat::test::pixel(button_table_a.left[2 * row] + 1, button_table_a.top[2 * row] + 1); }
+std::uint32_t row_pixel(int row) {
+  return plat::test::pixel(button_table_a.left[2 * row] + 1, button_table_a.top[2 * row] + 1);
+}
 
 struct ChoiceCase {
   const char* name;
@@ -39,12 +41,17 @@ struct ChoiceCase {
 };
 
 template <class T, T& V>
-std::int32_t get_of() { return V; }
+std::int32_t get_of() {
+  return V;
+}
 template <class T, T& V>
-void set_of(std::int32_t v) { V = static_cast<T>(v); }
+void set_of(std::int32_t v) {
+  V = static_cast<T>(v);
+}
 #define VALUE(v) get_of<decltype(v), v>, set_of<decltype(v), v>
 
 const std::vector<ChoiceCase>& cases() {
+  // clang-format off
   static const std::vector<ChoiceCase> c = {
       {"shuumeijun", shuumeijunsettei_edit, shuumeijunsettei_draw, "shuumeijunsettei.dat", 1, true, 16, {{0, 0}, {1, 1}},
        VALUE(shuumeijunsettei)},
@@ -63,12 +70,14 @@ const std::vector<ChoiceCase>& cases() {
       {"guide", aiguidesettei_edit, aiguidesettei_draw, "aiguidesettei.dat", 1, true, 16, {{0, 1}, {1, 0}},
        VALUE(aiguidesettei), 1},
   };
+  // clang-format on
   return c;
 }
 
 std::string le_bytes(std::int32_t v, std::size_t width) {
   std::string s;
-  for (std::size_t i = 0; i < width; ++i) s.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+  for (std::size_t i = 0; i < width; ++i)
+    s.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
   return s;
 }
 
@@ -78,7 +87,8 @@ TEST_F(ChoiceScreens, TheHighlightFollowsTheValueAlsoForAValueNoRowChooses) {
     for (const auto& [row, value] : c.rows) {
       c.set(value);
       c.draw();
-      for (const auto& [other, v2] : c.rows) EXPECT_EQ(row_pixel(other) == kLit, other == row) << value << " row " << other;
+      for (const auto& [other, v2] : c.rows)
+        EXPECT_EQ(row_pixel(other) == kLit, other == row) << value << " row " << other;
     }
     c.set(7);  // chosen by no row of any of these screens
     c.draw();

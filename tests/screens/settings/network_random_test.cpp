@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,8 @@ TEST_F(Network, RateEntriesStoreTheReciprocalAndOthersKeepTheRate) {
     SCOPED_TRACE(c.typed == nullptr ? "cancel" : c.typed);
     deepAIsettei.deep_rate = 0.5;
     click(500, 108);
-    if (c.typed != nullptr) type(c.typed); else cancel();
+    if (c.typed != nullptr) type(c.typed);
+    else cancel();
     then_click_button_a(16);
     deepaisettei_edit();
     EXPECT_DOUBLE_EQ(deepAIsettei.deep_rate, c.rate);
@@ -177,7 +178,8 @@ TEST_F(RandomMode, PreviewStatisticsAndAxisOnScriptedDraws) {
   EXPECT_EQ(st.highest, 179);
   EXPECT_DOUBLE_EQ(st.accepted_mean, 179.0);
   EXPECT_DOUBLE_EQ(st.stored_sd, 0.0);
-  for (const auto& [label, x] : {std::pair{"170", 201}, {"180", 231}, {"190", 261}, {"200", 291}, {"210", 321}, {"220", 351}}) {
+  for (const auto& [label, x] :
+       {std::pair{"170", 201}, {"180", 231}, {"190", 261}, {"200", 291}, {"210", 321}, {"220", 351}}) {
     EXPECT_TRUE(drawn_at(label, x, 415)) << label;
   }
   EXPECT_EQ(plat::test::pixel(200 + 3 * 9, 10), 0xC400CCu);  // the only bar, 400 pixels tall

@@ -41,9 +41,13 @@ struct StepCase {
 };
 
 template <auto& A, int I>
-std::int32_t el_get() { return A[I]; }
+std::int32_t el_get() {
+  return A[I];
+}
 template <auto& A, int I>
-void el_set(std::int32_t v) { A[I] = static_cast<std::remove_reference_t<decltype(A[I])>>(v); }
+void el_set(std::int32_t v) {
+  A[I] = static_cast<std::remove_reference_t<decltype(A[I])>>(v);
+}
 #define EL(a, i) el_get<a, i>, el_set<a, i>
 std::int32_t stamina_get() { return staminaminsettei; }
 void stamina_set(std::int32_t v) { staminaminsettei = v; }
@@ -124,7 +128,7 @@ TEST_F(NumberScreens, TheSlowerFieldsPauseFiftyMillisecondsLess) {
     restart_kit();
     return spent;
   };
-  const int normal = step_time(570, 30);  // tournaments
+  const int normal = step_time(570, 30);       // tournaments
   EXPECT_EQ(normal - step_time(560, 45), 50);  // total wins
   EXPECT_EQ(normal - step_time(600, 75), 50);  // the third mark
   EXPECT_EQ(normal - step_time(250, 115), 0);  // wins now of row 0
@@ -140,7 +144,7 @@ TEST_F(NumberScreens, APressChangesOneFieldOnce) {
 
 TEST_F(NumberScreens, ThePromotionFilesAreWrittenInFileOrderWithTheHiddenValueKept) {
   shousinsettei = kShousinsetteiDefault;
-  shousinsettei[18] = 12;  // return to oozeki, not on the screen
+  shousinsettei[18] = 12;        // return to oozeki, not on the screen
   shousinsettei2 = {11, 4, 40};  // wins now, tournaments, total wins
   shousinsettei3 = 2;
   click_button_a(16);
@@ -155,8 +159,8 @@ TEST_F(NumberScreens, ThePromotionFilesAreWrittenInFileOrderWithTheHiddenValueKe
   warihenshousaisettei = {2, 8, 14};
   restart_kit();
   game_state = kGameStateRunning;
-  click_at(200, 100, 1);       // a detail field, not shown while off
-  then_click_button_a(3);      // on
+  click_at(200, 100, 1);   // a detail field, not shown while off
+  then_click_button_a(3);  // on
   then_click_button_a(16);
   warisettei_edit();
   EXPECT_EQ(file("warisettei.dat"), std::string({1, 0, 0, 0}));
@@ -179,6 +183,7 @@ TEST_F(NumberScreens, ChargeSharesKeepTheirSumWithinAHundredAndNeverGoNegative) 
     int field, buttons;
     std::array<std::uint8_t, 3> after;
   };
+  // clang-format off
   const Case cases[] = {
       {{7, 79, 7}, 0, 1, {8, 79, 7}},     // the sum may reach 100
       {{14, 79, 7}, 0, 1, {0, 79, 7}},    // at its bound: 0
@@ -188,9 +193,10 @@ TEST_F(NumberScreens, ChargeSharesKeepTheirSumWithinAHundredAndNeverGoNegative) 
       {{0, 60, 60}, 0, 1, {0, 60, 60}},
       {{200, 60, 60}, 0, 2, {199, 60, 60}},  // stepped down by the same comparisons
   };
+  // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.before[0]) << "," << int(c.before[1]) << "," << int(c.before[2]) << " field "
-                                    << c.field << " buttons " << c.buttons);
+    SCOPED_TRACE(testing::Message() << int(c.before[0]) << "," << int(c.before[1]) << "," << int(c.before[2])
+                                    << " field " << c.field << " buttons " << c.buttons);
     game_state = kGameStateRunning;
     tatiaisettei = c.before;
     click_at(200, 60 + 40 * c.field, c.buttons);

@@ -22,7 +22,8 @@ namespace t = plat::test;
 class SettingsLoop : public settings_test::SettingsTest {};
 
 bool text_drawn(const std::string& text) {
-  return std::any_of(t::drawn_text().begin(), t::drawn_text().end(), [&](const DrawnText& d) { return d.text == text; });
+  return std::any_of(t::drawn_text().begin(), t::drawn_text().end(),
+                     [&](const DrawnText& d) { return d.text == text; });
 }
 
 TEST_F(SettingsLoop, TheChangeIsPresentedBeforeThePause) {
@@ -94,7 +95,7 @@ TEST_F(SettingsLoop, TheChangeIsPresentedBeforeThePause) {
     ASSERT_NE(first, shown.begin());
     ASSERT_NE(first + 1, shown.end());
     EXPECT_LT(first->time - (first - 1)->time, kPauseMs);  // right after the press
-    EXPECT_GE((first + 1)->time - first->time, kPauseMs);   // then the pause
+    EXPECT_GE((first + 1)->time - first->time, kPauseMs);  // then the pause
     restart_kit();
   }
 }

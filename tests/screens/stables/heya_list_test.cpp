@@ -137,13 +137,15 @@ TEST_F(HeyaList, MemberPagesEndAtTheLastLine) {
   struct Case {
     int itimon, from, forward, back, to, page, pages;
   };
+  // clang-format off
   const Case cases[] = {
-      {2, 0, 1, 0, -1, 1, 2}, {2, 0, 3, 0, -1, 1, 2}, {2, 1, 0, 1, -1, 0, 2},
-      {4, 0, 1, 0, -1, 0, 1}, {4, 2, 0, 0, -1, 0, 1}, {4, 2, 1, 0, -1, 0, 1},
-      {2, 1, 0, 0, 5, 1, 2},   // another faction of two pages: the page kept
-      {2, 1, 0, 0, 4, 0, 1},   // one of one page: its last
-      {40, 0, 2, 0, -1, 0, 1},  // an empty slot: one page, no lines
+      {2, 0, 1, 0, -1, 1, 2},  {2, 0, 3, 0, -1, 1, 2}, {2, 1, 0, 1, -1, 0, 2}, {4, 0, 1, 0, -1, 0, 1},
+      {4, 2, 0, 0, -1, 0, 1},  {4, 2, 1, 0, -1, 0, 1}, {2, 1, 0, 0, 5, 1, 2},  // another faction of two pages: the page
+                                                                               // kept
+      {2, 1, 0, 0, 4, 0, 1},                                                   // one of one page: its last
+      {40, 0, 2, 0, -1, 0, 1},                                                 // an empty slot: one page, no lines
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.itimon << " " << c.from << " " << c.forward << " " << c.back << " " << c.to);
     selected_itimon = c.itimon;

@@ -27,8 +27,8 @@ TEST_F(HeyaSettings, PointsStopAtTheirBounds) {
     std::int32_t want;
   };
   const Case cases[] = {
-      {9999, 12, 1, 10099}, {9999, 12, 2, 10099}, {9950, 12, 2, 10050},
-      {-1000, 13, 1, -1000}, {-999, 13, 1, -1099}, {-999, 13, 2, -1099}, {500, 13, 2, 300},
+      {9999, 12, 1, 10099}, {9999, 12, 2, 10099}, {9950, 12, 2, 10050}, {-1000, 13, 1, -1000},
+      {-999, 13, 1, -1099}, {-999, 13, 2, -1099}, {500, 13, 2, 300},
   };
   for (const Case& c : cases) {
     heya_table[3].points = c.points;
@@ -41,9 +41,9 @@ TEST_F(HeyaSettings, PointsStopAtTheirBounds) {
 }
 
 TEST_F(HeyaSettings, OffersAndControlMode) {
-  slot(1);    // offers on
-  slot(20);   // network AI
-  slot(18);   // learning AI
+  slot(1);   // offers on
+  slot(20);  // network AI
+  slot(18);  // learning AI
   back();
   heya_settei_edit(3);
   EXPECT_EQ(heya_table[3].offer_flag, 1);

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "model/settings.h"
-#include "platform/cp932.h"
 #include "people/elder_rows.h"
 #include "people/stable_counts.h"
+#include "platform/cp932.h"
 #include "screens/stables/heya_list.h"
 #include "screens/stables/heya_tab.h"
 #include "screens/stables/links.h"
-#include "stables_fixture.h"
 #include "ui/present.h"
+#include "stables_fixture.h"
 
 namespace stables_test {
 namespace {
@@ -97,12 +97,14 @@ TEST_F(HeyaTab, TitleByTheOfferFlags) {
     std::string want;
   };
   elder(30, 5, 2, true);
+  // clang-format off
   const Case cases[] = {
       {0, 0, 0, 0, 0, fmt(6498, "H0")},  {0, 1, 0, 0, 0, fmt(6499, "H0")},
       {5, 0, 1, 0, 0, fmt(6497, "H5")},  {5, 1, 0, 0, 0, fmt(6496, "H5")},
       {5, 1, 1, 0, 7, fmt(6494, "H5")},  {5, 1, 1, 2, 7, fmt(6495, "H5", 7)},
       {8, 1, 1, 0, 0, fmt(6493)},  // no elder rows
   };
+  // clang-format on
   elder(31, 0, 2, true);
   for (const Case& c : cases) {
     heya_table[0].offer_flag = c.own_flag;
@@ -127,6 +129,7 @@ TEST_F(HeyaTab, EachLinkSetsItsTarget) {
     ScreenId want;
     std::function<void()> check;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"faction", [] { tap_centre(247, 140, 319, 152); }, ScreenId::heya_list,
        [] { EXPECT_EQ(selected_itimon, 2); EXPECT_EQ(itimon_list_pos, 2); EXPECT_EQ(itimon_list_page, 0); }},
@@ -148,6 +151,7 @@ TEST_F(HeyaTab, EachLinkSetsItsTarget) {
       {"banzuke tab", [] { tap(300, 12); }, ScreenId::banduke_tab, [] {}},
       {"Enter", [] { key(KEY_INPUT_RETURN); }, ScreenId::proceed, [] {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     selected_heya = 3;
@@ -179,10 +183,11 @@ TEST_F(HeyaTab, GridAcrossPages) {
     std::int32_t want_page, want_pos;
   };
   const Case cases[] = {
-      {0, 38, KEY_INPUT_DOWN, 1, 0}, {0, 39, KEY_INPUT_DOWN, 1, 1}, {1, 1, KEY_INPUT_UP, 0, 39},
-      {1, 12, KEY_INPUT_DOWN, 1, 12}, {1, 11, KEY_INPUT_DOWN, 1, 13}, {1, 12, KEY_INPUT_RIGHT, 1, 13},
-      {1, 13, KEY_INPUT_RIGHT, 1, 13}, {0, 3, KEY_INPUT_LEFT, 0, 2}, {0, 0, KEY_INPUT_UP, 0, 0},
-      {0, 17, 0, 1, 0},
+      {0, 38, KEY_INPUT_DOWN, 1, 0},   {0, 39, KEY_INPUT_DOWN, 1, 1},
+      {1, 1, KEY_INPUT_UP, 0, 39},     {1, 12, KEY_INPUT_DOWN, 1, 12},
+      {1, 11, KEY_INPUT_DOWN, 1, 13},  {1, 12, KEY_INPUT_RIGHT, 1, 13},
+      {1, 13, KEY_INPUT_RIGHT, 1, 13}, {0, 3, KEY_INPUT_LEFT, 0, 2},
+      {0, 0, KEY_INPUT_UP, 0, 0},      {0, 17, 0, 1, 0},
   };
   for (const Case& c : cases) {
     heya_page_no = c.page;
@@ -271,8 +276,10 @@ TEST_F(HeyaTab, BothLanguagesFit) {
       text_field_set(heya_name[static_cast<std::size_t>(h)], plat::cp932_from_utf8(jp ? "大日本山岳" : "Takanohana"));
     }
     for (int r : {10, 20, 21}) {
-      text_field_set(tosiyori_table[static_cast<std::size_t>(r)].tosiyori_name, plat::cp932_from_utf8(jp ? "大日本山岳" : "Wakamatsux"));
-      text_field_set(tosiyori_table[static_cast<std::size_t>(r)].geneki_sikona, plat::cp932_from_utf8(jp ? "大日本山岳" : "Wakamatsux"));
+      text_field_set(tosiyori_table[static_cast<std::size_t>(r)].tosiyori_name,
+                     plat::cp932_from_utf8(jp ? "大日本山岳" : "Wakamatsux"));
+      text_field_set(tosiyori_table[static_cast<std::size_t>(r)].geneki_sikona,
+                     plat::cp932_from_utf8(jp ? "大日本山岳" : "Wakamatsux"));
     }
     for (std::int32_t mode : {0, 1}) {
       game_mode[kGameModePlayMode] = mode;
@@ -304,8 +311,8 @@ TEST_F(HeyaTab, EnglishRankColumnTakesOneForm) {
     const char* shown;
   };
   using Column = std::vector<Rank>;
-  const Column mixed{{0, 1, "Y 1"}, {6, 13, "Ms 13"}, {7, 8, "Sd 8"}, {8, 103, "Jd 103"}, {9, 30, "Jk 30"},
-                     {5, 14, "J 14"}, {4, 1, "M 1"}, {3, 0, "K"}};
+  const Column mixed{{0, 1, "Y 1"},    {6, 13, "Ms 13"}, {7, 8, "Sd 8"}, {8, 103, "Jd 103"},
+                     {9, 30, "Jk 30"}, {5, 14, "J 14"},  {4, 1, "M 1"},  {3, 0, "K"}};
   const Column fitting{{5, 14, "Juryo 14"}, {7, 8, "Sandanme 8"}, {8, 9, "Jonidan 9"}, {0, 0, "Yokozuna"}};
   for (const Column* c : {&mixed, &fitting}) {
     const Column& column = *c;

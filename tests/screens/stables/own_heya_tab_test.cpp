@@ -23,9 +23,9 @@
 #include "screens/stables/links.h"
 #include "screens/stables/own_heya_tab.h"
 #include "screens/wrestlers/rikisi_page.h"
-#include "stables_fixture.h"
 #include "support/wrestler_slots.h"
 #include "ui/kanji_keyboard.h"
+#include "stables_fixture.h"
 
 namespace stables_test {
 namespace {
@@ -94,13 +94,13 @@ class OwnHeyaTab : public StableScreens {
 TEST_F(OwnHeyaTab, TrainingGridAnswersOnlyInTheTrainingView) {
   const KeikoPlanCell first = kKeikoPlanCells[0], last = kKeikoPlanCells.back();
   rikisi_page_training = 0;
-  tap(cell_point(first));        // not shown: nothing
+  tap(cell_point(first));  // not shown: nothing
   tap(kTrainingView);
   tap(cell_point(first));
   tap(cell_point(first));
   tap(cell_point(last));
   tap(kNormalView);
-  tap(cell_point(last));         // not shown again
+  tap(cell_point(last));  // not shown again
   leave_by_tab();
   run();
   EXPECT_EQ(rikisi_page_training, 0);
@@ -213,6 +213,7 @@ TEST_F(OwnHeyaTab, ModeSwitchByLanguageAndMemoryMode) {
     std::int8_t mode, sousa;
     std::int8_t want_mode, want_sousa;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, kitei, 0, kset, 0},     {1, 0, kitei, 0, sset, 0},     {1, 1, kitei, 0, sset, 0},
       {0, 1, kitei, 0, kset, 0},     {0, 0, kset, 0, sset, 0},      {1, 0, kset, 0, sset, 0},
@@ -220,6 +221,7 @@ TEST_F(OwnHeyaTab, ModeSwitchByLanguageAndMemoryMode) {
       {1, 0, sset, 0, gakushuu, 0},  {0, 0, gakushuu, 0, deep, 0},  {0, 0, deep, 0, kitei, 1},
       {0, 0, kitei, 1, kitei, 0},    {1, 1, kitei, 1, kitei, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "lang " << int{c.lang} << " short " << int{c.memory_short} << " mode "
                                     << int{c.mode} << " sousa " << int{c.sousa});
@@ -272,11 +274,13 @@ TEST_F(OwnHeyaTab, AccessByPlayModeEditLockAndStable) {
     std::int32_t play_mode, edit_lock;
     bool tactics, editor;
   };
+  // clang-format off
   const Case cases[] = {
       {kOwn, 0, 0, true, true},    {kOther, 0, 0, true, true},   {kOwn, 0, 1, true, false},
       {kOther, 0, 1, false, false}, {kOwn, 1, 0, true, false},   {kOther, 1, 0, false, false},
       {kOther, 1, 1, false, false},
   };
+  // clang-format on
   rikisi_page_training = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rikisi << " play " << c.play_mode << " lock " << c.edit_lock);
@@ -430,9 +434,9 @@ TEST_F(OwnHeyaTab, RenameInBothInterfaces) {
   EXPECT_EQ(sikona(kOwn), "Kaze");
 
   tap(200, 30);
-  tap(250, 470);   // "I love KANJI": the keyboard
-  click(150, 5);   // the first character of its first page
-  click(5, 50);    // confirm
+  tap(250, 470);  // "I love KANJI": the keyboard
+  click(150, 5);  // the first character of its first page
+  click(5, 50);   // confirm
   settle();
   leave_by_tab();
   run();
@@ -460,10 +464,12 @@ int moving_tool(std::int32_t rikisi) {
 
 TEST_F(OwnHeyaTab, AiToolsLeaveTheBrowserWhereItWas) {
   own_heya_tools = {moving_tool, moving_tool};
+  // clang-format off
   const std::array<std::int32_t*, 10> places = {&selected_rikisi, &rikisi_page_no,  &rikisi_page_row,
                                                 &own_list_row,    &kansen_page_no,  &kansen_page_row,
                                                 &rinne_page_no,   &rinne_page_row,  &kyuujou_list_page,
                                                 &kyuujou_list_row};
+  // clang-format on
   std::array<std::int32_t, 10> before{};
   for (std::size_t i = 0; i < places.size(); ++i) *places[i] = i == 0 ? kOwn : static_cast<std::int32_t>(i);
   for (std::size_t i = 0; i < places.size(); ++i) before[i] = *places[i];

@@ -33,8 +33,8 @@ TEST_F(PriceOption, ChoicesAndThePriceLine) {
     std::int32_t state, on;
     bool shown;
   };
-  for (const Line l : {Line{kGameStateRunning, 1, true}, Line{kGameStateRunning, 0, false},
-                       Line{kGameStateNoWorld, 1, false}}) {
+  for (const Line l :
+       {Line{kGameStateRunning, 1, true}, Line{kGameStateRunning, 0, false}, Line{kGameStateNoWorld, 1, false}}) {
     game_state = l.state;
     game_mode[kGameModeTosiyoriKabuPriceDisplay] = l.on;
     plat::test::clear_drawn_text();

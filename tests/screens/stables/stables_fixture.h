@@ -35,12 +35,27 @@ std::string fmt(int entry, const Args&... args) {
 // Inputs as a player gives them: each one followed by time for the screen's
 // pause after it, so the next is not pressed during the pause.
 inline void settle() { plat::test::queue_wait(300); }
-inline void tap(int x, int y) { click(x, y); settle(); }
+inline void tap(int x, int y) {
+  click(x, y);
+  settle();
+}
 inline void tap(Point p) { tap(p.x, p.y); }
-inline void tap_centre(int left, int top, int right, int bottom) { click_centre(left, top, right, bottom); settle(); }
-inline void tap_button_a(int i) { click_button_a(i); settle(); }
-inline void key(int scan_code) { press(scan_code); settle(); }
-inline void typed(const std::string& utf8) { type(utf8); settle(); }
+inline void tap_centre(int left, int top, int right, int bottom) {
+  click_centre(left, top, right, bottom);
+  settle();
+}
+inline void tap_button_a(int i) {
+  click_button_a(i);
+  settle();
+}
+inline void key(int scan_code) {
+  press(scan_code);
+  settle();
+}
+inline void typed(const std::string& utf8) {
+  type(utf8);
+  settle();
+}
 
 class StableScreens : public ScreenTest {
  protected:

@@ -24,15 +24,15 @@
 #include "screens/stables/editor/row_menu.h"
 #include "screens/stables/links.h"
 #include "screens/stables/stable_screens.h"
-#include "stables_fixture.h"
 #include "support/longest_world.h"
 #include "ui/frame.h"
+#include "stables_fixture.h"
 
 namespace stables_test {
 namespace {
 
-constexpr int kOtherElders = 12;     // attached to stable 0: two pages of its panel
-constexpr int kFirstOtherRow = 60;   // the longest world leaves rows 60 on empty
+constexpr int kOtherElders = 12;    // attached to stable 0: two pages of its panel
+constexpr int kFirstOtherRow = 60;  // the longest world leaves rows 60 on empty
 constexpr int kStockRows = 106;
 
 class StablesSweep : public StableSweeps {
@@ -56,8 +56,7 @@ class StablesSweep : public StableSweeps {
     tosiyori_table[0].riji_flag = 1;
     tosiyori_table[0].keishousha_rikisi = 54;
     heya_tosiyori_recount();
-    for (int r = 0; r < kStockRows; ++r)
-      folder.write_file("data/dat/hyoji_tosiyori" + std::to_string(r) + ".dat", "");
+    for (int r = 0; r < kStockRows; ++r) folder.write_file("data/dat/hyoji_tosiyori" + std::to_string(r) + ".dat", "");
   }
   static void grid_next() {
     const UiRect next = ui_fixed_button_rect(kPanelNextArrow);
@@ -158,9 +157,11 @@ TEST_F(StablesSweep, TheOwnStableTabAsAPlayerSeesIt) {
 TEST_F(StablesSweep, TheTrainingPlanAsAPlayerSeesIt) {
   sweep([&](std::uint8_t lang) {
     constexpr int kWidest = 0, kOver = kHeyaCount;  // both of the player's stable
-    for (const KeikoPlanCell& c : kKeikoPlanCells) keiko_plan[kWidest][static_cast<std::size_t>(c.slot)] = kKeikoStepMax;
+    for (const KeikoPlanCell& c : kKeikoPlanCells)
+      keiko_plan[kWidest][static_cast<std::size_t>(c.slot)] = kKeikoStepMax;
     for (int i = 0; i < kKeikoTotalMax / kKeikoStepMax; ++i) {
-      keiko_plan[kOver][static_cast<std::size_t>(kKeikoPlanCells[static_cast<std::size_t>(4 * i)].slot)] = kKeikoStepMax;
+      keiko_plan[kOver][static_cast<std::size_t>(kKeikoPlanCells[static_cast<std::size_t>(4 * i)].slot)] =
+          kKeikoStepMax;
     }
     rikisi_table[kOver].nouryoku.sutamina = kKeikoTotalMax * kKeikoPointsPerStep;
     rikisi_page_training = 1;

@@ -100,8 +100,10 @@ TEST_F(TosiyoriList, HeldAndVacantRows) {
   const int vacant = kTosiyoriStockEnd - 1;
   tosiyori_table[5].keishousha_tosiyoriID = -1;
   const Market markets[] = {
-      {1, true, fmt(10352, vacant, 1, 500)}, {0, true, fmt(10354, vacant, 1)},
-      {1, false, fmt(10353, vacant, 500)},  {0, false, fmt(10355, vacant)},
+      {1, true, fmt(10352, vacant, 1, 500)},
+      {0, true, fmt(10354, vacant, 1)},
+      {1, false, fmt(10353, vacant, 500)},
+      {0, false, fmt(10355, vacant)},
   };
   for (const Market& m : markets) {
     game_mode[kGameModeTosiyoriKabuPriceDisplay] = m.prices;
@@ -117,7 +119,7 @@ TEST_F(TosiyoriList, ButtonsByModeAndRow) {
     bool menu, rename, history;
   };
   const Case cases[] = {
-      {0, 0, 3, true, true, true},     {1, 0, 3, false, true, true},   {0, 1, 3, false, true, true},
+      {0, 0, 3, true, true, true},      {1, 0, 3, false, true, true},    {0, 1, 3, false, true, true},
       {0, 0, 150, false, false, false}, {0, 0, 250, true, false, false}, {0, 0, 105, true, true, true},
   };
   for (const Case& c : cases) {
@@ -145,20 +147,25 @@ TEST_F(TosiyoriList, ButtonsByModeAndRow) {
 }
 
 TEST_F(TosiyoriList, HistoryRowsAndPages) {
+  // clang-format off
   std::vector<HyojiTosiyoriRow> rows = {
       history_row(1, -1, 0, 5, 7),   history_row(2, -1, 0, -1, 7), history_row(3, -1, 0, -1, -1),
       history_row(4, 3, 1, 5, 7),    history_row(5, 3, 1, -1, 7),  history_row(6, 3, 1, -1, -1),
       history_row(7, 3, 0, 5, -1),   history_row(8, 3, 0, -1, 9),  history_row(9, 3, 0, -1, -1),
   };
+  // clang-format on
   while (rows.size() < 16) rows.push_back(history_row(static_cast<std::int32_t>(10 + rows.size()), 3, 0, -1, -1));
   history_write(3, rows);
   show(3);
+  // clang-format off
   const std::vector<std::string> want = {
       fmt(10399, 1, 5, "Rh"), fmt(10400, 2, 5, "Th"), fmt(10401, 3, 5),
       fmt(10402, 4, 5, "Gh", "Rh", "Fh", "Hh"), fmt(10403, 5, 5, "Gh", "Th", "Fh", "Hh"), fmt(10404, 6, 5, "Gh", "Fh", "Hh"),
       fmt(10405, 7, 5, "Gh", "Rh", "Fh", "Hh"), fmt(10406, 8, 5, "Gh", "Th", "Fh", "Hh"), fmt(10407, 9, 5, "Gh", "Fh", "Hh"),
   };
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(drawn_at(want[i], 187, 104 + 16 * static_cast<int>(i))) << i;
+  // clang-format on
+  for (std::size_t i = 0; i < want.size(); ++i)
+    EXPECT_TRUE(drawn_at(want[i], 187, 104 + 16 * static_cast<int>(i))) << i;
   EXPECT_TRUE(drawn_at(fmt(10407, 24, 5, "Gh", "Fh", "Hh"), 187, 104 + 16 * 14));
   EXPECT_TRUE(drawn_at(fmt(10408, 1), 200, 350));
 
@@ -208,11 +215,11 @@ TEST_F(TosiyoriList, AMissingHistoryIsReportedOnceAndKeysStillAnswer) {
   std::filesystem::remove(folder / path_of(2));
   std::filesystem::remove(folder / path_of(3));
   keep_frames();
-  tap(300, 300);                  // row 3's message
+  tap(300, 300);                   // row 3's message
   tap_centre(296, 350, 320, 362);  // the next history page: drawn again, no message
-  key(KEY_INPUT_LEFT);            // row 2
-  tap(300, 300);                  // row 2's message
-  key(KEY_INPUT_RIGHT);           // row 3 again: reported already
+  key(KEY_INPUT_LEFT);             // row 2
+  tap(300, 300);                   // row 2's message
+  key(KEY_INPUT_RIGHT);            // row 3 again: reported already
   key(KEY_INPUT_LEFT);
   leave_by_tab();
   tosiyori_list_run();
@@ -252,10 +259,12 @@ TEST_F(TosiyoriList, GridEnds) {
     int key;  // 0: the next arrow
     std::int32_t want;
   };
+  // clang-format off
   const Case cases[] = {
       {0, KEY_INPUT_UP, 0}, {104, KEY_INPUT_DOWN, 106}, {399, KEY_INPUT_DOWN, 399}, {41, KEY_INPUT_UP, 39},
       {380, 0, 380}, {41, 0, 80}, {7, KEY_INPUT_LEFT, 6}, {6, KEY_INPUT_RIGHT, 7},
   };
+  // clang-format on
   for (const Case& c : cases) {
     tosiyori_list_open(c.row);
     if (c.key == 0) {
@@ -383,7 +392,8 @@ TEST_F(TosiyoriList, RenamePageAndItsEntryInBothLanguages) {
     tosiyori_list_run();
     EXPECT_STREQ(tosiyori_table[3].tosiyori_name.data(), "Nm");
     // The entry's text, empty while nothing is typed, marks where it sits.
-    const auto entry = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return frame_has(f, "", 310, 449); });
+    const auto entry =
+        std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return frame_has(f, "", 310, 449); });
     ASSERT_NE(entry, frames.end());
     ASSERT_NE(entry, frames.begin());
     EXPECT_TRUE(std::none_of(frames.begin(), frames.end(), [](const Frame& f) { return frame_has(f, "", 307, 417); }));
@@ -392,7 +402,8 @@ TEST_F(TosiyoriList, RenamePageAndItsEntryInBothLanguages) {
       EXPECT_TRUE(frame_has(page, ui(10341 + i), 187, 100 + 16 * i)) << i;
       EXPECT_TRUE(frame_has(page, ui(10345 + i), 187, 417 + 16 * i)) << i;
     }
-    const auto last_line = std::find_if(page.begin(), page.end(), [](const DrawnText& d) { return d.x == 187 && d.y == 449; });
+    const auto last_line =
+        std::find_if(page.begin(), page.end(), [](const DrawnText& d) { return d.x == 187 && d.y == 449; });
     ASSERT_NE(last_line, page.end());
     EXPECT_LE(last_line->x + last_line->width, 310) << "the entry covers its prompt";
     if (lang == 1) {
@@ -409,7 +420,8 @@ TEST_F(TosiyoriList, RenamePageAndItsEntryInBothLanguages) {
 
 TEST_F(TosiyoriList, BothLanguagesFit) {
   std::vector<HyojiTosiyoriRow> rows;
-  for (int i = 0; i < 15; ++i) rows.push_back(history_row(1000 + i, i % 3 == 0 ? -1 : 3, i % 2, i % 4 == 0 ? 5 : -1, 7));
+  for (int i = 0; i < 15; ++i)
+    rows.push_back(history_row(1000 + i, i % 3 == 0 ? -1 : 3, i % 2, i % 4 == 0 ? 5 : -1, 7));
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));

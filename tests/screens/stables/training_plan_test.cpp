@@ -6,8 +6,8 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "screens/stables/training_plan.h"
-#include "stables_fixture.h"
 #include "ui/present.h"
+#include "stables_fixture.h"
 
 namespace stables_test {
 namespace {
@@ -31,7 +31,7 @@ TEST_F(TrainingGrid, EachCellTakesItsSlot) {
     EXPECT_EQ(keiko_total_recompute(5), 1) << c.slot;
   }
   keiko_plan[5].fill(0);
-  EXPECT_FALSE(clicked_at(258 + 30, 104, MOUSE_INPUT_LEFT, 5));                 // between the columns
+  EXPECT_FALSE(clicked_at(258 + 30, 104, MOUSE_INPUT_LEFT, 5));  // between the columns
   EXPECT_FALSE(clicked_at(keiko_cell_x(kKeikoTotalCell), keiko_cell_y(kKeikoTotalCell), MOUSE_INPUT_LEFT, 5));
   EXPECT_FALSE(clicked_at(258, 104, MOUSE_INPUT_RIGHT, 5));
   EXPECT_EQ(keiko_total_recompute(5), 0);

@@ -383,7 +383,7 @@ TEST_F(Browser, WatchButtonsOnTheShownListSelectThePlace) {
   selected_rikisi = 20;
   EXPECT_EQ(watch_off(), 1);
   EXPECT_EQ(selected_rikisi, 30);  // now at the place
-  EXPECT_EQ(watch_on(), 0);         // already watched
+  EXPECT_EQ(watch_on(), 0);        // already watched
   selected_rikisi = 25;
   EXPECT_EQ(watch_off(), 0);  // not watched
   EXPECT_EQ(watch_on(), 1);

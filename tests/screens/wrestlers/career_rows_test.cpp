@@ -39,7 +39,8 @@ class CareerRows : public testing_support::ScreenTest {
     set_entry(kBase + 7, "W %d %d");
     set_entry(kBase + 8, "Y");  // the title mark is one character
     for (int c = 0; c < 10; ++c) text_field_set(banduke_name[static_cast<std::size_t>(c)], "C" + std::to_string(c));
-    for (int b = 0; b < 6; ++b) text_field_set(basho_short_name_table[static_cast<std::size_t>(b)], "B" + std::to_string(b));
+    for (int b = 0; b < 6; ++b)
+      text_field_set(basho_short_name_table[static_cast<std::size_t>(b)], "B" + std::to_string(b));
   }
 };
 
@@ -78,6 +79,7 @@ TEST_F(CareerRows, CareerRowForms) {
     std::string side, rank, record;
     bool title;
   };
+  // clang-format off
   const Case cases[] = {
       {{5, 2, 1, 4, 3, 8, 7, 0}, entry_name(kBase + 1), "R C4 3", "W 8 7", false},
       {{99, 5, 2, 0, 0, 15, 0, 1}, entry_name(kBase + 2), "R C0", "W 15 0", true},
@@ -86,11 +88,13 @@ TEST_F(CareerRows, CareerRowForms) {
       {{7, 1, 2, 6, 12, 4, 3, 0}, entry_name(kBase + 2), "R C6 12", "W 4 3", false},      // seven bouts
       {{7, 1, -1, 9, -1, 0, 0, 0}, entry_name(kBase + 2), "R C9 -1", "M 0 0 7", false},   // no side, no number
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
     t::clear_drawn_text();
     career_row_draw(kBase, 77, c.row);
-    expect_drawn("L " + std::to_string(c.row.year2) + " B" + std::to_string(c.row.basho_row), 466, 77, colour_black(), 12);
+    expect_drawn("L " + std::to_string(c.row.year2) + " B" + std::to_string(c.row.basho_row), 466, 77, colour_black(),
+                 12);
     expect_drawn(c.side, 496, 77, colour_black());
     expect_drawn(c.rank, 508, 77, colour_black());
     expect_drawn(c.record, 578, 77, colour_black());
@@ -117,12 +121,14 @@ TEST_F(CareerRows, RankAndTournamentTexts) {
 
   set_entry(kBase + 21, "F %d");
   set_entry(kBase + 25, "T %d");
+  // clang-format off
   const struct {
     int flag;
     std::string text;
   } stages[] = {{0, entry_name(kBase + 20)}, {1, "F 1"},  {6, "F 6"},  {-3, "F -3"},
                 {7, entry_name(kBase + 22)}, {8, entry_name(kBase + 23)}, {9, entry_name(kBase + 24)},
                 {10, "T 4"},  {12, "T 4"}};
+  // clang-format on
   for (const auto& s : stages) {
     t::clear_drawn_text();
     tournament_text_draw(556, 285, colour_black(), kBase + 20, s.flag, 4);
@@ -132,6 +138,7 @@ TEST_F(CareerRows, RankAndTournamentTexts) {
 
 TEST_F(CareerRows, ElderClassThresholds) {
   cateyouken = {1, 10, 30, 3, 20, 30, 10, 20};  // A: best, sanyaku, makuuti; B: best, makuuti, sekitori; C
+  // clang-format off
   const struct {
     int best, sanyaku, makuuti, sekitori;
     ElderClass cls;
@@ -140,6 +147,7 @@ TEST_F(CareerRows, ElderClassThresholds) {
       {3, 9, 29, 0, kElderClassB},  {6, 0, 20, 0, kElderClassB},  {6, 0, 0, 30, kElderClassB},
       {6, 0, 10, 0, kElderClassC},  {6, 0, 0, 20, kElderClassC},  {4, 9, 9, 19, kElderClassNone},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(elder_class(c.best, c.sanyaku, c.makuuti, c.sekitori), c.cls)
         << c.best << " " << c.sanyaku << " " << c.makuuti << " " << c.sekitori;

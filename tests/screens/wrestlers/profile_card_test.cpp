@@ -51,6 +51,7 @@ TEST_F(ProfileCard, TacticLineByPlayModeAndForm) {
     int x;
   };
   const std::string own = "R50", other = "R61";
+  // clang-format off
   const Case cases[] = {
       {kOwn, 0, 0, 0, 0, "E6718 Oshi", 235},   {kOwn, 0, 0, 1, 0, "E6719 Kname", 235},
       {kOwn, 1, 0, 2, 0, "E6720 Sname", 235},  {kOwn, 1, 0, 3, 0, "E6721 " + own, 235},
@@ -62,9 +63,10 @@ TEST_F(ProfileCard, TacticLineByPlayModeAndForm) {
       {kOther, 1, 0, 2, 0, "", 0},             {kOther, 2, 1, 3, 0, "", 0},
       {kOther, 1, 1, 9, 0, "", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.slot << " play " << c.play_mode << " shown " << c.shown << " mode "
-                                    << c.mode << " hand " << c.hand);
+    SCOPED_TRACE(testing::Message() << c.slot << " play " << c.play_mode << " shown " << c.shown << " mode " << c.mode
+                                    << " hand " << c.hand);
     game_mode[kGameModePlayMode] = c.play_mode;
     show_other_heya_details = c.shown;
     sakusen_table[at(c.slot)].mode = static_cast<std::int8_t>(c.mode);
@@ -89,8 +91,11 @@ TEST_F(ProfileCard, AnUnnamedSetShowsTheEmptyNameText) {
     const char* stored;
     std::string text;
   };
-  const Case cases[] = {{1, "undefined", "E6719 E13900"}, {2, "undefined", "E6720 E13900"}, {1, "", "E6719 E13900"},
-                        {2, "Undefined", "E6720 Undefined"}, {1, "Kname", "E6719 Kname"}};
+  const Case cases[] = {{1, "undefined", "E6719 E13900"},
+                        {2, "undefined", "E6720 E13900"},
+                        {1, "", "E6719 E13900"},
+                        {2, "Undefined", "E6720 Undefined"},
+                        {1, "Kname", "E6719 Kname"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " \"" << c.stored << "\"");
     sakusen_table[kOwn].mode = static_cast<std::int8_t>(c.mode);
@@ -144,7 +149,7 @@ TEST_F(ProfileCard, StableLine) {
     std::string text;
   };
   const Case cases[] = {
-      {kOwn, 1, 5, "E6713 H0"},       {kOther, 0, 5, "E6713 H11"},  {kOther, 1, 5, "E6714 H11 +5"},
+      {kOwn, 1, 5, "E6713 H0"},        {kOther, 0, 5, "E6713 H11"}, {kOther, 1, 5, "E6714 H11 +5"},
       {kOther, 1, -2, "E6714 H11 -2"}, {kOther, 1, 0, "E6715 H11"},
   };
   for (const Case& c : cases) {

@@ -144,15 +144,17 @@ TEST_F(RecordViews, PastTournamentFromTheResultsFile) {
 TEST_F(RecordViews, TournamentLabels) {
   struct Case {
     int month, n;
-    int year;       // of the tournament
-    int row;        // its name row
-    bool earlier;   // the text for a name row after this month's
+    int year;      // of the tournament
+    int row;       // its name row
+    bool earlier;  // the text for a name row after this month's
   };
+  // clang-format off
   const Case cases[] = {
       {3, 1, 10, 0, false}, {1, 1, 9, 5, true},  {3, 2, 9, 5, true},  {3, 6, 9, 1, false},
       {3, 7, 9, 0, false},  {8, 1, 10, 3, false}, {8, 4, 10, 0, false}, {8, 5, 9, 5, true},
       {8, 6, 9, 4, false}, {9, 1, 10, 3, false},
   };
+  // clang-format on
   for (int s = 0; s < 180; ++s) {
     rec(kW).hist_touzai[at(s)] = 1;
     rec(kW).hist_nameid[at(s)] = 4;
@@ -173,7 +175,8 @@ TEST_F(RecordViews, TournamentLabels) {
     EXPECT_EQ(text_at(466, y), echoed(7015, year2, "b" + std::to_string(c.row)));
     if (c.n <= 15) {
       draw_view(2);
-      EXPECT_EQ(text_at(466, 125 + 16 * (c.n - 1)), echoed(c.earlier ? 7032 : 7031, c.year, "b" + std::to_string(c.row)));
+      EXPECT_EQ(text_at(466, 125 + 16 * (c.n - 1)),
+                echoed(c.earlier ? 7032 : 7031, c.year, "b" + std::to_string(c.row)));
     }
   }
 }
@@ -215,9 +218,9 @@ TEST_F(RecordViews, HeadToHeadRows) {
   aite_select[kW] = kOpp;
   rec(kW).aite_win[kOpp] = 4;
   rec(kW).aite_lost[kOpp] = 1;
-  bout_set(blocks[19].slots[kW], 5, kOpp, rec(kOpp).rikisiID, "R40", true, "Yori", 9);    // 1 back: counted
+  bout_set(blocks[19].slots[kW], 5, kOpp, rec(kOpp).rikisiID, "R40", true, "Yori", 9);     // 1 back: counted
   bout_set(blocks[18].slots[kW], 2, kOpp, rec(kOpp).rikisiID, "R40", false, "Hataki", 3);  // 2 back
-  bout_set(blocks[17].slots[kW], 2, kOpp, 555, "Before", true, "Oshi", 3);  // the slot's earlier holder
+  bout_set(blocks[17].slots[kW], 2, kOpp, 555, "Before", true, "Oshi", 3);                 // the slot's earlier holder
   bout_set(blocks[16].slots[kW], 2, kOpp, rec(kOpp).rikisiID, "R40", true, "Oshi", 3);
   for (int d = 0; d < kBashoDays; ++d) blocks[16].slots[kW].rikisiID[d] = 6;  // not this wrestler's record
   results_write(blocks);

@@ -128,12 +128,14 @@ TEST_F(RikisiPage, PreviousTournamentAndItsEntryRule) {
     int nameid, suuji, win, lost;
     std::string text;
   };
+  // clang-format off
   const Case cases[] = {
       {4, 3, 8, 7, echoed(6966, "C4", 3, 8, 7)},    {4, 1, 5, 6, echoed(6961, "C4", 5, 6, 4)},
       {0, 0, 10, 5, echoed(6968, "C0", 10, 5)},     {5, 2, 0, 0, echoed(6960, "C5", 2, 0, 0, 15)},
       {7, 40, 3, 2, echoed(6963, "C7", 40, 3, 2, 2)}, {6, 1, 4, 3, echoed(6967, "C6", 4, 3)},
       {9, 0, 0, 1, echoed(6965, "C9", 0, 1, 6)},
   };
+  // clang-format on
   for (const Case& c : cases) {
     w.hist_nameid[0] = static_cast<std::int8_t>(c.nameid);
     w.hist_suuji[0] = static_cast<std::int8_t>(c.suuji);
@@ -169,8 +171,10 @@ TEST_F(RikisiPage, HeaderRankAndThisTournament) {
     int nameid, suuji, kadoban;
     std::string text;
   };
-  const Case cases[] = {{4, 5, 0, echoed(6951, "C4", 5, 25)}, {4, 1, 0, echoed(6952, "C4", 25)},
-                        {1, 0, 1, echoed(6953, "C1", 25)},    {1, 0, 0, echoed(6954, "C1", 25)},
+  const Case cases[] = {{4, 5, 0, echoed(6951, "C4", 5, 25)},
+                        {4, 1, 0, echoed(6952, "C4", 25)},
+                        {1, 0, 1, echoed(6953, "C1", 25)},
+                        {1, 0, 0, echoed(6954, "C1", 25)},
                         {2, 0, 1, echoed(6954, "C2", 25)}};
   for (const Case& c : cases) {
     w.banduke_nameid = static_cast<std::int8_t>(c.nameid);
@@ -191,12 +195,14 @@ TEST_F(RikisiPage, CaptionButtonsByPlayModeAndTodaysBout) {
     std::string corner, edit, tactic, mode_button;
   };
   // Captions are caption_table rows, here "P<row>".
+  // clang-format off
   const Case cases[] = {
       {0, 0, 1, 0, 0, "", "P13", "P14", "P15"},   {0, 1, 1, 1, 0, "", "", "P14", "P16"},
       {0, 0, 1, 3, 0, "", "P13", "", "P18"},      {0, 0, 1, 2, 1, "", "P13", "", "P10"},
       {1, 0, 12, 4, 0, "P12", "", "", "P19"},     {2, 0, 12, 0, 0, "P11", "", "P14", "P15"},
       {0, 0, 1, 9, 0, "", "P13", "P14", ""},
   };
+  // clang-format on
   w.aite[1] = 5;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "play " << c.play << " mode " << c.mode);
@@ -283,7 +289,7 @@ TEST_F(RikisiPage, TrainingOverlayAndItsTotal) {
   EXPECT_EQ(text_at(360, 104 + 16 * 6), "5");
   EXPECT_EQ(text_at(460, 104 + 16 * 7), "5");
   expect_drawn("675", 360, 216, colour_black(), 12);  // five times the total, on the total box
-  EXPECT_EQ(t::pixel(378, 217), 0xFF0000u);  // 675 is not below the stamina
+  EXPECT_EQ(t::pixel(378, 217), 0xFF0000u);           // 675 is not below the stamina
   rec(kW).nouryoku.sutamina = 676;
   draw();
   EXPECT_EQ(t::pixel(378, 217), 0xFFFF00u);
@@ -334,7 +340,8 @@ TEST_F(RikisiPage, EverythingFitsInBothLanguages) {
       r.kimarite_count.fill(1234);
     }
     for (int h = 0; h < kHeyaCount; ++h) text_field_set(heya_name[at(h)], cp(jp ? "大日本山岳" : "Takanohana"));
-    for (int t = 0; t < kHometownCount; ++t) text_field_set(hometown_table[at(t)], cp(jp ? "北海道札幌市中央区" : "Sapporo, Hokkaido"));
+    for (int t = 0; t < kHometownCount; ++t)
+      text_field_set(hometown_table[at(t)], cp(jp ? "北海道札幌市中央区" : "Sapporo, Hokkaido"));
     text_field_set(waza_pattern_table.names[5], cp(jp ? "押し相撲" : "Pusher"));
     for (auto& n : k_name_table) text_field_set(n, cp(jp ? "速攻の型" : "Quick set"));
     text_field_set(kyuujou_riyuu[kW], cp(jp ? "右膝の負傷" : "Knee injury"));

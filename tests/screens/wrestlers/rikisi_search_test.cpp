@@ -116,7 +116,8 @@ TEST_F(RikisiSearch, WrestlerSearchCases) {
 TEST_F(RikisiSearch, HundredHitsAndOneMore) {
   for (const int hits : {100, 101}) {
     SCOPED_TRACE(hits);
-    for (int s = 0; s < kRikisiCount; ++s) text_field_set(sikona_table[at(s)], (s < hits ? "Q" : "R") + std::to_string(s));
+    for (int s = 0; s < kRikisiCount; ++s)
+      text_field_set(sikona_table[at(s)], (s < hits ? "Q" : "R") + std::to_string(s));
     frames.clear();
     const std::string pick = std::to_string(hits);
     answers_queue({"1", "Q", pick.c_str()});
@@ -158,9 +159,10 @@ TEST_F(RikisiSearch, OpponentSearchCases) {
 }
 
 TEST_F(RikisiSearch, ClosedWindowLeavesTheValue) {
-  for (const auto& search : {std::function<std::int32_t()>(&rikisi_search), std::function<std::int32_t()>(&rikisi_opponent_search)}) {
-    for (const std::vector<const char*>& typed : {std::vector<const char*>{}, std::vector<const char*>{"1"},
-                                                  std::vector<const char*>{"1", "R"}}) {
+  for (const auto& search :
+       {std::function<std::int32_t()>(&rikisi_search), std::function<std::int32_t()>(&rikisi_opponent_search)}) {
+    for (const std::vector<const char*>& typed :
+         {std::vector<const char*>{}, std::vector<const char*>{"1"}, std::vector<const char*>{"1", "R"}}) {
       game_state = kGameStateRunning;
       answers_queue(typed);
       const std::int32_t got = search();
@@ -182,7 +184,8 @@ TEST_F(RikisiSearch, BothLanguagesFit) {
     aite_list_count[kW] = 2;
     aite_list[kW][0] = 40;
     aite_list[kW][1] = 41;
-    for (const auto& search : {std::function<std::int32_t()>(&rikisi_search), std::function<std::int32_t()>(&rikisi_opponent_search)}) {
+    for (const auto& search :
+         {std::function<std::int32_t()>(&rikisi_search), std::function<std::int32_t()>(&rikisi_opponent_search)}) {
       const std::vector<std::vector<const char*>> walks = {
           {"1", "enter", "1"}, {"2", "1", "1"}, {"3", "enter", "1"}, {"4", "7", "press"}, {"1", "x", "press"}};
       for (const auto& typed : walks) {

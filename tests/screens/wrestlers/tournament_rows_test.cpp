@@ -42,6 +42,7 @@ class TournamentRows : public ScreenTest {};
 // Upper divisions count every absent day up to 15; the lower ones only on
 // the last day, and only up to 7.
 TEST_F(TournamentRows, TallyKeepsTheLastDayRule) {
+  // clang-format off
   const TallyCase cases[] = {
       {0, 14, "wwlaaa", 2, 1, 3},                // yokoduna mid-tournament: every absence
       {5, 14, "wwwwwwwwwwllaaa", 10, 2, 3},      // jyuuryou: up to 15
@@ -54,6 +55,7 @@ TEST_F(TournamentRows, TallyKeepsTheLastDayRule) {
       {8, 25, "bwlaaaa", 2, 1, 4},                 // a day won counts as a win only
       {6, 11, "", 0, 0, 0},
   };
+  // clang-format on
   int slot = 0;
   for (const TallyCase& c : cases) {
     SCOPED_TRACE(c.days);
@@ -89,9 +91,9 @@ TEST_F(TournamentRows, StoredAbsencesFillTheDaysShort) {
   } const cases[] = {
       {4, 10, 3, 2},  // a makuuti wrestler short of 15
       {6, 4, 3, 0},   // a makusita wrestler with his seven bouts
-      {5, 8, 7, 0},  {0, 0, 0, 15}, {6, 1, 2, 4}, {9, 0, 0, 7},
-      {6, 9, 9, 0},   // more days than the division holds: none
-      {-1, 3, 3, 9},  // no class stored counts as an upper one
+      {5, 8, 7, 0},  {0, 0, 0, 15}, {6, 1, 2, 4},
+      {9, 0, 0, 7},  {6, 9, 9, 0},  // more days than the division holds: none
+      {-1, 3, 3, 9},                // no class stored counts as an upper one
   };
   for (const Case& c : cases) {
     EXPECT_EQ(stored_absences(c.nameid, c.wins, c.losses), c.absences) << c.nameid << " " << c.wins << "-" << c.losses;
@@ -103,6 +105,7 @@ TEST_F(TournamentRows, StoredAbsencesFillTheDaysShort) {
 // The date of the tournament n back, in odd months, in month 8 and across
 // the year's turn.
 TEST_F(TournamentRows, TournamentBackNamesItsYearAndRow) {
+  // clang-format off
   struct Case {
     int year, month, n;
     int want_year, want_month, want_row;
@@ -120,6 +123,7 @@ TEST_F(TournamentRows, TournamentBackNamesItsYearAndRow) {
       {10, 12, 6, 10, 1, 0, false},  // December: January of this year
       {1, 1, 3, 0, 7, 3, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     year = c.year;
     month = c.month;

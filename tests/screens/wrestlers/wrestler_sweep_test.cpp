@@ -108,8 +108,9 @@ void dim_half_readable(const plat::test::DrawnText& d) {
   std::map<std::uint32_t, int> seen;
   for (int y = d.y; y < d.y + d.size; ++y)
     for (int x = d.x; x < d.x + d.width; ++x) ++seen[plat::test::pixel(x, y)];
-  const std::uint32_t fill =
-      std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  const std::uint32_t fill = std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+                               return a.second < b.second;
+                             })->first;
   int apart = 0;
   for (const auto& [p, n] : seen) apart = std::max(apart, std::abs(luma(p) - luma(fill)));
   EXPECT_GE(apart, 32) << plat::utf8_from_cp932(d.text) << " at (" << d.x << ", " << d.y << ")";
@@ -124,7 +125,8 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
     own_heya = rikisi_table[static_cast<std::size_t>(own)].heyaID;
     // The other stable's line tells the favours between the two stables.
     heya_table[static_cast<std::size_t>(own_heya)].offer_flag = 1;
-    heya_table[static_cast<std::size_t>(rikisi_table[2].heyaID)].offer_balance[static_cast<std::size_t>(own_heya)] = -99;
+    heya_table[static_cast<std::size_t>(rikisi_table[2].heyaID)].offer_balance[static_cast<std::size_t>(own_heya)] =
+        -99;
     game_mode[kGameModeOwnKeikoLimit] = 600;  // the limit of most digits
     // The player's wrestler's abilities rose and fell since the last tournament, in turn.
     for (int i = 0; i < kCardAbilityRows; ++i) {
@@ -142,7 +144,8 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
         r.winflag[static_cast<std::size_t>(d)] = d % 2 == 0 || d == 3;
         r.lostflag[static_cast<std::size_t>(d)] = d % 2 == 1 && d != 3;
         r.time[static_cast<std::size_t>(d)] = 99;
-        text_field_set(r.kimarite[static_cast<std::size_t>(d)], plat::cp932_from_utf8(lang == 0 ? "突き落し" : "ArmTwist"));
+        text_field_set(r.kimarite[static_cast<std::size_t>(d)],
+                       plat::cp932_from_utf8(lang == 0 ? "突き落し" : "ArmTwist"));
       }
     }
     for (const int play : {0, 1}) {
@@ -166,7 +169,8 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
               if (d.color == colour_caption_off()) dim_half_readable(d);
             }
             if (play == 1 && w == own && view == 0) {
-              frame_keep(std::string("WrestlerSweep.page_") + (lang == 0 ? "jpn" : "eng") + (training ? "_training" : ""));
+              frame_keep(std::string("WrestlerSweep.page_") + (lang == 0 ? "jpn" : "eng") +
+                         (training ? "_training" : ""));
             }
           }
         }

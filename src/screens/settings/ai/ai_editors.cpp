@@ -66,8 +66,7 @@ constexpr std::array<const char*, 1> kHyokaFiles = {paths.aihyoka_updownkakuritu
 const std::array<StepField, 7> kRandomFields = [] {
   std::array<StepField, 7> a{};
   for (int k = 0; k < 7; ++k) {
-    a[static_cast<std::size_t>(k)] =
-        percent(AIwazarandomritu[static_cast<std::size_t>(k)], 9653 + 2 * k, 80 + 15 * k);
+    a[static_cast<std::size_t>(k)] = percent(AIwazarandomritu[static_cast<std::size_t>(k)], 9653 + 2 * k, 80 + 15 * k);
   }
   return a;
 }();

@@ -109,11 +109,15 @@ struct Counts {
 using PatternCounts = Counts (*)(std::int32_t w, std::int32_t o, int pattern);
 using ActionCounts = Counts (*)(std::int32_t w, std::int32_t o, int action, int yotsu);
 
-Counts career_pattern(std::int32_t w, std::int32_t, int p) { return {tatiai_bosuu[at(w)][at(p)], tatiai_kouka[at(w)][at(p)]}; }
+Counts career_pattern(std::int32_t w, std::int32_t, int p) {
+  return {tatiai_bosuu[at(w)][at(p)], tatiai_kouka[at(w)][at(p)]};
+}
 Counts career_action(std::int32_t w, std::int32_t, int a, int g) {
   return {waza_bosuu[at(a)][at(w)][at(g)], waza_kouka[at(a)][at(w)][at(g)]};
 }
-Counts vs_pattern(std::int32_t w, std::int32_t o, int p) { return {rbetut_bosuu_at(w, o, p), rbetut_kouka_at(w, o, p)}; }
+Counts vs_pattern(std::int32_t w, std::int32_t o, int p) {
+  return {rbetut_bosuu_at(w, o, p), rbetut_kouka_at(w, o, p)};
+}
 Counts vs_action(std::int32_t w, std::int32_t o, int a, int g) {
   return {rbetuw_bosuu_at(w, o, a, g), rbetuw_kouka_at(w, o, a, g)};
 }
@@ -213,14 +217,12 @@ struct ScorePage {
   std::array<HeaderLine, 3> header;
   int pattern_entry, action_entry;  // three entries each: the two labels and the score
 };
-const ScorePage kVsScorePage{{{{100, 5, 9349, false, Args::w_o_meets},
-                               {200, 25, 9350, true, Args::w_o},
-                               {200, 155, 9351, true, Args::w_o}}},
-                             9352,
-                             9355};
-const ScorePage kOwnScorePage{{{{200, 5, 9358, false, Args::w}, {200, 25, 9359, true}, {200, 155, 9360, true}}},
-                              9361,
-                              9364};
+const ScorePage kVsScorePage{
+    {{{100, 5, 9349, false, Args::w_o_meets}, {200, 25, 9350, true, Args::w_o}, {200, 155, 9351, true, Args::w_o}}},
+    9352,
+    9355};
+const ScorePage kOwnScorePage{
+    {{{200, 5, 9358, false, Args::w}, {200, 25, 9359, true}, {200, 155, 9360, true}}}, 9361, 9364};
 
 // The mean score (rounded up) of action a's scored situations in class g of
 // a record; false when it has none.
@@ -228,7 +230,8 @@ bool action_mean(const std::uint8_t* record, int a, int g, int& mean) {
   int sum = 0, count = 0;
   for (int belts = 0; belts < 16; ++belts) {
     for (int j = 0; j < 4; ++j) {
-      const int slot = ai_index_table[at(situation_key(a, g, belts >> 3 & 1, belts >> 2 & 1, belts >> 1 & 1, belts & 1, j))];
+      const int slot =
+          ai_index_table[at(situation_key(a, g, belts >> 3 & 1, belts >> 2 & 1, belts >> 1 & 1, belts & 1, j))];
       if (slot == -1) continue;
       sum += record_score(record, slot);
       ++count;
@@ -405,7 +408,8 @@ Press press_handle(std::int32_t w) {
   if (view == kVsStats && learning_extension_present() && rikisi_slot_valid(o) && ui_rect_clicked(kClearArea) == 1) {
     return shown(clear_prompt(w, o));
   }
-  if ((view == kVsScores || view == kVsStats) && (ui_button_a_clicked(kOpponentSlot) == 1 || ui_button_a_clicked(kOpponentSlot + 1) == 1)) {
+  if ((view == kVsScores || view == kVsStats) &&
+      (ui_button_a_clicked(kOpponentSlot) == 1 || ui_button_a_clicked(kOpponentSlot + 1) == 1)) {
     WaitTimer(kPauseMs);
     const std::int32_t p = rikisi_pick(w, 1);
     if (rikisi_slot_valid(p)) ai_aite = p;
@@ -519,10 +523,10 @@ bool ai_score_csv_write(std::int32_t w, std::int32_t o) {
     const int belt = key / 4 % 16;
     const int yotsu = key / 64 % 5;
     const int action = key / 320;
-    std::snprintf(line, sizeof line, "%d,%s,%s,%s,%s,%s,%s,%s\r\n", record_score(record, slot),
-                  action_labels[at(action)].data(), yotsu_labels[at(yotsu)].data(), belt_labels[at(belt >> 3 & 1)].data(),
-                  belt_labels[at(belt >> 2 & 1)].data(), belt_labels[at(belt >> 1 & 1)].data(),
-                  belt_labels[at(belt & 1)].data(), joutai_labels[at(joutai)].data());
+    std::snprintf(
+        line, sizeof line, "%d,%s,%s,%s,%s,%s,%s,%s\r\n", record_score(record, slot), action_labels[at(action)].data(),
+        yotsu_labels[at(yotsu)].data(), belt_labels[at(belt >> 3 & 1)].data(), belt_labels[at(belt >> 2 & 1)].data(),
+        belt_labels[at(belt >> 1 & 1)].data(), belt_labels[at(belt & 1)].data(), joutai_labels[at(joutai)].data());
     text += line;
   }
   char path[64];

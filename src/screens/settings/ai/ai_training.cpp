@@ -98,7 +98,8 @@ bool picture_draw(std::int32_t w) {
   settings_title_draw(full ? 9400 : 9401);
   for (const SeriesButton& b : kSeries) slot_label_draw(b.slot, b.label, Ink::green);
   if (full) {
-    for (std::size_t j = 0; j < kCounts.size(); ++j) slot_label_draw(kCounts[j].slot, 9405 + static_cast<int>(j), Ink::green);
+    for (std::size_t j = 0; j < kCounts.size(); ++j)
+      slot_label_draw(kCounts[j].slot, 9405 + static_cast<int>(j), Ink::green);
     count_draw(187, 369, 9415, rikisi_table[at(w)].ai_keiko_count);
     DrawString(187, 400, ui(9417), green);
     small_text(187, 418, 9418, grey);

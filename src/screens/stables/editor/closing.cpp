@@ -19,8 +19,8 @@ namespace {
 // ---- heya_close ------------------------------------------------------------------------
 constexpr const char* kRetiredLine = "%s(%d才)親方の退職に伴い、%s部屋は消滅しました(編集)\n";
 constexpr const char* kJoinedLine = "部屋の消滅に伴い、%s(%d才)親方は%s部屋に移籍しました(編集)\n";
-constexpr int kRetiredFail = 10497, kRetiredResult = 10499;  // 10500 under it
-constexpr int kJoinedFail = 10501, kJoinedResult = 10503;    // 10504 under it
+constexpr int kRetiredFail = 10497, kRetiredResult = 10499;    // 10500 under it
+constexpr int kJoinedFail = 10501, kJoinedResult = 10503;      // 10504 under it
 constexpr int kFollowerFail = 10505, kFollowerResult = 10507;  // 10508 under it
 
 // The three rounds of wrestler moves: with the master, to his faction, to any.
@@ -37,20 +37,24 @@ struct SuccessionTexts {
   const char* line;
   const char* result;
 };
+// clang-format off
 constexpr SuccessionTexts kStockPasses{10544, 10546, 10547, 10548, 10549, 10552,
                                        "%s親方が退職し、%s親方が%sを継承しました(編集)\n",
                                        "%s親方が退職し、%s親方が%sを継承しました"};
+// clang-format on
+// clang-format off
 constexpr SuccessionTexts kStableRenamed{10535, 10537, 10538, 10539, 10540, 10543,
                                          "%s親方が退職し、%s親方が部屋を継承し%s部屋に名称変更しました(編集)\n",
                                          "%s親方が退職し、%s親方が部屋を継承し%s部屋に名称変更しました"};
+// clang-format on
 
 // ---- tosiyori_kabu_vacate --------------------------------------------------------------
-constexpr int kHeadRefused = 10215;      // and 10216
-constexpr int kHeirRefused = 10217;      // and 10218
+constexpr int kHeadRefused = 10215;       // and 10216
+constexpr int kHeirRefused = 10217;       // and 10218
 constexpr int kWrestlerReserved = 10219;  // 10220 under it
 constexpr int kCloseQuestion = 10221, kCloseSecond = 10223, kCloseCancel = 10224, kCloseConfirm = 10225;
-constexpr int kTooFewStables = 10226;     // and 10227
-constexpr int kNoSuccessor = 10228;       // 10229, 10230 under it
+constexpr int kTooFewStables = 10226;  // and 10227
+constexpr int kNoSuccessor = 10228;    // 10229, 10230 under it
 constexpr int kVacateQuestion = 10231, kVacateSecond = 10233, kVacateCancel = 10234, kVacateConfirm = 10235;
 constexpr int kVacateFail = 10236, kVacateResult = 10238, kVacateLast = 10239;
 constexpr const char* kVacateLine = "年寄株%sを空き株にしました(編集)\n";
@@ -72,8 +76,7 @@ bool result_show(const std::string& line, int last) {
 
 // The epilogue of one change, then its result (entry `result` with the line's
 // arguments, and result + 1). False when the operation must end.
-bool change_logged(std::int32_t row, const char* line, int fail, int result,
-                   std::initializer_list<FormatArg> args) {
+bool change_logged(std::int32_t row, const char* line, int fail, int result, std::initializer_list<FormatArg> args) {
   const std::array<std::int32_t, 1> changed{row};
   if (!editor_epilogue(changed, event_line(line, args), fail)) return false;
   return result_show(format_checked(ui(result), args), result + 1);
@@ -169,7 +172,8 @@ void heya_close(std::int32_t row, std::int32_t new_heya, std::int32_t old_heya) 
 
   if (new_heya == old_heya) {
     r.heyaID = -1;
-    if (!change_logged(row, kRetiredLine, kRetiredFail, kRetiredResult, {FormatArg(rn), FormatArg(r.age), FormatArg(rn)}))
+    if (!change_logged(row, kRetiredLine, kRetiredFail, kRetiredResult,
+                       {FormatArg(rn), FormatArg(r.age), FormatArg(rn)}))
       return;
   } else {
     r.heyaID = static_cast<std::int8_t>(new_heya);

@@ -42,11 +42,10 @@ constexpr ChangeTexts kMerge{10675, 10677, 10678, 10679, 10680, 10682};
 constexpr ChangeTexts kMove{10685, 10687, 10688, 10689, 10690, 10692};
 constexpr ChangeTexts kNew{10693, 10695, 10696, 10697, 10698, 10700};
 constexpr ChangeTexts kHead{10703, 10705, 10706, 10707, 10708, 10710};
-constexpr int kSameRefused = 10673;      // and 10674
+constexpr int kSameRefused = 10673;       // and 10674
 constexpr int kHeadEmptyRefused = 10683;  // and 10684
 constexpr int kTitle = 10670, kBackLabel = 10671, kDecideLabel = 10672;
 constexpr int kDissolveLast = 10534, kDissolveFail = 10531;
-
 
 ItimonRecord& slot_of(std::int32_t f) { return itimon_table[static_cast<std::size_t>(f)]; }
 constexpr int kFilled = 1;
@@ -146,7 +145,8 @@ bool faction_change(std::int32_t h) {
   f.itimon_serial = serial_take(itimon_serial_next);
   f.founded_year = year;
   f.founded_month = static_cast<std::uint8_t>(month);
-  change_finish(kNew, rows_to_faction(t, of_stable), kNewLine, {FormatArg(old_name), FormatArg(stable), FormatArg(stable)});
+  change_finish(kNew, rows_to_faction(t, of_stable), kNewLine,
+                {FormatArg(old_name), FormatArg(stable), FormatArg(stable)});
   return true;
 }
 
@@ -176,7 +176,8 @@ bool heads_a_faction(std::int32_t heya) {
 
 void itimon_edit(std::int32_t heya) {
   if (!heya_id_valid(heya)) return;
-  if (selected_itimon < 0 || selected_itimon >= kItimonCount) selected_itimon = grid_entry(itimon_list_page, itimon_list_pos);
+  if (selected_itimon < 0 || selected_itimon >= kItimonCount)
+    selected_itimon = grid_entry(itimon_list_page, itimon_list_pos);
   edited_heya = heya;
   edit_done = false;
   screen_loop(edit_input, edit_picture, kPauseMs, false);

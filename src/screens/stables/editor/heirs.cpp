@@ -44,8 +44,8 @@ void release_run(std::int32_t row) {
   t.keishousha_tosiyoriID = -1;
   const std::array<std::int32_t, 1> changed{row};
   if (!editor_epilogue(changed, event_line(kReleaseLine, {FormatArg(name)}), kText.release_fail)) return;
-  editor_notice({{100, 200, format_checked(ui(kText.release_result), {FormatArg(name)})},
-                 {250, 240, ui(kText.release_last)}});
+  editor_notice(
+      {{100, 200, format_checked(ui(kText.release_result), {FormatArg(name)})}, {250, 240, ui(kText.release_last)}});
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ void new_holder_logged(std::int32_t row, int fail, int taken, int joined, int la
   const std::string lines = event_line(kTakenLine, {FormatArg(name), FormatArg(sikona)}) +
                             event_line(kJoinedLine, {FormatArg(faction), FormatArg(stable)});
   if (!editor_epilogue(changed, lines, fail)) return;
-  editor_notice({{100, 200, entry(taken, name, sikona)}, {100, 230, entry(joined, faction, stable)}, {250, 272, ui(last)}});
+  editor_notice(
+      {{100, 200, entry(taken, name, sikona)}, {100, 230, entry(joined, faction, stable)}, {250, 272, ui(last)}});
 }
 
 // ---- the retired-wrestler chooser ---------------------------------------------------------
@@ -126,7 +127,8 @@ bool chooser_draw(std::int32_t row, std::array<std::int32_t, 3>& positions) {
   DrawBox(3, 24, 182, 54, black, 1);
   const int top = button_table_b.top[0];
   DrawBox(button_table_b.left[0] - 11, top, 637, top + 17, black, 1);
-  DrawStringToHandle(240, 5, entry(kChooser.caption, text_of(row_of(row).tosiyori_name)).c_str(), colour_text(), font_small);
+  DrawStringToHandle(240, 5, entry(kChooser.caption, text_of(row_of(row).tosiyori_name)).c_str(), colour_text(),
+                     font_small);
   DrawString(kChooserBack.x1, kChooserBack.y1, ui(kChooser.back), colour_choice());
   DrawString(kChooserDecide.x1, kChooserDecide.y1, ui(kChooser.take), colour_choice());
   present_frame();
@@ -225,7 +227,8 @@ void tosiyori_holder_menu_run(std::int32_t row) {
 void tosiyori_kabu_give_retired(std::int32_t row) {
   if (!vacant_row(row)) return;
   if (tosiyori_holder_rename(row) != 0) return;
-  for (void (*edit)(std::int32_t) : {tosiyori_value_edit_unsigned, tosiyori_category_edit, tosiyori_value_edit_signed}) {
+  for (void (*edit)(std::int32_t) :
+       {tosiyori_value_edit_unsigned, tosiyori_category_edit, tosiyori_value_edit_signed}) {
     edit(row);
     if (game_state == kGameStateQuit) return;
   }

@@ -61,7 +61,6 @@ constexpr int kFewWrestlers = 10495;
 constexpr TransferLine kFollower{kFollowerLine, 10481, 10483};
 constexpr TransferListTexts kFoundingTransferTexts{10489, 10491, 10492, 10493, 10494};
 
-
 TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
 std::string name_of(std::int32_t r) { return text_of(row_of(r).tosiyori_name); }
 std::string stable_name(std::int32_t h) { return text_of(heya_name_of(h)); }
@@ -112,7 +111,9 @@ bool heads_alone(const Choice& c) {
 bool always(const Choice&) { return true; }
 bool own_stable(const Choice& c) { return c.heya == c.old_heya; }
 bool heir(const Choice& c) { return reserved_heir(c.row); }
-bool stock_reserved(const Choice& c) { return chooser(c).keishousha_rikisi >= 0 || chooser(c).keishousha_tosiyoriID >= 0; }
+bool stock_reserved(const Choice& c) {
+  return chooser(c).keishousha_rikisi >= 0 || chooser(c).keishousha_tosiyoriID >= 0;
+}
 bool from_own_heya(const Choice& c) { return c.old_heya == own_heya; }
 bool heads_alone_with_room(const Choice& c) { return heads_alone(c) && room_to_close(c); }
 bool heads_with_others(const Choice& c) { return heads_faction(c) && !heads_alone(c); }
@@ -124,7 +125,8 @@ bool may_found(const Choice& c) {
 
 // The changes, each after its confirmation; true when it was made.
 bool move_attached(const Choice& c) {
-  if (!confirmed(kMove, {FormatArg(name_of(c.row)), FormatArg(stable_name(c.old_heya)), FormatArg(stable_name(c.heya))})) {
+  if (!confirmed(kMove,
+                 {FormatArg(name_of(c.row)), FormatArg(stable_name(c.old_heya)), FormatArg(stable_name(c.heya))})) {
     return false;
   }
   tosiyori_heya_move(c.row, c.heya, c.old_heya);
@@ -172,7 +174,7 @@ struct Rule {
   bool has_elders;
   Who who;
   bool (*holds)(const Choice&);
-  int refusal;                       // 0: the change
+  int refusal;  // 0: the change
   bool (*change)(const Choice&);
 };
 // clang-format off

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPostCount = 15;     // posts 0-14
+constexpr int kPostCount = 15;  // posts 0-14
 constexpr std::uint8_t kHighBits = static_cast<std::uint8_t>(~kPostMask);
 constexpr int kPauseMs = 200;
 
@@ -83,7 +83,8 @@ const char* post_label(int post) {
   }();
   if (post == 0) return lower[0].c_str();
   if (post >= 1 && post <= kPostDirectorLast) return riji_title[static_cast<std::size_t>(post - 1)].data();
-  if (post > kPostDirectorLast && post < kPostCount) return lower[static_cast<std::size_t>(post - kPostDirectorLast)].c_str();
+  if (post > kPostDirectorLast && post < kPostCount)
+    return lower[static_cast<std::size_t>(post - kPostDirectorLast)].c_str();
   return "";
 }
 

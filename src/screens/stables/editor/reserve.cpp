@@ -28,7 +28,6 @@ constexpr const char* kElderLine = "年寄株%sは%s親方が継承する予定�
 constexpr const char* kSuccessorLine = "年寄株%sは%sが継承する予定になりました(編集)\n";
 constexpr const char* kOwnerLine = "年寄株%sは%sが所有しました(編集)\n";
 
-
 // A warning of three lines, entries first .. first + 2, with its cancel
 // (first + 3) and confirm (first + 4) labels.
 struct Warning {
@@ -51,11 +50,13 @@ struct ElderTexts {
 constexpr ElderTexts kElder{};
 
 // The candidate's lines, all grey.
+// clang-format off
 constexpr TosiyoriDetailTexts kCandidate{
     .title = 10553, .heir = 10554, .heir_of = 10555, .holder_caption = 10556, .vacant = 10572, .holder = 10557,
     .holder_plain = 10558, .head_faction = 10559, .head_faction_name = 10560, .faction = 10561, .faction_name = 10562,
     .stable_caption = 10563, .master_stable = 10564, .stable = 10565, .cate = 10566, .director = 10573,
     .lower_post = 0, .no_post = 0, .links = false};
+// clang-format on
 
 struct RikisiTexts {
   int stable = 10602, row_name = 10603, back = 10604, decide = 10605;
@@ -71,12 +72,18 @@ constexpr RikisiTexts kRikisi{};
 // exclusive) over the whole of what it hides: the buttons' pictures, the
 // texts' last rows and the page's stable line up to the wrestler number.
 constexpr std::array<UiRect, 5> kElderBlackouts{{
-    {440, 345, 637, 361}, {3, 3, 637, 21}, {3, 24, 182, 54}, {200, 460, 637, 476}, {187, 24, 637, 90},
+    {440, 345, 637, 361},
+    {3, 3, 637, 21},
+    {3, 24, 182, 54},
+    {200, 460, 637, 476},
+    {187, 24, 637, 90},
 }};
+// clang-format off
 constexpr std::array<UiRect, 7> kRikisiBlackouts{{
     {187, 369, 637, 477}, {3, 3, 637, 21}, {3, 24, 182, 54}, {187, 89, 220, 105}, {425, 89, 458, 105},
     {465, 24, 637, 41}, {187, 72, 357, 88},
 }};
+// clang-format on
 
 // The stock row the chooser on screen serves; its drawing routines take no
 // argument, as the browser's controls call them back.
@@ -158,8 +165,9 @@ void elder_decide(std::int32_t r) {
     return;
   }
   if (const std::int32_t j = reserving_elder(c); j >= 0) {
-    editor_notice({{100, 200, format_checked(ui(kElder.reserved_elsewhere), {FormatArg(name_of(c)), FormatArg(name_of(j))})},
-                   {100, 300, ui(kElder.reserved_elsewhere + 1)}});
+    editor_notice(
+        {{100, 200, format_checked(ui(kElder.reserved_elsewhere), {FormatArg(name_of(c)), FormatArg(name_of(j))})},
+         {100, 300, ui(kElder.reserved_elsewhere + 1)}});
     return;
   }
   const TosiyoriRecord& candidate = row_of(c);
@@ -201,8 +209,9 @@ void rikisi_decide(std::int32_t r) {
   const std::int32_t w = selected_rikisi;
   heya_tosiyori_recount();
   if (const std::int32_t i = reserving_rikisi(w); i >= 0) {
-    editor_notice({{100, 200, format_checked(ui(kRikisi.reserved_elsewhere), {FormatArg(ring_name(w)), FormatArg(name_of(i))})},
-                   {100, 300, ui(kRikisi.reserved_elsewhere + 1)}});
+    editor_notice(
+        {{100, 200, format_checked(ui(kRikisi.reserved_elsewhere), {FormatArg(ring_name(w)), FormatArg(name_of(i))})},
+         {100, 300, ui(kRikisi.reserved_elsewhere + 1)}});
     return;
   }
   TosiyoriRecord& t = row_of(r);

@@ -120,7 +120,6 @@ std::vector<Line> value_lines(int first, std::int32_t value, const TosiyoriRecor
           {449, entry_text(first + 4)}};
 }
 
-
 }  // namespace
 
 void tosiyori_row_menu_run(std::int32_t row) {

@@ -120,14 +120,17 @@ std::vector<std::string> history_lines(const RikisiRecord& r, std::string& failu
       }
     }
     if (!heya_id_valid(s)) continue;
-    const std::int32_t serial = le::i32(snap.data() + kHeyaAt + static_cast<std::size_t>(s) * kHeyaRecordBytes + kSerialAt);
+    const std::int32_t serial =
+        le::i32(snap.data() + kHeyaAt + static_cast<std::size_t>(s) * kHeyaRecordBytes + kSerialAt);
     const std::string stable = name_at(snap.data() + kHeyaNameAt + static_cast<std::size_t>(s) * kNameBytes);
     for (int row = 0; row < kTosiyoriCount; ++row) {
       const std::uint8_t* t = snap.data() + 8 + static_cast<std::size_t>(row) * kTosiyoriRecordBytes;
       if (le::i8(t + 12) != s) continue;
       const int f = le::i8(t + 13);
       const std::string faction =
-          f >= 0 && f < kItimonCount ? name_at(snap.data() + kItimonAt + static_cast<std::size_t>(f) * kItimonRecordBytes) : "";
+          f >= 0 && f < kItimonCount
+              ? name_at(snap.data() + kItimonAt + static_cast<std::size_t>(f) * kItimonRecordBytes)
+              : "";
       if (serial == kept.serial && stable == kept.stable && faction == kept.faction) continue;
       int kind = kText.kind_faction;
       std::int32_t ly = y, lm = mo - 2;
@@ -143,8 +146,9 @@ std::vector<std::string> history_lines(const RikisiRecord& r, std::string& failu
         lm = 11;
         --ly;
       }
-      lines.push_back(format_checked(ui(kText.line), {FormatArg(ly), FormatArg(lm), FormatArg(kind_text(kind)), FormatArg(faction),
-                                                      FormatArg(stable), FormatArg(s), FormatArg(serial)}));
+      lines.push_back(
+          format_checked(ui(kText.line), {FormatArg(ly), FormatArg(lm), FormatArg(kind_text(kind)), FormatArg(faction),
+                                          FormatArg(stable), FormatArg(s), FormatArg(serial)}));
       kept = {serial, stable, faction};
       break;
     }

@@ -48,6 +48,7 @@ struct CellRow {
   BandukeRecordEntries record_uniform, record_graded;
 };
 // By rank class, yokoduna .. jonokuti.
+// clang-format off
 inline constexpr std::array<CellRow, 10> kCells = {{
     {{7627, 7627}, {7701, 7701}, {7643, 0, 7643, 0}, {7717, 0, 7717, 0}, {7644, 7645, 7644, 7645}, {7718, 7719, 7718, 7719}},
     {{7628, 7628}, {7702, 7702}, {7646, 0, 7646, 0}, {7720, 0, 7720, 0}, {7647, 7648, 7647, 7648}, {7721, 7722, 7721, 7722}},
@@ -60,6 +61,7 @@ inline constexpr std::array<CellRow, 10> kCells = {{
     {{7639, 7640}, {7713, 7714}, {0, 0, 0, 0}, {0, 0, 0, 0}, {7693, 7694, 7695, 7696}, {7767, 7768, 7769, 7770}},
     {{7641, 7642}, {7715, 7716}, {0, 0, 0, 0}, {0, 0, 0, 0}, {7697, 7698, 7699, 7700}, {7771, 7772, 7773, 7774}},
 }};
+// clang-format on
 
 // Prize marks, as offsets from the first prize entry.
 enum PrizeMark : int { kAllThree = 0, kTwo = 1, kShukunshou = 2, kKantoushou = 3, kGinoushou = 4 };
@@ -137,23 +139,22 @@ bool cells_draw(std::int32_t mode) {
       const BandukeCellFonts fonts = banduke_cell_fonts(c, l.size[s], l.page[s], banduke_archive_division_row, mode);
       const std::int32_t suuji = b.banduke_suuji[s];
       if (line == 0) {
-        banduke_name_line_draw(l.x[s], l.y[s], fonts.name,
-                               banduke_name_text(graded ? row.name_graded : row.name_uniform, c, suuji,
-                                                 b.sikona[s].data(), b.age[s]),
-                               colour_text());
+        banduke_name_line_draw(
+            l.x[s], l.y[s], fonts.name,
+            banduke_name_text(graded ? row.name_graded : row.name_uniform, c, suuji, b.sikona[s].data(), b.age[s]),
+            colour_text());
       } else {
         unsigned colour = 0;
-        const int mark = mark_entry(graded ? row.marks_graded : row.marks_uniform, c, suuji,
-                                    static_cast<std::int32_t>(s), colour);
+        const int mark =
+            mark_entry(graded ? row.marks_graded : row.marks_uniform, c, suuji, static_cast<std::int32_t>(s), colour);
         if (mark != 0) banduke_mark_draw(l.x[s], l.y[s], l.size[s], fonts.record, ui(mark), colour);
         const std::int32_t wins = shown.trailer.wins[s];
         const std::int32_t losses = shown.trailer.losses[s];
-        banduke_record_line_draw(l.x[s], l.y[s], l.size[s], fonts.record, b.hometown[s].data(),
-                                 [&](const char* hometown) {
-                                   return banduke_record_text(graded ? row.record_graded : row.record_uniform, c, suuji,
-                                                              wins, losses, stored_absences(c, wins, losses), hometown,
-                                                              b.heya_name[s].data());
-                                 });
+        banduke_record_line_draw(
+            l.x[s], l.y[s], l.size[s], fonts.record, b.hometown[s].data(), [&](const char* hometown) {
+              return banduke_record_text(graded ? row.record_graded : row.record_uniform, c, suuji, wins, losses,
+                                         stored_absences(c, wins, losses), hometown, b.heya_name[s].data());
+            });
       }
       if (window_gone_check()) return false;
     }

@@ -59,17 +59,17 @@ bool cells_draw(std::int32_t mode) {
       const CellRow& row = kCells[static_cast<std::size_t>(c)];
       const BandukeCellFonts fonts = banduke_cell_fonts(c, l.size[s], l.page[s], banduke_division_page, mode);
       if (line == 0) {
-        banduke_name_line_draw(
-            l.x[s], l.y[s], fonts.name,
-            banduke_name_text(graded ? row.name_graded : row.name_uniform, c, r.banduke_suuji, ring_name_of(r).data(), r.age),
-            colour_choice());
+        banduke_name_line_draw(l.x[s], l.y[s], fonts.name,
+                               banduke_name_text(graded ? row.name_graded : row.name_uniform, c, r.banduke_suuji,
+                                                 ring_name_of(r).data(), r.age),
+                               colour_choice());
       } else {
-        banduke_record_line_draw(l.x[s], l.y[s], l.size[s], fonts.record, hometown_label[s].data(),
-                                 [&](const char* hometown) {
-                                   return banduke_record_text(graded ? row.record_graded : row.record_uniform, c,
-                                                              r.banduke_suuji, tally.wins[s], tally.losses[s],
-                                                              tally.absences[s], hometown, heya_name_of(r.heyaID).data());
-                                 });
+        banduke_record_line_draw(
+            l.x[s], l.y[s], l.size[s], fonts.record, hometown_label[s].data(), [&](const char* hometown) {
+              return banduke_record_text(graded ? row.record_graded : row.record_uniform, c, r.banduke_suuji,
+                                         tally.wins[s], tally.losses[s], tally.absences[s], hometown,
+                                         heya_name_of(r.heyaID).data());
+            });
       }
       if (window_gone_check()) return false;
     }

@@ -28,9 +28,8 @@ std::int32_t banduke_display_mode_checked() {
   return mode == kBandukeUniform ? kBandukeUniform : kBandukeGraded;
 }
 
-bool banduke_layout_rebuild(BandukeLayout& layout, std::array<std::int32_t, 5>& division_page,
-                            std::int32_t& last_page, const std::array<std::int8_t, kRikisiCount>& rank_class,
-                            const std::array<int, 10>& units) {
+bool banduke_layout_rebuild(BandukeLayout& layout, std::array<std::int32_t, 5>& division_page, std::int32_t& last_page,
+                            const std::array<std::int8_t, kRikisiCount>& rank_class, const std::array<int, 10>& units) {
   const BandukeLayout old = layout;
   std::array<std::int32_t, 5> firsts{};
   for (std::size_t k = 0; k < firsts.size(); ++k) firsts[k] = page_clamped(division_page[k]);
@@ -72,11 +71,11 @@ bool banduke_layout_rebuild(BandukeLayout& layout, std::array<std::int32_t, 5>& 
       });
 }
 
-bool banduke_layout_check(BandukeLayout& layout, std::array<std::int32_t, 5>& division_page,
-                          std::int32_t& last_page, const std::array<std::int8_t, kRikisiCount>& rank_class) {
+bool banduke_layout_check(BandukeLayout& layout, std::array<std::int32_t, 5>& division_page, std::int32_t& last_page,
+                          const std::array<std::int8_t, kRikisiCount>& rank_class) {
   const std::int32_t mode = banduke_display_mode_checked();
-  const bool uniform = std::all_of(layout.size.begin(), layout.size.end(),
-                                   [](std::int32_t s) { return s == kUniformUnit; });
+  const bool uniform =
+      std::all_of(layout.size.begin(), layout.size.end(), [](std::int32_t s) { return s == kUniformUnit; });
   if (mode == kBandukeUniform && !uniform)
     return banduke_layout_rebuild(layout, division_page, last_page, rank_class, kBandukeUniformSizes);
   if (mode == kBandukeGraded && uniform)

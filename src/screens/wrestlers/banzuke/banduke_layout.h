@@ -39,17 +39,16 @@ std::int32_t banduke_display_mode_checked();
 // new bounds are stored at the end. Tests the window once for each old page
 // visited; false when it is gone (game_state 1, layout partly re-placed,
 // bounds unchanged).
-bool banduke_layout_rebuild(BandukeLayout& layout, std::array<std::int32_t, 5>& division_page,
-                            std::int32_t& last_page, const std::array<std::int8_t, kRikisiCount>& rank_class,
-                            const std::array<int, 10>& units);
+bool banduke_layout_rebuild(BandukeLayout& layout, std::array<std::int32_t, 5>& division_page, std::int32_t& last_page,
+                            const std::array<std::int8_t, kRikisiCount>& rank_class, const std::array<int, 10>& units);
 
 // The check before every picture, in the mode banduke_display_mode_checked
 // gives: mode 1 rebuilds a layout in which some unit is not 16, mode 0 one in
 // which every unit is 16 (as the banzuke maker and the archive leave it),
 // each with the units of its mode. False when the window went during a
 // rebuild.
-bool banduke_layout_check(BandukeLayout& layout, std::array<std::int32_t, 5>& division_page,
-                          std::int32_t& last_page, const std::array<std::int8_t, kRikisiCount>& rank_class);
+bool banduke_layout_check(BandukeLayout& layout, std::array<std::int32_t, 5>& division_page, std::int32_t& last_page,
+                          const std::array<std::int8_t, kRikisiCount>& rank_class);
 
 // The division (0 makuuti .. 5 jonokuti) of page `page` by the bounds.
 int banduke_page_division(std::int32_t page, const std::array<std::int32_t, 5>& division_page);

@@ -35,15 +35,16 @@ void line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text
 }
 
 void label_at_button(int button, int entry) {
-  DrawString(button_table_a.left[static_cast<std::size_t>(button)], button_table_a.top[static_cast<std::size_t>(button)],
-             ui(entry), colour_black());
+  DrawString(button_table_a.left[static_cast<std::size_t>(button)],
+             button_table_a.top[static_cast<std::size_t>(button)], ui(entry), colour_black());
 }
 
 }  // namespace
 
 std::string banduke_name_text(const BandukeNameEntries& e, int rank_class, std::int32_t suuji, const char* sikona,
                               std::int32_t age) {
-  if (numbered(rank_class, suuji)) return format_checked(ui(e.other), {FormatArg(suuji), FormatArg(sikona), FormatArg(age)});
+  if (numbered(rank_class, suuji))
+    return format_checked(ui(e.other), {FormatArg(suuji), FormatArg(sikona), FormatArg(age)});
   return format_checked(ui(e.first), {FormatArg(sikona), FormatArg(age)});
 }
 
@@ -51,8 +52,9 @@ std::string banduke_record_text(const BandukeRecordEntries& e, int rank_class, s
                                 std::int32_t losses, std::int32_t absences, const char* hometown, const char* heya) {
   const bool other = numbered(rank_class, suuji);
   if (absences > 0) {
-    return format_checked(ui(other ? e.other_absent : e.first_absent),
-                          {FormatArg(wins), FormatArg(losses), FormatArg(absences), FormatArg(hometown), FormatArg(heya)});
+    return format_checked(
+        ui(other ? e.other_absent : e.first_absent),
+        {FormatArg(wins), FormatArg(losses), FormatArg(absences), FormatArg(hometown), FormatArg(heya)});
   }
   return format_checked(ui(other ? e.other : e.first),
                         {FormatArg(wins), FormatArg(losses), FormatArg(hometown), FormatArg(heya)});

@@ -35,7 +35,9 @@ constexpr std::array<UiRect, 4> kRects = {{
 }};
 std::int32_t rect_hit(std::int32_t arg) { return left_in(kRects[static_cast<std::size_t>(arg)]); }
 std::int32_t key_hit(std::int32_t key) { return key_held(key) != 0 ? 0 : -1; }
-std::int32_t enter_hit(std::int32_t) { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0 ? 0 : -1; }
+std::int32_t enter_hit(std::int32_t) {
+  return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0 ? 0 : -1;
+}
 std::int32_t button_hit(std::int32_t entry) { return ui_button_a_clicked(entry) == 1 ? 0 : -1; }
 // Division buttons 0, 2, ..., 10: the division hit.
 std::int32_t division_hit(std::int32_t) {

@@ -48,6 +48,7 @@ constexpr int kEntryX = 586, kEntryY = 301, kEntryLength = 3;  // the number ent
 RikisiRecord& record(int rikisi) { return rikisi_table[static_cast<std::size_t>(rikisi)]; }
 
 // The current values fill to potentials sets equal to their potentials.
+// clang-format off
 constexpr std::array<std::int32_t N::*, 29> kFilled{
     &N::tossinnryoku,    &N::kerutikara,       &N::migiwanryoku,     &N::hidariwanryoku,   &N::baransu,
     &N::tatiaijutu,      &N::tuki,             &N::migiwakikatasa,   &N::hidariwakikatasa, &N::ategai,
@@ -56,6 +57,7 @@ constexpr std::array<std::int32_t N::*, 29> kFilled{
     &N::asihakobi,       &N::migiuwatenage,    &N::hidariuwatenage,  &N::migisitatenage,   &N::hidarisitatenage,
     &N::migikotenage,    &N::hidarikotenage,   &N::migisukuinage,    &N::hidarisukuinage,
 };
+// clang-format on
 
 // The potential of a filled value: the cell beside it on the sheet.
 std::int32_t N::*potential_of(std::int32_t N::*cur) {
@@ -81,6 +83,7 @@ struct CursorMove {
   int by = 0;
 };
 constexpr int kUp = KEY_INPUT_UP, kRight = KEY_INPUT_RIGHT, kDown = KEY_INPUT_DOWN, kLeft = KEY_INPUT_LEFT;
+// clang-format off
 constexpr CursorMove kCursorMoves[] = {
     {kUp, 103, 103, 101},     {kUp, 125, 125, 123},  {kUp, 129, 129, 126},      {kUp, 4, 4, 2},
     {kUp, 24, 24, 22},        {kUp, 1, 36, -1, -1},  {kUp, 101, 136, -1, -1},
@@ -95,6 +98,7 @@ constexpr CursorMove kCursorMoves[] = {
     {kLeft, 18, 18, 2},       {kLeft, 123, 123, 107}, {kLeft, 103, 103},        {kLeft, 100, 136, -1, -100},
     {kLeft, 29, 36, -1, 87},  {kLeft, 16, 28, -1, 84},
 };
+// clang-format on
 constexpr std::array<int, 4> kCursorKeys{kUp, kRight, kDown, kLeft};
 
 // A refusal on a cleared screen: the red line(s) from (3,97) 19 apart, the
@@ -121,9 +125,7 @@ void param_value_store(int rikisi, std::int32_t v) {
   if (cell == nullptr || cell->kind == ParamKind::derived) return;
   NouryokuBlock& n = record(rikisi).nouryoku;
   switch (cell->kind) {
-    case ParamKind::reversed:
-      n.*cell->field = saturate_i32(100 - std::int64_t{v});
-      break;
+    case ParamKind::reversed: n.*cell->field = saturate_i32(100 - std::int64_t{v}); break;
     case ParamKind::stamina_base:
       saturating_add(n.sutamina, std::int64_t{v} - n.*cell->field);
       n.*cell->field = v;
@@ -132,9 +134,7 @@ void param_value_store(int rikisi, std::int32_t v) {
       n.*cell->field = v;
       agility_recompute(n);
       break;
-    default:
-      n.*cell->field = v;
-      break;
+    default: n.*cell->field = v; break;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/heya.h"
 #include "model/editor_flags.h"
+#include "model/heya.h"
 #include "model/saturate.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -50,11 +50,13 @@ constexpr ParamRow single(std::int32_t N::*cur, int label, ParamBound low, Param
 const std::array<ParamRow, kParamRows> param_rows{{
     /* 0 */ {{&N::sinchou, 6546, at(160), of(&N::sinchou_senzai), 6632, K::agility_input},
              {&N::sinchou_senzai, 6585, of(&N::sinchou), at(220), 6667, K::plain}},
-    /* 1 */ {{&N::taijuu, 6547, at(70), of(&N::taijuu_senzai), 6633, K::agility_input},
-             {&N::taijuu_senzai, 6586, of(&N::taijuu), at(250), 6668, K::plain}},
+    /* 1 */
+    {{&N::taijuu, 6547, at(70), of(&N::taijuu_senzai), 6633, K::agility_input},
+     {&N::taijuu_senzai, 6586, of(&N::taijuu), at(250), 6668, K::plain}},
     /* 2 */ single(&N::sekkyokusei, 6548, bonus_plus_one(), at(300), 6634),
-    /* 3 */ {{&N::binnshousei, 6549, {}, {}, 0, K::derived},
-             {&N::binnshousei_na, 6588, at(10), at(300), 6669, K::agility_input}},
+    /* 3 */
+    {{&N::binnshousei, 6549, {}, {}, 0, K::derived},
+     {&N::binnshousei_na, 6588, at(10), at(300), 6669, K::agility_input}},
     /* 4 */ trained(&N::tossinnryoku, &N::tossinnryoku_senzai, 6551, 6589, 99, 6635, 6670),
     /* 5 */ trained(&N::kerutikara, &N::kerutikara_senzai, 6552, 6590, 199, 6636, 6671),
     /* 6 */ trained(&N::migiwanryoku, &N::migiwanryoku_senzai, 6553, 6591, 99, 6637, 6672),
@@ -74,11 +76,12 @@ const std::array<ParamRow, kParamRows> param_rows{{
     /* 20 */ trained(&N::hikituke, &N::hikituke_senzai, 6567, 6605, 199, 6651, 6686),
     /* 21 */ trained(&N::migiakuryoku, &N::migiakuryoku_senzai, 6568, 6606, 99, 6652, 6687),
     /* 22 */ trained(&N::hidariakuryoku, &N::hidariakuryoku_senzai, 6569, 6607, 99, 6653, 6688),
-    /* 23 */ {{&N::sutamina, 6570, {}, {}, 0, K::derived},
-              {&N::sutamina_na, 6608, at(0), at(99), 6689, K::stamina_base}},
+    /* 23 */
+    {{&N::sutamina, 6570, {}, {}, 0, K::derived}, {&N::sutamina_na, 6608, at(0), at(99), 6689, K::stamina_base}},
     /* 24 */ single(&N::konjou, 6572, bonus_plus_one(), at(300), 6654),
-    /* 25 */ {{&N::nebari, 6573, bonus_plus_one(), {&N::nebari_senzai, 1, 1}, 6655, K::plain},
-              {&N::nebari_senzai, 6610, {&N::nebari, -1, 0}, at(99), 6690, K::bonus_shown}},
+    /* 25 */
+    {{&N::nebari, 6573, bonus_plus_one(), {&N::nebari_senzai, 1, 1}, 6655, K::plain},
+     {&N::nebari_senzai, 6610, {&N::nebari, -1, 0}, at(99), 6690, K::bonus_shown}},
     /* 26 */ trained(&N::asihakobi, &N::asihakobi_senzai, 6574, 6611, 99, 6656, 6691),
     /* 27 */ single(&N::juunansei, 6575, at(1), at(99), 6657),
     /* 28 */ single(&N::ganko_rev, 6576, at(1), at(99), 6658, K::reversed),
@@ -224,7 +227,8 @@ void param_identity_draw(int rikisi, const ParamIdentityEntries& e) {
   DrawFormatStringToHandle(187, 24, colour_text(), font, ui(e.sikona), ring_name_of(r).data());
   DrawFormatStringToHandle(299, 24, colour_text(), font, ui(e.age), r.age);
   DrawFormatStringToHandle(339, 24, colour_warning(), font, ui(e.rouka), r.rouka_age);
-  if (e.hometown != 0) DrawFormatStringToHandle(187, 56, colour_text(), font, ui(e.hometown), hometown_row_name(r.hometown_no));
+  if (e.hometown != 0)
+    DrawFormatStringToHandle(187, 56, colour_text(), font, ui(e.hometown), hometown_row_name(r.hometown_no));
   DrawFormatStringToHandle(187, 72, colour_text(), font, ui(e.heya), heya_name_of(r.heyaID).data());
 }
 
@@ -254,7 +258,8 @@ void param_rows_draw(int rikisi, int shift) {
     // four-digit stamina would run into them.
     const int right = row.pot.field != nullptr ? column_of(r).pot_x : column_of(r).label_x + 100;
     small_fitted_string(column_of(r).label_x, y, right,
-                        format_checked(ui(row.cur.entry + shift), {FormatArg(value_shown(row.cur, n, bonus))}), cur_colour);
+                        format_checked(ui(row.cur.entry + shift), {FormatArg(value_shown(row.cur, n, bonus))}),
+                        cur_colour);
     if (row.pot.field == nullptr) continue;
     DrawFormatStringToHandle(column_of(r).pot_x, y, colour_warning(), font_small, ui(row.pot.entry + shift),
                              value_shown(row.pot, n, bonus));

@@ -45,9 +45,9 @@ enum class ParamKind {
 
 struct ParamCell {
   std::int32_t NouryokuBlock::*field = nullptr;  // nullptr: the row has no such cell
-  int entry = 0;                                  // draws the value shown, %d
-  ParamBound low, high;                           // inclusive
-  int panel = 0;                                  // draws the value in the input panel, %d
+  int entry = 0;                                 // draws the value shown, %d
+  ParamBound low, high;                          // inclusive
+  int panel = 0;                                 // draws the value in the input panel, %d
   ParamKind kind = ParamKind::plain;
 };
 struct ParamRow {

@@ -23,7 +23,8 @@ std::int64_t block_of(std::int32_t y, std::int32_t m) { return std::int64_t{y} *
 
 // File f of the archive (0 the unnumbered first).
 std::FILE* archive_open(int f) {
-  const std::string path = f == 0 ? std::string(paths.r_rikisibetu_dat) : numbered_path(paths.r_rikisibetu_n_dat, f + 1);
+  const std::string path =
+      f == 0 ? std::string(paths.r_rikisibetu_dat) : numbered_path(paths.r_rikisibetu_n_dat, f + 1);
   return plat::open_file(path.c_str(), "rb");
 }
 
@@ -44,11 +45,13 @@ bool block_read(std::int64_t b, std::vector<RikisibetuEntry>& out, std::vector<s
   if (file == nullptr) return false;
   bytes.resize(static_cast<std::size_t>(kRikisibetuBlockBytes));
   std::size_t got = 0;
-  if (std::fseek(file, static_cast<long>((b - std::int64_t{f} * kRikisibetuBlocksPerFile) * kRikisibetuBlockBytes), SEEK_SET) == 0)
+  if (std::fseek(file, static_cast<long>((b - std::int64_t{f} * kRikisibetuBlocksPerFile) * kRikisibetuBlockBytes),
+                 SEEK_SET) == 0)
     got = std::fread(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
   out.resize(got / kRowBytes);
-  for (std::size_t i = 0; i < out.size(); ++i) fields_read(rikisibetu_entry_fields(), &out[i], bytes.data() + i * kRowBytes);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    fields_read(rikisibetu_entry_fields(), &out[i], bytes.data() + i * kRowBytes);
   return true;
 }
 
@@ -58,7 +61,8 @@ bool slot_read(std::int64_t b, int s, RikisibetuEntry& out) {
   if (b < 0 || f >= kFamilyFiles) return false;
   std::FILE* file = archive_open(f);
   if (file == nullptr) return false;
-  const std::int64_t at = (b - std::int64_t{f} * kRikisibetuBlocksPerFile) * kRikisibetuBlockBytes + std::int64_t{s} * kRowBytes;
+  const std::int64_t at =
+      (b - std::int64_t{f} * kRikisibetuBlocksPerFile) * kRikisibetuBlockBytes + std::int64_t{s} * kRowBytes;
   const bool ok = std::fseek(file, static_cast<long>(at), SEEK_SET) == 0 && row_read(file, out);
   std::fclose(file);
   return ok;
@@ -138,7 +142,8 @@ const RetiredCareerRows& retired_career_rows() {
   const RetireRikisiRecord& rec = retire_record;
   const std::int32_t entry = date_key(rec.nyuumon_year, rec.nyuumon_month);
   const std::int32_t retire = date_key(rec.retire_year, rec.retire_month);
-  if (!shown.held || retire_detail_reuse != 1 || shown.id != rec.rikisiID || shown.entry != entry || shown.retire != retire) {
+  if (!shown.held || retire_detail_reuse != 1 || shown.id != rec.rikisiID || shown.entry != entry ||
+      shown.retire != retire) {
     shown.rows = retired_career_rows_read(rec.rikisiID, entry, retire);
     shown.held = true;
     shown.id = rec.rikisiID;

@@ -51,12 +51,12 @@ constexpr std::int32_t kRow = static_cast<std::int32_t>(kRetireRikisiRecordBytes
 constexpr int kPerPage = 20;
 
 // ---- texts ---------------------------------------------------------------------------
-constexpr int kLoadingNotice = 11490;      // 11490, 11491
-constexpr int kListFileFailed = 11492;     // + 8 per list mode; page pass +0 / +2, record pass +4 / +6
+constexpr int kLoadingNotice = 11490;       // 11490, 11491
+constexpr int kListFileFailed = 11492;      // + 8 per list mode; page pass +0 / +2, record pass +4 / +6
 constexpr int kAbsenceIndexFailed = 11516;  // %s the file
 constexpr int kAbsenceRowsFailed = 11517;   // %s the file
 constexpr int kBackCaptionStrip = 11518;
-constexpr int kTabCaption = 11519;          // tab t: 11519 + 2t shown, 11520 + 2t to choose
+constexpr int kTabCaption = 11519;           // tab t: 11519 + 2t shown, 11520 + 2t to choose
 constexpr int kSnapshotFirstFailed = 11531;  // %d the file number
 constexpr int kSnapshotLaterFailed = 11532;
 constexpr int kSnapshotMissing = 11533;
@@ -65,13 +65,13 @@ constexpr int kHeaderHometown = 11535;
 constexpr int kHeaderDates = 11536;
 constexpr int kHeaderAgeElder = 11537;  // his age, the elder row's age
 constexpr int kHeaderAge = 11538;
-constexpr int kViewTabLabel = 11564;      // + view
+constexpr int kViewTabLabel = 11564;  // + view
 constexpr int kRightPanelCaption = 11569;
-constexpr int kListModeLabel = 11570;     // + mode
+constexpr int kListModeLabel = 11570;  // + mode
 constexpr int kRankedListNote = 11573;
 constexpr int kListHelp = 11574;
-constexpr int kPageLine = 11575;          // + mode: page, pages
-constexpr int kListRowName = 11578;       // + mode: ring name
+constexpr int kPageLine = 11575;           // + mode: page, pages
+constexpr int kListRowName = 11578;        // + mode: ring name
 constexpr int kKirokuFirstFailed = 11581;  // 11581, 11582; a numbered file 11583, 11584
 constexpr int kKirokuLaterFailed = 11583;
 constexpr int kBackCaption = 11822;
@@ -89,7 +89,8 @@ void frame_draw() {
   const Box& m = kListModeTabs[static_cast<std::size_t>(std::clamp(retire_list_mode, 0, 2))];
   DrawBox(m.x1, m.y1, m.x2, m.y2, colour_panel(), 1);
   for (int i = 0; i < 3; ++i) {
-    DrawStringToHandle(kListModeLabelX[static_cast<std::size_t>(i)], 63, ui(kListModeLabel + i), colour_text(), font_small);
+    DrawStringToHandle(kListModeLabelX[static_cast<std::size_t>(i)], 63, ui(kListModeLabel + i), colour_text(),
+                       font_small);
   }
   side_panel_draw(retire_side_view, kViewTabLabel);
   // The corner arrows before the side view's rows, which run beside them.
@@ -123,7 +124,9 @@ RetiredFamily list_family(int mode) {
   return mode == 1 ? RetiredFamily::jiheya : mode == 2 ? RetiredFamily::saikoui : RetiredFamily::rikisi;
 }
 const FamilySizes& list_sizes(int mode) {
-  return mode == 1 ? retirerikisi_jiheya_file_size : mode == 2 ? retirerikisi_saikoui_file_size : retirerikisi_file_size;
+  return mode == 1   ? retirerikisi_jiheya_file_size
+         : mode == 2 ? retirerikisi_saikoui_file_size
+                     : retirerikisi_file_size;
 }
 
 void list_file_message(int mode, int pass_offset, int file) {
@@ -204,7 +207,8 @@ void snapshot_read() {
     return;
   }
   std::vector<std::uint8_t> bytes(kTosiyoriSnapshotBytes);
-  const long at = static_cast<long>((k - f * kTosiyoriSnapshotsPerFile) * static_cast<std::int64_t>(kTosiyoriSnapshotBytes));
+  const long at =
+      static_cast<long>((k - f * kTosiyoriSnapshotsPerFile) * static_cast<std::int64_t>(kTosiyoriSnapshotBytes));
   const bool whole = std::fseek(in, at, SEEK_SET) == 0 && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
   std::fclose(in);
   if (!whole) {
@@ -246,7 +250,8 @@ std::int32_t stable_serial(std::int8_t heya) {
 
 void header_draw() {
   const RetireRikisiRecord& r = retire_record;
-  detail_pick_age = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{r.age} + year - r.retire_year, INT32_MIN, INT32_MAX));
+  detail_pick_age = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{r.age} + year - r.retire_year, INT32_MIN, INT32_MAX));
   detail_pick_rikisiID = r.rikisiID;
   detail_pick_sikona = r.sikona;
   DrawFormatString(187, 24, colour_text(), ui(kHeaderName), r.sikona.data(), r.rikisiID, r.heya_name.data(),
@@ -256,7 +261,8 @@ void header_draw() {
                    r.retire_year, r.retire_month);
   const int elder = retired_elder_row(r.rikisiID, false);
   if (elder >= 0) {
-    DrawFormatString(187, 84, colour_text(), ui(kHeaderAgeElder), r.age, tosiyori_table[static_cast<std::size_t>(elder)].age);
+    DrawFormatString(187, 84, colour_text(), ui(kHeaderAgeElder), r.age,
+                     tosiyori_table[static_cast<std::size_t>(elder)].age);
   } else {
     DrawFormatString(187, 84, colour_text(), ui(kHeaderAge), r.age);
   }
@@ -273,7 +279,8 @@ void tab0_draw() {
   if (elder >= 0) {
     const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(elder)];
     // Left of the side panel (x 463), which would cut it.
-    fitted_string(187, 344, 462, format_checked(ui(11562), {FormatArg(t.jinbou), FormatArg(t.tosiyori_name.data())}), grey);
+    fitted_string(187, 344, 462, format_checked(ui(11562), {FormatArg(t.jinbou), FormatArg(t.tosiyori_name.data())}),
+                  grey);
   } else {
     DrawString(187, 344, ui(11563), grey);
   }
@@ -298,6 +305,7 @@ struct AbilityRow {
   std::int32_t NouryokuBlock::*value;
   bool reversed;  // shown as 100 - value
 };
+// clang-format off
 constexpr std::array<AbilityRow, 16> kAbilityColumn0 = {{
     {11590, &NouryokuBlock::sinchou_senzai, false},       {11591, &NouryokuBlock::taijuu_senzai, false},
     {11592, &NouryokuBlock::sekkyokusei, false},          {11593, &NouryokuBlock::binnshousei, false},
@@ -308,6 +316,8 @@ constexpr std::array<AbilityRow, 16> kAbilityColumn0 = {{
     {11603, &NouryokuBlock::hidariwakikatasa_senzai, false}, {11604, &NouryokuBlock::ategai_senzai, false},
     {11605, &NouryokuBlock::migikaesi_senzai, false},     {11606, &NouryokuBlock::hidarikaesi_senzai, false},
 }};
+// clang-format on
+// clang-format off
 constexpr std::array<AbilityRow, 13> kAbilityColumn1 = {{
     {11607, &NouryokuBlock::migisibori_senzai, false},      {11608, &NouryokuBlock::hidarisibori_senzai, false},
     {11609, &NouryokuBlock::migikakaekomi_senzai, false},   {11610, &NouryokuBlock::hidarikakaekomi_senzai, false},
@@ -317,18 +327,24 @@ constexpr std::array<AbilityRow, 13> kAbilityColumn1 = {{
     {11618, &NouryokuBlock::asihakobi_senzai, false},       {11619, &NouryokuBlock::juunansei, false},
     {11620, &NouryokuBlock::ganko_rev, true},
 }};
+// clang-format on
+// clang-format off
 constexpr std::array<AbilityRow, 8> kAbilityColumn2 = {{
     {11621, &NouryokuBlock::migiuwatenage_senzai, false},  {11622, &NouryokuBlock::hidariuwatenage_senzai, false},
     {11623, &NouryokuBlock::migisitatenage_senzai, false}, {11624, &NouryokuBlock::hidarisitatenage_senzai, false},
     {11625, &NouryokuBlock::migikotenage_senzai, false},   {11626, &NouryokuBlock::hidarikotenage_senzai, false},
     {11627, &NouryokuBlock::migisukuinage_senzai, false},  {11628, &NouryokuBlock::hidarisukuinage_senzai, false},
 }};
+// clang-format on
 
 template <std::size_t N>
 void ability_column_draw(int x, const std::array<AbilityRow, N>& rows, const NouryokuBlock& n) {
   for (std::size_t i = 0; i < N; ++i) {
     const std::int32_t v = n.*(rows[i].value);
-    const std::int32_t shown = rows[i].reversed ? static_cast<std::int32_t>(std::clamp<std::int64_t>(100 - std::int64_t{v}, INT32_MIN, INT32_MAX)) : v;
+    const std::int32_t shown =
+        rows[i].reversed
+            ? static_cast<std::int32_t>(std::clamp<std::int64_t>(100 - std::int64_t{v}, INT32_MIN, INT32_MAX))
+            : v;
     DrawFormatStringToHandle(x, 104 + 16 * static_cast<int>(i), colour_text(), font_small, ui(rows[i].entry), shown);
   }
 }
@@ -458,7 +474,8 @@ void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence
                    static_cast<std::int32_t>((makuuti + absence_days_makuuti) / 15));
   const std::array<std::int32_t, 7> counts = {r.yuushoukaisuu, r.kinbosisuu, r.shukunshousuu, r.kantoushousuu,
                                               r.ginoushousuu,  r.renshou,    r.renpai};
-  for (int i = 0; i < 7; ++i) DrawFormatString(187, 184 + 20 * i, grey, ui(texts.counts + i), counts[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 7; ++i)
+    DrawFormatString(187, 184 + 20 * i, grey, ui(texts.counts + i), counts[static_cast<std::size_t>(i)]);
   DrawString(187, 324, ui(texts.tournament_label), grey);
   tournament_text_draw(315, 324, grey, texts.tournament, r.tournament_flag, r.tournament_win);
 }

@@ -31,11 +31,11 @@ extern TosiyoriSnapshot retire_snapshot;  // the elders' snapshot after his reti
 struct RetireKirokuExtra {
   std::int32_t sanyaku_basho, makuuti_basho, sekitori_basho, sutamina_na_max, binnshousei_na_max;
 };
-extern bool retire_kiroku_found;            // the two below hold his record
-extern RikisiRecord retire_kiroku_record;   // his record at retirement, agility and stamina derived
+extern bool retire_kiroku_found;           // the two below hold his record
+extern RikisiRecord retire_kiroku_record;  // his record at retirement, agility and stamina derived
 extern RetireKirokuExtra retire_kiroku_extra;
 extern std::array<char, 12> retire_export_name;
-extern std::int32_t detail_pick_age;           // his present age
+extern std::int32_t detail_pick_age;  // his present age
 extern std::int32_t detail_pick_rikisiID;
 extern std::array<char, 12> detail_pick_sikona;
 extern std::int32_t detail_pick_tosiyori_row;  // the elder row he holds, -1 none (tab 0)
@@ -58,11 +58,11 @@ std::int32_t retired_rate_tenths(std::int32_t wins, std::int32_t losses);
 // championships to the longest losing run (184-304), the champions-tournament
 // stage (324, at x 315). The entries of each line, as the screen numbers them.
 struct CareerLineTexts {
-  int rank_label, rank;           // rank: its three texts (rank_text_draw)
-  int career;                     // wins, losses, absences, rate
-  int makuuti, makuuti_rate;      // without / with the rate
+  int rank_label, rank;       // rank: its three texts (rank_text_draw)
+  int career;                 // wins, losses, absences, rate
+  int makuuti, makuuti_rate;  // without / with the rate
   int makuuti_basho;
-  int counts;                     // the first of the seven
+  int counts;                        // the first of the seven
   int tournament_label, tournament;  // tournament: its six texts (tournament_text_draw)
 };
 void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence_days,

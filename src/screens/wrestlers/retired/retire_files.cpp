@@ -81,7 +81,8 @@ FamilyReadResult family_read(RetiredFamily family, const FamilySizes& sizes, std
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(take * record_bytes));
     std::size_t got = 0;
-    if (std::fseek(f, static_cast<long>(spot.offset), SEEK_SET) == 0) got = std::fread(out.data() + at, 1, out.size() - at, f);
+    if (std::fseek(f, static_cast<long>(spot.offset), SEEK_SET) == 0)
+      got = std::fread(out.data() + at, 1, out.size() - at, f);
     std::fclose(f);
     const std::int64_t whole = static_cast<std::int64_t>(got) / record_bytes;
     out.resize(at + static_cast<std::size_t>(whole * record_bytes));

@@ -24,17 +24,17 @@ constexpr int kNewNameMaster = 11635;     // a new name as master / attached (si
 constexpr int kNewNameLimited = 11637;    // the same standing: a period-limited name / another
 constexpr int kStableMaster = 11639;      // moved stable: as master / attached
 constexpr int kFactionMoved = 11641;
-constexpr int kBecameMaster = 11642;      // / 11643 became attached
+constexpr int kBecameMaster = 11642;  // / 11643 became attached
 constexpr int kSuccessorRikisi = 11644;
 constexpr int kSuccessorElder = 11645;
 constexpr int kStableRenamedFaction = 11646;  // / 11647 with the same faction name
 constexpr int kFactionRenamed = 11648;
-constexpr int kPostText = 11649;          // posts 11-14, then 11653 none
-constexpr int kMainLine = 11654;          // 11654-11657 by master and successor
+constexpr int kPostText = 11649;  // posts 11-14, then 11653 none
+constexpr int kMainLine = 11654;  // 11654-11657 by master and successor
 constexpr int kPostOddYear = 11658;
 constexpr int kPostDeputyOddYear = 11659;
 constexpr int kPostChanged = 11662;
-constexpr int kCloseOld = 11663;          // / 11664 under 60
+constexpr int kCloseOld = 11663;  // / 11664 under 60
 constexpr int kElderPageLine = 11665;
 constexpr int kStableNote = 11682;
 constexpr int kShozokuMissing = 11683;
@@ -62,7 +62,8 @@ bool snapshot_read(std::FILE* in, TosiyoriSnapshot& s, std::vector<std::uint8_t>
   return true;
 }
 std::string faction_of(const TosiyoriSnapshot& s, int itimon) {
-  return itimon >= 0 && itimon < kItimonCount ? text_of(s.itimon[static_cast<std::size_t>(itimon)].itimon_name) : std::string{};
+  return itimon >= 0 && itimon < kItimonCount ? text_of(s.itimon[static_cast<std::size_t>(itimon)].itimon_name)
+                                              : std::string{};
 }
 std::string stable_of(const TosiyoriSnapshot& s, int heya) {
   return heya >= 0 && heya < kHeyaCount ? text_of(s.heya_name[static_cast<std::size_t>(heya)]) : std::string{};
@@ -80,7 +81,10 @@ HistoryPage elder_career_lines(std::int32_t id, std::int32_t retire_year, std::i
     page.file = f;
     return page;
   }
-  std::fseek(in, static_cast<long>((start - std::int64_t{f} * kTosiyoriSnapshotsPerFile) * static_cast<std::int64_t>(kTosiyoriSnapshotBytes)), SEEK_SET);
+  std::fseek(in,
+             static_cast<long>((start - std::int64_t{f} * kTosiyoriSnapshotsPerFile) *
+                               static_cast<std::int64_t>(kTosiyoriSnapshotBytes)),
+             SEEK_SET);
   struct Last {
     int row = -1;
     std::int32_t key = 0;
@@ -103,7 +107,8 @@ HistoryPage elder_career_lines(std::int32_t id, std::int32_t retire_year, std::i
     int i = -1;
     for (int r = 0; r < kTosiyoriCount; ++r) {
       const TosiyoriRecord& t = s.tosiyori[static_cast<std::size_t>(r)];
-      if (t.geneki_rikisiID == id && t.heyaID >= 0 && t.heyaID < kHeyaCount && t.itimonID >= 0 && t.itimonID < kItimonCount) {
+      if (t.geneki_rikisiID == id && t.heyaID >= 0 && t.heyaID < kHeyaCount && t.itimonID >= 0 &&
+          t.itimonID < kItimonCount) {
         i = r;
         break;
       }
@@ -114,7 +119,8 @@ HistoryPage elder_career_lines(std::int32_t id, std::int32_t retire_year, std::i
       if (key >= R + 1) {
         // His age in the snapshot's year (a January snapshot is dated by the November before).
         const std::int32_t at_age = age + s.year - retire_year;
-        page.lines.push_back({HistoryLine::elder_close, at_age >= 60 ? kCloseOld : kCloseOld + 1, cy, cm, {}, {}, {}, {}, at_age});
+        page.lines.push_back(
+            {HistoryLine::elder_close, at_age >= 60 ? kCloseOld : kCloseOld + 1, cy, cm, {}, {}, {}, {}, at_age});
         break;
       }
       continue;
@@ -128,8 +134,9 @@ HistoryPage elder_career_lines(std::int32_t id, std::int32_t retire_year, std::i
     if (!same || s.month == 3) {
       std::string label;
       if (i != last.row) {
-        label = t.sisyou_flag != last.sisyou ? ui_copy(t.sisyou_flag == 1 ? kNewNameMaster : kNewNameMaster + 1)
-                                             : ui_copy(i >= kTosiyoriLimitedStart ? kNewNameLimited : kNewNameLimited + 1);
+        label = t.sisyou_flag != last.sisyou
+                    ? ui_copy(t.sisyou_flag == 1 ? kNewNameMaster : kNewNameMaster + 1)
+                    : ui_copy(i >= kTosiyoriLimitedStart ? kNewNameLimited : kNewNameLimited + 1);
       } else if (t.heyaID != last.heya) {
         label = ui_copy(t.sisyou_flag == 1 ? kStableMaster : kStableMaster + 1);
       } else if (t.itimonID != last.itimon) {
@@ -146,7 +153,7 @@ HistoryPage elder_career_lines(std::int32_t id, std::int32_t retire_year, std::i
         label = ui_copy(kFactionRenamed);
       }
       // Posts 1-10 are the director titles, post p in row p - 1.
-      const std::string post_text = post >= 1 && post <= 10 ? text_of(riji_title[static_cast<std::size_t>(post - 1)])
+      const std::string post_text = post >= 1 && post <= 10    ? text_of(riji_title[static_cast<std::size_t>(post - 1)])
                                     : post >= 11 && post <= 14 ? ui_copy(kPostText + post - 11)
                                                                : ui_copy(kPostText + 4);
       if (!same) {
@@ -161,7 +168,9 @@ HistoryPage elder_career_lines(std::int32_t id, std::int32_t retire_year, std::i
       else if (post != (last.riji & 15)) e = kPostChanged;
       if (e != 0) page.lines.push_back({HistoryLine::elder_post, e, cy, cm, post_text});
     }
-    last = {i, key, t.heyaID, t.itimonID, t.sisyou_flag, t.riji_flag, t.keishousha_rikisi, t.keishousha_tosiyoriID, stable, faction};
+    last = {
+        i,      key,    t.heyaID, t.itimonID, t.sisyou_flag, t.riji_flag, t.keishousha_rikisi, t.keishousha_tosiyoriID,
+        stable, faction};
   }
   if (in != nullptr) std::fclose(in);
   return page;
@@ -176,7 +185,8 @@ HistoryPage stable_history_lines(std::int32_t id, std::int32_t entry_year, std::
     return page;
   }
   const std::int64_t first = std::int64_t{entry_year} * 6 + entry_month / 2 - 6;
-  if (first < 0 || std::fseek(shozoku, static_cast<long>(first * static_cast<std::int64_t>(kShozokuSnapshotBytes)), SEEK_SET) != 0) {
+  if (first < 0 ||
+      std::fseek(shozoku, static_cast<long>(first * static_cast<std::int64_t>(kShozokuSnapshotBytes)), SEEK_SET) != 0) {
     std::fclose(shozoku);
     return page;
   }
@@ -204,7 +214,10 @@ HistoryPage stable_history_lines(std::int32_t id, std::int32_t entry_year, std::
         break;
       }
     }
-    if (std::fseek(elders, static_cast<long>((n - std::int64_t{f} * kTosiyoriSnapshotsPerFile) * static_cast<std::int64_t>(kTosiyoriSnapshotBytes)), SEEK_SET) != 0 ||
+    if (std::fseek(elders,
+                   static_cast<long>((n - std::int64_t{f} * kTosiyoriSnapshotsPerFile) *
+                                     static_cast<std::int64_t>(kTosiyoriSnapshotBytes)),
+                   SEEK_SET) != 0 ||
         !snapshot_read(elders, *snap, elder_bytes)) {
       page.status = HistoryPage::snapshot_missing;
       page.file = f;
@@ -270,7 +283,8 @@ const HistoryPage& kept(Kept& k, bool elder) {
   const RetireRikisiRecord& r = retire_record;
   if (!k.held || k.id != r.rikisiID || retire_detail_reuse != 1) {
     k.page = elder ? elder_career_lines(r.rikisiID, r.retire_year, r.retire_month, r.age)
-                   : stable_history_lines(r.rikisiID, r.nyuumon_year, r.nyuumon_month, r.retire_year, r.retire_month, r.heyaID);
+                   : stable_history_lines(r.rikisiID, r.nyuumon_year, r.nyuumon_month, r.retire_year, r.retire_month,
+                                          r.heyaID);
     k.held = true;
     k.id = r.rikisiID;
   }
@@ -306,8 +320,9 @@ void elder_career_page_draw() {
   const HistoryPage& p = kept(elder_kept, true);
   retire_page_strip_draw(format_checked(ui(kElderPageLine), {FormatArg(retire_elder_page + 1)}), false, 0);
   if (p.status == HistoryPage::first_file_missing || p.status == HistoryPage::later_file_missing) {
-    DrawFormatStringToHandle(187, 417, colour_text(), font_small,
-                             ui(p.status == HistoryPage::first_file_missing ? kElderFirstFailed : kElderFirstFailed + 1), p.file);
+    DrawFormatStringToHandle(
+        187, 417, colour_text(), font_small,
+        ui(p.status == HistoryPage::first_file_missing ? kElderFirstFailed : kElderFirstFailed + 1), p.file);
     return;
   }
   const std::int64_t first = std::int64_t{retire_elder_page} * kElderLinesPerPage;
@@ -323,11 +338,14 @@ void stable_history_page_draw() {
   for (std::size_t n = 0; n < p.lines.size(); ++n) line_draw(104 + static_cast<int>(n) * 16, p.lines[n]);
   if (p.warning != 0) DrawStringToHandle(187, 417, ui(p.warning), colour_warning(), font_small);
   switch (p.status) {
-    case HistoryPage::shozoku_missing: DrawStringToHandle(187, 417, ui(kShozokuMissing), colour_white(), font_small); break;
+    case HistoryPage::shozoku_missing:
+      DrawStringToHandle(187, 417, ui(kShozokuMissing), colour_white(), font_small);
+      break;
     case HistoryPage::first_file_missing:
     case HistoryPage::later_file_missing:
-      DrawFormatStringToHandle(187, 417, colour_text(), font_small,
-                               ui(p.status == HistoryPage::first_file_missing ? kStableFirstFailed : kStableFirstFailed + 1), p.file);
+      DrawFormatStringToHandle(
+          187, 417, colour_text(), font_small,
+          ui(p.status == HistoryPage::first_file_missing ? kStableFirstFailed : kStableFirstFailed + 1), p.file);
       break;
     case HistoryPage::snapshot_missing:
       DrawFormatStringToHandle(187, 417, colour_text(), font_small, ui(kStableSnapshotMissing), p.file);

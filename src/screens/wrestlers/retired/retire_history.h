@@ -16,12 +16,12 @@ struct HistoryLine {
   int entry;
   std::int32_t year, month;
   std::string label, name, faction, stable_name;  // elder_main: label, elder name, faction, stable; elder_post: label
-  std::int32_t n1 = 0, n2 = 0;  // elder_close: his age; stable: the stable's slot and serial
+  std::int32_t n1 = 0, n2 = 0;                    // elder_close: his age; stable: the stable's slot and serial
 };
 struct HistoryPage {
   enum Status : int { ok, first_file_missing, later_file_missing, snapshot_missing, shozoku_missing } status = ok;
-  int file = 0;              // the file the status names
-  int warning = 0;           // tab 5: a red warning entry at (187,417), 0 none
+  int file = 0;     // the file the status names
+  int warning = 0;  // tab 5: a red warning entry at (187,417), 0 none
   std::vector<HistoryLine> lines;
 };
 

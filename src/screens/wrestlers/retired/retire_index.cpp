@@ -48,10 +48,10 @@ struct AbsenceEntry {
 struct Opening {
   bool fields_read = false;
   std::vector<RetiredRecordFields> fields;  // every record read, in file order
-  FamilySizes fields_sizes{};                // the archive's size table they were read by
+  FamilySizes fields_sizes{};               // the archive's size table they were read by
   bool ids_read = false;
-  std::vector<IdEntry> ids;  // sorted by id, the first record of each
-  int absence_state = 0;     // 0 not read, 1 read, else an AbsenceTotals status
+  std::vector<IdEntry> ids;            // sorted by id, the first record of each
+  int absence_state = 0;               // 0 not read, 1 read, else an AbsenceTotals status
   std::vector<AbsenceEntry> absences;  // sorted by id, the first index row of each
   std::int32_t absence_rows_all = 0;   // rows of every index row
   FamilySizes kyuujou_sizes{};
@@ -116,10 +116,12 @@ int archive_pass(const FamilySizes& sizes, std::int32_t limit, int& failed_file,
     std::int64_t offset = 0;
     const std::int64_t whole = size / kRow * kRow;
     while (offset < whole && record < limit) {
-      const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(block.size()), whole - offset));
+      const std::size_t want =
+          static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(block.size()), whole - offset));
       const std::size_t got = std::fread(block.data(), 1, want, f);
       for (std::size_t at = 0; at + kRow <= got && record < limit; at += kRow) {
-        row(PassRow{block.data() + at, static_cast<std::int32_t>(before + offset + static_cast<std::int64_t>(at)), record});
+        row(PassRow{block.data() + at, static_cast<std::int32_t>(before + offset + static_cast<std::int64_t>(at)),
+                    record});
         ++record;
       }
       if (got < want) break;
@@ -134,8 +136,11 @@ int archive_pass(const FamilySizes& sizes, std::int32_t limit, int& failed_file,
 
 // What the search tests of one archive row.
 RetiredRecordFields fields_of(const PassRow& p) {
-  RetiredRecordFields f{p.position, le::i32(p.bytes + offsetof(RetireRikisiRecord, rikisiID)),
-                        le::i8(p.bytes + offsetof(RetireRikisiRecord, heyaID)), {}, {}};
+  RetiredRecordFields f{p.position,
+                        le::i32(p.bytes + offsetof(RetireRikisiRecord, rikisiID)),
+                        le::i8(p.bytes + offsetof(RetireRikisiRecord, heyaID)),
+                        {},
+                        {}};
   std::memcpy(f.sikona.data(), p.bytes + offsetof(RetireRikisiRecord, sikona), f.sikona.size());
   text_terminate(f.sikona.data(), f.sikona.size());
   std::memcpy(f.hometown.data(), p.bytes + offsetof(RetireRikisiRecord, hometown), f.hometown.size());
@@ -199,7 +204,8 @@ void absences_read() {
   }
   std::vector<std::uint8_t> bytes;
   std::uint8_t buffer[1 << 16];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.insert(bytes.end(), buffer, buffer + got);
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+    bytes.insert(bytes.end(), buffer, buffer + got);
   std::fclose(f);
   std::int64_t sum = 0;
   KyuujouIndexEntry e{};
@@ -237,7 +243,8 @@ bool kiroku_ids_read(int& failed_file) {
     for (std::int64_t at = 0; at + kKiroku <= size; at += kKiroku) {
       std::uint8_t id[4];
       if (std::fseek(f, static_cast<long>(at), SEEK_SET) != 0 || std::fread(id, 1, 4, f) != 4) break;
-      opening.kiroku_ids.push_back({le::i32(id), static_cast<std::int32_t>(std::min<std::int64_t>(before + at, INT32_MAX)), record++});
+      opening.kiroku_ids.push_back(
+          {le::i32(id), static_cast<std::int32_t>(std::min<std::int64_t>(before + at, INT32_MAX)), record++});
     }
     std::fclose(f);
     before += size;
@@ -288,7 +295,7 @@ int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit, int firs
     const std::int8_t heya = le::i8(p.bytes + offsetof(RetireRikisiRecord, heyaID));
     const bool stable_matches = h == -1 || heya == h;
     const int key = stable_matches ? saikoui_order_key(le::i8(p.bytes + offsetof(RetireRikisiRecord, saikoui_nameid)),
-                                                        le::i8(p.bytes + offsetof(RetireRikisiRecord, saikoui_suuji)))
+                                                       le::i8(p.bytes + offsetof(RetireRikisiRecord, saikoui_suuji)))
                                    : -1;
     const bool is_own = h >= 0 && heya == h;
     if (!is_own && key < 0) return;
@@ -397,7 +404,8 @@ AbsenceTotals retired_absence_rows(std::int32_t id, std::vector<KyuujouEntry>& r
       const std::int32_t days = std::max(0, k.kyuujou_days);
       t.days = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{t.days} + days, INT32_MAX));
       if (k.banduke_nameid <= 4) {
-        t.days_makuuti = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{t.days_makuuti} + days, INT32_MAX));
+        t.days_makuuti =
+            static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{t.days_makuuti} + days, INT32_MAX));
       }
     }
     if (i < kChunk) break;
@@ -431,7 +439,8 @@ KirokuLookup retired_kiroku_read(std::int32_t id, RetireKirokuRecord& out) {
     result.status = KirokuLookup::open_failed;
     result.failed_file = 0;
   }
-  const IdEntry* archived = opening.ids_read && result.status != KirokuLookup::open_failed ? id_find(opening.ids, id) : nullptr;
+  const IdEntry* archived =
+      opening.ids_read && result.status != KirokuLookup::open_failed ? id_find(opening.ids, id) : nullptr;
   if (archived != nullptr && read_at(std::int64_t{archived->record} * kKiroku)) {
     result.status = KirokuLookup::found;
     return result;

@@ -27,8 +27,8 @@ namespace {
 
 constexpr std::int32_t kRow = static_cast<std::int32_t>(kRetireRikisiRecordBytes);
 constexpr int kPause = 150;
-constexpr int kPleaseWait = 11823;   // 11823, 11824
-constexpr int kNoRetiree = 11825;    // 11825 at (0,0), 11826 at (270,220)
+constexpr int kPleaseWait = 11823;      // 11823, 11824
+constexpr int kNoRetiree = 11825;       // 11825 at (0,0), 11826 at (270,220)
 constexpr int kTaisenPageHelp = 11855;  // 11855-11857
 constexpr int kOpponentIdHelp = 11858;  // 11858-11861
 
@@ -108,7 +108,8 @@ bool taisen_pages_control() {
   return retire_detail_tab == 3 && strip_pages(retire_taisen_page, (retire_taisen_count - 1) / 15);
 }
 bool tabs_control() {
-  constexpr std::array<std::array<int, 2>, 6> kX = {{{187, 251}, {267, 331}, {347, 411}, {427, 491}, {507, 571}, {587, 639}}};
+  constexpr std::array<std::array<int, 2>, 6> kX = {
+      {{187, 251}, {267, 331}, {347, 411}, {427, 491}, {507, 571}, {587, 639}}};
   for (int t = 0; t < 6; ++t) {
     const auto& x = kX[static_cast<std::size_t>(t)];
     if (t != retire_detail_tab && ui_rect_clicked(x[0], 387, x[1], 403) == 1) {
@@ -228,7 +229,8 @@ bool find_opponent_control() {
   if (!day_view()) return false;
   for (int i = 0; i < 15; ++i) {
     if (ui_button_b_clicked(2 * i + 4) != 1) continue;
-    const std::int32_t r = retirerikisi_find(retire_replay_block.aite_id[static_cast<std::size_t>(i)], list_position[0]);
+    const std::int32_t r =
+        retirerikisi_find(retire_replay_block.aite_id[static_cast<std::size_t>(i)], list_position[0]);
     if (r == -1) {
       leave = true;
       return false;
@@ -273,7 +275,8 @@ bool choose_tournament_control() {
 }
 bool earlier_tournament_control() {
   if (!day_view() || ui_corner_next_arrow_clicked() != 1 ||
-      basho_key(retire_record.nyuumon_year, retire_record.nyuumon_month) >= basho_key(retire_basho_year, retire_basho_month)) {
+      basho_key(retire_record.nyuumon_year, retire_record.nyuumon_month) >=
+          basho_key(retire_basho_year, retire_basho_month)) {
     return false;
   }
   retire_basho_month -= 2;
@@ -285,7 +288,8 @@ bool earlier_tournament_control() {
 }
 bool later_tournament_control() {
   if (!day_view() || ui_corner_prev_arrow_clicked() != 1 ||
-      basho_key(retire_basho_year, retire_basho_month) >= basho_key(retire_record.retire_year, retire_record.retire_month)) {
+      basho_key(retire_basho_year, retire_basho_month) >=
+          basho_key(retire_record.retire_year, retire_record.retire_month)) {
     return false;
   }
   retire_basho_month += 2;
@@ -328,6 +332,7 @@ bool opponent_by_id_control() {
 bool h2h_pages_control() { return h2h_view() && corner_pages(retire_h2h_page, (retire_h2h_count - 1) / 15); }
 
 // In the order of the screen's table; rows 1-27.
+// clang-format off
 constexpr std::array<Control, 27> kControls = {
     export_control,          elder_pages_control,        absence_pages_control,    taisen_page_number_control,
     taisen_pages_control,    tabs_control,               side_views_control,       shared_list_control<0>,
@@ -337,6 +342,7 @@ constexpr std::array<Control, 27> kControls = {
     choose_tournament_control, earlier_tournament_control, later_tournament_control, career_row_control,
     replay_bout_control,     opponent_by_id_control,     h2h_pages_control,
 };
+// clang-format on
 constexpr std::size_t kPageNumberRow = 7 + kRetireListPageNumber;  // no pause, a wait for the release
 
 bool draw() {

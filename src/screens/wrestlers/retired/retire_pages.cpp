@@ -11,8 +11,8 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
-#include "persist/user_rikisi_file.h"
 #include "persist/user_files.h"
+#include "persist/user_rikisi_file.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/retired/retire_career.h"
@@ -36,18 +36,18 @@ std::int32_t retire_detail_reuse = 0;
 namespace {
 
 // ---- texts ---------------------------------------------------------------------------
-constexpr int kArchiveMissing = 11668;   // 11668, 11669: the results archive's first file
-constexpr int kScratchFailed = 11672;    // 11672, 11673
-constexpr int kTaisenRecord = 11674;     // wins, losses
-constexpr int kTaisenName = 11675;       // ring name, stable name, id
-constexpr int kTaisenPages = 11676;      // page, pages
+constexpr int kArchiveMissing = 11668;      // 11668, 11669: the results archive's first file
+constexpr int kScratchFailed = 11672;       // 11672, 11673
+constexpr int kTaisenRecord = 11674;        // wins, losses
+constexpr int kTaisenName = 11675;          // ring name, stable name, id
+constexpr int kTaisenPages = 11676;         // page, pages
 constexpr int kAbsenceIndexFailed = 11677;  // %s the file
 constexpr int kAbsenceRowsFailed = 11678;
-constexpr int kAbsenceRow = 11679;        // + 1 without a rank number
+constexpr int kAbsenceRow = 11679;  // + 1 without a rank number
 constexpr int kAbsencePage = 11681;
 constexpr int kDaysArchiveMissing = 11704;  // 11704/11705 the first file, 11706/11707 a numbered one
 constexpr int kDaysTitle = 11708;
-constexpr int kDaysCaptions = 11709;      // 11709-11711
+constexpr int kDaysCaptions = 11709;  // 11709-11711
 constexpr int kDaysBasho = 11712;
 constexpr int kDayDefault = 11713;
 constexpr int kDayWinRetired = 11715;
@@ -55,7 +55,7 @@ constexpr int kDayWinMark = 11716;
 constexpr int kDayWinHow = 11717;
 constexpr int kDayLossRetired = 11719;
 constexpr int kDayLossHow = 11720;
-constexpr int kCareerRow = 11721;         // 11721-11729, career_row_draw's nine
+constexpr int kCareerRow = 11721;  // 11721-11729, career_row_draw's nine
 constexpr int kCareerPages = 11730;
 constexpr int kH2hArchiveMissing = 11731;  // 11731, 11732
 constexpr int kH2hWinDate = 11733;         // 11733-11738: win date, mark, how; loss date, mark, how
@@ -64,7 +64,7 @@ constexpr int kClassLabel = 11746;         // A, B, C
 constexpr int kFigure = 11750;             // label 11750 + 2k, value 11751 + 2k
 constexpr int kBestRank = 11771;
 constexpr int kTournamentStage = 11783;
-constexpr int kTechnique = 11789;          // 11789 + 3i label, + 1 rate, + 2 count
+constexpr int kTechnique = 11789;  // 11789 + 3i label, + 1 rate, + 2 count
 
 // The opponents of the last wrestler whose tab 3 was built, 36 bytes each.
 constexpr const char* kScratchFile = "data\\temp_sibetu.dat";
@@ -74,7 +74,9 @@ constexpr int kH2hPerPage = 15;
 
 std::int32_t key_of(std::int32_t y, std::int32_t m) { return y * 12 + m; }
 template <class T>
-std::size_t at(T i) { return static_cast<std::size_t>(i); }
+std::size_t at(T i) {
+  return static_cast<std::size_t>(i);
+}
 
 void small(int x, int y, unsigned colour, const char* text) { DrawStringToHandle(x, y, text, colour, font_small); }
 
@@ -129,14 +131,15 @@ bool taisen_draw() {
     const int y = 110 + 16 * s;
     DrawFormatStringToHandle(187, y, colour_text(), font_small, ui(kTaisenRecord), e.win, e.lost);
     small_fitted_string(259, y, 465,
-                          format_checked(ui(kTaisenName), {FormatArg(e.aite_sikona.data()),
-                                                           FormatArg(e.aite_heya_name.data()), FormatArg(e.aite_id)}),
-                          colour_text());
+                        format_checked(ui(kTaisenName), {FormatArg(e.aite_sikona.data()),
+                                                         FormatArg(e.aite_heya_name.data()), FormatArg(e.aite_id)}),
+                        colour_text());
   }
-  const std::string pages = retire_taisen_count > kTaisenPerPage
-                                ? format_checked(ui(kTaisenPages), {FormatArg(retire_taisen_page + 1),
-                                                                    FormatArg((retire_taisen_count - 1) / kTaisenPerPage + 1)})
-                                : std::string();
+  const std::string pages =
+      retire_taisen_count > kTaisenPerPage
+          ? format_checked(ui(kTaisenPages), {FormatArg(retire_taisen_page + 1),
+                                              FormatArg((retire_taisen_count - 1) / kTaisenPerPage + 1)})
+          : std::string();
   retire_page_strip_draw(pages, true, retire_taisen_page + 1);
   return true;
 }
@@ -178,8 +181,9 @@ bool absences_draw() {
     const int y = 104 + static_cast<int>(n - first) * 16;
     const std::string reason = std::string(text_field_view(k.kyuujou_riyuu, sizeof k.kyuujou_riyuu));
     if (k.banduke_suuji != 0) {
-      DrawFormatStringToHandle(187, y, colour_text(), font_small, ui(kAbsenceRow), k.year, k.month, rank_name(k.banduke_nameid),
-                               static_cast<int>(k.banduke_suuji), k.kyuujou_days, reason.c_str());
+      DrawFormatStringToHandle(187, y, colour_text(), font_small, ui(kAbsenceRow), k.year, k.month,
+                               rank_name(k.banduke_nameid), static_cast<int>(k.banduke_suuji), k.kyuujou_days,
+                               reason.c_str());
     } else {
       DrawFormatStringToHandle(187, y, colour_text(), font_small, ui(kAbsenceRow + 1), k.year, k.month,
                                rank_name(k.banduke_nameid), k.kyuujou_days, reason.c_str());
@@ -242,7 +246,8 @@ bool days_draw() {
     DrawBox(556, y, 636, y + 12, colour_panel(), 1);
     const std::string how = std::string(text_field_view(d.kimarite[day], kKimariteBytes));
     if (win) small(556, y, colour_white(), ui(kDayWinMark));
-    DrawFormatStringToHandle(556, y, colour_black(), font_small, ui(win ? kDayWinHow : kDayLossHow), how.c_str(), d.time[day]);
+    DrawFormatStringToHandle(556, y, colour_black(), font_small, ui(win ? kDayWinHow : kDayLossHow), how.c_str(),
+                             d.time[day]);
   }
   return true;
 }
@@ -291,9 +296,11 @@ bool h2h_draw() {
       const int basho_row = std::clamp((row.month - 1) / 2, 0, 5);
       const std::string how = std::string(text_field_view(d.kimarite[day], kKimariteBytes));
       const int e = win ? kH2hWinDate : kH2hWinDate + 3;
-      DrawFormatStringToHandle(466, y, colour_black(), font_small, ui(e), row.year, basho_short_name_table[at(basho_row)].data());
+      DrawFormatStringToHandle(466, y, colour_black(), font_small, ui(e), row.year,
+                               basho_short_name_table[at(basho_row)].data());
       small(556, y, win ? colour_white() : colour_black(), ui(e + 1));
-      DrawFormatStringToHandle(556, y, win ? colour_text() : colour_black(), font_small, ui(e + 2), how.c_str(), d.time[day]);
+      DrawFormatStringToHandle(556, y, win ? colour_text() : colour_black(), font_small, ui(e + 2), how.c_str(),
+                               d.time[day]);
       if (line < 18) {
         retire_replay_block.row_year[at(line)] = row.year;
         retire_replay_block.row_month[at(line)] = static_cast<std::int8_t>(row.month);
@@ -354,7 +361,10 @@ void figures_draw() {
   const RikisiRecord& r = retire_kiroku_record;
   const RetireKirokuExtra& x = retire_kiroku_extra;
   const ElderClass c = elder_class(r.saikoui_nameid, x.sanyaku_basho, x.makuuti_basho, x.sekitori_basho);
-  detail_pick_cate = c == kElderClassA ? (r.saikoui_nameid == 0 ? 5 : r.saikoui_nameid == 1 ? 6 : 1) : static_cast<int>(c);
+  detail_pick_cate = c == kElderClassA ? (r.saikoui_nameid == 0   ? 5
+                                          : r.saikoui_nameid == 1 ? 6
+                                                                  : 1)
+                                       : static_cast<int>(c);
   if (c != kElderClassNone) small(476, 63, colour_black(), ui(kClassLabel + c - 1));
   for (int k = 0; k < 16; ++k) {
     const PanelCell v = panel_cell_right(k + 2);

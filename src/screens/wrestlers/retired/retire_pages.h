@@ -29,13 +29,13 @@ struct RetireReplayBlock {
 extern RetireReplayBlock retire_replay_block;
 
 // The pages' and views' counters, kept between openings unless said.
-extern std::int32_t retire_elder_page;     // tab 2, 0-99
-extern std::int32_t retire_taisen_page;    // tab 3, 15 rows a page; 0 at each opening
-extern std::int32_t retire_taisen_count;   // tab 3's rows, counted by its draw
-extern std::int32_t retire_h2h_page;       // side view 2, 15 bouts a page
-extern std::int32_t retire_h2h_count;      // side view 2's bouts, counted by its draw
-extern std::int32_t retire_h2h_opponent;   // side view 2: the opponent's rikisiID
-extern std::int32_t retire_basho_year;     // side view 0: the tournament shown
+extern std::int32_t retire_elder_page;    // tab 2, 0-99
+extern std::int32_t retire_taisen_page;   // tab 3, 15 rows a page; 0 at each opening
+extern std::int32_t retire_taisen_count;  // tab 3's rows, counted by its draw
+extern std::int32_t retire_h2h_page;      // side view 2, 15 bouts a page
+extern std::int32_t retire_h2h_count;     // side view 2's bouts, counted by its draw
+extern std::int32_t retire_h2h_opponent;  // side view 2: the opponent's rikisiID
+extern std::int32_t retire_basho_year;    // side view 0: the tournament shown
 extern std::int32_t retire_basho_month;
 // 0: tab 3 gathers the shown wrestler's data afresh; 1: it may reuse what it
 // gathered last. 0 at each opening; every control of the list sets it.

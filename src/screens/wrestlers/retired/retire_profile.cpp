@@ -32,10 +32,10 @@ constexpr int kNotFound = 11941;        // 11941, 11942
 constexpr int kIndexMissing = 11943;    // %s the file
 constexpr int kRowsMissing = 11944;     // %s the file
 constexpr CareerLineTexts kCareerTexts = {11950, 11951, 11954, 11955, 11956, 11957, 11958, 11965, 11966};
-constexpr int kCareerRow = 11982;       // 11982-11990, the career row's texts
-constexpr int kPageLabel = 11991;       // page, pages
+constexpr int kCareerRow = 11982;  // 11982-11990, the career row's texts
+constexpr int kPageLabel = 11991;  // page, pages
 constexpr int kBackCaption = 11995;
-constexpr int kStrip = 11996;           // 11996; 11997 stable slot and name; 11998
+constexpr int kStrip = 11996;  // 11996; 11997 stable slot and name; 11998
 
 struct Profile {
   bool found = false;
@@ -108,8 +108,10 @@ void career_table_draw(const RetireRikisiRecord& r) {
     if (r.hist_touzai[h] == -1) continue;
     const std::int64_t year = (retired - 2 * k) / 12;
     const std::int64_t row = ((std::int64_t{r.retire_month} + 3) / 2 - i + 22) % 6;
+    // clang-format off
     const CareerRow c{static_cast<int>(year % 100), static_cast<int>(row < 0 ? row + 6 : row), r.hist_touzai[h],
                       r.hist_nameid[h], r.hist_suuji[h], r.hist_win[h], r.hist_lost[h], r.hist_yuushou[h]};
+    // clang-format on
     career_row_draw(kCareerRow, 77 + 16 * i, c, colour_text(), colour_choice());
   }
 }
@@ -131,15 +133,14 @@ void page_draw(const Profile& p) {
     career_table_draw(p.record);
     if (window_gone_check()) return;
     const RetireRikisiRecord& r = p.record;
-    const std::int64_t span = (std::int64_t{r.retire_year} * 12 + r.retire_month) - (std::int64_t{r.nyuumon_year} * 12 + r.nyuumon_month);
+    const std::int64_t span =
+        (std::int64_t{r.retire_year} * 12 + r.retire_month) - (std::int64_t{r.nyuumon_year} * 12 + r.nyuumon_month);
     // Small, and left of the corner arrows.
-    small_fitted_string(
-        552, 64, 600,
-        format_checked(ui(kPageLabel),
-                       {FormatArg(retirerikisi_profile_page + 1),
-                        FormatArg(static_cast<std::int32_t>(
-                            std::clamp<std::int64_t>((span + 2) / 2 / 18 + 1, INT32_MIN, INT32_MAX)))}),
-        colour_text());
+    small_fitted_string(552, 64, 600,
+                        format_checked(ui(kPageLabel), {FormatArg(retirerikisi_profile_page + 1),
+                                                        FormatArg(static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                                            (span + 2) / 2 / 18 + 1, INT32_MIN, INT32_MAX)))}),
+                        colour_text());
   }
   DrawString(74, 27, ui(kBackCaption), colour_choice());
   DrawString(187, 369, ui(kStrip), colour_text());

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,13 +32,13 @@ enum SearchMode : int { kByName = 1, kByStable = 2, kByHometown = 3, kById = 4 }
 
 // The texts of one kind of search, as its table gives them.
 struct ModeTexts {
-  int prompt;          // three lines
-  int hit_forward;     // + column
-  int hit_backward;    // + column
-  int no_hit;          // two lines
+  int prompt;        // three lines
+  int hit_forward;   // + column
+  int hit_backward;  // + column
+  int no_hit;        // two lines
   int next_backward, previous_backward;
   int next_forward, previous_forward;
-  int page_label;      // %d the page
+  int page_label;  // %d the page
   int line;
   int back;
   int jump;
@@ -55,14 +55,14 @@ constexpr std::array<ModeTexts, 5> kModeTexts = {{
 constexpr int kMenuLines = 7901;    // 7901, 7902
 constexpr int kModeCaption = 7903;  // + mode - 1
 constexpr int kMenuBack = 7907;
-constexpr int kStableRow = 7951;    // + column: stable number, its name
+constexpr int kStableRow = 7951;  // + column: stable number, its name
 
 using Hit = RetiredRecordFields;
 
 struct Search {
   int mode = kByName;
-  std::string text;       // modes 1 and 3
-  std::int32_t number = 0;  // modes 2 and 4
+  std::string text;                           // modes 1 and 3
+  std::int32_t number = 0;                    // modes 2 and 4
   const std::vector<Hit>* records = nullptr;  // running number f is (*records)[f - 1]
   // The page shown.
   std::int32_t page = 1;
@@ -115,7 +115,8 @@ void slot_draw(const Search& s, int j, const Hit& h) {
   const ModeTexts& t = kModeTexts[static_cast<std::size_t>(s.mode)];
   const int c = j / 20;
   const int entry = (s.forward ? t.hit_forward : t.hit_backward) + c;
-  DrawFormatString(128 * c, 16 * (j % 20), colour_choice(), ui(entry), kPageHits * (s.page - 1) + j + 1, h.sikona.data());
+  DrawFormatString(128 * c, 16 * (j % 20), colour_choice(), ui(entry), kPageHits * (s.page - 1) + j + 1,
+                   h.sikona.data());
 }
 
 // The hits of one page from s.f on, one record at a time in direction

@@ -5,12 +5,12 @@
 #include "model/editor_flags.h"
 #include "model/sakusen.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/tactics/sakusen_name.h"
 #include "screens/wrestlers/tactics/tactic_screen.h"
-#include "model/text_field.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -48,7 +48,8 @@ bool group_zero(std::int32_t rikisi) { return sakusen_table[static_cast<std::siz
 
 // The opening rule, made on apply and on keeping: group 0 opens with pushes
 // only (its notice always shown), another group never does.
-int opening_fix(std::int32_t rikisi, std::initializer_list<int> group0_notice, std::initializer_list<int> other_notice) {
+int opening_fix(std::int32_t rikisi, std::initializer_list<int> group0_notice,
+                std::initializer_list<int> other_notice) {
   RikisiRecord& r = rikisi_table[static_cast<std::size_t>(rikisi)];
   if (group_zero(rikisi)) {
     if (sakusen_notice(group0_notice) == kFixGone) return kFixGone;

@@ -49,7 +49,8 @@ void sakusen_name_edit(std::int32_t rikisi) {
   present_frame();
 
   std::string typed;
-  const KeyEntryEnd end = key_entry_run(kEntry, stored, true, [&] { name_page(name_entry, shown, kTypingPrompts); }, typed);
+  const KeyEntryEnd end = key_entry_run(
+      kEntry, stored, true, [&] { name_page(name_entry, shown, kTypingPrompts); }, typed);
   // A failed entry counts as a confirmation only when it gave a text.
   if (end == KeyEntryEnd::confirmed || (end == KeyEntryEnd::failed && !typed.empty())) {
     text_field_set(field, typed, kSakusenNameTextBytes);

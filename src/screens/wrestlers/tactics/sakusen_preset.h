@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kPresetFirst = 3;   // style of preset row 0
-inline constexpr int kPresetRows = 17;   // styles 3..19
+inline constexpr int kPresetFirst = 3;  // style of preset row 0
+inline constexpr int kPresetRows = 17;  // styles 3..19
 
 // The tachiai group each preset writes into tatiai_kitei: styles
 // first..last take group `group` (candidates 4 group .. 4 group + 4).

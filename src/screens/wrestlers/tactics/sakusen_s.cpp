@@ -38,7 +38,7 @@ struct SCheck {
   std::uint8_t code;
   int entry;
   CheckForm form;
-  int waza;  // the action tested (not used by grips_clash)
+  int waza;    // the action tested (not used by grips_clash)
   int c1, c2;  // the condition tested, and the second of a clash
   std::array<int, 2> yotsu;
 };
@@ -94,8 +94,8 @@ int check_entry(std::uint8_t code) {
 enum class FieldKind { waza, percent, limit, cond };
 struct SField {
   FieldKind kind;
-  int cond;      // the condition row (kind cond)
-  int x1, x2;    // the column, inclusive; the value drawn at x1
+  int cond;    // the condition row (kind cond)
+  int x1, x2;  // the column, inclusive; the value drawn at x1
   bool engaged_only;
   StepRule apart_step, engaged_step;
   int lock_notice;  // the first of the apart list's group-0 notices (left; right + 3), 0 none
@@ -133,7 +133,8 @@ struct Shown {
   int entry;
   int number;
 };
-// Condition entries by row: the first of the named values and how many there are; the entry after them stands for any other value.
+// Condition entries by row: the first of the named values and how many there are; the entry after them stands for any
+// other value.
 struct CondNames {
   int cond, first, count;
 };
@@ -277,11 +278,13 @@ void sakusen_s_draw(std::int32_t rikisi) {
     int x, first;
     bool engaged_only;
   };
+  // clang-format off
   constexpr std::array<Header, 13> kHeaders{{{190, 8454, false}, {214, 8456, false}, {292, 8458, false},
                                             {324, 8460, false}, {356, 8462, true}, {388, 8464, true},
                                             {420, 8466, true}, {452, 8468, true}, {484, 8470, true},
                                             {516, 8472, true}, {548, 8474, true}, {580, 8476, true},
                                             {612, 8478, true}}};
+  // clang-format on
   for (const Header& h : kHeaders) {
     if (h.engaged_only && !engaged) continue;
     DrawString(h.x, 80, ui(h.first), grey);
@@ -297,8 +300,8 @@ void sakusen_s_draw(std::int32_t rikisi) {
     apply_undo_labels_draw(sakusen_apply_undo(kLabels, kConfirm));
     constexpr std::array<std::pair<int, int>, 4> kButtons{{{12, 8486}, {16, 8487}, {20, 8488}, {30, 8489}}};
     for (const auto& [entry, text] : kButtons) {
-      DrawString(button_table_a.left[static_cast<std::size_t>(entry)], button_table_a.top[static_cast<std::size_t>(entry)],
-                 ui(text), green);
+      DrawString(button_table_a.left[static_cast<std::size_t>(entry)],
+                 button_table_a.top[static_cast<std::size_t>(entry)], ui(text), green);
     }
     for (int i = 0; i < 5; ++i) DrawString(187, 369 + 16 * i, ui(8490 + i), grey);
     DrawString(187, 459, ui(8495), grey);

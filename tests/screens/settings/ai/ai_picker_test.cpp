@@ -154,13 +154,13 @@ TEST_F(Picker, ChoosingAnOpponentOfView0OrByTheSwap) {
 TEST_F(Picker, TheCoveredControlsDoNothing) {
   rec(kW).kansenflag = 0;
   const std::vector<testing_support::Point> covered = {
-      {570, 32},  // watch on
-      {610, 32},  // watch off
-      {30, 10},   // the tab row
-      {200, 95},  // the tactic mode switch
-      {440, 95},  // the tactic editor
-      {300, 357}, // the view switch
-      {600, 377}, // the corner caption of the message strip
+      {570, 32},   // watch on
+      {610, 32},   // watch off
+      {30, 10},    // the tab row
+      {200, 95},   // the tactic mode switch
+      {440, 95},   // the tactic editor
+      {300, 357},  // the view switch
+      {600, 377},  // the corner caption of the message strip
   };
   for (const auto& p : covered) click(p);
   back();

@@ -444,9 +444,8 @@ TEST_F(AiTools, ASeriesRunsItsBoutsAndStopsAtThePrompt) {
   EXPECT_EQ(meet_count[at(kA)][at(kB)] - before, bouts);
   const std::string b = std::to_string(bouts);
   EXPECT_TRUE(drawn_at("E9442 Aoba Bando " + b, 100, 369));
-  EXPECT_TRUE(drawn_at("E9443 Aoba " + std::to_string(keiko_win_count) + " Bando " +
-                           std::to_string(bouts - keiko_win_count),
-                       100, 385));
+  EXPECT_TRUE(drawn_at(
+      "E9443 Aoba " + std::to_string(keiko_win_count) + " Bando " + std::to_string(bouts - keiko_win_count), 100, 385));
   EXPECT_EQ(std::memcmp(records.data(), &rec(kA), sizeof(RikisiRecord)), 0);
   EXPECT_EQ(game_state, kGameStateRunning);
 }
@@ -636,7 +635,7 @@ TEST_F(AiTools, TheExportNeedsShiftAndReplacesAnEarlierFile) {
 
 TEST_F(AiTools, TheExportWritesOneLinePerSlotInKeyOrder) {
   std::uint8_t* r = learned_record(kA, kB);
-  record_score_store(r, slot_of(320), 3);  // the first scored key: osi, apart, no belt, class 0
+  record_score_store(r, slot_of(320), 3);   // the first scored key: osi, apart, no belt, class 0
   record_score_store(r, slot_of(7023), 1);  // the last one
   ASSERT_TRUE(ai_score_csv_write(kA, kB));
   const std::string csv = file("output/ai_10_20.csv");
@@ -675,7 +674,7 @@ TEST_F(AiTools, ClearingTouchesOnlyThePairsCounters) {
   click(600, 30);      // clear ...
   click_button_a(8);   // ... kept
   click(600, 30);
-  click_button_a(5);   // ... cleared
+  click_button_a(5);  // ... cleared
   viewer_back();
   ai_score_browse(kA);
   EXPECT_EQ(ai_view_mode, 3);

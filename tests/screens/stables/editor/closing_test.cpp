@@ -81,7 +81,8 @@ class Closing : public StableScreens {
 
 // A line of a move: ring name, closed stable, destination, with its note.
 std::string move_line(int slot, const char* closed, const std::string& to, const char* note) {
-  return "R" + std::to_string(slot) + "は" + closed + "部屋の消滅に伴い" + to + "部屋に移籍しました(編集：" + note + ")\n";
+  return "R" + std::to_string(slot) + "は" + closed + "部屋の消滅に伴い" + to + "部屋に移籍しました(編集：" + note +
+         ")\n";
 }
 
 TEST_F(Closing, ClosureGuardAtItsBoundary) {
@@ -160,8 +161,8 @@ TEST_F(Closing, TransferOrderAndList) {
     const std::string to = "H" + std::to_string(expected_to[i]);
     expected_log += cp(move_line(closing[i], "H5", to, i < 17 ? "同一門" : "他一門"));
     const std::string ring = sikona(closing[i]);
-    const std::string shown =
-        i < 2 ? fmt(10524, "K" + std::to_string(i == 0 ? 0 : 3), ring, to) : fmt(10525, "K4", static_cast<int>(i), ring, to);
+    const std::string shown = i < 2 ? fmt(10524, "K" + std::to_string(i == 0 ? 0 : 3), ring, to)
+                                    : fmt(10525, "K4", static_cast<int>(i), ring, to);
     EXPECT_TRUE(drawn_at(shown, 20, 40 + 20 * static_cast<int>(i)));
   }
   EXPECT_EQ(log(), expected_log);
@@ -406,6 +407,7 @@ TEST_F(Closing, AutomaticSuccessor) {
     void (*arrange)();
     int successor;
   };
+  // clang-format off
   const Case cases[] = {
       {"tie to the lower row", [] {}, 61},
       {"category 3 passed over", [] { tosiyori_table[61].cate = 3; }, 62},
@@ -416,6 +418,7 @@ TEST_F(Closing, AutomaticSuccessor) {
       {"heir vacant", [] { tosiyori_table[6].keishousha_tosiyoriID = 90; }, 61},
       {"reserved heir succeeds", [] { tosiyori_table[6].keishousha_tosiyoriID = 64; }, 64},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
@@ -474,8 +477,8 @@ TEST_F(Closing, FilesThatCannotBeOpenedEndTheGame) {
     const char* blocked;
     int row, pair;
   };
-  for (const Case c : {Case{"data/eventlog.txt", 61, 10236}, Case{"data/eventlog.txt", 5, 10497},
-                       Case{"temp_dat.dat", 5, 10515}}) {
+  for (const Case c :
+       {Case{"data/eventlog.txt", 61, 10236}, Case{"data/eventlog.txt", 5, 10497}, Case{"temp_dat.dat", 5, 10515}}) {
     SCOPED_TRACE(c.pair);
     restart_program();
     masters(41);

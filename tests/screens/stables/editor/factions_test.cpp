@@ -34,7 +34,8 @@ class Factions : public StableScreens {
     itimon_serial_next = 60;
     heya_tosiyori_recount();
     std::filesystem::remove(folder / "data/eventlog.txt");
-    for (const int r : {3, 4, 20}) std::filesystem::remove(folder / ("data/dat/hyoji_tosiyori" + std::to_string(r) + ".dat"));
+    for (const int r : {3, 4, 20})
+      std::filesystem::remove(folder / ("data/dat/hyoji_tosiyori" + std::to_string(r) + ".dat"));
   }
   static void target(int t) {
     selected_itimon = t;
@@ -64,12 +65,14 @@ TEST_F(Factions, ChangeOutcomes) {
     const char* line;  // UTF-8
     std::string result;
   };
+  // clang-format off
   const Case cases[] = {
       {"merge", 4, 7, false, {3, 4, 20, 121}, {120}, "F2一門はF7一門に合流しました(編集)\n", fmt(10682, "F2", "F7")},
       {"move", 5, 7, false, {3, 121}, {4, 20}, "F2一門H5部屋がF7一門に移籍しました(編集)\n", fmt(10692, "F2", "H5", "F7")},
       {"new", 5, 10, false, {3, 121}, {4, 20}, "F2一門H5部屋が離脱し、H5一門を新設しました(編集)\n", fmt(10700, "F2", "H5", "H5")},
       {"faction-less move", 5, 7, true, {3, 121}, {4}, "一門H5部屋がF7一門に移籍しました(編集)\n", fmt(10692, "", "H5", "F7")},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
@@ -127,8 +130,8 @@ TEST_F(Factions, RefusalsAndCancelsChangeNothing) {
   struct Case {
     int heya, t, refusal;  // 0: a cancelled confirmation
   };
-  for (const Case c : {Case{5, 2, 10673}, Case{4, 2, 10673}, Case{4, 10, 10683}, Case{4, 7, 0}, Case{5, 7, 0},
-                       Case{5, 10, 0}}) {
+  for (const Case c :
+       {Case{5, 2, 10673}, Case{4, 2, 10673}, Case{4, 10, 10683}, Case{4, 7, 0}, Case{5, 7, 0}, Case{5, 10, 0}}) {
     SCOPED_TRACE(c.heya * 100 + c.t);
     plat::test::clear_drawn_text();
     target(c.t);

@@ -80,7 +80,8 @@ class Holders : public StableScreens {
       all.push_back({testing_support::retired_row(i, static_cast<std::int8_t>(i % 5),
                                                   static_cast<std::int8_t>(i % 5 == 0 ? 4 : 7),
                                                   static_cast<std::int8_t>(i % 17 + 1)),
-                     {}, kiroku || i == 1});
+                     {},
+                     kiroku || i == 1});
     }
     testing_support::retired_archive_write(all);
   }
@@ -128,12 +129,14 @@ TEST_F(Holders, ExchangeRefusalsAndCancel) {
     std::function<void()> set;
     int notice;  // -1: nothing is shown
   };
+  // clang-format off
   const Case cases[] = {
       {"master reserved for a wrestler", [] { row(4).keishousha_rikisi = 40; }, 10197},
       {"master reserved for another elder", [] { row(4).keishousha_tosiyoriID = 11; }, 10197},
       {"master holds a one-generation name", [] { row(4).sisyou_flag = 0; elder(250, 5, 2, true); }, 10199},
       {"no master", [] { row(4).sisyou_flag = 0; }, -1},
   };
+  // clang-format on
   const Elders start = tosiyori_table;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -310,7 +313,7 @@ TEST_F(Holders, ChooserGivesTheShownWrestler) {
   EXPECT_TRUE(drawn_at(fmt(10655, "T20"), 240, 5));
   expect_drawn(fmt(10656), 5, 30, GetColor(0, 230, 0));
   expect_drawn(fmt(10657), 120, 30, GetColor(0, 230, 0));
-  ASSERT_EQ(detail_pick_cate, 5);                   // his record: a former yokoduna by the thresholds
+  ASSERT_EQ(detail_pick_cate, 5);  // his record: a former yokoduna by the thresholds
   const TosiyoriRecord& e = row(20);
   EXPECT_EQ(e.geneki_rikisiID, 35);
   EXPECT_STREQ(e.geneki_sikona.data(), "R35");
@@ -336,6 +339,7 @@ TEST_F(Holders, ChooserListsSearchAndPages) {
     std::function<void()> input;
     std::int32_t id;  // the wrestler given
   };
+  // clang-format off
   const Case cases[] = {
       {"a row of the ranked list", [] { tap_button_a(2 * 3 + 1); }, 40},
       {"the full list at the newest", [] { all_list(); }, 45},
@@ -347,6 +351,7 @@ TEST_F(Holders, ChooserListsSearchAndPages) {
       {"panel page back and on", [] { all_list(); tap(156, 86); tap(174, 86); }, 41},
       {"the search by ring name", [] { tap(120, 85); tap(200, 405); typed("R12"); tap(20, 5); }, 12},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     vacate(20);
@@ -420,10 +425,11 @@ TEST_F(Holders, RetiredCategoryByRowAndEntitlement) {
     int row, entitlement, cate;
   };
   const Case cases[] = {
-      {0, 0, 3},   {0, 1, 1},   {0, 2, 2},   {105, 3, 3}, {20, 5, 1},  {20, 6, 1},  {106, 5, 4}, {200, 0, 4},
-      {299, 6, 4}, {300, 5, 5}, {399, 6, 6}, {300, 0, 6}, {300, 1, 6}, {350, 3, 6},
+      {0, 0, 3},   {0, 1, 1},   {0, 2, 2},   {105, 3, 3}, {20, 5, 1},  {20, 6, 1},  {106, 5, 4},
+      {200, 0, 4}, {299, 6, 4}, {300, 5, 5}, {399, 6, 6}, {300, 0, 6}, {300, 1, 6}, {350, 3, 6},
   };
-  for (const Case& c : cases) EXPECT_EQ(retired_holder_cate(c.row, c.entitlement), c.cate) << c.row << " " << c.entitlement;
+  for (const Case& c : cases)
+    EXPECT_EQ(retired_holder_cate(c.row, c.entitlement), c.cate) << c.row << " " << c.entitlement;
   // Through the chooser: a wrestler without a record at retirement is
   // entitled to nothing; a one-generation name takes his ring name.
   archive_write(false);
@@ -455,6 +461,7 @@ TEST_F(Holders, EventLogThatCannotBeOpened) {
     int fail;
     std::function<bool()> changed;
   };
+  // clang-format off
   const Case cases[] = {
       {"the exchange", [] { confirm(); }, [] { tosiyori_name_exchange(3); }, 10206,
        [] { return text_of(row(4).geneki_sikona) == "G3"; }},
@@ -463,6 +470,7 @@ TEST_F(Holders, EventLogThatCannotBeOpened) {
       {"the chooser", [] { take(); confirm(); }, [] { tosiyori_kabu_give_from_retired_list(21); }, 10665,
        [] { return row(21).heyaID == 0; }},
   };
+  // clang-format on
   std::filesystem::remove(folder / "data/eventlog.txt");
   std::filesystem::create_directories(folder / "data/eventlog.txt");
   for (const Case& c : cases) {

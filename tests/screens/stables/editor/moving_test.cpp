@@ -95,7 +95,7 @@ TEST_F(Moving, DecisionRefusalsAndConfirmations) {
     const char* what;
     int row, heya;
     std::function<void()> setup;
-    int entry;  // a refusal's first entry, or the confirmation's question
+    int entry;             // a refusal's first entry, or the confirmation's question
     std::string question;  // the question's text; empty for a refusal
   };
   const auto nothing = [] {};
@@ -104,21 +104,15 @@ TEST_F(Moving, DecisionRefusalsAndConfirmations) {
       {"master to his own stable", 4, 4, nothing, 10294, ""},
       {"attached to his own stable", 50, 4, nothing, 10294, ""},
       {"attached heir of a held stock", 50, 6, [] { tosiyori_table[7].keishousha_tosiyoriID = 50; }, 10292, ""},
-      {"heir of a vacant row only", 50, 6,
-       [] {
-         tosiyori_table[100].keishousha_tosiyoriID = 50;
-       },
-       10287, fmt(10287, "T50", "H4", "H6")},
+      {"heir of a vacant row only", 50, 6, [] { tosiyori_table[100].keishousha_tosiyoriID = 50; }, 10287,
+       fmt(10287, "T50", "H4", "H6")},
       {"attached to a stable", 50, 6, nothing, 10287, fmt(10287, "T50", "H4", "H6")},
       {"master with a wrestler heir", 4, 6, [] { tosiyori_table[4].keishousha_rikisi = 58; }, 10267, ""},
       {"master with an elder heir", 4, 6, [] { tosiyori_table[4].keishousha_tosiyoriID = 50; }, 10267, ""},
       {"master of the player's stable", 0, 6, nothing, 10269, ""},
       {"head of a one-stable faction", 10, 6, nothing, 10271, fmt(10271, "T10")},
-      {"its vacant old master row keeps the flag", 10, 6,
-       [] {
-         elder(60, 11, 5, true).heyaID = -1;
-       },
-       10271, fmt(10271, "T10")},
+      {"its vacant old master row keeps the flag", 10, 6, [] { elder(60, 11, 5, true).heyaID = -1; }, 10271,
+       fmt(10271, "T10")},
       {"head of a one-stable faction, 39 stables", 10, 6, thirty_nine, 10276, ""},
       {"head of a faction with other stables", 1, 6, nothing, 10278, ""},
       {"not the head", 4, 6, nothing, 10280, fmt(10280, "T4")},
@@ -127,11 +121,13 @@ TEST_F(Moving, DecisionRefusalsAndConfirmations) {
       {"master of the player's stable to an empty slot", 0, kEmptySlot, nothing, 10249, ""},
       {"master to an empty slot", 4, kEmptySlot, nothing, 10251, fmt(10251, "H4")},
       {"master to an empty slot, 39 stables", 4, kEmptySlot, thirty_nine, 10251, fmt(10251, "H4")},
-      {"attached heir to an empty slot", 50, kEmptySlot, [] { tosiyori_table[4].keishousha_tosiyoriID = 50; }, 10265, ""},
+      {"attached heir to an empty slot", 50, kEmptySlot, [] { tosiyori_table[4].keishousha_tosiyoriID = 50; }, 10265,
+       ""},
       {"cate 1 founds", 50, kEmptySlot, nothing, 10258, fmt(10258, "T50")},
       {"cate 4 founds", 52, kEmptySlot, nothing, 10258, fmt(10258, "T52")},
       {"cate 3 may not", 51, kEmptySlot, nothing, 10263, ""},
-      {"a wrestler reserved for his stock", 50, kEmptySlot, [] { tosiyori_table[50].keishousha_rikisi = 58; }, 10263, ""},
+      {"a wrestler reserved for his stock", 50, kEmptySlot, [] { tosiyori_table[50].keishousha_rikisi = 58; }, 10263,
+       ""},
       {"slot 53", 50, 53, nothing, 10258, fmt(10258, "T50")},
   };
   for (const Case& c : cases) {
@@ -425,9 +421,9 @@ TEST_F(Moving, RelocationIntoSlotWithRecruits) {
 TEST_F(Moving, FoundingFollowerCounts) {
   struct Case {
     const char* what;
-    int old_wrestlers;   // left in stable 4, the rest go to slot 46
-    int recruits;        // wrestlers already in the empty slot
-    int draw;            // GetRand's answer
+    int old_wrestlers;  // left in stable 4, the rest go to slot 46
+    int recruits;       // wrestlers already in the empty slot
+    int draw;           // GetRand's answer
     int bound, moved;
   };
   const Case cases[] = {
@@ -542,6 +538,7 @@ TEST_F(Moving, ChooserGridKeysAndPages) {
     std::function<void()> moves;
     int heya;
   };
+  // clang-format off
   const Case cases[] = {
       {"entry", [] {}, 0},
       {"slot click", [] { tap_button_a(17); }, 17},
@@ -560,6 +557,7 @@ TEST_F(Moving, ChooserGridKeysAndPages) {
       {"back to page 0", [] { tap(174, 86); tap_button_a(7); tap(156, 86); }, 0},
       {"next arrow on page 1", [] { tap(174, 86); tap_button_a(7); tap(174, 86); }, 47},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart_program();
@@ -570,7 +568,8 @@ TEST_F(Moving, ChooserGridKeysAndPages) {
     ASSERT_FALSE(frames.empty());
     const Frame& last = frames.back();
     const HeyaRecord& h = heya_table[static_cast<std::size_t>(c.heya)];
-    EXPECT_TRUE(frame_has(last, fmt(6480, h.founded_year, std::int32_t{h.founded_month}, c.heya, h.heya_serial), 187, 42));
+    EXPECT_TRUE(
+        frame_has(last, fmt(6480, h.founded_year, std::int32_t{h.founded_month}, c.heya, h.heya_serial), 187, 42));
     const int page = c.heya / 40;
     const auto slot = static_cast<std::size_t>(c.heya % 40);
     EXPECT_TRUE(frame_has(last, fmt(10240, c.heya, heya_name[static_cast<std::size_t>(c.heya)].data()),
@@ -618,6 +617,7 @@ TEST_F(Moving, ChooserPanelPages) {
     std::function<void()> moves;
     int want;
   };
+  // clang-format off
   const Case cases[] = {
       {"entry keeps the page", 3, [] {}, 3},
       {"next on a paged stable", 0, [] { tap_button_a(6); tap_centre(296, 350, 320, 362); }, 1},
@@ -629,6 +629,7 @@ TEST_F(Moving, ChooserPanelPages) {
       {"stable 0 on a page above 0", 2, [] { tap_centre(200, 350, 224, 362); }, 1},
       {"the selection resets it", 3, [] { tap_button_a(5); }, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     heya_panel_page = c.entry_page;

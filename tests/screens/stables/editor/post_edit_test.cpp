@@ -23,6 +23,7 @@ TEST_F(PostEdit, ButtonsSetTheBits) {
     std::vector<int> slots;
     std::uint8_t want;
   };
+  // clang-format off
   const Case cases[] = {
       {0x00, {6}, 3},              // post 3
       {0x10 | 5, {29}, 0x10 | 14},  // post 14 by the slot's right half; the mark kept
@@ -32,6 +33,7 @@ TEST_F(PostEdit, ButtonsSetTheBits) {
       {0xF0 | 9, {39}, 9},          // mark off
       {0, {28, 31}, 0},             // post 14 then no post: 0 in the low bits
   };
+  // clang-format on
   for (const Case& c : cases) {
     tosiyori_table[12].riji_flag = c.before;
     for (const int s : c.slots) tap_button_a(s);
@@ -71,7 +73,8 @@ TEST_F(PostEdit, BothLanguagesFit) {
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(static_cast<int>(lang));
     ASSERT_TRUE(real_texts_load(lang));
-    for (int r = 0; r < 10; ++r) text_field_set(riji_title[static_cast<std::size_t>(r)], plat::cp932_from_utf8("理事長"));
+    for (int r = 0; r < 10; ++r)
+      text_field_set(riji_title[static_cast<std::size_t>(r)], plat::cp932_from_utf8("理事長"));
     text_field_set(tosiyori_table[12].tosiyori_name, plat::cp932_from_utf8(lang == 0 ? "大日本山岳" : "Takanohana"));
     back();
     tosiyori_post_edit(12);

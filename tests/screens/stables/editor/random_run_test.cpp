@@ -38,7 +38,8 @@ std::vector<std::string> editor_failures() {
   std::array<int, kHeyaCount> masters{};
   for (int r = 0; r < kTosiyoriCount; ++r) {
     const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(r)];
-    if (t.itimonID < -1 || t.itimonID >= kItimonCount) out.push_back("row " + std::to_string(r) + " faction out of range");
+    if (t.itimonID < -1 || t.itimonID >= kItimonCount)
+      out.push_back("row " + std::to_string(r) + " faction out of range");
     if (t.heyaID >= 0 && t.sisyou_flag == 1) ++masters[static_cast<std::size_t>(t.heyaID)];
   }
   for (int h = 0; h < kHeyaCount; ++h) {
@@ -47,7 +48,8 @@ std::vector<std::string> editor_failures() {
   for (int f = 0; f < kItimonCount; ++f) {
     const ItimonRecord& i = itimon_table[static_cast<std::size_t>(f)];
     const bool named = i.itimon_name[0] != '\0';
-    if (named && (i.omo_heyaID < 0 || i.omo_heyaID >= kHeyaCount)) out.push_back("faction " + std::to_string(f) + " has no head");
+    if (named && (i.omo_heyaID < 0 || i.omo_heyaID >= kHeyaCount))
+      out.push_back("faction " + std::to_string(f) + " has no head");
     if (!named && i.omo_heyaID != -1) out.push_back("empty faction " + std::to_string(f) + " has a head");
   }
   std::set<std::int32_t> careers;
@@ -99,7 +101,9 @@ int row_drawn(std::mt19937& draw, int first, int end, Fits fits) {
   return rows.empty() ? -1 : rows[draw() % rows.size()];
 }
 // Vacant rows the row menu offers (rows 106-199 are never filled).
-bool vacant(int r, const TosiyoriRecord& t) { return t.heyaID < 0 && (r < kTosiyoriStockEnd || r >= kTosiyoriIchidaiStart); }
+bool vacant(int r, const TosiyoriRecord& t) {
+  return t.heyaID < 0 && (r < kTosiyoriStockEnd || r >= kTosiyoriIchidaiStart);
+}
 
 class RandomRun : public StableScreens {
  protected:
@@ -133,9 +137,9 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       selected_itimon = t;
       itimon_list_page = t / 40;
       itimon_list_pos = t % 40;
-      tap_centre(120, 30, 152, 46);  // decide
+      tap_centre(120, 30, 152, 46);    // decide
       tap_centre(400, 100, 448, 116);  // execute, or a refusal's press
-      tap(300, 300);  // the result, or back is still to come
+      tap(300, 300);                   // the result, or back is still to come
       tap_centre(5, 30, 85, 46);
       itimon_edit(h);
     } else if (op == 1) {
@@ -159,7 +163,8 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       // A vacant stock given to a holder typed in, through the holder submenu.
       const int r = row_drawn(draw, 0, kTosiyoriStockEnd, vacant);
       tap_centre(250, 200, 314, 216);
-      for (const std::string& s : {"N" + std::to_string(step), std::string("60"), std::string("2"), std::string("10")}) {
+      for (const std::string& s :
+           {"N" + std::to_string(step), std::string("60"), std::string("2"), std::string("10")}) {
         type(s);
         settle();
       }
@@ -169,7 +174,8 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       // A vacant row given to a retired wrestler of the highest-rank list.
       if (retire_count == 0) {
         std::vector<testing_support::Retiree> all;
-        for (int i = 1; i <= 30; ++i) all.push_back({testing_support::retired_row(5000 + i, 1, static_cast<std::int8_t>(i % 6), 1), {}, true});
+        for (int i = 1; i <= 30; ++i)
+          all.push_back({testing_support::retired_row(5000 + i, 1, static_cast<std::int8_t>(i % 6), 1), {}, true});
         testing_support::retired_archive_write(all);
         for (int v = 0; v < 5; ++v) testing_support::set_entry(11564 + v, "V" + std::to_string(v));  // short view tabs
       }
@@ -196,8 +202,8 @@ TEST_F(RandomRun, InvariantsHoldAfterEachOperation) {
       const int row = row_drawn(draw, 0, kTosiyoriCount, [](int, const TosiyoriRecord& e) { return e.heyaID >= 0; });
       if (h >= 40) tap(174, 86);
       if (h % 40 != 0) tap_button_a(h % 40);
-      tap_centre(120, 30, 152, 46);    // decide
-      tap_centre(400, 100, 448, 116);  // confirm, or a refusal's press
+      tap_centre(120, 30, 152, 46);                // decide
+      tap_centre(400, 100, 448, 116);              // confirm, or a refusal's press
       for (int k = 0; k < 60; ++k) tap(300, 300);  // results, transfer list, dissolution
       if (row >= 0) tosiyori_heya_move_choose(row);
     } else if (op == 8) {

@@ -52,7 +52,9 @@ class Reserve : public StableScreens {
   static void cancel_warning() { tap_centre(100, 100, 180, 116); }
   static void press_on() { tap(300, 300); }
   std::string log() const { return folder.exists("data/eventlog.txt") ? folder.read_file("data/eventlog.txt") : ""; }
-  std::size_t history_bytes(int row) const { return folder.exists(history_path(row)) ? folder.read_file(history_path(row)).size() : 0; }
+  std::size_t history_bytes(int row) const {
+    return folder.exists(history_path(row)) ? folder.read_file(history_path(row)).size() : 0;
+  }
   static TosiyoriRecord& row(int r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
   // No reservation anywhere, empty histories, no event log.
   void fresh() {
@@ -192,8 +194,8 @@ TEST_F(Reserve, ElderCandidateLines) {
     const char* what;
     int c;
   };
-  row(10).riji_flag = 2;            // a director
-  row(10).keishousha_rikisi = 50;   // his own heir
+  row(10).riji_flag = 2;              // a director
+  row(10).keishousha_rikisi = 50;     // his own heir
   row(4).keishousha_tosiyoriID = 10;  // and he is row 4's heir
   row(11).cate = 5;
   row(10).geneki_rikisiID = 7;  // a holder with a career record
@@ -268,7 +270,7 @@ TEST_F(Reserve, ReachedFromTheHeirSubmenu) {
   tosiyori_kabu_release(3);
   EXPECT_EQ(row(3).keishousha_tosiyoriID, 4);
   row(3).keishousha_tosiyoriID = -1;
-  selected_rikisi = 5;  // of stable 5
+  selected_rikisi = 5;             // of stable 5
   tap_centre(400, 200, 528, 216);  // reserve a wrestler
   decide();
   press_on();
@@ -323,8 +325,9 @@ TEST_F(Reserve, RikisiWarningsThenTheReservation) {
     EXPECT_EQ(row(c.stock).keishousha_tosiyoriID, -1);
     EXPECT_EQ(row(c.stock).keishousha_rikisi, c.w);
     const std::string ring = sikona(c.w);
-    EXPECT_EQ(log(), plat::cp932_from_utf8("年寄株" + name(c.stock) + "は" + ring +
-                                           (c.successor ? "が継承する予定になりました(編集)\n" : "が所有しました(編集)\n")));
+    EXPECT_EQ(log(),
+              plat::cp932_from_utf8("年寄株" + name(c.stock) + "は" + ring +
+                                    (c.successor ? "が継承する予定になりました(編集)\n" : "が所有しました(編集)\n")));
     EXPECT_EQ(history_bytes(c.stock), c.stock < 106 ? kHyojiTosiyoriRowBytes : 0u);
     EXPECT_TRUE(drawn_at(fmt(c.successor ? 10620 : 10621, name(c.stock).c_str(), ring.c_str()), 100, 200));
     EXPECT_TRUE(drawn_at(fmt(10622), 250, 240));
@@ -362,10 +365,10 @@ TEST_F(Reserve, RikisiChosenWithTheBrowsersListControls) {
   rikisi_page_no = 0;
   rikisi_page_row = 0;
   selected_rikisi = 11;
-  tap_button_a(2 * 3);          // row 3
-  key(KEY_INPUT_DOWN);          // row 4
-  tap(570, 30);                 // watch on: not offered
-  tap(466 + 34 * 1 + 5, 50);    // view tab 1: not offered
+  tap_button_a(2 * 3);        // row 3
+  key(KEY_INPUT_DOWN);        // row 4
+  tap(570, 30);               // watch on: not offered
+  tap(466 + 34 * 1 + 5, 50);  // view tab 1: not offered
   const UiRect next = ui_fixed_button_rect(kPanelNextArrow);
   tap_centre(next.x1, next.y1, next.x2, next.y2);  // page 1, row 0: slot 20
   decide();
@@ -377,7 +380,8 @@ TEST_F(Reserve, RikisiChosenWithTheBrowsersListControls) {
   for (const Frame& f : frames) {
     if (frame_has(f, fmt(10603, "T4"), 150, 5)) stables.push_back(frame_text_at(f, 187, 72));
   }
-  EXPECT_EQ(stables, (std::vector<std::string>{fmt(10602, "H11"), fmt(10602, "H3"), fmt(10602, "H4"), fmt(10602, "H20")}));
+  EXPECT_EQ(stables,
+            (std::vector<std::string>{fmt(10602, "H11"), fmt(10602, "H3"), fmt(10602, "H4"), fmt(10602, "H20")}));
   EXPECT_EQ(selected_rikisi, 20);
   EXPECT_EQ(rikisi_page_no, 1);
   for (const int w : {3, 4, 20}) EXPECT_EQ(rikisi_table[static_cast<std::size_t>(w)].kansenflag, 0) << w;

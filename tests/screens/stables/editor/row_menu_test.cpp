@@ -39,10 +39,9 @@ class RowMenu : public StableScreens {
 struct Item {
   int entry, x, y;
 };
-const Item kBack{10186, 100, 200}, kRelease{10187, 250, 200}, kHolder{10188, 400, 200},
-    kVacate{10189, 400, 150}, kGive{10190, 400, 200}, kExchange{10191, 400, 250},
-    kCategory{10192, 250, 250}, kRingName{10193, 250, 275}, kAge{10194, 250, 300},
-    kPopularity{10195, 250, 325}, kPost{10196, 250, 375};
+const Item kBack{10186, 100, 200}, kRelease{10187, 250, 200}, kHolder{10188, 400, 200}, kVacate{10189, 400, 150},
+    kGive{10190, 400, 200}, kExchange{10191, 400, 250}, kCategory{10192, 250, 250}, kRingName{10193, 250, 275},
+    kAge{10194, 250, 300}, kPopularity{10195, 250, 325}, kPost{10196, 250, 375};
 
 TEST_F(RowMenu, ItemsFollowTheRowState) {
   row(3).geneki_rikisiID = 12;  // a holder with a career record

@@ -72,7 +72,8 @@ class ShozokuHistory : public StableScreens {
       le::put_i8(tp + 8 + 64 * 5 + 12, static_cast<std::int8_t>(std::max(s.stable, 0)));
       le::put_i8(tp + 8 + 64 * 5 + 13, static_cast<std::int8_t>(s.faction));
       const std::size_t itimon = 8 + 400 * 64, heya = itimon + 54 * 28, names = heya + 54 * 252;
-      if (s.faction >= 0) t.replace(itimon + 28 * static_cast<std::size_t>(s.faction), std::strlen(s.faction_name), s.faction_name);
+      if (s.faction >= 0)
+        t.replace(itimon + 28 * static_cast<std::size_t>(s.faction), std::strlen(s.faction_name), s.faction_name);
       if (s.stable >= 0) {
         le::put_i32(tp + heya + 252 * static_cast<std::size_t>(s.stable) + 240, s.serial);
         t.replace(names + 12 * static_cast<std::size_t>(s.stable), std::strlen(s.stable_name), s.stable_name);

@@ -83,9 +83,9 @@ class EditorSweep : public StableSweeps {
   static void archive_write(std::uint8_t lang) {
     std::vector<testing_support::Retiree> all;
     for (int i = 1; i <= 45; ++i) {
-      RetireRikisiRecord r = testing_support::retired_row(i, static_cast<std::int8_t>(i % 5),
-                                                          static_cast<std::int8_t>(i % 5 == 0 ? 4 : 7),
-                                                          static_cast<std::int8_t>(i % 17 + 1));
+      RetireRikisiRecord r =
+          testing_support::retired_row(i, static_cast<std::int8_t>(i % 5), static_cast<std::int8_t>(i % 5 == 0 ? 4 : 7),
+                                       static_cast<std::int8_t>(i % 17 + 1));
       text_field_set(r.sikona, longest_name(lang, 600 + i));
       text_field_set(r.heya_name, longest_name(lang, 650 + i % 5));
       all.push_back({r, {}, true});
@@ -139,7 +139,7 @@ TEST_F(EditorSweep, VacatingAndClosing) {
     EXPECT_EQ(row(63).heyaID, 15);
     for (int r = 30; r < 54; ++r) row(r).heyaID = -1;
     press_on();
-    vacate(lang, 13, 10226);  // too few stables
+    vacate(lang, 13, 10226);                   // too few stables
     EXPECT_EQ(game_state, kGameStateRunning);  // every press answered
   });
 }
@@ -197,8 +197,8 @@ TEST_F(EditorSweep, HeirsHoldersAndFieldEdits) {
       keep(lang, "tosiyori_holder_menu_run." + std::to_string(r));
     }
     // A holder typed in, at the widest values, and his result.
-    for (const std::string& s : {typed_name(lang, 700), std::string("999999"), std::string("3"),
-                                 std::string("-9999999")}) {
+    for (const std::string& s :
+         {typed_name(lang, 700), std::string("999999"), std::string("3"), std::string("-9999999")}) {
       typed(s);
     }
     press_on();

@@ -36,7 +36,9 @@ class BandukeArchivedTest : public BanzukeTest {
     banduke_archived_draw();
   }
   // The top wrestler's name line: "E<entry> <ring name> 22".
-  static std::string top_name(int entry, int list) { return "E" + std::to_string(entry) + " " + list_name(list, kTop) + " 22"; }
+  static std::string top_name(int entry, int list) {
+    return "E" + std::to_string(entry) + " " + list_name(list, kTop) + " 22";
+  }
   // A list, a tournament with these winners and the next list.
   void one_tournament(std::int32_t champion, std::int32_t shukun, std::int32_t kantou, std::int32_t ginou) {
     for (const auto& e : fs::directory_iterator(folder / "data/dat")) fs::remove(e.path());
@@ -74,9 +76,9 @@ TEST_F(BandukeArchivedTest, FindsEachListAcrossTheNumberedFiles) {
       ASSERT_NE(name, nullptr);
       EXPECT_EQ(name->text, top_name(mode == 1 ? 7627 : 7701, list));
       EXPECT_EQ(name->size, mode == 1 ? 16 : 24);
-      EXPECT_EQ(text_at(203, 72 + (mode == 1 ? 16 : 24)),
-                "E" + std::to_string(mode == 1 ? 7645 : 7719) + " " + std::to_string(wins) + " " +
-                    std::to_string(15 - wins) + " T7 H5");
+      EXPECT_EQ(text_at(203, 72 + (mode == 1 ? 16 : 24)), "E" + std::to_string(mode == 1 ? 7645 : 7719) + " " +
+                                                              std::to_string(wins) + " " + std::to_string(15 - wins) +
+                                                              " T7 H5");
       EXPECT_EQ(banduke_archive_division_row[0], 3);
       EXPECT_EQ(banduke_archive_row_count, mode == 1 ? 45 : 32);  // graded pages hold more rows
     }
@@ -122,11 +124,11 @@ TEST_F(BandukeArchivedTest, StoredResultsShowTheAbsencesShort) {
 // Marks of sekiwake to maegasira by the prizes won, the champion's alone
 // above any prize, none for yokoduna's prizes or below makuuti.
 TEST_F(BandukeArchivedTest, MarksFollowTheChampionAndThePrizes) {
-  const int komusubi = slot_at(6);   // east, (187, 174)
-  const int yokoduna = slot_at(0);   // (187, 72)
-  const int m1 = slot_at(8);         // maegasira 1 east, page 1 (187, 72)
-  const int m2 = slot_at(10);        // maegasira 2 east, page 1 (187, 106)
-  const int juryo = slot_at(40);     // jyuuryou 1 east, its first page (187, 72)
+  const int komusubi = slot_at(6);  // east, (187, 174)
+  const int yokoduna = slot_at(0);  // (187, 72)
+  const int m1 = slot_at(8);        // maegasira 1 east, page 1 (187, 72)
+  const int m2 = slot_at(10);       // maegasira 2 east, page 1 (187, 106)
+  const int juryo = slot_at(40);    // jyuuryou 1 east, its first page (187, 72)
   struct Case {
     const char* what;
     std::int32_t champion, shukun, kantou, ginou;

@@ -22,7 +22,8 @@ using namespace banzuke_test;
 
 std::array<std::int8_t, kRikisiCount> classes() {
   std::array<std::int8_t, kRikisiCount> c{};
-  for (int s = 0; s < kRikisiCount; ++s) c[static_cast<std::size_t>(s)] = rikisi_table[static_cast<std::size_t>(s)].banduke_nameid;
+  for (int s = 0; s < kRikisiCount; ++s)
+    c[static_cast<std::size_t>(s)] = rikisi_table[static_cast<std::size_t>(s)].banduke_nameid;
   return c;
 }
 
@@ -52,7 +53,8 @@ std::string differs_from(const Laid& want) {
 int rows_on(std::int32_t page) {
   std::set<std::int32_t> ys;
   for (int s = 0; s < kRikisiCount; ++s)
-    if (banduke_layout.page[static_cast<std::size_t>(s)] == page) ys.insert(banduke_layout.y[static_cast<std::size_t>(s)]);
+    if (banduke_layout.page[static_cast<std::size_t>(s)] == page)
+      ys.insert(banduke_layout.y[static_cast<std::size_t>(s)]);
   return static_cast<int>(ys.size());
 }
 
@@ -72,7 +74,11 @@ TEST_F(BandukeLayoutTest, GradedRebuildPlacesRowsAndPages) {
   const std::vector<Case> cases = {
       {"two yokoduna share a row, the oozeki begin on the second",
        {2, 2, 2, 2},
-       {{0, 0, 187, 72, 24}, {1, 0, 411, 72, 24}, {2, 0, 187, 122, 22}, {4, 0, 187, 168, 18}, {6, 0, 187, 206, 17},
+       {{0, 0, 187, 72, 24},
+        {1, 0, 411, 72, 24},
+        {2, 0, 187, 122, 22},
+        {4, 0, 187, 168, 18},
+        {6, 0, 187, 206, 17},
         {8, 1, 187, 72, 16}}},
       {"three yokoduna: the third alone, the oozeki on the third row",
        {3, 2, 2, 2},

@@ -62,7 +62,8 @@ class BandukeTabTest : public BanzukeTest {
     for (const std::int32_t mode : {1, 0}) {
       game_mode[kGameModeBandukeView] = mode;
       ASSERT_TRUE(banduke_layout_build());
-      for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll) ASSERT_TRUE(banduke_current_draw());
+      for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll)
+        ASSERT_TRUE(banduke_current_draw());
       banduke_archive_pick = 1;
       for (banduke_archive_scroll = 0; banduke_archive_scroll <= banduke_archive_row_count; ++banduke_archive_scroll)
         banduke_archived_draw();
@@ -198,8 +199,8 @@ TEST_F(BandukeTabTest, PickerResultsInAndOutOfRange) {
   } const cases[] = {
       {{"10", "1"}, 1},  // January of this year
       {{"9", "6"}, 2},
-      {{"9", "4"}, 2},   // July: four back, not held in this world
-      {{"0"}, 2},        // no choice
+      {{"9", "4"}, 2},  // July: four back, not held in this world
+      {{"0"}, 2},       // no choice
   };
   banduke_archive_pick = 3;
   for (const Case& c : cases) {
@@ -276,7 +277,7 @@ TEST_F(BandukeTabTest, WindowClosedDuringAPictureEndsTheTab) {
     std::int32_t mode;
     int polls;
   } const cases[] = {
-      {"tally", 0, 1, 100}, {"rebuild", 0, 0, kRikisiCount + 2}, {"current cells", 0, 1, kRikisiCount + 3},
+      {"tally", 0, 1, 100},       {"rebuild", 0, 0, kRikisiCount + 2}, {"current cells", 0, 1, kRikisiCount + 3},
       {"archived read", 1, 1, 1}, {"archived rebuild", 1, 0, 4},
   };
   for (const Case& c : cases) {
@@ -340,16 +341,16 @@ TEST_F(BandukeTabTest, EnglishHometownsInFullWhereTheColumnHasRoom) {
   int full = 0;
   const auto records_checked = [&] {
     for (const Frame& f : frames)
-    for (const DrawnText& d : f) {
-      if (d.text.find("Saita") == std::string::npos) continue;
-      const int right = d.x < kBandukeWestX ? kBandukeWestX - 1 : 636;
-      if (d.text.find("Saitama") != std::string::npos) {
-        ++full;
-        EXPECT_LE(d.x + d.width, right) << d.text;
-      } else {
-        EXPECT_GT(d.x + d.width + d.size / 2, right) << d.text << " at size " << d.size << " has room for Saitama";
+      for (const DrawnText& d : f) {
+        if (d.text.find("Saita") == std::string::npos) continue;
+        const int right = d.x < kBandukeWestX ? kBandukeWestX - 1 : 636;
+        if (d.text.find("Saitama") != std::string::npos) {
+          ++full;
+          EXPECT_LE(d.x + d.width, right) << d.text;
+        } else {
+          EXPECT_GT(d.x + d.width + d.size / 2, right) << d.text << " at size " << d.size << " has room for Saitama";
+        }
       }
-    }
     frames.clear();
   };
   for (banduke_scroll = 0; banduke_scroll <= banduke_last_page; ++banduke_scroll) {

@@ -8,15 +8,15 @@
 #include <functional>
 #include <string>
 
-#include "editor_world.h"
 #include "model/saved.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "ui/present.h"
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "ui/kanji_keyboard.h"
+#include "ui/present.h"
 #include "world/hometown_picker.h"
+#include "editor_world.h"
 
 namespace {
 
@@ -115,19 +115,19 @@ TEST_F(ParamCycle, IdentityClicksStepAndWrap) {
   RikisiRecord& r = rec(kSlot);
   r.age = 39;
   r.rouka_age = 35;
-  left(310, 30);   // 39 -> 13 with no tournament on record
+  left(310, 30);  // 39 -> 13 with no tournament on record
   pause();
   right(310, 30);  // 13 -> 39
   pause();
   right(310, 30);  // 38
   pause();
-  left(360, 30);   // decline 35 -> 25
+  left(360, 30);  // decline 35 -> 25
   pause();
   right(360, 30);  // 25 -> 35
   pause();
   right(360, 30);  // 34
   pause();
-  left(500, 65);   // reincarnation on
+  left(500, 65);  // reincarnation on
   pause();
   fill_clicked();
   run();
@@ -292,6 +292,7 @@ TEST_F(ParamCycle, LeaveDialogKeepsDiscardsOrStays) {
 }
 
 TEST_F(ParamCycle, AWindowClosedInEachLoopEndsTheEditor) {
+  // clang-format off
   const struct {
     const char* where;
     std::function<void()> input;
@@ -304,6 +305,7 @@ TEST_F(ParamCycle, AWindowClosedInEachLoopEndsTheEditor) {
       {"the ring-name entry", [] { click(200, 30); }},
       {"the English choice", [] { langmode = 1; click(200, 30); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
     small_world();

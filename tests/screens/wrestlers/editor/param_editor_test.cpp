@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <string>
 
-#include "editor_world.h"
 #include "model/saved.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "support/world_invariants.h"
+#include "editor_world.h"
 
 namespace {
 
@@ -124,9 +124,7 @@ TEST_F(ParamEditor, FillRaisesTheTrainedValuesOnly) {
 }
 
 TEST_F(ParamEditor, AgeStepsReachLowerWithFewerTournaments) {
-  const struct {
-    int tournaments, low;
-  } cases[] = {{0, 13}, {5, 14}, {6, 14}, {174, 42}, {179, 43}, {180, 43}};
+  const struct { int tournaments, low; } cases[] = {{0, 13}, {5, 14}, {6, 14}, {174, 42}, {179, 43}, {180, 43}};
   for (const auto& c : cases) {
     RikisiRecord& r = rec(kSlot);
     r.hist_touzai.fill(-1);

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "editor_world.h"
 #include "model/saved.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -13,6 +12,7 @@
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "screens/wrestlers/editor/sikona_input.h"
 #include "world/hometown_picker.h"
+#include "editor_world.h"
 
 namespace {
 
@@ -32,25 +32,26 @@ class ParamSheet : public EditorTest {
   // The sheet with each parameter chosen, and the ring-name entry over it,
   // of a reincarnated wrestler and of another.
   static void every_code_drawn() {
-  for (const int rinne : {0, 1}) {
-    rec(kSlot).rinne = static_cast<std::uint8_t>(rinne);
-    edited_flag = rinne;
-    for (int code = 0; code < 137; ++code) {
-      if (!param_code_selectable(code)) continue;
-      param_code = code;
-      rikisi_param_cursor_set(kSlot);
-      ClearDrawScreen();
-      rikisi_param_sheet_draw(kSlot);
+    for (const int rinne : {0, 1}) {
+      rec(kSlot).rinne = static_cast<std::uint8_t>(rinne);
+      edited_flag = rinne;
+      for (int code = 0; code < 137; ++code) {
+        if (!param_code_selectable(code)) continue;
+        param_code = code;
+        rikisi_param_cursor_set(kSlot);
+        ClearDrawScreen();
+        rikisi_param_sheet_draw(kSlot);
+      }
+      testing_support::cancel();
+      t::queue_wait(1);
+      sikona_input_with_sheet(kSlot);
     }
-    testing_support::cancel();
-    t::queue_wait(1);
-    sikona_input_with_sheet(kSlot);
-  }
   }
 };
 
 TEST_F(ParamSheet, EveryRowsBoundsWithTheStableBonus) {
   // Height 180/190, weight 150/160, every other current 40 of potential 60, B 10.
+  // clang-format off
   const struct {
     int code, low, high;
   } cases[] = {
@@ -59,6 +60,7 @@ TEST_F(ParamSheet, EveryRowsBoundsWithTheStableBonus) {
       {22, 1, 60},    {122, 40, 99},   {123, 0, 99},   {24, 11, 300},   {25, 11, 71},   {125, 30, 99},
       {26, 1, 60},    {126, 40, 99},   {27, 1, 99},    {28, 1, 99},     {29, 1, 60},    {136, 40, 99},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::int32_t lo = -7, hi = -7;
     ASSERT_TRUE(param_bounds(kSlot, c.code, lo, hi)) << c.code;
@@ -100,8 +102,8 @@ TEST_F(ParamSheet, CellsStandInThreeColumns) {
   const struct {
     int code, x, y;
   } cases[] = {
-      {0, 233, 104},  {100, 255, 104}, {15, 233, 344}, {115, 255, 344}, {16, 333, 104},
-      {128, 355, 296}, {28, 333, 296}, {29, 433, 104}, {136, 455, 216}, {3, 233, 152},
+      {0, 233, 104},   {100, 255, 104}, {15, 233, 344}, {115, 255, 344}, {16, 333, 104},
+      {128, 355, 296}, {28, 333, 296},  {29, 433, 104}, {136, 455, 216}, {3, 233, 152},
   };
   for (const auto& c : cases) {
     param_code = c.code;
@@ -113,6 +115,7 @@ TEST_F(ParamSheet, CellsStandInThreeColumns) {
 
 TEST_F(ParamSheet, CursorKeysFollowTheTable) {
   const int up = KEY_INPUT_UP, right = KEY_INPUT_RIGHT, down = KEY_INPUT_DOWN, left = KEY_INPUT_LEFT;
+  // clang-format off
   const struct {
     int key, from, to;  // -1: no move
   } cases[] = {
@@ -126,6 +129,7 @@ TEST_F(ParamSheet, CursorKeysFollowTheTable) {
       {left, 18, 2},   {left, 123, 107}, {left, 103, -1}, {left, 100, 0}, {left, 136, 36},  {left, 29, 116},
       {left, 36, 123}, {left, 16, 100}, {left, 28, 112}, {left, 0, -1},  {left, 15, -1},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(param_cursor_moved(c.key, c.from), c.to) << c.key << " from " << c.from;
   // No key ever lands on a cell that cannot be selected.
   for (const int key : {up, right, down, left}) {
@@ -145,6 +149,7 @@ TEST_F(ParamSheet, PageShowsValuesPanelAndCaptions) {
   t::clear_drawn_text();
   ClearDrawScreen();
   ASSERT_EQ(rikisi_param_sheet_draw(kSlot), 1);
+  // clang-format off
   const struct {
     const char* text;
     int x, y;
@@ -160,6 +165,7 @@ TEST_F(ParamSheet, PageShowsValuesPanelAndCaptions) {
       {"E6701 H5", 187, 72},      {"E6544", 556, 61},    // not reincarnated
       {"E6705", 3, 97},           {"E6711", 3, 458},
   };
+  // clang-format on
   for (const auto& p : placed) EXPECT_TRUE(drawn_at(p.text, p.x, p.y)) << p.text;
   EXPECT_EQ(find_drawn("E6549  84")->color, GetColor(120, 120, 120));  // agility, worked out
   EXPECT_EQ(find_drawn("E6585 190")->color, GetColor(230, 0, 0));

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "editor_world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "screens/wrestlers/editor/sikona_input.h"
+#include "editor_world.h"
 
 namespace {
 
@@ -89,11 +89,13 @@ TEST_F(SikonaInput, PagesShowTheirOwnTexts) {
   edited_flag = 1;
   cancel();
   sikona_input_with_sheet(kSlot);
+  // clang-format off
   const Placed with_sheet[] = {
       {"E7790", 260, 6},     {"E7876 R5", 187, 24},   {"E7874 25", 299, 24}, {"E7875 30", 339, 24},
       {"E7873 H5", 187, 72}, {"E7796 180", 187, 104}, {"E7835 190", 255, 104}, {"E7794", 556, 61},
       {"E7878", 3, 135},     {"E7882", 3, 287},       {"E7885", 187, 449},
   };
+  // clang-format on
   for (const Placed& p : with_sheet) EXPECT_TRUE(drawn_at(p.text, p.x, p.y)) << p.text;
   for (const char* absent : {"E6700 T5", "E6629", "E6539", "E6711"}) {
     EXPECT_EQ(find_drawn(absent), nullptr) << absent;

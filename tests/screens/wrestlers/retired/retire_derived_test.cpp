@@ -38,7 +38,8 @@ class RetireDerived : public ScreenTest {
     for (const auto& r : rows) {
       out.push_back({retired_row(r[0], static_cast<std::int8_t>(r[1]), static_cast<std::int8_t>(r[2]),
                                  static_cast<std::int8_t>(r[3])),
-                     {}, true});
+                     {},
+                     true});
     }
     return out;
   }
@@ -57,8 +58,10 @@ class RetireDerived : public ScreenTest {
 // maegasira and jyuuryou by number; lower ranks left out; every row a copy
 // of its archive row; the own-stable list of h -1 one empty file.
 TEST_F(RetireDerived, HighestRankOrderOverEveryStable) {
+  // clang-format off
   const auto all = archive({{1, 0, 0, 1}, {2, 1, 4, 16}, {3, 2, 3, 1}, {4, 3, 0, 1}, {5, 4, 4, 1},
                             {6, 5, 5, 3},  {7, 6, 6, 5},  {8, 7, 1, 1},  {9, 8, 2, 2},  {10, 9, 5, 1}});
+  // clang-format on
   retired_archive_write(all);
   ASSERT_EQ(retirerikisi_derived_build(-1), 1);
   EXPECT_EQ(retirerikisi_saikoui_count, 9);

@@ -41,7 +41,8 @@ std::unique_ptr<TosiyoriSnapshot> snapshot(int n) {
     text_field_set(s->heya_name[static_cast<std::size_t>(h)], "S" + std::to_string(h));
     s->heya[static_cast<std::size_t>(h)].heya_serial = 100 + h;
   }
-  for (int i = 0; i < kItimonCount; ++i) text_field_set(s->itimon[static_cast<std::size_t>(i)].itimon_name, "F" + std::to_string(i));
+  for (int i = 0; i < kItimonCount; ++i)
+    text_field_set(s->itimon[static_cast<std::size_t>(i)].itimon_name, "F" + std::to_string(i));
   return s;
 }
 // Elder row `row` of the snapshot held by him in stable h, faction 1.
@@ -176,7 +177,7 @@ TEST_F(RetireHistory, ElderCareerCases) {
     ASSERT_EQ(p.lines.size(), 4u);
     EXPECT_EQ(p.lines[0].label, "E11637");  // a period-limited row, the standing unchanged
     EXPECT_EQ(p.lines[0].entry, 11657);
-    EXPECT_EQ(p.lines[1].entry, 11662);     // post 0 against the initial 15
+    EXPECT_EQ(p.lines[1].entry, 11662);  // post 0 against the initial 15
     // Year 3 March: no line (post 0 in year 3 is neither a director's nor changed).
     EXPECT_EQ(p.lines[2].label, "E11640");  // snapshot 18 = year 4 January: moved stable
     EXPECT_EQ(p.lines[2].year, 3);

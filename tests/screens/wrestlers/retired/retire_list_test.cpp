@@ -67,7 +67,8 @@ class RetireList : public ScreenTest {
     for (int i = 1; i <= count; ++i) {
       retirees.push_back({retired_row(i, static_cast<std::int8_t>(i % 5), static_cast<std::int8_t>(i % 5 == 0 ? 4 : 7),
                                       static_cast<std::int8_t>(i % 17 + 1)),
-                          {}, true});
+                          {},
+                          true});
     }
     retired_archive_write(retirees, split);
     results_write();
@@ -100,8 +101,10 @@ class RetireList : public ScreenTest {
     click(kBack);
     retirerikisi_list_browse(h);
   }
-  static std::string header_of(int id) { return "E11534 R" + std::to_string(id) + " " + std::to_string(id) + " S" +
-                                                 std::to_string(id % 5) + " " + std::to_string(id % 5); }
+  static std::string header_of(int id) {
+    return "E11534 R" + std::to_string(id) + " " + std::to_string(id) + " S" + std::to_string(id % 5) + " " +
+           std::to_string(id % 5);
+  }
   std::vector<Retiree> retirees;
 };
 
@@ -111,13 +114,13 @@ TEST_F(RetireList, OpeningAndMovingInTheAllList) {
   archive_write();
   keep_frames();
   run(-1, [] {
-    tap(kAllMode);           // all: page 3, row 44 (id 45)
-    tap_key(KEY_INPUT_DOWN);     // refused on the last row
-    tap_key(KEY_INPUT_UP);       // id 44
-    tap(kPanelNext);         // refused on the last page
-    tap(kPanelPrev);         // page 2: its first row, id 21
-    tap_row(2 * 3 + 1);  // row 3: id 24
-    tap(kOwnMode);           // the stable list of h -1 is empty
+    tap(kAllMode);            // all: page 3, row 44 (id 45)
+    tap_key(KEY_INPUT_DOWN);  // refused on the last row
+    tap_key(KEY_INPUT_UP);    // id 44
+    tap(kPanelNext);          // refused on the last page
+    tap(kPanelPrev);          // page 2: its first row, id 21
+    tap_row(2 * 3 + 1);       // row 3: id 24
+    tap(kOwnMode);            // the stable list of h -1 is empty
   });
   EXPECT_EQ(game_state, kGameStateRunning);
   std::vector<std::string> headers;
@@ -129,7 +132,7 @@ TEST_F(RetireList, OpeningAndMovingInTheAllList) {
   }
   ASSERT_EQ(headers.size(), 6u);
   EXPECT_EQ(page_lines[0], "E11577 1 1");  // 9 sekitori ranked
-  EXPECT_EQ(headers[0], header_of(35));      // the best of them: maegasira 3
+  EXPECT_EQ(headers[0], header_of(35));    // the best of them: maegasira 3
   EXPECT_EQ(headers[1], header_of(45));
   EXPECT_EQ(page_lines[1], "E11575 3 3");
   EXPECT_EQ(headers[2], header_of(44));
@@ -152,6 +155,7 @@ struct ControlCase {
 };
 
 TEST_F(RetireList, EveryControl) {
+  // clang-format off
   const std::vector<ControlCase> cases = {
       {"export on tab 1", [] { retire_detail_tab = 1; },
        [] { tap(380, 335); cancel(); t::queue_wait(300); },  // the export's name entry left
@@ -220,6 +224,7 @@ TEST_F(RetireList, EveryControl) {
       {"bouts page on and its end", [] { retire_side_view = 2; retire_h2h_opponent = 5000; retire_h2h_page = 1; },
        [] { tap(kCornerNext); tap(kCornerNext); }, [] { EXPECT_EQ(retire_h2h_page, 2); }},
   };
+  // clang-format on
   archive_write();
   for (const ControlCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -302,7 +307,7 @@ TEST_F(RetireList, CareerSummaryAndAbilities) {
   }
   EXPECT_EQ(frame_text_at(*tab0, 187, 344), "E11562 55 T7");
   EXPECT_EQ(frame_text_at(*tab1, 187, 84), "E11588 30");
-  EXPECT_EQ(frame_text_at(*tab1, 187, 152), "E11593 71");  // agility at the peak
+  EXPECT_EQ(frame_text_at(*tab1, 187, 152), "E11593 71");   // agility at the peak
   EXPECT_EQ(frame_text_at(*tab1, 287, 216), "E11614 241");  // stamina: 90 + 71 + 80
   EXPECT_EQ(frame_text_at(*tab1, 287, 296), "E11620 70");
   EXPECT_EQ(retire_kiroku_record.nouryoku.binnshousei, 71);
@@ -393,7 +398,7 @@ TEST_F(RetireList, BothLanguagesFitOnEveryScreen) {
       tap(200, 405);
       t::queue_text("");
       t::queue_wait(300);
-      tap(20, 5);     // the first hit
+      tap(20, 5);  // the first hit
     });
     EXPECT_EQ(game_state, kGameStateRunning);
     // The stable search's list of stables.

@@ -31,8 +31,8 @@
 #include "screens/wrestlers/retired/retire_index.h"
 #include "screens/wrestlers/retired/retire_list.h"
 #include "screens/wrestlers/retired/retire_pages.h"
-#include "support/paced_input.h"
 #include "support/longest_world.h"
+#include "support/paced_input.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
@@ -165,7 +165,8 @@ TEST_F(RetirePages, OpponentsSumInFirstMeetingOrderWithTheirStables) {
     int win, lost;
     const char* stable;
   };
-  const Want want[] = {{100, "Active", 12, 0, "Active-h"}, {200, "Retired", 0, 12, "S4"}, {300, "Unknown", 12, 0, "???"}};
+  const Want want[] = {
+      {100, "Active", 12, 0, "Active-h"}, {200, "Retired", 0, 12, "S4"}, {300, "Unknown", 12, 0, "???"}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(table[i].aite_id, want[i].id);
     EXPECT_EQ(text_of(table[i].aite_sikona), want[i].name);
@@ -258,7 +259,8 @@ TEST_F(RetirePages, AbsencesTwelveAPage) {
   kyuujou_page = 0;
   EXPECT_TRUE(retire_tab_page_draw(4));
   EXPECT_NE(find_at(187, 104 + 11 * 16), nullptr);
-  EXPECT_EQ(text_at(187, 104), "E11679 1 1 " + std::string(rank_name(2)) + " 3 1 " + text_field_view(rows[0].kyuujou_riyuu, sizeof rows[0].kyuujou_riyuu).data());
+  EXPECT_EQ(text_at(187, 104), "E11679 1 1 " + std::string(rank_name(2)) + " 3 1 " +
+                                   text_field_view(rows[0].kyuujou_riyuu, sizeof rows[0].kyuujou_riyuu).data());
   EXPECT_TRUE(drawn_at("E11681 1", 200, 350));
   kyuujou_page = 1;
   t::clear_drawn_text();
@@ -290,7 +292,7 @@ TEST_F(RetirePages, ViewZeroClampsAndShowsTheDays) {
   EXPECT_EQ(retire_basho_year, 1);
   EXPECT_EQ(retire_basho_month, 1);
   EXPECT_TRUE(drawn_at("E11708 1 1 1 1 0", 189, 465));
-  EXPECT_TRUE(drawn_at(" 1 Active", 466, 77));        // active in his slot
+  EXPECT_TRUE(drawn_at(" 1 Active", 466, 77));                              // active in his slot
   EXPECT_TRUE(drawn_at("E11719  2 Retired", 466, 93)) << text_at(466, 93);  // a loss to a retired one
   // In white, apart from the active ones' black: green does not read on the green panel.
   expect_drawn("E11719  2 Retired", 466, 93, GetColor(255, 255, 255));
@@ -525,7 +527,8 @@ TEST_F(RetirePages, TheExportDrawsItsOwnTextsInBothLanguages) {
   export_twice();
   std::vector<int> own;
   for (int n = 11864; n <= 11915; ++n)
-    if (n != 11866 && n != 11867 && n != 11884 && n != 11885 && n != 11892 && (n < 11905 || n > 11910)) own.push_back(n);
+    if (n != 11866 && n != 11867 && n != 11884 && n != 11885 && n != 11892 && (n < 11905 || n > 11910))
+      own.push_back(n);
   for (int n : own) EXPECT_TRUE(drawn_entry(n)) << n;
   for (int n = 48; n <= 78; ++n) EXPECT_FALSE(drawn_entry(n)) << n;  // the wrestler file's save screens
   for (int n = 3818; n <= 3834; ++n) EXPECT_FALSE(drawn_entry(n)) << n;

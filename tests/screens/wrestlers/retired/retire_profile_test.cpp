@@ -99,9 +99,9 @@ TEST_F(RetireProfile, CareerLinesAbsencesAndTable) {
   ASSERT_EQ(pages.size(), 2u);
   const Frame& p0 = *pages[0];
   EXPECT_EQ(frame_text_at(p0, 187, 64), "E11948 1 1 20 1");
-  EXPECT_EQ(frame_text_at(p0, 187, 124), "E11954 0 0 15 0");       // no bouts: rate 0
-  EXPECT_EQ(frame_text_at(p0, 187, 144), "E11956 10 5 10 666");    // absences of classes 0-4 only
-  EXPECT_EQ(frame_text_at(p0, 187, 164), "E11957 1");              // (10 + 5 + 10) / 15
+  EXPECT_EQ(frame_text_at(p0, 187, 124), "E11954 0 0 15 0");     // no bouts: rate 0
+  EXPECT_EQ(frame_text_at(p0, 187, 144), "E11956 10 5 10 666");  // absences of classes 0-4 only
+  EXPECT_EQ(frame_text_at(p0, 187, 164), "E11957 1");            // (10 + 5 + 10) / 15
   EXPECT_EQ(frame_text_at(p0, 315, 324), "E11971 2");
   for (const Frame::value_type& d : p0) {
     if ((d.x == 299 && d.y == 104) || (d.x == 315 && d.y == 324)) {

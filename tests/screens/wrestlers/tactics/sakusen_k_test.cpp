@@ -25,10 +25,11 @@ class KSet : public TacticsTest {
 TEST_F(KSet, StepsAtBothEnds) {
   struct Case {
     const char* field;
-    int y;        // the row clicked
+    int y;  // the row clicked
     bool left;
     std::int32_t from, to;
   };
+  // clang-format off
   const Case cases[] = {
       {"action", 158, true, 20, 21},   {"action", 158, true, 21, 4},   {"action", 158, false, 4, 21},
       {"action", 158, false, 5, 4},    {"action", 158, true, 0, 1},    {"action", 158, false, 40, 39},
@@ -36,6 +37,7 @@ TEST_F(KSet, StepsAtBothEnds) {
       {"limit", 174, false, 999, 10},  {"limit", 174, false, 1, 999},  {"limit", 174, false, 2, 1},
       {"limit", 174, true, 50, 999},   {"limit", 174, false, 50, 10},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " from " + std::to_string(c.from));
     restart_program();
@@ -54,7 +56,8 @@ TEST_F(KSet, StepsAtBothEnds) {
     bool left;
     std::array<std::int32_t, 5> to;
   };
-  const Group groups[] = {{g4, true, g0}, {g0, false, g4}, {{12, 13, 14, 15, 16}, true, g4}, {{4, 5, 6, 7, 8}, false, g0}};
+  const Group groups[] = {
+      {g4, true, g0}, {g0, false, g4}, {{12, 13, 14, 15, 16}, true, g4}, {{4, 5, 6, 7, 8}, false, g0}};
   for (const Group& g : groups) {
     restart_program();
     set().k_tatiai = g.from;
@@ -128,10 +131,10 @@ TEST_F(KSet, TheOpeningRule) {
 TEST_F(KSet, TheCorrectionsOfApplyAndKeep) {
   struct Case {
     const char* what;
-    bool keep;               // leave keeping, else apply
+    bool keep;  // leave keeping, else apply
     std::int32_t group_first;
     std::int32_t style;
-    int notice;              // the notice shown, 0 none
+    int notice;  // the notice shown, 0 none
     std::int32_t style_after;
   };
   const Case cases[] = {

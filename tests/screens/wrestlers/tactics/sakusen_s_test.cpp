@@ -56,6 +56,7 @@ TEST_F(SSet, FieldStepsAtBothEnds) {
     bool left;
     std::int8_t from, to;
   };
+  // clang-format off
   const Case cases[] = {
       {"waza", 0, 220, true, 1, 2},       {"waza", 0, 220, true, 2, 1},      {"waza", 0, 220, false, 1, 2},
       {"waza", 1, 220, true, 21, 4},      {"waza", 1, 220, false, 4, 21},    {"waza", 1, 220, true, 0, 1},
@@ -66,6 +67,7 @@ TEST_F(SSet, FieldStepsAtBothEnds) {
       {"yotsu", 1, 360, false, 0, 4},     {"grip 0", 1, 390, true, 2, 0},    {"grip 7", 1, 620, false, 0, 2},
       {"grip 7", 1, 620, true, -5, -4},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " list " + std::to_string(c.list) + " from " + std::to_string(c.from));
     restart_program();
@@ -99,8 +101,10 @@ TEST_F(SSet, TheTachiaiLineAndASharedLine) {
     bool left;
     std::array<std::uint8_t, 5> to;
   };
-  const Case cases[] = {{{16, 17, 18, 19, 19}, true, {0, 1, 2, 3, 4}}, {{0, 1, 2, 3, 4}, false, {16, 17, 18, 19, 19}},
-                        {{12, 13, 14, 15, 16}, true, {16, 17, 18, 19, 19}}, {{8, 9, 10, 11, 12}, false, {4, 5, 6, 7, 8}}};
+  const Case cases[] = {{{16, 17, 18, 19, 19}, true, {0, 1, 2, 3, 4}},
+                        {{0, 1, 2, 3, 4}, false, {16, 17, 18, 19, 19}},
+                        {{12, 13, 14, 15, 16}, true, {16, 17, 18, 19, 19}},
+                        {{8, 9, 10, 11, 12}, false, {4, 5, 6, 7, 8}}};
   for (const Case& c : cases) {
     restart_program();
     set().s_tatiai = c.from;
@@ -126,10 +130,11 @@ TEST_F(SSet, InsertAndDeleteAtBothEnds) {
     bool insert;
     int list, page, row;
   };
-  const Case cases[] = {{true, 0, 0, 0}, {true, 1, 0, 0}, {true, 1, 9, 9}, {true, 0, 9, 9},
+  const Case cases[] = {{true, 0, 0, 0},  {true, 1, 0, 0},  {true, 1, 9, 9},  {true, 0, 9, 9},
                         {false, 0, 0, 0}, {false, 1, 0, 0}, {false, 1, 9, 9}, {false, 0, 9, 9}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.insert) + " list " + std::to_string(c.list) + " slot " + std::to_string(10 * c.page + c.row));
+    SCOPED_TRACE(std::to_string(c.insert) + " list " + std::to_string(c.list) + " slot " +
+                 std::to_string(10 * c.page + c.row));
     restart_program();
     fill_marked();
     s_edit_list = c.list;
@@ -295,7 +300,8 @@ TEST_F(SSet, TheCheckCodes) {
   EXPECT_EQ(s_check_code[23], 15);
   EXPECT_EQ(s_check_code[57], 14);
   bool reported = false;
-  for (const Frame& f : frames) reported = reported || (frame_has(f, entry_name(8374), 187, 329) && frame_has(f, entry_name(8376), 187, 345));
+  for (const Frame& f : frames)
+    reported = reported || (frame_has(f, entry_name(8374), 187, 329) && frame_has(f, entry_name(8376), 187, 345));
   EXPECT_TRUE(reported);
 }
 
@@ -346,7 +352,9 @@ TEST_F(SSet, ThePicturesOfEachMode) {
     std::vector<int> lines;
     int red;  // the line drawn in red, 0 none
   };
-  const Strip strips[] = {{1, 0, {8496, 8497}, 0}, {104, 0, {8498, 8499}, 8498}, {0, 1, {8500, 8501}, 0},
+  const Strip strips[] = {{1, 0, {8496, 8497}, 0},
+                          {104, 0, {8498, 8499}, 8498},
+                          {0, 1, {8500, 8501}, 0},
                           {0, 117, {8502, 8503, 8504}, 8502}};
   for (const Strip& s : strips) {
     plat::test::clear_drawn_text();

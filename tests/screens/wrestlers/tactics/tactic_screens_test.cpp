@@ -21,9 +21,9 @@ using namespace tactics_test;
 struct Screen {
   const char* name;
   void (*run)(std::int32_t);
-  Point change;                    // a click that changes the watched value
-  std::function<int()> value;      // the watched value
-  int apply_label;                 // the apply label's entry
+  Point change;                // a click that changes the watched value
+  std::function<int()> value;  // the watched value
+  int apply_label;             // the apply label's entry
   int confirm_title;
 };
 
@@ -91,7 +91,8 @@ TEST_F(ApplyUndoOnEachScreen, TheCaseTable) {
       }
       EXPECT_EQ(labels_seen, c.steps[0] == change);
       const bool confirmed = c.what == std::string("keep") || c.what == std::string("restore") ||
-                             c.what == std::string("stay, then restore") || c.what == std::string("gone in the confirmation");
+                             c.what == std::string("stay, then restore") ||
+                             c.what == std::string("gone in the confirmation");
       EXPECT_EQ(confirm_seen, confirmed);
       frames.clear();
     }

@@ -77,8 +77,8 @@ void TacticsLanguages::every_screen(std::uint8_t lang) {
       sakusen_s_draw(kSlot);
     }
   }
-  for (const std::uint8_t code : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 101, 102, 103, 104,
-                                  105, 106, 107, 108}) {
+  for (const std::uint8_t code :
+       {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 101, 102, 103, 104, 105, 106, 107, 108}) {
     s_check_code.fill(0);
     s_check_code[99] = code;
     sakusen_s_draw(kSlot);
