@@ -38,8 +38,6 @@ constexpr std::array<const char*, 24> kMahouLines = {
     "現十両の場合", "100", "現幕下の場合", "100", "現三段目の場合", "100", "現序二段の場合", "100",
     "現序の口の場合", "100",
 };
-// clang-format on
-// clang-format off
 constexpr std::array<const char*, 12> kIntikiLines = {
     "現在三役以上の力士について、過去にも三役経験があった場合の立会術ボーナスです",
     "平幕優勝を減らすためのインチキです",

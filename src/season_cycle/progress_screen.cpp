@@ -41,8 +41,6 @@ const StandingsEntries kStandings{.champion = 3621,
                                   .own_withdrawn = 3628, .own_record = 3629,
                                   .top_header = 3630, .top_plain = 4902, .top_numbered = 4903,
                                   .top_withdrawn = 3631, .top_record = 3632};
-// clang-format on
-// clang-format off
 const ReviewEntries kReview{
     .tournament_winner = 3633,
     .year_file_missing = 4896, .year_row_short = 4898,

@@ -70,8 +70,6 @@ constexpr std::array<PresetRow, 6> kPresetFixed = {{
     {&N::binnshousei_na, {60, 55, 55, 25, 55, 50}},
     {&N::sutamina_na,    {25, 30, 20, 10, 25, 30}},
 }};
-// clang-format on
-// clang-format off
 constexpr std::array<PresetRow, 29> kPresetPotentials = {{
     {&N::tossinnryoku_senzai,     {90, 80, 90, 70, 90, 60}},
     {&N::kerutikara_senzai,       {175, 180, 175, 160, 180, 145}},

@@ -31,8 +31,6 @@ inline constexpr ArmAbilities kRightArmAbilities{
     &NouryokuBlock::migiwakikatasa, &NouryokuBlock::migisibori,     &NouryokuBlock::migikakaekomi,
     &NouryokuBlock::migiuwatenage,  &NouryokuBlock::migisitatenage, &NouryokuBlock::migikotenage,
     &NouryokuBlock::migisukuinage};
-// clang-format on
-// clang-format off
 inline constexpr ArmAbilities kLeftArmAbilities{
     &NouryokuBlock::hidariwanryoku,   &NouryokuBlock::hidariakuryoku,   &NouryokuBlock::hidarikaesi,
     &NouryokuBlock::hidariwakikatasa, &NouryokuBlock::hidarisibori,     &NouryokuBlock::hidarikakaekomi,

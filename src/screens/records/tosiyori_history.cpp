@@ -160,8 +160,6 @@ constexpr Browser kJudges = {
     {261, 262, 3972, 0, 0, 0, 0, 252, 253, 3955},
     3968, 0, 3951,
 };
-// clang-format on
-// clang-format off
 constexpr Browser kDirectors = {
     true, View::directors, 269, 3984, 270,
     {{{kViewA, 277, View::directors}, {kViewB, 278, View::list}, {kViewC, 279, View::counts}}},

@@ -41,8 +41,6 @@ struct SuccessionTexts {
 constexpr SuccessionTexts kStockPasses{10544, 10546, 10547, 10548, 10549, 10552,
                                        "%s親方が退職し、%s親方が%sを継承しました(編集)\n",
                                        "%s親方が退職し、%s親方が%sを継承しました"};
-// clang-format on
-// clang-format off
 constexpr SuccessionTexts kStableRenamed{10535, 10537, 10538, 10539, 10540, 10543,
                                          "%s親方が退職し、%s親方が部屋を継承し%s部屋に名称変更しました(編集)\n",
                                          "%s親方が退職し、%s親方が部屋を継承し%s部屋に名称変更しました"};

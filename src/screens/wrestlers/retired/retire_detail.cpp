@@ -316,8 +316,6 @@ constexpr std::array<AbilityRow, 16> kAbilityColumn0 = {{
     {11603, &NouryokuBlock::hidariwakikatasa_senzai, false}, {11604, &NouryokuBlock::ategai_senzai, false},
     {11605, &NouryokuBlock::migikaesi_senzai, false},     {11606, &NouryokuBlock::hidarikaesi_senzai, false},
 }};
-// clang-format on
-// clang-format off
 constexpr std::array<AbilityRow, 13> kAbilityColumn1 = {{
     {11607, &NouryokuBlock::migisibori_senzai, false},      {11608, &NouryokuBlock::hidarisibori_senzai, false},
     {11609, &NouryokuBlock::migikakaekomi_senzai, false},   {11610, &NouryokuBlock::hidarikakaekomi_senzai, false},
@@ -327,8 +325,6 @@ constexpr std::array<AbilityRow, 13> kAbilityColumn1 = {{
     {11618, &NouryokuBlock::asihakobi_senzai, false},       {11619, &NouryokuBlock::juunansei, false},
     {11620, &NouryokuBlock::ganko_rev, true},
 }};
-// clang-format on
-// clang-format off
 constexpr std::array<AbilityRow, 8> kAbilityColumn2 = {{
     {11621, &NouryokuBlock::migiuwatenage_senzai, false},  {11622, &NouryokuBlock::hidariuwatenage_senzai, false},
     {11623, &NouryokuBlock::migisitatenage_senzai, false}, {11624, &NouryokuBlock::hidarisitatenage_senzai, false},
