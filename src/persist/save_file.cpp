@@ -21,6 +21,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/win_files.h"
+#include "world/derived_lists.h"
 
 namespace {
 
@@ -551,6 +552,7 @@ int save_image_check(const std::uint8_t* data, std::size_t size) {
 }
 
 void save_image_apply(const std::uint8_t* data, std::size_t size) {
+  aite_lists_forget();  // the records and the lists are the save's
   std::size_t at = 0;
   for (const SaveBlock& b : kBlocks) {
     if (at + b.bytes_total() > size) return;

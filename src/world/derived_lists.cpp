@@ -139,57 +139,126 @@ std::int32_t nouryoku_shown(const NouryokuBlock& n, int column) {
   return n.*value;
 }
 
-void aite_lists_rebuild() {
-  // The ranked slots once for all rows, and the place of each slot among
-  // them. A row marks its meetings in slot order, sets the places of the
-  // slots met in a bit set and reads the set in ranking order. Only the
-  // first n entries of a row are written: the rest keep what they held.
+namespace {
+
+constexpr std::size_t kMetWords = (kRikisiCount + 63) / 64;
+using MetBits = std::array<std::uint64_t, kMetWords>;
+
+// Bit i of the set: slot i met, a win or a loss against it above 0. The
+// meetings go through a byte array first (a loop the compiler vectorises),
+// whose eight-byte groups are folded into eight bits by one multiply: the
+// byte k (0 or 1) lands on bit 56 + k, no two products sharing a bit.
+MetBits met_bits(const RikisiRecord& r) {
+  alignas(8) std::array<std::uint8_t, kMetWords * 64> met{};
+  for (std::size_t i = 0; i < kRikisiCount; ++i) met[i] = std::max(r.aite_win[i], r.aite_lost[i]) > 0;
+  MetBits bits{};
+  for (std::size_t g = 0; g < met.size() / 8; ++g) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, met.data() + g * 8, 8);
+    bits[g / 8] |= ((bytes * 0x0102040810204080ULL) >> 56) << (g % 8 * 8);
+  }
+  return bits;
+}
+
+}  // namespace
+
+namespace {
+
+// The ranked slots and the place of each slot among them.
+struct RankedPlaces {
   std::array<std::int32_t, kRikisiCount> ranked{};
-  std::size_t ranked_count = 0;
-  for_each_ranked([&](std::int32_t s) { ranked[ranked_count++] = s; });
+  std::size_t count = 0;
   std::array<std::int16_t, kRikisiCount> place{};
-  place.fill(-1);
   bool once_each = true;  // a slot at two positions is listed twice: the plain walk does that
-  for (std::size_t k = 0; k < ranked_count; ++k) {
-    std::int16_t& p = place[static_cast<std::size_t>(ranked[k])];
-    if (p >= 0) once_each = false;
+};
+
+RankedPlaces ranked_places() {
+  RankedPlaces r;
+  for_each_ranked([&](std::int32_t s) { r.ranked[r.count++] = s; });
+  r.place.fill(-1);
+  for (std::size_t k = 0; k < r.count; ++k) {
+    std::int16_t& p = r.place[static_cast<std::size_t>(r.ranked[k])];
+    if (p >= 0) r.once_each = false;
     p = static_cast<std::int16_t>(k);
   }
-  constexpr std::size_t kWords = (kRikisiCount + 63) / 64;
-  std::array<std::uint8_t, kRikisiCount> met{};
-  std::array<std::int16_t, kRikisiCount> met_slots{};
+  return r;
+}
+
+// Row w of the lists: the row marks its meetings in a bit set over the slots,
+// sets the places of the slots met in a second bit set and reads that one in
+// ranking order. Only the first n entries of the row are written: the rest
+// keep what they held.
+void aite_row_rebuild(std::size_t w, const RankedPlaces& rp) {
+  const MetBits met = met_bits(rikisi_table[w]);
   std::array<std::int32_t, kRikisiCount> list{};
-  for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
-    const RikisiRecord& r = rikisi_table[w];
-    for (std::size_t i = 0; i < met.size(); ++i) met[i] = (r.aite_win[i] > 0) | (r.aite_lost[i] > 0);
-    std::size_t n = 0;
-    if (once_each) {
-      std::size_t m = 0;
-      for (std::size_t i = 0; i < met.size(); ++i) {
-        met_slots[m] = static_cast<std::int16_t>(i);
-        m += met[i];
-      }
-      std::array<std::uint64_t, kWords> places{};
-      for (std::size_t j = 0; j < m; ++j) {
-        const std::int16_t p = place[static_cast<std::size_t>(met_slots[j])];
+  std::size_t n = 0;
+  if (rp.once_each) {
+    MetBits places{};
+    for (std::size_t word = 0; word < kMetWords; ++word) {
+      for (std::uint64_t bits = met[word]; bits != 0; bits &= bits - 1) {
+        const std::int16_t p = rp.place[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
         if (p >= 0) places[static_cast<std::size_t>(p) / 64] |= std::uint64_t{1} << (p % 64);
       }
-      for (std::size_t word = 0; word < kWords; ++word) {
-        for (std::uint64_t bits = places[word]; bits != 0; bits &= bits - 1) {
-          list[n++] = ranked[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-        }
-      }
-    } else {
-      for (std::size_t k = 0; k < ranked_count; ++k) {
-        const std::int32_t s = ranked[k];
-        list[n] = s;
-        n += met[static_cast<std::size_t>(s)];
+    }
+    for (std::size_t word = 0; word < kMetWords; ++word) {
+      for (std::uint64_t bits = places[word]; bits != 0; bits &= bits - 1) {
+        list[n++] = rp.ranked[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
       }
     }
-    std::copy_n(list.begin(), n, aite_list[w].begin());
-    aite_list_count[w] = static_cast<std::int32_t>(n);
+  } else {
+    for (std::size_t k = 0; k < rp.count; ++k) {
+      const auto s = static_cast<std::size_t>(rp.ranked[k]);
+      list[n] = rp.ranked[k];
+      n += met[s / 64] >> (s % 64) & 1;
+    }
+  }
+  std::copy_n(list.begin(), n, aite_list[w].begin());
+  aite_list_count[w] = static_cast<std::int32_t>(n);
+}
+
+// What the last rebuild saw, so that a refresh rebuilds only the rows whose
+// meetings changed since: the ranking it read, the counts it wrote (lists
+// reset or replaced since show there) and the rows marked.
+struct AiteMemo {
+  bool valid = false;
+  std::array<std::int32_t, kRikisiCount> order{};
+  std::array<std::int32_t, kRikisiCount> counts{};
+  std::array<bool, kRikisiCount> marked{};
+};
+AiteMemo aite_memo;
+
+}  // namespace
+
+void aite_lists_rebuild() {
+  const RankedPlaces rp = ranked_places();
+  for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
+    aite_row_rebuild(w, rp);
     aite_select[w] = aite_list[w][0];
   }
+  aite_memo.valid = true;
+  aite_memo.order = banduke_order;
+  aite_memo.counts = aite_list_count;
+  aite_memo.marked.fill(false);
+}
+
+void aite_row_met_changed(std::int32_t slot) {
+  if (rikisi_slot_valid(slot)) aite_memo.marked[static_cast<std::size_t>(slot)] = true;
+}
+
+void aite_lists_forget() { aite_memo.valid = false; }
+
+void aite_lists_refresh() {
+  if (!aite_memo.valid || aite_memo.order != banduke_order || aite_memo.counts != aite_list_count) {
+    aite_lists_rebuild();
+    return;
+  }
+  const RankedPlaces rp = ranked_places();
+  for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
+    if (aite_memo.marked[w]) aite_row_rebuild(w, rp);
+    aite_select[w] = aite_list[w][0];
+  }
+  aite_memo.counts = aite_list_count;
+  aite_memo.marked.fill(false);
 }
 
 void derived_lists_rebuild(bool stop_music) {

@@ -33,6 +33,16 @@ void kyuujou_list_rebuild();
 // aite_list of every wrestler: everyone he has won or lost against, in
 // ranking order, with aite_list_count and aite_select (the first of them).
 void aite_lists_rebuild();
+// The same lists where only the rows marked by aite_row_met_changed since the
+// last rebuild are read again (the day's end: only the day's wrestlers met
+// anyone); a whole rebuild when the ranking or the lists' counts changed
+// since, or when the lists were forgotten. Every aite_select is set again.
+void aite_lists_refresh();
+// Slot `slot`'s wins or losses against someone changed.
+void aite_row_met_changed(std::int32_t slot);
+// The records or the lists were replaced (a save loaded): the next refresh
+// rebuilds every row.
+void aite_lists_forget();
 // `label` for hometown row `row`: the authored label of the row's group for
 // an English row (it begins with the group's English name,
 // kHometownLabelPrefixes), else the first 6 bytes of the row cut on a

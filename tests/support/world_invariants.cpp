@@ -1,5 +1,6 @@
 #include "support/world_invariants.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -337,6 +338,25 @@ void day_card_check(std::vector<std::string>& out, int s, std::size_t d) {
   }
 }
 
+// Every wrestler's opponents-met list as the plain walk gives it: each ranked
+// slot he won or lost against, in ranking order.
+void opponent_lists_check(std::vector<std::string>& out) {
+  for (int w = 0; w < kRikisiCount; ++w) {
+    const RikisiRecord& r = rikisi_table[at(w)];
+    std::vector<std::int32_t> expected;
+    for (const std::int32_t s : banduke_order) {
+      if (s >= 0 && s < kRikisiCount && (r.aite_win[at(s)] > 0 || r.aite_lost[at(s)] > 0)) expected.push_back(s);
+    }
+    const std::int32_t n = aite_list_count[at(w)];
+    const bool same = n == static_cast<std::int32_t>(expected.size()) &&
+                      std::equal(expected.begin(), expected.end(), aite_list[at(w)].begin());
+    if (!same) {
+      out.push_back("wrestler " + std::to_string(w) + ": " + std::to_string(n) + " opponents listed, " +
+                    std::to_string(expected.size()) + " met");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> day_mark_failures() {
@@ -362,6 +382,7 @@ std::vector<std::string> day_mark_failures() {
     out.push_back(std::to_string(wins) + " wins less " + std::to_string(default_wins) + " default wins against " +
                   std::to_string(losses) + " losses");
   }
+  opponent_lists_check(out);
   return out;
 }
 

@@ -27,8 +27,9 @@ std::vector<std::string> elder_invariant_failures();
 // Those of the tournament just ended, checked after its last day and before
 // the ranking list (on either pairing path): each day's marks agree with its
 // card (a fought bout one win and one loss, a default win one win, no bout
-// no mark), every sekitori's wins, losses and absent days make fifteen, and
-// all wins less the default wins equal all losses.
+// no mark), every sekitori's wins, losses and absent days make fifteen, all
+// wins less the default wins equal all losses, and every wrestler's
+// opponents-met list holds whom he met, in ranking order.
 std::vector<std::string> day_mark_failures();
 
 }  // namespace testing_support

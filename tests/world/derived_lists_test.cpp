@@ -153,6 +153,43 @@ TEST_F(DerivedLists, OpponentListsFollowTheRankingAndKeepTheRestOfEachRow) {
   EXPECT_EQ(row(0, 4), (std::vector<std::int32_t>{705, 706, 705, 0}));
 }
 
+// The day's end refresh reads again only the rows whose meetings were marked
+// as changed since the last rebuild, unless the ranking, the lists' counts or
+// the whole records were replaced since: then every row.
+TEST_F(DerivedLists, TheRefreshReadsTheMarkedRowsOrAllWhenTheWorldWasReplaced) {
+  struct Case {
+    const char* name;
+    void (*between)();
+    bool all_rows;
+  };
+  const Case cases[] = {
+      {"only meetings marked", [] {}, false},
+      {"a ranking changed", [] { std::swap(banduke_order[100], banduke_order[101]); }, true},
+      {"the lists' counts reset", [] { aite_list_count.fill(0); }, true},
+      {"the lists forgotten (a save loaded)", [] { aite_lists_forget(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    banduke_order_rebuild();
+    rikisi_table[0].aite_win[5] = 1;
+    aite_lists_rebuild();
+    rikisi_table[0].aite_lost[600] = 1;  // marked, as a bout's result marks both sides
+    aite_row_met_changed(0);
+    rikisi_table[1].aite_win[7] = 1;  // not marked
+    c.between();
+    aite_select[0] = 9;  // the head-to-head view's choice: the refresh sets it again
+
+    aite_lists_refresh();
+
+    EXPECT_EQ(aite_list_count[0], 2);
+    EXPECT_EQ(aite_list[0][0], 600);
+    EXPECT_EQ(aite_list[0][1], 5);
+    EXPECT_EQ(aite_select[0], 600);
+    EXPECT_EQ(aite_list_count[1], c.all_rows ? 1 : 0);
+  }
+}
+
 // The short rank label, which stands in for a rank name too long for its
 // column ("M 20"), tells each of the ten classes from the others in both
 // languages with the supplied rank names: in English the banzuke's

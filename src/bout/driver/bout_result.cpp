@@ -10,6 +10,7 @@
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/world.h"
+#include "world/derived_lists.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ void bout_result_write(int a, int b, int r) {
 
   saturating_add(w.aite_win[static_cast<std::size_t>(loser)], 1);
   saturating_add(l.aite_lost[static_cast<std::size_t>(winner)], 1);
+  aite_row_met_changed(winner);
+  aite_row_met_changed(loser);
   kimarite_copy(w, d);
   kimarite_copy(l, d);
 

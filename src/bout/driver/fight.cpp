@@ -220,7 +220,7 @@ bool day_end(std::size_t d) {
   if (window_gone_check()) return false;
   if (!bout_video_day_append()) return false;
   day_bout_index = 0;
-  aite_lists_rebuild();
+  aite_lists_refresh();
   if (kyuujousettei == 1) {
     for (int w = 0; w < kRikisiCount; ++w) {
       if (kyuujou_flag[at(w)] == 1) kyuujou_day[at(w)][d] = 1;
