@@ -24,7 +24,7 @@ bool file_read_all(const char* path, std::vector<std::uint8_t>& out) {
 
 int file_write_replace(const char* path, const void* data, std::size_t size) {
   const std::string temp = std::string(path) + ".tmp";
-  if (!plat::file_write_whole(temp.c_str(), data, size) || !plat::path_rename(temp.c_str(), path)) {
+  if (!plat::file_write_whole(temp.c_str(), data, size) || !plat::path_replace(temp.c_str(), path)) {
     std::error_code ec;
     std::filesystem::remove(plat::host_path(temp.c_str()), ec);
     return -1;

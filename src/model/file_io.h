@@ -14,8 +14,8 @@ inline constexpr char kCsvLineEnd[] = "\r\n";
 // Reads the whole file; false when it cannot be opened or read.
 bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 // Writes `size` bytes to a temporary file beside `path`, checking every write
-// and the close, then renames it over `path`: a failure leaves the old file
-// whole. Returns 0 on success, -1 on failure.
+// and the close, then puts it in place of `path` (plat::path_replace): a
+// failure leaves the old file whole. Returns 0 on success, -1 on failure.
 int file_write_replace(const char* path, const void* data, std::size_t size);
 
 // The size bug.txt never passes within one start (start-up empties it): a

@@ -3,6 +3,7 @@
 #include "platform/win_files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -537,6 +538,23 @@ bool path_rename(const char* from, const char* to) {
   file_change(to, false);
   std::error_code ec;
   fs::rename(to_path(from), to_path(to), ec);
+  return !ec;
+}
+
+bool path_replace(const char* from, const char* to) {
+  if (file_fault_now(to)) return false;
+  file_change(to, false);
+  const fs::path source = to_path(from), target = to_path(to);
+  std::error_code ec;
+  struct stat old {};
+  if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    fs::remove(source, ec);  // if it stays, the next write of the temporary makes a new file
+    return true;
+  }
+  // No file at `to` (a folder there fails as a rename fails), or a file
+  // system without the swap.
+  fs::rename(source, target, ec);
   return !ec;
 }
 

@@ -74,6 +74,30 @@ TEST_F(Files, CopyHonoursFailIfExists) {
   EXPECT_EQ(folder.read_file("data/a.txt"), "first");
 }
 
+// A whole new file put in place of another: the new bytes under the name, no
+// temporary left, the old file's bytes kept by a hard link to it; an absent
+// name is a plain rename; a folder at the name is not replaced.
+TEST_F(Files, ReplaceKeepsALinkedOldFileAndRefusesAFolder) {
+  folder.write_file("data/w.dat", "old");
+  ASSERT_TRUE(plat::file_link("data\\w.dat", "data\\w_link.dat"));
+  folder.write_file("data/w.dat.tmp", "new");
+  EXPECT_TRUE(plat::path_replace("data\\w.dat.tmp", "data\\w.dat"));
+  EXPECT_EQ(folder.read_file("data/w.dat"), "new");
+  EXPECT_FALSE(folder.exists("data/w.dat.tmp"));
+  EXPECT_EQ(folder.read_file("data/w_link.dat"), "old");
+
+  folder.write_file("data/fresh.dat.tmp", "first");
+  EXPECT_TRUE(plat::path_replace("data\\fresh.dat.tmp", "data\\fresh.dat"));
+  EXPECT_EQ(folder.read_file("data/fresh.dat"), "first");
+  EXPECT_FALSE(folder.exists("data/fresh.dat.tmp"));
+
+  fs::create_directories("data/box.dat/inside");
+  folder.write_file("data/box.dat.tmp", "file");
+  EXPECT_FALSE(plat::path_replace("data\\box.dat.tmp", "data\\box.dat"));
+  EXPECT_TRUE(fs::is_directory("data/box.dat/inside"));
+  EXPECT_EQ(folder.read_file("data/box.dat.tmp"), "file");
+}
+
 TEST_F(Files, DeleteAndCreateDirectory) {
   folder.write_file("data/gone.txt", "x");
   EXPECT_TRUE(DeleteFileA("data\\gone.txt"));
