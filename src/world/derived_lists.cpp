@@ -160,10 +160,6 @@ MetBits met_bits(const RikisiRecord& r) {
   return bits;
 }
 
-}  // namespace
-
-namespace {
-
 // The ranked slots and the place of each slot among them.
 struct RankedPlaces {
   std::array<std::int32_t, kRikisiCount> ranked{};
@@ -184,13 +180,10 @@ RankedPlaces ranked_places() {
   return r;
 }
 
-// Row w of the lists: the row marks its meetings in a bit set over the slots,
-// sets the places of the slots met in a second bit set and reads that one in
-// ranking order. Only the first n entries of the row are written: the rest
-// keep what they held.
-void aite_row_rebuild(std::size_t w, const RankedPlaces& rp) {
-  const MetBits met = met_bits(rikisi_table[w]);
-  std::array<std::int32_t, kRikisiCount> list{};
+// Row w of the lists from its meetings `met`: the places of the slots met
+// are set in a second bit set, read in ranking order. Only the first n
+// entries of the row are written: the rest keep what they held.
+void aite_row_write(std::size_t w, const MetBits& met, const RankedPlaces& rp) {
   std::size_t n = 0;
   if (rp.once_each) {
     MetBits places{};
@@ -202,47 +195,63 @@ void aite_row_rebuild(std::size_t w, const RankedPlaces& rp) {
     }
     for (std::size_t word = 0; word < kMetWords; ++word) {
       for (std::uint64_t bits = places[word]; bits != 0; bits &= bits - 1) {
-        list[n++] = rp.ranked[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        aite_list[w][n++] = rp.ranked[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
       }
     }
   } else {
+    // Every position in turn, written past the row's end before it is counted.
+    std::array<std::int32_t, kRikisiCount> list;
     for (std::size_t k = 0; k < rp.count; ++k) {
       const auto s = static_cast<std::size_t>(rp.ranked[k]);
       list[n] = rp.ranked[k];
       n += met[s / 64] >> (s % 64) & 1;
     }
+    std::copy_n(list.begin(), n, aite_list[w].begin());
   }
-  std::copy_n(list.begin(), n, aite_list[w].begin());
   aite_list_count[w] = static_cast<std::int32_t>(n);
 }
 
-// What the last rebuild saw, so that a refresh rebuilds only the rows whose
-// meetings changed since: the ranking it read, the counts it wrote (lists
-// reset or replaced since show there) and the rows marked.
+// What the last rebuild saw, so that a refresh writes again only the rows
+// whose meetings changed since, from the meetings kept here: the ranking it
+// read, the counts it wrote (lists reset or replaced since show there), every
+// row's meetings and the rows changed.
 struct AiteMemo {
   bool valid = false;
   std::array<std::int32_t, kRikisiCount> order{};
   std::array<std::int32_t, kRikisiCount> counts{};
-  std::array<bool, kRikisiCount> marked{};
+  std::array<MetBits, kRikisiCount> met{};
+  std::array<bool, kRikisiCount> changed{};
 };
 AiteMemo aite_memo;
+
+// Slot b's bit in slot a's meetings, as a's record has it now.
+void met_bit_take(std::size_t a, std::size_t b) {
+  const RikisiRecord& r = rikisi_table[a];
+  const std::uint64_t bit = std::uint64_t{1} << (b % 64);
+  std::uint64_t& word = aite_memo.met[a][b / 64];
+  word = std::max(r.aite_win[b], r.aite_lost[b]) > 0 ? word | bit : word & ~bit;
+  aite_memo.changed[a] = true;
+}
 
 }  // namespace
 
 void aite_lists_rebuild() {
   const RankedPlaces rp = ranked_places();
   for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
-    aite_row_rebuild(w, rp);
+    aite_memo.met[w] = met_bits(rikisi_table[w]);
+    aite_row_write(w, aite_memo.met[w], rp);
     aite_select[w] = aite_list[w][0];
   }
   aite_memo.valid = true;
   aite_memo.order = banduke_order;
   aite_memo.counts = aite_list_count;
-  aite_memo.marked.fill(false);
+  aite_memo.changed.fill(false);
 }
 
-void aite_row_met_changed(std::int32_t slot) {
-  if (rikisi_slot_valid(slot)) aite_memo.marked[static_cast<std::size_t>(slot)] = true;
+void aite_pair_met_changed(std::int32_t a, std::int32_t b) {
+  if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b)) return;
+  met_bit_take(static_cast<std::size_t>(a), static_cast<std::size_t>(b));
+  met_bit_take(static_cast<std::size_t>(b), static_cast<std::size_t>(a));
 }
 
 void aite_lists_forget() { aite_memo.valid = false; }
@@ -254,11 +263,11 @@ void aite_lists_refresh() {
   }
   const RankedPlaces rp = ranked_places();
   for (std::size_t w = 0; w < rikisi_table.size(); ++w) {
-    if (aite_memo.marked[w]) aite_row_rebuild(w, rp);
+    if (aite_memo.changed[w]) aite_row_write(w, aite_memo.met[w], rp);
     aite_select[w] = aite_list[w][0];
   }
   aite_memo.counts = aite_list_count;
-  aite_memo.marked.fill(false);
+  aite_memo.changed.fill(false);
 }
 
 void derived_lists_rebuild(bool stop_music) {

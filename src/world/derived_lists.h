@@ -33,13 +33,15 @@ void kyuujou_list_rebuild();
 // aite_list of every wrestler: everyone he has won or lost against, in
 // ranking order, with aite_list_count and aite_select (the first of them).
 void aite_lists_rebuild();
-// The same lists where only the rows marked by aite_row_met_changed since the
-// last rebuild are read again (the day's end: only the day's wrestlers met
-// anyone); a whole rebuild when the ranking or the lists' counts changed
-// since, or when the lists were forgotten. Every aite_select is set again.
+// The same lists where only the rows whose meetings aite_pair_met_changed
+// was told of since the last rebuild are written again, from the meetings it
+// took (the day's end: only the day's wrestlers met anyone); a whole rebuild
+// when the ranking or the lists' counts changed since, or when the lists were
+// forgotten. Every aite_select is set again.
 void aite_lists_refresh();
-// Slot `slot`'s wins or losses against someone changed.
-void aite_row_met_changed(std::int32_t slot);
+// Slot a's wins or losses against slot b changed, or b's against a: the
+// meetings of both are taken from their records.
+void aite_pair_met_changed(std::int32_t a, std::int32_t b);
 // The records or the lists were replaced (a save loaded): the next refresh
 // rebuilds every row.
 void aite_lists_forget();

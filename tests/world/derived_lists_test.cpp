@@ -153,9 +153,9 @@ TEST_F(DerivedLists, OpponentListsFollowTheRankingAndKeepTheRestOfEachRow) {
   EXPECT_EQ(row(0, 4), (std::vector<std::int32_t>{705, 706, 705, 0}));
 }
 
-// The day's end refresh reads again only the rows whose meetings were marked
-// as changed since the last rebuild, unless the ranking, the lists' counts or
-// the whole records were replaced since: then every row.
+// The day's end refresh writes again only the rows whose meetings it was told
+// of since the last rebuild, unless the ranking, the lists' counts or the
+// whole records were replaced since: then every row is read again.
 TEST_F(DerivedLists, TheRefreshReadsTheMarkedRowsOrAllWhenTheWorldWasReplaced) {
   struct Case {
     const char* name;
@@ -174,9 +174,10 @@ TEST_F(DerivedLists, TheRefreshReadsTheMarkedRowsOrAllWhenTheWorldWasReplaced) {
     banduke_order_rebuild();
     rikisi_table[0].aite_win[5] = 1;
     aite_lists_rebuild();
-    rikisi_table[0].aite_lost[600] = 1;  // marked, as a bout's result marks both sides
-    aite_row_met_changed(0);
-    rikisi_table[1].aite_win[7] = 1;  // not marked
+    rikisi_table[0].aite_lost[600] = 1;  // told, as a bout's result tells of both sides
+    rikisi_table[600].aite_win[0] = 1;
+    aite_pair_met_changed(600, 0);
+    rikisi_table[1].aite_win[7] = 1;  // not told
     c.between();
     aite_select[0] = 9;  // the head-to-head view's choice: the refresh sets it again
 
@@ -186,6 +187,8 @@ TEST_F(DerivedLists, TheRefreshReadsTheMarkedRowsOrAllWhenTheWorldWasReplaced) {
     EXPECT_EQ(aite_list[0][0], 600);
     EXPECT_EQ(aite_list[0][1], 5);
     EXPECT_EQ(aite_select[0], 600);
+    EXPECT_EQ(aite_list_count[600], 1);
+    EXPECT_EQ(aite_list[600][0], 0);
     EXPECT_EQ(aite_list_count[1], c.all_rows ? 1 : 0);
   }
 }

@@ -92,8 +92,7 @@ void bout_result_write(int a, int b, int r) {
 
   saturating_add(w.aite_win[static_cast<std::size_t>(loser)], 1);
   saturating_add(l.aite_lost[static_cast<std::size_t>(winner)], 1);
-  aite_row_met_changed(winner);
-  aite_row_met_changed(loser);
+  aite_pair_met_changed(winner, loser);
   kimarite_copy(w, d);
   kimarite_copy(l, d);
 
