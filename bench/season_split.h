@@ -86,6 +86,7 @@ inline constexpr std::array<SeasonOpens, 14> kSeasonOpens = {{
 struct SeasonSplit {
   using Clock = std::chrono::steady_clock;
   std::array<double, kSeasonParts> seconds{};
+  std::array<double, kSeasonParts> cpu_part{};  // the game thread's processor time by part
   std::array<plat::test::KitTimes, kSeasonParts> kit{};
   SeasonPart open = kOther;
   Clock::time_point since;
@@ -97,6 +98,7 @@ struct SeasonSplit {
   // machine it moves far less than the time on the clock.
   double cpu_seconds = 0;
   double cpu_lap_since = 0;
+  double cpu_part_since = 0;
   std::vector<double> cpu_years;
 
   static double thread_cpu_now() {
@@ -110,6 +112,8 @@ struct SeasonSplit {
     cpu_seconds = -cpu_lap_since;
     cpu_years.clear();
     seconds.fill(0);
+    cpu_part.fill(0);
+    cpu_part_since = cpu_lap_since;
     kit.fill({});
     open = kOther;
     since = lap_since = Clock::now();
@@ -121,6 +125,9 @@ struct SeasonSplit {
   void pass(const char* literal) {
     const Clock::time_point now = Clock::now();
     seconds[open] += std::chrono::duration<double>(now - since).count();
+    const double cpu_now = thread_cpu_now();
+    cpu_part[open] += cpu_now - cpu_part_since;
+    cpu_part_since = cpu_now;
     const plat::test::KitTimes k = plat::test::kit_times();
     plat::test::KitTimes& part = kit[open];
     part.present_ms += k.present_ms - kit_since.present_ms;
@@ -184,12 +191,14 @@ struct SeasonSplit {
   }
   // A table of the parts with the kit's calls in each, under `title`.
   void print_parts(const char* title) const {
-    std::fprintf(stderr, "%s: %.1f ms (the game thread's processor time %.1f ms)\n%-9s %9s %18s %18s %20s\n", title,
-                 total() * 1e3, cpu_seconds * 1e3, "part", "ms", "present ms (n)", "waits ms (n)", "polling ms (n)");
+    std::fprintf(stderr, "%s: %.1f ms (the game thread's processor time %.1f ms)\n%-9s %9s %9s %18s %18s %20s\n",
+                 title, total() * 1e3, cpu_seconds * 1e3, "part", "ms", "cpu ms", "present ms (n)", "waits ms (n)",
+                 "polling ms (n)");
     for (int p = 0; p < kSeasonParts; ++p) {
       const plat::test::KitTimes& k = kit[p];
-      std::fprintf(stderr, "%-9s %9.1f %9.1f (%6ld) %9.1f (%6ld) %10.1f (%7ld)\n", kSeasonPartNames[p],
-                   seconds[p] * 1e3, k.present_ms, k.presents, k.wait_ms, k.waits, k.poll_ms, k.polls);
+      std::fprintf(stderr, "%-9s %9.1f %9.1f %9.1f (%6ld) %9.1f (%6ld) %10.1f (%7ld)\n", kSeasonPartNames[p],
+                   seconds[p] * 1e3, cpu_part[p] * 1e3, k.present_ms, k.presents, k.wait_ms, k.waits, k.poll_ms,
+                   k.polls);
     }
     std::fflush(stderr);
   }
