@@ -112,7 +112,7 @@ int deep_save() {
   put(deep_w_out);
   put(deep_b_hidden);
   put(deep_b_out);
-  if (file_write_replace(kDeepPath, bytes.data(), bytes.size()) == 0) return 0;
+  if (file_write_swapped(kDeepPath, bytes.data(), bytes.size()) == 0) return 0;
   game_state = kGameStateQuit;
   return -1;
 }

@@ -22,14 +22,25 @@ bool file_read_all(const char* path, std::vector<std::uint8_t>& out) {
   return ok;
 }
 
-int file_write_replace(const char* path, const void* data, std::size_t size) {
+namespace {
+// The new file whole at <path>.tmp, then `put` in place of `path`.
+int write_then_put(const char* path, const void* data, std::size_t size, bool (*put)(const char*, const char*)) {
   const std::string temp = std::string(path) + ".tmp";
-  if (!plat::file_write_whole(temp.c_str(), data, size) || !plat::path_replace(temp.c_str(), path)) {
+  if (!plat::file_write_whole(temp.c_str(), data, size) || !put(temp.c_str(), path)) {
     std::error_code ec;
     std::filesystem::remove(plat::host_path(temp.c_str()), ec);
     return -1;
   }
   return 0;
+}
+}  // namespace
+
+int file_write_replace(const char* path, const void* data, std::size_t size) {
+  return write_then_put(path, data, size, plat::path_rename);
+}
+
+int file_write_swapped(const char* path, const void* data, std::size_t size) {
+  return write_then_put(path, data, size, plat::path_replace);
 }
 
 void bug_flags_trace(const char* mode, const char* line) {

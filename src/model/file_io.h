@@ -14,9 +14,16 @@ inline constexpr char kCsvLineEnd[] = "\r\n";
 // Reads the whole file; false when it cannot be opened or read.
 bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 // Writes `size` bytes to a temporary file beside `path`, checking every write
-// and the close, then puts it in place of `path` (plat::path_replace): a
-// failure leaves the old file whole. Returns 0 on success, -1 on failure.
+// and the close, then renames it over `path`: a failure leaves the old file
+// whole. Returns 0 on success, -1 on failure.
 int file_write_replace(const char* path, const void* data, std::size_t size);
+// As file_write_replace, but the new file takes the old one's place by a swap
+// of names (plat::path_replace), which the file system does not make wait for
+// the new file to be written out, as it does a rename over a file. For a world
+// file rewritten often (the network's weights, at every day's end): a save's
+// commit keeps it and Continue brings it back, and its bytes reach the disk
+// as those of the archives appended during play do.
+int file_write_swapped(const char* path, const void* data, std::size_t size);
 
 // The size bug.txt never passes within one start (start-up empties it): a
 // year of play adds under 100 KB, so this holds centuries of trace lines.

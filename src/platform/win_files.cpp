@@ -549,6 +549,7 @@ bool path_replace(const char* from, const char* to) {
   struct stat old {};
   if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
       ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    file_change(from, false);
     fs::remove(source, ec);  // if it stays, the next write of the temporary makes a new file
     return true;
   }

@@ -79,9 +79,10 @@ bool path_rename(const char* from, const char* to);
 // Puts the whole new file `from` in place of `to` (game paths), as
 // path_rename does, and removes the file `to` named before; false when it
 // fails. Where a file stood at `to`, the two names are swapped and the old
-// file removed after: a rename over a file makes the file system write the
-// new file's blocks at once, a swap does not. Should the program end between
-// the two, `from` names the old file.
+// file removed after (a change of `from`): a rename over a file makes the
+// file system write the new file's blocks out before it, a swap does not, so
+// a power cut soon after can find the new file empty. Should the program end
+// between the two, `from` names the old file.
 bool path_replace(const char* from, const char* to);
 // Makes the absent `to` a second name of the file `from` (a hard link), or,
 // on a file system without hard links, a copy of it; false when neither can be made.

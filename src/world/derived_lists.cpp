@@ -15,6 +15,7 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/kit.h"
 #include "world/growth.h"
 #include "world/name_defaults.h"
@@ -223,6 +224,7 @@ struct AiteMemo {
   std::array<bool, kRikisiCount> changed{};
 };
 AiteMemo aite_memo;
+[[maybe_unused]] const bool registered = world_reset_register(&aite_lists_forget);
 
 // Slot b's bit in slot a's meetings, as a's record has it now.
 void met_bit_take(std::size_t a, std::size_t b) {
