@@ -19,10 +19,12 @@ bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 int file_write_replace(const char* path, const void* data, std::size_t size);
 // As file_write_replace, but the new file takes the old one's place by a swap
 // of names (plat::path_replace), which the file system does not make wait for
-// the new file to be written out, as it does a rename over a file. For a world
-// file rewritten often (the network's weights, at every day's end): a save's
-// commit keeps it and Continue brings it back, and its bytes reach the disk
-// as those of the archives appended during play do.
+// the new file to be written out, as it does a rename over a file. For the
+// world's files rewritten during play (the network's weights, the record
+// tables, the training plan, a withdrawal history): a save's commit keeps them
+// and Continue brings them back, and their bytes reach the disk as those of
+// the archives appended during play do. Other files (the settings, the slot
+// names, the user files) are renamed over.
 int file_write_swapped(const char* path, const void* data, std::size_t size);
 
 // The size bug.txt never passes within one start (start-up empties it): a

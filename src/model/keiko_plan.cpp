@@ -42,7 +42,7 @@ bool batch_due = false;
 
 int plan_file_write() {
   const std::vector<std::uint8_t> bytes = keiko_plan_bytes();
-  return file_write_replace(paths.training_dat, bytes.data(), bytes.size());
+  return file_write_swapped(paths.training_dat, bytes.data(), bytes.size());
 }
 }  // namespace
 

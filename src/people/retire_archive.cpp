@@ -252,7 +252,7 @@ int retire_archives_write(int slot) {
   if (!ok) targets_restore(t);
 
   // The recruit of the slot starts without a withdrawal history.
-  file_write_replace(withdrawals.c_str(), "", 0);
+  file_write_swapped(withdrawals.c_str(), "", 0);
   if (window_gone_check()) return -1;
   if (ok) {
     lifetime_count_add(retire_count);

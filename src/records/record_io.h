@@ -41,11 +41,13 @@ bool record_file_read(const char* path, std::span<const FieldDesc> fields, std::
   return true;
 }
 
-// False when the file could not be replaced (it is then as it was).
+// False when the file could not be replaced (it is then as it was). The
+// record tables are world files: the new one takes the old one's place by a
+// swap (file_write_swapped).
 template <class R>
 bool record_file_replace(const char* path, std::span<const FieldDesc> fields, std::size_t bytes,
                          std::span<const R> records) {
   std::vector<std::uint8_t> data(bytes * records.size());
   for (std::size_t e = 0; e < records.size(); ++e) fields_write(fields, &records[e], data.data() + e * bytes);
-  return file_write_replace(path, data.data(), data.size()) == 0;
+  return file_write_swapped(path, data.data(), data.size()) == 0;
 }
