@@ -145,17 +145,19 @@ namespace {
 constexpr std::size_t kMetWords = (kRikisiCount + 63) / 64;
 using MetBits = std::array<std::uint64_t, kMetWords>;
 
-// Bit i of the set: slot i met, a win or a loss against it above 0. The
-// meetings go through a byte array first (a loop the compiler vectorises),
+// Whether r met slot i: a win or a loss against him above 0.
+bool met(const RikisiRecord& r, std::size_t i) { return std::max(r.aite_win[i], r.aite_lost[i]) > 0; }
+
+// Bit i of the set: slot i met. The meetings go through a byte array first (a loop the compiler vectorises),
 // whose eight-byte groups are folded into eight bits by one multiply: the
 // byte k (0 or 1) lands on bit 56 + k, no two products sharing a bit.
 MetBits met_bits(const RikisiRecord& r) {
-  alignas(8) std::array<std::uint8_t, kMetWords * 64> met{};
-  for (std::size_t i = 0; i < kRikisiCount; ++i) met[i] = std::max(r.aite_win[i], r.aite_lost[i]) > 0;
+  alignas(8) std::array<std::uint8_t, kMetWords * 64> met_bytes{};
+  for (std::size_t i = 0; i < kRikisiCount; ++i) met_bytes[i] = met(r, i);
   MetBits bits{};
-  for (std::size_t g = 0; g < met.size() / 8; ++g) {
+  for (std::size_t g = 0; g < met_bytes.size() / 8; ++g) {
     std::uint64_t bytes = 0;
-    std::memcpy(&bytes, met.data() + g * 8, 8);
+    std::memcpy(&bytes, met_bytes.data() + g * 8, 8);
     bits[g / 8] |= ((bytes * 0x0102040810204080ULL) >> 56) << (g % 8 * 8);
   }
   return bits;
@@ -228,10 +230,9 @@ AiteMemo aite_memo;
 
 // Slot b's bit in slot a's meetings, as a's record has it now.
 void met_bit_take(std::size_t a, std::size_t b) {
-  const RikisiRecord& r = rikisi_table[a];
   const std::uint64_t bit = std::uint64_t{1} << (b % 64);
   std::uint64_t& word = aite_memo.met[a][b / 64];
-  word = std::max(r.aite_win[b], r.aite_lost[b]) > 0 ? word | bit : word & ~bit;
+  word = met(rikisi_table[a], b) ? word | bit : word & ~bit;
   aite_memo.changed[a] = true;
 }
 

@@ -345,7 +345,7 @@ void opponent_lists_check(std::vector<std::string>& out) {
     const RikisiRecord& r = rikisi_table[at(w)];
     std::vector<std::int32_t> expected;
     for (const std::int32_t s : banduke_order) {
-      if (s >= 0 && s < kRikisiCount && (r.aite_win[at(s)] > 0 || r.aite_lost[at(s)] > 0)) expected.push_back(s);
+      if (rikisi_slot_valid(s) && (r.aite_win[at(s)] > 0 || r.aite_lost[at(s)] > 0)) expected.push_back(s);
     }
     const std::int32_t n = aite_list_count[at(w)];
     const bool same = n == static_cast<std::int32_t>(expected.size()) &&
