@@ -454,7 +454,8 @@ void file_load(const UserFileKind& kind, std::int32_t rikisi) {
   const std::string file = file_pick(kind, kLoadPick, kind.load_rows);
   if (file.empty() || game_state == kGameStateQuit) return;
   const std::string stem = stem_of(kind, file);
-  if (kind.load(rikisi, stem.c_str()) != user_file_ok) message_pair(kind.cannot_open, kind.cannot_open + 1);
+  if (kind.load(rikisi, stem.c_str()) != user_file_ok)
+    message_pair(kind.cannot_open, kind.cannot_open + 1, colour_text());
   window_gone_check();
 }
 
@@ -481,7 +482,7 @@ int overwrite_asked(const UserFileKind& kind, const std::string& file) {
 template <class Write>
 void file_save_as(const UserFileKind& kind, std::string_view first_name, Write write, int cannot_write) {
   if (user_set_folder_ready(kind.place) == 0) {
-    message_pair(cannot_write, cannot_write + 1);
+    message_pair(cannot_write, cannot_write + 1, colour_text());
     window_gone_check();
     return;
   }
@@ -537,7 +538,7 @@ void file_save_as(const UserFileKind& kind, std::string_view first_name, Write w
     const int written = write(typed.c_str());
     if (written == user_file_bad_name) continue;
     if (written == user_file_ok) screen_show(kind, saved, file);
-    else message_pair(cannot_write, cannot_write + 1);
+    else message_pair(cannot_write, cannot_write + 1, colour_text());
     window_gone_check();
     return;
   }

@@ -380,7 +380,7 @@ TEST_F(UserFileScreens, AMissingFolderIsMadeAndAnEmptyOneHasNoFile) {
     EXPECT_NE(find_entry(k.load_none), nullptr);
     press(KEY_INPUT_SPACE);
     run(k.save);
-    EXPECT_TRUE(message_pair_shown(k.cannot_write));
+    EXPECT_TRUE(message_pair_shown(k.cannot_write, colour_text()));
     EXPECT_TRUE(fs::is_regular_file(dir(k)));
     fs::remove(dir(k));
   }
@@ -459,7 +459,7 @@ TEST_F(UserFileScreens, LoadingTakesAConfirmedFileAndRefusesADamagedOne) {
     press(KEY_INPUT_SPACE);
     *flag[i] = 0;
     run(k.load);
-    EXPECT_TRUE(message_pair_shown(k.cannot_open));
+    EXPECT_TRUE(message_pair_shown(k.cannot_open, colour_text()));
     EXPECT_EQ(*flag[i], 0);
     click(kRow0);
     press(KEY_INPUT_Y);
@@ -607,7 +607,7 @@ TEST_F(UserFileScreens, AFailedWriteLeavesTheOldFileWhole) {
       t::fail_file_operation(n);
       run(k.save);
       t::fail_file_operation(-1);
-      EXPECT_TRUE(message_pair_shown(k.cannot_write));
+      EXPECT_TRUE(message_pair_shown(k.cannot_write, colour_text()));
       EXPECT_EQ(bytes_of(file(k, "keep")), old);
       EXPECT_EQ(files_in(k).size(), 1u);
     }
