@@ -386,6 +386,40 @@ TEST_F(UserFileScreens, AMissingFolderIsMadeAndAnEmptyOneHasNoFile) {
   }
 }
 
+// The listed files and the lines that lead back are the dialogs' own bright
+// green; the overwrite question's two captions the green of every choice.
+TEST_F(UserFileScreens, ListedFilesAndWaysBackAreBrightGreenTheOverwriteCaptionsNot) {
+  const unsigned bright = GetColor(0, 255, 0), choice = GetColor(0, 230, 0);
+  auto colour_at = [](int x, int y) {
+    const DrawnText* d = find_at(x, y);
+    return d != nullptr ? d->color : 0u;
+  };
+  for (const KindCase& k : kCases) {
+    SCOPED_TRACE(k.what);
+    press(KEY_INPUT_SPACE);
+    run(k.erase);  // the folder made
+    EXPECT_EQ(colour_at(187, 433), bright);
+    t::clear_drawn_text();
+    press(KEY_INPUT_SPACE);
+    run(k.load);  // no file
+    EXPECT_EQ(colour_at(187, 401), bright);
+    good_file(k, "a");
+    t::clear_drawn_text();
+    press(KEY_INPUT_ESCAPE);
+    run(k.erase);
+    EXPECT_EQ(colour_at(187, 24), bright);
+    t::clear_drawn_text();
+    enter("a");
+    click_button_a(4);
+    press(KEY_INPUT_SPACE);
+    run(k.save);
+    EXPECT_EQ(colour_at(187, 24), bright);
+    EXPECT_EQ(colour_at(button_table_a.left[4], button_table_a.top[4]), choice);
+    EXPECT_EQ(colour_at(button_table_a.left[8], button_table_a.top[8]), choice);
+    t::clear_drawn_text();
+  }
+}
+
 TEST_F(UserFileScreens, TheListPagesTwentyFilesAtATimeAndEscLeaves) {
   for (const KindCase& k : kCases) {
     SCOPED_TRACE(k.what);

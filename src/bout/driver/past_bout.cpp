@@ -287,7 +287,7 @@ void failure_show(int code) {
     case kVideoNoData: message_pair(kNoData, kNoData + 1, colour_white()); break;
     case kVideoNotFound:
       bout_present::lines_message({StripLine{187, 369, ui(kNotFound), colour_white()},
-                                   StripLine{187, 401, ui(kNotFound + 1), GetColor(0, 255, 0)}});
+                                   StripLine{187, 401, ui(kNotFound + 1), colour_choice_bright()}});
       break;
     default: return;
   }
