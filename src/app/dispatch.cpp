@@ -10,6 +10,7 @@
 #include "screens/stables/stable_screens.h"
 #include "screens/wrestlers/banzuke/banduke_tab.h"
 #include "season_cycle/game_main.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -59,7 +60,7 @@ void screen_dispatch() {
     }
     stalled = season && season_point() == before ? stalled + 1 : 0;
     if (stalled == kStalledCallsEnd) {
-      message_pair(kSeasonStalledMessage, kSeasonStalledMessage + 1);
+      message_pair(kSeasonStalledMessage, kSeasonStalledMessage + 1, colour_white());
       game_state = kGameStateQuit;
       return;
     }

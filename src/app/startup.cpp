@@ -197,7 +197,7 @@ int WinMain(void*, void*, char*, int) {
   namestring_dat_build();
   namestring_riji_build();
   if (riji_title_load() != 0) {
-    message_pair(3933, 3934);
+    message_pair(3933, 3934, colour_white());
     DxLib_End();
     return -1;
   }

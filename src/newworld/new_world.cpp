@@ -142,9 +142,9 @@ bool inputs_check() {
   for (const Input& in : inputs_needed()) {
     if (file_has_bytes(in.path, in.min_bytes)) continue;
     if (in.names_file) {
-      message_pair_file(in.message, in.message + 1, in.path);
+      message_pair_file(in.message, in.message + 1, in.path, colour_white());
     } else {
-      message_pair(in.message, in.message + 1);
+      message_pair(in.message, in.message + 1, colour_white());
     }
     game_state = kGameStateQuit;
     return false;
@@ -173,7 +173,7 @@ std::string world_file_content(const WorldFile& f) {
 // Writes the file; on failure shows its message pair and ends the program.
 bool world_file_write(const char* path, const std::string& content, int message) {
   if (file_write_replace(path, content.data(), content.size()) == 0) return true;
-  message_pair_quit(message);
+  message_pair_quit(message, colour_white());
   return false;
 }
 
@@ -241,7 +241,7 @@ bool old_save_invalidate() {
     working_set_forget();  // the old world's committed files go with it
     return true;
   }
-  message_pair_quit(kSaveRemoveMessage);
+  message_pair_quit(kSaveRemoveMessage, colour_white());
   return false;
 }
 
@@ -259,7 +259,7 @@ bool folders_clear() {
     wait_input_release_press();
   }
   if (keiko_plan_write() == 0) return true;
-  message_pair_quit(kTrainingMessage);
+  message_pair_quit(kTrainingMessage, colour_white());
   return false;
 }
 

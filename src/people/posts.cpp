@@ -158,7 +158,7 @@ int sinpankijun_read() {
   sinpan_kijun = {};
   std::FILE* f = plat::open_file(paths.sinpankijun_csv, "rb");
   if (f == nullptr) {
-    message_pair_quit(kSinpanMissing);
+    message_pair_quit(kSinpanMissing, colour_white());
     return -1;
   }
   std::int64_t value = 0;

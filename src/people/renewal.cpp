@@ -16,6 +16,7 @@
 #include "people/retirement.h"
 #include "platform/win_files.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
 #include "world/name_tables.h"
@@ -64,7 +65,7 @@ int renewal_after_loop() {
 
 int event_line_append(const std::string& line, int fail) {
   if (!eventlog_write(line)) {
-    message_pair_quit(fail);
+    message_pair_quit(fail, colour_white());
     return kEventEnded;
   }
   return window_gone_check() ? kEventEnded : kEventWritten;

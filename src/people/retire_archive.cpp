@@ -85,7 +85,7 @@ bool lookup_index_fill() {
   std::vector<IndexEntry>& entries = lookup_index.entries;
   for (int n = 1; n <= kArchiveFamilyFiles; ++n) {
     if (!lookup_member_read(retire_family_path(RetireFamily::rikisi, n), entries)) {
-      if (n == 1) message_pair(kLookupArchiveMissing, kLookupArchiveMissing + 1);
+      if (n == 1) message_pair(kLookupArchiveMissing, kLookupArchiveMissing + 1, colour_white());
       break;
     }
     if (window_gone_check()) {
@@ -258,7 +258,7 @@ int retire_archives_write(int slot) {
     lifetime_count_add(retire_count);
     return 0;
   }
-  message_pair(kArchiveFailedMessage, kArchiveFailedMessage + 1);
+  message_pair(kArchiveFailedMessage, kArchiveFailedMessage + 1, colour_white());
   return window_gone_check() ? -1 : 0;
 }
 

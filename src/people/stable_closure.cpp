@@ -165,7 +165,7 @@ void members_recount() {
 // cannot. 0, or -1 when the pass ends.
 int must_append(const char* path, const std::string& bytes, int fail) {
   if (file_append_checked(path, bytes.data(), bytes.size()) != 0) {
-    message_pair_quit(fail);
+    message_pair_quit(fail, colour_white());
     return -1;
   }
   return window_gone_check() ? -1 : 0;
@@ -306,7 +306,7 @@ bool transfer_file_read(std::vector<TransferEntry>& out) {
 int transfer_list_show(const TransferListTexts& texts) {
   std::vector<TransferEntry> entries;
   if (!transfer_file_read(entries)) {
-    message_pair_quit(texts.fail);
+    message_pair_quit(texts.fail, colour_white());
     return -1;
   }
   ClearDrawScreen();

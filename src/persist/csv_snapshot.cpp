@@ -13,6 +13,7 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/win_files.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 const char* const kCsvItimonHeader = "一門ID,一門名,年,月,一門の主部屋ID";
@@ -139,7 +140,7 @@ bool csv_file_write(const char* path, const char* mode, const char* header, int 
                     int message) {
   std::FILE* f = plat::open_file(path, mode);
   if (f == nullptr) {
-    message_pair_quit(message);
+    message_pair_quit(message, colour_white());
     return false;
   }
   std::string block;

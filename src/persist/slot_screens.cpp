@@ -66,13 +66,11 @@ constexpr SlotListPage kLoadList{1250, 4592, 1251, 1252,
 constexpr int kBackRow = 5;
 int row_top(int r) { return 50 + 24 * r; }
 
-// The list's frame, title, rows and way back (not its help lines); false
-// when the names cannot be read (nothing drawn, screen_id the system tab).
-bool slot_list_draw(const SlotListPage& page) {
-  if (save_slot_names_read() != 0) {
-    screen_id = ScreenId::system_tab;
-    return false;
-  }
+// The list's frame, title, rows and way back (not its help lines). Names
+// that cannot be read leave those held (none before a read succeeds) and
+// screen_id the system tab; the slots stay open.
+void slot_list_draw(const SlotListPage& page) {
+  if (save_slot_names_read() != 0) screen_id = ScreenId::system_tab;
   ClearDrawScreen();
   ui_frame_boxes_draw();
   DrawStringToHandle(250, 5, ui(page.title), colour_text(), font_small);
@@ -82,7 +80,6 @@ bool slot_list_draw(const SlotListPage& page) {
   }
   DrawString(200, row_top(kBackRow), ui(page.back), colour_choice());
   if (game_running()) DrawString(button_table_a.left[0], button_table_a.top[0], ui(page.resume), colour_choice());
-  return true;
 }
 
 void help_lines_draw(const SlotListPage& page) {
@@ -338,7 +335,7 @@ bool loaded_world_commit() {
 }  // namespace
 
 // ---- saving -----------------------------------------------------------------------------------
-bool slot_save_list_draw() { return slot_list_draw(kSaveList); }
+void slot_save_list_draw() { slot_list_draw(kSaveList); }
 
 void slot_save_run() {
   if (!game_running()) {
@@ -346,10 +343,7 @@ void slot_save_run() {
     return;
   }
   slot_files_recover();
-  if (!slot_save_list_draw()) {
-    save_failed();  // no names, no list to choose from
-    return;
-  }
+  slot_save_list_draw();
   help_lines_draw(kSaveList);
   present_frame();
 
@@ -398,7 +392,7 @@ void slot_save_run() {
 
 // ---- loading -----------------------------------------------------------------------------------
 std::int32_t slot_load_list_draw() {
-  if (!slot_list_draw(kLoadList)) return 0;
+  slot_list_draw(kLoadList);
   help_lines_draw(kLoadList);
   present_frame();
   return window_gone_check() ? 0 : 1;
@@ -408,10 +402,7 @@ void slot_load_confirm_draw(std::int32_t slot) { confirm_page_draw(kLoadConfirm,
 
 void slot_load_run() {
   slot_files_recover();
-  if (slot_load_list_draw() == 0) {
-    if (game_state != kGameStateQuit) load_refused(kLoadMissing);  // no names, no list to choose from
-    return;
-  }
+  if (slot_load_list_draw() == 0) return;
   const int choice = slot_list_choose();
   if (choice == kChoiceGone || choice == kBackRow) return;
   screen_id = ScreenId::season;

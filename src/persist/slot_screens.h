@@ -15,24 +15,26 @@
 
 // The slot-save screen. Leaves screen_id at the season after a save or the
 // left panel's way back; at the system tab after a cancelled name or a save
-// that could not be written (the old slot and its name then whole) or slot
-// names that cannot be read (a notice in place of the list); unchanged after
-// the list's back row; game_state 1 when the window is gone.
+// that could not be written (the old slot and its name then whole); after
+// the list's back row unchanged, or the system tab when the slot names could
+// not be read; game_state 1 when the window is gone. Names that cannot be
+// read close no slot: the list shows the names held.
 void slot_save_run();
-// Reads save/savename.dat and draws the save's slot list (not presented).
-// False when the file cannot be read: nothing drawn, screen_id the system tab.
-bool slot_save_list_draw();
+// Reads save/savename.dat and draws the save's slot list (not presented)
+// with the names held: when the file cannot be read, those of the last read
+// (none before one succeeds), and screen_id the system tab.
+void slot_save_list_draw();
 
 // The slot-load screen. Leaves screen_id at the season after a load (the
 // loaded game_state decides where it resumes) or the left panel's way back;
-// at the system tab after the confirmation's back row, slot names that
-// cannot be read or a slot refused (a notice shown; nothing of the running
-// world or of its files changed); unchanged after the list's back row;
-// game_state 1 when the window is gone.
+// at the system tab after the confirmation's back row or a slot refused (a
+// notice shown; nothing of the running world or of its files changed); after
+// the list's back row unchanged, or the system tab when the slot names could
+// not be read; game_state 1 when the window is gone. Names that cannot be
+// read close no slot: the list shows the names held.
 void slot_load_run();
-// Reads save/savename.dat and draws and presents the load's slot list. 1; 0
-// when the file cannot be read (nothing drawn, screen_id the system tab) or
-// the window is gone (game_state 1).
+// Reads save/savename.dat and draws and presents the load's slot list, as
+// slot_save_list_draw draws it. 1; 0 when the window is gone (game_state 1).
 std::int32_t slot_load_list_draw();
 // Draws and presents the confirmation of slot `slot` (0-4); game_state 1
 // when the window is gone.

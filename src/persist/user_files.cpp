@@ -48,7 +48,9 @@ enum Screen : int {
   kScreens,
 };
 
-enum class Colour : std::uint8_t { white, grey, green, red };
+// green: the files listed and the lines that lead back; choice: the
+// overwrite question's captions.
+enum class Colour : std::uint8_t { white, grey, green, choice, red };
 enum class Arg : std::uint8_t {
   none,
   name,    // the file name
@@ -107,8 +109,8 @@ const std::array<Layout, kScreens> kLayouts = {{
     {{{{187, 369, Colour::red, Arg::name},
        {187, 385, Colour::red},
        {187, 401, Colour::grey},
-       {4, 0, Colour::green, Arg::button},
-       {8, 0, Colour::green, Arg::button}}},
+       {4, 0, Colour::choice, Arg::button},
+       {8, 0, Colour::choice, Arg::button}}},
      5},
     // save_no_file
     {{{kHelp1, kHelp2, kHelp3, kHelp4, kSideLine}}, 5},
@@ -327,7 +329,8 @@ std::string stem_of(const UserFileKind& kind, const std::string& file) {
 unsigned colour_of(Colour c) {
   switch (c) {
     case Colour::white: return colour_white();
-    case Colour::green: return colour_choice();
+    case Colour::green: return colour_choice_bright();
+    case Colour::choice: return colour_choice();
     case Colour::red: return colour_warning();
     default: return colour_text();
   }
@@ -363,7 +366,7 @@ void screen_draw(const UserFileKind& kind, Screen screen, const std::string& nam
     if (item < 0) break;
     const int entry = item == 0 ? rows.first : rows.other;
     fitted_string(187, 24 + 16 * position, 637,
-                  format_checked(ui(entry), {listing->names[static_cast<std::size_t>(item)]}), colour_choice());
+                  format_checked(ui(entry), {listing->names[static_cast<std::size_t>(item)]}), colour_choice_bright());
   }
 }
 
@@ -454,7 +457,8 @@ void file_load(const UserFileKind& kind, std::int32_t rikisi) {
   const std::string file = file_pick(kind, kLoadPick, kind.load_rows);
   if (file.empty() || game_state == kGameStateQuit) return;
   const std::string stem = stem_of(kind, file);
-  if (kind.load(rikisi, stem.c_str()) != user_file_ok) message_pair(kind.cannot_open, kind.cannot_open + 1);
+  if (kind.load(rikisi, stem.c_str()) != user_file_ok)
+    message_pair(kind.cannot_open, kind.cannot_open + 1, colour_text());
   window_gone_check();
 }
 
@@ -481,7 +485,7 @@ int overwrite_asked(const UserFileKind& kind, const std::string& file) {
 template <class Write>
 void file_save_as(const UserFileKind& kind, std::string_view first_name, Write write, int cannot_write) {
   if (user_set_folder_ready(kind.place) == 0) {
-    message_pair(cannot_write, cannot_write + 1);
+    message_pair(cannot_write, cannot_write + 1, colour_text());
     window_gone_check();
     return;
   }
@@ -537,7 +541,7 @@ void file_save_as(const UserFileKind& kind, std::string_view first_name, Write w
     const int written = write(typed.c_str());
     if (written == user_file_bad_name) continue;
     if (written == user_file_ok) screen_show(kind, saved, file);
-    else message_pair(cannot_write, cannot_write + 1);
+    else message_pair(cannot_write, cannot_write + 1, colour_text());
     window_gone_check();
     return;
   }

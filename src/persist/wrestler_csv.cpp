@@ -366,7 +366,7 @@ void rikisi_csv_export() {
   for (const Output& o : outputs) {
     const std::string text = o.text();
     if (file_write_replace(o.path, text.data(), text.size()) != 0) {
-      message_pair(o.message, o.message + 1);
+      message_pair(o.message, o.message + 1, colour_white());
       return;
     }
     if (window_gone_check()) return;
@@ -448,8 +448,8 @@ int rikisi_csv_import() {
 
   bool names_read = false, data_read = false;
   switch (wrestler_csv_import_apply(names_read, data_read)) {
-    case kCsvImportScratchUnwritten: message_pair(6242, 6243); break;
-    case kCsvImportScratchUnread: message_pair(6244, 6245); break;
+    case kCsvImportScratchUnwritten: message_pair(6242, 6243, colour_white()); break;
+    case kCsvImportScratchUnread: message_pair(6244, 6245, colour_white()); break;
     case kCsvImportStableFull:
       frame_notice_show({{6246, 100, 100}, {6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}, true);
       break;

@@ -10,6 +10,7 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "records/record_io.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -65,13 +66,13 @@ bool table_take(int k, KirokuTable& t) {
   if (table_read(k, t)) return true;
   const int message = kMessageFirst + 4 * k;
   if (file_exists(table_path(k))) {
-    message_pair(message, message + 1);
+    message_pair(message, message + 1, colour_text());
     return false;
   }
   kiroku_table_clear(t);
   if (!missing_told[static_cast<std::size_t>(k)]) {
     missing_told[static_cast<std::size_t>(k)] = true;
-    message_pair(message, message + 1);
+    message_pair(message, message + 1, colour_text());
   }
   return !window_gone_check();
 }
@@ -141,7 +142,7 @@ void kirokusave() {
     kiroku_table_merge(table, k);
     if (window_gone_check()) return;
     if (!table_write(k, table)) {
-      message_pair(kMessageFirst + 4 * k + 2, kMessageFirst + 4 * k + 3);
+      message_pair(kMessageFirst + 4 * k + 2, kMessageFirst + 4 * k + 3, colour_text());
       return;
     }
     if (window_gone_check()) return;

@@ -31,7 +31,7 @@ inline constexpr int kShownPlaces = 10;
 bool is_makuuti(int c) { return c >= banduke_class::yokoduna && c <= banduke_class::maegasira; }
 
 bool failed(int first) {
-  message_pair_quit(first);
+  message_pair_quit(first, colour_white());
   return false;
 }
 
@@ -67,7 +67,7 @@ bool all_time_read(SaitashouList& list) {
   list.fill(SaitashouTopEntry{});
   if (!all_time_made_again_told) {
     all_time_made_again_told = true;
-    message_pair(kAllTimeMadeAgain, kAllTimeMadeAgain + 1);
+    message_pair(kAllTimeMadeAgain, kAllTimeMadeAgain + 1, colour_white());
   }
   return !window_gone_check();
 }

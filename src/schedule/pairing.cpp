@@ -17,6 +17,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "schedule/pairing_core.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -407,7 +408,7 @@ bool main_pass(const Evening& ev, int div) {
 std::FILE* debug_file_open(const char* path, int message) {
   std::FILE* f = plat::open_file(path, "w");
   if (f == nullptr) {
-    message_pair_quit(message);
+    message_pair_quit(message, colour_white());
   }
   return f;
 }

@@ -77,7 +77,7 @@ bool tukedasi_debut(BandukeWork& w) {
   static const std::string format = plat::cp932_from_utf8("%s部屋から%sが付け出しデビューしました！！");
   if (!eventlog_write(format_checked(format.c_str(), {FormatArg(heya_name_of_slot(d)), FormatArg(sikona_of_slot(d))}) +
                       "\n")) {
-    message_pair_quit(9931);
+    message_pair_quit(9931, colour_white());
     return false;
   }
   if (window_gone_check()) return false;

@@ -75,7 +75,7 @@ bool notice_show() {
   ui_frame_screen();
   DrawFormatString(187, 369, colour_text(), ui(320), tournament_year_settei);
   for (int i = 1; i <= 3; ++i) DrawString(187, 369 + 16 * i, ui(320 + i), colour_text());
-  DrawString(187, 433, ui(4105), GetColor(0, 230, 0));
+  DrawString(187, 433, ui(4105), colour_choice());
   present_frame();
   if (gone() || wait_input_release_press() == -1) return !gone();
   ui_frame_screen();
@@ -236,7 +236,7 @@ bool closing_run() {
   std::array<std::uint8_t, kTournamentRecordBytes> bytes{};
   fields_write(rekidai_tournament_entry_fields(), &row, bytes.data());
   if (file_append_checked(paths.rekidai_yuushourikisi_tournament_dat, bytes.data(), bytes.size()) != 0) {
-    message_pair_quit(4106);
+    message_pair_quit(4106, colour_white());
     return false;
   }
   ClearDrawScreen();

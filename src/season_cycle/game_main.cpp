@@ -203,7 +203,7 @@ bool month_step(int fail, bool second) {
       ++year;
     } else {
       fast_forward_end();
-      message_pair(kCalendarEndMessage, kCalendarEndMessage + 1);
+      message_pair(kCalendarEndMessage, kCalendarEndMessage + 1, colour_white());
     }
     year_roll();
   }

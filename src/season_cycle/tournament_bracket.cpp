@@ -26,7 +26,6 @@ constexpr std::int32_t kHalvesMark = 33;  // from round 5's screen the half page
 constexpr std::int32_t kFinalMark = 37;   // from the final's screen page 34 offers rows
 
 unsigned grey() { return colour_text(); }
-unsigned green() { return GetColor(0, 230, 0); }
 unsigned red() { return GetColor(230, 0, 0); }
 unsigned highlight() { return GetColor(70, 184, 109); }
 
@@ -105,7 +104,7 @@ void block_page_draw(int page) {
     level[at(k)] = slot_ok(slot) ? tournament_bracket_score[at(p)] : -1;
     if (!slot_ok(slot)) continue;
     entrant_row(slot, 46 + 20 * k, 4108, rec(slot).heyaID == own_heya ? 4110 : 4111,
-                rec(slot).heyaID == own_heya ? green() : grey());
+                rec(slot).heyaID == own_heya ? colour_choice() : grey());
   }
   bracket_lines_draw(level);
 }
@@ -157,7 +156,7 @@ void member_status_draw(std::int32_t slot, std::int32_t p, int y) {
   const int b = p / 16 + 1;
   const bool in = w > tournament_stage - 2;
   if (!in && tournament_stage <= 1) return;
-  const unsigned c = in ? green() : grey();
+  const unsigned c = in ? colour_choice() : grey();
   DrawFormatString(187, y, c, ui(in ? 4125 : 4126), ring_name(slot));
   const int top = in ? 9 : 8;        // the wins of the best status entry
   const int first = in ? 386 : 393;  // its entry; one more per win less, down to 4 wins

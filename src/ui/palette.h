@@ -5,6 +5,7 @@
 
 inline unsigned colour_text() { return GetColor(190, 190, 190); }           // ordinary text, notices, help lines
 inline unsigned colour_choice() { return GetColor(0, 230, 0); }             // a line or caption the player can click
+inline unsigned colour_choice_bright() { return GetColor(0, 255, 0); }      // files to pick, ways back in dialogs
 inline unsigned colour_warning() { return GetColor(230, 0, 0); }            // warnings and fatal messages
 inline unsigned colour_refusal() { return GetColor(255, 0, 0); }            // a typed file name that is refused
 inline unsigned colour_black() { return GetColor(0, 0, 0); }                // backgrounds, captions on buttons

@@ -11,7 +11,6 @@
 #include "model/world_reset.h"
 #include "platform/format.h"
 #include "platform/kit.h"
-#include "ui/palette.h"
 
 std::int32_t last_present_time = 0;
 std::uint64_t presses_taken = 0;
@@ -83,18 +82,19 @@ std::int32_t key_peek(std::int32_t key) {
 void idle_hook() {}
 
 namespace {
-// The standard message's two white lines, presented, and a press.
-std::int32_t message_lines(const char* first, const char* second) {
+// The standard message's two lines, presented, and a press.
+std::int32_t message_lines(const char* first, const char* second, unsigned colour) {
   ClearDrawScreen();
-  const unsigned white = colour_white();
-  DrawString(250, 208, first, white);
-  DrawString(250, 240, second, white);
+  DrawString(250, 208, first, colour);
+  DrawString(250, 240, second, colour);
   present_frame();
   return wait_input_release_press();
 }
 }  // namespace
 
-std::int32_t message_pair(int first, int second) { return message_lines(ui(first), ui(second)); }
+std::int32_t message_pair(int first, int second, unsigned colour) {
+  return message_lines(ui(first), ui(second), colour);
+}
 
 void fitted_string(int x, int y, int right, const std::string& text, unsigned colour) {
   const int size = GetFontSize();
@@ -169,12 +169,12 @@ std::vector<std::string> rank_class_column_fitted(
   return column_fitted(names, labels, x, right, font, make);
 }
 
-void message_pair_quit(int first) {
-  message_pair(first, first + 1);
+void message_pair_quit(int first, unsigned colour) {
+  message_pair(first, first + 1, colour);
   game_state = kGameStateQuit;
 }
 
-std::int32_t message_pair_file(int first, int second_format, const char* path) {
+std::int32_t message_pair_file(int first, int second_format, const char* path, unsigned colour) {
   const std::string shown = path_shown(path != nullptr ? path : "");
-  return message_lines(ui(first), format_checked(ui(second_format), {FormatArg(shown.c_str())}).c_str());
+  return message_lines(ui(first), format_checked(ui(second_format), {FormatArg(shown.c_str())}).c_str(), colour);
 }

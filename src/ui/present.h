@@ -72,12 +72,12 @@ std::vector<std::string> rank_class_column_fitted(
     const std::function<std::string(std::size_t row, const char* rank)>& make);
 
 // The standard message: clears the screen, draws text entries `first` and
-// `second` in white at (250,208) and (250,240), presents them and waits for a
-// press. Returns what wait_input_release_press returned.
-std::int32_t message_pair(int first, int second);
+// `second` in `colour` at (250,208) and (250,240), presents them and waits
+// for a press. Returns what wait_input_release_press returned.
+std::int32_t message_pair(int first, int second, unsigned colour);
 // The standard message of entries `first` and first + 1, then game_state 1:
 // the failure that ends the game.
-void message_pair_quit(int first);
+void message_pair_quit(int first, unsigned colour);
 // The same with a second line that names a file: text entry `second_format`
 // with its %s taking `path` as a player reads it (data/...).
-std::int32_t message_pair_file(int first, int second_format, const char* path);
+std::int32_t message_pair_file(int first, int second_format, const char* path, unsigned colour);

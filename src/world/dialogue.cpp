@@ -9,6 +9,7 @@
 #include "model/shell.h"
 #include "model/world_reset.h"
 #include "model/zero_fill.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/name_tables.h"
 
@@ -44,7 +45,7 @@ struct LabelFile {
 
 // Reports a failure and ends the program through the dispatcher.
 int fail(int first) {
-  message_pair_quit(first);
+  message_pair_quit(first, colour_white());
   return -1;
 }
 

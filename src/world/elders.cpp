@@ -20,6 +20,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/name_tables.h"
 
@@ -271,12 +272,12 @@ int tosiyori_init() {
   std::vector<std::uint8_t> names;
   std::vector<std::uint8_t> sikona;
   if (!file_read_all(kNamePath, names)) {
-    message_pair(kNameMissingFirst, kNameMissingFirst + 1);
+    message_pair(kNameMissingFirst, kNameMissingFirst + 1, colour_white());
     return quit();
   }
   if (window_gone_check()) return -1;
   if (!file_read_all(kSikonaPath, sikona)) {
-    message_pair(kSikonaMissingFirst, kSikonaMissingFirst + 1);
+    message_pair(kSikonaMissingFirst, kSikonaMissingFirst + 1, colour_white());
     return quit();
   }
   if (window_gone_check()) return -1;

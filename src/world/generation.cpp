@@ -14,6 +14,7 @@
 #include "model/world_reset.h"
 #include "model/zero_fill.h"
 #include "platform/kit.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/ability_draws.h"
 #include "world/growth.h"
@@ -263,7 +264,7 @@ constexpr int kHometownNameMax = kHometownBytes - 1;
 constexpr int kGroupMinRows = kHeyaMemberMax;  // a stable's members each take a row of its group
 
 int hometown_load_fail(int first, int second) {
-  message_pair(first, second);
+  message_pair(first, second, colour_white());
   game_state = kGameStateQuit;
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "platform/cp932.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/name_defaults.h"
 
@@ -20,7 +21,7 @@ using Lines = std::vector<std::string>;
 constexpr int kRowsPerPoll = 256;
 
 void report(int first) {
-  if (first >= 0) message_pair(first, first + 1);
+  if (first >= 0) message_pair(first, first + 1, colour_white());
 }
 
 Lines lines_from_utf8(std::initializer_list<const char*> utf8) {

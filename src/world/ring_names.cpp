@@ -20,6 +20,7 @@
 #include "model/zero_fill.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/name_tables.h"
 
@@ -175,7 +176,7 @@ int name_fragments_load(int first_message) {
   // A missing table shows its message pair (index 0 mid, 1 mae, 2 ato, 3 stables).
   auto stopped = [first_message](bool read, int index) {
     if (!read) {
-      message_pair_quit(first_message + 2 * index);
+      message_pair_quit(first_message + 2 * index, colour_white());
       return true;
     }
     return window_gone_check();

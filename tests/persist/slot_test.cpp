@@ -800,39 +800,55 @@ TEST_F(Slot, AFreshWorkingFolderListsFiveEmptySlots) {
   EXPECT_EQ(folder.read_file("save/savename.dat"), std::string(105, '\0'));
 }
 
-TEST_F(Slot, SlotNamesThatCannotBeReadGiveANoticeInPlaceOfTheList) {
+// Slot names that cannot be read close no slot: the list shows the names
+// held (none in a new run), a slot row still loads its slot, and a save
+// writes the names file whole again, or, with a folder in its place, fails
+// like any write of the names leaving the slots as they were.
+TEST_F(Slot, SlotNamesThatCannotBeReadLeaveTheSlotsOpen) {
   struct Case {
     const char* what;
     void (*spoil)(WorkingFolder&);
+    bool names_written;
   };
   const Case cases[] = {
-      {"short",
-       [](WorkingFolder& f) { f.write_file("save/savename.dat", std::string("alpha") + std::string(99, '\0')); }},
-      {"a folder in its place", [](WorkingFolder& f) { fs::create_directories(f / "save/savename.dat"); }},
-  };
-  struct Screen {
-    void (*run)();
-    int notice;  // with the next entry
+      {"cut short",
+       [](WorkingFolder& f) { f.write_file("save/savename.dat", std::string("first") + std::string(99, '\0')); }, true},
+      {"a folder in its place", [](WorkingFolder& f) { fs::create_directories(f / "save/savename.dat"); }, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    fs::remove_all(folder / "save");
+    save(0, "first");
+    ASSERT_TRUE(fs::exists(folder / "save/save1/save.dat"));
+    fs::remove(folder / "save/savename.dat");
     c.spoil(folder);
-    auto file = [&] {
-      return fs::is_directory(folder / "save/savename.dat") ? "a folder" : folder.read_file("save/savename.dat");
-    };
-    const std::string kept = file();
-    for (const Screen& screen : {Screen{&slot_save_run, 4660}, Screen{&slot_load_run, 4600}}) {
-      SCOPED_TRACE(testing::Message() << c.what << ", notice " << screen.notice);
-      screen_id = ScreenId::season;
-      plat::test::clear_drawn_text();
-      press(KEY_INPUT_SPACE);  // the notice's press; nothing is left for a list
-      screen.run();
-      EXPECT_EQ(game_state, kGameStateRunning);  // no list waited for a choice
+    restart_program();  // a new run holds no names
+
+    year = 9;
+    plat::test::clear_drawn_text();
+    load(0);
+    EXPECT_EQ(screen_id, ScreenId::season);
+    EXPECT_EQ(find_entry(4600), nullptr);
+    EXPECT_NE(find_entry(4649), nullptr);  // loaded
+    EXPECT_NE(year, 9);
+    EXPECT_TRUE(drawn_at(entry_name(4592), 200, 50));
+    EXPECT_EQ(text_at(240, 50), "");
+
+    plat::test::clear_drawn_text();
+    screen_id = ScreenId::system_tab;
+    save(1, "second");
+    EXPECT_TRUE(drawn_at(entry_name(4653), 200, 74));
+    EXPECT_EQ(fs::exists(folder / "save/save2/save.dat"), c.names_written);
+    if (c.names_written) {
+      EXPECT_EQ(screen_id, ScreenId::season);
+      EXPECT_EQ(folder.read_file("save/savename.dat"),
+                std::string(21, '\0') + "second" + std::string(15, '\0') + std::string(63, '\0'));
+    } else {
       EXPECT_EQ(screen_id, ScreenId::system_tab);
-      // The notice alone, on a cleared screen: nothing is drawn over the menu.
-      std::vector<std::string> drawn;
-      for (const auto& t : plat::test::drawn_text()) drawn.push_back(t.text);
-      EXPECT_EQ(drawn, (std::vector<std::string>{entry_name(screen.notice), entry_name(screen.notice + 1)}));
-      EXPECT_EQ(file(), kept);
+      EXPECT_TRUE(drawn_at(entry_name(4660), 250, 208));
+      EXPECT_TRUE(fs::is_directory(folder / "save/savename.dat"));
+      EXPECT_FALSE(staging_left());
     }
     fs::remove_all(folder / "save/savename.dat");
   }

@@ -380,9 +380,43 @@ TEST_F(UserFileScreens, AMissingFolderIsMadeAndAnEmptyOneHasNoFile) {
     EXPECT_NE(find_entry(k.load_none), nullptr);
     press(KEY_INPUT_SPACE);
     run(k.save);
-    EXPECT_TRUE(message_pair_shown(k.cannot_write));
+    EXPECT_TRUE(message_pair_shown(k.cannot_write, colour_text()));
     EXPECT_TRUE(fs::is_regular_file(dir(k)));
     fs::remove(dir(k));
+  }
+}
+
+// The listed files and the lines that lead back are the dialogs' own bright
+// green; the overwrite question's two captions the green of every choice.
+TEST_F(UserFileScreens, ListedFilesAndWaysBackAreBrightGreenTheOverwriteCaptionsNot) {
+  const unsigned bright = GetColor(0, 255, 0), choice = GetColor(0, 230, 0);
+  auto colour_at = [](int x, int y) {
+    const DrawnText* d = find_at(x, y);
+    return d != nullptr ? d->color : 0u;
+  };
+  for (const KindCase& k : kCases) {
+    SCOPED_TRACE(k.what);
+    press(KEY_INPUT_SPACE);
+    run(k.erase);  // the folder made
+    EXPECT_EQ(colour_at(187, 433), bright);
+    t::clear_drawn_text();
+    press(KEY_INPUT_SPACE);
+    run(k.load);  // no file
+    EXPECT_EQ(colour_at(187, 401), bright);
+    good_file(k, "a");
+    t::clear_drawn_text();
+    press(KEY_INPUT_ESCAPE);
+    run(k.erase);
+    EXPECT_EQ(colour_at(187, 24), bright);
+    t::clear_drawn_text();
+    enter("a");
+    click_button_a(4);
+    press(KEY_INPUT_SPACE);
+    run(k.save);
+    EXPECT_EQ(colour_at(187, 24), bright);
+    EXPECT_EQ(colour_at(button_table_a.left[4], button_table_a.top[4]), choice);
+    EXPECT_EQ(colour_at(button_table_a.left[8], button_table_a.top[8]), choice);
+    t::clear_drawn_text();
   }
 }
 
@@ -459,7 +493,7 @@ TEST_F(UserFileScreens, LoadingTakesAConfirmedFileAndRefusesADamagedOne) {
     press(KEY_INPUT_SPACE);
     *flag[i] = 0;
     run(k.load);
-    EXPECT_TRUE(message_pair_shown(k.cannot_open));
+    EXPECT_TRUE(message_pair_shown(k.cannot_open, colour_text()));
     EXPECT_EQ(*flag[i], 0);
     click(kRow0);
     press(KEY_INPUT_Y);
@@ -607,7 +641,7 @@ TEST_F(UserFileScreens, AFailedWriteLeavesTheOldFileWhole) {
       t::fail_file_operation(n);
       run(k.save);
       t::fail_file_operation(-1);
-      EXPECT_TRUE(message_pair_shown(k.cannot_write));
+      EXPECT_TRUE(message_pair_shown(k.cannot_write, colour_text()));
       EXPECT_EQ(bytes_of(file(k, "keep")), old);
       EXPECT_EQ(files_in(k).size(), 1u);
     }

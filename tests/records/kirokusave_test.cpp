@@ -12,6 +12,7 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
+#include "platform/kit.h"
 #include "platform/test_support.h"
 #include "records/kirokusave.h"
 #include "records/tournament_world.h"
@@ -161,7 +162,7 @@ TEST_F(Kirokusave, AMissingTableIsMadeAgainAndToldOncePerStart) {
     plat::test::clear_drawn_text();
     testing_support::press(28);
     kirokusave();
-    EXPECT_EQ(testing_support::message_pair_shown(4739 + 4 * kWins), first_pass);
+    EXPECT_EQ(testing_support::message_pair_shown(4739 + 4 * kWins, GetColor(190, 190, 190)), first_pass);
     EXPECT_EQ(game_state, kGameStateRunning);
     const std::vector<std::uint8_t> wins = bytes_of(folder, table_rel(kWins));
     ASSERT_EQ(wins.size(), 4500u);
@@ -182,7 +183,7 @@ TEST_F(Kirokusave, FailedWriteLeavesEachTableByteIdentical) {
     fs::create_directories(folder / (table_rel(k) + ".tmp/inside"));
     testing_support::press(28);
     kirokusave();
-    EXPECT_TRUE(testing_support::message_pair_shown(4741 + 4 * k));
+    EXPECT_TRUE(testing_support::message_pair_shown(4741 + 4 * k, GetColor(190, 190, 190)));
     EXPECT_EQ(bytes_of(folder, table_rel(k)), before);
     fs::remove_all(folder / (table_rel(k) + ".tmp"));
   }

@@ -14,6 +14,7 @@
 #include "platform/test_support.h"
 #include "season/prizes.h"
 #include "support/screen_fixture.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace testing_support {
@@ -89,7 +90,7 @@ void progress_messages_check(std::initializer_list<int> firsts) {
   for (const int first : firsts) {
     plat::test::queue_wait(50);  // an Enter typed just before is let go first
     press(KEY_INPUT_RETURN);
-    message_pair(first, first + 1);
+    message_pair(first, first + 1, colour_white());
     check_drawn_text();
   }
 }

@@ -122,15 +122,16 @@ int times_drawn(const std::string& text) {
   return n;
 }
 
-bool message_pair_shown(int first) {
-  const unsigned int white = GetColor(255, 255, 255);
+bool message_pair_shown(int first, unsigned int color) {
   bool top = false, bottom = false;
   for (const DrawnText& d : t::drawn_text()) {
-    top = top || (d.text == entry_text(first) && d.x == 250 && d.y == 208 && d.color == white);
-    bottom = bottom || (d.text == entry_text(first + 1) && d.x == 250 && d.y == 240 && d.color == white);
+    top = top || (d.text == entry_text(first) && d.x == 250 && d.y == 208 && d.color == color);
+    bottom = bottom || (d.text == entry_text(first + 1) && d.x == 250 && d.y == 240 && d.color == color);
   }
   return top && bottom;
 }
+
+bool message_pair_shown(int first) { return message_pair_shown(first, GetColor(255, 255, 255)); }
 
 // ---- checks ------------------------------------------------------------------------------
 void check_drawn_text() {

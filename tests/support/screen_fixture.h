@@ -73,7 +73,9 @@ std::string text_at(int x, int y);
 // Records of `text`.
 int times_drawn(const std::string& text);
 // The shared two-line message (message_pair) of entries `first` and
-// `first + 1` was drawn: white, at (250, 208) and (250, 240).
+// `first + 1` was drawn at (250, 208) and (250, 240) in `color` (white when
+// not given).
+bool message_pair_shown(int first, unsigned int color);
 bool message_pair_shown(int first);
 
 // ---- checks -------------------------------------------------------------------------

@@ -243,7 +243,7 @@ void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32
   if (found != kVideoFound) {
     bout_present::lines_message({StripLine{187, 369, ui(kNotFound), white},
                                  StripLine{187, 385, ui(kNotFound + 1), white},
-                                 StripLine{187, 401, ui(kNotFound + 2), GetColor(0, 255, 0)}});
+                                 StripLine{187, 401, ui(kNotFound + 2), colour_choice_bright()}});
     window_gone_check();
     return;
   }

@@ -58,7 +58,7 @@ constexpr int kDefaultWin = 5568, kDefaultWinLine = 5569;  // (technique, winner
 constexpr int kAfterDefaultWin = 5570;
 constexpr int kHistoryCreateFailed = 5571;  // and 5572
 constexpr int kHistoryAppendFailed = 5573;  // and 5574
-constexpr int kWeightsWriteFailed = 4689;   // and 4690: the save's write-failure pair
+constexpr int kWeightsWriteFailed = 4689;   // and 4690: the save's write-failure pair, grey as there
 
 constexpr int kPortraitA = 52, kPortraitB = 53;
 constexpr int kResultX = 187, kResultY = 369, kResultLineY = 433;
@@ -191,7 +191,7 @@ bool deep_history_append() {
   std::FILE* f = plat::open_file(paths.deep_history_csv, fresh ? "w" : "a");
   if (f == nullptr) {
     message_pair(fresh ? kHistoryCreateFailed : kHistoryAppendFailed,
-                 fresh ? kHistoryCreateFailed + 1 : kHistoryAppendFailed + 1);
+                 fresh ? kHistoryCreateFailed + 1 : kHistoryAppendFailed + 1, colour_white());
     game_state = kGameStateQuit;
     return false;
   }
@@ -213,7 +213,7 @@ bool deep_history_append() {
 // The end of the day. False when fight is to return at once.
 bool day_end(std::size_t d) {
   if (deep_save() != 0) {  // game_state is 1: the dispatcher ends the game after the message
-    message_pair(kWeightsWriteFailed, kWeightsWriteFailed + 1);
+    message_pair(kWeightsWriteFailed, kWeightsWriteFailed + 1, colour_text());
     return false;
   }
   if (!deep_history_append()) return false;

@@ -282,12 +282,12 @@ ShortName short_name(int first, int count, int value) {
 // The lookup's failure message; nothing for a gone window.
 void failure_show(int code) {
   switch (code) {
-    case kVideoNoIndex: message_pair(kNoIndex, kNoIndex + 1); break;
-    case kVideoNoTournament: message_pair(kNoTournament, kNoTournament + 1); break;
-    case kVideoNoData: message_pair(kNoData, kNoData + 1); break;
+    case kVideoNoIndex: message_pair(kNoIndex, kNoIndex + 1, colour_white()); break;
+    case kVideoNoTournament: message_pair(kNoTournament, kNoTournament + 1, colour_white()); break;
+    case kVideoNoData: message_pair(kNoData, kNoData + 1, colour_white()); break;
     case kVideoNotFound:
       bout_present::lines_message({StripLine{187, 369, ui(kNotFound), colour_white()},
-                                   StripLine{187, 401, ui(kNotFound + 1), GetColor(0, 255, 0)}});
+                                   StripLine{187, 401, ui(kNotFound + 1), colour_choice_bright()}});
       break;
     default: return;
   }

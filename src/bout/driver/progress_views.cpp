@@ -298,7 +298,9 @@ int file_tail_read(const char* path, std::uint8_t* out, std::size_t size) {
   return read ? 1 : -1;
 }
 
-bool progress_file_failed(int first) { return !(message_pair(first, first + 1) == -1 && window_gone_check()); }
+bool progress_file_failed(int first) {
+  return !(message_pair(first, first + 1, colour_white()) == -1 && window_gone_check());
+}
 
 bool year_leader_due() { return month == 1 && year > 1; }
 

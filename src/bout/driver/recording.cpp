@@ -18,6 +18,7 @@
 #include "model/world_reset.h"
 #include "model/zero_fill.h"
 #include "platform/win_files.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/prompts.h"
 
@@ -258,7 +259,7 @@ bool family_append(const Family& family) {
     // Every numbered file is full: the day goes unrecorded, and the player
     // is told so.
     message_pair_file(kMsgRecordingsFull, kMsgRecordingsFullFile,
-                      numbered_path(family.data_format, kVideoFileLast).c_str());
+                      numbered_path(family.data_format, kVideoFileLast).c_str(), colour_white());
   } else {
     video_file_no = static_cast<std::uint8_t>(n);
     video_bytes = 0;

@@ -512,7 +512,7 @@ void kiroku_page_draw() {
   const Category& c = current();
   const bool read = body_read(c);
   if (!read) {
-    message_pair(c.fail, c.fail + 1);
+    message_pair(c.fail, c.fail + 1, colour_white());
     if (window_gone_check()) return;
   }
   ClearDrawScreen();

@@ -102,7 +102,7 @@ void history_missing_report(std::int32_t row) {
   auto missing = history_cache.missing[static_cast<std::size_t>(row)];
   if (missing) return;
   missing = true;
-  if (message_pair(kText.history_missing, kText.history_missing + 1) == -1) window_gone_check();
+  if (message_pair(kText.history_missing, kText.history_missing + 1, colour_white()) == -1) window_gone_check();
 }
 
 void history_row_draw(const HyojiTosiyoriRow& h, int y) {

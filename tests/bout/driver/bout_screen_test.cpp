@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bout/driver/bout_run.h"
@@ -174,6 +176,7 @@ TEST_F(BoutScreenTest, TypicalBoutDrawsHeaderLinesRunningOrderAndArena) {
   EXPECT_EQ(t::pixel(cells().right[9] - 1, cells().top[9] + 8), kRed);  // bout 20's winner
   EXPECT_NE(t::pixel(cells().left[8] + 2, cells().top[8] + 8), kRed);
   EXPECT_EQ(t::pixel(600, 300), kArena);
+  // Black, not grey: the stamina lines lie on the ring and the portraits.
   expect_drawn("E5646 120", 187, 120, black);
   expect_drawn("E5647 95", 535, 120, black);
   EXPECT_EQ(bout_context.disp_joutai_left, 1);
@@ -493,6 +496,33 @@ TEST_F(PanelTest, PortraitIsLoadedAndReleasedEachDraw) {
   }
   EXPECT_EQ(loads, 2);
   EXPECT_EQ(releases, 2);
+}
+
+// A portrait that would reach past the screen's right edge is narrowed to
+// end at the edge rather than cut there: the second panel's heavy wrestler.
+TEST_F(PanelTest, APortraitPastTheRightEdgeIsNarrowedToEndAtIt) {
+  portrait_on = 1;
+  ClearDrawScreen();
+  DrawBox(0, 0, 640, 480, GetColor(40, 200, 90), 1);
+  std::filesystem::create_directories(folder / "rikisigraph");
+  ASSERT_TRUE(t::save_frame_png((folder / ("rikisigraph/rikisi" + std::to_string(b) + ".png")).string()));
+  const std::pair<int, int> cases[] = {{250, 640}, {200, 630}};  // weight, the portrait's right end
+  for (const auto& [taijuu, right] : cases) {
+    SCOPED_TRACE(taijuu);
+    rec(b).nouryoku.taijuu = taijuu;
+    copies_take();
+    t::record_drawing(true);
+    bout_rikisi_panel_draw(b, 172);
+    const t::DrawOp* portrait = nullptr;
+    for (const t::DrawOp& op : t::drawing_ops()) {
+      if (op.kind == t::DrawOp::Kind::picture && op.picture.find("rikisi" + std::to_string(b)) != std::string::npos)
+        portrait = &op;
+    }
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->x1, 527);
+    EXPECT_EQ(portrait->x2, right);
+    t::record_drawing(false);
+  }
 }
 
 // ---- both languages with the real tables and pictures ------------------------------------

@@ -411,8 +411,9 @@ TEST_F(WatchedDay, AnUnopenableHistoryShowsItsMessageAndEndsTheDay) {
 }
 
 // A full disk when the day's network weights are put in place: the save's
-// write-failure message, and the day ends there with game_state 1 so the
-// dispatcher ends the game; nothing after the weights is appended.
+// write-failure message, grey as the save screen shows it, and the day ends
+// there with game_state 1 so the dispatcher ends the game; nothing after the
+// weights is appended.
 TEST_F(WatchedDay, NetworkWeightsThatCannotBeWrittenShowAMessageAndEndTheDay) {
   small_world();
   day = 12;
@@ -421,7 +422,7 @@ TEST_F(WatchedDay, NetworkWeightsThatCannotBeWrittenShowAMessageAndEndTheDay) {
   t::queue_click(300, 300);  // past the message
   fight();
   EXPECT_EQ(game_state, kGameStateQuit);
-  EXPECT_TRUE(message_pair_shown(4689));
+  EXPECT_TRUE(message_pair_shown(4689, GetColor(190, 190, 190)));
   EXPECT_FALSE(folder.exists("deep_history.csv"));
   EXPECT_FALSE(folder.exists("data/dat/v_index.dat"));
 }

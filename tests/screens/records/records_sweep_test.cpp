@@ -34,6 +34,7 @@
 #include "screens/records/tosiyori_history.h"
 #include "support/longest_world.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -374,7 +375,7 @@ TEST_F(RecordsSweep, EveryMessageAsAPlayerSeesIt) {
     for (const int first : firsts) {
       SCOPED_TRACE(first);
       press(KEY_INPUT_RETURN);
-      message_pair(first, first + 1);
+      message_pair(first, first + 1, colour_white());
     }
     EXPECT_EQ(game_state, kGameStateRunning);
   });

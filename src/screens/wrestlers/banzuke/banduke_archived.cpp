@@ -94,7 +94,7 @@ Read archived_list_read() {
     case kBandukeTailNumberedFailed: message = kMsgNumberedFile; break;
   }
   if (message != 0) {
-    message_pair(message, message + 1);
+    message_pair(message, message + 1, colour_white());
     return window_gone_check() ? Read::window_gone : Read::not_found;
   }
   fields_read(banduke_block_fields(), &shown.block, bytes.data());

@@ -131,7 +131,7 @@ const FamilySizes& list_sizes(int mode) {
 
 void list_file_message(int mode, int pass_offset, int file) {
   const int first = kListFileFailed + 8 * mode + pass_offset + (file == 0 ? 0 : 2);
-  message_pair(first, first + 1);
+  message_pair(first, first + 1, colour_white());
 }
 
 enum class Read { ok, empty, failed };

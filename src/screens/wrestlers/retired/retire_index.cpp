@@ -12,6 +12,7 @@
 #include "model/shell.h"
 #include "model/world_reset.h"
 #include "platform/win_files.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 std::int32_t retirerikisi_jiheya_count = 0;
@@ -264,7 +265,7 @@ int saikoui_order_key(std::int8_t nameid, std::int8_t suuji) {
 int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit, int first_entry) {
   // The message pair `k` entries on from the caller's first.
   auto failed = [first_entry](int k) {
-    message_pair(first_entry + k, first_entry + k + 1);
+    message_pair(first_entry + k, first_entry + k + 1, colour_white());
     window_gone_check();
   };
   opening_reset();
@@ -346,7 +347,7 @@ std::int32_t retired_position_of(std::int32_t id) {
     int failed_file = -1;
     if (!ids_from_archive(failed_file)) {
       if (game_state == kGameStateQuit) return -2;
-      message_pair(kFindArchiveMissing, kFindArchiveMissing + 1);
+      message_pair(kFindArchiveMissing, kFindArchiveMissing + 1, colour_white());
       window_gone_check();
       return -2;
     }

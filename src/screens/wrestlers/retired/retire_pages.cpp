@@ -92,7 +92,7 @@ const RetiredCareerRows& rows_or_message(int first_message, bool& told) {
   if (rows_state.id != retire_record.rikisiID) rows_state = {retire_record.rikisiID, false};
   if (rows.status == RetiredCareerRows::first_missing && !rows_state.told) {
     rows_state.told = told = true;
-    message_pair(first_message, first_message + 1);
+    message_pair(first_message, first_message + 1, colour_white());
   }
   return rows;
 }
@@ -114,7 +114,7 @@ bool taisen_draw() {
     taisen.built = true;
     if (!taisen.stored) {
       taisen.table.clear();
-      message_pair(kScratchFailed, kScratchFailed + 1);
+      message_pair(kScratchFailed, kScratchFailed + 1, colour_white());
       retire_taisen_count = 0;
       return false;
     }

@@ -172,7 +172,7 @@ int retirerikisi_profile_show(std::int32_t rikisiID) {
   auto p = std::make_unique<Profile>();
   record_find(rikisiID, *p);
   if (window_gone_check()) return 0;
-  if (p->failure != 0) message_pair(p->failure, p->failure + 1);
+  if (p->failure != 0) message_pair(p->failure, p->failure + 1, colour_white());
   if (p->found) {
     retired_absence_index_drop();
     p->absences = retired_absence_totals(rikisiID);

@@ -104,7 +104,7 @@ bool records_read(Search& s) {
   if (r == -1) return false;
   if (r == 0) {
     const int message = failed_file == 0 ? t.first_file_failed : t.numbered_file_failed;
-    if (message != 0) message_pair(message, message + 1);
+    if (message != 0) message_pair(message, message + 1, colour_white());
     if (failed_file == 0 || window_gone_check()) return false;
   }
   s.records = &retired_record_fields();

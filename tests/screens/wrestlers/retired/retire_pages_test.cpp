@@ -480,7 +480,7 @@ TEST_F(RetirePages, ExportWritesTheFileAndAFailedWriteKeepsTheOldOne) {
   t::clear_drawn_text();
   retirerikisi_user_file_export();
   t::fail_file_operation(-1);
-  EXPECT_TRUE(message_pair_shown(11909));
+  EXPECT_TRUE(message_pair_shown(11909, GetColor(190, 190, 190)));
   EXPECT_EQ(file_bytes("user_rikisi\\r_peak.qvr"), want_bytes);
   EXPECT_EQ(game_state, kGameStateRunning);
   // Without his record nothing is asked or written.
