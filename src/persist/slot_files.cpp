@@ -333,20 +333,20 @@ int slot_stage_commit(int n, const std::array<char, kSlotNameBytes>& name) {
     return kSwapFailed;
   }
   const auto old_name = save_slot_names[static_cast<std::size_t>(n - 1)];
-  bool ok = folders_swap(n);
-  if (ok) {
+  int failed = folders_swap(n) ? kSwapDone : kSwapFailed;
+  if (failed == kSwapDone) {
     name_set(n, name);
     if (save_slot_names_write() != 0) {
       save_slot_names[static_cast<std::size_t>(n - 1)] = old_name;
       set_unswap(slot_folders(n));  // the staged folders back to staging, the old ones in place
-      ok = false;
+      failed = kSwapNamesFailed;
     }
   }
   std::error_code ec;
   fs::remove(plat::host_path(journal_path(n).c_str()), ec);
-  if (!ok) {
+  if (failed != kSwapDone) {
     slot_stage_discard(n);
-    return kSwapFailed;
+    return failed;
   }
   return old_folders_remove(n);
 }

@@ -90,12 +90,15 @@ void slot_stage_discard(int n);
 
 // Results of the swap.
 inline constexpr int kSwapDone = 0;
-inline constexpr int kSwapFailed = -1;      // nothing changed: the old slot and its name are whole
-inline constexpr int kSwapOldKept = -2;     // the new slot is in place; its old csv folder could not be removed
-inline constexpr int kSwapOldDatKept = -3;  // the same for the old dat folder (or the rest of the old folders)
+inline constexpr int kSwapFailed = -1;       // nothing changed: the old slot and its name are whole
+inline constexpr int kSwapOldKept = -2;      // the new slot is in place; its old csv folder could not be removed
+inline constexpr int kSwapOldDatKept = -3;   // the same for the old dat folder (or the rest of the old folders)
+inline constexpr int kSwapNamesFailed = -4;  // nothing changed: save/savename.dat could not be written
 // Puts the staged slot n in place under `name` (NUL-terminated, at most 20
 // bytes): journal, folders, save/savename.dat, then the old folders
-// removed. On a failure before the name is written every step is undone.
+// removed. On a failure before the name is written every step is undone:
+// kSwapNamesFailed when save/savename.dat could not be written, else
+// kSwapFailed.
 int slot_stage_commit(int n, const std::array<char, kSlotNameBytes>& name);
 
 // ---- a load's staging (paths.load_stage_folder, paths.aidata_now_stage_folder) ----------

@@ -382,6 +382,10 @@ void slot_save_run() {
   }
   switch (slot_stage_commit(n, name)) {
     case kSwapFailed: save_failed(); return;
+    case kSwapNamesFailed:
+      notice_show({{4656, 250, 208}, {4657, 250, 240}}, true);
+      screen_id = ScreenId::system_tab;
+      return;
     case kSwapOldKept: strip_message(4663); break;
     case kSwapOldDatKept: strip_message(4665); break;
     default: break;

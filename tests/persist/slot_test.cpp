@@ -802,8 +802,8 @@ TEST_F(Slot, AFreshWorkingFolderListsFiveEmptySlots) {
 
 // Slot names that cannot be read close no slot: the list shows the names
 // held (none in a new run), a slot row still loads its slot, and a save
-// writes the names file whole again, or, with a folder in its place, fails
-// like any write of the names leaving the slots as they were.
+// writes the names file whole again, or, with a folder in its place, says
+// that the names file cannot be written and leaves the slots as they were.
 TEST_F(Slot, SlotNamesThatCannotBeReadLeaveTheSlotsOpen) {
   struct Case {
     const char* what;
@@ -846,7 +846,9 @@ TEST_F(Slot, SlotNamesThatCannotBeReadLeaveTheSlotsOpen) {
                 std::string(21, '\0') + "second" + std::string(15, '\0') + std::string(63, '\0'));
     } else {
       EXPECT_EQ(screen_id, ScreenId::system_tab);
-      EXPECT_TRUE(drawn_at(entry_name(4660), 250, 208));
+      EXPECT_TRUE(drawn_at(entry_name(4656), 250, 208));
+      EXPECT_TRUE(drawn_at(entry_name(4657), 250, 240));
+      EXPECT_EQ(find_entry(4660), nullptr);
       EXPECT_TRUE(fs::is_directory(folder / "save/savename.dat"));
       EXPECT_FALSE(staging_left());
     }
