@@ -85,15 +85,7 @@ std::set<std::string> folder_files(const std::string& folder) {
   return names;
 }
 
-void file_cut_back(const std::string& path, std::int64_t old_length) {
-  std::error_code ec;
-  const std::string host = plat::host_path(path.c_str());
-  if (old_length < 0) {
-    std::filesystem::remove(host, ec);
-  } else {
-    std::filesystem::resize_file(host, static_cast<std::uintmax_t>(old_length), ec);
-  }
-}
+void file_cut_back(const std::string& path, std::int64_t old_length) { plat::file_cut(path.c_str(), old_length); }
 
 int file_append_checked(const std::string& path, const void* data, std::size_t size) {
   const std::int64_t old_length = file_length(path);

@@ -231,9 +231,11 @@ bool learning_reset() {
 // The saved world's archives are about to be emptied. A save whose commit is
 // whole stays, with its commit, until the new world's first save replaces
 // both: however the program ends before that, the next start brings the saved
-// world's files back. A save without one goes first, so that no later start
-// continues it over the new world's files; a save that stays then (it cannot
-// be removed) stops the new world before anything is emptied.
+// world's files back. So does one whose commit Continue refuses as damaged:
+// the save and its commit stay as they were, refused as before. A save without
+// a commit goes first, so that no later start continues it over the new
+// world's files; a save that stays then (it cannot be removed) stops the new
+// world before anything is emptied.
 bool old_save_invalidate() {
   if (working_set_held()) return true;
   if (DeleteFileA(paths.save_dat) != FALSE || GetLastError() == ERROR_FILE_NOT_FOUND ||

@@ -115,10 +115,28 @@ int copy_one(const std::string& from, const std::string& to) {
   return exists(from) ? -1 : 0;
 }
 
+// Removes the file or folder at the path and everything below a folder; a
+// link there or inside is removed as a link, never descended through.
 bool remove_tree(const std::string& game_path) {
   std::error_code ec;
   fs::remove_all(plat::host_path(game_path.c_str()), ec);
   return !ec && !exists(game_path);
+}
+
+// A link stands at the path or at a folder on it below the first (save/
+// or aidata/ may be a link the player made to another disk). What lies
+// through such a link is none of the game's own staging or old files:
+// nothing is moved out of it or removed below it, and remove_tree removes
+// the link itself.
+bool through_link(const std::string& game_path) {
+  fs::path at;
+  std::error_code ec;
+  for (const fs::path& part : fs::path(plat::host_path(game_path.c_str()))) {
+    const bool first = at.empty();
+    at /= part;
+    if (!first && fs::is_symlink(fs::symlink_status(at, ec))) return true;
+  }
+  return false;
 }
 
 // Removes the folders `roots` whole, then makes `folders`; false when one
@@ -173,13 +191,15 @@ void set_unswap(std::span<const StagedPath> set) {
 }
 
 // The old places a swap left removed: `old_root`'s csv folder first, then
-// its dat folder, then the rest of it and the folder `also`.
+// its dat folder, then the rest of it and the folder `also`. An old place
+// that is a link goes as a link.
 int olds_remove(const std::string& old_root, const std::string& also) {
   if (!exists(old_root) && !exists(also)) return kSwapDone;
-  if (!remove_tree(path_join(old_root, "csv"))) return kSwapOldKept;
-  if (!remove_tree(path_join(old_root, "dat")) || !remove_tree(old_root) || !remove_tree(also)) {
-    return kSwapOldDatKept;
+  if (!through_link(old_root)) {
+    if (!remove_tree(path_join(old_root, "csv"))) return kSwapOldKept;
+    if (!remove_tree(path_join(old_root, "dat"))) return kSwapOldDatKept;
   }
+  if (!remove_tree(old_root) || !remove_tree(also)) return kSwapOldDatKept;
   return kSwapDone;
 }
 
@@ -235,6 +255,7 @@ void load_leftovers_clear() {
       {paths.load_old_folder, paths.data_folder},
       {paths.aidata_now_old_folder, paths.aidata_now_folder}};
   for (const auto& [old, live] : places) {
+    if (through_link(old)) continue;  // nothing is moved out through a link: it goes with the staging
     for (const std::string& f : folder_files(old)) {
       const std::string to = path_join(live, f);
       if (!exists(to)) plat::path_rename(path_join(old, f).c_str(), to.c_str());
@@ -368,7 +389,9 @@ void slot_files_recover() {
       // folder is gone goes back in its place.
       slot_stage_discard(n);
       for (const StagedPath& s : slot_folders(n)) {
-        if (exists(s.old) && !exists(s.live)) plat::path_rename(s.old.c_str(), s.live.c_str());
+        if (!through_link(s.old) && exists(s.old) && !exists(s.live)) {
+          plat::path_rename(s.old.c_str(), s.live.c_str());
+        }
       }
     }
     std::error_code ec;

@@ -242,7 +242,7 @@ int commit_check(std::vector<Entry>& entries, std::string* damaged) {
 
 bool working_set_held() {
   std::vector<Entry> entries;
-  return commit_check(entries, nullptr) == kRestored;
+  return commit_check(entries, nullptr) != kNoCommit;
 }
 
 int working_set_restore(std::string* damaged) {

@@ -61,8 +61,10 @@ inline constexpr int kRestoreFailed = -2;  // a file could not be put back; the 
 // game path of the file at fault.
 int working_set_restore(std::string* damaged = nullptr);
 
-// data/save.dat has a whole commit of its own in place: a restore would
-// bring its world's files back, whatever was written since.
+// data/save.dat has a commit in place that stands behind it: a whole one,
+// so that a restore would bring its world's files back whatever was written
+// since, or one Continue refuses as damaged, so that the save is never
+// continued over other files. Either keeps the save while a new world is made.
 bool working_set_held();
 
 // Removes the commit (a new world replaces a saved one that has none whole).

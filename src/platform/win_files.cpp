@@ -280,24 +280,39 @@ std::string host_path(const char* game_path) {
 std::FILE* open_file(const char* game_path, const char* mode) {
   if (game_path == nullptr || mode == nullptr) return nullptr;
   const std::string host = host_path(game_path);
-  if (std::strpbrk(mode, "wa+") != nullptr && file_change(game_path, true)) {
+  if (std::strpbrk(mode, "wa+") == nullptr) {
+    std::FILE* f = std::fopen(host.c_str(), mode);
+    // A folder is not a file: Linux would open it for reading and fail later.
+    struct stat st {};
+    if (f != nullptr && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+      std::fclose(f);
+      errno = EISDIR;
+      return nullptr;
+    }
+    return f;
+  }
+  if (file_change(game_path, true)) {
     errno = ENOSPC;
     return nullptr;
   }
-  // A file written from its start is a new file: the old one is unlinked
-  // first, so that a hard link to it (a committed copy) keeps what it held.
+  // A file written from its start is a new file: whatever file or link
+  // stands at the name is unlinked first, so that a hard link to the old
+  // file (a committed copy) keeps what it held. No write follows a link at
+  // the name (O_NOFOLLOW): an append to a link, or to one that could not be
+  // removed, fails as an open does.
+  int flags = (std::strchr(mode, '+') != nullptr ? O_RDWR : O_WRONLY) | O_NOFOLLOW | O_CLOEXEC;
   if (mode[0] == 'w') {
     std::error_code ec;
-    if (fs::is_regular_file(fs::symlink_status(host, ec))) fs::remove(host, ec);
+    const fs::file_status st = fs::symlink_status(host, ec);
+    if (fs::is_regular_file(st) || fs::is_symlink(st)) fs::remove(host, ec);
+    flags |= O_CREAT | O_TRUNC;
+  } else if (mode[0] == 'a') {
+    flags |= O_CREAT | O_APPEND;
   }
-  std::FILE* f = std::fopen(host.c_str(), mode);
-  // A folder is not a file: Linux would open it for reading and fail later.
-  struct stat st {};
-  if (f != nullptr && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(f);
-    errno = EISDIR;
-    return nullptr;
-  }
+  const int fd = ::open(host.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, mode);
+  if (f == nullptr) ::close(fd);
   return f;
 }
 
@@ -312,19 +327,26 @@ BOOL CopyFileA(const char* existing, const char* target, BOOL fail_if_exists) {
     if (fs::exists(from, ec)) return fail(ERROR_ACCESS_DENIED);
     return fail(error_of(std::make_error_code(std::errc::no_such_file_or_directory), from));
   }
-  if (fs::exists(to, ec)) {
+  // A link at the target is replaced as a file, not copied through.
+  const fs::file_status to_st = fs::symlink_status(to, ec);
+  if (fs::exists(to_st)) {
     if (fail_if_exists) return fail(ERROR_FILE_EXISTS);
-    if (!fs::is_regular_file(to, ec)) return fail(ERROR_ACCESS_DENIED);
+    if (!fs::is_regular_file(to_st) && !fs::is_symlink(to_st)) return fail(ERROR_ACCESS_DENIED);
     std::error_code same_ec;
-    if (fs::equivalent(from, to, same_ec)) return fail(ERROR_ACCESS_DENIED);  // Windows refuses a copy onto itself
+    if (fs::is_regular_file(to_st) && fs::equivalent(from, to, same_ec)) {
+      return fail(ERROR_ACCESS_DENIED);  // Windows refuses a copy onto itself
+    }
   }
   if (file_fault_now(target)) return fail(ERROR_ACCESS_DENIED);
   if (file_change(target, true)) return fail(ERROR_DISK_FULL);
-  // The copy is made beside the target and renamed over it: the target is
-  // replaced whole by a new file (a hard link to the old one keeps it), or not at all.
+  // The copy is made beside the target, as a new file (whatever stood at its
+  // name removed first, and the copy made only where nothing stands), and
+  // renamed over it: the target is replaced whole by a new file (a hard link
+  // to the old one keeps it), or not at all.
   fs::path temp = to;
   temp += ".copy";
-  if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec) || ec) {
+  if (!fs::is_directory(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
+  if (!fs::copy_file(from, temp, fs::copy_options::none, ec) || ec) {
     const DWORD error = ec ? error_of(ec, to) : ERROR_ACCESS_DENIED;
     fs::remove(temp, ec);
     return fail(error);
@@ -484,6 +506,9 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD /*share*/, void* /*secu
     return INVALID_HANDLE_VALUE;
   }
   std::error_code ec;
+  // A link at the name is never opened through for a change: CREATE_ALWAYS
+  // replaces it by a new file, the other creations and writes fail on it.
+  if (creation == CREATE_ALWAYS && fs::is_symlink(fs::symlink_status(p, ec))) fs::remove(p, ec);
   const fs::file_status st = fs::status(p, ec);
   const bool existed = fs::exists(st);
   if (fs::is_directory(st)) {
@@ -493,6 +518,7 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD /*share*/, void* /*secu
   int flags = O_CLOEXEC;
   const bool reading = (access & GENERIC_READ) != 0, writing = (access & GENERIC_WRITE) != 0;
   flags |= (reading && writing) ? O_RDWR : writing ? O_WRONLY : O_RDONLY;
+  if (writing || creation != OPEN_EXISTING) flags |= O_NOFOLLOW;
   switch (creation) {
     case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
     case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
@@ -571,6 +597,16 @@ bool file_link(const char* from, const char* to) {
   if (fs::copy_file(source, target, ec) && !ec) return true;
   fs::remove(target, ec);
   return false;
+}
+
+bool file_cut(const char* game_path, std::int64_t length) {
+  const std::string host = host_path(game_path);
+  std::error_code ec;
+  if (length < 0) return fs::remove(host, ec) && !ec;
+  const int fd = ::open(host.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool cut = ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+  return ::close(fd) == 0 && cut;
 }
 
 bool file_same(const char* a, const char* b) {

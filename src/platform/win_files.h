@@ -66,9 +66,11 @@ std::string host_path(const char* game_path);
 #include <cstdio>
 namespace plat {
 // fopen on a game path (the path converted as host_path does). A mode that
-// writes from the start ("w...") makes a new file: the old one is unlinked
-// first, so a hard link to it keeps its bytes. Nothing changes a file's
-// bytes in place but appends and cuts back to an earlier length.
+// writes from the start ("w...") makes a new file: the old one (or a link
+// standing at the name) is unlinked first, so a hard link to it keeps its
+// bytes. Nothing changes a file's bytes in place but appends and cuts back
+// to an earlier length. No mode that writes follows a link at the name: an
+// append to a link fails as an open does, and what it leads to stays as it is.
 std::FILE* open_file(const char* game_path, const char* mode);
 // Writes `size` bytes as the whole file at the game path (a new file),
 // checking the write and the close; false on a failure, the file then
@@ -87,6 +89,10 @@ bool path_replace(const char* from, const char* to);
 // Makes the absent `to` a second name of the file `from` (a hard link), or,
 // on a file system without hard links, a copy of it; false when neither can be made.
 bool file_link(const char* from, const char* to);
+// Cuts the file at the game path back to `length` bytes, or removes it
+// (length < 0; a link is removed as a link); never through a link standing
+// at the name. False when it fails.
+bool file_cut(const char* game_path, std::int64_t length);
 // The two game paths name one file (a hard link of it, or the same path).
 bool file_same(const char* a, const char* b);
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -257,6 +258,55 @@ TEST_F(NewWorld, TheSavedWorldStaysUntilTheNewWorldIsSaved) {
     save_files_recover();
     EXPECT_EQ(working_set_restore(), kRestored);
     EXPECT_EQ(testing_support::files_differing(saved, folder.files_below("data")), "");
+  }
+}
+
+// A saved world whose commit Continue refuses as damaged stays too: a new
+// world ended before its first save leaves the save and its commit as they
+// were, refused again by the next start, never a folder without a world.
+TEST_F(NewWorld, ARefusedSavedWorldStaysUntilTheNewWorldIsSaved) {
+  struct Case {
+    const char* what;
+    void (*damage)(testing_support::WorkingFolder&);
+  };
+  const Case cases[] = {
+      {"a manifest line leading out of the folder",
+       [](testing_support::WorkingFolder& f) {
+         f.write_file("data/commit/manifest.txt", f.read_file("data/commit/manifest.txt") + "4 ..\\outside.txt\n");
+       }},
+      {"an archive cut short",
+       [](testing_support::WorkingFolder& f) {
+         fs::resize_file(f / "data/dat/bandukekiroku.dat", 2);  // in place: its committed link is cut too
+       }},
+  };
+  const auto commit_files = [this] {
+    return folder.exists("data/commit") ? folder.files_below("data/commit") : std::map<std::string, std::string>{};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    for (const char* old : {"data/save.dat", "data/commit", "data/dat", "data/csv"}) fs::remove_all(folder / old);
+    inputs_write();
+    old_world_make(kGameStateNoWorld);
+    folder.write_file("data/dat/bandukekiroku.dat", "old list");
+    const std::string save = folder.read_file("data/save.dat");
+    const FileSetFile files[] = {{paths.save_dat, save.data(), save.size()}};
+    ASSERT_EQ(working_set_commit(files), 0);
+    c.damage(folder);
+    ASSERT_EQ(working_set_restore(), kCommitDamaged);  // Continue refuses the world
+    const auto saved = commit_files();
+
+    click(kConfirm);  // then the input runs dry during the founding: the window goes
+    new_game_start();
+    EXPECT_EQ(game_state, kGameStateQuit);
+    EXPECT_FALSE(folder.exists("data/dat/marker.dat"));  // the old archives were emptied
+
+    // The next start.
+    restart_program();
+    save_files_recover();
+    EXPECT_EQ(working_set_restore(), kCommitDamaged);
+    EXPECT_EQ(folder.read_file("data/save.dat"), save);
+    EXPECT_EQ(testing_support::files_differing(saved, commit_files()), "");
   }
 }
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "bout/driver/bout_run.h"
 #include "bout/engine/bout.h"
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/settings.h"
@@ -230,11 +229,6 @@ std::FILE* open_append(const char* path, long& size_before) {
   return f;
 }
 
-void cut_back(const char* path, long size) {
-  std::error_code ec;
-  std::filesystem::resize_file(plat::host_path(path), static_cast<std::uintmax_t>(size), ec);
-}
-
 bool write_closed(std::FILE* f, const std::uint8_t* data, std::size_t size) {
   const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
   return std::fclose(f) == 0 && written;
@@ -275,15 +269,15 @@ bool family_append(const Family& family) {
       family.build(block);
       if (!write_closed(data, block.data(), block.size())) {
         std::fclose(index);
-        cut_back(data_path.c_str(), data_before);
+        file_cut_back(data_path, data_before);
       } else {
         video_bytes = static_cast<std::int32_t>(block.size());
         const VideoIndexEntry entry = {video_year, video_month, video_day, video_file_no, video_bytes};
         std::array<std::uint8_t, kVideoIndexEntryBytes> bytes{};
         fields_write(kIndexFields, &entry, bytes.data());
         if (!write_closed(index, bytes.data(), bytes.size())) {
-          cut_back(family.index_path, index_before);
-          cut_back(data_path.c_str(), data_before);
+          file_cut_back(family.index_path, index_before);
+          file_cut_back(data_path, data_before);
         }
       }
     }
