@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,7 @@
 #include "persist/world_load.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
-#include "ui/confirm_page.h"
+#include "ui/choice.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -315,19 +316,39 @@ bool gates_pass(int first_entry) {
   return true;
 }
 
-// The confirmation; true when the player confirms.
-bool confirmed(const ConfirmPage& page) {
-  switch (confirm_page(page)) {
-    case ConfirmChoice::confirm: return true;
-    case ConfirmChoice::resume: screen_id = ScreenId::season; return false;
-    case ConfirmChoice::back:
-    case ConfirmChoice::gone: return false;
-  }
-  return false;
-}
+// ---- the confirmations ----------------------------------------------------------------
+// A line of a confirmation: a text entry at (187, y) in its colour.
+struct PageLine {
+  int entry;
+  int y;
+  unsigned (*colour)();
+};
 
-constexpr ConfirmPage kExportConfirmation{6263, 250, 6264, 6265, 6266, 6267, true};
-constexpr ConfirmPage kImportConfirmation{6230, 250, 6231, 6232, 6233, 6234, true};
+// clang-format off
+constexpr std::array<PageLine, 8> kExportConfirmation = {{
+    {6263, 100, colour_warning}, {6264, 120, colour_warning},
+    {6265, 369, colour_text},    {6266, 385, colour_text},    {6267, 401, colour_text},
+    {6268, 417, colour_text},    {6269, 433, colour_text},
+    {6270, 449, colour_choice},
+}};
+constexpr std::array<PageLine, 12> kImportConfirmation = {{
+    {6230, 100, colour_warning}, {6231, 120, colour_warning},
+    {6232, 140, colour_text},    {6233, 157, colour_text},    {6234, 180, colour_text},    {6235, 200, colour_text},
+    {6236, 369, colour_text},    {6237, 385, colour_text},    {6238, 401, colour_text},
+    {6239, 417, colour_text},    {6240, 433, colour_text},
+    {6241, 449, colour_choice},
+}};
+// clang-format on
+
+// The page on the standard frame, then a press of either button under its
+// green line: inside the first area it goes on, inside the second it
+// returns; a press anywhere else waits for another. True when it goes on.
+bool confirmed(std::span<const PageLine> page) {
+  ui_frame_screen();
+  for (const PageLine& l : page) DrawString(187, l.y, ui(l.entry), l.colour());
+  present_frame();
+  return ui_choose({kAnswerFirst, kAnswerSecond}) == 0;
+}
 
 }  // namespace
 

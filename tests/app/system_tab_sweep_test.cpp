@@ -108,7 +108,7 @@ TEST_F(SystemTabSweep, EveryRowAndWhatItOpens) {
 // keeps other stables out of reach.
 TEST_F(SystemTabSweep, TheCsvExchangeToItsLastPage) {
   constexpr int kExport = 12, kImport = 10;
-  const Point confirm{300, 80};
+  const Point confirm{250, 457};  // under the confirmation's green line
   const auto run = [&](int button, bool confirmed, int shown, const std::string& failing = {}) {
     sweep_restart_kit();
     if (!failing.empty()) plat::test::fail_file_operation_at(failing);

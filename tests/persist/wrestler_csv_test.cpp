@@ -34,8 +34,9 @@ namespace fs = std::filesystem;
 namespace t = plat::test;
 using namespace testing_support;
 
-constexpr Point kConfirmRow{300, 82};
-constexpr Point kBackRow{300, 58};
+// The answers under a confirmation's green line: go on, and back.
+constexpr Point kConfirmRow{250, 457};
+constexpr Point kBackRow{400, 457};
 constexpr Point kAnywhere{400, 300};
 
 std::vector<std::string> split_lines(const std::string& text) {
@@ -412,6 +413,74 @@ TEST_F(WrestlerCsv, TheGatesAndTheBackRowLeaveEverythingAlone) {
   EXPECT_EQ(screen_id, ScreenId::system_tab);
 }
 
+// The two confirmations on the standard frame: their lines in their
+// colours, and the two areas under the green line: either button goes on
+// inside the first and returns inside the second; a press anywhere else
+// waits for another.
+TEST_F(WrestlerCsv, TheConfirmationsAnswerInTheTwoAreasUnderTheGreenLine) {
+  struct Line {
+    int entry, y;
+    unsigned colour;
+  };
+  const unsigned red = GetColor(230, 0, 0), grey = GetColor(190, 190, 190), green = GetColor(0, 230, 0);
+  struct Page {
+    const char* what;
+    bool is_export;
+    std::vector<Line> lines;
+  };
+  // clang-format off
+  const Page pages[] = {
+      {"export", true, {{6263, 100, red}, {6264, 120, red},
+                        {6265, 369, grey}, {6266, 385, grey}, {6267, 401, grey}, {6268, 417, grey}, {6269, 433, grey},
+                        {6270, 449, green}}},
+      {"import", false, {{6230, 100, red}, {6231, 120, red},
+                         {6232, 140, grey}, {6233, 157, grey}, {6234, 180, grey}, {6235, 200, grey},
+                         {6236, 369, grey}, {6237, 385, grey}, {6238, 401, grey}, {6239, 417, grey}, {6240, 433, grey},
+                         {6241, 449, green}}},
+  };
+  struct Press {
+    int x, y, buttons;
+  };
+  struct Answer {
+    const char* what;
+    std::vector<Press> presses;
+    bool goes_on;
+  };
+  const Answer answers[] = {
+      {"left at the first area's top left", {{187, 449, 1}}, true},
+      {"right at its bottom right", {{331, 465, 2}}, true},
+      {"right in the second area", {{475, 465, 2}}, false},
+      // The old confirming row, the gap between the areas and just below them.
+      {"elsewhere, then the second area", {{300, 82, 1}, {339, 457, 1}, {250, 466, 1}, {347, 449, 1}}, false},
+      {"elsewhere, then the first area", {{300, 82, 1}, {476, 457, 1}, {250, 457, 1}}, true},
+  };
+  // clang-format on
+  std::vector<std::string> renamed = names;
+  renamed[0] = "Top";
+  for (const Page& page : pages) {
+    for (const Answer& a : answers) {
+      SCOPED_TRACE(testing::Message() << page.what << ": " << a.what);
+      restart_program();
+      fs::remove_all(folder / "output");
+      fs::create_directories(folder / "output");
+      inputs(join_lines(renamed), "");
+      for (const Press& p : a.presses) t::queue_click(p.x, p.y, p.buttons);
+      click(kAnywhere);  // the report
+      if (page.is_export) {
+        rikisi_csv_export();
+      } else {
+        EXPECT_EQ(rikisi_csv_import(), 0);
+      }
+      for (const Line& l : page.lines) expect_drawn(entry_text(l.entry), 187, l.y, l.colour);
+      const bool went_on = page.is_export ? folder.exists("output/namestring_rikisi.csv")
+                                          : std::string_view(ring_name_of(banduke_order[0]).data()) == "Top";
+      EXPECT_EQ(went_on, a.goes_on);
+      EXPECT_EQ(find_entry(page.is_export ? 6275 : 6253) != nullptr, a.goes_on);  // the report
+      EXPECT_EQ(game_state, kGameStateRunning);
+    }
+  }
+}
+
 TEST_F(WrestlerCsv, TheExportWritesBothFilesOrShowsThePairOfTheOneItCannotWrite) {
   click(kConfirmRow);
   click(kAnywhere);
@@ -442,40 +511,51 @@ TEST_F(WrestlerCsv, TheExportWritesBothFilesOrShowsThePairOfTheOneItCannotWrite)
   EXPECT_EQ(game_state, kGameStateRunning);
 }
 
-TEST_F(WrestlerCsv, TheJapaneseScreensFit) {
-  ASSERT_TRUE(real_texts_load(0));
-  keep_frames();
-  click(kConfirmRow);
-  click(kAnywhere);
-  rikisi_csv_export();
-  inputs(join_lines(names), join_lines(data));
-  EXPECT_EQ(import_run(), 0);
-  auto shown = [&](int entry, int x, int y) {
-    return std::any_of(frames.begin(), frames.end(), [&](const Frame& f) { return frame_has(f, ui(entry), x, y); });
-  };
-  EXPECT_TRUE(shown(6250, 187, 369));
-  for (const int first : {6226, 6259}) {
-    game_state = kGameStateNoWorld;
+// Every page of the exchange with the real text tables, under the layout
+// check: in Japanese, where the system tab offers them, and in English,
+// whose table holds their texts too.
+TEST_F(WrestlerCsv, ThePagesFitWithTheRealTexts) {
+  for (const std::uint8_t lang : {0, 1}) {
+    SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
+    restart_program();
+    ASSERT_TRUE(real_texts_load(lang));
+    keep_frames();
+    frames.clear();
+    click(kConfirmRow);
     click(kAnywhere);
-    first == 6226 ? static_cast<void>(rikisi_csv_import()) : rikisi_csv_export();
-    game_state = kGameStateRunning;
-    game_mode[kGameModePlayMode] = 1;
-    click(kAnywhere);
-    first == 6226 ? static_cast<void>(rikisi_csv_import()) : rikisi_csv_export();
-    game_mode[kGameModePlayMode] = 0;
+    rikisi_csv_export();
+    inputs(join_lines(names), join_lines(data));
+    EXPECT_EQ(import_run(), 0);
+    auto shown = [&](int entry, int x, int y) {
+      return std::any_of(frames.begin(), frames.end(), [&](const Frame& f) { return frame_has(f, ui(entry), x, y); });
+    };
+    EXPECT_TRUE(shown(6250, 187, 369));
+    for (const int first : {6226, 6259}) {
+      game_state = kGameStateNoWorld;
+      click(kAnywhere);
+      first == 6226 ? static_cast<void>(rikisi_csv_import()) : rikisi_csv_export();
+      game_state = kGameStateRunning;
+      game_mode[kGameModePlayMode] = 1;
+      click(kAnywhere);
+      first == 6226 ? static_cast<void>(rikisi_csv_import()) : rikisi_csv_export();
+      game_mode[kGameModePlayMode] = 0;
+    }
+    std::vector<std::string> crowded = data;
+    for (int row = 1; row <= 8; ++row)
+      crowded[static_cast<std::size_t>(row)] = with_field(crowded[static_cast<std::size_t>(row)], 7, "0");
+    inputs("", join_lines(crowded));
+    EXPECT_EQ(import_run(), 0);
+    EXPECT_TRUE(shown(6246, 100, 100));
+    EXPECT_TRUE(shown(6263, 187, 100));
+    EXPECT_TRUE(shown(6270, 187, 449));
+    EXPECT_TRUE(shown(6230, 187, 100));
+    EXPECT_TRUE(shown(6241, 187, 449));
+    EXPECT_TRUE(shown(6275, 187, 369));
+    EXPECT_TRUE(shown(6226, 187, 369));
+    EXPECT_TRUE(shown(6261, 187, 369));
+    check_drawn_text();
+    check_format_mismatches();
   }
-  std::vector<std::string> crowded = data;
-  for (int row = 1; row <= 8; ++row)
-    crowded[static_cast<std::size_t>(row)] = with_field(crowded[static_cast<std::size_t>(row)], 7, "0");
-  inputs("", join_lines(crowded));
-  EXPECT_EQ(import_run(), 0);
-  EXPECT_TRUE(shown(6246, 100, 100));
-  EXPECT_TRUE(shown(6263, 250, 5));
-  EXPECT_TRUE(shown(6275, 187, 369));
-  EXPECT_TRUE(shown(6226, 187, 369));
-  EXPECT_TRUE(shown(6261, 187, 369));
-  check_drawn_text();
-  check_format_mismatches();
 }
 
 // ---- a generated world ------------------------------------------------------------------
