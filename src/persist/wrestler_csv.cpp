@@ -437,7 +437,8 @@ int wrestler_csv_import_apply(bool& names_read, bool& data_read) {
     }
   }
 
-  // Applied in one step.
+  // Applied in one step; an import that applies neither part changes nothing.
+  if (!names_ok && !data_ok) return kCsvImportApplied;
   if (names_ok) {
     for (auto& n : sikona_table) n.fill('\0');
     for (int p = 0; p < kRikisiCount; ++p) {

@@ -47,7 +47,7 @@ int wrestler_csv_import_apply(bool& names_read, bool& data_read);
 // a file that fails is reported as missing. Out-of-range values are replaced
 // by their column's rule. Nothing changes when a stable would hold more than
 // 20 wrestlers or the name table cannot be written and read back through
-// input/namestring_rikisi.dat; otherwise both parts are applied in one step
-// and the derived values and lists rebuilt. 0; -1 when the window is gone
-// (game_state is then 1).
+// input/namestring_rikisi.dat, nor when neither part passed; otherwise the
+// parts that passed are applied in one step and the derived values and lists
+// rebuilt. 0; -1 when the window is gone (game_state is then 1).
 int rikisi_csv_import();

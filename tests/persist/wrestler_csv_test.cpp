@@ -258,6 +258,46 @@ TEST_F(WrestlerCsv, TheDerivedAgilityAndStaminaAreRecomputed) {
   EXPECT_EQ(at_position(0).nouryoku.sutamina, 206);
 }
 
+// Only a part applied changes the world: without a file, or with both
+// refused, even a wrestler whose stored agility and stamina are not what his
+// values give keeps them; a part applied recomputes them.
+TEST_F(WrestlerCsv, AnImportThatAppliesNoPartChangesNothing) {
+  const std::vector<std::string> short_names(names.begin(), names.end() - 1);
+  const std::vector<std::string> short_data(data.begin(), data.end() - 1);
+  struct Case {
+    const char* what;
+    std::string names, data;
+    int report;
+    bool applied;
+  };
+  const Case cases[] = {
+      {"no files", "", "", 6257, false},
+      {"both refused", join_lines(short_names), join_lines(short_data), 6257, false},
+      {"the names applied", join_lines(names), join_lines(short_data), 6253, true},
+      {"the data applied", join_lines(short_names), join_lines(data), 6255, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    fs::remove(folder / "input/namestring_rikisi.csv");
+    fs::remove(folder / "input/rikisiuwagakidata.csv");
+    inputs(c.names, c.data);
+    NouryokuBlock& n = rikisi_table[5].nouryoku;
+    const NouryokuBlock derived = n;
+    n.binnshousei += 3;
+    n.sutamina += 5;
+    const WorldImage before = world_image();
+    ASSERT_EQ(import_run(), 0);
+    EXPECT_NE(find_entry(c.report), nullptr);
+    if (!c.applied) {
+      EXPECT_EQ(world_image_difference(before, world_image()), "");
+      continue;
+    }
+    EXPECT_EQ(n.binnshousei, derived.binnshousei);
+    EXPECT_EQ(n.sutamina, derived.sutamina);
+  }
+}
+
 TEST_F(WrestlerCsv, ABadFileRefusesItsPartAndChangesNothingOfIt) {
   struct Case {
     const char* what;
