@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/file_set.h"
 #include "model/paths.h"
 #include "model/rikisi.h"
 #include "model/saturate.h"
@@ -371,27 +372,46 @@ std::string wrestler_csv_data_text() {
   return text;
 }
 
+namespace {
+// The exported pair: one set of files, put in place together.
+const std::array<std::string, 2>& export_members() {
+  static const std::array<std::string, 2> members = {paths.output_namestring_rikisi_csv,
+                                                     paths.output_rikisiuwagakidata_csv};
+  return members;
+}
+}  // namespace
+
+void wrestler_csv_recover() { file_set_recover(paths.output_journal, export_members()); }
+
 void rikisi_csv_export() {
   if (!gates_pass(6259) || window_gone_check()) return;
   if (!confirmed(kExportConfirmation) || window_gone_check()) return;
   banduke_order_rebuild();
+  wrestler_csv_recover();
+  // Both files staged (each with its own message when it cannot be), then put
+  // in place together: a cut leaves the old pair or the new one.
   struct Output {
-    const char* path;
     std::string (*text)();
     int message;
   };
-  const std::array<Output, 2> outputs = {{
-      {paths.output_namestring_rikisi_csv, wrestler_csv_names_text, 6271},
-      {paths.output_rikisiuwagakidata_csv, wrestler_csv_data_text, 6273},
-  }};
-  for (const Output& o : outputs) {
-    const std::string text = o.text();
-    if (file_write_replace(o.path, text.data(), text.size()) != 0) {
-      message_pair(o.message, o.message + 1);
+  const std::array<Output, 2> outputs = {{{wrestler_csv_names_text, 6271}, {wrestler_csv_data_text, 6273}}};
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const std::string text = outputs[i].text();
+    const FileSetFile file{export_members()[i], text.data(), text.size()};
+    const bool staged = file_set_stage(std::span(&file, 1));
+    if (!staged || window_gone_check()) {
+      file_set_discard(export_members());
+      if (!staged) message_pair(outputs[i].message, outputs[i].message + 1);
       return;
     }
-    if (window_gone_check()) return;
   }
+  // A pair committed whose renames did not all go is put in place by the next
+  // start or export; until then the files are not there, as the message says.
+  if (file_set_commit(paths.output_journal, export_members()) != 0) {
+    message_pair(6271, 6272);
+    return;
+  }
+  if (window_gone_check()) return;
   frame_notice_show({{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}, true);
 }
 

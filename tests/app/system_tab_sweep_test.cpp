@@ -125,7 +125,11 @@ TEST_F(SystemTabSweep, TheCsvExchangeToItsLastPage) {
     ASSERT_TRUE(folder.exists("output/namestring_rikisi.csv"));
     const std::string names = folder.read_file("output/namestring_rikisi.csv");
     const std::string data = folder.read_file("output/rikisiuwagakidata.csv");
-    run(kExport, true, 6273, "rikisiuwagakidata.csv");
+    // The data file cannot be put in place: a folder stands at its name.
+    std::filesystem::remove(folder / "output/rikisiuwagakidata.csv");
+    std::filesystem::create_directory(folder / "output/rikisiuwagakidata.csv");
+    run(kExport, true, 6273);
+    std::filesystem::remove(folder / "output/rikisiuwagakidata.csv");
     run(kImport, true, 6257);  // neither file
     folder.write_file("input/namestring_rikisi.csv", names);
     run(kImport, true, 6253);  // the names only

@@ -2,9 +2,12 @@
 // rules, the files the import refuses whole, the stable-size refusal, the
 // founding's flag, the files that cannot be written, and the screens.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -529,16 +532,19 @@ TEST_F(WrestlerCsv, TheExportWritesBothFilesOrShowsThePairOfTheOneItCannotWrite)
   EXPECT_EQ(folder.read_file("output/namestring_rikisi.csv"), join_lines(names));
   EXPECT_EQ(folder.read_file("output/rikisiuwagakidata.csv"), join_lines(data));
 
-  // A write failure on the second file keeps the old one whole.
+  // A data file that cannot be put in place (a folder stands at its name):
+  // its pair, and the names written before stay as they were.
   std::memcpy(sikona_table[707].data(), "New", 4);
+  fs::remove(folder / "output/rikisiuwagakidata.csv");
+  fs::create_directory(folder / "output/rikisiuwagakidata.csv");
   t::clear_drawn_text();
-  t::fail_file_operation(2);  // the names' write and rename, then the data's write
   click(kConfirmRow);
   click(kAnywhere);
   rikisi_csv_export();
   EXPECT_TRUE(message_pair_shown(6273));
   EXPECT_EQ(find_entry(6275), nullptr);
-  EXPECT_EQ(folder.read_file("output/rikisiuwagakidata.csv"), join_lines(data));
+  EXPECT_EQ(folder.read_file("output/namestring_rikisi.csv"), join_lines(names));
+  EXPECT_FALSE(folder.exists("output/namestring_rikisi.csv.tmp"));
   EXPECT_EQ(game_state, kGameStateRunning);
 
   // No output folder: the first file's pair, and back to the tab.
@@ -549,6 +555,68 @@ TEST_F(WrestlerCsv, TheExportWritesBothFilesOrShowsThePairOfTheOneItCannotWrite)
   rikisi_csv_export();
   EXPECT_TRUE(message_pair_shown(6271));
   EXPECT_EQ(game_state, kGameStateRunning);
+}
+
+// The export cut short just before each change of a file it makes, by a
+// kill, SIGTERM and Ctrl+C: output/ holds the old pair or the new pair, whole,
+// and nothing else; after a signal at once (the export sees the window gone),
+// after a kill once the next start has put right what was cut.
+TEST_F(WrestlerCsv, AnExportCutShortLeavesTheOldPairOrTheNewPair) {
+  const std::string old_names = join_lines(names), old_data = join_lines(data);
+  std::memcpy(sikona_table[707].data(), "New", 4);
+  const std::string new_names = wrestler_csv_names_text(), new_data = wrestler_csv_data_text();
+  const auto old_pair = [&] {
+    fs::remove_all(folder / "output");
+    fs::create_directories(folder / "output");
+    folder.write_file("output/namestring_rikisi.csv", old_names);
+    folder.write_file("output/rikisiuwagakidata.csv", old_data);
+  };
+  // 'O' the old pair, 'N' the new pair, '?' anything else.
+  const auto pair_on_disk = [&] {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(folder / "output")) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    if (files != std::vector<std::string>{"namestring_rikisi.csv", "rikisiuwagakidata.csv"}) return '?';
+    const std::string n = folder.read_file("output/namestring_rikisi.csv");
+    const std::string d = folder.read_file("output/rikisiuwagakidata.csv");
+    if (n == old_names && d == old_data) return 'O';
+    if (n == new_names && d == new_data) return 'N';
+    return '?';
+  };
+  const auto export_run = [] {
+    click(kConfirmRow);
+    click(kAnywhere);
+    rikisi_csv_export();
+  };
+  old_pair();
+  const long before = t::file_changes();
+  export_run();
+  const long changes = t::file_changes() - before;
+  ASSERT_EQ(pair_on_disk(), 'N');
+  ASSERT_GE(changes, 2);
+  for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
+    for (int k = 1; k <= changes; ++k) {
+      SCOPED_TRACE(testing::Message() << "signal " << signal << " before change " << k << " of " << changes);
+      old_pair();
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        t::kill_at_change("", k, signal);
+        export_run();
+        _exit(game_state == kGameStateQuit ? 3 : 0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      if (signal == SIGKILL) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        wrestler_csv_recover();  // the next start
+      } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);  // the window gone
+      }
+      const char found = pair_on_disk();
+      EXPECT_TRUE(found == 'O' || found == 'N') << found;
+    }
+  }
 }
 
 // Every page of the exchange with the real text tables, under the layout
