@@ -17,6 +17,7 @@
 #include "persist/save_screen.h"
 #include "persist/slot_files.h"
 #include "persist/working_set.h"
+#include "persist/wrestler_csv.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
@@ -70,10 +71,12 @@ int network_weights_load() {
 int WinMain(void*, void*, char*, int) {
   // What an interrupted save left: its files completed or its temporaries
   // removed; a slot swap cut short finished, an unfinished slot save's staging
-  // removed. Then the world's files back to the save's commit, before
-  // anything reads them (the network's weights among them).
+  // removed; a wrestler export cut short completed or its staging removed.
+  // Then the world's files back to the save's commit, before anything reads
+  // them (the network's weights among them).
   save_files_recover();
   slot_files_recover();
+  wrestler_csv_recover();
   working_set_restore();
 
   // The network's generator, seeded from the clock.

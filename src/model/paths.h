@@ -136,6 +136,7 @@ struct GamePaths {
   // ---- input\ and output\: the wrestler CSV exchange ---------------------------------
   const char* output_namestring_rikisi_csv = "output\\namestring_rikisi.csv";  // exported ring names
   const char* output_rikisiuwagakidata_csv = "output\\rikisiuwagakidata.csv";  // exported values
+  const char* output_journal = "output\\wrestler_csv.journal";                 // the exported pair being put in place
   const char* input_namestring_rikisi_csv = "input\\namestring_rikisi.csv";    // ring names to import
   const char* input_namestring_rikisi_dat = "input\\namestring_rikisi.dat";    // their 12-byte table
   const char* input_rikisiuwagakidata_csv = "input\\rikisiuwagakidata.csv";    // values to import

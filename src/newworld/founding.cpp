@@ -70,9 +70,6 @@ void lines(int first, int count, int x, int y0, int step, unsigned colour, int f
   }
 }
 
-constexpr UiRect kYes{187, 449, 331, 465};
-constexpr UiRect kNo{347, 449, 475, 465};
-
 // A name for the stable or the wrestler; false when the window is gone.
 bool name_enter(std::array<char, 12>& out, const char* prompt) { return name_input(out, prompt, false) == 1; }
 
@@ -99,7 +96,7 @@ bool preset_choice() {
   lines(6285, 2, 187, 369, 16, colour_text());
   DrawString(187, 449, ui(6287), colour_choice());
   present_frame();
-  const int pick = ui_choose({kYes, kNo});
+  const int pick = ui_choose({kAnswerFirst, kAnswerSecond});
   if (pick < 0) return false;
   game_mode[kGameModePresetRikisiFlag] = pick == 0 ? 1 : 0;
   return true;
@@ -226,7 +223,7 @@ int offer_question(int first) {
   lines(first, 3, 187, 369, 16, colour_text());
   DrawString(187, 449, ui(first + 3), colour_choice());
   present_frame();
-  return ui_choose({kYes, kNo});
+  return ui_choose({kAnswerFirst, kAnswerSecond});
 }
 
 bool offers_choice() {

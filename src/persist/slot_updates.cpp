@@ -96,8 +96,8 @@ bool tachiai_runs_fix() {
 }
 
 // ---- step 3: the training state ------------------------------------------------------------
-constexpr UiRect kTrainZone{187, 449, 331, 465};
-constexpr UiRect kKeepZone{347, 449, 475, 465};
+constexpr UiRect kTrainZone = kAnswerFirst;
+constexpr UiRect kKeepZone = kAnswerSecond;
 constexpr UiRect kOwnOnlyZone{500, 449, 612, 465};
 
 // The play-mode question: false when the window is gone.

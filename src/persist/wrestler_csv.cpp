@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "model/file_io.h"
+#include "model/file_set.h"
 #include "model/paths.h"
 #include "model/rikisi.h"
 #include "model/saturate.h"
@@ -21,7 +23,7 @@
 #include "persist/world_load.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
-#include "ui/confirm_page.h"
+#include "ui/choice.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -315,19 +317,39 @@ bool gates_pass(int first_entry) {
   return true;
 }
 
-// The confirmation; true when the player confirms.
-bool confirmed(const ConfirmPage& page) {
-  switch (confirm_page(page)) {
-    case ConfirmChoice::confirm: return true;
-    case ConfirmChoice::resume: screen_id = ScreenId::season; return false;
-    case ConfirmChoice::back:
-    case ConfirmChoice::gone: return false;
-  }
-  return false;
-}
+// ---- the confirmations ----------------------------------------------------------------
+// A line of a confirmation: a text entry at (187, y) in its colour.
+struct PageLine {
+  int entry;
+  int y;
+  unsigned (*colour)();
+};
 
-constexpr ConfirmPage kExportConfirmation{6263, 250, 6264, 6265, 6266, 6267, true};
-constexpr ConfirmPage kImportConfirmation{6230, 250, 6231, 6232, 6233, 6234, true};
+// clang-format off
+constexpr std::array<PageLine, 8> kExportConfirmation = {{
+    {6263, 100, colour_warning}, {6264, 120, colour_warning},
+    {6265, 369, colour_text},    {6266, 385, colour_text},    {6267, 401, colour_text},
+    {6268, 417, colour_text},    {6269, 433, colour_text},
+    {6270, 449, colour_choice},
+}};
+constexpr std::array<PageLine, 12> kImportConfirmation = {{
+    {6230, 100, colour_warning}, {6231, 120, colour_warning},
+    {6232, 140, colour_text},    {6233, 157, colour_text},    {6234, 180, colour_text},    {6235, 200, colour_text},
+    {6236, 369, colour_text},    {6237, 385, colour_text},    {6238, 401, colour_text},
+    {6239, 417, colour_text},    {6240, 433, colour_text},
+    {6241, 449, colour_choice},
+}};
+// clang-format on
+
+// The page on the standard frame, then a press of either button under its
+// green line: inside the first area it goes on, inside the second it
+// returns; a press anywhere else waits for another. True when it goes on.
+bool confirmed(std::span<const PageLine> page) {
+  ui_frame_screen();
+  for (const PageLine& l : page) DrawString(187, l.y, ui(l.entry), l.colour());
+  present_frame();
+  return ui_choose({kAnswerFirst, kAnswerSecond}) == 0;
+}
 
 }  // namespace
 
@@ -350,27 +372,46 @@ std::string wrestler_csv_data_text() {
   return text;
 }
 
+namespace {
+// The exported pair: one set of files, put in place together.
+const std::array<std::string, 2>& export_members() {
+  static const std::array<std::string, 2> members = {paths.output_namestring_rikisi_csv,
+                                                     paths.output_rikisiuwagakidata_csv};
+  return members;
+}
+}  // namespace
+
+void wrestler_csv_recover() { file_set_recover(paths.output_journal, export_members()); }
+
 void rikisi_csv_export() {
   if (!gates_pass(6259) || window_gone_check()) return;
   if (!confirmed(kExportConfirmation) || window_gone_check()) return;
   banduke_order_rebuild();
+  wrestler_csv_recover();
+  // Both files staged (each with its own message when it cannot be), then put
+  // in place together: a cut leaves the old pair or the new one.
   struct Output {
-    const char* path;
     std::string (*text)();
     int message;
   };
-  const std::array<Output, 2> outputs = {{
-      {paths.output_namestring_rikisi_csv, wrestler_csv_names_text, 6271},
-      {paths.output_rikisiuwagakidata_csv, wrestler_csv_data_text, 6273},
-  }};
-  for (const Output& o : outputs) {
-    const std::string text = o.text();
-    if (file_write_replace(o.path, text.data(), text.size()) != 0) {
-      message_pair(o.message, o.message + 1, colour_white());
+  const std::array<Output, 2> outputs = {{{wrestler_csv_names_text, 6271}, {wrestler_csv_data_text, 6273}}};
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const std::string text = outputs[i].text();
+    const FileSetFile file{export_members()[i], text.data(), text.size()};
+    const bool staged = file_set_stage(std::span(&file, 1));
+    if (!staged || window_gone_check()) {
+      file_set_discard(export_members());
+      if (!staged) message_pair(outputs[i].message, outputs[i].message + 1, colour_white());
       return;
     }
-    if (window_gone_check()) return;
   }
+  // A pair committed whose renames did not all go is put in place by the next
+  // start or export; until then the files are not there, as the message says.
+  if (file_set_commit(paths.output_journal, export_members()) != 0) {
+    message_pair(6271, 6272, colour_white());
+    return;
+  }
+  if (window_gone_check()) return;
   frame_notice_show({{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}, true);
 }
 
@@ -416,7 +457,8 @@ int wrestler_csv_import_apply(bool& names_read, bool& data_read) {
     }
   }
 
-  // Applied in one step.
+  // Applied in one step; an import that applies neither part changes nothing.
+  if (!names_ok && !data_ok) return kCsvImportApplied;
   if (names_ok) {
     for (auto& n : sikona_table) n.fill('\0');
     for (int p = 0; p < kRikisiCount; ++p) {

@@ -26,9 +26,16 @@ std::string wrestler_csv_data_text();
 
 // The system tab's export: the gates, the confirmation, the ranking order
 // rebuilt, output/namestring_rikisi.csv and output/rikisiuwagakidata.csv
-// written whole and the report. A file that cannot be written shows its pair
-// and returns to the tab. game_state 1 when the window is gone.
+// written as one set (model/file_set.h: both or neither replaced, whatever
+// cuts the export short) and the report. A file that cannot be written
+// shows its pair and returns to the tab, the old pair left as it was.
+// game_state 1 when the window is gone.
 void rikisi_csv_export();
+
+// What an export cut short left in output/: the pair it committed put in
+// place, or the files it staged removed. Start-up and every export run it
+// first.
+void wrestler_csv_recover();
 
 // The import's work without its screens: the ranking order rebuilt, both
 // files read and checked, the scratch name table written and read back, the
@@ -47,7 +54,7 @@ int wrestler_csv_import_apply(bool& names_read, bool& data_read);
 // a file that fails is reported as missing. Out-of-range values are replaced
 // by their column's rule. Nothing changes when a stable would hold more than
 // 20 wrestlers or the name table cannot be written and read back through
-// input/namestring_rikisi.dat; otherwise both parts are applied in one step
-// and the derived values and lists rebuilt. 0; -1 when the window is gone
-// (game_state is then 1).
+// input/namestring_rikisi.dat, nor when neither part passed; otherwise the
+// parts that passed are applied in one step and the derived values and lists
+// rebuilt. 0; -1 when the window is gone (game_state is then 1).
 int rikisi_csv_import();

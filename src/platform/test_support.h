@@ -206,5 +206,12 @@ void fail_file_operation(int n);
 void fail_file_operation_at(const std::string& path_end);
 // Those operations since the last fail_file_operation (or reset).
 int file_operations();
+// The plan SORELUND_KILL_AT and SORELUND_KILL_SIGNAL give a whole run, set
+// from a test (in a process it forked): the process gets `signal` (SIGKILL,
+// SIGTERM or SIGINT) just before its k-th change of a file, counted from
+// this call, whose game path written with '/' ends with `end` ("" any file).
+void kill_at_change(const std::string& end, int k, int signal);
+// The changes of files made since program start (what SORELUND_CHANGES_TO counts).
+long file_changes();
 
 }  // namespace plat::test

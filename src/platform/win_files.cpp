@@ -622,5 +622,12 @@ void fail_file_operation(int n) { file_faults() = FileFaults{0, n, {}}; }
 void fail_file_operation_at(const std::string& path_end) { file_faults() = FileFaults{0, -1, path_end}; }
 int file_operations() { return file_faults().count; }
 
+void kill_at_change(const std::string& end, int k, int signal) {
+  EnvFaults& f = env_faults();
+  f.kill = ChangePoint{true, end, std::max(1, k), 0};
+  f.kill_signal = signal;
+}
+long file_changes() { return env_faults().changes; }
+
 }  // namespace test
 }  // namespace plat

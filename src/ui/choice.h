@@ -6,6 +6,11 @@
 
 #include "ui/frame.h"
 
+// The two answers under a page's green line at (187, 449): the first (yes,
+// go on) and the second (no, back).
+inline constexpr UiRect kAnswerFirst{187, 449, 331, 465};
+inline constexpr UiRect kAnswerSecond{347, 449, 475, 465};
+
 // Waits for presses until one lands in one of `rects` (either button; the
 // first in order wins): its index, or -1 when the window is gone (game_state
 // is then 1). Presses elsewhere are ignored.

@@ -93,6 +93,21 @@ TEST_F(StartupTest, FirstStartRunsTheStepsInOrderAndReachesTheSystemTab) {
   EXPECT_NE(folder.read_file("bug.txt").find("memoryfusokuflag=0,memorykakuchouflag=1"), std::string::npos);
 }
 
+// A wrestler export cut short once its pair was committed: the next start
+// puts the rest of the pair in place and removes the journal.
+TEST_F(StartupTest, AnExportCutShortIsCompletedAtTheNextStart) {
+  folder.write_file("output/namestring_rikisi.csv", "old names");
+  folder.write_file("output/namestring_rikisi.csv.tmp", "new names");
+  folder.write_file("output/rikisiuwagakidata.csv", "new data");  // put in place before the cut
+  folder.write_file("output/wrestler_csv.journal", "output\\namestring_rikisi.csv\noutput\\rikisiuwagakidata.csv\n");
+  plat::test::queue_key_press(KEY_INPUT_RETURN);
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(folder.read_file("output/namestring_rikisi.csv"), "new names");
+  EXPECT_EQ(folder.read_file("output/rikisiuwagakidata.csv"), "new data");
+  EXPECT_FALSE(folder.exists("output/namestring_rikisi.csv.tmp"));
+  EXPECT_FALSE(folder.exists("output/wrestler_csv.journal"));
+}
+
 TEST_F(StartupTest, WindowSettingOpensAWindowWithoutCloseBox) {
   folder.write_file("data/windowsettei.dat", std::string("\1\0\0\0", 4));
   plat::test::queue_key_press(KEY_INPUT_RETURN);

@@ -108,7 +108,7 @@ TEST_F(SystemTabSweep, EveryRowAndWhatItOpens) {
 // keeps other stables out of reach.
 TEST_F(SystemTabSweep, TheCsvExchangeToItsLastPage) {
   constexpr int kExport = 12, kImport = 10;
-  const Point confirm{300, 80};
+  const Point confirm{250, 457};  // under the confirmation's green line
   const auto run = [&](int button, bool confirmed, int shown, const std::string& failing = {}) {
     sweep_restart_kit();
     if (!failing.empty()) plat::test::fail_file_operation_at(failing);
@@ -125,7 +125,11 @@ TEST_F(SystemTabSweep, TheCsvExchangeToItsLastPage) {
     ASSERT_TRUE(folder.exists("output/namestring_rikisi.csv"));
     const std::string names = folder.read_file("output/namestring_rikisi.csv");
     const std::string data = folder.read_file("output/rikisiuwagakidata.csv");
-    run(kExport, true, 6273, "rikisiuwagakidata.csv");
+    // The data file cannot be put in place: a folder stands at its name.
+    std::filesystem::remove(folder / "output/rikisiuwagakidata.csv");
+    std::filesystem::create_directory(folder / "output/rikisiuwagakidata.csv");
+    run(kExport, true, 6273);
+    std::filesystem::remove(folder / "output/rikisiuwagakidata.csv");
     run(kImport, true, 6257);  // neither file
     folder.write_file("input/namestring_rikisi.csv", names);
     run(kImport, true, 6253);  // the names only

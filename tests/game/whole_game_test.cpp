@@ -576,7 +576,7 @@ TEST_F(WholeGame, EveryCsvTheGameWritesEndsEachLineInCrLf) {
   game_state = kGameStateRunning;
   game_mode[kGameModePlayMode] = 0;
   game_mode[kGameModeOwnHeyaOnly] = 0;
-  click(300, 82);   // confirm
+  click(250, 457);  // confirm
   click(400, 300);  // the closing notice
   rikisi_csv_export();
   DxLib_End();

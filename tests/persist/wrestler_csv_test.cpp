@@ -2,9 +2,12 @@
 // rules, the files the import refuses whole, the stable-size refusal, the
 // founding's flag, the files that cannot be written, and the screens.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -34,8 +37,9 @@ namespace fs = std::filesystem;
 namespace t = plat::test;
 using namespace testing_support;
 
-constexpr Point kConfirmRow{300, 82};
-constexpr Point kBackRow{300, 58};
+// The answers under a confirmation's green line: go on, and back.
+constexpr Point kConfirmRow{250, 457};
+constexpr Point kBackRow{400, 457};
 constexpr Point kAnywhere{400, 300};
 
 std::vector<std::string> split_lines(const std::string& text) {
@@ -257,6 +261,46 @@ TEST_F(WrestlerCsv, TheDerivedAgilityAndStaminaAreRecomputed) {
   EXPECT_EQ(at_position(0).nouryoku.sutamina, 206);
 }
 
+// Only a part applied changes the world: without a file, or with both
+// refused, even a wrestler whose stored agility and stamina are not what his
+// values give keeps them; a part applied recomputes them.
+TEST_F(WrestlerCsv, AnImportThatAppliesNoPartChangesNothing) {
+  const std::vector<std::string> short_names(names.begin(), names.end() - 1);
+  const std::vector<std::string> short_data(data.begin(), data.end() - 1);
+  struct Case {
+    const char* what;
+    std::string names, data;
+    int report;
+    bool applied;
+  };
+  const Case cases[] = {
+      {"no files", "", "", 6257, false},
+      {"both refused", join_lines(short_names), join_lines(short_data), 6257, false},
+      {"the names applied", join_lines(names), join_lines(short_data), 6253, true},
+      {"the data applied", join_lines(short_names), join_lines(data), 6255, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart_program();
+    fs::remove(folder / "input/namestring_rikisi.csv");
+    fs::remove(folder / "input/rikisiuwagakidata.csv");
+    inputs(c.names, c.data);
+    NouryokuBlock& n = rikisi_table[5].nouryoku;
+    const NouryokuBlock derived = n;
+    n.binnshousei += 3;
+    n.sutamina += 5;
+    const WorldImage before = world_image();
+    ASSERT_EQ(import_run(), 0);
+    EXPECT_NE(find_entry(c.report), nullptr);
+    if (!c.applied) {
+      EXPECT_EQ(world_image_difference(before, world_image()), "");
+      continue;
+    }
+    EXPECT_EQ(n.binnshousei, derived.binnshousei);
+    EXPECT_EQ(n.sutamina, derived.sutamina);
+  }
+}
+
 TEST_F(WrestlerCsv, ABadFileRefusesItsPartAndChangesNothingOfIt) {
   struct Case {
     const char* what;
@@ -412,6 +456,74 @@ TEST_F(WrestlerCsv, TheGatesAndTheBackRowLeaveEverythingAlone) {
   EXPECT_EQ(screen_id, ScreenId::system_tab);
 }
 
+// The two confirmations on the standard frame: their lines in their
+// colours, and the two areas under the green line: either button goes on
+// inside the first and returns inside the second; a press anywhere else
+// waits for another.
+TEST_F(WrestlerCsv, TheConfirmationsAnswerInTheTwoAreasUnderTheGreenLine) {
+  struct Line {
+    int entry, y;
+    unsigned colour;
+  };
+  const unsigned red = GetColor(230, 0, 0), grey = GetColor(190, 190, 190), green = GetColor(0, 230, 0);
+  struct Page {
+    const char* what;
+    bool is_export;
+    std::vector<Line> lines;
+  };
+  // clang-format off
+  const Page pages[] = {
+      {"export", true, {{6263, 100, red}, {6264, 120, red},
+                        {6265, 369, grey}, {6266, 385, grey}, {6267, 401, grey}, {6268, 417, grey}, {6269, 433, grey},
+                        {6270, 449, green}}},
+      {"import", false, {{6230, 100, red}, {6231, 120, red},
+                         {6232, 140, grey}, {6233, 157, grey}, {6234, 180, grey}, {6235, 200, grey},
+                         {6236, 369, grey}, {6237, 385, grey}, {6238, 401, grey}, {6239, 417, grey}, {6240, 433, grey},
+                         {6241, 449, green}}},
+  };
+  struct Press {
+    int x, y, buttons;
+  };
+  struct Answer {
+    const char* what;
+    std::vector<Press> presses;
+    bool goes_on;
+  };
+  const Answer answers[] = {
+      {"left at the first area's top left", {{187, 449, 1}}, true},
+      {"right at its bottom right", {{331, 465, 2}}, true},
+      {"right in the second area", {{475, 465, 2}}, false},
+      // The old confirming row, the gap between the areas and just below them.
+      {"elsewhere, then the second area", {{300, 82, 1}, {339, 457, 1}, {250, 466, 1}, {347, 449, 1}}, false},
+      {"elsewhere, then the first area", {{300, 82, 1}, {476, 457, 1}, {250, 457, 1}}, true},
+  };
+  // clang-format on
+  std::vector<std::string> renamed = names;
+  renamed[0] = "Top";
+  for (const Page& page : pages) {
+    for (const Answer& a : answers) {
+      SCOPED_TRACE(testing::Message() << page.what << ": " << a.what);
+      restart_program();
+      fs::remove_all(folder / "output");
+      fs::create_directories(folder / "output");
+      inputs(join_lines(renamed), "");
+      for (const Press& p : a.presses) t::queue_click(p.x, p.y, p.buttons);
+      click(kAnywhere);  // the report
+      if (page.is_export) {
+        rikisi_csv_export();
+      } else {
+        EXPECT_EQ(rikisi_csv_import(), 0);
+      }
+      for (const Line& l : page.lines) expect_drawn(entry_text(l.entry), 187, l.y, l.colour);
+      const bool went_on = page.is_export ? folder.exists("output/namestring_rikisi.csv")
+                                          : std::string_view(ring_name_of(banduke_order[0]).data()) == "Top";
+      EXPECT_EQ(went_on, a.goes_on);
+      EXPECT_EQ(find_entry(page.is_export ? 6275 : 6253) != nullptr, a.goes_on);  // the report
+      EXPECT_EQ(game_state, kGameStateRunning);
+    }
+  }
+}
+
 TEST_F(WrestlerCsv, TheExportWritesBothFilesOrShowsThePairOfTheOneItCannotWrite) {
   click(kConfirmRow);
   click(kAnywhere);
@@ -420,16 +532,19 @@ TEST_F(WrestlerCsv, TheExportWritesBothFilesOrShowsThePairOfTheOneItCannotWrite)
   EXPECT_EQ(folder.read_file("output/namestring_rikisi.csv"), join_lines(names));
   EXPECT_EQ(folder.read_file("output/rikisiuwagakidata.csv"), join_lines(data));
 
-  // A write failure on the second file keeps the old one whole.
+  // A data file that cannot be put in place (a folder stands at its name):
+  // its pair, and the names written before stay as they were.
   std::memcpy(sikona_table[707].data(), "New", 4);
+  fs::remove(folder / "output/rikisiuwagakidata.csv");
+  fs::create_directory(folder / "output/rikisiuwagakidata.csv");
   t::clear_drawn_text();
-  t::fail_file_operation(2);  // the names' write and rename, then the data's write
   click(kConfirmRow);
   click(kAnywhere);
   rikisi_csv_export();
   EXPECT_TRUE(message_pair_shown(6273));
   EXPECT_EQ(find_entry(6275), nullptr);
-  EXPECT_EQ(folder.read_file("output/rikisiuwagakidata.csv"), join_lines(data));
+  EXPECT_EQ(folder.read_file("output/namestring_rikisi.csv"), join_lines(names));
+  EXPECT_FALSE(folder.exists("output/namestring_rikisi.csv.tmp"));
   EXPECT_EQ(game_state, kGameStateRunning);
 
   // No output folder: the first file's pair, and back to the tab.
@@ -442,40 +557,113 @@ TEST_F(WrestlerCsv, TheExportWritesBothFilesOrShowsThePairOfTheOneItCannotWrite)
   EXPECT_EQ(game_state, kGameStateRunning);
 }
 
-TEST_F(WrestlerCsv, TheJapaneseScreensFit) {
-  ASSERT_TRUE(real_texts_load(0));
-  keep_frames();
-  click(kConfirmRow);
-  click(kAnywhere);
-  rikisi_csv_export();
-  inputs(join_lines(names), join_lines(data));
-  EXPECT_EQ(import_run(), 0);
-  auto shown = [&](int entry, int x, int y) {
-    return std::any_of(frames.begin(), frames.end(), [&](const Frame& f) { return frame_has(f, ui(entry), x, y); });
+// The export cut short just before each change of a file it makes, by a
+// kill, SIGTERM and Ctrl+C: output/ holds the old pair or the new pair, whole,
+// and nothing else; after a signal at once (the export sees the window gone),
+// after a kill once the next start has put right what was cut.
+TEST_F(WrestlerCsv, AnExportCutShortLeavesTheOldPairOrTheNewPair) {
+  const std::string old_names = join_lines(names), old_data = join_lines(data);
+  std::memcpy(sikona_table[707].data(), "New", 4);
+  const std::string new_names = wrestler_csv_names_text(), new_data = wrestler_csv_data_text();
+  const auto old_pair = [&] {
+    fs::remove_all(folder / "output");
+    fs::create_directories(folder / "output");
+    folder.write_file("output/namestring_rikisi.csv", old_names);
+    folder.write_file("output/rikisiuwagakidata.csv", old_data);
   };
-  EXPECT_TRUE(shown(6250, 187, 369));
-  for (const int first : {6226, 6259}) {
-    game_state = kGameStateNoWorld;
+  // 'O' the old pair, 'N' the new pair, '?' anything else.
+  const auto pair_on_disk = [&] {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(folder / "output")) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    if (files != std::vector<std::string>{"namestring_rikisi.csv", "rikisiuwagakidata.csv"}) return '?';
+    const std::string n = folder.read_file("output/namestring_rikisi.csv");
+    const std::string d = folder.read_file("output/rikisiuwagakidata.csv");
+    if (n == old_names && d == old_data) return 'O';
+    if (n == new_names && d == new_data) return 'N';
+    return '?';
+  };
+  const auto export_run = [] {
+    click(kConfirmRow);
     click(kAnywhere);
-    first == 6226 ? static_cast<void>(rikisi_csv_import()) : rikisi_csv_export();
-    game_state = kGameStateRunning;
-    game_mode[kGameModePlayMode] = 1;
-    click(kAnywhere);
-    first == 6226 ? static_cast<void>(rikisi_csv_import()) : rikisi_csv_export();
-    game_mode[kGameModePlayMode] = 0;
+    rikisi_csv_export();
+  };
+  old_pair();
+  const long before = t::file_changes();
+  export_run();
+  const long changes = t::file_changes() - before;
+  ASSERT_EQ(pair_on_disk(), 'N');
+  ASSERT_GE(changes, 2);
+  for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
+    for (int k = 1; k <= changes; ++k) {
+      SCOPED_TRACE(testing::Message() << "signal " << signal << " before change " << k << " of " << changes);
+      old_pair();
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        t::kill_at_change("", k, signal);
+        export_run();
+        _exit(game_state == kGameStateQuit ? 3 : 0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      if (signal == SIGKILL) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        wrestler_csv_recover();  // the next start
+      } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);  // the window gone
+      }
+      const char found = pair_on_disk();
+      EXPECT_TRUE(found == 'O' || found == 'N') << found;
+    }
   }
-  std::vector<std::string> crowded = data;
-  for (int row = 1; row <= 8; ++row)
-    crowded[static_cast<std::size_t>(row)] = with_field(crowded[static_cast<std::size_t>(row)], 7, "0");
-  inputs("", join_lines(crowded));
-  EXPECT_EQ(import_run(), 0);
-  EXPECT_TRUE(shown(6246, 100, 100));
-  EXPECT_TRUE(shown(6263, 250, 5));
-  EXPECT_TRUE(shown(6275, 187, 369));
-  EXPECT_TRUE(shown(6226, 187, 369));
-  EXPECT_TRUE(shown(6261, 187, 369));
-  check_drawn_text();
-  check_format_mismatches();
+}
+
+// Every page of the exchange with the real text tables, under the layout
+// check: in Japanese, where the system tab offers them, and in English,
+// whose table holds their texts too.
+TEST_F(WrestlerCsv, ThePagesFitWithTheRealTexts) {
+  for (const std::uint8_t lang : {0, 1}) {
+    SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
+    restart_program();
+    ASSERT_TRUE(real_texts_load(lang));
+    keep_frames();
+    frames.clear();
+    click(kConfirmRow);
+    click(kAnywhere);
+    rikisi_csv_export();
+    inputs(join_lines(names), join_lines(data));
+    EXPECT_EQ(import_run(), 0);
+    auto shown = [&](int entry, int x, int y) {
+      return std::any_of(frames.begin(), frames.end(), [&](const Frame& f) { return frame_has(f, ui(entry), x, y); });
+    };
+    EXPECT_TRUE(shown(6250, 187, 369));
+    for (const int first : {6226, 6259}) {
+      game_state = kGameStateNoWorld;
+      click(kAnywhere);
+      first == 6226 ? static_cast<void>(rikisi_csv_import()) : rikisi_csv_export();
+      game_state = kGameStateRunning;
+      game_mode[kGameModePlayMode] = 1;
+      click(kAnywhere);
+      first == 6226 ? static_cast<void>(rikisi_csv_import()) : rikisi_csv_export();
+      game_mode[kGameModePlayMode] = 0;
+    }
+    std::vector<std::string> crowded = data;
+    for (int row = 1; row <= 8; ++row)
+      crowded[static_cast<std::size_t>(row)] = with_field(crowded[static_cast<std::size_t>(row)], 7, "0");
+    inputs("", join_lines(crowded));
+    EXPECT_EQ(import_run(), 0);
+    EXPECT_TRUE(shown(6246, 100, 100));
+    EXPECT_TRUE(shown(6263, 187, 100));
+    EXPECT_TRUE(shown(6270, 187, 449));
+    EXPECT_TRUE(shown(6230, 187, 100));
+    EXPECT_TRUE(shown(6241, 187, 449));
+    EXPECT_TRUE(shown(6275, 187, 369));
+    EXPECT_TRUE(shown(6226, 187, 369));
+    EXPECT_TRUE(shown(6261, 187, 369));
+    check_drawn_text();
+    check_format_mismatches();
+  }
 }
 
 // ---- a generated world ------------------------------------------------------------------
