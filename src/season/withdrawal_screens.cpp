@@ -150,15 +150,20 @@ void history_row_draw(const KyuujouEntry& e, int y) {
   }
 }
 
+// A wrestler never absent: his empty history says so at its first row.
+constexpr int kNoWithdrawals = 14301;
+
 // The rows of the page shown; false when the file cannot be opened.
 bool history_rows_draw(int slot) {
   std::FILE* f = plat::open_file(history_path(slot).c_str(), "rb");
   if (f == nullptr) return false;
+  const bool none = std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) < kKyuujouEntryBytes;
   const long first = static_cast<long>(kyuujou_page) * kKyuujouPageRows * kKyuujouEntryBytes;
   std::array<std::uint8_t, kKyuujouPageRows * kKyuujouEntryBytes> bytes{};
   std::size_t got = 0;
   if (std::fseek(f, first, SEEK_SET) == 0) got = std::fread(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
+  if (none) DrawString(187, 44, ui(kNoWithdrawals), colour_text());
   for (std::size_t i = 0; i < got / kKyuujouEntryBytes; ++i) {
     KyuujouEntry e{};
     fields_read(kyuujou_entry_fields(), &e, bytes.data() + i * kKyuujouEntryBytes);
