@@ -91,8 +91,9 @@ void fast_forward_menu_draw() {
   }
   const auto at = [](int button) { return button_table_a.left[static_cast<std::size_t>(button)]; };
   const auto top = [](int button) { return button_table_a.top[static_cast<std::size_t>(button)]; };
-  DrawString(at(4), top(4), ui(698), colour_choice());
-  for (const YearChoice& c : kYearChoices) DrawString(at(c.button), top(c.button), ui(c.caption), colour_choice());
+  DrawString(at(4), top(4), ui(698), colour_panel_choice());
+  for (const YearChoice& c : kYearChoices)
+    DrawString(at(c.button), top(c.button), ui(c.caption), colour_panel_choice());
   for (int k = 0; k < 4; ++k) DrawString(187, 369 + 16 * k, ui(707 + k), colour_text());
   present_frame();
   window_gone_check();

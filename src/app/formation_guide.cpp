@@ -99,7 +99,7 @@ int yotsu_guide_draw() {
 
   SetFontSize(16);
   ui_choice_row_fill(4 + 2 * page, colour_panel_lit());  // the page's caption: slots 8 + 4 page and 9 + 4 page
-  DrawString(button_x(0), button_y(0), ui(kBackCaption), colour_choice());
+  DrawString(button_x(0), button_y(0), ui(kBackCaption), colour_panel_choice());
   for (int p = 0; p < kYotsuGuidePages; ++p) {
     DrawString(button_x(8 + 4 * p), button_y(8 + 4 * p), ui(kFirstPageCaption + p), colour_black());
   }

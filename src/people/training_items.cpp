@@ -197,10 +197,10 @@ int supplement_buy(int row) {
   for (std::int32_t k = 1; k <= 9; ++k) {
     const std::int64_t cost = supplement_cost(row, k, n);
     if (cost > own().points) break;
-    DrawFormatString(button_table_a.left[at(2 * (k - 1))], button_table_a.top[at(2 * (k - 1))], colour_choice(),
+    DrawFormatString(button_table_a.left[at(2 * (k - 1))], button_table_a.top[at(2 * (k - 1))], colour_panel_choice(),
                      ui(417), k, n, static_cast<std::int32_t>(cost));
   }
-  panel_text(20, 418, colour_choice());
+  panel_text(20, 418, colour_panel_choice());
   for (int line = 0; line < 5; ++line) DrawString(187, 369 + 16 * line, ui(419 + line), colour_text());
   present_frame();
   for (;;) {
@@ -236,8 +236,8 @@ int facility_buy(int row) {
   KeikoItem& it = item(row);
   if (it.item_price > own().points) return refusal_show(405, entry_text(4128, it.item_price, own().points));
   page_start();
-  panel_text(4, 406, colour_choice());
-  panel_text(8, 407, colour_choice());
+  panel_text(4, 406, colour_panel_choice());
+  panel_text(8, 407, colour_panel_choice());
   DrawString(187, 369, ui(408), colour_text());
   DrawString(187, 385, ui(409), colour_text());
   stable_lines_draw(410, 411);
@@ -335,7 +335,7 @@ void common_draw(std::int32_t slot) {
     if (v == keiko_view) DrawBox(r.x1, r.y1, r.x2, r.y2, colour_panel_lit(), kFilled);
     DrawString(r.x1, r.y1, ui(497 + v), v == keiko_view ? colour_black() : colour_choice());
   }
-  panel_text(kLeaveButton, play_mode() == kPlayModeOwnTraining ? 499 : 500, colour_choice());
+  panel_text(kLeaveButton, play_mode() == kPlayModeOwnTraining ? 499 : 500, colour_panel_choice());
   if (play_mode() != kPlayModeOwnTraining) return;
   for (int i = 0; i < kPageMembers; ++i) {
     const std::int32_t m = keiko_member_page * kPageMembers + i;
@@ -454,7 +454,7 @@ void keiko_item_list_draw() {
   ui_choice_row_fill(keiko_item_page, colour_panel_lit());
   panel_text(0, 468, colour_black());
   panel_text(2, 469, colour_black());
-  panel_text(kLeaveButton, 470, colour_choice());
+  panel_text(kLeaveButton, 470, colour_panel_choice());
   for (int k = 0; k < 4; ++k) DrawString(187, 369 + 16 * k, ui(471 + k), colour_text());
   SetFontSize(kSmallFont);
   DrawString(200, 6, ui(keiko_item_page == 0 ? 477 : 490), colour_text());
@@ -477,8 +477,8 @@ int keiko_item_sell(int row) {
   if (it.item_count <= 0) return 0;
   const std::int32_t refund = keiko_item_refund(row);
   page_start();
-  panel_text(4, 456, colour_choice());
-  panel_text(8, 457, colour_choice());
+  panel_text(4, 456, colour_panel_choice());
+  panel_text(8, 457, colour_panel_choice());
   DrawString(187, 369, ui(458), colour_text());
   if (row == 5) {
     DrawString(187, 385, ui(459), colour_text());

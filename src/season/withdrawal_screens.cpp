@@ -111,9 +111,9 @@ std::int32_t& setting(const ValueRow& row) { return kyuujoushousaisettei[static_
 
 bool button_pair_clicked(int left) { return ui_button_a_clicked(left) == 1 || ui_button_a_clicked(left + 1) == 1; }
 
-void caption_at_button(int button, int entry) {
+void caption_at_button(int button, int entry, unsigned colour) {
   const auto b = static_cast<std::size_t>(button);
-  DrawString(button_table_a.left[b], button_table_a.top[b], ui(entry), colour_choice());
+  DrawString(button_table_a.left[b], button_table_a.top[b], ui(entry), colour);
 }
 
 // The settings page's frame: the panel page with a taller main area and its
@@ -150,15 +150,20 @@ void history_row_draw(const KyuujouEntry& e, int y) {
   }
 }
 
+// A wrestler never absent: his empty history says so at its first row.
+constexpr int kNoWithdrawals = 14301;
+
 // The rows of the page shown; false when the file cannot be opened.
 bool history_rows_draw(int slot) {
   std::FILE* f = plat::open_file(history_path(slot).c_str(), "rb");
   if (f == nullptr) return false;
+  const bool none = std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) < kKyuujouEntryBytes;
   const long first = static_cast<long>(kyuujou_page) * kKyuujouPageRows * kKyuujouEntryBytes;
   std::array<std::uint8_t, kKyuujouPageRows * kKyuujouEntryBytes> bytes{};
   std::size_t got = 0;
   if (std::fseek(f, first, SEEK_SET) == 0) got = std::fread(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
+  if (none) DrawString(187, 44, ui(kNoWithdrawals), colour_text());
   for (std::size_t i = 0; i < got / kKyuujouEntryBytes; ++i) {
     KyuujouEntry e{};
     fields_read(kyuujou_entry_fields(), &e, bytes.data() + i * kKyuujouEntryBytes);
@@ -190,8 +195,8 @@ void kyuujoushousaisettei_draw() {
   for (const Label& l : kLabels) DrawString(l.x, l.y, ui(l.entry), colour_of(l.ink));
   for (const ValueRow& row : kValueRows) stepped_value_draw(value_field(row), setting(row), colour_choice());
   SetFontSize(kNormalFont);
-  caption_at_button(kLeaveButton, 10051);
-  caption_at_button(kDefaultsButton, 10052);
+  caption_at_button(kLeaveButton, 10051, colour_panel_choice());
+  caption_at_button(kDefaultsButton, 10052, colour_panel_choice());
   for (const StripLine& s : kStripLines) DrawString(187, s.y, ui(s.entry), colour_of(s.ink));
   present_frame();
   window_gone_check();
@@ -227,7 +232,7 @@ bool kyuujou_history_draw(int slot) {
   DrawFormatString(240, 24, colour_text(), ui(10006), sikona_table[static_cast<std::size_t>(slot)].data());
   const bool opened = history_rows_draw(slot);
   stepped_value_draw(kPageField, kyuujou_page, colour_choice());
-  caption_at_button(0, 10011);
+  caption_at_button(0, 10011, colour_choice());
   present_frame();
   return opened;
 }

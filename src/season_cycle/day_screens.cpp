@@ -141,9 +141,13 @@ struct DayScreenText {
   void (*proceed)(bool by_enter);
 };
 
+// The line-up of a day on which none of the player's wrestlers has a bout says so at its top row.
+constexpr int kNoBoutToday = 14300;
+
 void line_up_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   LoadGraphScreen(187, 24, kDayPicture, 0);
   DrawFormatString(t.title_x, 24, colour_text(), ui(t.title), own_heya_name());
+  if (rows.empty()) DrawString(199, 40, ui(kNoBoutToday), colour_text());
   for (const DayRow& r : rows) {
     DrawFormatString(279, r.y, colour_choice(), ui(t.member), sikona_of_slot(r.first));
     day_record_draw(199, r.y, t.member_record, r.first);

@@ -41,11 +41,11 @@ Answer confirmation(const ApplyUndo& s) {
 
 void apply_undo_begin(const ApplyUndo& screen) { screen.take_copy(); }
 
-void apply_undo_labels_draw(const ApplyUndo& screen) {
-  label_draw(kBack, screen.labels[0], colour_choice());
+void apply_undo_labels_draw(const ApplyUndo& screen, unsigned colour) {
+  label_draw(kBack, screen.labels[0], colour);
   if (*screen.changed != 1) return;
-  label_draw(kApply, screen.labels[1], colour_choice());
-  label_draw(kUndo, screen.labels[2], colour_choice());
+  label_draw(kApply, screen.labels[1], colour);
+  label_draw(kUndo, screen.labels[2], colour);
 }
 
 ApplyUndoTurn apply_undo_turn(const ApplyUndo& s) {

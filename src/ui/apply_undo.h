@@ -34,9 +34,10 @@ struct ApplyUndo {
 
 // The undo copy taken on entry.
 void apply_undo_begin(const ApplyUndo& screen);
-// The labels in green at the top-left corners of entries 0, 4 and 8; apply and
-// undo only while the flag is 1.
-void apply_undo_labels_draw(const ApplyUndo& screen);
+// The labels at the top-left corners of entries 0, 4 and 8 in `colour` (the
+// choice green, or colour_panel_choice on the panel's fill); apply and undo
+// only while the flag is 1.
+void apply_undo_labels_draw(const ApplyUndo& screen, unsigned colour);
 
 enum class ApplyUndoTurn {
   none,    // no button hit

@@ -1,6 +1,8 @@
 // The game's colours, named by what they mark. Every screen draws with these.
 #pragma once
 
+#include <cstdlib>
+
 #include "platform/kit.h"
 
 inline unsigned colour_text() { return GetColor(190, 190, 190); }           // ordinary text, notices, help lines
@@ -26,3 +28,21 @@ inline unsigned colour_plan_ok() { return GetColor(255, 255, 0); }        // a t
 inline unsigned colour_plan_over() { return GetColor(255, 0, 0); }        // a training total past the stamina
 inline unsigned colour_derived() { return GetColor(120, 120, 120); }      // a value worked out from others, not typed
 inline unsigned colour_cursor() { return GetColor(40, 120, 70); }         // the box behind the selected value
+
+// A text keeps its colour where it reads on the fill under it: where their
+// brightness (Rec. 601 luma of GetColor's 0xRRGGBB) lies apart by 32 or more.
+// Elsewhere it takes white or black, whichever lies further from the fill.
+inline int colour_brightness(unsigned c) {
+  return (299 * static_cast<int>((c >> 16) & 0xFF) + 587 * static_cast<int>((c >> 8) & 0xFF) +
+          114 * static_cast<int>(c & 0xFF) + 500) /
+         1000;
+}
+inline unsigned colour_on(unsigned text, unsigned fill) {
+  constexpr int kApart = 32;
+  const int f = colour_brightness(fill);
+  if (std::abs(colour_brightness(text) - f) >= kApart) return text;
+  return 255 - f > f ? colour_white() : colour_black();
+}
+// A line or caption the player can click, on the panels' fill: the choice
+// green does not read on the olive.
+inline unsigned colour_panel_choice() { return colour_on(colour_choice(), colour_panel()); }

@@ -225,7 +225,8 @@ void growth_type_pick_draw() {
              black);
   DrawString(button_table_a.left[kButtonKind3], button_table_a.top[kButtonKind3], ui(kEntryKind3), black);
   DrawString(button_table_a.left[kButtonKind1], button_table_a.top[kButtonKind1], ui(kEntryKind1), black);
-  DrawString(button_table_a.left[kButtonLeave0], button_table_a.top[kButtonLeave0], ui(kEntryLeave), green);
+  DrawString(button_table_a.left[kButtonLeave0], button_table_a.top[kButtonLeave0], ui(kEntryLeave),
+             colour_panel_choice());
   if (play_mode() == kPlayModeOwnTraining) {
     DrawString(187, 369, ui(kEntryNote1), colour_text());
     DrawString(187, 385, ui(kEntryNote2), colour_text());

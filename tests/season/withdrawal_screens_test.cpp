@@ -263,6 +263,7 @@ TEST_F(WithdrawalHistory, FifteenRowsAPageInBothFormsTurnedByTheArrows) {
   EXPECT_EQ(rows_shown(frames[1], 20), range(15, 19));
   EXPECT_TRUE(frame_has(frames[1], page_line(2), 200, 350));
   EXPECT_EQ(rows_shown(frames[2], 20), std::vector<int>{});
+  EXPECT_FALSE(frame_has(frames[2], entry_name(14301), 187, 44));
   EXPECT_EQ(rows_shown(frames[3], 20), range(15, 19));
   EXPECT_EQ(kyuujou_page, 1);
 }
@@ -309,14 +310,16 @@ TEST_F(WithdrawalHistory, ThePageIsKeptForTheNextWrestlerAndStaysWithinItsHundre
   EXPECT_EQ(game_state, kGameStateRunning);
 }
 
-TEST_F(WithdrawalHistory, AnEmptyFileIsAnEmptyListAndAMissingOneItsMessageThenThePage) {
+// A wrestler never absent: his empty history says so at its first row (an
+// empty page past a longer history does not, above).
+TEST_F(WithdrawalHistory, AnEmptyFileSaysSoAndAMissingOneItsMessageThenThePage) {
   history_write(3, 0);
   keep_frames();
   click_button_a(0);
   kyuujou_history_show(3);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_TRUE(frame_has(frames[0], page_line(1), 200, 350));
-  EXPECT_EQ(find_at(187, 44), nullptr);
+  EXPECT_TRUE(frame_has(frames[0], entry_name(14301), 187, 44));
   EXPECT_EQ(find_at(187, 369), nullptr);
   EXPECT_EQ(game_state, kGameStateRunning);
 

@@ -138,6 +138,23 @@ TEST_F(DayScreens, AStableOverItsLimitLinesUpTheTwentyItLists) {
   EXPECT_EQ(find_drawn("E4868 R300"), nullptr);
 }
 
+// A day on which none of the player's wrestlers fights: the line-up of the
+// hub and of the results says so at its top row; one bout and it does not.
+TEST_F(DayScreens, ALineUpWithoutABoutSaysSo) {
+  members({100, 102});
+  pair(101, 103);  // a bout of others only
+  for (const bool results : {false, true}) {
+    for (const bool bout : {false, true}) {
+      SCOPED_TRACE(std::string(results ? "results" : "hub") + (bout ? ", a bout" : ", none"));
+      if (bout) pair(100, 104);
+      firstday_view = lastday_view = kDayViewLineUp;
+      shown_again(results ? &lastday : &firstday);
+      EXPECT_EQ(drawn_at(entry_name(14300), 199, 40), !bout);
+      at(100).aite[today()] = at(104).aite[today()] = -1;
+    }
+  }
+}
+
 // ---- pages ------------------------------------------------------------------------------------
 
 TEST_F(DayScreens, FortyFiveBoutsMakeThreePagesAndTheArrowsStop) {

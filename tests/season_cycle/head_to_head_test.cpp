@@ -284,11 +284,12 @@ TEST_F(HeadToHead, BothLanguagesFitTheFrame) {
     ASSERT_TRUE(folder.copy_supplied(lang)) << "build 'supplied' first";
     langmode = std::string(lang).find("eng") != std::string::npos ? 1 : 0;
     ASSERT_EQ(ui_text_load(), 0);
-    // Each answer's word lies inside the rectangle that answers it: Accept
-    // in (0,419)-(100,435), Decline in (160,419)-(300,435).
+    // Each answer (its words and key) lies inside the rectangle that answers
+    // it: Accept in (0,419)-(100,435), Decline in (160,419)-(300,435); a run
+    // of blanks parts the two.
     for (int e : {579, 585}) {
       const std::string answers = ui(e);
-      const std::size_t gap = answers.find(' '), second = answers.find_first_not_of(' ', gap);
+      const std::size_t gap = answers.find("  "), second = answers.find_first_not_of(' ', gap);
       ASSERT_NE(second, std::string::npos) << e;
       EXPECT_LE(GetDrawStringWidth(answers.substr(0, gap).c_str(), -1), 100) << e;
       EXPECT_GE(GetDrawStringWidth(answers.substr(0, second).c_str(), -1), 160) << e;

@@ -386,6 +386,38 @@ TEST_F(TitleRace, LastDayPaysAndRecordsEveryAward) {
   EXPECT_NE(log.find("序の口優勝　H0部屋　R" + std::to_string(slot(630)) + "(25才)\n\n"), std::string::npos);
 }
 
+// Shown, each award picture stays until Enter once the automatic-advance
+// wait has passed: under an Enter every 2.5 s every award is presented in
+// turn, and none is left before that wait.
+TEST_F(TitleRace, EachAwardStaysItsPauseUnderEnterEveryTwoAndAHalfSeconds) {
+  fast_forward_mode = 1;
+  record(30, 14, 1);  // the champion, shukunshou and kantoushou; nobody's ginoushou
+  for (int p = 40; p < kRikisiCount; ++p) record(p, 0, 7);
+  for (const int p : {41, 70, 190, 390, 630}) record(p, 6, 1);
+  plat::test::set_close_when_dry(false);
+  std::vector<std::pair<int, std::string>> shown;  // when, and the title at (347, 24)
+  plat::test::add_present_hook(
+      [&shown](const std::uint32_t*) { shown.emplace_back(plat::test::virtual_now(), text_at(347, 24)); });
+  press(KEY_INPUT_RETURN);  // the race list
+  for (int n = 0; n < 12; ++n) {
+    plat::test::queue_wait(2500);
+    press(KEY_INPUT_RETURN);
+  }
+  yuushouarasoihyoji();
+  EXPECT_EQ(game_state, kGameStateRunning);
+  int last = -1;
+  for (const int title : {5874, 5889, 5903, 5925, 5929, 5939, 5949, 5959, 5969}) {
+    SCOPED_TRACE(title);
+    const auto first =
+        std::find_if(shown.begin(), shown.end(), [&](const auto& s) { return s.second == entry_name(title); });
+    ASSERT_NE(first, shown.end());
+    if (last >= 0) {
+      EXPECT_GE(first->first - last, auto_advance_wait_ms);
+    }
+    last = first->first;
+  }
+}
+
 TEST_F(TitleRace, PrizeFileFailureStopsTheLaterAwards) {
   record(30, 14, 1);
   // A folder in the file's place: it cannot be opened for appending.

@@ -59,8 +59,6 @@ bool within(const Box& inner, const Box& outer) {
 }
 Box box_of(const UiBox& b) { return {b.x1, b.y1, b.x2, b.y2}; }
 constexpr Box kScreen{0, 0, kWidth, kHeight};
-// The right side panel with its view tabs and outlines.
-constexpr Box kSidePanel{463, 43, kWidth, 368};
 
 enum class Fault { overlap, picture, crossing, empty_click, faint, over_content };
 
@@ -193,10 +191,9 @@ struct Cover {
   Box box;
   long seq;
   bool picture;
-  // A box in one of the panels' fills (colour_panel, colour_panel_lit) on the
-  // right side panel. The left column's fill is not judged: the frame's
-  // button captions there are in the choice green on it across the screens.
-  bool panel_fill;
+  // A filled box a text may be drawn on (fill_judged): its colour is held
+  // against the text's.
+  bool fill;
   std::uint32_t colour;  // a box's
   // A picture that shows something (picture_kind) and is not the screen's
   // or a panel's background: no text is to be drawn over it.
@@ -461,16 +458,13 @@ int luma(std::uint32_t c) {
   return static_cast<int>(std::lround(0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF)));
 }
 
-// A text drawn over a picture or a panel's fill must stand out from it where
-// it meets what still shows of the cover. Over a picture its colour is held
-// against the median colour (channel by channel) of the presented pixels
-// there (the median is the picture's: a text's glyphs ink less than half of
-// its box), and the colours must lie apart; over a panel's fill against the
-// fill's colour, and their brightness must lie apart (the choice green lies
-// far from the olive fill in colour, not in brightness).
+// A text drawn over a picture must stand out from it where it meets what
+// still shows of the picture: its colour is held against the median colour
+// (channel by channel) of the presented pixels there (the median is the
+// picture's: a text's glyphs ink less than half of its box), and the colours
+// must lie apart.
 void check_faint(const Cover& cover, const Shown& text, const std::uint32_t* frame) {
-  constexpr int kLeast = 64;      // the least distance of colours that reads over a picture
-  constexpr int kLeastLuma = 32;  // the least difference of brightness that reads over a fill
+  constexpr int kLeast = 64;  // the least distance of colours that reads over a picture
   const Box m = meet(meet(cover.box, text.box), kScreen);
   if (m.empty() || frame == nullptr || !shows(m, text.seq, std::numeric_limits<long>::max())) return;
   std::array<std::vector<int>, 3> under;
@@ -486,13 +480,6 @@ void check_faint(const Cover& cover, const Shown& text, const std::uint32_t* fra
   }
   if (under[0].empty()) return;
   const std::uint32_t colour = text.text.color & 0xFFFFFF;
-  if (!cover.picture) {
-    if (std::abs(luma(colour) - luma(cover.colour)) >= kLeastLuma) return;
-    report(Fault::faint,
-           "a text does not stand out from the panel's fill " + box_text(cover.box) + " under it: " + describe(text),
-           {&text}, {cover.box}, t::present_count() + 1);
-    return;
-  }
   std::uint32_t median = 0;
   for (std::vector<int>& channel : under) {
     const auto mid = channel.begin() + static_cast<std::ptrdiff_t>(channel.size() / 2);
@@ -503,6 +490,40 @@ void check_faint(const Cover& cover, const Shown& text, const std::uint32_t* fra
   report(Fault::faint,
          "a text does not stand out from the picture " + box_text(cover.box) + " under it: " + describe(text), {&text},
          {cover.box}, t::present_count() + 1);
+}
+
+// ---- a text on a filled box ------------------------------------------------------
+
+// The boxes whose fill is held against the texts drawn on them: every filled
+// box but one over the whole screen, a blank in black (a black box wipes
+// what is under it; a text is not set on it for its colour) and the frame's
+// grey borders (a text reaches them only across a panel's edge, a crossing).
+bool fill_judged(const t::DrawOp& op) {
+  const std::uint32_t c = op.color & 0xFFFFFF;
+  return op.kind == Kind::box && !op.whole_screen() && c != 0 && c != (colour_frame() & 0xFFFFFF);
+}
+
+// A text drawn on a filled box must stand out from the fill where some of
+// the box still shows under it: their brightness must lie apart (the choice
+// green lies far from the olive panel in colour, not in brightness).
+void check_fill_contrast(const Cover& fill, const Shown& text) {
+  constexpr int kLeastLuma = 32;  // the least difference of brightness that reads on a fill
+  const Box m = meet(meet(fill.box, text.box), kScreen);
+  if (m.empty() || !shows(m, fill.seq, text.seq) || !shows(m, text.seq, std::numeric_limits<long>::max())) return;
+  if (std::abs(luma(text.text.color & 0xFFFFFF) - luma(fill.colour)) >= kLeastLuma) return;
+  report(Fault::faint, "a text does not stand out from the fill " + box_text(fill.box) + " under it: " + describe(text),
+         {&text}, {m}, t::present_count() + 1);
+}
+
+// The texts of a picture from `first_text` on against the fills drawn before
+// them. Checked in either table: a text is set on a fill at its place, and
+// the "E<n>" text stands where the real one does.
+void check_fills(const std::vector<Shown>& texts, std::size_t first_text, const std::vector<Cover>& covers) {
+  for (std::size_t i = first_text; i < texts.size(); ++i) {
+    for (const Cover& c : covers) {
+      if (c.fill && c.seq < texts[i].seq) check_fill_contrast(c, texts[i]);
+    }
+  }
 }
 
 // Calls `f(double_byte, blank)` for each character of a CP932 text; the
@@ -626,12 +647,9 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
             }
           }
         }
-        s.covers.push_back(
-            {b, seq, op.kind == Kind::picture,
-             op.kind == Kind::box && within(b, kSidePanel) &&
-                 (op.color == (colour_panel() & 0xFFFFFF) || op.color == (colour_panel_lit() & 0xFFFFFF)),
-             op.color & 0xFFFFFF,
-             op.kind == Kind::picture && !background(b) ? picture_kind(op.picture) : PictureKind::plain, op.picture});
+        s.covers.push_back({b, seq, op.kind == Kind::picture, fill_judged(op), op.color & 0xFFFFFF,
+                            op.kind == Kind::picture && !background(b) ? picture_kind(op.picture) : PictureKind::plain,
+                            op.picture});
         content_fill(b, background(b) || (op.kind == Kind::box && op.color == 0) ? 0 : 1);
         break;
       case Kind::outline:
@@ -659,6 +677,7 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
   }
   s.presented = true;
   s.clicks_seen.clear();
+  check_fills(s.texts, new_texts, s.covers);
   if (synthetic) return;
   for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
     if (!shows(s.texts[i].box, s.texts[i].seq, std::numeric_limits<long>::max())) continue;
@@ -675,7 +694,7 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
     for (const Cover& c : s.covers) {
       if (c.seq > s.texts[i].seq) continue;
       if (c.kind != PictureKind::plain) check_over_content(c, s.texts[i]);
-      if (c.picture || c.panel_fill) check_faint(c, s.texts[i], frame);
+      if (c.picture) check_faint(c, s.texts[i], frame);
     }
   }
 }

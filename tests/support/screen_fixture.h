@@ -114,6 +114,12 @@ void text_sizes_check(const std::vector<int>& sizes);
 // same place, and what a box or picture hides before the picture is
 // presented, are no overlap.
 //
+// The fills, checked whichever table is loaded (a text stands on a fill at
+// its place, whatever its length): a text drawn on a filled box (but a box
+// over the whole screen, a black one and the frame's grey borders) whose
+// brightness lies within 32 of the box's fails where the box still shows
+// under it.
+//
 // The clicks, checked whichever table is loaded: a click rectangle in which a
 // hit test finds the press fails when the picture presented before shows
 // nothing inside (a box or picture over the whole screen or a whole panel,

@@ -51,7 +51,7 @@ class ApplyUndoScreen : public ScreenTest {
   // The screen's picture: the routine's labels and the value, where a click adds one.
   void draw(const ApplyUndo& s) {
     ClearDrawScreen();
-    apply_undo_labels_draw(s);
+    apply_undo_labels_draw(s, GetColor(0, 230, 0));
     DrawFormatString(kValue.x, kValue.y, GetColor(190, 190, 190), "%d", value);
     present_frame();
   }

@@ -192,7 +192,17 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        {}},
       {"the choice green over the panel's fill, as bright as the fill",
        [&] { DrawBox(465, 60, 637, 366, colour_panel(), 1); DrawString(476, 109, ui(124), colour_choice()); },
-       {"a text does not stand out from the panel's fill " + box(465, 60, 637, 366) + " under it: entry 124"}},
+       {"a text does not stand out from the fill " + box(465, 60, 637, 366) + " under it: entry 124"}},
+      {"the choice green on the left column's button field, and on a lit row of it",
+       [&] { ui_panel_frame_draw(); DrawString(3, 97, ui(124), colour_choice()); ui_choice_row_fill(2, colour_panel_lit());
+             DrawString(3, 135, ui(125), colour_choice()); },
+       {"a text does not stand out from the fill " + box(3, 76, 183, 475) + " under it: entry 124",
+        "a text does not stand out from the fill " + box(3, 135, 183, 152) + " under it: entry 125"}},
+      {"black on the button field and its lit row, and a text on a fill wholly hidden before it",
+       [&] { ui_panel_frame_draw(); DrawString(3, 97, ui(124), colour_black()); ui_choice_row_fill(2, colour_panel_lit());
+             DrawString(3, 135, ui(125), colour_black()); DrawBox(200, 100, 300, 116, colour_panel(), 1);
+             blank(200, 100, 300, 116); text(200, 100, 123); },
+       {}},
   };
   // clang-format on
   for (const Case& c : cases) {

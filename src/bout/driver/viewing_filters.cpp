@@ -79,9 +79,9 @@ void filter_screen_draw(const VariantTexts& t) {
   for (int r = 0; r < kRows; ++r) {
     ui_button_a_fill(bout_filter_on(kRows - 1 - r) ? 2 * r : 2 * r + 1, colour_panel_lit());
   }
-  if (t.wait_field != 0) DrawFormatString(3, 77, colour_choice(), ui(t.wait_field), auto_advance_wait_ms / 1000);
+  if (t.wait_field != 0) DrawFormatString(3, 77, colour_panel_choice(), ui(t.wait_field), auto_advance_wait_ms / 1000);
   for (int i = 0; i < 2 * kRows; ++i) DrawString(b.left[at(i)], b.top[at(i)], ui(t.first_caption + i), colour_black());
-  DrawString(b.left[at(kBackButton)], b.top[at(kBackButton)], ui(t.back), colour_choice());
+  DrawString(b.left[at(kBackButton)], b.top[at(kBackButton)], ui(t.back), colour_panel_choice());
   for (int k = 0; k < 3; ++k) DrawString(187, 369 + 16 * k, ui(t.first_line + k), colour_text());
   present_frame();
   window_gone_check();

@@ -213,7 +213,11 @@ void blsettei_sheet_draw() {
     const int y = 104 + 16 * row_of(k);
     const auto p = static_cast<std::size_t>(2 * pair_of(k));
     DrawFormatStringToHandle(187 + 100 * c, y, grey, font_small, ui(label_entry(k)), blsettei[p]);
-    DrawFormatStringToHandle(255 + 100 * c, y, colour_warning(), font_small, ui(8563 + k), blsettei[p + 1]);
+    // The red divisor does not read on the cursor's box: under it, it takes a colour that does.
+    const int x = 255 + 100 * c;
+    const bool under_cursor = blsettei_cursor.x == x && blsettei_cursor.y == y;
+    DrawFormatStringToHandle(x, y, under_cursor ? colour_on(colour_warning(), colour_cursor()) : colour_warning(),
+                             font_small, ui(8563 + k), blsettei[p + 1]);
   }
   for (int k = 0; k < 4; ++k) DrawStringToHandle(187, 369 + 16 * k, ui(8602 + k), grey, font_small);
   DrawStringToHandle(187, 436, ui(8606), grey, font_small);
@@ -247,7 +251,7 @@ void blsettei_sheet_draw() {
 void blsettei_screen_draw(int handle, int x, int y) {
   ClearDrawScreen();
   const BlsetteiCursor& c = blsettei_cursor;
-  DrawBox(c.x, c.y, c.x + 20, c.y + 12, GetColor(40, 120, 70), kFilled);
+  DrawBox(c.x, c.y, c.x + 20, c.y + 12, colour_cursor(), kFilled);
   blsettei_sheet_draw();
   DrawFormatString(b_left(34), b_top(34) + 5, colour_black(), ui(8515), c.entry_min, c.entry_max);
   key_entry_mode_draw(kModeX, kModeY);
@@ -316,7 +320,7 @@ void blsettei_edit() {
   blsettei_cursor = {};
   ClearDrawScreen();
   const BlsetteiCursor& c = blsettei_cursor;
-  DrawBox(c.x, c.y, c.x + 20, c.y + 12, GetColor(40, 120, 70), kFilled);
+  DrawBox(c.x, c.y, c.x + 20, c.y + 12, colour_cursor(), kFilled);
   blsettei_sheet_draw();
   present_frame();
   const int x = b_left(33) + 30;

@@ -255,7 +255,7 @@ void memorysettei_draw() {
   settings_title_draw(1087);
   choice_highlight_draw(memory_mode_now());
   for (int k = 0; k < 3; ++k) slot_label_draw(2 * k, kMemoryModes[static_cast<std::size_t>(k)].label, Ink::black);
-  slot_label_draw(16, 1091, Ink::green);
+  slot_label_draw(16, 1091, Ink::panel_choice);
   screen_texts_draw(kMemoryHelp);
   settings_present();
 }

@@ -22,6 +22,7 @@ unsigned ink_colour(Ink ink) {
   switch (ink) {
     case Ink::grey: return colour_text();
     case Ink::green: return colour_choice();
+    case Ink::panel_choice: return colour_panel_choice();
     case Ink::black: return colour_black();
     case Ink::red: return colour_warning();
     case Ink::bright_red: return colour_refusal();

@@ -24,7 +24,8 @@ inline SettingRef setting_of(std::uint8_t& v) { return {&v, nullptr}; }
 inline SettingRef setting_of(std::int32_t& v) { return {nullptr, &v}; }
 
 // ---- texts at their places ------------------------------------------------------------
-enum class Ink : std::uint8_t { grey, green, black, red, bright_red };
+// panel_choice: the choice green where it would stand on the panel's fill (colour_panel_choice).
+enum class Ink : std::uint8_t { grey, green, panel_choice, black, red, bright_red };
 enum class Face : std::uint8_t { normal, small };  // the 16-pixel font, the 12-pixel one
 
 struct ScreenText {

@@ -28,7 +28,8 @@ void settings_screen_draw(const SettingsScreen& s) {
     if (lit >= 0) choice_highlight_draw(lit);
     for (const ChoiceRow& r : s.rows) slot_label_draw(2 * r.row, r.label, Ink::black);
   }
-  slot_label_draw(s.back_slot, s.back_label, Ink::green);
+  // The settings frame fills the panel the back label stands on; a frame of the screen's own does not.
+  slot_label_draw(s.back_slot, s.back_label, s.frame_draw == nullptr ? Ink::panel_choice : Ink::green);
   screen_texts_draw(s.help);
   settings_present();
 }

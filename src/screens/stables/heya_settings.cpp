@@ -210,7 +210,7 @@ void heya_settei_draw(std::int32_t heya) {
   ui_button_a_fill(h.offer_flag == 0 ? kOffersOff : kOffersOn, colour_panel_lit());
   const std::uint8_t control = heya_control_mode[i];
   ui_button_a_fill(control == 1 ? kModeLearning : control == 2 ? kModeDeep : kModeDefault, colour_panel_lit());
-  for (const SlotLabel& l : kLabels) slot_text(l.slot, l.link ? colour_choice() : colour_black(), ui(l.entry));
+  for (const SlotLabel& l : kLabels) slot_text(l.slot, l.link ? colour_panel_choice() : colour_black(), ui(l.entry));
   DrawString(kBack.x1, kBack.y1, ui(673), colour_choice());
   DrawString(187, 369, ui(674), colour_text());
   DrawFormatString(187, 385, colour_text(), ui(675), name);

@@ -49,7 +49,7 @@ void price_option_draw() {
   ui_button_a_fill(on ? kOnSlot : kOffSlot, colour_panel_lit());
   slot_text(kOnSlot, kOnEntry, colour_black());
   slot_text(kOffSlot, kOffEntry, colour_black());
-  slot_text(kBackSlot, kBackEntry, colour_choice());
+  slot_text(kBackSlot, kBackEntry, colour_panel_choice());
   DrawString(187, 440, ui(kNoteEntry), colour_text());
   if (game_state != kGameStateNoWorld && on) {
     DrawFormatString(187, 460, colour_text(), ui(kPriceEntry), tosiyori_kabu_price_calc());

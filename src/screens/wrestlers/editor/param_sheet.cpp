@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "model/editor_flags.h"
 #include "model/heya.h"
@@ -261,8 +262,11 @@ void param_rows_draw(int rikisi, int shift) {
                         format_checked(ui(row.cur.entry + shift), {FormatArg(value_shown(row.cur, n, bonus))}),
                         cur_colour);
     if (row.pot.field == nullptr) continue;
-    DrawFormatStringToHandle(column_of(r).pot_x, y, colour_warning(), font_small, ui(row.pot.entry + shift),
-                             value_shown(row.pot, n, bonus));
+    // The red potential does not read on the cursor's box: under it, it takes a colour that does.
+    const int pot_x = column_of(r).pot_x;
+    const bool under_cursor = y == param_cursor_y && std::abs(pot_x - param_cursor_x) < kParamCellWidth;
+    DrawFormatStringToHandle(pot_x, y, under_cursor ? colour_on(colour_warning(), colour_cursor()) : colour_warning(),
+                             font_small, ui(row.pot.entry + shift), value_shown(row.pot, n, bonus));
   }
 }
 
@@ -276,7 +280,7 @@ void param_captions_draw(int shift, bool with_fill) {
   ApplyUndo labels;
   labels.changed = &edited_flag;
   labels.labels = {6705 + shift, 6706 + shift, 6707 + shift};
-  apply_undo_labels_draw(labels);
+  apply_undo_labels_draw(labels, colour_choice());
   for (const Caption& c : kCaptions) {
     if (c.slot == kFillCaptionSlot && !with_fill) continue;
     const auto slot = static_cast<std::size_t>(c.slot);

@@ -75,6 +75,7 @@ constexpr int kListRowName = 11578;        // + mode: ring name
 constexpr int kKirokuFirstFailed = 11581;  // 11581, 11582; a numbered file 11583, 11584
 constexpr int kKirokuLaterFailed = 11583;
 constexpr int kBackCaption = 11822;
+constexpr int kEmptyList = 14302;  // a list without a wrestler, at its first row
 
 // ---- the fixed parts of the picture ---------------------------------------------------
 struct Box {
@@ -397,6 +398,7 @@ Drawn draw_once(int mode, std::int32_t position) {
   frame_draw();
   if (shown) snapshot_read();
   if (!shown) {
+    if (retire_list_count(mode) < 1) DrawStringToHandle(3, 97, ui(kEmptyList), colour_black(), font_small);
     fixed_texts_draw();
     buttons_draw();
     return Drawn::ok;

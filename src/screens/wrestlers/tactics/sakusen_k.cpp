@@ -88,10 +88,11 @@ void sakusen_k_draw(std::int32_t rikisi) {
     DrawString(187, 166 + 40 * j, ui(8307 + 4 * j), grey);
     DrawFormatString(377, 166 + 40 * j, green, ui(8308 + 4 * j), r.k_waza_limit[k]);
   }
-  apply_undo_labels_draw(sakusen_apply_undo(kLabels, kConfirm));
-  DrawString(button_table_a.left[12], button_table_a.top[12], ui(kSaveLabel), green);
-  DrawString(button_table_a.left[16], button_table_a.top[16], ui(kLoadLabel), green);
-  DrawString(button_table_a.left[20], button_table_a.top[20], ui(kDeleteLabel), green);
+  const unsigned on_panel = colour_panel_choice();
+  apply_undo_labels_draw(sakusen_apply_undo(kLabels, kConfirm), on_panel);
+  DrawString(button_table_a.left[12], button_table_a.top[12], ui(kSaveLabel), on_panel);
+  DrawString(button_table_a.left[16], button_table_a.top[16], ui(kLoadLabel), on_panel);
+  DrawString(button_table_a.left[20], button_table_a.top[20], ui(kDeleteLabel), on_panel);
   present_frame();
   window_gone_check();
 }

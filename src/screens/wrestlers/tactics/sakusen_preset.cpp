@@ -39,7 +39,7 @@ void sakusen_preset_draw(std::int32_t rikisi) {
   for (int i = 0; i < kPresetRows; ++i) {
     DrawFormatString(187, 60 + 16 * i, colour_choice(), ui(kRow), sakusen_style_name(kPresetFirst + i));
   }
-  apply_undo_labels_draw(sakusen_apply_undo(kLabels, kConfirm));
+  apply_undo_labels_draw(sakusen_apply_undo(kLabels, kConfirm), colour_panel_choice());
   present_frame();
   window_gone_check();
 }

@@ -297,11 +297,11 @@ void sakusen_s_draw(std::int32_t rikisi) {
   DrawString(92, 53, ui(8482), colour_black());
   const bool mode_off = s_edit_delete_state == 0 && s_edit_insert_state == 0;
   if (mode_off) {
-    apply_undo_labels_draw(sakusen_apply_undo(kLabels, kConfirm));
+    apply_undo_labels_draw(sakusen_apply_undo(kLabels, kConfirm), colour_panel_choice());
     constexpr std::array<std::pair<int, int>, 4> kButtons{{{12, 8486}, {16, 8487}, {20, 8488}, {30, 8489}}};
     for (const auto& [entry, text] : kButtons) {
       DrawString(button_table_a.left[static_cast<std::size_t>(entry)],
-                 button_table_a.top[static_cast<std::size_t>(entry)], ui(text), green);
+                 button_table_a.top[static_cast<std::size_t>(entry)], ui(text), colour_panel_choice());
     }
     for (int i = 0; i < 5; ++i) DrawString(187, 369 + 16 * i, ui(8490 + i), grey);
     DrawString(187, 459, ui(8495), grey);

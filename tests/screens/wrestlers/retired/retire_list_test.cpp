@@ -125,10 +125,12 @@ TEST_F(RetireList, OpeningAndMovingInTheAllList) {
   EXPECT_EQ(game_state, kGameStateRunning);
   std::vector<std::string> headers;
   std::vector<std::string> page_lines;
+  std::vector<std::string> first_rows;
   for (const Frame& f : frames) {
     if (!frame_has(f, "E11822", 74, 27)) continue;  // the list's pictures, not the notices
     headers.push_back(frame_text_at(f, 187, 24));
     page_lines.push_back(frame_text_at(f, 3, 78));
+    first_rows.push_back(frame_text_at(f, 3, 97));
   }
   ASSERT_EQ(headers.size(), 6u);
   EXPECT_EQ(page_lines[0], "E11577 1 1");  // 9 sekitori ranked
@@ -139,8 +141,10 @@ TEST_F(RetireList, OpeningAndMovingInTheAllList) {
   EXPECT_EQ(headers[3], header_of(21));
   EXPECT_EQ(page_lines[3], "E11575 2 3");
   EXPECT_EQ(headers[4], header_of(24));
-  EXPECT_EQ(headers[5], "");  // own stable: nothing but the frame
+  EXPECT_EQ(headers[5], "");  // own stable: nothing but the frame, and at its first row that it is empty
   EXPECT_EQ(page_lines[5], "");
+  EXPECT_EQ(first_rows[5], "E14302");
+  EXPECT_NE(first_rows[0], "E14302");
   EXPECT_EQ(retire_list_index[0], 23);
   EXPECT_EQ(retirerikisi_jiheya_count, 0);
   EXPECT_EQ(retirerikisi_saikoui_count, 9);
