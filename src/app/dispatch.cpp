@@ -59,8 +59,7 @@ void screen_dispatch() {
     }
     stalled = season && season_point() == before ? stalled + 1 : 0;
     if (stalled == kStalledCallsEnd) {
-      message_pair(kSeasonStalledMessage, kSeasonStalledMessage + 1);
-      game_state = kGameStateQuit;
+      message_pair_quit(kSeasonStalledMessage);
       return;
     }
     if (window_gone_check()) return;
