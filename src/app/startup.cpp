@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "persist/slot_files.h"
 #include "persist/working_set.h"
 #include "platform/cp932.h"
+#include "platform/folder_lock.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "ui/assets.h"
@@ -76,6 +79,23 @@ constexpr const char* kUnwritableAdvice =
     "Check that it can be written (no folder of that name, not read-only)\n"
     "and that the disk has room, then start the game again.";
 
+// One running game to a working folder: its lock, taken before anything in
+// the folder is read or written. 0 when taken; else the ending's exit status.
+int folder_lock_ending() {
+  switch (plat::folder_lock_take()) {
+    case plat::FolderLock::taken: return 0;
+    case plat::FolderLock::in_use:
+      return early_failure("The working folder " + working_folder() +
+                           " is in use by another copy of the game.\n"
+                           "End that copy, or wait until it has ended, then start the game again.");
+    case plat::FolderLock::unwritable: break;
+  }
+  const std::string why = std::strerror(errno);
+  return early_failure("The working folder " + working_folder() + " cannot be written: its file " +
+                       plat::kFolderLockFile + " could not be opened for writing (" + why +
+                       ").\nMake the folder and its files writable, then start the game again.");
+}
+
 // A file the start-up must make (a settings default, the network's weights,
 // the memory files, a slot's file, a tuning CSV) could not be made: the one
 // that failed last is named.
@@ -110,6 +130,7 @@ int network_weights_load() {
 
 int WinMain(void*, void*, char*, int) {
   g_text_read = false;
+  if (const int ending = folder_lock_ending(); ending != 0) return ending;
 
   // What an interrupted save left: its files completed or its temporaries
   // removed; a slot swap cut short finished, an unfinished slot save's staging
