@@ -36,6 +36,9 @@ cmake --build "$release" -j"$(nproc)"
 # Ended between two saves in every way a player meets, then continued: the
 # world's files as in a run never cut short.
 "$here/tests/game/kill_and_continue.sh" "$release/sorelund-sumo" "$release/supplied"
+# Folders it cannot play in (another copy of the game in it, read-only,
+# damaged, too little memory): each start refused in words, nothing changed.
+"$here/tests/game/damaged_folders.sh" "$release/sorelund-sumo" "$release/supplied"
 
 export SORELUND_HEADLESS=1
 cd "$build"

@@ -60,8 +60,7 @@ void screen_dispatch() {
     }
     stalled = season && season_point() == before ? stalled + 1 : 0;
     if (stalled == kStalledCallsEnd) {
-      message_pair(kSeasonStalledMessage, kSeasonStalledMessage + 1, colour_white());
-      game_state = kGameStateQuit;
+      message_pair_quit(kSeasonStalledMessage, colour_white());
       return;
     }
     if (window_gone_check()) return;

@@ -33,7 +33,10 @@ int slot_learning_files_create() {
         continue;
       }
       std::FILE* f = plat::open_file(path.c_str(), "wb");
-      if (f == nullptr || std::fclose(f) != 0) return -1;
+      if (f == nullptr || std::fclose(f) != 0) {
+        file_failure_note(path);
+        return -1;
+      }
     }
   }
   return 0;

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "ai/mt.h"
 #include "app/dispatch.h"
 #include "app/memory_plan.h"
+#include "model/file_io.h"
 #include "model/learning.h"
 #include "model/paths.h"
 #include "model/settings_files.h"
@@ -19,7 +22,9 @@
 #include "persist/working_set.h"
 #include "persist/wrestler_csv.h"
 #include "platform/cp932.h"
+#include "platform/folder_lock.h"
 #include "platform/kit.h"
+#include "platform/win_files.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -42,6 +47,62 @@ constexpr int kIconResource = 101;
 int quit_with(int exit_code) {
   game_state = kGameStateQuit;
   return exit_code;
+}
+
+// The exit status of an ending on a failure (game_fail).
+constexpr int kExitFailed = -1;
+
+// Set once the text table is read: the failures before it are said in
+// English, from the texts here.
+bool g_text_read = false;
+
+// The working folder as the player finds it: its full path (CP932).
+std::string working_folder() {
+  char folder[4096] = {};
+  const DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
+  return n > 0 && n < sizeof folder ? std::string(folder) : std::string(".");
+}
+
+// A failure before the text table is read (its lines CP932, so English).
+int early_failure(const std::string& text) {
+  game_fail(text);
+  return kExitFailed;
+}
+
+// The lines of a file's failure before the text table: what failed, the file
+// in the working folder, what the player can do.
+int early_file_failure(const char* what, const char* path, const char* advice) {
+  return early_failure(std::string(what) + "\nFile: " + path_shown(path) + " (in the working folder " +
+                       working_folder() + ")\n" + advice);
+}
+constexpr const char* kUnwritableWhat = "A file could not be written, so the game ends.";
+constexpr const char* kUnwritableAdvice =
+    "Check that it can be written (no folder of that name, not read-only)\n"
+    "and that the disk has room, then start the game again.";
+
+// One running game to a working folder: its lock, taken before anything in
+// the folder is read or written. 0 when taken; else the ending's exit status.
+int folder_lock_ending() {
+  switch (plat::folder_lock_take()) {
+    case plat::FolderLock::taken: return 0;
+    case plat::FolderLock::in_use:
+      return early_failure("The working folder " + working_folder() +
+                           " is in use by another copy of the game.\n"
+                           "End that copy, or wait until it has ended, then start the game again.");
+    case plat::FolderLock::unwritable: break;
+  }
+  const std::string why = std::strerror(errno);
+  return early_failure("The working folder " + working_folder() + " cannot be written: its file " +
+                       plat::kFolderLockFile + " could not be opened for writing (" + why +
+                       ").\nMake the folder and its files writable, then start the game again.");
+}
+
+// A file the start-up must make (a settings default, the network's weights,
+// the memory files, a slot's file, a tuning CSV) could not be made: the one
+// that failed last is named.
+int unwritable_ending() {
+  file_unwritable_end(file_failure_last());
+  return kExitFailed;
 }
 
 // A fatal message: its two lines are drawn by the caller; present and wait.
@@ -69,6 +130,9 @@ int network_weights_load() {
 }  // namespace
 
 int WinMain(void*, void*, char*, int) {
+  g_text_read = false;
+  if (const int ending = folder_lock_ending(); ending != 0) return ending;
+
   // What an interrupted save left: its files completed or its temporaries
   // removed; a slot swap cut short finished, an unfinished slot save's staging
   // removed; a wrestler export cut short completed or its staging removed.
@@ -83,9 +147,13 @@ int WinMain(void*, void*, char*, int) {
   mt_seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
   // Language, character set, screen size.
-  if (settings_row_load(paths.langmode_dat) < 0) return quit_with(0);
+  if (settings_row_load(paths.langmode_dat) < 0) {
+    return early_file_failure(kUnwritableWhat, paths.langmode_dat, kUnwritableAdvice);
+  }
   SetUseCharCodeFormat(DX_CHARCODEFORMAT_SHIFTJIS);
-  if (settings_row_load(paths.areamode_dat) < 0) return quit_with(0);
+  if (settings_row_load(paths.areamode_dat) < 0) {
+    return early_file_failure(kUnwritableWhat, paths.areamode_dat, kUnwritableAdvice);
+  }
   if (areamode == 1) {
     SetGraphMode(1024, 768, 16, 60);
   } else {
@@ -93,21 +161,33 @@ int WinMain(void*, void*, char*, int) {
   }
 
   // Interface text, English ring names, the tables copied from the text.
-  if (ui_text_load() != 0) return 0;
-  if (sikona_eng_load() != 0) return 0;
+  if (ui_text_load() != 0) {
+    return early_file_failure("One of the game's files could not be read, so the game ends.",
+                              langmode != 0 ? paths.lang_eng_dat : paths.lang_jpn_dat,
+                              "Lay out the working folder again (run.sh does so),\nthen start the game again.");
+  }
+  g_text_read = true;
+  if (sikona_eng_load() != 0) {
+    file_unreadable_end(paths.sikonastring_eng_csv);
+    return kExitFailed;
+  }
   ui_text_tables_copy();
 
   // Network weights.
-  if (network_weights_load() != 0) return quit_with(0);
+  if (network_weights_load() != 0) return unwritable_ending();
 
   // Memory plan.
-  if (memory_plan_run() != 0) return quit_with(0);
+  if (memory_plan_run() != 0) return unwritable_ending();
 
   // Settings files (with the ranking names in their place), the bout
   // random ranges, the save slots' files.
-  if (settings_files_load() != 0) return quit_with(0);
+  switch (settings_files_load()) {
+    case 0: break;
+    case -2: file_unreadable_end(file_failure_last()); return kExitFailed;
+    default: return unwritable_ending();
+  }
   bout_rand_range_copy();
-  if (save_slot_files_create() != 0) return quit_with(0);
+  if (save_slot_files_create() != 0) return unwritable_ending();
 
   // The pump, twice.
   for (int i = 0; i < 2; ++i) {
@@ -119,7 +199,8 @@ int WinMain(void*, void*, char*, int) {
   switch (tuning_csvs_load()) {
     case 0: break;
     case -2: return quit_with(-1);
-    default: return quit_with(0);
+    case -3: return quit_with(0);
+    default: return unwritable_ending();
   }
 
   // Kit set-up.
@@ -129,9 +210,10 @@ int WinMain(void*, void*, char*, int) {
     SetWindowUserCloseEnableFlag(0);
     SetAlwaysRunFlag(1);
   }
-  if (SetWindowIconID(kIconResource) == -1) return -1;
-  if (SetOutApplicationLogValidFlag(0) == -1) return -1;
-  if (DxLib_Init() == -1) return -1;
+  if (SetWindowIconID(kIconResource) == -1 || SetOutApplicationLogValidFlag(0) == -1 || DxLib_Init() == -1) {
+    failure_lines_end({ui(13880), ui(13881)});
+    return kExitFailed;
+  }
 
   // Back buffer and fonts.
   SetDrawScreen(DX_SCREEN_BACK);
@@ -150,6 +232,7 @@ int WinMain(void*, void*, char*, int) {
     ClearDrawScreen();
     DrawString(250, 208, ui(212), colour_warning());
     DrawFormatString(250, 240, colour_text(), ui(3925), AI_RECORD_BYTES, count);
+    game_fail(std::string(ui(212)) + "\n" + format_checked(ui(3925), {FormatArg(AI_RECORD_BYTES), FormatArg(count)}));
     fatal_page_wait();
     DxLib_End();
     return -1;
@@ -200,7 +283,9 @@ int WinMain(void*, void*, char*, int) {
   namestring_dat_build();
   namestring_riji_build();
   if (riji_title_load() != 0) {
-    message_pair(3933, 3934, colour_white());
+    // A window closed before the tables were built is the window's ending.
+    if (!plat::window_open()) return -1;
+    message_pair_quit(3933, colour_white());
     DxLib_End();
     return -1;
   }
@@ -212,5 +297,19 @@ int WinMain(void*, void*, char*, int) {
   SetMouseDispFlag(1);
   screen_dispatch();
   DxLib_End();
-  return 0;
+  return game_failed ? kExitFailed : 0;
+}
+
+int startup_memory_failure() {
+  // The world on disk is as it was: a save that was cut short is completed
+  // or undone by the next start, as after a kill.
+  if (g_text_read) {
+    memory_failure_end();
+  } else {
+    game_fail(
+        "There is not enough memory, so the game ends.\n"
+        "Close other programs to free memory, then start the game again.");
+  }
+  DxLib_End();
+  return kExitFailed;
 }

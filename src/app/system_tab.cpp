@@ -242,5 +242,5 @@ void tournament_period_edit() {
   const std::int32_t years = tournament_year_prompt();
   if (years == kPeriodCancelled || years == kPeriodWindowGone) return;
   tournament_year_settei = years;
-  if (settings_row_save(paths.tournament_year_settei_dat) != 0) game_state = kGameStateQuit;
+  if (settings_row_save(paths.tournament_year_settei_dat) != 0) file_unwritable_end(paths.tournament_year_settei_dat);
 }

@@ -10,6 +10,13 @@
 #include "model/shell.h"
 #include "platform/win_files.h"
 
+namespace {
+std::string g_failure_last;
+}  // namespace
+
+void file_failure_note(const std::string& path) { g_failure_last = path; }
+const std::string& file_failure_last() { return g_failure_last; }
+
 bool file_read_all(const char* path, std::vector<std::uint8_t>& out) {
   std::FILE* f = plat::open_file(path, "rb");
   if (f == nullptr) return false;
@@ -29,6 +36,7 @@ int write_then_put(const char* path, const void* data, std::size_t size, bool (*
   if (!plat::file_write_whole(temp.c_str(), data, size) || !put(temp.c_str(), path)) {
     std::error_code ec;
     std::filesystem::remove(plat::host_path(temp.c_str()), ec);
+    file_failure_note(path);
     return -1;
   }
   return 0;

@@ -11,6 +11,12 @@
 // the header line included, as a spreadsheet reads them.
 inline constexpr char kCsvLineEnd[] = "\r\n";
 
+// The game path of the file whose write (or read, where the reader notes
+// it) failed last, for the report that ends the game on it: the writers
+// below note every file they could not put in place.
+void file_failure_note(const std::string& path);
+const std::string& file_failure_last();
+
 // Reads the whole file; false when it cannot be opened or read.
 bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
 // Writes `size` bytes to a temporary file beside `path`, checking every write

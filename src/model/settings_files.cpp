@@ -391,7 +391,9 @@ int settings_csv_open(const char* path, const std::string& default_text, std::FI
   if (text_file_write(path, default_text) != 0) return -1;
   if (window_gone_check()) return 1;
   f = plat::open_file(path, "rb");
-  return f != nullptr ? 0 : -1;
+  if (f != nullptr) return 0;
+  file_failure_note(path);
+  return -1;
 }
 
 namespace {

@@ -20,6 +20,14 @@ bool window_gone_check() {
   return true;
 }
 
+bool game_failed = false;
+
+void game_fail(const std::string& text) {
+  game_state = kGameStateQuit;
+  game_failed = true;
+  plat::failure_say(text);
+}
+
 bool fast_forward_target_reached() {
   return fast_forward_year < year || (fast_forward_year == year && fast_forward_month <= month);
 }
@@ -65,6 +73,7 @@ std::array<int, 10> win_money_by_class{};
 
 void shell_state_reset() {
   game_state = 0;
+  game_failed = false;
   screen_id = ScreenId::none;
   selected_rikisi = 0;
   kyuujou_page = 0;

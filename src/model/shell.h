@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // ---- run state ---------------------------------------------------------------
 // 0 no world, 1 quit, 2 a world is running, 10/12/13/15/21/29-38 season re-entry marks.
@@ -42,6 +43,15 @@ inline constexpr std::int32_t kGameStateTournamentLast = 38;   // ... and its cl
 // and returns true, so the caller can return at once. The one test of the
 // window every loop and step uses.
 bool window_gone_check();
+
+// Ends the game on a failure (a file or folder that cannot be read or
+// written, memory that cannot be had): game_state 1 and game_failed set, and
+// `text` (CP932, its lines separated by '\n': what failed, which file or
+// folder, what the player can do) said where the player can read it
+// (plat::failure_say). A caller that shows it in the window draws it too.
+void game_fail(const std::string& text);
+// Set by game_fail: the program's exit status is a failure.
+extern bool game_failed;
 
 // ---- fast forward ------------------------------------------------------------
 // fast_forward_mode 1 normal, 2 fast-forwarding towards the target year and

@@ -62,7 +62,10 @@ void ui_text_tables_copy() {
 int banduke_name_load() {
   auto read_block = [](const char* path) {
     std::FILE* f = plat::open_file(path, "rb");
-    if (f == nullptr) return -1;
+    if (f == nullptr) {
+      file_failure_note(path);
+      return -1;
+    }
     std::array<char, 120> block{};
     const std::size_t got = std::fread(block.data(), 1, block.size(), f);
     (void)got;

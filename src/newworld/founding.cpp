@@ -104,8 +104,7 @@ bool preset_choice() {
 
 // A table that cannot be read: its message, naming the file read, and the end.
 bool table_failed(int first, const char* path) {
-  message_pair_file(first, first + 1, path, colour_white());
-  game_state = kGameStateQuit;
+  message_pair_file_quit(first, first + 1, path, colour_white());
   return false;
 }
 

@@ -52,10 +52,7 @@ constexpr std::array kKarikabuLines = {
 template <class Take>
 int digits_csv_read(const char* path, const std::string& default_text, Take take) {
   std::FILE* f = nullptr;
-  if (settings_csv_open(path, default_text, f) != 0) {
-    game_state = kGameStateQuit;
-    return -1;
-  }
+  if (!settings_csv_open_or_end(path, default_text, f)) return -1;
   std::int64_t value = 0;
   for (int line = 0; digit_line_read(f, kCsvLineChars, value); ++line) take(line, value);
   std::fclose(f);

@@ -22,6 +22,7 @@
 #include "model/world.h"
 #include "people/renewal.h"
 #include "platform/cp932.h"
+#include "ui/present.h"
 #include "world/ability_draws.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
@@ -259,11 +260,7 @@ std::string rinne_settings_default_text() {
 
 int rinne_settings_load() {
   std::FILE* f = nullptr;
-  const int opened = settings_csv_open(paths.rinnenouryoku_csv, rinne_settings_default_text(), f);
-  if (opened != 0) {
-    game_state = kGameStateQuit;
-    return -1;
-  }
+  if (!settings_csv_open_or_end(paths.rinnenouryoku_csv, rinne_settings_default_text(), f)) return -1;
   std::int64_t value = 0;
   for (int line = 0; digit_line_read(f, kRinneLineChars, value); ++line) {
     const int k = line - kRinneFirstValueLine;

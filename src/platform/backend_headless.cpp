@@ -138,6 +138,7 @@ class HeadlessBackend final : public Backend {
   void audio_start(int, std::shared_ptr<const std::vector<std::int16_t>>, bool) override {}
   void audio_stop(int) override {}
   bool is_headless() const override { return true; }
+  bool message_box(const std::string&) override { return false; }
 };
 
 }  // namespace

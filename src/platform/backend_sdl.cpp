@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -63,7 +64,14 @@ class SdlBackend final : public Backend {
     if (window_ != nullptr) return true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // What SDL says of a window that cannot be made goes to standard error:
+    // the game's own report of it says only that it failed.
+    const auto failed = [this] {
+      std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      close();
+      return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failed();
     video_ = true;
     const KitState& k = kit();
     SDL_Rect display{0, 0, k.graph_width, k.graph_height};
@@ -74,25 +82,16 @@ class SdlBackend final : public Backend {
         place.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
     title_ = k.title;
     window_ = SDL_CreateWindow(utf8_from_cp932(title_).c_str(), place.x, place.y, place.w, place.h, flags);
-    if (window_ == nullptr) {
-      close();
-      return false;
-    }
+    if (window_ == nullptr) return failed();
     // No wait for the display's refresh: presents are paced by show_when_due.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) {
-      close();
-      return false;
-    }
+    if (renderer_ == nullptr) return failed();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                  kScreenHeight);
-    if (texture_ == nullptr) {
-      close();
-      return false;
-    }
+    if (texture_ == nullptr) return failed();
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     shown_valid_ = false;
     pending_ = false;
@@ -208,6 +207,10 @@ class SdlBackend final : public Backend {
   }
 
   bool is_headless() const override { return false; }
+  bool message_box(const std::string& utf8_text) override {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8_from_cp932(kit().title).c_str(), utf8_text.c_str(),
+                                    nullptr) == 0;
+  }
 
   // For the tests of this backend (see system_internal.h).
   bool read_shown(std::vector<std::uint32_t>& pixels, int& width, int& height) {

@@ -124,6 +124,9 @@ class Backend {
   virtual void audio_start(int voice, std::shared_ptr<const std::vector<std::int16_t>> pcm, bool loop) = 0;
   virtual void audio_stop(int voice) = 0;
   virtual bool is_headless() const = 0;
+  // A message box of the desktop with `utf8_text`, waited on until the player
+  // closes it; false when none can be shown. Needs no open window.
+  virtual bool message_box(const std::string& utf8_text) = 0;
 };
 
 Backend& backend();

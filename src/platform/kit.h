@@ -243,4 +243,14 @@ int key_down_peek(int key);
 // the step the waits have always taken. The caller pumps afterwards.
 void wait_event(int ms);
 
+// Whether the game's window is open: DxLib_Init has made it, and it is
+// neither gone nor shut down.
+bool window_open();
+// Says a failure that ends the game where the player can read it: `text`
+// (CP932, its lines separated by '\n') on standard error, always, and, while
+// no game window is open to show it, in a message box of the desktop (the
+// window backend; headless, standard error alone). An open game window shows
+// it as the game draws it.
+void failure_say(const std::string& text);
+
 }  // namespace plat

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/core.h"
 #include "platform/kit.h"
+#include "platform/test_support.h"
 #include "platform/win_files.h"
 
 namespace {
@@ -24,14 +26,74 @@ constexpr int kMusicVoice = 0;  // sound handles start at 1
 
 // ---- decoding --------------------------------------------------------------
 
+// The part of a sound file the decoder reads: from its start to the end of
+// its first logical stream. Whatever follows (a second stream, bytes appended
+// by damage) is never read, so it can neither lengthen the sound nor hold up
+// the start.
+struct OggSource {
+  std::FILE* file = nullptr;
+  std::int64_t end = 0;  // bytes of the first stream
+  std::int64_t at = 0;   // position within them
+};
+
+std::int64_t g_bytes_read = 0;  // by the decodes since program start
+
+bool read_at(std::FILE* f, std::int64_t at, unsigned char* out, std::size_t n) {
+  if (fseeko(f, static_cast<off_t>(at), SEEK_SET) != 0) return false;
+  const std::size_t got = std::fread(out, 1, n, f);
+  g_bytes_read += static_cast<std::int64_t>(got);
+  return got == n;
+}
+
+// The end of the first logical stream: walking the page headers from the
+// start (reading only the headers), the end of the page of the first page's
+// stream marked as its last, or the end of the last whole page before
+// anything that is not one, or the file's end where a page runs past it.
+std::int64_t first_stream_end(std::FILE* f) {
+  constexpr std::size_t kHeader = 27;  // "OggS", version, flags, granule, serial, sequence, CRC, segments
+  constexpr unsigned char kLastPage = 0x04;
+  if (fseeko(f, 0, SEEK_END) != 0) return 0;
+  const std::int64_t size = ftello(f);
+  std::int64_t at = 0;
+  bool first = true;
+  std::uint32_t serial = 0;
+  while (at < size) {
+    unsigned char head[kHeader + 255];
+    if (!read_at(f, at, head, kHeader) || std::memcmp(head, "OggS", 4) != 0 || head[4] != 0) return at;
+    const std::size_t segments = head[26];
+    if (!read_at(f, at + static_cast<std::int64_t>(kHeader), head + kHeader, segments)) return size;
+    std::int64_t body = 0;
+    for (std::size_t i = 0; i < segments; ++i) body += head[kHeader + i];
+    const std::uint32_t page_serial = std::uint32_t{head[14]} | std::uint32_t{head[15]} << 8 |
+                                      std::uint32_t{head[16]} << 16 | std::uint32_t{head[17]} << 24;
+    if (first) serial = page_serial;
+    first = false;
+    at += static_cast<std::int64_t>(kHeader + segments) + body;
+    if (at >= size) return size;
+    if (page_serial == serial && (head[5] & kLastPage) != 0) return at;
+  }
+  return size;
+}
+
 std::size_t read_cb(void* ptr, std::size_t size, std::size_t count, void* source) {
-  return std::fread(ptr, size, count, static_cast<std::FILE*>(source));
+  auto* s = static_cast<OggSource*>(source);
+  if (size == 0 || s->at >= s->end) return 0;
+  const std::size_t fits = static_cast<std::size_t>(s->end - s->at) / size;
+  const std::size_t got = std::fread(ptr, size, std::min(count, fits), s->file);
+  s->at += static_cast<std::int64_t>(got * size);
+  g_bytes_read += static_cast<std::int64_t>(got * size);
+  return got;
 }
 int seek_cb(void* source, ogg_int64_t offset, int whence) {
-  return fseeko(static_cast<std::FILE*>(source), static_cast<off_t>(offset), whence);
+  auto* s = static_cast<OggSource*>(source);
+  const std::int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? s->at : s->end;
+  const std::int64_t to = base + offset;
+  if (to < 0 || to > s->end || fseeko(s->file, static_cast<off_t>(to), SEEK_SET) != 0) return -1;
+  s->at = to;
+  return 0;
 }
-int close_cb(void* source) { return std::fclose(static_cast<std::FILE*>(source)); }
-long tell_cb(void* source) { return static_cast<long>(ftello(static_cast<std::FILE*>(source))); }
+int close_cb(void* source) { return std::fclose(static_cast<OggSource*>(source)->file); }
+long tell_cb(void* source) { return static_cast<long>(static_cast<OggSource*>(source)->at); }
 
 // Index of the right front channel in Vorbis channel order.
 int right_channel(int channels) {
@@ -179,12 +241,17 @@ int start_voice(int id, Voice& v, int play_type, bool from_top) {
 namespace plat {
 
 Pcm decode_ogg(const char* game_path) {
-  std::FILE* file = open_file(game_path, "rb");
-  if (file == nullptr) return nullptr;
+  OggSource source{open_file(game_path, "rb")};
+  if (source.file == nullptr) return nullptr;
+  source.end = first_stream_end(source.file);
+  if (fseeko(source.file, 0, SEEK_SET) != 0) {
+    std::fclose(source.file);
+    return nullptr;
+  }
   OggVorbis_File vf;
   const ov_callbacks callbacks{read_cb, seek_cb, close_cb, tell_cb};
-  if (ov_open_callbacks(file, &vf, nullptr, 0, callbacks) != 0) {
-    std::fclose(file);  // not closed by a failed open
+  if (ov_open_callbacks(&source, &vf, nullptr, 0, callbacks) != 0) {
+    std::fclose(source.file);  // not closed by a failed open
     return nullptr;
   }
   auto out = std::make_shared<std::vector<std::int16_t>>();
@@ -242,6 +309,8 @@ Pcm decode_ogg(const char* game_path) {
   if (static_cast<std::int64_t>(out->size() / 2) > kMaxFrames) out->resize(static_cast<std::size_t>(kMaxFrames) * 2);
   return out;
 }
+
+std::int64_t test::sound_bytes_read() { return g_bytes_read; }
 
 void reset_sound_state() {
   SoundState& st = state();

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
 #include "platform/core.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/system_internal.h"
 
@@ -307,6 +309,15 @@ void Sleep(unsigned int ms) {
   record_call("Sleep");
   const auto timed = plat::wait_timer();
   plat::backend().sleep_ms(static_cast<int>(ms));
+}
+
+bool plat::window_open() { return kit().initialised && !kit().gone && !plat::system_state().closed; }
+
+void plat::failure_say(const std::string& text) {
+  const std::string utf8 = utf8_from_cp932(text);
+  std::fprintf(stderr, "%s\n", utf8.c_str());
+  std::fflush(stderr);
+  if (!window_open()) backend().message_box(utf8);
 }
 
 void plat::wait_event(int ms) {

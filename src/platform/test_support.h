@@ -191,6 +191,11 @@ void clear_rand_record();
 // after reset, so long runs do not grow the record.
 void record_rand_bounds(bool on);
 
+// ---- sounds ------------------------------------------------------------------
+// The bytes of their files the sound decodes (LoadSoundMem, PlayMusic) have
+// read since program start.
+std::int64_t sound_bytes_read();
+
 // ---- allocations -----------------------------------------------------------
 // Makes the allocations numbered first..first+count-1 (counting from 0 after
 // this call) of plat::alloc_zeroed fail.

@@ -95,7 +95,9 @@ bool file_fault_now(const char* target) {
 // Read once, at the first change of a file. Never set in play.
 //   SORELUND_KILL_AT=<end>[#k]       the process is killed (SIGKILL, or the
 //                                    signal SORELUND_KILL_SIGNAL names: TERM
-//                                    or INT) just before its k-th change of a
+//                                    or INT; STOP stops it there, still
+//                                    running, until it is continued or
+//                                    killed) just before its k-th change of a
 //                                    file whose game path, written with '/',
 //                                    ends with <end>
 //   SORELUND_DISK_FULL_AT=<end>[#k]  from that change on, every change that
@@ -130,6 +132,7 @@ struct EnvFaults {
     const char* v = std::getenv("SORELUND_KILL_SIGNAL");
     if (v != nullptr && std::strcmp(v, "TERM") == 0) return SIGTERM;
     if (v != nullptr && std::strcmp(v, "INT") == 0) return SIGINT;
+    if (v != nullptr && std::strcmp(v, "STOP") == 0) return SIGSTOP;
     return SIGKILL;
   }();
   ChangePoint full = change_point("SORELUND_DISK_FULL_AT");

@@ -45,11 +45,11 @@ inline constexpr std::size_t kCutChunkBytes = std::size_t{4} << 20;
 // the end of the game.
 void file_failed(const std::string& path) {
   const std::string shown = path_shown(path);
+  game_fail(format_checked(ui(kFileFailedEntry), {FormatArg(shown.c_str())}));
   ClearDrawScreen();
   DrawFormatString(kFileFailedX, kFileFailedY, colour_text(), ui(kFileFailedEntry), shown.c_str());
   present_frame();
   wait_input_release_press();
-  game_state = kGameStateQuit;
 }
 
 // The bytes appended to the file at `path`; false after file_failed when they are not.

@@ -64,7 +64,7 @@ bool block_append(const BandukeBlock& block, std::int32_t file_limit) {
   if (newest < 0) return false;
   const std::int32_t size = file_size_get(banduke_archive_path(newest).c_str());
   if (size < 0) {
-    game_state = kGameStateQuit;
+    file_unwritable_end(banduke_archive_path(newest));
     return false;
   }
   const std::int32_t target = size < file_limit ? newest : newest + 1;

@@ -189,7 +189,7 @@ bool makekosi_settings_read(int& margin, int& keep_rule) {
   std::FILE* f = plat::open_file(paths.makekosibandukesisuu_csv, "rb");
   if (f == nullptr) {
     if (!default_file_write() || (f = plat::open_file(paths.makekosibandukesisuu_csv, "rb")) == nullptr) {
-      game_state = kGameStateQuit;
+      file_unwritable_end(paths.makekosibandukesisuu_csv);
       return false;
     }
   }

@@ -8,6 +8,7 @@
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world_reset.h"
+#include "ui/present.h"
 
 std::array<std::int32_t, kMahouClasses> mahou_table{};
 std::array<std::int32_t, kIntikiClasses> intiki_table{};
@@ -51,11 +52,10 @@ constexpr std::array<const char*, 12> kIntikiLines = {
 
 // One balance file into `table`, each value clamped to [low, kTableMax].
 // 0; -1 when the file fails; 1 when the window is gone.
-int balance_file_read(const char* path, const std::string& default_text, std::span<std::int32_t> table,
-                      std::int32_t low) {
+bool balance_file_read(const char* path, const std::string& default_text, std::span<std::int32_t> table,
+                       std::int32_t low) {
   std::FILE* f = nullptr;
-  const int opened = settings_csv_open(path, default_text, f);
-  if (opened != 0) return opened;
+  if (!settings_csv_open_or_end(path, default_text, f)) return false;
   std::int64_t value = 0;
   for (int line = 0; signed_line_read(f, kLineChars, value); ++line) {
     const int k = line - kFirstValueLine;
@@ -63,7 +63,7 @@ int balance_file_read(const char* path, const std::string& default_text, std::sp
     table[static_cast<std::size_t>(k / 2)] = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, low, kTableMax));
   }
   std::fclose(f);
-  return 0;
+  return true;
 }
 
 }  // namespace
@@ -72,10 +72,9 @@ std::string mahou_default_text() { return settings_lines_text(kMahouLines); }
 std::string intiki_default_text() { return settings_lines_text(kIntikiLines); }
 
 int balance_files_read() {
-  const bool read =
-      !window_gone_check() && balance_file_read(paths.mahou_csv, mahou_default_text(), mahou_table, 1) == 0 &&
-      !window_gone_check() && balance_file_read(paths.intiki_csv, intiki_default_text(), intiki_table, 0) == 0 &&
-      !window_gone_check();
+  const bool read = !window_gone_check() && balance_file_read(paths.mahou_csv, mahou_default_text(), mahou_table, 1) &&
+                    !window_gone_check() &&
+                    balance_file_read(paths.intiki_csv, intiki_default_text(), intiki_table, 0) && !window_gone_check();
   if (read) return 0;
   game_state = kGameStateQuit;
   return -1;

@@ -207,7 +207,7 @@ void kyuujoushousaisettei_edit() {
   for (;;) {
     if (wait_input_release_press() == -1 && window_gone_check()) return;
     if (button_pair_clicked(kLeaveButton)) {
-      if (settings_row_save(paths.kyuujoushousaisettei_dat) != 0) game_state = kGameStateQuit;
+      if (settings_row_save(paths.kyuujoushousaisettei_dat) != 0) file_unwritable_end(paths.kyuujoushousaisettei_dat);
       WaitTimer(kLeavePauseMs);
       return;
     }

@@ -4,13 +4,16 @@
 #include <array>
 #include <string>
 
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/saved.h"
+#include "model/settings_files.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/format.h"
 #include "platform/kit.h"
+#include "ui/palette.h"
 
 std::int32_t last_present_time = 0;
 std::uint64_t presses_taken = 0;
@@ -169,12 +172,59 @@ std::vector<std::string> rank_class_column_fitted(
   return column_fitted(names, labels, x, right, font, make);
 }
 
+namespace {
+std::string file_line(int format, const char* path) {
+  const std::string shown = path_shown(path != nullptr ? path : "");
+  return format_checked(ui(format), {FormatArg(shown.c_str())});
+}
+
+// The failures' own texts: what failed, then two lines of what the player
+// can do; the line that names the file comes second.
+constexpr int kUnwritableFirst = 13870;
+constexpr int kUnreadableFirst = 13873;
+constexpr int kFileLine = 13876;     // %s: the file
+constexpr int kMemoryFirst = 13877;  // three lines
+
+void file_failure_end(int first, const std::string& path) {
+  failure_lines_end({ui(first), file_line(kFileLine, path.c_str()), ui(first + 1), ui(first + 2)});
+}
+}  // namespace
+
 void message_pair_quit(int first, unsigned colour) {
+  game_fail(std::string(ui(first)) + "\n" + ui(first + 1));
   message_pair(first, first + 1, colour);
-  game_state = kGameStateQuit;
 }
 
 std::int32_t message_pair_file(int first, int second_format, const char* path, unsigned colour) {
-  const std::string shown = path_shown(path != nullptr ? path : "");
-  return message_lines(ui(first), format_checked(ui(second_format), {FormatArg(shown.c_str())}).c_str(), colour);
+  return message_lines(ui(first), file_line(second_format, path).c_str(), colour);
 }
+
+void message_pair_file_quit(int first, int second_format, const char* path, unsigned colour) {
+  game_fail(std::string(ui(first)) + "\n" + file_line(second_format, path));
+  message_pair_file(first, second_format, path, colour);
+}
+
+void failure_lines_end(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  game_fail(text);
+  if (!plat::window_open()) return;
+  ClearDrawScreen();
+  int y = 208;
+  for (const std::string& line : lines) {
+    DrawString(10, y, line.c_str(), colour_white());
+    y += 32;
+  }
+  present_frame();
+  wait_input_release_press();
+}
+
+void file_unwritable_end(const std::string& path) { file_failure_end(kUnwritableFirst, path); }
+void file_unreadable_end(const std::string& path) { file_failure_end(kUnreadableFirst, path); }
+bool settings_csv_open_or_end(const char* path, const std::string& default_text, std::FILE*& f) {
+  const int opened = settings_csv_open(path, default_text, f);
+  if (opened < 0) file_unwritable_end(file_failure_last());
+  return opened == 0;
+}
+
+void memory_failure_end() { failure_lines_end({ui(kMemoryFirst), ui(kMemoryFirst + 1), ui(kMemoryFirst + 2)}); }

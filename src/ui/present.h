@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,9 +76,28 @@ std::vector<std::string> rank_class_column_fitted(
 // `second` in `colour` at (250,208) and (250,240), presents them and waits
 // for a press. Returns what wait_input_release_press returned.
 std::int32_t message_pair(int first, int second, unsigned colour);
-// The standard message of entries `first` and first + 1, then game_state 1:
-// the failure that ends the game.
+// The standard message of entries `first` and first + 1 for a failure that
+// ends the game: said on standard error too, then game_state 1 and the
+// program's exit status a failure (game_fail).
 void message_pair_quit(int first, unsigned colour);
-// The same with a second line that names a file: text entry `second_format`
-// with its %s taking `path` as a player reads it (data/...).
+// The standard message with a second line that names a file: text entry
+// `second_format` with its %s taking `path` as a player reads it (data/...).
 std::int32_t message_pair_file(int first, int second_format, const char* path, unsigned colour);
+// The same for a failure that ends the game, as message_pair_quit.
+void message_pair_file_quit(int first, int second_format, const char* path, unsigned colour);
+
+// A failure that ends the game, in lines (CP932) that say what failed, which
+// file or folder, and what the player can do: said where the player reads
+// them (game_fail), and while the window is open drawn in white at (10,208),
+// (10,240), ... on a cleared screen, presented and waited on.
+void failure_lines_end(const std::vector<std::string>& lines);
+// The failures that name a file (`path`, a game path): a file that could not
+// be written or made; one of the game's own files that could not be read.
+void file_unwritable_end(const std::string& path);
+void file_unreadable_end(const std::string& path);
+// Memory that could not be had; the world on disk is as it was saved.
+void memory_failure_end();
+// settings_csv_open for a reader that cannot go on without its file: false
+// when the window is gone (game_state 1) or the file can be neither read nor
+// made, which ends the game on it (file_unwritable_end).
+bool settings_csv_open_or_end(const char* path, const std::string& default_text, std::FILE*& f);

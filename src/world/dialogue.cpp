@@ -53,13 +53,11 @@ std::int8_t low_byte(std::int32_t v) { return static_cast<std::int8_t>(static_ca
 
 int labels_load(const LabelFile& f) {
   const int max_bytes = static_cast<int>(f.labels.size()) * kKaiwaLabelBytes;
-  const int r = fixed_row_convert(f.text_path, f.table_path, kKaiwaLabelBytes - 1, kKaiwaLabelBytes, max_bytes,
-                                  {f.first_entry, f.first_entry + 2});
+  // The conversion's failures end the game here, with this file's messages.
+  const int r = fixed_row_convert(f.text_path, f.table_path, kKaiwaLabelBytes - 1, kKaiwaLabelBytes, max_bytes, {});
   if (r == kConvertWindowGone) return -1;
-  if (r != kConvertDone) {
-    game_state = kGameStateQuit;
-    return -1;
-  }
+  if (r == kConvertNoText) return fail(f.first_entry);
+  if (r != kConvertDone) return fail(f.first_entry + 2);
   std::vector<std::uint8_t> table;
   if (!file_read_all(f.table_path, table)) return fail(f.first_entry + 4);
   for (std::size_t i = 0; i < f.labels.size(); ++i) fixed_row_text(table, i, kKaiwaLabelBytes, f.labels[i].data());

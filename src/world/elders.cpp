@@ -241,11 +241,6 @@ void name_set(std::array<char, kNameBytes>& field, const std::array<char, kNameB
   field.back() = '\0';
 }
 
-int quit() {
-  game_state = kGameStateQuit;
-  return -1;
-}
-
 }  // namespace
 
 int tosiyori_init() {
@@ -272,13 +267,13 @@ int tosiyori_init() {
   std::vector<std::uint8_t> names;
   std::vector<std::uint8_t> sikona;
   if (!file_read_all(kNamePath, names)) {
-    message_pair(kNameMissingFirst, kNameMissingFirst + 1, colour_white());
-    return quit();
+    message_pair_quit(kNameMissingFirst, colour_white());
+    return -1;
   }
   if (window_gone_check()) return -1;
   if (!file_read_all(kSikonaPath, sikona)) {
-    message_pair(kSikonaMissingFirst, kSikonaMissingFirst + 1, colour_white());
-    return quit();
+    message_pair_quit(kSikonaMissingFirst, colour_white());
+    return -1;
   }
   if (window_gone_check()) return -1;
   for (int r = 0; r < kTosiyoriCount; ++r) {

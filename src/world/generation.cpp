@@ -263,9 +263,8 @@ constexpr const char* kHometownEngPath = paths.hometownstring_eng_csv;
 constexpr int kHometownNameMax = kHometownBytes - 1;
 constexpr int kGroupMinRows = kHeyaMemberMax;  // a stable's members each take a row of its group
 
-int hometown_load_fail(int first, int second) {
-  message_pair(first, second, colour_white());
-  game_state = kGameStateQuit;
+int hometown_load_fail(int first) {
+  message_pair_quit(first, colour_white());
   return 0;
 }
 
@@ -544,16 +543,16 @@ int hometown_table_load() {
   std::vector<std::uint8_t> bytes;
   // A table shorter than its 2724 rows is as unusable as a missing one.
   if (!file_read_all(kHometownPath, bytes) || bytes.size() < sizeof hometown_table) {
-    return hometown_load_fail(6291, 6292);
+    return hometown_load_fail(6291);
   }
   // Each row up to its first NUL, terminated on a character boundary.
   fixed_rows_unpack(bytes, hometown_table);
   const bool english = langmode == 1;
   if (english) {
-    if (!file_read_all(kHometownEngPath, bytes)) return hometown_load_fail(6293, 6294);
+    if (!file_read_all(kHometownEngPath, bytes)) return hometown_load_fail(6293);
     hometown_lines_read(bytes);
   }
-  if (!hometown_groups_build()) return english ? hometown_load_fail(6293, 6294) : hometown_load_fail(6291, 6292);
+  if (!hometown_groups_build()) return english ? hometown_load_fail(6293) : hometown_load_fail(6291);
   hometown_use_count.fill(0);
   heya_member_count.fill(0);
   return 1;

@@ -156,23 +156,30 @@ struct Ending {
   int exit_code;
   std::int32_t game_state;
   bool window_opened;
+  const char* said;  // on standard error: what failed and which file ("" nothing)
 };
 
 void remove_file(WorkingFolder& f, const char* rel) { std::filesystem::remove(f / rel); }
 
+// Every ending on a failure says what failed and which file, and ends with
+// a failure status.
 const Ending kEndings[] = {
-    {"missing language file", [](WorkingFolder& f) { remove_file(f, "lang/lang_jpn.dat"); }, 0, 0, false},
-    {"missing English ring names", [](WorkingFolder& f) { remove_file(f, "data/sikonastring_eng.csv"); }, 0, 0, false},
+    {"missing language file", [](WorkingFolder& f) { remove_file(f, "lang/lang_jpn.dat"); }, -1, 1, false,
+     "could not be read, so the game ends.\nFile: lang/lang_jpn.dat"},
+    {"missing English ring names", [](WorkingFolder& f) { remove_file(f, "data/sikonastring_eng.csv"); }, -1, 1, false,
+     "E13873\nE13876 data/sikonastring_eng.csv"},
     {"settings default cannot be created",
-     [](WorkingFolder& f) { std::filesystem::create_directories(f / "data/windowsettei.dat.tmp"); }, 0, 1, false},
-    {"missing ranking names", [](WorkingFolder& f) { remove_file(f, "data/bandukenamestring.dat"); }, 0, 1, false},
+     [](WorkingFolder& f) { std::filesystem::create_directories(f / "data/windowsettei.dat.tmp"); }, -1, 1, false,
+     "E13870\nE13876 data/windowsettei.dat"},
+    {"missing ranking names", [](WorkingFolder& f) { remove_file(f, "data/bandukenamestring.dat"); }, -1, 1, false,
+     "E13873\nE13876 data/bandukenamestring.dat"},
     {"missing English ranking names in English mode",
      [](WorkingFolder& f) {
        f.write_file("data/langmode.dat", std::string(1, '\1'));
        remove_file(f, "data/bandukenamestring_eng.dat");
      },
-     0, 1, false},
-    {"window closed during the title", [](WorkingFolder&) {}, -1, 1, true},
+     -1, 1, false, "E13873\nE13876 data/bandukenamestring_eng.dat"},
+    {"window closed during the title", [](WorkingFolder&) {}, -1, 1, true, ""},
 };
 
 TEST_F(StartupTest, EveryEndingGivesItsExitCodeAndState) {
@@ -183,7 +190,16 @@ TEST_F(StartupTest, EveryEndingGivesItsExitCodeAndState) {
     program_restart();
     plat::test::record_calls(true);
     e.prepare(local);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(run(), e.exit_code);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (*e.said == '\0') {
+      EXPECT_EQ(said, "");
+      EXPECT_FALSE(game_failed);
+    } else {
+      EXPECT_NE(said.find(e.said), std::string::npos) << said;
+      EXPECT_TRUE(game_failed);
+    }
     EXPECT_EQ(game_state, e.game_state);
     EXPECT_EQ(called("DxLib_Init"), e.window_opened);
     EXPECT_FALSE(called("SetMouseDispFlag"));  // the dispatcher never started
@@ -200,7 +216,9 @@ TEST_F(StartupTest, EnglishInterfaceNeedsOnlyTheEnglishTextFile) {
 
 TEST_F(StartupTest, KitFailureEndsWithMinusOne) {
   plat::test::set_init_fails(true);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(run(), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "E13880\nE13881\n");
   EXPECT_FALSE(called("SetDrawScreen"));
 }
 

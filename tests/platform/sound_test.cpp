@@ -135,6 +135,33 @@ TEST_F(Sound, BrokenFilesDoNotLoad) {
   EXPECT_LT(cut->size(), 2u * 3 * 44100);
 }
 
+// A sound is its file's first stream: what follows it (bytes appended by
+// damage, a second stream) is neither decoded nor read.
+TEST_F(Sound, DecodingEndsWithTheFirstStream) {
+  const std::string plain = folder.read_file("sound/stereo.ogg");
+  const auto alone = plat::decode_ogg("sound/stereo.ogg");
+  ASSERT_NE(alone, nullptr);
+  write_ogg("sound/second.ogg", 2, 44100, 44100, 220);
+  struct Tail {
+    const char* name;
+    std::string bytes;
+  };
+  const Tail tails[] = {
+      {"zeros", std::string(std::size_t{8} << 20, '\0')},
+      {"a second stream", folder.read_file("sound/second.ogg")},
+  };
+  for (const Tail& tail : tails) {
+    SCOPED_TRACE(tail.name);
+    folder.write_file("sound/tailed.ogg", plain + tail.bytes);
+    const std::int64_t before = t::sound_bytes_read();
+    const auto tailed = plat::decode_ogg("sound/tailed.ogg");
+    const std::int64_t read = t::sound_bytes_read() - before;
+    ASSERT_NE(tailed, nullptr);
+    EXPECT_EQ(*tailed, *alone);
+    EXPECT_LE(read, 4 * static_cast<std::int64_t>(plain.size()));
+  }
+}
+
 TEST_F(Sound, PlaysForItsLengthOnTheClock) {
   const int h = LoadSoundMem("sound\\half.ogg");
   ASSERT_GE(h, 0);

@@ -48,6 +48,8 @@ void WorkingFolder::write_text_table(const std::string& rel_path) {
   // Formats echo their arguments.
   const std::string f3925 = "E3925 %d %d";
   table.replace(3925 * 200, f3925.size(), f3925);
+  const std::string f13876 = "E13876 %s";  // the file a failure names
+  table.replace(13876 * 200, f13876.size(), f13876);
   write_file(rel_path, table);
 }
 

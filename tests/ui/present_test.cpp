@@ -6,6 +6,7 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
@@ -133,3 +134,42 @@ TEST_F(PresentTest, KeyHeldIgnoresAnInactiveWindowOnlyInWindowMode) {
 }
 
 }  // namespace
+
+// A failure that ends the game is said on standard error, with the window
+// open or not, drawn and waited on only in an open window, and makes the
+// program's exit status a failure.
+TEST_F(PresentTest, FailuresAreSaidOnStandardErrorAndDrawnWhileTheWindowIsOpen) {
+  testing_support::set_entry(13876, "E13876 %s");
+  struct Case {
+    const char* name;
+    bool window_open;
+    void (*end)();
+    const char* said;
+    const char* drawn;  // the last line drawn, or nullptr: nothing drawn
+  };
+  const Case cases[] = {
+      {"a file not written", true, [] { file_unwritable_end("data\\windowsettei.dat"); },
+       "E13870\nE13876 data/windowsettei.dat\nE13871\nE13872\n", "E13872"},
+      {"before the window", false, [] { file_unreadable_end("lang\\lang_eng.dat"); },
+       "E13873\nE13876 lang/lang_eng.dat\nE13874\nE13875\n", nullptr},
+      {"memory", true, memory_failure_end, "E13877\nE13878\nE13879\n", "E13879"},
+      {"a message of its own", true, [] { message_pair_quit(4106, colour_white()); }, "E4106\nE4107\n", "E4107"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart_kit();
+    if (!c.window_open) DxLib_End();
+    game_state = kGameStateRunning;
+    game_failed = false;
+    testing::internal::CaptureStderr();
+    c.end();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(game_state, kGameStateQuit);
+    EXPECT_TRUE(game_failed);
+    if (c.drawn != nullptr) {
+      EXPECT_NE(testing_support::find_drawn(c.drawn), nullptr);
+    } else {
+      EXPECT_TRUE(plat::test::drawn_text().empty());
+    }
+  }
+}

@@ -190,9 +190,7 @@ bool deep_history_append() {
   const bool fresh = year == 1 && month == 1 && day == 11;
   std::FILE* f = plat::open_file(paths.deep_history_csv, fresh ? "w" : "a");
   if (f == nullptr) {
-    message_pair(fresh ? kHistoryCreateFailed : kHistoryAppendFailed,
-                 fresh ? kHistoryCreateFailed + 1 : kHistoryAppendFailed + 1, colour_white());
-    game_state = kGameStateQuit;
+    message_pair_quit(fresh ? kHistoryCreateFailed : kHistoryAppendFailed, colour_white());
     return false;
   }
   if (fresh) {
@@ -213,7 +211,7 @@ bool deep_history_append() {
 // The end of the day. False when fight is to return at once.
 bool day_end(std::size_t d) {
   if (deep_save() != 0) {  // game_state is 1: the dispatcher ends the game after the message
-    message_pair(kWeightsWriteFailed, kWeightsWriteFailed + 1, colour_text());
+    message_pair_quit(kWeightsWriteFailed, colour_text());
     return false;
   }
   if (!deep_history_append()) return false;

@@ -66,7 +66,7 @@ bool slot_pair_clicked(int slot) { return ui_button_a_clicked(slot) == 1 || ui_b
 
 bool settings_file_write(const char* file) {
   if (settings_row_save(file) == 0) return true;
-  game_state = kGameStateQuit;
+  file_unwritable_end(file);
   return false;
 }
 

@@ -143,16 +143,23 @@ TEST_F(ChoiceScreens, OnlyTheScreensOwnBackSlotsLeave) {
   }
 }
 
+// The page says which file could not be written, and the program's exit
+// status is a failure.
 TEST_F(ChoiceScreens, ADataFolderThatCannotBeWrittenEndsTheProgramOnTheFirstChoice) {
+  set_entry(13876, "E13876 %s");
   for (const ChoiceCase& c : cases()) {
     SCOPED_TRACE(c.name);
     game_state = kGameStateRunning;
+    game_failed = false;
     c.set(0);
     plat::test::fail_file_operation(0);
     click_button_a(2 * c.rows.back().first);
-    if (!c.at_once) click_button_a(c.back_slot);
+    if (!c.at_once) settings_test::then_click_button_a(c.back_slot);
     c.edit();
     EXPECT_EQ(game_state, kGameStateQuit);
+    EXPECT_TRUE(game_failed);
+    EXPECT_NE(find_drawn("E13870"), nullptr);
+    EXPECT_NE(find_drawn("E13876 data/" + std::string(c.file)), nullptr);
     EXPECT_EQ(c.get(), c.rows.back().second);  // changed in memory
     plat::test::fail_file_operation(-1);
     restart_kit();
