@@ -92,6 +92,8 @@ TEST(Glossary, LinesAreRefused) {
       {"no concept", "ranks\t\t大関\t\tOzeki\t\n", "g.tsv:1: a term needs"},
       {"a variant that is a word", "ranks\tozeki\t大関\t\tOzeki\t\nranks\tyokozuna\t横綱\t\tYokozuna\tozeki\n",
        "g.tsv:2: 'ozeki' is listed as a variant and as a word"},
+      {"two short forms", "abilities\tright uwatenage\t右上手投げ | 右上手投 | 右上投\t\tR overarm\t\n",
+       "g.tsv:1: 'right uwatenage' has more than one short form"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> errors;
