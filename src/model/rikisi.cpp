@@ -126,3 +126,16 @@ int kimarite_class(const char* kimarite, std::size_t width) {
   }
   return kKimariteClasses - 1;
 }
+
+std::string kimarite_shown(const char* kimarite, std::size_t width) {
+  const std::string_view text = text_field_view(kimarite, width);
+  for (int k = 0; k < kKimariteNamePairs; ++k) {
+    const auto& tag = ui_text[kKimariteNameEntry + 2 * k];
+    const std::string_view stored = text_field_view(tag.data(), tag.size());
+    if (stored.empty()) break;
+    if (stored != text) continue;
+    const auto& name = ui_text[kKimariteNameEntry + 2 * k + 1];
+    return std::string(text_field_view(name.data(), name.size()));
+  }
+  return std::string(text);
+}

@@ -342,3 +342,11 @@ BashoDays basho_days_of(const RikisiRecord& r, const std::array<std::int32_t, kB
 // Technique class 0..9 of a winning technique text: the first of the class
 // texts (interface entries 3354..3363) it contains; 10 when it holds none.
 int kimarite_class(const char* kimarite, std::size_t width);
+
+// The winning technique as a screen names it: the name the text table pairs
+// with a stored technique text (entries 14300..14399: a technique text, then
+// its name; an empty text ends the pairs), else the stored text itself. The
+// English tags are short words of at most 8 bytes; the names are the kimarite.
+inline constexpr int kKimariteNameEntry = 14300;
+inline constexpr int kKimariteNamePairs = 50;
+std::string kimarite_shown(const char* kimarite, std::size_t width);

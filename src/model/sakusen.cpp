@@ -74,9 +74,14 @@ bool sakusen_rule_set(SakusenRecord& s, std::array<std::int8_t, kSakusenLimitByt
   return true;
 }
 
-std::string sakusen_set_name_shown(const std::array<char, kSakusenNameBytes>& name) {
+std::string sakusen_set_name_given(const std::array<char, kSakusenNameBytes>& name) {
   const std::string stored = text_of(name);
-  return stored.empty() || stored == kUndefined ? std::string(ui(kTextUnnamedSet)) : stored;
+  return stored == kUndefined ? std::string() : stored;
+}
+
+std::string sakusen_set_name_shown(const std::array<char, kSakusenNameBytes>& name) {
+  const std::string given = sakusen_set_name_given(name);
+  return given.empty() ? std::string(ui(kTextUnnamedSet)) : given;
 }
 
 void sakusen_record_defaults(SakusenRecord& s) {

@@ -98,6 +98,9 @@ std::string sakusen_compare(const SakusenRecord& a, const SakusenRecord& b, int 
 // The name a tactic set shows on screen: its stored name, or the empty-name
 // text when it has none (empty, or the "undefined" of a fresh record).
 std::string sakusen_set_name_shown(const std::array<char, kSakusenNameBytes>& name);
+// The name a tactic set was given: its stored name, or empty when it has
+// none (empty, or the "undefined" of a fresh record).
+std::string sakusen_set_name_given(const std::array<char, kSakusenNameBytes>& name);
 
 // The new-world defaults of one record: charge candidates 0..4, mode kitei,
 // s_name "undefined" (the rest of the name keeps its bytes), every list-1 slot

@@ -134,8 +134,12 @@ struct RowTexts {
 
 // ---- the three kinds ---------------------------------------------------------------------
 std::string ring_name_text(std::int32_t rikisi) { return text_of(ring_name_of(rikisi)); }
-std::string k_name_of(std::int32_t rikisi) { return text_of(k_name_table[static_cast<std::size_t>(rikisi)]); }
-std::string s_name_of(std::int32_t rikisi) { return text_of(sakusen_table[static_cast<std::size_t>(rikisi)].s_name); }
+std::string k_name_of(std::int32_t rikisi) {
+  return sakusen_set_name_given(k_name_table[static_cast<std::size_t>(rikisi)]);
+}
+std::string s_name_of(std::int32_t rikisi) {
+  return sakusen_set_name_given(sakusen_table[static_cast<std::size_t>(rikisi)].s_name);
+}
 
 struct UserFileKind {
   UserSetKind place;

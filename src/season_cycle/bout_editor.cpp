@@ -1,7 +1,9 @@
 #include "season_cycle/bout_editor.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "bout/driver/fight.h"
 #include "model/saved.h"
@@ -125,33 +127,55 @@ bool edit_lists_fill() {
 // ---- drawing --------------------------------------------------------------------------------
 void place_outline(const PlaceText& p, int y) { DrawBox(p.x1, y, p.x2, y + 16, colour_choice(), kOutline); }
 
-void wrestler_on_place(const PlaceText& p, std::int32_t slot, bool complete, int y) {
+// The plain entry a wrestler's place takes: with the hand full, on a
+// complete bout, or beside an empty place.
+int place_plain(const PlaceText& p, bool complete) {
+  return hand_full() ? p.hand_plain : complete ? p.complete_plain : p.half_plain;
+}
+
+void wrestler_on_place(const PlaceText& p, std::int32_t slot, bool complete, int y, const DayRankColumn& column) {
   if (hand_full()) {
-    day_ranked_name_draw(p.x1, y, p.right, slot, p.hand_numbered, p.hand_plain, colour_text());
+    day_ranked_name_draw(p.x1, y, p.right, slot, p.hand_numbered, column, colour_text());
     day_record_draw(p.record_x, y, p.record_full_hand, slot);
   } else if (complete) {
-    day_ranked_name_draw(p.x1, y, p.right, slot, p.complete_numbered, p.complete_plain, colour_choice());
+    day_ranked_name_draw(p.x1, y, p.right, slot, p.complete_numbered, column, colour_choice());
     day_record_draw(p.record_x, y, p.record_empty_hand, slot);
   } else {
-    day_ranked_name_draw(p.x1, y, p.right, slot, p.half_numbered, p.half_plain, colour_text());
+    day_ranked_name_draw(p.x1, y, p.right, slot, p.half_numbered, column, colour_text());
     day_record_draw(p.record_x, y, p.record_empty_hand, slot);
   }
 }
 
-void place_draw(Side side, std::int32_t bout, int y) {
+void place_draw(Side side, std::int32_t bout, int y, const DayRankColumn& column) {
   const PlaceText& p = kPlaces[at(side)];
   const std::int32_t w = place(side, bout);
   if (w == kEmpty) {
     if (!hand_full() || accepts(side, bout, torikumi_edit_hand)) place_outline(p, y);
     return;
   }
-  wrestler_on_place(p, w, other(side, bout) != kEmpty, y);
+  wrestler_on_place(p, w, other(side, bout) != kEmpty, y, column);
 }
 
-void row_draw(std::int32_t bout, int y) {
+// The rank texts of one side's places on the page's rows: one form for the column.
+DayRankColumn side_column(Side side) {
+  const PlaceText& p = kPlaces[at(side)];
+  std::vector<std::int32_t> slots;
+  std::map<std::int32_t, bool> complete;
+  for (int r = 0; r < kPageBouts; ++r) {
+    const std::int32_t b = row_bout(r);
+    if (b < 0) break;
+    const std::int32_t w = place(side, b);
+    if (w == kEmpty || w == kNoOpponent) continue;
+    slots.push_back(w);
+    complete[w] = other(side, b) != kEmpty;
+  }
+  return day_rank_column(slots, p.x1, p.right, [&](std::int32_t w) { return place_plain(p, complete[w]); });
+}
+
+void row_draw(std::int32_t bout, int y, const DayRankColumn& firsts, const DayRankColumn& seconds) {
   const std::int32_t first = torikumi_edit_first[at(bout)];
   const std::int32_t second = torikumi_edit_second[at(bout)];
-  place_draw(kFirst, bout, y);
+  place_draw(kFirst, bout, y, firsts);
   if (present(first) && present(second)) day_head_to_head_draw(y, first, second, kHeadToHead, colour_text());
   if (day_rematch(first, second)) DrawString(403, y, ui(kRematch), colour_warning());
   else DrawString(403, y, ui(kVs), colour_text());
@@ -159,7 +183,7 @@ void row_draw(std::int32_t bout, int y) {
     DrawString(462, y, ui(kAbsent), colour_text());
     DrawString(550, y, ui(kAbsentRecord), colour_text());
   } else {
-    place_draw(kSecond, bout, y);
+    place_draw(kSecond, bout, y, seconds);
   }
 }
 
@@ -337,10 +361,11 @@ void day_torikumi_list_draw() {
   DrawFormatString(93, 24, colour_text(), ui(kYearLine), year);
   if (torikumi_edit_page > last_page()) torikumi_edit_page = last_page();
   DrawFormatString(300, 5, colour_text(), ui(kPageLine), last_page() - torikumi_edit_page + 1, last_page() + 1);
+  const DayRankColumn firsts = side_column(kFirst), seconds = side_column(kSecond);
   for (int r = 0; r < kPageBouts; ++r) {
     const std::int32_t b = row_bout(r);
     if (b < 0) break;
-    row_draw(b, row_y(r));
+    row_draw(b, row_y(r), firsts, seconds);
   }
   help_draw();
   parking_draw();

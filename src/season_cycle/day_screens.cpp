@@ -165,12 +165,20 @@ void line_up_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
 void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   SetFontSize(kSmallFont);
   DrawFormatString(355, 24, colour_text(), ui(t.page), last_page() - day_list_page + 1, last_page() + 1);
+  std::vector<std::int32_t> firsts, seconds;
   for (const DayRow& r : rows) {
-    day_ranked_name_draw(t.first_x, r.y, t.first_right, r.first, t.first_numbered, t.first_plain, colour_choice());
+    firsts.push_back(r.first);
+    if (present(r.second)) seconds.push_back(r.second);
+  }
+  const DayRankColumn first_column =
+      day_rank_column(firsts, t.first_x, t.first_right, [&](std::int32_t) { return t.first_plain; });
+  const DayRankColumn second_column = day_rank_column(seconds, 462, 573, [&](std::int32_t) { return t.second_plain; });
+  for (const DayRow& r : rows) {
+    day_ranked_name_draw(t.first_x, r.y, t.first_right, r.first, t.first_numbered, first_column, colour_choice());
     day_record_draw(199, r.y, t.first_record, r.first);
     t.list_row(r);
     if (present(r.second)) {
-      day_ranked_name_draw(462, r.y, 573, r.second, t.second_numbered, t.second_plain, colour_choice());
+      day_ranked_name_draw(462, r.y, 573, r.second, t.second_numbered, second_column, colour_choice());
       day_record_draw(574, r.y, t.second_record, r.second);
     } else {
       DrawString(462, r.y, ui(t.second_absent), colour_text());
@@ -502,14 +510,29 @@ void season_rikisi_open(SeasonOpen how, std::int32_t slot, std::int32_t opponent
 
 const char* day_rank_name(std::int32_t slot) { return rank_class_name(rec(slot).banduke_nameid); }
 
-void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour) {
+DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int right,
+                              const std::function<int(std::int32_t slot)>& plain) {
+  std::vector<std::int32_t> plain_slots;
+  for (const std::int32_t s : slots)
+    if (rec(s).banduke_suuji == 0) plain_slots.push_back(s);
+  const std::vector<std::string> texts =
+      rank_column_fitted(plain_slots, x, right, -1, [&](std::int32_t s, const char* rank) {
+        return format_checked(ui(plain(s)), {FormatArg(rank), FormatArg(sikona_of_slot(s))});
+      });
+  DayRankColumn column;
+  for (std::size_t i = 0; i < plain_slots.size(); ++i) column[plain_slots[i]] = texts[i];
+  return column;
+}
+
+void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, const DayRankColumn& column,
+                          unsigned colour) {
   const int number = rec(slot).banduke_suuji;
+  const auto plain = column.find(slot);
   const std::string text = number != 0
                                ? format_checked(ui(numbered), {FormatArg(banduke_label[at(slot)].data()),
                                                                FormatArg(number), FormatArg(sikona_of_slot(slot))})
-                               : rank_text_fitted(slot, x, right, -1, [&](const char* rank) {
-                                   return format_checked(ui(plain), {FormatArg(rank), FormatArg(sikona_of_slot(slot))});
-                                 });
+                           : plain != column.end() ? plain->second
+                                                   : std::string();
   fitted_string(x, y, right, text, colour);
 }
 

@@ -118,41 +118,56 @@ struct RaceRow {
   std::int32_t slot, y;
 };
 
-// A rank name at (339, y), left of the ring names at x 387; a name too long
-// for the column (the English ones) gives way to the wrestler's short rank
-// label, at the list's size.
-constexpr int kRankX = 339, kRingNameX = 387;
-void rank_in_column(std::int32_t s, int entry, unsigned colour, int y) {
-  const std::string text = rank_text_fitted(
-      s, kRankX, kRingNameX, -1, [&](const char* rank) { return format_checked(ui(entry), {FormatArg(rank)}); });
-  DrawString(kRankX, y, text.c_str(), colour);
-}
+// A drawn row of the race list: the wrestler, his losses and his line.
+struct RaceLine {
+  std::int32_t slot, losses;
+  int y;
+};
 
-// Draws the race list; the drawn rows go into `rows` for clicking.
+// Draws the race list; the drawn rows go into `rows` for clicking. The rank
+// names at (339, y), left of the ring names at x 387, take one form for the
+// column: the names where all those above maegashira fit (a maegashira shows
+// his number), else every one's short rank label (the English ones).
+constexpr int kRankX = 339, kRingNameX = 387;
 void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
   frame_screen_begin();
   LoadGraphScreen(187, 24, kRacePicture, 0);
   DrawString(347, 24, ui(5845), colour_text());
   DrawString(363, 56, ui(5848), colour_text());
+  std::vector<RaceLine> lines;
   int y = 72;
   for (int k = 0; k <= 7; ++k) {
     if (k > 0) {
       if (y < 351) DrawFormatString(371, y, colour_text(), ui(5852), k);
       y += 16;
     }
-    const int first = k == 0 ? 5849 : 5853;
     for (int i = 0; i < kMakuutiCount; ++i) {
       if (c.losses[static_cast<std::size_t>(i)] != k) continue;
-      const std::int32_t s = c.slot[static_cast<std::size_t>(i)];
-      if (y < 351) {
-        const unsigned colour = 15 - k >= c.leader_wins ? bright() : dim();
-        if (is_maegasira(s)) DrawFormatString(339, y, colour, ui(first), static_cast<int>(rec(s).banduke_suuji));
-        else rank_in_column(s, first + 1, colour, y);
-        DrawFormatString(387, y, colour, ui(first + 2), sikona_of_slot(s));
-        rows.push_back({s, y});
-      }
+      if (y < 351) lines.push_back({c.slot[static_cast<std::size_t>(i)], k, y});
       y += 16;
     }
+  }
+  // Each group's entries: 5849 and on for the unbeaten, 5853 and on after.
+  const auto first_of = [](std::int32_t losses) { return losses == 0 ? 5849 : 5853; };
+  std::vector<std::int32_t> ranked;
+  for (const RaceLine& l : lines)
+    if (!is_maegasira(l.slot)) ranked.push_back(l.slot);
+  const std::vector<std::string> ranks =
+      rank_column_fitted(ranked, kRankX, kRingNameX, -1, [&](std::int32_t s, const char* rank) {
+        const auto l = std::find_if(lines.begin(), lines.end(), [s](const RaceLine& r) { return r.slot == s; });
+        return format_checked(ui(first_of(l->losses) + 1), {FormatArg(rank)});
+      });
+  std::size_t next = 0;
+  for (const RaceLine& l : lines) {
+    const unsigned colour = 15 - l.losses >= c.leader_wins ? bright() : dim();
+    const int first = first_of(l.losses);
+    if (is_maegasira(l.slot)) {
+      DrawFormatString(kRankX, l.y, colour, ui(first), static_cast<int>(rec(l.slot).banduke_suuji));
+    } else {
+      DrawString(kRankX, l.y, ranks[next++].c_str(), colour);
+    }
+    DrawFormatString(kRingNameX, l.y, colour, ui(first + 2), sikona_of_slot(l.slot));
+    rows.push_back({l.slot, l.y});
   }
 }
 

@@ -275,6 +275,28 @@ TEST(Kimarite, ClassIsTheFirstClassTextFoundOnACharacterBoundary) {
   world_reset_all();
 }
 
+TEST(Kimarite, ShownNameIsTheOnePairedWithTheStoredText) {
+  world_reset_all();
+  std::strcpy(ui_text[kKimariteNameEntry + 0].data(), "Force dn");
+  std::strcpy(ui_text[kKimariteNameEntry + 1].data(), "yoritaoshi");
+  std::strcpy(ui_text[kKimariteNameEntry + 2].data(), "Force");
+  std::strcpy(ui_text[kKimariteNameEntry + 3].data(), "yorikiri");
+  // An empty text ends the pairs: the pair after it names nothing.
+  std::strcpy(ui_text[kKimariteNameEntry + 6].data(), "Slapdown");
+  std::strcpy(ui_text[kKimariteNameEntry + 7].data(), "hatakikomi");
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {{"Force", "yorikiri"},  {"Force dn", "yoritaoshi"}, {"Forc", "Forc"},
+               {"Default", "Default"}, {"Slapdown", "Slapdown"},   {"", ""}};
+  for (const auto& c : cases) {
+    char field[kKimariteBytes] = {};
+    std::strncpy(field, c.stored, kKimariteBytes - 1);
+    EXPECT_EQ(kimarite_shown(field, kKimariteBytes), c.shown) << c.stored;
+  }
+  world_reset_all();
+}
+
 TEST(Sakusen, FreshRecordBytes) {
   SakusenRecord s;
   std::memset(&s, 0xAA, sizeof s);

@@ -517,6 +517,18 @@ TEST_F(UserFileScreens, TheNameEntryStartsWithTheWrestlersNameOfTheKind) {
     EXPECT_TRUE(drawn_at(name, 280, 433));
     EXPECT_TRUE(fs::is_regular_file(file(k, name))) << name;
   }
+  // A set never named (a fresh record's "undefined") starts the entry empty:
+  // what the player types is the whole name.
+  text_field_set(k_name_table[kFrom], "undefined");
+  text_field_set(sakusen_table[kFrom].s_name, "undefined");
+  for (const std::size_t kind : {1, 2}) {
+    const KindCase& k = kCases[kind];
+    enter("Zed");
+    press(KEY_INPUT_SPACE);
+    run(k.save);
+    EXPECT_TRUE(fs::is_regular_file(file(k, "Zed"))) << k.what;
+    EXPECT_FALSE(fs::exists(file(k, "undefinedZed"))) << k.what;
+  }
 }
 
 TEST_F(UserFileScreens, SavingNamesAsksBeforeOverwritingAndReports) {

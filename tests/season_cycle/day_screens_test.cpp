@@ -116,6 +116,19 @@ TEST_F(DayScreens, TopPairStandsLowestOnThePageAndAnAbsentOpponentShows) {
   expect_drawn("E4875 L13 R12", 279, list_y(2), GetColor(0, 230, 0), 12);
 }
 
+// A rank name too long for its column gives way to the short label, and then
+// every rank of the column without a number does: a column of one form.
+TEST_F(DayScreens, AListColumnShowsItsRanksInOneForm) {
+  pair(0, 1);
+  pair(2, 3);
+  text_field_set(banduke_name[1], "K1wwwwwwwww");
+  firstday_view = kDayViewList;
+  tab(1);
+  firstday();
+  expect_drawn("E4876 L R0", 279, list_y(0), GetColor(0, 230, 0), 12);
+  expect_drawn("E4876 L R2", 279, list_y(1), GetColor(0, 230, 0), 12);
+}
+
 TEST_F(DayScreens, AStableOverItsLimitLinesUpTheTwentyItLists) {
   // Twenty members listed, 23 counted; the next stable's list follows in memory.
   std::vector<int> listed;

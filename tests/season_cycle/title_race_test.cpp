@@ -536,8 +536,12 @@ TEST_F(TitleRace, RaceListFitsInBothLanguages) {
       EXPECT_EQ(t.size, 16) << t.text;
     }
     EXPECT_GE(rank_rows, 16);
-    // English: a long rank name gives way to the short label.
+    // English: a long rank name gives way to the short label, and then every
+    // rank of the column does ("Ozeki" would fit, but not beside "Se").
     EXPECT_NE(find_drawn(lang == 0 ? plat::cp932_from_utf8("横綱") : "Yo"), nullptr);
+    if (lang == 1) {
+      EXPECT_EQ(find_drawn("Ozeki"), nullptr);
+    }
     check_drawn_text();
     check_format_mismatches();
   }

@@ -26,6 +26,7 @@
 #include "model/ui_text.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
+#include "support/count_words.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
@@ -60,7 +61,7 @@ bool within(const Box& inner, const Box& outer) {
 Box box_of(const UiBox& b) { return {b.x1, b.y1, b.x2, b.y2}; }
 constexpr Box kScreen{0, 0, kWidth, kHeight};
 
-enum class Fault { overlap, picture, crossing, empty_click, faint, over_content };
+enum class Fault { overlap, picture, crossing, empty_click, faint, over_content, counts };
 
 // What a screen draws deliberately although the check would fail it. A row
 // holds when the entries concerned lie in its ranges (an overlap: one text in
@@ -526,6 +527,17 @@ void check_fills(const std::vector<Shown>& texts, std::size_t first_text, const 
   }
 }
 
+// ---- counts and sums ------------------------------------------------------------
+
+// A count or a sum that reads wrong (support/count_words.h): one failure for
+// each fault of the text.
+void check_counts(const Shown& s) {
+  for (const std::string& fault : count_faults(plat::utf8_from_cp932(s.text.text))) {
+    report(Fault::counts, "a count or sum reads wrong (" + fault + "): " + describe(s), {&s}, {},
+           t::present_count() + 1);
+  }
+}
+
 // Calls `f(double_byte, blank)` for each character of a CP932 text; the
 // blanks are the half-width space and the full-width one.
 template <typename F>
@@ -683,6 +695,7 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
     if (!shows(s.texts[i].box, s.texts[i].seq, std::numeric_limits<long>::max())) continue;
     check_crossing(s.texts[i]);
     for (std::size_t j = 0; j < i; ++j) check_overlap(s.texts[j], s.texts[i]);
+    check_counts(s.texts[i]);
   }
   for (std::size_t k = new_covers; k < s.covers.size(); ++k) {
     if (!s.covers[k].picture) continue;

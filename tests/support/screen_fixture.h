@@ -112,7 +112,9 @@ void text_sizes_check(const std::vector<int>& sizes);
 // panel. A text's box is as long
 // as its advance and as high as its size; the same text drawn again at the
 // same place, and what a box or picture hides before the picture is
-// presented, are no overlap.
+// presented, are no overlap. Its words too: a text fails where a count or a
+// sum reads wrong (support/count_words.h: one with a plural noun, a plural
+// left open, a sum of points that does not name its unit).
 //
 // The fills, checked whichever table is loaded (a text stands on a fill at
 // its place, whatever its length): a text drawn on a filled box (but a box

@@ -92,6 +92,8 @@ TEST(Glossary, LinesAreRefused) {
       {"no concept", "ranks\t\t大関\t\tOzeki\t\n", "g.tsv:1: a term needs"},
       {"a variant that is a word", "ranks\tozeki\t大関\t\tOzeki\t\nranks\tyokozuna\t横綱\t\tYokozuna\tozeki\n",
        "g.tsv:2: 'ozeki' is listed as a variant and as a word"},
+      {"two short forms", "abilities\tright uwatenage\t右上手投げ | 右上手投 | 右上投\t\tR overarm\t\n",
+       "g.tsv:1: 'right uwatenage' has more than one short form"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> errors;
@@ -242,9 +244,13 @@ TEST(Glossary, NoNameSourceUsesAVariant) {
       for (const std::string& hit : tool::glossary_check(terms, lang, name_source_texts(n, lang))) ADD_FAILURE() << hit;
 }
 
-// Every literal the code draws against the glossary.
+// Every literal the code draws against the glossary. The code also holds the
+// event log's lines as the system gives them, which write an age with 才:
+// that one variant is not held against the code's literals.
 TEST(Glossary, NoDrawnTextUsesAVariant) {
-  const auto terms = glossary_terms();
+  auto terms = glossary_terms();
+  for (tool::GlossaryTerm& t : terms)
+    if (t.idea == "age") std::erase(t.variants[tool::glossary_jpn], std::string("才"));
   std::size_t literals = 0;
   for (const auto& f : std::filesystem::recursive_directory_iterator(source_dir + "/src")) {
     const auto ext = f.path().extension();

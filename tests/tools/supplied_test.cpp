@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "tool_lib.h"
 
@@ -140,6 +142,42 @@ TEST(Supplied, TechniqueClassNamesAreDistinctSubstrings) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The result lines name a winning technique by the pair of its stored text:
+// each pair's text is a technique text the bout gives (at most 8 bytes, one
+// pair for it), and every bout entry giving an English pair's text gives the
+// Japanese text of the same pair, so that one stored text names one kimarite.
+TEST(Supplied, KimariteNamesPairOneTechniqueEach) {
+  std::string jpn, eng;
+  ASSERT_TRUE(tool::file_read(supplied + "lang/lang_jpn.dat", jpn));
+  ASSERT_TRUE(tool::file_read(supplied + "lang/lang_eng.dat", eng));
+  const auto text = [](const std::string& table, int e) { return std::string(table.c_str() + 200 * e); };
+  constexpr int kFirst = 14300, kPairs = 50, kEntries = 20000;
+  // The entries a bout takes its technique text from: the engine's and the
+  // driver's (the class names and the statistics' labels are families).
+  const auto bout_entry = [](int e) { return (e >= 1000 && e < 3354) || (e >= 5200 && e < 5600); };
+  std::set<std::string> tags;
+  for (int k = 0; k < kPairs; ++k) {
+    const std::string tag = text(eng, kFirst + 2 * k), tag_jpn = text(jpn, kFirst + 2 * k);
+    if (tag.empty()) break;
+    EXPECT_LE(tag.size(), 8u) << tag;
+    EXPECT_LE(tag_jpn.size(), 8u) << kFirst + 2 * k;
+    EXPECT_FALSE(text(eng, kFirst + 2 * k + 1).empty()) << tag;
+    EXPECT_TRUE(tags.insert(tag).second) << tag << " is paired twice";
+    int given = 0;
+    for (int e = 0; e < kEntries; ++e) {
+      if (!bout_entry(e) || text(eng, e) != tag) continue;
+      ++given;
+      EXPECT_EQ(text(jpn, e), tag_jpn) << "entry " << e << " gives '" << tag << "'";
+    }
+    EXPECT_GT(given, 0) << tag << " is no technique text";
+  }
+  EXPECT_GE(tags.size(), 20u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
@@ -284,6 +285,47 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
   plat::test::set_close_when_dry(false);
   press_at(225, 105);
   expect_failures(failures_of([] { ui_rect_clicked(220, 100, 230, 110); }), {});
+}
+
+TEST_F(LayoutCheck, ACountOrSumThatReadsWrongFails) {
+  ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
+  set_entry(101, "Every %d years");
+  set_entry(102, "%d loss(es)");
+  set_entry(103, "Prize %d to the %s stable");
+  set_entry(104, "Prize of %d points to the %s stable");
+  set_entry(105, plat::cp932_from_utf8("賞金%dが%s部屋に"));
+  set_entry(106, plat::cp932_from_utf8("賞金%d点が%s部屋に"));
+  const std::string kise = plat::cp932_from_utf8("木瀬");
+  const unsigned grey = GetColor(190, 190, 190);
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::vector<std::string> failures;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"a count of one with a plural", [&] { DrawFormatString(200, 100, grey, ui(101), 1); },
+       {"a count or sum reads wrong (one with a plural: '1 years'): entry 101 \"Every 1 years\""}},
+      {"a count of many, and eleven", [&] { DrawFormatString(200, 100, grey, ui(101), 3);
+                                            DrawFormatString(200, 120, grey, ui(101), 11); }, {}},
+      {"a plural left open", [&] { DrawFormatString(200, 100, grey, ui(102), 4); },
+       {"(a plural left open: 'loss(es)'): entry 102"}},
+      {"a prize without its unit, in both languages",
+       [&] { DrawFormatString(200, 100, grey, ui(103), 500, "Kise");
+             DrawFormatString(200, 120, grey, ui(105), 500, kise.c_str()); },
+       {"(a sum without its unit: 'Prize 500'): entry 103",
+        "(a sum without its unit: '賞金500'): entry 105"}},
+      {"a prize that names its unit", [&] { DrawFormatString(200, 100, grey, ui(104), 500, "Kise");
+                                             DrawFormatString(200, 120, grey, ui(106), 500, kise.c_str()); },
+       {}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearDrawScreen();
+    c.draw();
+    expect_failures(failures_of([] { ScreenFlip(); }), c.failures);
+  }
 }
 
 // Run on request by the test KeptFrame.IsNamedInTheOutput: it fails on

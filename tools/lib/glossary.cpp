@@ -110,6 +110,11 @@ std::vector<GlossaryTerm> glossary_parse(std::string_view content, const std::st
       errors.push_back(t.where + ": a term needs a group, a concept and a word in both languages");
       continue;
     }
+    // One short form, the same wherever a column needs one.
+    if (t.words[0].size() > 2 || t.words[1].size() > 2) {
+      errors.push_back(t.where + ": '" + t.idea + "' has more than one short form");
+      continue;
+    }
     terms.push_back(std::move(t));
   }
   for (int lang = 0; lang < 2; ++lang) {

@@ -23,8 +23,9 @@ struct GlossaryTerm {
 
 // Parses "<group>\t<concept>\t<Japanese>\t<Japanese variants>\t<English>\t<English variants>"
 // lines ('#' comments and blank lines skipped); a column of several forms
-// separates them with '|'. Every term needs a word in both languages; a
-// variant that is one of the glossary's words is refused.
+// separates them with '|'. Every term needs a word in both languages and has
+// at most one short form in each; a variant that is one of the glossary's
+// words is refused.
 std::vector<GlossaryTerm> glossary_parse(std::string_view content, const std::string& name,
                                          std::vector<std::string>& errors);
 

@@ -8,6 +8,7 @@
 
 #include "bout/driver/presentation_parts.h"
 #include "bout/driver/recording.h"
+#include "model/rikisi.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -324,7 +325,9 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
       return;
     }
     if (ui_rect_clicked(kReplayButton) == 1) {
-      bout_video_replay(first_id, second_id, basho_year, basho_month, first_name, second_name, kimarite.data(),
+      // The replay's closing caption has room for the technique's name.
+      const std::string shown = kimarite_shown(kimarite.data(), kKimariteBytes);
+      bout_video_replay(first_id, second_id, basho_year, basho_month, first_name, second_name, shown.c_str(),
                         first_aim.data(), second_aim.data(), first_power.data(), second_power.data());
       if (game_state == kGameStateQuit) return;
       page_draw(s, names, kimarite);

@@ -1,5 +1,6 @@
 #include "screens/wrestlers/rikisi_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -93,7 +94,10 @@ void list_draw(int mode, const BashoTally& tally) {
   }
 }
 
-std::int32_t pages_of(std::int32_t count) { return saturate_i32((std::int64_t{count} + 19) / 20); }
+// The pages of a list of 20 a page; an empty list still shows its one page.
+std::int32_t pages_of(std::int32_t count) {
+  return std::max<std::int32_t>(1, saturate_i32((std::int64_t{count} + 19) / 20));
+}
 
 void list_caption_draw(int mode) {
   const unsigned black = colour_black();

@@ -118,6 +118,13 @@ TEST_F(RikisiPage, ReincarnationListOnlyInPlayModeZero) {
   draw();
   EXPECT_EQ(row_name(0), "E6987 K3 R3");
   EXPECT_EQ(text_at(3, 78), echoed(6942, 1, 1));
+  // An empty list is its one page, not page 1 of 0.
+  rikisi_list_mode = kListKansen;
+  kansen_count = 0;
+  kansen_page_no = 0;
+  draw();
+  EXPECT_EQ(row_name(0), "");
+  EXPECT_EQ(text_at(3, 78), echoed(6940, 1, 1));
 }
 
 TEST_F(RikisiPage, PreviousTournamentAndItsEntryRule) {
