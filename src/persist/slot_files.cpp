@@ -123,22 +123,6 @@ bool remove_tree(const std::string& game_path) {
   return !ec && !exists(game_path);
 }
 
-// A link stands at the path or at a folder on it below the first (save/
-// or aidata/ may be a link the player made to another disk). What lies
-// through such a link is none of the game's own staging or old files:
-// nothing is moved out of it or removed below it, and remove_tree removes
-// the link itself.
-bool through_link(const std::string& game_path) {
-  fs::path at;
-  std::error_code ec;
-  for (const fs::path& part : fs::path(plat::host_path(game_path.c_str()))) {
-    const bool first = at.empty();
-    at /= part;
-    if (!first && fs::is_symlink(fs::symlink_status(at, ec))) return true;
-  }
-  return false;
-}
-
 // Removes the folders `roots` whole, then makes `folders`; false when one
 // cannot be made.
 bool folders_fresh(std::initializer_list<std::string> roots, std::initializer_list<std::string> folders) {
@@ -195,7 +179,7 @@ void set_unswap(std::span<const StagedPath> set) {
 // that is a link goes as a link.
 int olds_remove(const std::string& old_root, const std::string& also) {
   if (!exists(old_root) && !exists(also)) return kSwapDone;
-  if (!through_link(old_root)) {
+  if (!plat::path_through_link(old_root.c_str())) {
     if (!remove_tree(path_join(old_root, "csv"))) return kSwapOldKept;
     if (!remove_tree(path_join(old_root, "dat"))) return kSwapOldDatKept;
   }
@@ -255,7 +239,8 @@ void load_leftovers_clear() {
       {paths.load_old_folder, paths.data_folder},
       {paths.aidata_now_old_folder, paths.aidata_now_folder}};
   for (const auto& [old, live] : places) {
-    if (through_link(old)) continue;  // nothing is moved out through a link: it goes with the staging
+    if (plat::path_through_link(old.c_str()))
+      continue;  // nothing is moved out through a link: it goes with the staging
     for (const std::string& f : folder_files(old)) {
       const std::string to = path_join(live, f);
       if (!exists(to)) plat::path_rename(path_join(old, f).c_str(), to.c_str());
@@ -389,7 +374,7 @@ void slot_files_recover() {
       // folder is gone goes back in its place.
       slot_stage_discard(n);
       for (const StagedPath& s : slot_folders(n)) {
-        if (!through_link(s.old) && exists(s.old) && !exists(s.live)) {
+        if (!plat::path_through_link(s.old.c_str()) && exists(s.old) && !exists(s.live)) {
           plat::path_rename(s.old.c_str(), s.live.c_str());
         }
       }

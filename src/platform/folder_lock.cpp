@@ -27,7 +27,11 @@ bool same_file(int a, int b) {
 namespace plat {
 
 FolderLock folder_lock_take() {
-  const int fd = open(kFolderLockFile, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = open(kFolderLockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // A link at the name is never followed: it goes, and the file is made in its place.
+  if (fd < 0 && errno == ELOOP && unlink(kFolderLockFile) == 0) {
+    fd = open(kFolderLockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  }
   if (fd < 0) return FolderLock::unwritable;
   if (g_lock_fd >= 0 && same_file(fd, g_lock_fd)) {
     close(fd);

@@ -617,6 +617,17 @@ bool file_same(const char* a, const char* b) {
   return fs::equivalent(to_path(a), to_path(b), ec) && !ec;
 }
 
+bool path_through_link(const char* game_path) {
+  fs::path at;
+  std::error_code ec;
+  for (const fs::path& part : fs::path(host_path(game_path))) {
+    const bool first = at.empty();
+    at /= part;
+    if (!first && fs::is_symlink(fs::symlink_status(at, ec))) return true;
+  }
+  return false;
+}
+
 void reset_file_fault_state() { file_faults() = FileFaults{}; }
 
 namespace test {

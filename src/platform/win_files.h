@@ -95,4 +95,9 @@ bool file_link(const char* from, const char* to);
 bool file_cut(const char* game_path, std::int64_t length);
 // The two game paths name one file (a hard link of it, or the same path).
 bool file_same(const char* a, const char* b);
+// A link stands at the game path or at a folder on it below the first (a
+// top folder such as save/ or aidata/ may be a link the player made to
+// another disk). What lies through such a link is none of the game's own:
+// nothing is moved out of it or removed below it.
+bool path_through_link(const char* game_path);
 }  // namespace plat

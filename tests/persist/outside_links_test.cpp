@@ -1,7 +1,7 @@
 // Links planted in the working folder that lead out of it: a slot save, a
 // start's recovery, the logs, the temporaries of a save, a rewrite and a
-// copy, a cut back, a name probed and the clearing of a folder neither
-// remove nor write what such a link leads to. A folder
+// copy, a cut back, a name probed, the clearing of a folder and the
+// folder's lock neither remove nor write what such a link leads to. A folder
 // link the player made (save/ and aidata/ on another disk) is written into,
 // and nothing in it that the game did not write is removed.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "persist/folders.h"
 #include "persist/slot_files.h"
 #include "persist/working_set.h"
+#include "platform/folder_lock.h"
 #include "platform/win_files.h"
 #include "support/screen_fixture.h"
 
@@ -136,6 +137,14 @@ TEST_F(OutsideLinks, NothingOutsideIsRemovedOrWrittenThroughALink) {
        [](WorkingFolder& f) { return data_dat_folder_clear() == 1 && !is_link(f, "data/dat/l.dat"); }},
       {"a folder link in one cleared",   "data/csv/l",                 true,
        [](WorkingFolder& f) { return data_csv_folder_clear() == 1 && !is_link(f, "data/csv/l"); }},
+      {"a folder cleared that is a link", "data/dat",                  true,
+       [](WorkingFolder& f) {
+         return data_dat_folder_clear() == 1 && !is_link(f, "data/dat") && fs::is_directory(f / "data/dat"); }},
+      {"a folder cleared through a link", "save/save4",                true,
+       [](WorkingFolder&) { save_slot_csv_folder_clear(4); return true; }},
+      {"the folder's lock",              plat::kFolderLockFile,        false,
+       [](WorkingFolder& f) {
+         return plat::folder_lock_take() == plat::FolderLock::taken && !is_link(f, plat::kFolderLockFile); }},
   };
   // clang-format on
   const auto before = outside_files();
