@@ -151,7 +151,7 @@ void history_row_draw(const KyuujouEntry& e, int y) {
 }
 
 // A wrestler never absent: his empty history says so at its first row.
-constexpr int kNoWithdrawals = 14351;
+constexpr int kNoWithdrawals = 14401;
 
 // The rows of the page shown; false when the file cannot be opened.
 bool history_rows_draw(int slot) {

@@ -142,7 +142,7 @@ struct DayScreenText {
 };
 
 // The line-up of a day on which none of the player's wrestlers has a bout says so at its top row.
-constexpr int kNoBoutToday = 14350;
+constexpr int kNoBoutToday = 14400;
 
 void line_up_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   LoadGraphScreen(187, 24, kDayPicture, 0);

@@ -263,7 +263,7 @@ TEST_F(WithdrawalHistory, FifteenRowsAPageInBothFormsTurnedByTheArrows) {
   EXPECT_EQ(rows_shown(frames[1], 20), range(15, 19));
   EXPECT_TRUE(frame_has(frames[1], page_line(2), 200, 350));
   EXPECT_EQ(rows_shown(frames[2], 20), std::vector<int>{});
-  EXPECT_FALSE(frame_has(frames[2], entry_name(14351), 187, 44));
+  EXPECT_FALSE(frame_has(frames[2], entry_name(14401), 187, 44));
   EXPECT_EQ(rows_shown(frames[3], 20), range(15, 19));
   EXPECT_EQ(kyuujou_page, 1);
 }
@@ -319,7 +319,7 @@ TEST_F(WithdrawalHistory, AnEmptyFileSaysSoAndAMissingOneItsMessageThenThePage) 
   kyuujou_history_show(3);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_TRUE(frame_has(frames[0], page_line(1), 200, 350));
-  EXPECT_TRUE(frame_has(frames[0], entry_name(14351), 187, 44));
+  EXPECT_TRUE(frame_has(frames[0], entry_name(14401), 187, 44));
   EXPECT_EQ(find_at(187, 369), nullptr);
   EXPECT_EQ(game_state, kGameStateRunning);
 

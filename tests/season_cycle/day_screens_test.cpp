@@ -162,7 +162,7 @@ TEST_F(DayScreens, ALineUpWithoutABoutSaysSo) {
       if (bout) pair(100, 104);
       firstday_view = lastday_view = kDayViewLineUp;
       shown_again(results ? &lastday : &firstday);
-      EXPECT_EQ(drawn_at(entry_name(14350), 199, 40), !bout);
+      EXPECT_EQ(drawn_at(entry_name(14400), 199, 40), !bout);
       at(100).aite[today()] = at(104).aite[today()] = -1;
     }
   }

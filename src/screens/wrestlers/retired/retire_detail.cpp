@@ -75,7 +75,7 @@ constexpr int kListRowName = 11578;        // + mode: ring name
 constexpr int kKirokuFirstFailed = 11581;  // 11581, 11582; a numbered file 11583, 11584
 constexpr int kKirokuLaterFailed = 11583;
 constexpr int kBackCaption = 11822;
-constexpr int kEmptyList = 14352;  // a list without a wrestler, at its first row
+constexpr int kEmptyList = 14402;  // a list without a wrestler, at its first row
 
 // ---- the fixed parts of the picture ---------------------------------------------------
 struct Box {

@@ -143,8 +143,8 @@ TEST_F(RetireList, OpeningAndMovingInTheAllList) {
   EXPECT_EQ(headers[4], header_of(24));
   EXPECT_EQ(headers[5], "");  // own stable: nothing but the frame, and at its first row that it is empty
   EXPECT_EQ(page_lines[5], "");
-  EXPECT_EQ(first_rows[5], "E14352");
-  EXPECT_NE(first_rows[0], "E14352");
+  EXPECT_EQ(first_rows[5], "E14402");
+  EXPECT_NE(first_rows[0], "E14402");
   EXPECT_EQ(retire_list_index[0], 23);
   EXPECT_EQ(retirerikisi_jiheya_count, 0);
   EXPECT_EQ(retirerikisi_saikoui_count, 9);
