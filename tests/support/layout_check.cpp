@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +63,7 @@ constexpr Box kScreen{0, 0, kWidth, kHeight};
 // The right side panel with its view tabs and outlines.
 constexpr Box kSidePanel{463, 43, kWidth, 368};
 
-enum class Fault { overlap, picture, crossing, empty_click, faint, over_content };
+enum class Fault { overlap, picture, crossing, empty_click, faint, over_content, run_together, picture_crossing };
 
 // What a screen draws deliberately although the check would fail it. A row
 // holds when the entries concerned lie in its ranges (an overlap: one text in
@@ -81,6 +82,15 @@ struct Allowance {
   const char* reason;
 };
 const Allowance kAllowances[] = {
+    // Japanese writes the side and the rank as one phrase, as a banzuke does
+    // (東前頭二枚目): the rank follows the side label without a space.
+    {Fault::run_together, {5620, 5621}, {5622, 5624}, kScreen, "the bout screen's side and rank, one phrase"},
+    {Fault::run_together, {5625, 5626}, {5627, 5629}, kScreen, "the bout screen's side and rank, one phrase"},
+    {Fault::run_together, {605, 606}, {607, 609}, kScreen, "the head-to-head cards' side and rank, one phrase"},
+    {Fault::run_together, {6949, 6950}, {6951, 6954}, kScreen, "the wrestler page's side and rank, one phrase"},
+    {Fault::run_together, {7016, 7017}, {7018, 7019}, kScreen, "a career row's side and rank, one phrase"},
+    {Fault::run_together, {11722, 11723}, {11724, 11725}, kScreen, "a career row's side and rank, one phrase"},
+    {Fault::run_together, {11983, 11984}, {11985, 11986}, kScreen, "a career row's side and rank, one phrase"},
     {Fault::overlap,
      {6429, 6435},
      {6441, 6445},
@@ -201,7 +211,9 @@ struct Cover {
   // A picture that shows something (picture_kind) and is not the screen's
   // or a panel's background: no text is to be drawn over it.
   PictureKind kind;
-  std::string path;  // a picture's file
+  std::string path;                       // a picture's file
+  bool backdrop;                          // the whole screen's or a whole panel's background
+  std::vector<std::size_t> panels_under;  // a picture's: the panels drawn before it
 };
 
 struct State {
@@ -426,11 +438,120 @@ void check_overlap(const Shown& under, const Shown& over) {
          t::present_count() + 1);
 }
 
+// Whether a panel drawn in the picture holds one of the two boxes and not the
+// other: its edge stands between them.
+bool panel_between(const Box& a, const Box& b) {
+  for (const std::size_t row : state().panels) {
+    const Box panel = box_of(ui_frame_panels()[row].box);
+    if (within(a, panel) != within(b, panel)) return true;
+  }
+  return false;
+}
+
+// Whether a CP932 character belongs to a word: a letter or a digit (half-
+// or full-width), kana, a kanji, or a kanji's repeat, length or zero mark. A
+// mark (○, ●, *, ↑, a bracket, a colon) begins or ends no word.
+bool word_char(unsigned char lead, unsigned char trail, bool double_byte) {
+  if (!double_byte) return std::isalnum(lead) != 0 || (lead >= 0xA6 && lead <= 0xDF);
+  if (lead == 0x81) return trail >= 0x52 && trail <= 0x5B;
+  return (lead >= 0x82 && lead <= 0x84) || lead >= 0x88;
+}
+
+// Whether the first and the last inked characters of a text belong to words.
+struct WordEnds {
+  bool first = false, last = false;
+};
+WordEnds word_ends(const std::string& s) {
+  WordEnds ends;
+  bool inked = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const bool double_byte = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < s.size();
+    const auto trail = double_byte ? static_cast<unsigned char>(s[i + 1]) : 0;
+    const bool blank = c == ' ' || (double_byte && c == 0x81 && trail == 0x40);
+    if (!blank) {
+      ends.last = word_char(c, trail, double_byte);
+      if (!inked) ends.first = ends.last;
+      inked = true;
+    }
+    i += double_byte ? 2 : 1;
+  }
+  return ends;
+}
+
+// Two texts on one line (sharing at least half the smaller one's height)
+// read as one word where the gap between their boxes is narrower than a
+// half-width space of the smaller one's size and both of the characters that
+// meet belong to words, unless a panel's edge stands between them. Boxes
+// that meet are the overlap check's.
+void check_run_together(const Shown& a, const Shown& b) {
+  if (a.text.vertical || b.text.vertical || shadow(a.text, b.text)) return;
+  const int size = std::min(a.text.size, b.text.size);
+  const int shared = std::min(a.box.y2, b.box.y2) - std::max(a.box.y1, b.box.y1);
+  if (shared * 2 < size) return;
+  const bool a_first = a.box.x1 <= b.box.x1;
+  const Shown& left = a_first ? a : b;
+  const Shown& right = a_first ? b : a;
+  const int gap = right.box.x1 - left.box.x2;
+  if (gap < 0 || gap * 2 >= size || panel_between(left.box, right.box)) return;
+  if (!word_ends(left.text.text).last || !word_ends(right.text.text).first) return;
+  if (!shows(left.box, left.seq, std::numeric_limits<long>::max()) ||
+      !shows(right.box, right.seq, std::numeric_limits<long>::max())) {
+    return;
+  }
+  report(Fault::run_together, "texts run together: " + describe(left) + " and " + describe(right), {&left, &right}, {},
+         t::present_count() + 1);
+}
+
 void check_picture(const Cover& picture, const Shown& text) {
   const Box m = meet(picture.box, text.box);
   if (m.empty() || !shows(m, text.seq, picture.seq)) return;
   report(Fault::picture, "a picture " + box_text(picture.box) + " is drawn over " + describe(text), {&text},
          {picture.box}, t::present_count() + 1);
+}
+
+// Whether some of `region` outside `inner` stays visible after the covers
+// drawn after `after`.
+bool shows_outside(const Box& region, const Box& inner, long after) {
+  const Box m = meet(region, inner);
+  const Box parts[] = {{region.x1, region.y1, region.x2, m.y1},
+                       {region.x1, m.y2, region.x2, region.y2},
+                       {region.x1, m.y1, m.x1, m.y2},
+                       {m.x2, m.y1, region.x2, m.y2}};
+  return std::any_of(std::begin(parts), std::end(parts),
+                     [&](const Box& p) { return !p.empty() && shows(p, after, std::numeric_limits<long>::max()); });
+}
+
+// A picture crosses what was drawn before it as a text would: the edge of a
+// panel whose box the picture drew, and a portrait (one picture's edge over
+// another's face); both sides of the edge still show.
+void check_picture_crossing(const Cover& picture) {
+  const long after = picture.seq;
+  const long end = std::numeric_limits<long>::max();
+  for (const std::size_t row : picture.panels_under) {
+    const std::vector<std::size_t>& now = state().panels;
+    if (std::find(now.begin(), now.end(), row) == now.end()) continue;
+    const UiPanel& p = ui_frame_panels()[row];
+    const Box panel = box_of(p.box);
+    const Box m = meet(picture.box, panel);
+    if (m.empty() || within(picture.box, panel) || !shows(m, after, end) || !shows_outside(picture.box, panel, after)) {
+      continue;
+    }
+    report(Fault::picture_crossing,
+           "the picture " + picture.path + " " + box_text(picture.box) + " crosses the edge of " + p.name + " " +
+               box_text(panel),
+           {}, {picture.box}, t::present_count() + 1);
+  }
+  for (const Cover& under : state().covers) {
+    if (under.seq >= picture.seq || under.kind != PictureKind::portrait || picture.kind == PictureKind::portrait)
+      continue;
+    const Box m = meet(picture.box, under.box);
+    if (m.empty() || within(picture.box, under.box) || !shows(m, after, end)) continue;
+    report(Fault::picture_crossing,
+           "the picture " + picture.path + " " + box_text(picture.box) + " is drawn across a portrait " +
+               box_text(under.box),
+           {}, {picture.box}, t::present_count() + 1);
+  }
 }
 
 // A portrait is named as one: one failure for the screen, whoever it shows.
@@ -631,7 +752,8 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
              op.kind == Kind::box && within(b, kSidePanel) &&
                  (op.color == (colour_panel() & 0xFFFFFF) || op.color == (colour_panel_lit() & 0xFFFFFF)),
              op.color & 0xFFFFFF,
-             op.kind == Kind::picture && !background(b) ? picture_kind(op.picture) : PictureKind::plain, op.picture});
+             op.kind == Kind::picture && !background(b) ? picture_kind(op.picture) : PictureKind::plain, op.picture,
+             background(b), op.kind == Kind::picture ? s.panels : std::vector<std::size_t>{}});
         content_fill(b, background(b) || (op.kind == Kind::box && op.color == 0) ? 0 : 1);
         break;
       case Kind::outline:
@@ -663,10 +785,14 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
   for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
     if (!shows(s.texts[i].box, s.texts[i].seq, std::numeric_limits<long>::max())) continue;
     check_crossing(s.texts[i]);
-    for (std::size_t j = 0; j < i; ++j) check_overlap(s.texts[j], s.texts[i]);
+    for (std::size_t j = 0; j < i; ++j) {
+      check_overlap(s.texts[j], s.texts[i]);
+      check_run_together(s.texts[j], s.texts[i]);
+    }
   }
   for (std::size_t k = new_covers; k < s.covers.size(); ++k) {
     if (!s.covers[k].picture) continue;
+    if (!s.covers[k].backdrop) check_picture_crossing(s.covers[k]);
     for (const Shown& text : s.texts) {
       if (text.seq < s.covers[k].seq) check_picture(s.covers[k], text);
     }

@@ -128,7 +128,8 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   };
   // clang-format off
   const std::vector<Case> cases = {
-      {"edge to edge and one line below", [&] { text(200, 100, 101); text(200 + w, 100, 102); text(200, 116, 103); }, {}},
+      {"a space apart and one line below",
+       [&] { text(200, 100, 101); text(208 + w, 100, 102); text(200, 116, 103); }, {}},
       {"one pixel into the text before",
        [&] { text(200, 100, 104); text(200 + w - 1, 100, 105); },
        {"texts overlap: entry 104 \"E104\" at " + box(200, 100, 200 + w, 116) + " and entry 105 \"E105\" at " +
@@ -216,6 +217,97 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   text(180, 200, 132);
   DrawGraph(200, 100, button, 0);
   expect_failures(failures_of([] { ScreenFlip(); }), {});
+}
+
+TEST_F(LayoutCheck, TextsThatRunTogetherFail) {
+  ASSERT_TRUE(real_texts_load(0)) << "build the 'supplied' target first";
+  for (int n = 101; n <= 110; ++n) set_entry(n, entry_name(n));
+  set_entry(111, "\x81\x9b");  // a mark, ○
+  const int w = width();
+  auto small = [](int x, int y, int entry) {
+    SetFontSize(12);
+    text(x, y, entry);
+    SetFontSize(16);
+  };
+  auto box = [](int x, int y, int x2, int y2) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")-(" + std::to_string(x2) + ", " + std::to_string(y2) +
+           ")";
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::vector<std::string> failures;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"a half-width space apart", [&] { text(200, 100, 101); text(208 + w, 100, 102); }, {}},
+      {"one pixel short of a space",
+       [&] { text(200, 100, 103); text(207 + w, 100, 104); },
+       {"texts run together: entry 103 \"E103\" at " + box(200, 100, 200 + w, 116) + " and entry 104 \"E104\" at " +
+        box(207 + w, 100, 207 + 2 * w, 116)}},
+      {"a small text closer than its own space",
+       [&] { text(200, 100, 105); small(205 + w, 102, 106); }, {"texts run together: entry 105"}},
+      {"a small text its own space apart", [&] { text(200, 100, 105); small(206 + w, 102, 106); }, {}},
+      {"on the next line, sharing less than half the height", [&] { text(200, 100, 107); text(200 + w, 109, 108); }, {}},
+      {"a mark before a word", [&] { text(200, 100, 111); text(216, 100, 109); }, {}},
+      {"on either side of a panel's edge",
+       [&] { ui_frame_boxes_draw(); text(184 - w, 100, 110); text(187, 100, 101); }, {}},
+      {"one hidden before the present",
+       [&] { text(200, 100, 102); text(200 + w, 100, 103); blank(200 + w, 100, 300, 116); }, {}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearDrawScreen();
+    c.draw();
+    expect_failures(failures_of([] { ScreenFlip(); }), c.failures);
+  }
+}
+
+TEST_F(LayoutCheck, APictureAcrossAPanelOrAPortraitFails) {
+  ASSERT_TRUE(real_texts_load(0)) << "build the 'supplied' target first";
+  ASSERT_TRUE(folder.copy_supplied("graph/button.png")) << "build the 'supplied' target first";
+  ASSERT_TRUE(folder.copy_supplied("rikisigraph/rikisi0.png"));
+  const int button = LoadGraph("graph\\button.png");
+  const int portrait = LoadGraph("rikisigraph\\rikisi0.png");
+  int bw = 0, bh = 0, pw = 0, ph = 0;
+  ASSERT_EQ(GetGraphSize(button, &bw, &bh), 0);
+  ASSERT_EQ(GetGraphSize(portrait, &pw, &ph), 0);
+  auto box = [](int x, int y, int x2, int y2) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")-(" + std::to_string(x2) + ", " + std::to_string(y2) +
+           ")";
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::vector<std::string> failures;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"across the left column's edge into the main area",
+       [&] { ui_frame_boxes_draw(); DrawGraph(170, 100, button, 0); },
+       {"the picture graph\\button.png " + box(170, 100, 170 + bw, 100 + bh) +
+            " crosses the edge of the left column (3, 24)-(184, 477)",
+        "crosses the edge of the main area (187, 24)-(637, 366)"}},
+      {"inside the main area", [&] { ui_frame_boxes_draw(); DrawGraph(200, 100, button, 1); }, {}},
+      {"across the edge before the panels are drawn", [&] { DrawGraph(170, 100, button, 0); ui_frame_boxes_draw(); }, {}},
+      {"across the edge, its part in the main area blanked",
+       [&] { ui_frame_boxes_draw(); DrawGraph(170, 100, button, 0); blank(184, 90, 300, 140); }, {}},
+      {"across a portrait drawn before it",
+       [&] { DrawGraph(400, 100, portrait, 0); DrawGraph(400 + pw - 5, 100, button, 0); },
+       {"the picture graph\\button.png " + box(395 + pw, 100, 395 + pw + bw, 100 + bh) +
+        " is drawn across a portrait " + box(400, 100, 400 + pw, 100 + ph)}},
+      {"beside a portrait, and a portrait over a picture",
+       [&] { DrawGraph(400, 100, portrait, 0); DrawGraph(400 + pw, 100, button, 0); DrawGraph(400 - bw + 5, 300, button, 0);
+             DrawGraph(400, 300, portrait, 0); }, {}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearDrawScreen();
+    c.draw();
+    expect_failures(failures_of([] { ScreenFlip(); }), c.failures);
+  }
 }
 
 TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
