@@ -118,8 +118,8 @@ struct DayScreenText {
   // The line-up: the member, his record, the opponent, his record; an absent opponent and his record place.
   int member, member_record, opponent, opponent_record, absent, absent_record;
   // The whole list: the page; a wrestler with a rank number, without one; the records; an absent second.
-  // The first wrestler's name at first_x, kept left of first_right.
-  int page, first_numbered, first_plain, first_x, first_right, first_record;
+  // The first wrestler's name at first_x, left of first_next where the row goes on.
+  int page, first_numbered, first_plain, first_x, first_next, first_record;
   int second_numbered, second_plain, second_record, second_absent, second_absent_record;
   // The line at (187, 401) in every view (-1 none).
   int help;
@@ -162,11 +162,11 @@ void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   SetFontSize(kSmallFont);
   DrawFormatString(355, 24, colour_text(), ui(t.page), last_page() - day_list_page + 1, last_page() + 1);
   for (const DayRow& r : rows) {
-    day_ranked_name_draw(t.first_x, r.y, t.first_right, r.first, t.first_numbered, t.first_plain, colour_choice());
+    day_ranked_name_draw(t.first_x, r.y, t.first_next, r.first, t.first_numbered, t.first_plain, colour_choice());
     day_record_draw(199, r.y, t.first_record, r.first);
     t.list_row(r);
     if (present(r.second)) {
-      day_ranked_name_draw(462, r.y, 573, r.second, t.second_numbered, t.second_plain, colour_choice());
+      day_ranked_name_draw(462, r.y, 574, r.second, t.second_numbered, t.second_plain, colour_choice());
       day_record_draw(574, r.y, t.second_record, r.second);
     } else {
       DrawString(462, r.y, ui(t.second_absent), colour_text());
@@ -409,7 +409,7 @@ const DayScreenText kHubText{
     .title = 3595, .title_x = 300,
     .member = 4868, .member_record = 3596, .opponent = 4870, .opponent_record = 3597, .absent = 4871,
     .absent_record = 3598,
-    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_right = 390,
+    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_next = 391,
     .first_record = 3600,
     .second_numbered = 4884, .second_plain = 4885, .second_record = 3601, .second_absent = 4886,
     .second_absent_record = 3602,
@@ -445,7 +445,7 @@ const DayScreenText kResultsText{
     .title = 3578, .title_x = 332,
     .member = 4851, .member_record = 3579, .opponent = 4855, .opponent_record = 3580, .absent = 4857,
     .absent_record = 3581,
-    .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_right = 372,
+    .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_next = 373,
     .first_record = 3584,
     .second_numbered = 4863, .second_plain = 4864, .second_record = 3585, .second_absent = 3586,
     .second_absent_record = 3587,
@@ -498,7 +498,8 @@ void season_rikisi_open(SeasonOpen how, std::int32_t slot, std::int32_t opponent
 
 const char* day_rank_name(std::int32_t slot) { return rank_class_name(rec(slot).banduke_nameid); }
 
-void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour) {
+void day_ranked_name_draw(int x, int y, int next, std::int32_t slot, int numbered, int plain, unsigned colour) {
+  const int right = next - GetFontSize() / 2;
   const int number = rec(slot).banduke_suuji;
   const std::string text = number != 0
                                ? format_checked(ui(numbered), {FormatArg(banduke_label[at(slot)].data()),

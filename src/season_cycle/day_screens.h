@@ -45,12 +45,13 @@ bool day_rematch(std::int32_t first, std::int32_t second);
 // ---- the pieces of a row, shared with the bout editor --------------------------------
 // The rank name of the wrestler's banduke_nameid ("" outside the ten classes).
 const char* day_rank_name(std::int32_t slot);
-// The wrestler's rank and ring name at (x, y) in `colour`, in a smaller font
-// where it would reach `right`: entry `numbered` (banduke_label,
+// The wrestler's rank and ring name at (x, y) in `colour`, ending a
+// half-width space short of `next` (where the row's next text begins), in a
+// smaller font where it would not: entry `numbered` (banduke_label,
 // banduke_suuji, ring name) when he has a rank number, else entry `plain`
-// (rank name, ring name), with banduke_label for the rank name where that
-// would reach `right`.
-void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, int plain, unsigned colour);
+// (rank name, ring name), with banduke_label for the rank name where the
+// name would not end so.
+void day_ranked_name_draw(int x, int y, int next, std::int32_t slot, int numbered, int plain, unsigned colour);
 // His wins and losses of the tournament (as of now_counts_rebuild) by entry `entry`, grey.
 void day_record_draw(int x, int y, int entry, std::int32_t slot);
 // Each one's wins against the other (aite_win): the first's by its entry at
