@@ -110,10 +110,24 @@ const ButtonLook tab_look{rgb(240, 233, 216), rgb(196, 184, 160), rgb(96, 84, 66
 const ButtonLook tab_active_look{rgb(255, 240, 178), rgb(228, 180, 82), rgb(130, 88, 24)};
 const ButtonLook caption_look{rgb(230, 236, 244), rgb(170, 184, 204), rgb(70, 82, 104)};
 
+// A face on a clear picture of w x h, in its top-left corner.
+Image on_canvas(const Image& face, int w, int h) {
+  Image img(w, h);
+  for (int y = 0; y < face.h; ++y) {
+    for (int x = 0; x < face.w; ++x) {
+      img.px[static_cast<std::size_t>(y * img.w + x)] = face.px[static_cast<std::size_t>(y * face.w + x)];
+    }
+  }
+  return img;
+}
+
+// The arrows' pictures are 18 x 18 as their click rectangles, the face 17 x
+// 15: the arrow at a panel's right end leaves the panel's outline, and the
+// first row of a list below it shows.
 Image arrow_button(bool up) {
-  Image img = button(18, 18, caption_look, false);
-  const float t = up ? 5.0f : 13.0f, b = up ? 12.5f : 5.5f;
-  tool::fill_polygon(img, {{4.5f, b}, {13.5f, b}, {9.0f, t}}, rgb(48, 54, 72));
+  Image img = on_canvas(button(17, 15, caption_look, false), 18, 18);
+  const float t = up ? 4.0f : 11.0f, b = up ? 11.0f : 4.0f;
+  tool::fill_polygon(img, {{4.0f, b}, {13.0f, b}, {8.5f, t}}, rgb(48, 54, 72));
   return img;
 }
 
@@ -908,7 +922,8 @@ int main(int argc, char** argv) {
 
   save(graph + "button.png", button(90, 16, tab_look, true), errors);
   save(graph + "button_mouse.png", button(90, 16, tab_active_look, true), errors);
-  save(graph + "button_kensaku.png", button(33, 16, caption_look, false), errors);
+  // 33 x 16 as its click rectangles, the face 15 high: the line below it shows.
+  save(graph + "button_kensaku.png", on_canvas(button(33, 15, caption_look, false), 33, 16), errors);
   save(graph + "button_up.png", arrow_button(true), errors);
   save(graph + "button_down.png", arrow_button(false), errors);
 

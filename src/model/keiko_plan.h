@@ -47,13 +47,15 @@ class KeikoPlanWriteBatch {
 // ---- the grid's cells ------------------------------------------------------------------
 // A cell of the grid: the plan slot it sets, its column (1-3) and row.
 // Column c lies at x 158 + 100 c, row r at y 104 + 16 r: the line of its
-// ability in the profile's ability columns.
+// ability in the profile's ability columns. The third column stands ten
+// pixels left of x 458, so that it ends at the right panel's outline (x 463)
+// instead of crossing into the panel.
 struct KeikoPlanCell {
   int slot;
   int column;
   int row;
 };
-inline constexpr int keiko_cell_x(const KeikoPlanCell& c) { return 158 + 100 * c.column; }
+inline constexpr int keiko_cell_x(const KeikoPlanCell& c) { return 158 + 100 * c.column - (c.column == 3 ? 10 : 0); }
 inline constexpr int keiko_cell_y(const KeikoPlanCell& c) { return 104 + 16 * c.row; }
 inline constexpr int keiko_cell_text_x(const KeikoPlanCell& c) { return keiko_cell_x(c) + 2; }  // its value
 inline constexpr int kKeikoCellWidth = 22;  // a cell answers in (x, y)-(x + 22, y + 12)

@@ -257,17 +257,23 @@ int row_top(int i) { return 60 + 16 * i; }
 bool buy_clicked(int i) { return ui_rect_clicked(190, row_top(i), 214, row_top(i) + 12) != 0; }
 bool sell_clicked(int i) { return ui_rect_clicked(220, row_top(i), 244, row_top(i) + 12) != 0; }
 
+// The buy label two pixels left of its button (x 190), a half-width space
+// before the next label or name at x 220 in English.
+constexpr int kBuyX = 188;
+
 void facility_rows_draw() {
   stable_lines_draw(475, 476);
   for (int k = 0; k < 5; ++k) {
-    constexpr std::array<int, 5> kHeadX = {260, 442, 477, 510, 570};
+    // The owned and price heads moved (from x 442 and 510) to stand a
+    // half-width space from the gain head at x 477: two-kanji heads would meet.
+    constexpr std::array<int, 5> kHeadX = {260, 437, 477, 517, 570};
     DrawString(kHeadX[at(k)], 44, ui(478 + k), colour_text());
   }
   const unsigned grey = GetColor(120, 120, 120);
   for (int i = 0; i < kShopRows; ++i) {
     const int row = kFacilityFirst + i, y = row_top(i);
     const bool owned = item(row).item_count > 0;
-    DrawString(190, y, ui(owned ? 486 : 483), owned ? grey : colour_choice());
+    DrawString(kBuyX, y, ui(owned ? 486 : 483), owned ? grey : colour_choice());
     DrawString(220, y, ui(owned ? 487 : 484), owned ? colour_choice() : grey);
     DrawString(450, y, ui(owned ? 488 : 485), colour_text());
     DrawFormatString(260, y, colour_text(), ui(4145), item_line(row, 0));
@@ -279,11 +285,11 @@ void facility_rows_draw() {
 
 void supplement_rows_draw() {
   DrawFormatString(440, 24, colour_text(), ui(489), own().points);
-  constexpr std::array<int, 3> kHeadX = {260, 477, 510};
+  constexpr std::array<int, 3> kHeadX = {260, 477, 517};  // the price head as on the facilities page
   for (int k = 0; k < 3; ++k) DrawString(kHeadX[at(k)], 44, ui(491 + k), colour_text());
   for (int i = 0; i < kShopRows; ++i) {
     const int row = kSupplementFirst + i, y = row_top(i);
-    DrawString(190, y, ui(494), colour_choice());
+    DrawString(kBuyX, y, ui(494), colour_choice());
     DrawFormatString(220, y, colour_text(), ui(4157), item_line(row, 0));
     DrawFormatString(483, y, colour_text(), ui(4158), item(row).item_gain);
     DrawFormatString(510, y, colour_text(), ui(4159), item(row).item_price);

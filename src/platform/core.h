@@ -25,6 +25,13 @@ bool frame_touched();
 
 // Clip rectangle helpers for the drawing code.
 inline bool in_frame(int x, int y) { return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight; }
+// The area drawing reaches (SetDrawArea), end exclusive: the whole frame
+// unless a screen narrows it.
+struct DrawArea {
+  int x1 = 0, y1 = 0, x2 = kScreenWidth, y2 = kScreenHeight;
+  bool holds(int x, int y) const { return x >= x1 && y >= y1 && x < x2 && y < y2; }
+};
+const DrawArea& draw_area();
 
 // A press that went down and came up before any query looked at it (made
 // while the game was busy, not polling) is latched: the next query that looks

@@ -55,11 +55,17 @@ struct Span {
   int lo, hi;
   bool empty() const { return lo >= hi; }
 };
-Span clip_span(long long start, long long len, int limit) {
-  const long long lo = std::max(start, 0LL);
-  const long long hi = std::min(start + len, static_cast<long long>(limit));
+Span clip_span(long long start, long long len, int lo_limit, int hi_limit) {
+  const long long lo = std::max(start, static_cast<long long>(lo_limit));
+  const long long hi = std::min(start + len, static_cast<long long>(hi_limit));
   return lo < hi ? Span{static_cast<int>(lo), static_cast<int>(hi)} : Span{0, 0};
 }
+
+DrawArea g_area;
+
+// Spans across and down, clipped to the drawing area.
+Span clip_x(long long start, long long len) { return clip_span(start, len, g_area.x1, g_area.x2); }
+Span clip_y(long long start, long long len) { return clip_span(start, len, g_area.y1, g_area.y2); }
 
 // ---- the tests' drawing record -------------------------------------------------
 
@@ -71,6 +77,14 @@ int to_int(long long v) {
 
 void note(Kind kind, long long x1, long long y1, long long x2, long long y2, std::uint32_t color = 0,
           const Image* picture = nullptr) {
+  if (kind == Kind::box || kind == Kind::picture) {
+    // What the drawing area lets show.
+    x1 = std::max(x1, static_cast<long long>(g_area.x1));
+    y1 = std::max(y1, static_cast<long long>(g_area.y1));
+    x2 = std::min(x2, static_cast<long long>(g_area.x2));
+    y2 = std::min(y2, static_cast<long long>(g_area.y2));
+    if (x1 >= x2 || y1 >= y2) return;
+  }
   test::DrawOp op;
   op.kind = kind;
   op.x1 = to_int(x1);
@@ -104,15 +118,15 @@ void box(long long x1, long long y1, long long x2, long long y2, std::uint32_t c
   const bool solid = fill || w <= 2 || h <= 2;
   if (drawing_recorded()) note(solid ? Kind::box : Kind::outline, x1, y1, x2, y2, color);
   if (solid) {
-    fill_rect(clip_span(x1, w, W), clip_span(y1, h, H), color);
+    fill_rect(clip_x(x1, w), clip_y(y1, h), color);
     return;
   }
-  const Span xs = clip_span(x1, w, W);
-  fill_rect(xs, clip_span(y1, 1, H), color);
-  fill_rect(xs, clip_span(y2 - 1, 1, H), color);
-  const Span inner = clip_span(y1 + 1, h - 2, H);
-  fill_rect(clip_span(x1, 1, W), inner, color);
-  fill_rect(clip_span(x2 - 1, 1, W), inner, color);
+  const Span xs = clip_x(x1, w);
+  fill_rect(xs, clip_y(y1, 1), color);
+  fill_rect(xs, clip_y(y2 - 1, 1), color);
+  const Span inner = clip_y(y1 + 1, h - 2);
+  fill_rect(clip_x(x1, 1), inner, color);
+  fill_rect(clip_x(x2 - 1, 1), inner, color);
 }
 
 // Bresenham from (x1, y1) towards (x2, y2), the end point left out. Point k of
@@ -123,13 +137,13 @@ void line(long long x1, long long y1, long long x2, long long y2, std::uint32_t 
   if (dx == 0 && dy == 0) return;
   if (drawing_recorded()) note(Kind::line, x1, y1, x2, y2, color);
   if (dy == 0) {
-    if (dx > 0) fill_rect(clip_span(x1, dx, W), clip_span(y1, 1, H), color);
-    else fill_rect(clip_span(x2 + 1, -dx, W), clip_span(y1, 1, H), color);
+    if (dx > 0) fill_rect(clip_x(x1, dx), clip_y(y1, 1), color);
+    else fill_rect(clip_x(x2 + 1, -dx), clip_y(y1, 1), color);
     return;
   }
   if (dx == 0) {
-    if (dy > 0) fill_rect(clip_span(x1, 1, W), clip_span(y1, dy, H), color);
-    else fill_rect(clip_span(x1, 1, W), clip_span(y2 + 1, -dy, H), color);
+    if (dy > 0) fill_rect(clip_x(x1, 1), clip_y(y1, dy), color);
+    else fill_rect(clip_x(x1, 1), clip_y(y2 + 1, -dy), color);
     return;
   }
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -162,8 +176,8 @@ void line(long long x1, long long y1, long long x2, long long y2, std::uint32_t 
     const long long a = maj0 + smaj * k;
     const long long b = min0 + smin * off;
     if (b >= 0 && b < min_limit) {
-      if (x_major) row_of(static_cast<int>(b))[a] = color;
-      else row_of(static_cast<int>(a))[b] = color;
+      const auto px = static_cast<int>(x_major ? a : b), py = static_cast<int>(x_major ? b : a);
+      if (g_area.holds(px, py)) row_of(py)[px] = color;
     }
     rem += 2 * minor;
     if (rem >= den) {
@@ -176,8 +190,8 @@ void line(long long x1, long long y1, long long x2, long long y2, std::uint32_t 
 // Image at (x, y) unscaled, optionally mirrored left to right.
 void blit(long long x, long long y, const Image& img, bool trans, bool mirror) {
   if (drawing_recorded()) note_picture(x, y, img, trans, mirror);
-  const Span xs = clip_span(x, img.width, W);
-  const Span ys = clip_span(y, img.height, H);
+  const Span xs = clip_x(x, img.width);
+  const Span ys = clip_y(y, img.height);
   if (xs.empty() || ys.empty()) return;
   for (int dy = ys.lo; dy < ys.hi; ++dy) {
     const std::uint32_t* src = img.pixels.data() + std::size_t(dy - y) * img.width;
@@ -240,10 +254,14 @@ void triangle(std::array<Pt, 3> p, std::array<Pt, 3> t, const Image& img, bool t
 
   const double min_x = std::min({p[0].x, p[1].x, p[2].x}), max_x = std::max({p[0].x, p[1].x, p[2].x});
   const double min_y = std::min({p[0].y, p[1].y, p[2].y}), max_y = std::max({p[0].y, p[1].y, p[2].y});
-  const int x0 = static_cast<int>(std::clamp(std::floor(min_x), 0.0, double{W}));
-  const int x1 = static_cast<int>(std::clamp(std::ceil(max_x), 0.0, double{W}));
-  const int y0 = static_cast<int>(std::clamp(std::floor(min_y), 0.0, double{H}));
-  const int y1 = static_cast<int>(std::clamp(std::ceil(max_y), 0.0, double{H}));
+  const int x0 =
+      static_cast<int>(std::clamp(std::floor(min_x), static_cast<double>(g_area.x1), static_cast<double>(g_area.x2)));
+  const int x1 =
+      static_cast<int>(std::clamp(std::ceil(max_x), static_cast<double>(g_area.x1), static_cast<double>(g_area.x2)));
+  const int y0 =
+      static_cast<int>(std::clamp(std::floor(min_y), static_cast<double>(g_area.y1), static_cast<double>(g_area.y2)));
+  const int y1 =
+      static_cast<int>(std::clamp(std::ceil(max_y), static_cast<double>(g_area.y1), static_cast<double>(g_area.y2)));
   const int tw = img.width, th = img.height;
 
   for (int y = y0; y < y1; ++y) {
@@ -296,6 +314,8 @@ void note_quad(const std::array<Pt, 4>& q, const Image& img) {
 
 }  // namespace
 
+const DrawArea& draw_area() { return g_area; }
+
 std::uint32_t* frame() {
   g_frame_touched = true;
   return g_frame.data();
@@ -322,6 +342,7 @@ bool take_frame_touched() { return std::exchange(g_frame_touched, false); }
 bool frame_touched() { return g_frame_touched; }
 
 void reset_draw_state() {
+  g_area = DrawArea{};
   g_frame.fill(0);
   g_frame_touched = true;
   image_release_all();
@@ -363,7 +384,15 @@ int DrawLine(int x1, int y1, int x2, int y2, unsigned int color) {
 int DrawPixel(int x, int y, unsigned int color) {
   plat::record_call("DrawPixel");
   if (plat::drawing_recorded()) plat::note(plat::Kind::line, x, y, x + 1LL, y, color & 0xFFFFFFu);
-  if (plat::in_frame(x, y)) plat::frame()[std::size_t(y) * plat::kScreenWidth + x] = color & 0xFFFFFFu;
+  if (plat::draw_area().holds(x, y)) plat::frame()[std::size_t(y) * plat::kScreenWidth + x] = color & 0xFFFFFFu;
+  return 0;
+}
+
+int SetDrawArea(int x1, int y1, int x2, int y2) {
+  plat::record_call("SetDrawArea");
+  auto in = [](int v, int limit) { return std::clamp(v, 0, limit); };
+  plat::g_area = {in(std::min(x1, x2), plat::W), in(std::min(y1, y2), plat::H), in(std::max(x1, x2), plat::W),
+                  in(std::max(y1, y2), plat::H)};
   return 0;
 }
 

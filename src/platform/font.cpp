@@ -256,10 +256,11 @@ const Glyph& glyph_of(Strike& st, int face, bool vertical, int size, char32_t cp
 // ---- drawing -------------------------------------------------------------------
 
 void blit(const Glyph& g, int x, int y, std::uint32_t color) {
-  const int x0 = std::max(x, 0);
-  const int y0 = std::max(y, 0);
-  const int x1 = std::min(x + g.w, kScreenWidth);
-  const int y1 = std::min(y + g.h, kScreenHeight);
+  const DrawArea& area = draw_area();
+  const int x0 = std::max(x, area.x1);
+  const int y0 = std::max(y, area.y1);
+  const int x1 = std::min(x + g.w, area.x2);
+  const int y1 = std::min(y + g.h, area.y2);
   if (x0 >= x1 || y0 >= y1) return;
   const std::uint8_t* cov = state().coverage.data() + g.offset;
   std::uint32_t* fb = frame();

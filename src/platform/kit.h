@@ -137,6 +137,9 @@ unsigned int GetColor(int r, int g, int b);
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fill);
 int DrawLine(int x1, int y1, int x2, int y2, unsigned int color);
 int DrawPixel(int x, int y, unsigned int color);
+// Drawing reaches only (x1, y1)-(x2, y2), end exclusive, until the area is
+// set again; (0, 0)-(640, 480) is the whole screen.
+int SetDrawArea(int x1, int y1, int x2, int y2);
 int LoadGraph(const char* path);  // handle, or -1
 int LoadGraphScreen(int x, int y, const char* path, int trans);
 int DeleteGraph(int handle);

@@ -33,21 +33,24 @@ struct Label {
   int x, y;
   Ink ink;
 };
+// The losses-in-a-row captions four pixels left of x 290, a half-width space
+// before their chances at x 340 ("4 losses").
+constexpr int kLossesX = 286;
 // The page's title, headings, rule captions and notes, font 12.
 constexpr std::array<Label, 18> kLabels = {{
-    {10012, 100, 6, Ink::text},    // title
-    {10013, 187, 40, Ink::text},   // chance before a tournament
-    {10015, 187, 80, Ink::text},   // yokoduna
-    {10017, 290, 95, Ink::text},   //   four losses in a row
-    {10020, 290, 110, Ink::text},  //   three losses in a row
-    {10024, 360, 125, Ink::text},  //   lost, more losses than wins
-    {10028, 350, 140, Ink::text},  //   lost, enough losses
-    {10030, 187, 155, Ink::text},  // oozeki
-    {10032, 290, 170, Ink::text},
-    {10035, 290, 185, Ink::text},
+    {10012, 100, 6, Ink::text},         // title
+    {10013, 187, 40, Ink::text},        // chance before a tournament
+    {10015, 187, 80, Ink::text},        // yokoduna
+    {10017, kLossesX, 95, Ink::text},   //   four losses in a row
+    {10020, kLossesX, 110, Ink::text},  //   three losses in a row
+    {10024, 360, 125, Ink::text},       //   lost, more losses than wins
+    {10028, 350, 140, Ink::text},       //   lost, enough losses
+    {10030, 187, 155, Ink::text},       // oozeki
+    {10032, kLossesX, 170, Ink::text},
+    {10035, kLossesX, 185, Ink::text},
     {10037, 187, 200, Ink::text},  // the upper ranks
-    {10039, 290, 215, Ink::text},
-    {10042, 290, 230, Ink::text},
+    {10039, kLossesX, 215, Ink::text},
+    {10042, kLossesX, 230, Ink::text},
     {10044, 187, 245, Ink::text},  // everybody
     {10045, 200, 260, Ink::text},
     {10047, 187, 290, Ink::text},  // pool limit

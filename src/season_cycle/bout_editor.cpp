@@ -59,7 +59,7 @@ std::int32_t last_page() { return torikumi_edit_count / kPageBouts; }
 enum Side : int { kFirst = 0, kSecond = 1 };
 struct PlaceText {
   int x1, x2;    // the place (x1, y)-(x2, y + 16)
-  int right;     // his name kept left of it
+  int next;      // where the row goes on after his name
   int record_x;  // his wins and losses
   // Empty hand, bout complete: label + number + name, rank name + name (green).
   int complete_numbered, complete_plain;
@@ -71,8 +71,8 @@ struct PlaceText {
   int record_full_hand;
 };
 constexpr std::array<PlaceText, 2> kPlaces{{
-    {279, 359, 378, 199, 6182, 6183, 6184, 6185, 6186, 6187, 6188, 6189},
-    {462, 542, 573, 574, 6194, 6195, 6196, 6197, 6198, 6199, 6200, 6201},
+    {279, 359, 379, 199, 6182, 6183, 6184, 6185, 6186, 6187, 6188, 6189},
+    {462, 542, 574, 574, 6194, 6195, 6196, 6197, 6198, 6199, 6200, 6201},
 }};
 
 std::int32_t& place(Side side, std::int32_t bout) {
@@ -135,13 +135,13 @@ int place_plain(const PlaceText& p, bool complete) {
 
 void wrestler_on_place(const PlaceText& p, std::int32_t slot, bool complete, int y, const DayRankColumn& column) {
   if (hand_full()) {
-    day_ranked_name_draw(p.x1, y, p.right, slot, p.hand_numbered, column, colour_text());
+    day_ranked_name_draw(p.x1, y, p.next, slot, p.hand_numbered, column, colour_text());
     day_record_draw(p.record_x, y, p.record_full_hand, slot);
   } else if (complete) {
-    day_ranked_name_draw(p.x1, y, p.right, slot, p.complete_numbered, column, colour_choice());
+    day_ranked_name_draw(p.x1, y, p.next, slot, p.complete_numbered, column, colour_choice());
     day_record_draw(p.record_x, y, p.record_empty_hand, slot);
   } else {
-    day_ranked_name_draw(p.x1, y, p.right, slot, p.half_numbered, column, colour_text());
+    day_ranked_name_draw(p.x1, y, p.next, slot, p.half_numbered, column, colour_text());
     day_record_draw(p.record_x, y, p.record_empty_hand, slot);
   }
 }
@@ -169,7 +169,7 @@ DayRankColumn side_column(Side side) {
     slots.push_back(w);
     complete[w] = other(side, b) != kEmpty;
   }
-  return day_rank_column(slots, p.x1, p.right, [&](std::int32_t w) { return place_plain(p, complete[w]); });
+  return day_rank_column(slots, p.x1, p.next, [&](std::int32_t w) { return place_plain(p, complete[w]); });
 }
 
 void row_draw(std::int32_t bout, int y, const DayRankColumn& firsts, const DayRankColumn& seconds) {
@@ -219,7 +219,8 @@ void parking_draw() {
             ? format_checked(ui(kParkedNumbered), {FormatArg(label), FormatArg(static_cast<int>(rec(w).banduke_suuji)),
                                                    FormatArg(sikona_of_slot(w))})
             : format_checked(ui(kParkedPlain), {FormatArg(label), FormatArg(sikona_of_slot(w))});
-    fitted_string(x, y, button_table_a.left[record] - 1, text, colour_choice());
+    // A half-width space before the record in the right slot.
+    fitted_string(x, y, button_table_a.left[record] - GetFontSize() / 2, text, colour_choice());
     day_record_draw(button_table_a.left[record], button_table_a.top[record], kParkedRecord, w);
   }
 }

@@ -118,8 +118,8 @@ struct DayScreenText {
   // The line-up: the member, his record, the opponent, his record; an absent opponent and his record place.
   int member, member_record, opponent, opponent_record, absent, absent_record;
   // The whole list: the page; a wrestler with a rank number, without one; the records; an absent second.
-  // The first wrestler's name at first_x, kept left of first_right.
-  int page, first_numbered, first_plain, first_x, first_right, first_record;
+  // The first wrestler's name at first_x, left of first_next where the row goes on.
+  int page, first_numbered, first_plain, first_x, first_next, first_record;
   int second_numbered, second_plain, second_record, second_absent, second_absent_record;
   // The line at (187, 401) in every view (-1 none).
   int help;
@@ -171,14 +171,14 @@ void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
     if (present(r.second)) seconds.push_back(r.second);
   }
   const DayRankColumn first_column =
-      day_rank_column(firsts, t.first_x, t.first_right, [&](std::int32_t) { return t.first_plain; });
-  const DayRankColumn second_column = day_rank_column(seconds, 462, 573, [&](std::int32_t) { return t.second_plain; });
+      day_rank_column(firsts, t.first_x, t.first_next, [&](std::int32_t) { return t.first_plain; });
+  const DayRankColumn second_column = day_rank_column(seconds, 462, 574, [&](std::int32_t) { return t.second_plain; });
   for (const DayRow& r : rows) {
-    day_ranked_name_draw(t.first_x, r.y, t.first_right, r.first, t.first_numbered, first_column, colour_choice());
+    day_ranked_name_draw(t.first_x, r.y, t.first_next, r.first, t.first_numbered, first_column, colour_choice());
     day_record_draw(199, r.y, t.first_record, r.first);
     t.list_row(r);
     if (present(r.second)) {
-      day_ranked_name_draw(462, r.y, 573, r.second, t.second_numbered, second_column, colour_choice());
+      day_ranked_name_draw(462, r.y, 574, r.second, t.second_numbered, second_column, colour_choice());
       day_record_draw(574, r.y, t.second_record, r.second);
     } else {
       DrawString(462, r.y, ui(t.second_absent), colour_text());
@@ -421,7 +421,7 @@ const DayScreenText kHubText{
     .title = 3595, .title_x = 300,
     .member = 4868, .member_record = 3596, .opponent = 4870, .opponent_record = 3597, .absent = 4871,
     .absent_record = 3598,
-    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_right = 390,
+    .page = 3599, .first_numbered = 4875, .first_plain = 4876, .first_x = 279, .first_next = 391,
     .first_record = 3600,
     .second_numbered = 4884, .second_plain = 4885, .second_record = 3601, .second_absent = 4886,
     .second_absent_record = 3602,
@@ -457,7 +457,7 @@ const DayScreenText kResultsText{
     .title = 3578, .title_x = 332,
     .member = 4851, .member_record = 3579, .opponent = 4855, .opponent_record = 3580, .absent = 4857,
     .absent_record = 3581,
-    .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_right = 372,
+    .page = 3582, .first_numbered = 3583, .first_plain = 4858, .first_x = 264, .first_next = 373,
     .first_record = 3584,
     .second_numbered = 4863, .second_plain = 4864, .second_record = 3585, .second_absent = 3586,
     .second_absent_record = 3587,
@@ -510,8 +510,9 @@ void season_rikisi_open(SeasonOpen how, std::int32_t slot, std::int32_t opponent
 
 const char* day_rank_name(std::int32_t slot) { return rank_class_name(rec(slot).banduke_nameid); }
 
-DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int right,
+DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int next,
                               const std::function<int(std::int32_t slot)>& plain) {
+  const int right = next - GetFontSize() / 2;
   std::vector<std::int32_t> plain_slots;
   for (const std::int32_t s : slots)
     if (rec(s).banduke_suuji == 0) plain_slots.push_back(s);
@@ -524,8 +525,9 @@ DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int
   return column;
 }
 
-void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, const DayRankColumn& column,
+void day_ranked_name_draw(int x, int y, int next, std::int32_t slot, int numbered, const DayRankColumn& column,
                           unsigned colour) {
+  const int right = next - GetFontSize() / 2;
   const int number = rec(slot).banduke_suuji;
   const auto plain = column.find(slot);
   const std::string text = number != 0

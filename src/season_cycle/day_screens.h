@@ -51,16 +51,17 @@ bool day_rematch(std::int32_t first, std::int32_t second);
 const char* day_rank_name(std::int32_t slot);
 // The plain texts of a column's wrestlers without a rank number: entry
 // plain(slot) with (rank name, ring name), built from the rank names where
-// all of them fit between x and `right`, else from every one's
-// banduke_label, so that the column shows one form. By slot.
+// all of them end a half-width space short of `next` (where the row's next
+// text begins), else from every one's banduke_label, so that the column
+// shows one form. By slot.
 using DayRankColumn = std::map<std::int32_t, std::string>;
-DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int right,
+DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int next,
                               const std::function<int(std::int32_t slot)>& plain);
-// The wrestler's rank and ring name at (x, y) in `colour`, in a smaller font
-// where it would reach `right`: entry `numbered` (banduke_label,
-// banduke_suuji, ring name) when he has a rank number, else his text of
-// `column` (day_rank_column).
-void day_ranked_name_draw(int x, int y, int right, std::int32_t slot, int numbered, const DayRankColumn& column,
+// The wrestler's rank and ring name at (x, y) in `colour`, ending a
+// half-width space short of `next`, in a smaller font where it would not:
+// entry `numbered` (banduke_label, banduke_suuji, ring name) when he has a
+// rank number, else his text of `column` (day_rank_column).
+void day_ranked_name_draw(int x, int y, int next, std::int32_t slot, int numbered, const DayRankColumn& column,
                           unsigned colour);
 // His wins and losses of the tournament (as of now_counts_rebuild) by entry `entry`, grey.
 void day_record_draw(int x, int y, int entry, std::int32_t slot);

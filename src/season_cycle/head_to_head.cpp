@@ -106,7 +106,8 @@ void middle_draw(std::int32_t b) {
   DrawString(x - 8, t.top[2], ui(613), colour_black());
   const std::int32_t opp = rec(b).aite[at(day - 11)];
   if (rikisi_slot_valid(opp)) {
-    DrawFormatString(x + 8, t.top[2], colour_black(), ui(4302), ring_name(opp).c_str());
+    // A half-width space after the vs mark (x + 8 would meet it).
+    DrawFormatString(x + 10, t.top[2], colour_black(), ui(4302), ring_name(opp).c_str());
     DrawFormatString(t.left[4] - 210, t.top[4], colour_black(), ui(614), rec(b).aite_win[at(opp)],
                      rec(b).aite_lost[at(opp)]);
   }

@@ -1,11 +1,14 @@
 #include "ui/frame.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
@@ -125,6 +128,14 @@ std::int32_t table_hit(const ButtonTable& t, std::int32_t i, bool right_reported
 void image_with_caption(int slot, int x, int y, int format, const char* caption, int text_x, int text_y) {
   DrawGraph(x, y, asset_handle[slot], kTransparent);
   if (window_gone_check()) return;
+  // A caption too wide for its place starts further left, to end on the
+  // picture (not left of its first column).
+  const std::string text = format_checked(ui(format), {FormatArg(caption)});
+  int w = 0, h = 0;
+  if (GetGraphSize(asset_handle[slot], &w, &h) == 0) {
+    const int overflow = text_x + GetDrawStringWidthToHandle(text.c_str(), -1, font_small) - (x + w);
+    if (overflow > 0) text_x = std::max(x + 1, text_x - overflow);
+  }
   DrawFormatStringToHandle(text_x, text_y, colour_black(), font_small, ui(format), caption);
   window_gone_check();
 }

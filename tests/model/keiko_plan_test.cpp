@@ -84,7 +84,7 @@ TEST_F(KeikoPlan, CellsCoverTheTrainableAbilitiesOnce) {
   EXPECT_EQ(places.count({keiko_cell_x(kKeikoTotalCell), keiko_cell_y(kKeikoTotalCell)}), 0u);
   EXPECT_EQ(keiko_cell_x(kKeikoPlanCells[0]), 258);
   EXPECT_EQ(keiko_cell_y(kKeikoPlanCells[15]), 104 + 16 * 15);
-  EXPECT_EQ(keiko_cell_x(kKeikoPlanCells[34]), 458);
+  EXPECT_EQ(keiko_cell_x(kKeikoPlanCells[34]), 448);  // clear of the right panel from x 463
   EXPECT_EQ(keiko_cell_y(kKeikoTotalCell), 216);
 }
 

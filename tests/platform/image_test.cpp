@@ -442,4 +442,32 @@ TEST_F(ImageTest, TheDrawingRecordHoldsTheOpaquePartOfAPicture) {
   }
 }
 
+// A drawing area keeps every picture, box and pixel inside it, and the
+// drawing record holds what of them it lets show.
+TEST_F(ImageTest, TheDrawingAreaClipsPicturesBoxesAndTheRecord) {
+  const int h = load_argb(4, 4, std::vector<std::uint32_t>(16, 0xFF102030));
+  plat::test::record_drawing(true);
+  SetDrawArea(12, 12, 30, 30);
+  ClearDrawScreen();
+  DrawGraph(10, 10, h, 0);
+  DrawModiGraph(26, 10, 34, 10, 34, 18, 26, 18, h, 0);
+  DrawBox(28, 28, 40, 40, 0x405060, 1);
+  DrawPixel(31, 20, 0x405060);
+  const auto& ops = plat::test::drawing_ops();
+  ASSERT_GE(ops.size(), 4u);
+  EXPECT_EQ((std::array<int, 4>{ops[1].x1, ops[1].y1, ops[1].x2, ops[1].y2}), (std::array<int, 4>{12, 12, 14, 14}));
+  EXPECT_EQ((std::array<int, 4>{ops[2].x1, ops[2].y1, ops[2].x2, ops[2].y2}), (std::array<int, 4>{26, 12, 30, 18}));
+  EXPECT_EQ((std::array<int, 4>{ops[3].x1, ops[3].y1, ops[3].x2, ops[3].y2}), (std::array<int, 4>{28, 28, 30, 30}));
+  expect_frame(
+      [](int x, int y) -> std::uint32_t {
+        if ((x >= 12 && x < 14 && y >= 12 && y < 14) || (x >= 26 && x < 30 && y >= 12 && y < 18)) return 0x102030;
+        return x >= 28 && x < 30 && y >= 28 && y < 30 ? 0x405060 : 0;
+      },
+      "clipped to the area");
+  // The whole screen again.
+  SetDrawArea(0, 0, W, H);
+  DrawPixel(31, 20, 0x405060);
+  EXPECT_EQ(px(31, 20), 0x405060u);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // page, and both languages' texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "schedule/archive.h"
@@ -171,9 +173,9 @@ TEST_F(ProgressScreen, PreviousLinesFollowRankClassAndDecisions) {
     EXPECT_EQ(text_at(20, 435), line(c.entry, c.args));
     // His row among the previous top ten: the record always out of 15.
     const int y = 4 * 25 + 160;
-    EXPECT_EQ(text_at(20, y), line(4916, "K" + std::to_string(c.c) + " P4 30 Q"));
+    EXPECT_EQ(text_at(18, y), line(4916, "K" + std::to_string(c.c) + " P4 30 Q"));
     const int absent = 15 - c.w - c.l;
-    EXPECT_EQ(text_at(240, y),
+    EXPECT_EQ(text_at(242, y),
               absent > 0 ? line(4917, std::to_string(c.w) + " " + std::to_string(c.l) + " " + std::to_string(absent))
                          : line(4918, std::to_string(c.w) + " " + std::to_string(c.l)));
   }
@@ -202,10 +204,10 @@ TEST_F(ProgressScreen, ReviewMarksAndTheTopTenNow) {
   // The retired champion carries both marks, the champion's drawn last.
   EXPECT_TRUE(frame_has(f, entry_name(4904), 4, 435));
   EXPECT_TRUE(frame_has(f, entry_name(4905), 4, 435));
-  EXPECT_TRUE(frame_has(f, entry_name(4913), 4, 210));
-  EXPECT_TRUE(frame_has(f, entry_name(4914), 4, 210));
-  EXPECT_TRUE(frame_has(f, entry_name(4915), 4, 235));
-  EXPECT_FALSE(frame_has(f, entry_name(4913), 4, 235));
+  EXPECT_TRUE(frame_has(f, entry_name(4913), 2, 210));
+  EXPECT_TRUE(frame_has(f, entry_name(4914), 2, 210));
+  EXPECT_TRUE(frame_has(f, entry_name(4915), 2, 235));
+  EXPECT_FALSE(frame_has(f, entry_name(4913), 2, 235));
   EXPECT_TRUE(frame_has(f, line(4925, "K0 R0 20 H1"), 420, 160));
   EXPECT_TRUE(frame_has(f, entry_name(4928), 404, 185));
   EXPECT_TRUE(frame_has(f, entry_name(4929), 404, 260));
@@ -259,8 +261,8 @@ TEST_F(ProgressScreen, ReviewDataIsReadFromTheEndOfTheArchive) {
     EXPECT_EQ(b.prev_win[u(slot(45))], 13);
     EXPECT_EQ(b.prev_lost[u(slot(45))], 2);
     EXPECT_EQ(banduke_archive_row_count, row_count);  // the archived view's saved bounds are left alone
-    EXPECT_EQ(text_at(20, 160), line(4916, "K0 R0 20 H1"));
-    EXPECT_EQ(text_at(240, 185), line(4918, "1 14"));
+    EXPECT_EQ(text_at(18, 160), line(4916, "K0 R0 20 H1"));
+    EXPECT_EQ(text_at(242, 185), line(4918, "1 14"));
   }
 }
 
@@ -286,7 +288,7 @@ TEST_F(ProgressScreen, ReviewDataStaysUnreadOffTheWithdrawalPathOrOnAShortFamily
     show_on(11);
     ASSERT_EQ(frames.size(), 1u);  // no message either
     EXPECT_FALSE(prev_banduke_loaded);
-    EXPECT_EQ(frame_text_at(frames[0], 20, 160), "");
+    EXPECT_EQ(frame_text_at(frames[0], 18, 160), "");
     EXPECT_EQ(frame_text_at(frames[0], 20, 435), "");
     EXPECT_EQ(frame_text_at(frames[0], 30, 135), entry_name(3636));  // the headers stand
     EXPECT_NE(frame_text_at(frames[0], 420, 160), "");               // the running list stands
@@ -300,7 +302,7 @@ TEST_F(ProgressScreen, ReviewDataStaysUnreadOffTheWithdrawalPathOrOnAShortFamily
   std::filesystem::remove(folder / "data/dat/bandukekiroku.dat");
   show_on(16);
   EXPECT_TRUE(prev_banduke_loaded);
-  EXPECT_EQ(text_at(20, 160), line(4916, "K0 R0 20 H1"));
+  EXPECT_EQ(text_at(18, 160), line(4916, "K0 R0 20 H1"));
   kyuujousettei = 0;
   show_on(11);
   EXPECT_FALSE(prev_banduke_loaded);
@@ -499,6 +501,12 @@ TEST_F(ProgressScreen, EveryPageAsAPlayerSeesIt) {
       heya_view_flag = 0;
       show_on(25);
       if (own == 0) frame_keep(std::string("ProgressScreen.review.") + (lang == 0 ? "jpn" : "eng"));
+      // The rank, ring name, age and stable of a top-ten line, then and
+      // now, stand a space apart (the names hold none).
+      for (const int x : {18, 420}) {
+        const std::string row = text_at(x, 160);
+        EXPECT_EQ(std::count(row.begin(), row.end(), ' '), 3) << plat::utf8_from_cp932(row);
+      }
     }
     heya_view_flag = 1;
     show_on(25);

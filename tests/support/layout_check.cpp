@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -61,7 +62,7 @@ bool within(const Box& inner, const Box& outer) {
 Box box_of(const UiBox& b) { return {b.x1, b.y1, b.x2, b.y2}; }
 constexpr Box kScreen{0, 0, kWidth, kHeight};
 
-enum class Fault { overlap, picture, crossing, empty_click, faint, over_content, counts };
+enum class Fault { overlap, picture, crossing, empty_click, faint, over_content, counts, run_together, picture_crossing };
 
 // What a screen draws deliberately although the check would fail it. A row
 // holds when the entries concerned lie in its ranges (an overlap: one text in
@@ -80,6 +81,31 @@ struct Allowance {
   const char* reason;
 };
 const Allowance kAllowances[] = {
+    {Fault::run_together,
+     {6454, 6455},
+     {6455, 6456},
+     {202, 155, 316, 168},
+     "the layout the game is given: a stable's master line puts the post at x 202, the director mark at x 226 and "
+     "the elder name at x 250, columns two twelve-pixel kanji wide that a Japanese word fills to the next, each in "
+     "its own colour (grey, red, green); no shift within the line keeps it clear of the ring name at x 400"},
+    {Fault::run_together,
+     {kAnyText, kAnyText},
+     {kAnyText, kAnyText},
+     {3, 36, 184, 52},
+     "the left column's date line: the season line at x 3 and the day line at x 111 read as one phrase, a "
+     "tournament and its day (7月名古屋場所千秋楽)"},
+    {Fault::picture_crossing,
+     {0, 0},
+     {0, 0},
+     {0, 366, 640, 367},
+     "the layout the game is given: a portrait's box ends at y 367 (the wrestler page, the editors, the retirement "
+     "card, the bout's side panels), its last row on the main area's border and the frame's rule (y 366)"},
+    {Fault::picture_crossing,
+     {0, 0},
+     {0, 0},
+     {355, 350, 380, 365},
+     "the layout the game is given: the wrestler page's normal/training switch (280, 350)-(380, 365) lies on the "
+     "portrait's box from x 355, drawn after the portrait so that it shows"},
     {Fault::overlap,
      {6429, 6435},
      {6441, 6445},
@@ -161,11 +187,6 @@ const Allowance kAllowances[] = {
      {556, 77, 636, 317},
      "the side panel's day rows of a past tournament answer a right click for the replay on a day without a bout, "
      "whose row shows nothing there: the bout reader then tells that none was recorded"},
-    {Fault::crossing,
-     {kAnyText, kAnyText},
-     {0, 0},
-     {458, 100, 482, 232},
-     "the wrestler page's training grid lays its third column of cells (x 458-473) across the right panel's edge"},
     {Fault::over_content,
      {7172, 7172},
      {0, 0},
@@ -199,7 +220,9 @@ struct Cover {
   // A picture that shows something (picture_kind) and is not the screen's
   // or a panel's background: no text is to be drawn over it.
   PictureKind kind;
-  std::string path;  // a picture's file
+  std::string path;                       // a picture's file
+  bool backdrop;                          // the whole screen's or a whole panel's background
+  std::vector<std::size_t> panels_under;  // the panels drawn before it
 };
 
 struct State {
@@ -406,6 +429,16 @@ void check_crossing(const Shown& s) {
            std::string("a text crosses the edge of ") + p.name + " " + box_text(panel) + ": " + describe(s), {&s}, {},
            t::present_count() + 1);
   }
+  // A text partly on a button or mark picture drawn before it (a caption
+  // lies wholly on its button).
+  for (const Cover& c : state().covers) {
+    if (!c.picture || c.backdrop || c.kind != PictureKind::plain || c.seq > s.seq) continue;
+    const Box m = meet(b, c.box);
+    if (m.empty() || within(b, c.box) || !shows(m, c.seq, s.seq)) continue;
+    report(Fault::crossing,
+           "a text crosses the edge of the picture " + c.path + " " + box_text(c.box) + ": " + describe(s), {&s}, {},
+           t::present_count() + 1);
+  }
 }
 
 // The same text drawn again a pixel or two away in another colour: its
@@ -424,11 +457,141 @@ void check_overlap(const Shown& under, const Shown& over) {
          t::present_count() + 1);
 }
 
+// Whether a panel drawn in the picture holds one of the two boxes and not the
+// other: its edge stands between them.
+bool panel_between(const Box& a, const Box& b) {
+  for (const std::size_t row : state().panels) {
+    const Box panel = box_of(ui_frame_panels()[row].box);
+    if (within(a, panel) != within(b, panel)) return true;
+  }
+  return false;
+}
+
+// Whether a CP932 character belongs to a word: a letter or a digit (half-
+// or full-width), kana, a kanji, or a kanji's repeat, length or zero mark. A
+// mark (○, ●, *, ↑, a bracket, a colon) begins or ends no word.
+bool word_char(unsigned char lead, unsigned char trail, bool double_byte) {
+  if (!double_byte) return std::isalnum(lead) != 0 || (lead >= 0xA6 && lead <= 0xDF);
+  if (lead == 0x81) return trail >= 0x52 && trail <= 0x5B;
+  return (lead >= 0x82 && lead <= 0x84) || lead >= 0x88;
+}
+
+// Whether the first and the last inked characters of a text belong to
+// words. A text of one letter, kana or kanji alone is a mark too (a side, a
+// class, a result or a prize mark: E, o, 東, 参, 優, 対), standing beside the
+// word next to it; a digit alone is a number.
+struct WordEnds {
+  bool first = false, last = false;
+};
+WordEnds word_ends(const std::string& s) {
+  WordEnds ends;
+  int inked = 0;
+  bool digit = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const bool double_byte = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < s.size();
+    const auto trail = double_byte ? static_cast<unsigned char>(s[i + 1]) : 0;
+    const bool blank = c == ' ' || (double_byte && c == 0x81 && trail == 0x40);
+    if (!blank) {
+      ends.last = word_char(c, trail, double_byte);
+      digit = double_byte ? c == 0x82 && trail >= 0x4F && trail <= 0x58 : std::isdigit(c) != 0;
+      if (inked++ == 0) ends.first = ends.last;
+    }
+    i += double_byte ? 2 : 1;
+  }
+  if (inked == 1 && !digit) ends = {};
+  return ends;
+}
+
+// Two texts on one line (sharing at least half the smaller one's height)
+// read as one word where the gap between their boxes is narrower than a
+// half-width space of the smaller one's size and both of the characters that
+// meet belong to words, unless a panel's edge stands between them. Boxes
+// that meet where both show are the overlap check's.
+void check_run_together(const Shown& a, const Shown& b) {
+  if (a.text.vertical || b.text.vertical || shadow(a.text, b.text)) return;
+  const int size = std::min(a.text.size, b.text.size);
+  const int shared = std::min(a.box.y2, b.box.y2) - std::max(a.box.y1, b.box.y1);
+  if (shared * 2 < size) return;
+  const bool a_first = a.box.x1 <= b.box.x1;
+  const Shown& left = a_first ? a : b;
+  const Shown& right = a_first ? b : a;
+  // A box drawn over the left text's end (a text entry's field over its
+  // label) cuts it there, inside a word.
+  int left_end = left.box.x2;
+  for (const Cover& c : state().covers) {
+    if (c.seq > left.seq && c.box.y1 <= left.box.y1 && c.box.y2 >= left.box.y2 && c.box.x1 > left.box.x1 &&
+        c.box.x1 < left_end && c.box.x2 >= left.box.x2) {
+      left_end = c.box.x1;
+    }
+  }
+  const bool cut = left_end < left.box.x2;
+  const int gap = right.box.x1 - left_end;
+  if (gap < 0 || gap * 2 >= size || panel_between(left.box, right.box)) return;
+  if ((!cut && !word_ends(left.text.text).last) || !word_ends(right.text.text).first) return;
+  if (!shows(left.box, left.seq, std::numeric_limits<long>::max()) ||
+      !shows(right.box, right.seq, std::numeric_limits<long>::max())) {
+    return;
+  }
+  report(Fault::run_together, "texts run together: " + describe(left) + " and " + describe(right), {&left, &right}, {},
+         t::present_count() + 1);
+}
+
 void check_picture(const Cover& picture, const Shown& text) {
   const Box m = meet(picture.box, text.box);
   if (m.empty() || !shows(m, text.seq, picture.seq)) return;
   report(Fault::picture, "a picture " + box_text(picture.box) + " is drawn over " + describe(text), {&text},
          {picture.box}, t::present_count() + 1);
+}
+
+// The parts of `region` outside `inner` (above, below, left and right of it).
+std::array<Box, 4> outside(const Box& region, const Box& inner) {
+  const Box m = meet(region, inner);
+  return {{{region.x1, region.y1, region.x2, m.y1},
+           {region.x1, m.y2, region.x2, region.y2},
+           {region.x1, m.y1, m.x1, m.y2},
+           {m.x2, m.y1, region.x2, m.y2}}};
+}
+
+// A picture crosses what was drawn before it as a text would: the edge of a
+// panel whose box the picture drew, and a portrait (one picture's edge, or a
+// filled box such as a cell, over another's face); both sides of the edge
+// still show. The failure names the
+// part that crosses: the picture's part outside the panel, or the part over
+// the portrait.
+void check_picture_crossing(const Cover& picture) {
+  const long after = picture.seq;
+  const long end = std::numeric_limits<long>::max();
+  const std::string name = (picture.picture ? "the picture " + picture.path : "a filled box") + " ";
+  for (const std::size_t row : picture.panels_under) {
+    if (!picture.picture) break;  // a box across a panel's edge is the panel's fill or a bar
+    const std::vector<std::size_t>& now = state().panels;
+    if (std::find(now.begin(), now.end(), row) == now.end()) continue;
+    const UiPanel& p = ui_frame_panels()[row];
+    const Box panel = box_of(p.box);
+    const Box m = meet(picture.box, panel);
+    if (m.empty() || within(picture.box, panel) || !shows(m, after, end)) continue;
+    Box out{kWidth, kHeight, 0, 0};  // the bounds of what shows outside the panel
+    for (const Box& part : outside(picture.box, panel)) {
+      if (part.empty() || !shows(part, after, end)) continue;
+      out = {std::min(out.x1, part.x1), std::min(out.y1, part.y1), std::max(out.x2, part.x2),
+             std::max(out.y2, part.y2)};
+    }
+    if (out.empty()) continue;
+    report(Fault::picture_crossing,
+           name + box_text(picture.box) + " crosses the edge of " + p.name + " " + box_text(panel) + " by " +
+               box_text(out),
+           {}, {out}, t::present_count() + 1);
+  }
+  for (const Cover& under : state().covers) {
+    if (under.seq >= picture.seq || under.kind != PictureKind::portrait || picture.kind == PictureKind::portrait)
+      continue;
+    const Box m = meet(picture.box, under.box);
+    if (m.empty() || within(picture.box, under.box) || !shows(m, after, end)) continue;
+    report(Fault::picture_crossing,
+           name + box_text(picture.box) + " is drawn across a portrait " + box_text(under.box) + " at " + box_text(m),
+           {}, {m}, t::present_count() + 1);
+  }
 }
 
 // A portrait is named as one: one failure for the screen, whoever it shows.
@@ -661,7 +824,7 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
         }
         s.covers.push_back({b, seq, op.kind == Kind::picture, fill_judged(op), op.color & 0xFFFFFF,
                             op.kind == Kind::picture && !background(b) ? picture_kind(op.picture) : PictureKind::plain,
-                            op.picture});
+                            op.picture, background(b), s.panels});
         content_fill(b, background(b) || (op.kind == Kind::box && op.color == 0) ? 0 : 1);
         break;
       case Kind::outline:
@@ -694,10 +857,14 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
   for (std::size_t i = new_texts; i < s.texts.size(); ++i) {
     if (!shows(s.texts[i].box, s.texts[i].seq, std::numeric_limits<long>::max())) continue;
     check_crossing(s.texts[i]);
-    for (std::size_t j = 0; j < i; ++j) check_overlap(s.texts[j], s.texts[i]);
+    for (std::size_t j = 0; j < i; ++j) {
+      check_overlap(s.texts[j], s.texts[i]);
+      check_run_together(s.texts[j], s.texts[i]);
+    }
     check_counts(s.texts[i]);
   }
   for (std::size_t k = new_covers; k < s.covers.size(); ++k) {
+    if (!s.covers[k].backdrop) check_picture_crossing(s.covers[k]);
     if (!s.covers[k].picture) continue;
     for (const Shown& text : s.texts) {
       if (text.seq < s.covers[k].seq) check_picture(s.covers[k], text);

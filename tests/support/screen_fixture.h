@@ -104,10 +104,15 @@ void text_sizes_check(const std::vector<int>& sizes);
 // whole-game runs, whose start-up loads the table): in
 // the "E<n>" table a text is as long as its number, not as its words (a
 // one-character mark reads "E6469"). A picture fails where two texts' boxes
-// meet and both stay visible; where a text crosses the edge of the screen or
-// of a panel of the frame (ui_frame_panels) whose box the picture drew;
-// where a picture is drawn over a text still visible; and where a text is
-// drawn over a picture that shows something (a portrait, a cup, a ceremony:
+// meet and both stay visible; where two texts on one line come closer than
+// a half-width space of their size and word meets word (a mark, a bracket
+// or a lone letter, kana or kanji is no word; a box drawn over a text's end
+// cuts it there); where a text crosses the edge of the screen, of a panel of
+// the frame (ui_frame_panels) whose box the picture drew, or of a button or
+// mark picture under it; where a picture is drawn over a text still
+// visible, or across the edge of a panel drawn before it; where a picture
+// or a filled box is drawn across a portrait; and where a text is drawn
+// over a picture that shows something (a portrait, a cup, a ceremony:
 // ui/assets.h picture_kind) and is not the background of the screen or of a
 // panel. A text's box is as long
 // as its advance and as high as its size; the same text drawn again at the

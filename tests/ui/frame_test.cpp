@@ -323,13 +323,23 @@ TEST_F(FrameTest, EachActiveTabShowsItsPictureAndFormatAndIsKeptAsPng) {
 TEST_F(FrameTest, FixedButtonsDrawTheirPicturesAndCaptions) {
   load_frame_assets();
   ClearDrawScreen();
+  set_entry(6426, "P%s");
+  set_entry(6428, "B%s");
   ui_panel_caption_button_draw();
   ui_corner_caption_button_draw();
   ui_caption_button_draw("cap", 300, 200, 332, 215);
   const unsigned int black = GetColor(0, 0, 0);
-  expect_drawn("F6426:c0", 114, 80, black, 12);
+  expect_drawn("Pc0", 114, 80, black, 12);
   expect_drawn("Kc1", 601, 64, black, 12);
-  expect_drawn("F6428:cap", 305, 201, black, 12);
+  expect_drawn("Bcap", 305, 201, black, 12);
+  // A caption too wide for its place starts further left, to end on the
+  // 33-pixel picture: five half-widths from x 303, six from x 301.
+  ClearDrawScreen();
+  ui_caption_button_draw("Kset", 300, 200, 332, 215);
+  expect_drawn("BKset", 303, 201, black, 12);
+  ClearDrawScreen();
+  ui_caption_button_draw("Kset00", 300, 200, 332, 215);
+  expect_drawn("BKset00", 301, 201, black, 12);
   const std::uint32_t button = picture_pixel(20, 2, 8);
   ClearDrawScreen();
   ui_panel_prev_arrow_draw();

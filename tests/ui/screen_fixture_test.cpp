@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -94,6 +95,33 @@ class LayoutCheck : public ScreenTest {
   static void blank(int x1, int y1, int x2, int y2) { DrawBox(x1, y1, x2, y2, GetColor(0, 0, 0), 1); }
   // "E<n>" of three digits in the 16-pixel font.
   static int width() { return GetDrawStringWidth("E100", -1); }
+  static std::string box(int x, int y, int x2, int y2) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")-(" + std::to_string(x2) + ", " + std::to_string(y2) +
+           ")";
+  }
+  // A supplied picture loaded, with its size.
+  int picture(const std::string& path, int& w, int& h) {
+    EXPECT_TRUE(folder.copy_supplied(path)) << "build the 'supplied' target first";
+    std::string game_path = path;
+    std::replace(game_path.begin(), game_path.end(), '/', '\\');
+    const int handle = LoadGraph(game_path.c_str());
+    EXPECT_EQ(GetGraphSize(handle, &w, &h), 0) << path;
+    return handle;
+  }
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::vector<std::string> failures;
+  };
+  // Each case drawn on a cleared screen and presented: the failures it gives.
+  static void run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      ClearDrawScreen();
+      c.draw();
+      expect_failures(failures_of([] { ScreenFlip(); }), c.failures);
+    }
+  }
 };
 
 TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
@@ -108,28 +136,14 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   set_entry(128, "vs");
   set_entry(129, "  \x81\x40*");  // two half-width blanks and a full-width one before the mark
   const int w = width();
-  ASSERT_TRUE(folder.copy_supplied("graph/button.png")) << "build the 'supplied' target first";
-  const int button = LoadGraph("graph\\button.png");
-  ASSERT_GE(button, 0);
-  int button_w = 0, button_h = 0;
-  ASSERT_EQ(GetGraphSize(button, &button_w, &button_h), 0);
-  ASSERT_TRUE(folder.copy_supplied("rikisigraph/rikisi0.png"));
-  ASSERT_TRUE(folder.copy_supplied("graph/yuushoucup_jyuuryou.jpg"));
-  const int portrait = LoadGraph("rikisigraph\\rikisi0.png");
-  int portrait_w = 0, portrait_h = 0;
-  ASSERT_EQ(GetGraphSize(portrait, &portrait_w, &portrait_h), 0);
-  auto box = [](int x, int y, int x2, int y2) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")-(" + std::to_string(x2) + ", " + std::to_string(y2) +
-           ")";
-  };
-  struct Case {
-    const char* what;
-    std::function<void()> draw;
-    std::vector<std::string> failures;
-  };
+  int button_w = 0, button_h = 0, portrait_w = 0, portrait_h = 0, cup_w = 0, cup_h = 0;
+  const int button = picture("graph/button.png", button_w, button_h);
+  const int portrait = picture("rikisigraph/rikisi0.png", portrait_w, portrait_h);
+  picture("graph/yuushoucup_jyuuryou.jpg", cup_w, cup_h);
   // clang-format off
-  const std::vector<Case> cases = {
-      {"edge to edge and one line below", [&] { text(200, 100, 101); text(200 + w, 100, 102); text(200, 116, 103); }, {}},
+  run({
+      {"a space apart and one line below",
+       [&] { text(200, 100, 101); text(208 + w, 100, 102); text(200, 116, 103); }, {}},
       {"one pixel into the text before",
        [&] { text(200, 100, 104); text(200 + w - 1, 100, 105); },
        {"texts overlap: entry 104 \"E104\" at " + box(200, 100, 200 + w, 116) + " and entry 105 \"E105\" at " +
@@ -185,6 +199,10 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
        [&] { DrawGraph(200, 100, button, 1); DrawString(205, 100, ui(124), colour_black());
              DrawGraph(470, 60, portrait, 1); text(300, 120, 125); blank(465, 60, 637, 366); text(480, 120, 123); },
        {}},
+      {"a text partly on a button drawn before it",
+       [&] { DrawGraph(200, 100, button, 0); DrawString(195 + button_w, 100, ui(125), colour_black()); },
+       {"a text crosses the edge of the picture graph\\button.png " + box(200, 100, 200 + button_w, 100 + button_h) +
+        ": entry 125"}},
       {"the line of an award on its cup picture, the main area's background",
        [&] { LoadGraphScreen(187, 24, "graph\\yuushoucup_jyuuryou.jpg", 0); text(347, 24, 124); }, {}},
       {"black, and a switch's dim half, over the panel's fill",
@@ -204,14 +222,8 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
              DrawString(3, 135, ui(125), colour_black()); DrawBox(200, 100, 300, 116, colour_panel(), 1);
              blank(200, 100, 300, 116); text(200, 100, 123); },
        {}},
-  };
+  });
   // clang-format on
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ClearDrawScreen();
-    c.draw();
-    expect_failures(failures_of([] { ScreenFlip(); }), c.failures);
-  }
   // A case is reported once in a test, however often it is presented.
   ClearDrawScreen();
   text(200, 100, 104);
@@ -227,6 +239,74 @@ TEST_F(LayoutCheck, EachPresentedPictureFailsForWhatShowsOverlappingOrCut) {
   text(180, 200, 132);
   DrawGraph(200, 100, button, 0);
   expect_failures(failures_of([] { ScreenFlip(); }), {});
+}
+
+TEST_F(LayoutCheck, TextsThatRunTogetherFail) {
+  ASSERT_TRUE(real_texts_load(0)) << "build the 'supplied' target first";
+  for (int n = 101; n <= 110; ++n) set_entry(n, entry_name(n));
+  set_entry(111, "\x81\x9b");  // a mark, ○
+  set_entry(112, "\x93\x8c");  // a kanji alone, 東
+  set_entry(113, "2");
+  const int w = width();
+  auto small = [](int x, int y, int entry) {
+    SetFontSize(12);
+    text(x, y, entry);
+    SetFontSize(16);
+  };
+  // clang-format off
+  run({
+      {"a half-width space apart", [&] { text(200, 100, 101); text(208 + w, 100, 102); }, {}},
+      {"one pixel short of a space",
+       [&] { text(200, 100, 103); text(207 + w, 100, 104); },
+       {"texts run together: entry 103 \"E103\" at " + box(200, 100, 200 + w, 116) + " and entry 104 \"E104\" at " +
+        box(207 + w, 100, 207 + 2 * w, 116)}},
+      {"a small text closer than its own space",
+       [&] { text(200, 100, 105); small(205 + w, 102, 106); }, {"texts run together: entry 105"}},
+      {"a small text its own space apart", [&] { text(200, 100, 105); small(206 + w, 102, 106); }, {}},
+      {"on the next line, sharing less than half the height", [&] { text(200, 100, 107); text(200 + w, 109, 108); }, {}},
+      {"a mark, and a kanji alone, before a word",
+       [&] { text(200, 100, 111); text(216, 100, 109); text(300, 100, 112); text(316, 100, 110); }, {}},
+      {"a digit alone after a word", [&] { text(200, 100, 103); text(200 + w, 100, 113); },
+       {"texts run together: entry 103 \"E103\" at " + box(200, 100, 200 + w, 116) + " and entry 113 \"2\""}},
+      {"on either side of a panel's edge",
+       [&] { ui_frame_boxes_draw(); text(184 - w, 100, 110); text(187, 100, 101); }, {}},
+      {"a label cut by a field's box, the typed text at the box's edge",
+       [&] { text(200, 100, 101); blank(192 + w, 100, 300, 116); text(192 + w, 100, 102); },
+       {"texts run together: entry 101"}},
+      {"one hidden before the present",
+       [&] { text(200, 100, 102); text(200 + w, 100, 103); blank(200 + w, 100, 300, 116); }, {}},
+  });
+  // clang-format on
+}
+
+TEST_F(LayoutCheck, APictureAcrossAPanelOrAPortraitFails) {
+  ASSERT_TRUE(real_texts_load(0)) << "build the 'supplied' target first";
+  int bw = 0, bh = 0, pw = 0, ph = 0;
+  const int button = picture("graph/button.png", bw, bh);
+  const int portrait = picture("rikisigraph/rikisi0.png", pw, ph);
+  // clang-format off
+  run({
+      {"across the left column's edge into the main area",
+       [&] { ui_frame_boxes_draw(); DrawGraph(170, 100, button, 0); },
+       {"the picture graph\\button.png " + box(170, 100, 170 + bw, 100 + bh) +
+            " crosses the edge of the left column (3, 24)-(184, 477)",
+        "crosses the edge of the main area (187, 24)-(637, 366)"}},
+      {"inside the main area", [&] { ui_frame_boxes_draw(); DrawGraph(200, 100, button, 1); }, {}},
+      {"across the edge before the panels are drawn", [&] { DrawGraph(170, 100, button, 0); ui_frame_boxes_draw(); }, {}},
+      {"across the edge, its part in the main area blanked",
+       [&] { ui_frame_boxes_draw(); DrawGraph(170, 100, button, 0); blank(184, 90, 300, 140); }, {}},
+      {"across a portrait drawn before it",
+       [&] { DrawGraph(400, 100, portrait, 0); DrawGraph(400 + pw - 5, 100, button, 0); },
+       {"the picture graph\\button.png " + box(395 + pw, 100, 395 + pw + bw, 100 + bh) +
+        " is drawn across a portrait " + box(400, 100, 400 + pw, 100 + ph)}},
+      {"a cell's filled box across a portrait",
+       [&] { DrawGraph(400, 100, portrait, 0); DrawBox(390 + pw, 120, 410 + pw, 140, GetColor(30, 30, 30), 1); },
+       {"a filled box " + box(390 + pw, 120, 410 + pw, 140) + " is drawn across a portrait"}},
+      {"beside a portrait, and a portrait over a picture",
+       [&] { DrawGraph(400, 100, portrait, 0); DrawGraph(400 + pw, 100, button, 0); DrawGraph(400 - bw + 5, 300, button, 0);
+             DrawGraph(400, 300, portrait, 0); }, {}},
+  });
+  // clang-format on
 }
 
 TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
@@ -250,13 +330,13 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
   DrawLine(300, 200, 340, 200, GetColor(190, 190, 190));
   DrawBox(400, 200, 420, 210, GetColor(0, 230, 0), 1);
   ScreenFlip();
-  struct Case {
+  struct Click {
     Point press;
     UiRect rect;
     std::vector<std::string> failures;
   };
   // clang-format off
-  const Case cases[] = {
+  const Click cases[] = {
       {{305, 100}, {290, 95, 310, 105}, {}},  // a text
       {{315, 200}, {310, 195, 320, 205}, {}},  // a line
       {{415, 205}, {410, 205, 430, 215}, {}},  // a box
@@ -269,7 +349,7 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
        {"a click is answered at (490, 130)-(505, 146) (inclusive), where nothing is drawn"}},
   };
   // clang-format on
-  for (const Case& c : cases) {
+  for (const Click& c : cases) {
     press_at(c.press.x, c.press.y);
     expect_failures(failures_of([&] { ui_rect_clicked(c.rect); }), c.failures);
   }
@@ -297,13 +377,8 @@ TEST_F(LayoutCheck, ACountOrSumThatReadsWrongFails) {
   set_entry(106, plat::cp932_from_utf8("賞金%d点が%s部屋に"));
   const std::string kise = plat::cp932_from_utf8("木瀬");
   const unsigned grey = GetColor(190, 190, 190);
-  struct Case {
-    const char* what;
-    std::function<void()> draw;
-    std::vector<std::string> failures;
-  };
   // clang-format off
-  const std::vector<Case> cases = {
+  run({
       {"a count of one with a plural", [&] { DrawFormatString(200, 100, grey, ui(101), 1); },
        {"a count or sum reads wrong (one with a plural: '1 years'): entry 101 \"Every 1 years\""}},
       {"a count of many, and eleven", [&] { DrawFormatString(200, 100, grey, ui(101), 3);
@@ -318,14 +393,8 @@ TEST_F(LayoutCheck, ACountOrSumThatReadsWrongFails) {
       {"a prize that names its unit", [&] { DrawFormatString(200, 100, grey, ui(104), 500, "Kise");
                                              DrawFormatString(200, 120, grey, ui(106), 500, kise.c_str()); },
        {}},
-  };
+  });
   // clang-format on
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ClearDrawScreen();
-    c.draw();
-    expect_failures(failures_of([] { ScreenFlip(); }), c.failures);
-  }
 }
 
 // Run on request by the test KeptFrame.IsNamedInTheOutput: it fails on

@@ -254,13 +254,18 @@ void bout_arena_draw(const ArenaView& v) {
   const PortraitShrink sa = portrait_shrink(v.left.sinchou, v.left.taijuu);
   const PortraitShrink sb = portrait_shrink(v.right.sinchou, v.right.taijuu);
   DrawBox(187, 120, 637, 366, GetColor(99, 137, 66), kFilled);
-  quad_draw(187 + sa.narrowed, 120 + sa.lowered, 315, 248, v.portrait_left);
-  quad_draw(508, 120 + sb.lowered, 636 - sb.narrowed, 248, v.portrait_right);
+  // The figures inside the ring's box (one pushed out at its edge would
+  // cross the running order and the frame), and the portraits over them, as
+  // the panels they stand for: a figure passes behind a portrait.
+  SetDrawArea(187, 120, 637, 366);
   const int p = 32 * v.ring_pos;
   const auto [left, lx] = figure_of(kLeftFigure, v.left, v);
   quad_draw(lx - 128 + sa.narrowed + p, 206 + sa.lowered, lx + p, 334, asset_handle[at(left)]);
   const auto [right, rx] = figure_of(kRightFigure, v.right, v);
   quad_draw(rx + p, 206 + sb.lowered, rx + 128 - sb.narrowed + p, 334, asset_handle[at(right)]);
+  SetDrawArea(0, 0, 640, 480);
+  quad_draw(187 + sa.narrowed, 120 + sa.lowered, 315, 248, v.portrait_left);
+  quad_draw(508, 120 + sb.lowered, 636 - sb.narrowed, 248, v.portrait_right);
   grip_diagram_draw(v.left, v.right, 0);
 }
 

@@ -109,11 +109,11 @@ const std::array<WinnerRow, 4> kWinnerRows{{
 // ---- the review -------------------------------------------------------------------------
 // The marks of a wrestler of the previous list: retired in the last renewal
 // pass, then the champion or a prize winner over it.
-void marks_draw(int y, std::int32_t slot, const std::array<int, 3>& marks) {
+void marks_draw(int x, int y, std::int32_t slot, const std::array<int, 3>& marks) {
   const unsigned red = colour_warning();
-  if (retired(slot)) DrawString(4, y, ui(marks[0]), red);
-  if (champion(slot)) DrawString(4, y, ui(marks[1]), red);
-  else if (prize_winner(slot)) DrawString(4, y, ui(marks[2]), red);
+  if (retired(slot)) DrawString(x, y, ui(marks[0]), red);
+  if (champion(slot)) DrawString(x, y, ui(marks[1]), red);
+  else if (prize_winner(slot)) DrawString(x, y, ui(marks[2]), red);
 }
 
 // The highlighted wrestler's line of the previous tournament by his rank
@@ -132,7 +132,7 @@ constexpr std::array<ThenOwnLine, 3> kThenOwnLines{{
 constexpr int kOwnThenX = 20, kOwnThenRight = 387;
 void then_own_draw(const ReviewEntries& e, std::int32_t s) {
   const PrevBandukeCopy& p = prev_banduke_copy;
-  marks_draw(435, s, e.own_marks);
+  marks_draw(4, 435, s, e.own_marks);
   const int c = p.prev_nameid[at(s)], w = p.prev_win[at(s)], l = p.prev_lost[at(s)];
   std::size_t k = kThenOwnLines.size() - 1;
   for (std::size_t i = 0; i < kThenOwnLines.size(); ++i)
@@ -165,7 +165,11 @@ void then_own_draw(const ReviewEntries& e, std::int32_t s) {
 
 // The previous tournament's top ten, place p at y = 25 p + 160: marks, the
 // line (one rank form for the column, left of the record box at x 235) and
-// the record.
+// the record. The marks and the lines stand two pixels left of x 4 and 20,
+// and the record two pixels right of x 240, so that the longest line (a
+// one-kanji rank, a five-kanji ring name and stable, each a half-width space
+// apart) keeps its size and ends a half-width space before the record.
+constexpr int kThenMarkX = 2, kThenX = 18, kThenRecordX = 242;
 void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_place) {
   const PrevBandukeCopy& p = prev_banduke_copy;
   std::vector<std::int32_t> shown, classes;
@@ -178,7 +182,7 @@ void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_p
     ys.push_back(25 * static_cast<int>(place) + 160);
   }
   const std::vector<std::string> texts =
-      rank_class_column_fitted(classes, 20, 235, -1, [&](std::size_t i, const char* rank) {
+      rank_class_column_fitted(classes, kThenX, 235, -1, [&](std::size_t i, const char* rank) {
         const std::int32_t s = shown[i];
         return format_checked(ui(e.then_row),
                               {FormatArg(rank), FormatArg(p.prev_sikona[at(s)].data()), FormatArg(p.prev_age[at(s)]),
@@ -188,12 +192,12 @@ void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_p
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const std::int32_t s = shown[i];
     const int y = ys[i];
-    marks_draw(y, s, e.top_marks);
-    fitted_string(20, y, 234, texts[i], grey);
+    marks_draw(kThenMarkX, y, s, e.top_marks);
+    fitted_string(kThenX, y, 234, texts[i], grey);
     DrawBox(235, y, 387, y + 20, colour_black(), kFilled);
     const int w = p.prev_win[at(s)], l = p.prev_lost[at(s)];
-    if (w + l >= kFullBouts) put(240, y, 387, grey, e.then_record_full, w, l);
-    else put(240, y, 387, grey, e.then_record_absent, w, l, kFullBouts - w - l);
+    if (w + l >= kFullBouts) put(kThenRecordX, y, 387, grey, e.then_record_full, w, l);
+    else put(kThenRecordX, y, 387, grey, e.then_record_absent, w, l, kFullBouts - w - l);
   }
 }
 

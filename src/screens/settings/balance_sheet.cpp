@@ -225,7 +225,8 @@ void blsettei_sheet_draw() {
 
   DrawBox(b_left(30) - 10, b_top(30) - 10, b_right(35), b_bottom(35) + 10, colour_panel(), kFilled);
   const unsigned black = colour_black();
-  DrawStringToHandle(b_left(32) + 48, b_top(32), ui(8609), black, font_large);
+  // A half-width space after a three-digit value at b_left(32) + 20 (+ 48 would meet it).
+  DrawStringToHandle(b_left(32) + 52, b_top(32), ui(8609), black, font_large);
   DrawBox(b_left(33) + 20, b_top(33) - 2, b_right(33) - 20, b_bottom(33) + 2, black, kFilled);
   const std::int32_t code = blsettei_cursor.code;
   const int slot = blsettei_slot_of(code);

@@ -1,5 +1,8 @@
 #include "screens/stables/grid.h"
 
+#include <cstddef>
+#include <string>
+
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -69,4 +72,13 @@ void grid_draw(const SlotGrid& grid, std::int32_t page, std::int32_t pos, void (
   for (int i = 0; i < kGridSlots; ++i) {
     if (holds(grid, page, i)) label(grid_entry(page, i), i);
   }
+}
+
+void grid_label_draw(int slot, int size, const std::string& text) {
+  const auto s = static_cast<std::size_t>(slot);
+  const int right = slot % 2 == 0 ? button_table_a.left[s + 1] - size / 2 : button_table_a.right[s];
+  const int was = GetFontSize();
+  SetFontSize(size);
+  fitted_string(button_table_a.left[s], button_table_a.top[s], right, text, colour_black());
+  SetFontSize(was);
 }

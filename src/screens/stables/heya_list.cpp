@@ -10,6 +10,7 @@
 #include "model/world.h"
 #include "people/elder_rows.h"
 #include "people/stable_counts.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/stables/grid.h"
 #include "screens/stables/links.h"
@@ -165,9 +166,9 @@ void directors_draw(std::int32_t itimon) {
 }
 
 void grid_label(std::int32_t entry, int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  DrawFormatString(button_table_a.left[s], button_table_a.top[s], colour_black(), ui(kText.grid_label),
-                   itimon_table[static_cast<std::size_t>(entry)].itimon_name.data());
+  grid_label_draw(slot, GetFontSize(),
+                  format_checked(ui(kText.grid_label),
+                                 {FormatArg(itimon_table[static_cast<std::size_t>(entry)].itimon_name.data())}));
 }
 
 using Answer = ScreenAnswer;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "model/elder_order.h"
@@ -105,6 +106,10 @@ void faction_line_draw(std::int32_t heya, const TosiyoriRecord& master) {
   small_format(259, 140, colour_choice(), head ? kText.head_faction_name : kText.faction_name, f->itimon_name.data());
 }
 
+// The age a half-width space after a five-kanji or ten-letter elder name at
+// x 250 (x 315 would meet it).
+constexpr int kAgeX = 316;
+
 void master_line_draw(const TosiyoriRecord& t) {
   const int y = kMasterY;
   if (t.geneki_rikisiID >= 0) {
@@ -115,7 +120,7 @@ void master_line_draw(const TosiyoriRecord& t) {
   small_text(202, y, colour_text(), kText.master_mark);
   if (tosiyori_director(t)) small_text(226, y, colour_warning(), kText.director);
   small_format(250, y, colour_choice(), kText.master_stock, t.tosiyori_name.data());
-  small_format(315, y, colour_text(), kText.master_age, t.age, t.shuuninnen);
+  small_format(kAgeX, y, colour_text(), kText.master_age, t.age, t.shuuninnen);
   if (t.keishousha_rikisi != -1) {
     small_text(187, y, colour_choice(), kText.master_heir);
   } else if (t.keishousha_tosiyoriID >= 0) {
@@ -133,7 +138,7 @@ void other_line_draw(const TosiyoriRecord& t, int y) {
   }
   small_text(202, y, colour_text(), kText.other_mark);
   small_format(250, y, colour_choice(), kText.other_stock, t.tosiyori_name.data());
-  small_format(315, y, colour_text(), kText.other_age, t.age, t.shuuninnen);
+  small_format(kAgeX, y, colour_text(), kText.other_age, t.age, t.shuuninnen);
   if (tosiyori_lined_up(t)) {
     small_text(187, y, colour_choice(), kText.other_heir);
   } else if (const int e = cate_mark_entry(kText.other_cate, t.cate); e != 0) {
@@ -157,6 +162,10 @@ void wrestlers_draw() {
   }
 }
 
+// The title ends a half-width space before the right column's caption at
+// x 476, smaller where it would not.
+void title_line(const std::string& text) { fitted_string(187, 24, 476 - GetFontSize() / 2, text, colour_text()); }
+
 void title_draw(std::int32_t heya) {
   const HeyaRecord& h = heya_table[static_cast<std::size_t>(heya)];
   const char* name = heya_name[static_cast<std::size_t>(heya)].data();
@@ -174,13 +183,13 @@ void title_draw(std::int32_t heya) {
   } else if (h.offer_flag != 1) {
     entry = kText.offers_closed;
   } else if (h.offer_balance[static_cast<std::size_t>(own_heya)] != 0) {
-    DrawFormatString(187, 24, colour_text(), ui(kText.offers_owed), name,
-                     mine->offer_balance[static_cast<std::size_t>(heya)]);
+    title_line(format_checked(ui(kText.offers_owed),
+                              {FormatArg(name), FormatArg(mine->offer_balance[static_cast<std::size_t>(heya)])}));
     return;
   } else {
     entry = kText.offers_even;
   }
-  DrawFormatString(187, 24, colour_text(), ui(entry), name);
+  title_line(format_checked(ui(entry), {FormatArg(name)}));
 }
 
 void money_draw(std::int32_t heya) {
@@ -196,9 +205,9 @@ void money_draw(std::int32_t heya) {
 }
 
 void grid_label(std::int32_t entry, int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  small_format(button_table_a.left[s], button_table_a.top[s], colour_black(), kText.grid_label, entry,
-               heya_name[static_cast<std::size_t>(entry)].data());
+  grid_label_draw(slot, kGridSmallFont,
+                  format_checked(ui(kText.grid_label),
+                                 {FormatArg(entry), FormatArg(heya_name[static_cast<std::size_t>(entry)].data())}));
 }
 
 void heya_tab_draw() {

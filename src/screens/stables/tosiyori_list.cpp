@@ -17,6 +17,7 @@
 #include "model/world.h"
 #include "people/elder_rows.h"
 #include "people/elder_stock.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/row_menu.h"
 #include "screens/stables/grid.h"
@@ -147,9 +148,9 @@ void history_panel_draw(const std::vector<std::uint8_t>& bytes) {
 
 // ---- the picture ------------------------------------------------------------------------------
 void slot_label(std::int32_t entry, int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  small_format(button_table_a.left[s], button_table_a.top[s], colour_black(), kText.slot_label, entry,
-               row_of(entry).tosiyori_name.data());
+  grid_label_draw(
+      slot, kGridSmallFont,
+      format_checked(ui(kText.slot_label), {FormatArg(entry), FormatArg(row_of(entry).tosiyori_name.data())}));
 }
 
 void market_draw() {
@@ -305,7 +306,9 @@ void tosiyori_history_forget() {
 void tosiyori_details_draw(std::int32_t row, const TosiyoriDetailTexts& texts) {
   if (row < 0 || row >= kTosiyoriCount) return;
   const TosiyoriRecord& t = row_of(row);
-  text_format(187, 24, colour_text(), texts.title, row, t.tosiyori_name.data());
+  // The title ends a half-width space before the holder's caption at x 330.
+  fitted_string(187, 24, 330 - GetFontSize() / 2,
+                format_checked(ui(texts.title), {FormatArg(row), FormatArg(t.tosiyori_name.data())}), colour_text());
   heir_draw(row, t, texts);
   DrawString(330, 24, ui(texts.holder_caption), colour_text());
   if (t.heyaID == -1) {

@@ -66,31 +66,37 @@ void side_panel_draw(int view, int first_label) {
 
 const char* rank_name(int nameid) { return rank_class_name(nameid); }
 
-void career_row_draw(int first_entry, int y, const CareerRow& row) {
+void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows) {
   // All black: the choice green does not read on the panel's fill.
-  career_row_draw(first_entry, y, row, colour_black(), colour_black());
+  career_rows_draw(first_entry, rows, colour_black(), colour_black());
 }
 
-void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour, unsigned record_colour) {
+void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows, unsigned colour, unsigned record_colour) {
   const SmallFont small;
-  const int basho = row.basho_row >= 0 && row.basho_row < 6 ? row.basho_row : 0;
-  DrawFormatString(466, y, colour, ui(first_entry), row.year2,
-                   basho_short_name_table[static_cast<std::size_t>(basho)].data());
-  DrawString(496, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), colour);
-  // A rank too long for its column ("Maegashira17") takes the short label.
-  const std::string rank = rank_class_text_fitted(row.nameid, 508, 578, -1, [&](const char* name) {
-    return row.suuji != 0 ? format_checked(ui(first_entry + 3), {FormatArg(name), FormatArg(row.suuji)})
-                          : format_checked(ui(first_entry + 4), {FormatArg(name)});
-  });
-  DrawString(508, y, rank.c_str(), colour);
-  const std::int32_t absences = stored_absences(row.nameid, row.win, row.lost);
-  if (absences > 0) {
-    const int entry = first_entry + (row.nameid <= 5 ? 5 : 6);
-    DrawFormatString(578, y, record_colour, ui(entry), row.win, row.lost, absences);
-  } else {
-    DrawFormatString(578, y, record_colour, ui(first_entry + 7), row.win, row.lost);
+  std::vector<std::int32_t> classes;
+  for (const CareerRow& row : rows) classes.push_back(row.nameid);
+  const std::vector<std::string> ranks =
+      rank_class_column_fitted(classes, 508, 578, -1, [&](std::size_t i, const char* name) {
+        return rows[i].suuji != 0 ? format_checked(ui(first_entry + 3), {FormatArg(name), FormatArg(rows[i].suuji)})
+                                  : format_checked(ui(first_entry + 4), {FormatArg(name)});
+      });
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const CareerRow& row = rows[i];
+    const int y = row.y;
+    const int basho = row.basho_row >= 0 && row.basho_row < 6 ? row.basho_row : 0;
+    DrawFormatString(466, y, colour, ui(first_entry), row.year2,
+                     basho_short_name_table[static_cast<std::size_t>(basho)].data());
+    DrawString(496, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), colour);
+    DrawString(508, y, ranks[i].c_str(), colour);
+    const std::int32_t absences = stored_absences(row.nameid, row.win, row.lost);
+    if (absences > 0) {
+      const int entry = first_entry + (row.nameid <= 5 ? 5 : 6);
+      DrawFormatString(578, y, record_colour, ui(entry), row.win, row.lost, absences);
+    } else {
+      DrawFormatString(578, y, record_colour, ui(first_entry + 7), row.win, row.lost);
+    }
+    if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), record_colour);
   }
-  if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), record_colour);
 }
 
 void rank_text_draw(int x, int y, unsigned colour, int first_entry, int nameid, int suuji) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Row j's cells on the right side panel: P(j) the left one, Q(j) the right
 // one, the top-left corners of button_table_b entries 2j and 2j + 1.
@@ -29,15 +30,17 @@ void panel_label_draw(int j, const char* text, unsigned colour);
 // panel's two outlines (464,44)-(639,367) and (463,43)-(639,367).
 void side_panel_draw(int view, int first_label);
 
-// One tournament of a career table on the panel row at y. Entries from
-// first_entry: +0 the label (year % 100 given as year2, basho_short_name_table
-// row basho_row) at x 466; +1 east / +2 west (touzai 1 east) at x 496; +3
-// (rank name, suuji) when suuji is not 0, else +4 (rank name) at x 508; the
-// record at x 578 in green: +5 (wins, losses, absences) for a sekitori
-// (nameid 5 or less) with absences, +6 the same below, +7 (wins, losses)
-// without; +8 at x 622 when yuushou is 1. A rank too long for its column
-// (past x 578) takes the short rank label. All black, for the side panel.
+// A page of a career table, one tournament a row, each row at its y.
+// Entries from first_entry: +0 the label (year % 100 given as year2,
+// basho_short_name_table row basho_row) at x 466; +1 east / +2 west (touzai
+// 1 east) at x 496; +3 (rank name, suuji) when suuji is not 0, else +4 (rank
+// name) at x 508; the record at x 578: +5 (wins, losses, absences) for a
+// sekitori (nameid 5 or less) with absences, +6 the same below, +7 (wins,
+// losses) without; +8 at x 622 when yuushou is 1. The ranks take one form for
+// the page: the rank names where every one ends a half-width space short of
+// the record, else the short rank labels. All black, for the side panel.
 struct CareerRow {
+  int y;
   int year2;      // 0-99
   int basho_row;  // 0-5
   int touzai;
@@ -47,11 +50,11 @@ struct CareerRow {
   int lost;
   int yuushou;
 };
-void career_row_draw(int first_entry, int y, const CareerRow& row);
-// The same with the texts in `colour` and the record and championship mark in
-// `record_colour` (for a table on a black page, whose first row's mark lies
-// over the corner arrow's foot).
-void career_row_draw(int first_entry, int y, const CareerRow& row, unsigned colour, unsigned record_colour);
+void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows);
+// The same with the texts in `colour` and the records and championship marks
+// in `record_colour` (for a table on a black page, whose first row's mark
+// lies over the corner arrow's foot).
+void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows, unsigned colour, unsigned record_colour);
 
 // The name of rank class `nameid` (banduke_name); "" out of 0-9: the
 // model's rank_class_name.

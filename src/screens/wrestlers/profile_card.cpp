@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/keiko_plan.h"
 #include "model/paths.h"
 #include "model/sakusen.h"
 #include "model/saturate.h"
@@ -51,9 +52,10 @@ constexpr std::array<TrainingMark, 5> kTrainingMarks = {{
     {6919, 287, 264},
 }};
 
-// An ability line's width: its column's training cell begins 71 pixels
-// after the line (x 258, 358, 458 for the columns at 187, 287, 387).
-constexpr int kAbilityWidth = 70;
+// Where an ability line of the column at x 187, 287 or 387 ends: a
+// half-width space of the small font before its column's training cell value,
+// so that the value never reads as a further digit of the ability.
+int ability_line_end(int x) { return keiko_cell_text_x({0, (x - 87) / 100, 0}) - kSmallFont / 2; }
 
 int portrait_handle = -1;  // the card's one portrait image
 constexpr int kPortraitLeft = 355;
@@ -124,9 +126,8 @@ void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, 
   for (int i = 0; i < kCardAbilityRows; ++i) {
     const CardAbilityRow place = card_ability_place(i);
     const std::int32_t v = card_ability_value(rikisi, i);
-    // Each line ends before its column's training cell, so that a cell's
-    // value never reads as a further digit of the ability, and before `right`.
-    const int end = std::min(a + place.x + kAbilityWidth, right);
+    // Each line ends before its column's training cell and before `right`.
+    const int end = std::min(a + ability_line_end(place.x), right);
     const auto line = [&](int entry, unsigned colour) {
       fitted_string(a + place.x, place.y, end, format_checked(ui(entry), {FormatArg(v)}), colour);
     };
@@ -184,7 +185,7 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right,
   if (!rikisi_slot_valid(rikisi)) return 1;
   const RikisiRecord& r = rikisi_table[at(rikisi)];
   // The portrait first: the card's lines beside it stay readable over it.
-  if (portrait_on == 1) portrait_draw(rikisi, r, a, portrait_right);
+  if (portrait_on == 1 && portrait_right != kCardNoPortrait) portrait_draw(rikisi, r, a, portrait_right);
   SetFontSize(kBodyFont);
   DrawFormatString(a + 187, 56, colour_text(), ui(6712), hometown_row_name(r.hometown_no));
   stable_line_draw(r, a);

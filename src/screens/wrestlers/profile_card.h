@@ -9,10 +9,11 @@
 
 // Draws the card of slot `rikisi` with `a` added to every x; its ability
 // lines end before x `right` and its portrait before `portrait_right`
-// (where a page draws something beside the card). 1 after drawing; 0
+// (where a page draws something beside the card; kCardNoPortrait: none). 1 after drawing; 0
 // (game_state 1) when the window was found gone. Neither clears nor
 // presents; changes no table.
 inline constexpr int kCardNoRight = 640;
+inline constexpr int kCardNoPortrait = -1;  // as portrait_right: no portrait
 std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right = kCardNoRight,
                                  int portrait_right = kCardNoRight);
 

@@ -197,18 +197,19 @@ void record_view_career_draw(std::int32_t rikisi) {
   const RikisiRecord& r = rec(rikisi);
   const std::int32_t p = history_page[at(rikisi)];
   if (p < 0 || p > history_last_page[at(rikisi)]) return;
+  std::vector<CareerRow> rows;
   for (int l = 0; l < kCareerRows; ++l) {
     const std::int64_t h = std::int64_t{kCareerRows} * p + l;
-    if (h >= kHistBasho) return;
+    if (h >= kHistBasho) break;
     const std::size_t i = static_cast<std::size_t>(h);
     if (r.hist_touzai[i] == -1) continue;
     const BashoBack when = basho_back(static_cast<std::int32_t>(h) + 1);
     // clang-format off
-    const CareerRow row = {((when.year % 100) + 100) % 100, when.name_row, r.hist_touzai[i], r.hist_nameid[i],
-                           r.hist_suuji[i],  r.hist_win[i],  r.hist_lost[i],   r.hist_yuushou[i]};
+    rows.push_back({77 + 16 * l, ((when.year % 100) + 100) % 100, when.name_row, r.hist_touzai[i], r.hist_nameid[i],
+                    r.hist_suuji[i],  r.hist_win[i],  r.hist_lost[i],   r.hist_yuushou[i]});
     // clang-format on
-    career_row_draw(7015, 77 + 16 * l, row);
   }
+  career_rows_draw(7015, rows);
 }
 
 bool record_view_head_to_head_draw(std::int32_t rikisi) {
@@ -219,7 +220,8 @@ bool record_view_head_to_head_draw(std::int32_t rikisi) {
   DrawString(468, 61, ui(7024), colour_black());
   if (known) {
     // Black, as the panel's other lines: green does not read on the green panel.
-    DrawFormatString(484, 61, colour_black(), ui(7025), text_of(ring_name_of(o)).c_str());
+    // A half-width space after the vs mark (x 484 would meet it).
+    DrawFormatString(486, 61, colour_black(), ui(7025), text_of(ring_name_of(o)).c_str());
     DrawFormatString(468, 77, colour_black(), ui(7026), r.aite_win[at(o)], r.aite_lost[at(o)]);
   }
   DrawString(468, 93, ui(7027), colour_text());

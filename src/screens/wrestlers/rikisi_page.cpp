@@ -15,6 +15,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/wrestler_page.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/profile_card.h"
@@ -67,8 +68,9 @@ struct TabSpan {
   int x1, x2;
 };
 constexpr std::array<TabSpan, 5> kListTabs = {{{3, 40}, {41, 78}, {79, 116}, {117, 154}, {155, 185}}};
-// The list tab labels at y 63.
-constexpr std::array<TabSpan, 5> kListTabLabels = {{{7, 6933}, {45, 6934}, {83, 6935}, {120, 6936}, {155, 6937}}};
+// The list tab labels at y 63; the last one a half-width space after the
+// fourth's five letters (x 155 would meet them).
+constexpr std::array<TabSpan, 5> kListTabLabels = {{{7, 6933}, {45, 6934}, {83, 6935}, {120, 6936}, {157, 6937}}};
 
 void list_draw(int mode, const BashoTally& tally) {
   if (mode < 0 || mode > 4 || (mode == kListRinne && play_mode() != kPlayModeComputerTraining)) return;
@@ -82,9 +84,12 @@ void list_draw(int mode, const BashoTally& tally) {
     const std::int32_t s = rikisi_page_list_slot(mode, k);
     if (s < 0) continue;
     const std::size_t l = at(2 * k), r = at(2 * k + 1);
-    DrawFormatString(button_table_a.left[l], button_table_a.top[l], colour_black(), ui(m.name_entry),
-                     banduke_label[at(s)].data(), text_of(ring_name_of(s)).c_str());
     const int rx = button_table_a.left[r], ry = button_table_a.top[r];
+    // The name ends a half-width space before the record in the right slot.
+    fitted_string(button_table_a.left[l], button_table_a.top[l], rx - GetFontSize() / 2,
+                  format_checked(ui(m.name_entry),
+                                 {FormatArg(banduke_label[at(s)].data()), FormatArg(text_of(ring_name_of(s)).c_str())}),
+                  colour_black());
     if (tally.absences[at(s)] > 0) {
       DrawFormatString(rx, ry, colour_black(), ui(m.absent_entry), tally.wins[at(s)], tally.losses[at(s)],
                        tally.absences[at(s)]);
@@ -337,7 +342,7 @@ void training_draw(std::int32_t rikisi) {
   const auto& plan = keiko_plan[at(rikisi)];
   DrawBox(258, 102, 273, 357, colour_plan_field(), 1);
   DrawBox(358, 102, 373, 295, colour_plan_field(), 1);
-  DrawBox(458, 102, 473, 229, colour_plan_field(), 1);
+  DrawBox(448, 102, 463, 229, colour_plan_field(), 1);  // the third column, before the right panel
   DrawBox(358, 215, 380, 230, keiko_total_over_stamina(rikisi) ? colour_plan_over() : colour_plan_ok(), 1);
   SetFontSize(kSmallFont);
   const auto points = [&](int slot) { return saturate_i32(std::int64_t{kKeikoPointsPerStep} * plan[at(slot)]); };
@@ -412,8 +417,11 @@ void rikisi_page_draw(std::int32_t rikisi) {
   // The caption buttons go under the card's lines, which reach their lower edge.
   captions_draw(rikisi);
   if (gone()) return;
-  // The portrait ends at the right panel's outline.
-  if (rikisi_profile_draw(rikisi, 0, kCardNoRight, kRightPanelOutline) == 0) return;
+  // The portrait ends at the right panel's outline; the training view's grid
+  // lies across its box, so that view draws none.
+  if (rikisi_profile_draw(rikisi, 0, kCardNoRight, rikisi_page_training == 1 ? kCardNoPortrait : kRightPanelOutline) ==
+      0)
+    return;
   switch_draw();
   SetFontSize(kSmallFont);
   list_draw(rikisi_list_mode, tally);

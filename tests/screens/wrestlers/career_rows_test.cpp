@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/settings.h"
 #include "model/shell.h"
@@ -81,18 +82,18 @@ TEST_F(CareerRows, CareerRowForms) {
   };
   // clang-format off
   const Case cases[] = {
-      {{5, 2, 1, 4, 3, 8, 7, 0}, entry_name(kBase + 1), "R C4 3", "W 8 7", false},
-      {{99, 5, 2, 0, 0, 15, 0, 1}, entry_name(kBase + 2), "R C0", "W 15 0", true},
-      {{0, 0, 1, 5, 1, 3, 4, 0}, entry_name(kBase + 1), "R C5 1", "S 3 4 8", false},      // a sekitori absent
-      {{7, 1, 2, 6, 12, 2, 3, 0}, entry_name(kBase + 2), "R C6 12", "M 2 3 2", false},    // below, absent
-      {{7, 1, 2, 6, 12, 4, 3, 0}, entry_name(kBase + 2), "R C6 12", "W 4 3", false},      // seven bouts
-      {{7, 1, -1, 9, -1, 0, 0, 0}, entry_name(kBase + 2), "R C9 -1", "M 0 0 7", false},   // no side, no number
+      {{77, 5, 2, 1, 4, 3, 8, 7, 0}, entry_name(kBase + 1), "R C4 3", "W 8 7", false},
+      {{77, 99, 5, 2, 0, 0, 15, 0, 1}, entry_name(kBase + 2), "R C0", "W 15 0", true},
+      {{77, 0, 0, 1, 5, 1, 3, 4, 0}, entry_name(kBase + 1), "R C5 1", "S 3 4 8", false},      // a sekitori absent
+      {{77, 7, 1, 2, 6, 12, 2, 3, 0}, entry_name(kBase + 2), "R C6 12", "M 2 3 2", false},    // below, absent
+      {{77, 7, 1, 2, 6, 12, 4, 3, 0}, entry_name(kBase + 2), "R C6 12", "W 4 3", false},      // seven bouts
+      {{77, 7, 1, -1, 9, -1, 0, 0, 0}, entry_name(kBase + 2), "R C9 -1", "M 0 0 7", false},   // no side, no number
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
     t::clear_drawn_text();
-    career_row_draw(kBase, 77, c.row);
+    career_rows_draw(kBase, {c.row});
     expect_drawn("L " + std::to_string(c.row.year2) + " B" + std::to_string(c.row.basho_row), 466, 77, colour_black(),
                  12);
     expect_drawn(c.side, 496, 77, colour_black());
@@ -100,6 +101,26 @@ TEST_F(CareerRows, CareerRowForms) {
     expect_drawn(c.record, 578, 77, colour_black());
     EXPECT_EQ(text_at(622, 77), c.title ? "Y" : "");
   }
+}
+
+// A rank that would end closer than a half-width space (6 pixels in the
+// small font) to the record at x 578 turns the page's ranks into the short
+// labels, so that the column keeps one form.
+TEST_F(CareerRows, APageOfRanksTakesOneForm) {
+  langmode = 1;  // the English short labels
+  const std::vector<CareerRow> page = {{77, 5, 2, 1, 4, 3, 8, 7, 0}, {93, 5, 1, 2, 2, 0, 8, 7, 0}};
+  // "R C4 3" in the small font is 36 pixels: the long name of class 4 reaches
+  // x 508 + 66, four pixels from the record.
+  text_field_set(banduke_name[4], "C444444");
+  t::clear_drawn_text();
+  career_rows_draw(kBase, page);
+  EXPECT_EQ(text_at(508, 77), "R M 3");
+  EXPECT_EQ(text_at(508, 93), "R S");
+  text_field_set(banduke_name[4], "C44444");  // 60 pixels: a half-width space short of the record
+  t::clear_drawn_text();
+  career_rows_draw(kBase, page);
+  EXPECT_EQ(text_at(508, 77), "R C44444 3");
+  EXPECT_EQ(text_at(508, 93), "R C2");
 }
 
 TEST_F(CareerRows, RankAndTournamentTexts) {

@@ -226,7 +226,7 @@ TEST_F(RecordViews, HeadToHeadRows) {
   results_write(blocks);
   draw_view(2);
   expect_drawn(entry_name(7024), 468, 61, colour_black());
-  expect_drawn("E7025 R40", 484, 61, colour_black());  // readable on the green panel
+  expect_drawn("E7025 R40", 486, 61, colour_black());  // readable on the green panel
   expect_drawn(echoed(7026, 4, 1), 468, 77, colour_black());
   expect_drawn(entry_name(7027), 468, 93, colour_text());
   expect_drawn(entry_name(7028), 506, 109, colour_black());

@@ -294,7 +294,7 @@ TEST_F(RikisiPage, TrainingOverlayAndItsTotal) {
   EXPECT_EQ(plan[37], 35 + 100);
   EXPECT_EQ(text_at(260, 104), "5");
   EXPECT_EQ(text_at(360, 104 + 16 * 6), "5");
-  EXPECT_EQ(text_at(460, 104 + 16 * 7), "5");
+  EXPECT_EQ(text_at(450, 104 + 16 * 7), "5");
   expect_drawn("675", 360, 216, colour_black(), 12);  // five times the total, on the total box
   EXPECT_EQ(t::pixel(378, 217), 0xFF0000u);           // 675 is not below the stamina
   rec(kW).nouryoku.sutamina = 676;

@@ -13,6 +13,7 @@
 #include "people/elder_rows.h"
 #include "people/stable_counts.h"
 #include "people/stable_founding.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/closing.h"
 #include "screens/stables/editor/factions.h"
@@ -222,9 +223,9 @@ struct Chooser {
 Chooser chooser_state;
 
 void grid_label(std::int32_t entry, int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  small_format(button_table_a.left[s], button_table_a.top[s], colour_black(), kText.grid_label, entry,
-               heya_name[static_cast<std::size_t>(entry)].data());
+  grid_label_draw(slot, kGridSmallFont,
+                  format_checked(ui(kText.grid_label),
+                                 {FormatArg(entry), FormatArg(heya_name[static_cast<std::size_t>(entry)].data())}));
 }
 
 void chooser_draw() {

@@ -24,9 +24,10 @@ inline constexpr int kUniformButton = 21;
 
 bool numbered(int rank_class, std::int32_t suuji) { return rank_class > banduke_class::komusubi && suuji != 1; }
 
-// A line ends at its column's right edge: the west column's start for the
-// east one, the main area's edge for the west one.
-int column_right(std::int32_t x) { return x < kBandukeWestX ? kBandukeWestX - 1 : kScreenRight; }
+// A line ends at its column's right edge: a half-width space of its font
+// before the west column's start for the east one, the main area's edge for
+// the west one.
+int column_right(std::int32_t x, int font) { return x < kBandukeWestX ? kBandukeWestX - font / 2 : kScreenRight; }
 
 void line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text, unsigned colour, int right) {
   SetFontSize(font);
@@ -61,7 +62,7 @@ std::string banduke_record_text(const BandukeRecordEntries& e, int rank_class, s
 }
 
 void banduke_name_line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text, unsigned colour) {
-  line_draw(x, y, font, text, colour, column_right(x));
+  line_draw(x, y, font, text, colour, column_right(x, font));
 }
 
 void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const char* label,
@@ -72,10 +73,10 @@ void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit,
   if (!group.empty()) {
     const std::string longer = make(group.c_str());
     SetFontSize(font);
-    if (left + GetDrawStringWidth(longer.c_str(), -1) <= column_right(x)) text = longer;
+    if (left + GetDrawStringWidth(longer.c_str(), -1) <= column_right(x, font)) text = longer;
     SetFontSize(kBodyFont);
   }
-  line_draw(left, y + unit, font, text, colour_text(), column_right(x));
+  line_draw(left, y + unit, font, text, colour_text(), column_right(x, font));
 }
 
 void banduke_mark_draw(std::int32_t x, std::int32_t y, std::int32_t unit, int font, const std::string& text,

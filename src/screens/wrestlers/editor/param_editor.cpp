@@ -286,8 +286,8 @@ void ring_name_change(int rikisi) {
 
 void param_sheet_pass_draw(int rikisi, int entry_x, int entry_y, int handle) {
   ClearDrawScreen();
-  DrawBox(param_cursor_x, param_cursor_y, param_cursor_x + kParamCellWidth, param_cursor_y + kParamCellHeight,
-          colour_cursor(), 1);
+  DrawBox(param_cursor_box_x(), param_cursor_y, param_cursor_box_x() + kParamCellWidth,
+          param_cursor_y + kParamCellHeight, colour_cursor(), 1);
   if (rikisi_param_sheet_draw(rikisi) == 0) return;
   DrawFormatString(476, 322, colour_black(), ui(6539), param_min, param_max);
   if (handle >= 0) key_entry_draw(number_entry(entry_x, entry_y, 0), handle);

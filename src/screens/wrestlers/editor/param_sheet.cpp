@@ -157,7 +157,8 @@ void input_panel_draw(int rikisi) {
   if (cell->panel != 0) {
     DrawFormatStringToHandle(496, 301, colour_black(), font, ui(cell->panel), param_value_shown(rikisi, param_code));
   }
-  DrawStringToHandle(524, 301, ui(6629), colour_black(), font);
+  // A half-width space after a three-digit value at x 496 (x 524 would meet it).
+  DrawStringToHandle(528, 301, ui(6629), colour_black(), font);
   DrawBox(576, 299, 615, 318, colour_black(), 1);
 }
 
@@ -215,6 +216,13 @@ int param_cell_x(int code) {
 int param_cell_y(int code) { return row_y(row_of(code)); }
 int param_row_x(int row) { return column_of(row).label_x; }
 
+int param_cursor_box_x() {
+  // A row's text puts its current value seven half-width columns of the small
+  // font after the label (x + 42), four pixels left of the value's cell.
+  if (!code_in_range(param_code) || param_code >= kParamPotential) return param_cursor_x;
+  return column_of(row_of(param_code)).label_x + 42;
+}
+
 void rikisi_param_cursor_set(int rikisi) {
   if (!code_in_range(param_code)) return;
   param_cursor_x = param_cell_x(param_code);
@@ -255,9 +263,10 @@ void param_rows_draw(int rikisi, int shift) {
     const ParamRow& row = param_rows[static_cast<std::size_t>(r)];
     const int y = row_y(r);
     const unsigned cur_colour = row.cur.kind == K::derived ? colour_derived() : colour_text();
-    // The line ends before the potential's cell, or the next column: a
-    // four-digit stamina would run into them.
-    const int right = row.pot.field != nullptr ? column_of(r).pot_x : column_of(r).label_x + 100;
+    // The line ends a half-width space (6 pixels) before the potential's
+    // cell, or the next column: a four-digit stamina, or a label of eight
+    // letters with its space, is drawn smaller.
+    const int right = (row.pot.field != nullptr ? column_of(r).pot_x : column_of(r).label_x + 100) - 6;
     small_fitted_string(column_of(r).label_x, y, right,
                         format_checked(ui(row.cur.entry + shift), {FormatArg(value_shown(row.cur, n, bonus))}),
                         cur_colour);

@@ -16,7 +16,11 @@
 // the potential of row r.
 extern std::int32_t param_code;
 extern std::int32_t param_cursor_x, param_cursor_y;  // top-left corner of the selected cell
-extern std::int32_t param_min, param_max;            // inclusive bounds of a typed value
+// Where the cursor's box is drawn across: under the selected value, which for
+// a current value lies four pixels left of its cell (the cell answers the
+// clicks).
+int param_cursor_box_x();
+extern std::int32_t param_min, param_max;  // inclusive bounds of a typed value
 
 inline constexpr int kParamRows = 37;
 inline constexpr int kParamPotential = 100;  // row r's potential has the code r + 100

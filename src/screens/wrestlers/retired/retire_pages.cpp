@@ -255,6 +255,7 @@ bool days_draw() {
 // ---- side view 1: career by tournament ---------------------------------------------------
 void career_draw() {
   const RetireRikisiRecord& r = retire_record;
+  std::vector<CareerRow> rows;
   for (int k = 0; k < 18; ++k) {
     const std::int64_t h = std::int64_t{retirerikisi_profile_page} * 18 + k;
     if (h < 0 || h >= kHistBasho || r.hist_touzai[at(h)] == -1) continue;
@@ -263,10 +264,10 @@ void career_draw() {
     const int index = static_cast<int>(((r.retire_month / 2 - h) % 6 + 6) % 6);
     retire_replay_block.row_year[at(k)] = y;
     retire_replay_block.row_month[at(k)] = static_cast<std::int8_t>(2 * index + 1);
-    career_row_draw(kCareerRow, 77 + 16 * k,
-                    {((y % 100) + 100) % 100, index, r.hist_touzai[at(h)], r.hist_nameid[at(h)], r.hist_suuji[at(h)],
-                     r.hist_win[at(h)], r.hist_lost[at(h)], r.hist_yuushou[at(h)]});
+    rows.push_back({77 + 16 * k, ((y % 100) + 100) % 100, index, r.hist_touzai[at(h)], r.hist_nameid[at(h)],
+                    r.hist_suuji[at(h)], r.hist_win[at(h)], r.hist_lost[at(h)], r.hist_yuushou[at(h)]});
   }
+  career_rows_draw(kCareerRow, rows);
   const std::int32_t span = key_of(r.retire_year, r.retire_month) - key_of(r.nyuumon_year, r.nyuumon_month);
   DrawFormatStringToHandle(552, 64, colour_text(), font_small, ui(kCareerPages), retirerikisi_profile_page + 1,
                            ((span + 2) / 2) / 18 + 1);
@@ -315,8 +316,9 @@ bool h2h_draw() {
   rb.opponent_sikona = {};
   std::copy_n(name.c_str(), std::min<std::size_t>(name.size(), 11), rb.opponent_sikona.data());
   small(468, 61, colour_black(), ui(kH2hCaptions));
-  DrawFormatStringToHandle(484, 61, colour_black(), font_small, ui(kH2hCaptions + 1), name.c_str());
-  DrawFormatStringToHandle(484, 77, colour_black(), font_small, ui(kH2hCaptions + 2), retire_h2h_opponent);
+  // The name and his number a half-width space after the vs mark (x 484 would meet it).
+  DrawFormatStringToHandle(486, 61, colour_black(), font_small, ui(kH2hCaptions + 1), name.c_str());
+  DrawFormatStringToHandle(486, 77, colour_black(), font_small, ui(kH2hCaptions + 2), retire_h2h_opponent);
   DrawFormatStringToHandle(468, 93, colour_black(), font_small, ui(kH2hCaptions + 3), wins, losses);
   DrawFormatStringToHandle(586, 80, colour_text(), font_small, ui(kH2hCaptions + 4), retire_h2h_page + 1,
                            retire_h2h_count / kH2hPerPage + 1);

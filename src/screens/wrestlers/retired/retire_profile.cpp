@@ -101,6 +101,7 @@ void profile_lines_draw(const Profile& p) {
 // first banzuke (hist_touzai -1) is left empty.
 void career_table_draw(const RetireRikisiRecord& r) {
   const std::int64_t retired = std::int64_t{r.retire_year} * 12 + r.retire_month;
+  std::vector<CareerRow> rows;
   for (int i = 0; i < 18; ++i) {
     const int k = 18 * retirerikisi_profile_page + i;
     if (k < 0 || k >= kHistBasho) continue;
@@ -109,11 +110,12 @@ void career_table_draw(const RetireRikisiRecord& r) {
     const std::int64_t year = (retired - 2 * k) / 12;
     const std::int64_t row = ((std::int64_t{r.retire_month} + 3) / 2 - i + 22) % 6;
     // clang-format off
-    const CareerRow c{static_cast<int>(year % 100), static_cast<int>(row < 0 ? row + 6 : row), r.hist_touzai[h],
-                      r.hist_nameid[h], r.hist_suuji[h], r.hist_win[h], r.hist_lost[h], r.hist_yuushou[h]};
+    rows.push_back({77 + 16 * i, static_cast<int>(year % 100), static_cast<int>(row < 0 ? row + 6 : row),
+                    r.hist_touzai[h], r.hist_nameid[h], r.hist_suuji[h], r.hist_win[h], r.hist_lost[h],
+                    r.hist_yuushou[h]});
     // clang-format on
-    career_row_draw(kCareerRow, 77 + 16 * i, c, colour_text(), colour_choice());
   }
+  career_rows_draw(kCareerRow, rows, colour_text(), colour_choice());
 }
 
 void page_draw(const Profile& p) {

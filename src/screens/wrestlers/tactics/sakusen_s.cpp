@@ -261,10 +261,13 @@ void sakusen_s_draw(std::int32_t rikisi) {
     for (const SField& f : kFields) {
       if (f.engaged_only && !engaged) continue;
       const Shown shown = field_shown(f, rule_field(rule, f));
-      if (shown.entry != 0) DrawFormatString(f.x1, y, green, ui(shown.entry), shown.number);
+      // The percent three pixels into its cell: a half-width space after a
+      // three-kanji action name (x 207 + 36).
+      const int x = f.kind == decltype(f.kind)::percent ? f.x1 + 3 : f.x1;
+      if (shown.entry != 0) DrawFormatString(x, y, green, ui(shown.entry), shown.number);
     }
   }
-  DrawString(246, 80, ui(8446), grey);
+  DrawFormatString(246, 80, grey, ui(8446));  // a format: the head may be a percent sign
   DrawString(246, 96, ui(8447), grey);
   DrawString(268, 80, ui(8448), grey);
   DrawString(268, 96, ui(8449), grey);
@@ -285,11 +288,15 @@ void sakusen_s_draw(std::int32_t rikisi) {
                                             {516, 8472, true}, {548, 8474, true}, {580, 8476, true},
                                             {612, 8478, true}}};
   // clang-format on
+  // In the small font as the percent and limit heads: a 16-pixel head wider
+  // than three letters would meet the next column's.
+  SetFontSize(12);
   for (const Header& h : kHeaders) {
     if (h.engaged_only && !engaged) continue;
     DrawString(h.x, 80, ui(h.first), grey);
     DrawString(h.x, 96, ui(h.first + 1), grey);
   }
+  SetFontSize(16);
   DrawString(43, 37, ui(8480), colour_black());
   const UiRect tab = engaged ? kEngagedTab : kApartTab;
   DrawBox(tab.x1, tab.y1, tab.x2, tab.y2, colour_panel_lit(), 1);

@@ -95,6 +95,25 @@ TEST_F(ParamCycle, TypedNumbersWithinTheBoundsEndTheCycle) {
   EXPECT_EQ(made_and_left(), 0);
 }
 
+// The cursor's box lies under the selected value as the real texts place it
+// (seven half-width columns after the label), not four pixels to its right
+// where the value's cell answers the clicks; a potential's box is its cell.
+TEST_F(ParamCycle, TheCursorBoxLiesUnderTheValue) {
+  ASSERT_TRUE(real_texts_load(1));
+  const unsigned cursor = 0x287846u;
+  for (const int code : {4, 16, 104}) {
+    SCOPED_TRACE(code);
+    select(code);
+    fill_clicked();
+    run();
+    const int x = param_cell_x(code) - (code < kParamPotential ? 4 : 0);  // the value's first digit
+    const int right = x + 3 * 6;                                          // after its third digit
+    EXPECT_EQ(t::pixel(x, param_cursor_y + 11), cursor);
+    EXPECT_EQ(t::pixel(right + 1, param_cursor_y + 11), cursor);
+    EXPECT_NE(t::pixel(right + 2, param_cursor_y + 11), cursor);
+  }
+}
+
 TEST_F(ParamCycle, KeysAndClicksMoveTheCursor) {
   select(15);
   press(KEY_INPUT_DOWN);

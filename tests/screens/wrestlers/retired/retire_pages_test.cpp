@@ -349,7 +349,7 @@ TEST_F(RetirePages, ViewTwoCountsAndPages) {
   EXPECT_TRUE(retire_side_view_draw(2));
   EXPECT_EQ(retire_h2h_count, 12);
   EXPECT_TRUE(drawn_at("E11742 0 12", 468, 93));
-  EXPECT_TRUE(drawn_at("E11740 Retired", 484, 61));
+  EXPECT_TRUE(drawn_at("E11740 Retired", 486, 61));
   EXPECT_TRUE(drawn_at("1/1", 586, 80));
   EXPECT_TRUE(drawn_at("E11736 1 " + std::string(basho_short_name_table[0].data()), 466, 125));
   EXPECT_EQ(retire_replay_block.row_month[1], 3);

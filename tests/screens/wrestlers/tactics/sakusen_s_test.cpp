@@ -380,7 +380,7 @@ TEST_F(SSet, ThePicturesOfEachMode) {
   set_entry(8479, "in");
   plat::test::clear_drawn_text();
   sakusen_s_draw(kSlot);
-  EXPECT_EQ(text_at(246, 120), "E8423 6");
+  EXPECT_EQ(text_at(249, 120), "E8423 6");  // a half-width space after a three-kanji action
   EXPECT_EQ(text_at(268, 120), "E8425 4");
   EXPECT_EQ(text_at(190, 140), "E8400 1");
 }
