@@ -44,7 +44,7 @@ constexpr std::array<Label, 18> kLabels = {{
     {10017, kLossesX, 95, Ink::text},   //   four losses in a row
     {10020, kLossesX, 110, Ink::text},  //   three losses in a row
     {10024, 360, 125, Ink::text},       //   lost, more losses than wins
-    {10028, 350, 140, Ink::text},       //   lost, enough losses
+    {10028, 356, 140, Ink::text},       //   lost, enough losses: a half-width space after "15+ losses"
     {10030, 187, 155, Ink::text},       // oozeki
     {10032, kLossesX, 170, Ink::text},
     {10035, kLossesX, 185, Ink::text},

@@ -200,8 +200,11 @@ int entry_of(int first, int count, int value) { return value >= 0 && value < cou
 
 void side_draw(const S& s, const Side& side) {
   const unsigned grey = colour_text();
-  const auto put = [grey](int x, int y, int entry) {
-    if (entry != 0) DrawString(x, y, ui(entry), grey);
+  // A value ends a half-width space before the labels in the middle (the
+  // left side's) or at the main area's edge, in a smaller size where it would not.
+  const int right = side.x == kLeftX ? kMiddleX - GetFontSize() / 2 : 637;
+  const auto put = [grey, right](int x, int y, int entry) {
+    if (entry != 0) fitted_string(x, y, right, ui(entry), grey);
   };
   for (const ChargeRow& r : kChargeRows) {
     put(side.x, r.y, entry_of(side.*r.first_entry, r.count, s.*(side.*r.value)));

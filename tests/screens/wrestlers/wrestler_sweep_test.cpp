@@ -74,15 +74,15 @@ void lines_end_before_their_neighbours() {
 // Every ability line of the card in the small font's size: a line too long
 // for its place is drawn smaller, and a column of labels in two sizes reads
 // badly. The Japanese stamina of four digits (his base at 999) is one line
-// that may be: スタミナ has no shorter form. The English throws are the
-// others: every writer caps them at 99, and at the sweep's 999 "R over 999"
-// does not end a half-width space before the third column's training cells
-// (x 450), which stand clear of the right panel.
+// that may be: スタミナ has no shorter form. The throws are the others, in
+// both languages: every writer caps them at 99, and at the sweep's 999
+// "R over 999" or "右上投 999" does not end a half-width space before the
+// third column's training cells (x 450), which stand clear of the right panel.
 void ability_lines_in_one_size(std::uint8_t lang) {
   constexpr int kStaminaRow = 23, kFirstThrowRow = 29;
   for (int i = 0; i < kCardAbilityRows; ++i) {
     if (lang == 0 && i == kStaminaRow) continue;
-    if (lang == 1 && i >= kFirstThrowRow) continue;
+    if (i >= kFirstThrowRow) continue;
     const CardAbilityRow p = card_ability_place(i);
     for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
       if (d.x == p.x && d.y == p.y && d.color != colour_training_mark()) {
