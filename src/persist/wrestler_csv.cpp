@@ -381,6 +381,10 @@ const std::array<std::string, 2>& export_members() {
 }
 }  // namespace
 
+// The export's own failures of the pair's commit; the second line is 6272's.
+constexpr int kExportNotCommitted = 14403;
+constexpr int kExportCompletedLater = 14404;
+
 void wrestler_csv_recover() { file_set_recover(paths.output_journal, export_members()); }
 
 void rikisi_csv_export() {
@@ -405,11 +409,12 @@ void rikisi_csv_export() {
       return;
     }
   }
-  // A pair committed whose renames did not all go is put in place by the next
-  // start or export; until then the files are not there, as the message says.
-  if (file_set_commit(paths.output_journal, export_members()) != 0) {
-    message_pair(6271, 6272, colour_white());
-    return;
+  // A pair not committed leaves the old pair; one committed whose renames did
+  // not all go is put in place by the next start or export.
+  switch (file_set_commit(paths.output_journal, export_members())) {
+    case 0: break;
+    case -1: message_pair(kExportNotCommitted, 6272, colour_white()); return;
+    default: message_pair(kExportCompletedLater, 6272, colour_white()); return;
   }
   if (window_gone_check()) return;
   frame_notice_show({{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}, true);

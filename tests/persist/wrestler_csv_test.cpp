@@ -619,6 +619,47 @@ TEST_F(WrestlerCsv, AnExportCutShortLeavesTheOldPairOrTheNewPair) {
   }
 }
 
+// A pair whose commit fails says which way it went: not committed (the
+// journal could not be written), the old pair and its own pair of lines; a
+// rename that failed after the commit, that the next start completes it,
+// and the next start then finds the new pair.
+TEST_F(WrestlerCsv, AnExportWhoseCommitFailsSaysWhatItLeft) {
+  const std::string old_names = join_lines(names), old_data = join_lines(data);
+  std::memcpy(sikona_table[707].data(), "New", 4);
+  const std::string new_names = wrestler_csv_names_text(), new_data = wrestler_csv_data_text();
+  struct Case {
+    const char* failing;  // the operation that fails, by its destination's end
+    int message;
+    bool new_after_start;
+  };
+  const Case cases[] = {
+      {"output/wrestler_csv.journal", 14403, false},
+      {"output/rikisiuwagakidata.csv", 14404, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    folder.write_file("output/namestring_rikisi.csv", old_names);
+    folder.write_file("output/rikisiuwagakidata.csv", old_data);
+    t::clear_drawn_text();
+    click(kConfirmRow);
+    click(kAnywhere);
+    t::fail_file_operation_at(c.failing);
+    rikisi_csv_export();
+    t::fail_file_operation(-1);
+    EXPECT_TRUE(drawn_at(entry_name(c.message), 250, 208));
+    EXPECT_TRUE(drawn_at(entry_name(6272), 250, 240));
+    EXPECT_EQ(find_entry(6275), nullptr);
+    if (!c.new_after_start) {
+      EXPECT_EQ(folder.read_file("output/namestring_rikisi.csv"), old_names);
+      EXPECT_EQ(folder.read_file("output/rikisiuwagakidata.csv"), old_data);
+    }
+    wrestler_csv_recover();  // the next start
+    EXPECT_EQ(folder.read_file("output/namestring_rikisi.csv"), c.new_after_start ? new_names : old_names);
+    EXPECT_EQ(folder.read_file("output/rikisiuwagakidata.csv"), c.new_after_start ? new_data : old_data);
+    EXPECT_FALSE(folder.exists("output/wrestler_csv.journal"));
+  }
+}
+
 // Every page of the exchange with the real text tables, under the layout
 // check: in Japanese, where the system tab offers them, and in English,
 // whose table holds their texts too.
