@@ -410,7 +410,7 @@ void abilities_draw(std::int32_t slot) {
       const std::int32_t value = nouryoku_shown(n, col), before = nouryoku_prev[s][at(col)];
       const unsigned colour = value > before   ? GetColor(150, 150, 255)
                               : value < before ? GetColor(255, 150, 150)
-                                               : GetColor(190, 190, 190);
+                                               : colour_text();
       fitted_string(c.x, 104 + 16 * k, col == kMarkedColumn ? kMarkX : c.x + 100,
                     format_checked(ui(529 + col), {FormatArg(value)}), colour);
     }

@@ -149,8 +149,10 @@ int slot_stage_write(int n) {
   }
 }
 
-void save_failed() {
-  notice_show({{4660, 250, 208}, {4661, 250, 240}}, true);
+// A save that failed: its pair of lines from `first` (4660: the slot, 4656:
+// the names file), then back to the system tab.
+void save_failed(int first = 4660) {
+  notice_show({{first, 250, 208}, {first + 1, 250, 240}}, true);
   screen_id = ScreenId::system_tab;
 }
 
@@ -382,10 +384,7 @@ void slot_save_run() {
   }
   switch (slot_stage_commit(n, name)) {
     case kSwapFailed: save_failed(); return;
-    case kSwapNamesFailed:
-      notice_show({{4656, 250, 208}, {4657, 250, 240}}, true);
-      screen_id = ScreenId::system_tab;
-      return;
+    case kSwapNamesFailed: save_failed(4656); return;
     case kSwapOldKept: strip_message(4663); break;
     case kSwapOldDatKept: strip_message(4665); break;
     default: break;

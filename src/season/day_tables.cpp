@@ -51,7 +51,8 @@ constexpr std::array<const char*, 12> kIntikiLines = {
 // clang-format on
 
 // One balance file into `table`, each value clamped to [low, kTableMax].
-// 0; -1 when the file fails; 1 when the window is gone.
+// False when the window is gone or the file can be neither read nor made
+// (which ends the game on it).
 bool balance_file_read(const char* path, const std::string& default_text, std::span<std::int32_t> table,
                        std::int32_t low) {
   std::FILE* f = nullptr;

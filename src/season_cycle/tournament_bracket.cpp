@@ -26,7 +26,6 @@ constexpr std::int32_t kHalvesMark = 33;  // from round 5's screen the half page
 constexpr std::int32_t kFinalMark = 37;   // from the final's screen page 34 offers rows
 
 unsigned grey() { return colour_text(); }
-unsigned red() { return GetColor(230, 0, 0); }
 unsigned highlight() { return GetColor(70, 184, 109); }
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
@@ -82,15 +81,15 @@ void bracket_lines_draw(const std::array<int, 16>& level) {
   }
   for (int k = 0; k < 16; ++k) {
     if (level[at(k)] < 1) continue;
-    line(kLinesX, group_mid(k, 0), 449, group_mid(k, 0) + 2, red());
+    line(kLinesX, group_mid(k, 0), 449, group_mid(k, 0) + 2, colour_warning());
     for (int n = 1; n <= level[at(k)] && n <= 4; ++n) {
       const int size = 1 << n;
       const int g = k / size * size;
       const int half = k < g + size / 2 ? g : g + size / 2;
       const int mid = group_mid(g, n), from = group_mid(half, n - 1), x = join_x(n);
-      if (from < mid) line(x, from, x + 2, mid, red());
-      else line(x, mid, x + 2, from + 2, red());
-      for (int o = 0; o < 16; o += size) line(x, group_mid(o, n), x + 20, group_mid(o, n) + 2, red());
+      if (from < mid) line(x, from, x + 2, mid, colour_warning());
+      else line(x, mid, x + 2, from + 2, colour_warning());
+      for (int o = 0; o < 16; o += size) line(x, group_mid(o, n), x + 20, group_mid(o, n) + 2, colour_warning());
     }
   }
 }
@@ -139,13 +138,13 @@ void final_page_draw() {
   line(449, 203, 469, 205, grey());
   for (std::int32_t p = 0; p < kTournamentBracketSize; ++p) {
     if (tournament_bracket_score[at(p)] < 9) continue;
-    line(449, 203, 469, 205, red());
+    line(449, 203, 469, 205, colour_warning());
     if (p > 255) {
-      line(449, 203, 451, 355, red());
-      line(399, 353, 449, 355, red());
+      line(449, 203, 451, 355, colour_warning());
+      line(399, 353, 449, 355, colour_warning());
     } else {
-      line(399, 53, 449, 55, red());
-      line(449, 53, 451, 205, red());
+      line(399, 53, 449, 55, colour_warning());
+      line(449, 53, 451, 205, colour_warning());
     }
   }
 }
