@@ -69,16 +69,35 @@ int early_failure(const std::string& text) {
   return kExitFailed;
 }
 
-// The lines of a file's failure before the text table: what failed, the file
-// in the working folder, what the player can do.
-int early_file_failure(const char* what, const char* path, const char* advice) {
-  return early_failure(std::string(what) + "\nFile: " + path_shown(path) + " (in the working folder " +
-                       working_folder() + ")\n" + advice);
+// The English words of the failures said before the text table is read:
+// the English table's entries, word for word (a test holds them to it).
+constexpr StartupEarlyText kEarlyTexts[] = {
+    {13870, "A file could not be written, so the game ends."},
+    {13871, "Check that it can be written (no folder of that name, not read-only)"},
+    {13872, "and that the disk has room, then start the game again."},
+    {13873, "One of the game's files could not be read, so the game ends."},
+    {13874, "Lay out the working folder again (run.sh does so),"},
+    {13875, "then start the game again."},
+    {13877, "There is not enough memory, so the game ends."},
+    {13878, "The saved world is as it was when last saved."},
+    {13879, "Close other programs to free memory, then start the game again."},
+};
+constexpr int kUnwritableFirst = 13870, kUnreadableFirst = 13873, kMemoryFirst = 13877;
+
+std::string early_text(int entry) {
+  for (const StartupEarlyText& t : kEarlyTexts) {
+    if (t.entry == entry) return t.text;
+  }
+  return {};
 }
-constexpr const char* kUnwritableWhat = "A file could not be written, so the game ends.";
-constexpr const char* kUnwritableAdvice =
-    "Check that it can be written (no folder of that name, not read-only)\n"
-    "and that the disk has room, then start the game again.";
+
+// The three lines of a failure from `first` before the text table, the file
+// named after the first: what failed, the file in the working folder, what
+// the player can do.
+int early_file_failure(int first, const char* path) {
+  return early_failure(early_text(first) + "\nFile: " + path_shown(path) + " (in the working folder " +
+                       working_folder() + ")\n" + early_text(first + 1) + "\n" + early_text(first + 2));
+}
 
 // One running game to a working folder: its lock, taken before anything in
 // the folder is read or written. 0 when taken; else the ending's exit status.
@@ -148,11 +167,11 @@ int WinMain(void*, void*, char*, int) {
 
   // Language, character set, screen size.
   if (settings_row_load(paths.langmode_dat) < 0) {
-    return early_file_failure(kUnwritableWhat, paths.langmode_dat, kUnwritableAdvice);
+    return early_file_failure(kUnwritableFirst, paths.langmode_dat);
   }
   SetUseCharCodeFormat(DX_CHARCODEFORMAT_SHIFTJIS);
   if (settings_row_load(paths.areamode_dat) < 0) {
-    return early_file_failure(kUnwritableWhat, paths.areamode_dat, kUnwritableAdvice);
+    return early_file_failure(kUnwritableFirst, paths.areamode_dat);
   }
   if (areamode == 1) {
     SetGraphMode(1024, 768, 16, 60);
@@ -162,9 +181,7 @@ int WinMain(void*, void*, char*, int) {
 
   // Interface text, English ring names, the tables copied from the text.
   if (ui_text_load() != 0) {
-    return early_file_failure("One of the game's files could not be read, so the game ends.",
-                              langmode != 0 ? paths.lang_eng_dat : paths.lang_jpn_dat,
-                              "Lay out the working folder again (run.sh does so),\nthen start the game again.");
+    return early_file_failure(kUnreadableFirst, langmode != 0 ? paths.lang_eng_dat : paths.lang_jpn_dat);
   }
   g_text_read = true;
   if (sikona_eng_load() != 0) {
@@ -300,15 +317,15 @@ int WinMain(void*, void*, char*, int) {
   return game_failed ? kExitFailed : 0;
 }
 
+std::span<const StartupEarlyText> startup_early_texts() { return kEarlyTexts; }
+
 int startup_memory_failure() {
   // The world on disk is as it was: a save that was cut short is completed
   // or undone by the next start, as after a kill.
   if (g_text_read) {
     memory_failure_end();
   } else {
-    game_fail(
-        "There is not enough memory, so the game ends.\n"
-        "Close other programs to free memory, then start the game again.");
+    game_fail(early_text(kMemoryFirst) + "\n" + early_text(kMemoryFirst + 1) + "\n" + early_text(kMemoryFirst + 2));
   }
   DxLib_End();
   return kExitFailed;

@@ -9,6 +9,7 @@
 #include "ai/deep.h"
 #include "app/startup.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -203,6 +204,17 @@ TEST_F(StartupTest, EveryEndingGivesItsExitCodeAndState) {
     EXPECT_EQ(game_state, e.game_state);
     EXPECT_EQ(called("DxLib_Init"), e.window_opened);
     EXPECT_FALSE(called("SetMouseDispFlag"));  // the dispatcher never started
+  }
+}
+
+// The failures said before the text table is read use the English table's
+// words for them.
+class StartupTexts : public ScreenTest {};
+TEST_F(StartupTexts, TheEarlyFailuresSayTheEnglishTablesWords) {
+  ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
+  ASSERT_FALSE(startup_early_texts().empty());
+  for (const StartupEarlyText& t : startup_early_texts()) {
+    EXPECT_STREQ(ui(t.entry), t.text) << "entry " << t.entry;
   }
 }
 
