@@ -94,9 +94,7 @@ bool preset_choice() {
   ui_frame_screen();
   picture();
   lines(6285, 2, 187, 369, 16, colour_text());
-  DrawString(187, 449, ui(6287), colour_choice());
-  present_frame();
-  const int pick = ui_choose({kAnswerFirst, kAnswerSecond});
+  const int pick = ui_answers_choose(6287);
   if (pick < 0) return false;
   game_mode[kGameModePresetRikisiFlag] = pick == 0 ? 1 : 0;
   return true;
@@ -220,9 +218,7 @@ int offer_question(int first) {
   ui_frame_screen();
   picture();
   lines(first, 3, 187, 369, 16, colour_text());
-  DrawString(187, 449, ui(first + 3), colour_choice());
-  present_frame();
-  return ui_choose({kAnswerFirst, kAnswerSecond});
+  return ui_answers_choose(first + 3);
 }
 
 bool offers_choice() {

@@ -22,6 +22,7 @@
 #include "schedule/banduke_work.h"
 #include "season/withdrawals.h"
 #include "ui/assets.h"
+#include "ui/choice.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -83,8 +84,6 @@ constexpr int kCareerClose1 = 4097, kCareerClose2 = 4098, kCareerClose3 = 4099;
 
 // The prompt.
 constexpr int kPromptAsk1 = 4069, kPromptAsk2 = 4070, kPromptAnswers = 4071;
-constexpr UiRect kRetireButton{187, 449, 331, 465};
-constexpr UiRect kBackButton{347, 449, 475, 465};
 
 constexpr int kCardSekitoriBasho = 20;  // sekitori tournaments that earn a card
 
@@ -227,20 +226,12 @@ void own_rikisi_retire_prompt() {
   ui_frame_screen();
   line(kLineX, 369, kPromptAsk1);
   line(kLineX, 385, kPromptAsk2);
-  DrawString(kLineX, 449, ui(kPromptAnswers), colour_choice());
-  present_frame();
-  for (;;) {
-    wait_input_release_press();
-    if (window_gone_check()) return;
-    if (ui_rect_clicked(kRetireButton) != 0) {
-      rikisi_career_card_show(selected_rikisi);
-      game_state = kGameStateQuit;
-      return;
-    }
-    if (ui_rect_clicked(kBackButton) != 0) {
-      if (bgm_on == 1) PlaySoundMem(music, DX_PLAYTYPE_LOOP, 1);
-      return;
-    }
-    Sleep(1);
+  const int pick = ui_answers_choose(kPromptAnswers);  // retire, or back
+  if (pick < 0) return;
+  if (pick == 0) {
+    rikisi_career_card_show(selected_rikisi);
+    game_state = kGameStateQuit;
+    return;
   }
+  if (bgm_on == 1) PlaySoundMem(music, DX_PLAYTYPE_LOOP, 1);
 }

@@ -325,30 +325,36 @@ struct PageLine {
   unsigned (*colour)();
 };
 
+// A confirmation: its lines, then its green line of the two answers.
+struct Confirmation {
+  std::span<const PageLine> lines;
+  int answers;
+};
+
 // clang-format off
-constexpr std::array<PageLine, 8> kExportConfirmation = {{
+constexpr std::array<PageLine, 7> kExportLines = {{
     {6263, 100, colour_warning}, {6264, 120, colour_warning},
     {6265, 369, colour_text},    {6266, 385, colour_text},    {6267, 401, colour_text},
     {6268, 417, colour_text},    {6269, 433, colour_text},
-    {6270, 449, colour_choice},
 }};
-constexpr std::array<PageLine, 12> kImportConfirmation = {{
+constexpr std::array<PageLine, 11> kImportLines = {{
     {6230, 100, colour_warning}, {6231, 120, colour_warning},
     {6232, 140, colour_text},    {6233, 157, colour_text},    {6234, 180, colour_text},    {6235, 200, colour_text},
     {6236, 369, colour_text},    {6237, 385, colour_text},    {6238, 401, colour_text},
     {6239, 417, colour_text},    {6240, 433, colour_text},
-    {6241, 449, colour_choice},
 }};
 // clang-format on
+constexpr Confirmation kExportConfirmation{kExportLines, 6270};
+constexpr Confirmation kImportConfirmation{kImportLines, 6241};
 
 // The page on the standard frame, then a press of either button under its
-// green line: inside the first area it goes on, inside the second it
-// returns; a press anywhere else waits for another. True when it goes on.
-bool confirmed(std::span<const PageLine> page) {
+// green line (ui_answers_choose): inside the first area it goes on, inside
+// the second it returns; a press anywhere else waits for another. True when
+// it goes on.
+bool confirmed(const Confirmation& page) {
   ui_frame_screen();
-  for (const PageLine& l : page) DrawString(187, l.y, ui(l.entry), l.colour());
-  present_frame();
-  return ui_choose({kAnswerFirst, kAnswerSecond}) == 0;
+  for (const PageLine& l : page.lines) DrawString(187, l.y, ui(l.entry), l.colour());
+  return ui_answers_choose(page.answers) == 0;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "model/ui_text.h"
+#include "platform/kit.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 int ui_choose(std::span<const UiRect> rects) {
@@ -12,4 +15,10 @@ int ui_choose(std::span<const UiRect> rects) {
       if (ui_rect_clicked(rects[i]) != 0) return static_cast<int>(i);
     }
   }
+}
+
+int ui_answers_choose(int entry) {
+  DrawString(kAnswerFirst.x1, kAnswerFirst.y1, ui(entry), colour_choice());
+  present_frame();
+  return ui_choose({kAnswerFirst, kAnswerSecond});
 }
