@@ -62,7 +62,17 @@ bool within(const Box& inner, const Box& outer) {
 Box box_of(const UiBox& b) { return {b.x1, b.y1, b.x2, b.y2}; }
 constexpr Box kScreen{0, 0, kWidth, kHeight};
 
-enum class Fault { overlap, picture, crossing, empty_click, faint, over_content, counts, run_together, picture_crossing };
+enum class Fault {
+  overlap,
+  picture,
+  crossing,
+  empty_click,
+  faint,
+  over_content,
+  counts,
+  run_together,
+  picture_crossing
+};
 
 // What a screen draws deliberately although the check would fail it. A row
 // holds when the entries concerned lie in its ranges (an overlap: one text in

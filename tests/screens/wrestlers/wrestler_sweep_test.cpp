@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/heya.h"
+#include "model/keiko_plan.h"
 #include "model/record_files.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -58,9 +59,12 @@ void lines_end_before_their_neighbours() {
   };
   std::vector<Reach> reaches = {{187, 72, 357, false},  {235, 90, 425, false}, {187, 90, 425, false},
                                 {400, 230, 448, false}, {287, 325, 355, true}, {287, 337, 355, true}};
+  // An ability line ends a half-width space of the small font before the
+  // value of its column's training cells (columns 1-3 at x 187, 287, 387).
   for (int i = 0; i < kCardAbilityRows; ++i) {
     const CardAbilityRow p = card_ability_place(i);
-    reaches.push_back({p.x, p.y, p.x + 71, false});
+    const KeikoPlanCell cell{0, (p.x - 87) / 100, 0};
+    reaches.push_back({p.x, p.y, keiko_cell_text_x(cell) - 6, false});
   }
   for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
     for (const Reach& r : reaches) {
@@ -73,15 +77,13 @@ void lines_end_before_their_neighbours() {
 
 // Every ability line of the card in the small font's size: a line too long
 // for its place is drawn smaller, and a column of labels in two sizes reads
-// badly. The Japanese stamina of four digits (his base at 999) is one line
-// that may be: スタミナ has no shorter form. The throws are the others, in
-// both languages: every writer caps them at 99, and at the sweep's 999
-// "R over 999" or "右上投 999" does not end a half-width space before the
-// third column's training cells (x 450), which stand clear of the right panel.
-void ability_lines_in_one_size(std::uint8_t lang) {
-  constexpr int kStaminaRow = 23, kFirstThrowRow = 29;
+// badly. The throws are the lines that may be, in both languages: every
+// writer caps them at 99, and at the sweep's 999 "R over 999" or "右上投 999"
+// does not end a half-width space before the third column's training cells
+// (x 450), which stand clear of the right panel.
+void ability_lines_in_one_size() {
+  constexpr int kFirstThrowRow = 29;
   for (int i = 0; i < kCardAbilityRows; ++i) {
-    if (lang == 0 && i == kStaminaRow) continue;
     if (i >= kFirstThrowRow) continue;
     const CardAbilityRow p = card_ability_place(i);
     for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
@@ -166,7 +168,7 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
             ui_frame_screen();
             rikisi_page_draw(w);
             lines_end_before_their_neighbours();
-            ability_lines_in_one_size(lang);
+            ability_lines_in_one_size();
             view_tab_labels_inside_their_tabs();
             present_frame();
             for (const plat::test::DrawnText& d : plat::test::drawn_text()) {

@@ -96,21 +96,36 @@ TEST_F(ParamCycle, TypedNumbersWithinTheBoundsEndTheCycle) {
 }
 
 // The cursor's box lies under the selected value as the real texts place it
-// (seven half-width columns after the label), not four pixels to its right
-// where the value's cell answers the clicks; a potential's box is its cell.
+// in either language (the value ends the row's text), not four pixels to its
+// right where the value's cell answers the clicks; a potential's box is its
+// cell.
 TEST_F(ParamCycle, TheCursorBoxLiesUnderTheValue) {
-  ASSERT_TRUE(real_texts_load(1));
   const unsigned cursor = 0x287846u;
-  for (const int code : {4, 16, 104}) {
-    SCOPED_TRACE(code);
-    select(code);
-    fill_clicked();
-    run();
-    const int x = param_cell_x(code) - (code < kParamPotential ? 4 : 0);  // the value's first digit
-    const int right = x + 3 * 6;                                          // after its third digit
-    EXPECT_EQ(t::pixel(x, param_cursor_y + 11), cursor);
-    EXPECT_EQ(t::pixel(right + 1, param_cursor_y + 11), cursor);
-    EXPECT_NE(t::pixel(right + 2, param_cursor_y + 11), cursor);
+  for (const std::uint8_t lang : {0, 1}) {
+    ASSERT_TRUE(real_texts_load(lang));
+    for (const int code : {4, 8, 13, 16, 20, 104}) {
+      SCOPED_TRACE(testing::Message() << (lang == 0 ? "Japanese" : "English") << " code " << code);
+      select(code);
+      fill_clicked();
+      t::clear_drawn_text();
+      run();
+      const int y = param_cursor_y + 11;
+      if (code >= kParamPotential) {
+        const int x = param_cell_x(code), right = x + 3 * 6;
+        EXPECT_EQ(t::pixel(x, y), cursor);
+        EXPECT_EQ(t::pixel(right + 1, y), cursor);
+        EXPECT_NE(t::pixel(right + 2, y), cursor);
+        continue;
+      }
+      // The row's text at its label: its last two characters are the value's digits.
+      int end = -1;
+      for (const t::DrawnText& d : t::drawn_text()) {
+        if (d.x == param_row_x(code) && d.y == param_cell_y(code)) end = d.x + d.width;
+      }
+      ASSERT_GT(end, 0);
+      EXPECT_EQ(t::pixel(end - 1, y), cursor);
+      EXPECT_EQ(t::pixel(end - 2 * 6, y), cursor);
+    }
   }
 }
 
