@@ -15,17 +15,20 @@ inline constexpr std::int32_t kSlotFolderFirst = 1;
 inline constexpr std::int32_t kSlotFolderLast = 5;
 
 // Lists every entry of `folder` and deletes it. The window is pumped before
-// each entry and after each delete. A folder that is a link (or lies through
-// one) leads out of the game's own files: the link itself goes and an empty
-// folder takes its place, and nothing it leads to is deleted.
+// each entry and after each delete. A folder that is a link leads out of the
+// game's own files: the link itself goes and an empty folder takes its
+// place; one that lies through a link is left (0); nothing such a link leads
+// to is deleted or made.
 std::int32_t folder_clear(std::string_view folder) {
   const std::string path(folder);
   if (plat::path_through_link(path.c_str())) {
     std::error_code ec;
     const std::string host = plat::host_path(path.c_str());
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec))) std::filesystem::remove(host, ec);
-    std::filesystem::create_directories(host, ec);
-    return !plat::path_through_link(path.c_str()) && std::filesystem::is_directory(host, ec) ? 1 : 0;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec))) return 0;  // a link above it
+    std::filesystem::remove(host, ec);
+    if (plat::path_through_link(path.c_str())) return 0;
+    std::filesystem::create_directory(host, ec);
+    return std::filesystem::is_directory(std::filesystem::symlink_status(host, ec)) ? 1 : 0;
   }
   WIN32_FIND_DATAA entry{};
   HANDLE find = FindFirstFileA(path_join(folder, "*.*").c_str(), &entry);

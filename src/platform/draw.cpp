@@ -78,7 +78,8 @@ int to_int(long long v) {
 void note(Kind kind, long long x1, long long y1, long long x2, long long y2, std::uint32_t color = 0,
           const Image* picture = nullptr) {
   if (kind == Kind::box || kind == Kind::picture) {
-    // What the drawing area lets show.
+    // What the drawing area lets show. Texts and lines are recorded whole:
+    // what draws inside an area (the bout's figures) is pictures.
     x1 = std::max(x1, static_cast<long long>(g_area.x1));
     y1 = std::max(y1, static_cast<long long>(g_area.y1));
     x2 = std::min(x2, static_cast<long long>(g_area.x2));

@@ -302,6 +302,20 @@ TEST_F(ArenaTest, LeftFigureFollowsBalancePostureAndRingPosition) {
   }
 }
 
+// A figure pushed to the ring's edge is cut at the ring's box: none of it
+// reaches the left column.
+TEST_F(ArenaTest, AFigureAtTheRingsEdgeStaysInsideTheRing) {
+  bout_context.balance_self = 10;
+  bout_context.joutai_self = 1;
+  bout_context.balance_opp = 10;
+  disp_side = 0;
+  bout_context.phase = kKumiai;
+  bout_context.ring_pos = -4;
+  draw();
+  EXPECT_EQ(t::pixel(190, 300), rgb(33));  // the figure, 182..235 wide, inside the ring from x 187
+  EXPECT_NE(t::pixel(185, 300), rgb(33));
+}
+
 TEST_F(ArenaTest, RightFigureMirrorsAndSizesShrinkPicturesFromTheBottom) {
   acting_rikisi = b;  // the right side's values are the actor's
   other_rikisi = a;
