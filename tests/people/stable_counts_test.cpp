@@ -57,6 +57,8 @@ TEST_F(StableCounts, StablesAndMembers) {
   for (int i = 0; i < kHeyaMemberMax; ++i) EXPECT_EQ(heya_members[9][i], -1);
 }
 
+// A vacant elder row holds nothing: it counts as no elder, no director and no
+// head of a stable of its faction.
 TEST_F(StableCounts, FactionsCountHeldRowsByTheirOwnFaction) {
   struct Row {
     int heya, itimon, sisyou, post;

@@ -171,9 +171,6 @@ TEST_P(TrainingItems, SupplementsCostPerWrestlerAndUnitAndStopAtTheirCaps) {
   abilities(53).hidariwakikatasa_senzai = 20;
   abilities(106).migiwakikatasa_senzai = 99;
   abilities(106).hidariwakikatasa_senzai = 99;
-  abilities(0).hikituke_senzai = 150;  // above 99 from the start: not lowered
-  abilities(53).hikituke_senzai = 195;
-  abilities(106).hikituke_senzai = 199;
   points() = 95;
   click_button_a(2);
   buy(1);
@@ -192,7 +189,6 @@ TEST_P(TrainingItems, SupplementsCostPerWrestlerAndUnitAndStopAtTheirCaps) {
   EXPECT_EQ(abilities(53).migiwakikatasa_senzai, 99);
   EXPECT_EQ(abilities(53).hidariwakikatasa_senzai, 35);
   EXPECT_EQ(abilities(106).migiwakikatasa_senzai, 99);
-  EXPECT_EQ(abilities(0).hikituke_senzai, 150);
   for (int k = 1; k <= 3; ++k) EXPECT_NE(find_drawn(::entry_text(417, k, 3, 30 * k)), nullptr) << k;
   EXPECT_EQ(find_drawn(::entry_text(417, 4, 3, 120)), nullptr);
   EXPECT_TRUE(drawn_at(::entry_text(439, 3, 90), 187, 369));
@@ -201,22 +197,47 @@ TEST_P(TrainingItems, SupplementsCostPerWrestlerAndUnitAndStopAtTheirCaps) {
   EXPECT_TRUE(drawn_at(::entry_text(4137, "R106"), 277, 401));
   EXPECT_EQ(find_drawn(::entry_text(4137, "R0")), nullptr);
   testing_support::expect_drawn(shown(416), 187, 369, colour_warning());
+}
 
-  // hikituke rises up to 199; one at or above it stays and is listed.
-  points() = 1000;
-  plat::test::clear_drawn_text();
-  click_button_a(2);
-  buy(9);
-  click_button_a(0);
-  click(300, 300);
-  leave();
-  ASSERT_EQ(keiko_shop_run(), 0);
-  EXPECT_EQ(points(), 970);
-  EXPECT_EQ(abilities(0).hikituke_senzai, 160);
-  EXPECT_EQ(abilities(53).hikituke_senzai, 199);
-  EXPECT_EQ(abilities(106).hikituke_senzai, 199);
-  EXPECT_TRUE(drawn_at(::entry_text(4137, "R53"), 187, 401));
-  EXPECT_TRUE(drawn_at(::entry_text(4137, "R106"), 277, 401));
+// A training item never lowers a potential: a value held above the item's
+// cap is left, one below rises to at most the cap. The pull-in potential,
+// generated up to 199, is capped at 199, not 99.
+TEST_P(TrainingItems, ATrainingItemNeverLowersAPotential) {
+  using Potential = std::int32_t NouryokuBlock::*;
+  struct Case {
+    std::int32_t before, after;
+  };
+  struct Row {
+    int row;
+    Potential potential;
+    std::array<Case, 4> members;  // stable members 0, 53, 106, 159
+  };
+  // clang-format off
+  const Row rows[] = {
+      {29, &NouryokuBlock::hikituke_senzai, {{{150, 160}, {195, 199}, {199, 199}, {230, 230}}}},
+      {20, &NouryokuBlock::tossinnryoku_senzai, {{{50, 60}, {95, 99}, {99, 99}, {120, 120}}}},
+  };
+  // clang-format on
+  members(4);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.row);
+    item(r.row) = {0, 10, 10, 0, {}};
+    for (int m = 0; m < 4; ++m) abilities(53 * m).*r.potential = r.members[at(m)].before;
+    plat::test::clear_drawn_text();
+    click_button_a(2);
+    buy(r.row - 20);
+    click_button_a(0);  // one unit each
+    click(300, 300);
+    leave();
+    ASSERT_EQ(keiko_shop_run(), 0);
+    for (int m = 0; m < 4; ++m) {
+      const Case& c = r.members[at(m)];
+      EXPECT_EQ(abilities(53 * m).*r.potential, c.after) << "member " << m;
+      // The members the item could not raise by its whole gain are listed.
+      const bool listed = find_drawn(::entry_text(4137, "R" + std::to_string(53 * m))) != nullptr;
+      EXPECT_EQ(listed, c.before + 10 > c.after) << "member " << m;
+    }
+  }
 }
 
 // ---- the amount screen ---------------------------------------------------------------------------

@@ -894,23 +894,23 @@ TEST_F(Slot, BothLanguagesFitOnEveryScreen) {
     screen_id = ScreenId::system_tab;
     save(0, lang == 0 ? "大日本山岳大日本山岳" : "A name of twenty ch.");
     ASSERT_EQ(screen_id, ScreenId::season);
-    // A computer-trained world with its cap out of range: every question of the load.
-    game_mode[kGameModePlayMode] = 0;
+    // A world with its cap out of range, computer-trained where the play mode
+    // is asked (Japanese), else trained by the player: every question of the load.
+    game_mode[kGameModePlayMode] = lang == 0 ? 0 : 1;
     game_mode[kGameModeOwnKeikoLimit] = 0;
     ASSERT_EQ(save_file_write("save\\save1\\save.dat"), 0);
     memoryfusokuflag = 0;  // the save lacks the learning tables: its notice too
     click(kRowX, row_y(0));
     click(kRowX, kLoadRowY);
     press(KEY_INPUT_SPACE);
-    if (lang == 0) {
-      click(250, 457);  // the player trains his stable: the cap is asked next
-      plat::test::queue_wait(1);
-      plat::test::queue_text("400");
-    }
+    if (lang == 0) click(250, 457);  // the player trains his stable: the cap is asked next
+    plat::test::queue_wait(1);
+    plat::test::queue_text("400");
     press(KEY_INPUT_SPACE);
     slot_load_run();
     EXPECT_EQ(screen_id, ScreenId::season);
-    EXPECT_EQ(game_mode[kGameModeOwnKeikoLimit], lang == 0 ? 400 : 0);
+    EXPECT_EQ(game_mode[kGameModeOwnKeikoLimit], 400);
+    EXPECT_NE(find_entry(4638), nullptr);
     slot_load_confirm_draw(0);
     memoryfusokuflag = 1;
     check_drawn_text();

@@ -562,7 +562,7 @@ TEST_F(DayScreens, BothLanguagesFitAndTakeTheirArguments) {
     firstday();  // refused by the proceed tab
     press(KEY_INPUT_RETURN);
     firstday();  // fought by Enter
-    for (const int n : {3615, 3616, 3617, 3618, 4888, 4889, 3607, 3610, 3611, 3589, 3590, 3592})
+    for (const int n : {3615, 3616, 3617, 3618, 4888, 4889, 3607, 3610, 3611, 3588, 3589, 3590, 3592})
       EXPECT_NE(find_entry(n), nullptr) << n;
     check_drawn_text();
     check_format_mismatches();

@@ -184,7 +184,8 @@ TEST_F(History, ListGroupsOrdersAndPages) {
 }
 
 // The directors: the first row holding a post counts, a vacant one leaves the
-// post out; faction counts of both browsers.
+// post out (a vacant elder row holds nothing: it is no post holder); faction
+// counts of both browsers.
 TEST_F(History, DirectorsRuleAndFactionCounts) {
   tosiyori_table[0] = elder("Two", 2, 1, 0, 9);
   tosiyori_table[1] = elder("OneVac", 1, -1, 0);

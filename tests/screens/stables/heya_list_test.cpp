@@ -36,7 +36,9 @@ class HeyaList : public StableScreens {
 };
 
 TEST_F(HeyaList, PageLinesDirectorsAndCounts) {
-  tosiyori_table[1] = tosiyori_table[10];  // a closed stable's vacant master row keeps post 1
+  // A vacant elder row holds nothing: a closed stable's vacant master row keeps
+  // post 1 and his faction, yet holds no post and counts as no head of a stable.
+  tosiyori_table[1] = tosiyori_table[10];
   tosiyori_table[1].heyaID = -1;
   tosiyori_table[1].riji_flag = 1;
   tosiyori_table[12].riji_flag = 1;  // the holder of post 1

@@ -415,6 +415,7 @@ TEST_F(Closing, AutomaticSuccessor) {
       {"most popular", [] { elder(63, 6, 1, false).jinbou = 80; tosiyori_table[63].cate = 4; }, 63},
       {"heir is the row itself", [] { tosiyori_table[6].keishousha_tosiyoriID = 6; }, 61},
       {"heir out of range", [] { tosiyori_table[6].keishousha_tosiyoriID = 400; }, 61},
+      // A vacant elder row holds nothing: it is no heir.
       {"heir vacant", [] { tosiyori_table[6].keishousha_tosiyoriID = 90; }, 61},
       {"reserved heir succeeds", [] { tosiyori_table[6].keishousha_tosiyoriID = 64; }, 64},
   };

@@ -179,7 +179,8 @@ TEST_F(Holders, SubmenuFollowsTheRowState) {
       {"a master", 4, false, {back, master}, {attached, typed_in, retired}},
       {"an attached elder", 3, false, {back, attached}, {master, typed_in, retired}},
       {"a vacant row", 20, false, {back, typed_in, retired}, {master, attached}},
-      // A new holder would join the player's closed stable, which has no name: not offered.
+      // A vacant row's holder choices that would make a stable with no name are not
+      // offered: a new holder would join the player's closed stable.
       {"a vacant row, the player's stable closed", 20, true, {back}, {typed_in, retired}},
   };
   for (const Case& c : cases) {

@@ -104,6 +104,7 @@ TEST_F(Moving, DecisionRefusalsAndConfirmations) {
       {"master to his own stable", 4, 4, nothing, 10294, ""},
       {"attached to his own stable", 50, 4, nothing, 10294, ""},
       {"attached heir of a held stock", 50, 6, [] { tosiyori_table[7].keishousha_tosiyoriID = 50; }, 10292, ""},
+      // A vacant elder row holds nothing: the heir it names is no heir.
       {"heir of a vacant row only", 50, 6, [] { tosiyori_table[100].keishousha_tosiyoriID = 50; }, 10287,
        fmt(10287, "T50", "H4", "H6")},
       {"attached to a stable", 50, 6, nothing, 10287, fmt(10287, "T50", "H4", "H6")},
@@ -111,6 +112,7 @@ TEST_F(Moving, DecisionRefusalsAndConfirmations) {
       {"master with an elder heir", 4, 6, [] { tosiyori_table[4].keishousha_tosiyoriID = 50; }, 10267, ""},
       {"master of the player's stable", 0, 6, nothing, 10269, ""},
       {"head of a one-stable faction", 10, 6, nothing, 10271, fmt(10271, "T10")},
+      // A vacant elder row holds nothing: it is no faction head in the count of heads.
       {"its vacant old master row keeps the flag", 10, 6, [] { elder(60, 11, 5, true).heyaID = -1; }, 10271,
        fmt(10271, "T10")},
       {"head of a one-stable faction, 39 stables", 10, 6, thirty_nine, 10276, ""},

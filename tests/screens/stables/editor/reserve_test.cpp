@@ -390,8 +390,9 @@ TEST_F(Reserve, RikisiChosenWithTheBrowsersListControls) {
 }
 
 TEST_F(Reserve, RikisiForAClosedStablesVacantMasterRowIsOwnership) {
-  // A closed stable's vacant master row keeps its flag: it is no master, so
-  // no stable warning and the ownership line.
+  // A vacant elder row holds nothing: a closed stable's vacant master row
+  // keeps its flag but is no master, so no stable warning and the ownership
+  // line.
   row(3).heyaID = -1;
   decide();
   press_on();
