@@ -1,6 +1,6 @@
 // Links planted in the working folder that lead out of it: a slot save, a
 // start's recovery, a start's restore of the committed world, a save's
-// commit, the logs, the temporaries of a save, a rewrite and a
+// commit, a slot load, the logs, the temporaries of a save, a rewrite and a
 // copy, a cut back, a name probed, the clearing of a folder and the folder's
 // lock neither remove nor write what such a link leads to. A world folder
 // that is a link becomes a folder of the game's own, whole. A folder link the
@@ -37,6 +37,17 @@ bool slot_one_save() {
   return slot_stage_commit(1, name) == kSwapDone;
 }
 
+// A load of slot 1 as the load screen makes it: the copy list and the slot's
+// learning tables staged, then put in place.
+bool slot_one_load() {
+  if (!load_stage_begin() || slot_copy_run(slot_folder(1), paths.load_stage_folder, nullptr) != kCopyDone) return false;
+  for (const std::string& t : folder_files(aidata_slot_folder(1))) {
+    const std::string to = path_join(paths.aidata_now_stage_folder, t);
+    if (CopyFileA(path_join(aidata_slot_folder(1), t).c_str(), to.c_str(), FALSE) == FALSE) return false;
+  }
+  return load_stage_commit() == kSwapDone;
+}
+
 // A save: data/save.dat and a learning table committed with the world's files.
 bool world_commit() {
   const FileSetFile files[] = {{paths.save_dat, "save", 4}, {"aidata\\now\\aidata.dat", "tables", 6}};
@@ -52,6 +63,14 @@ void world_write(WorkingFolder& f) {
 bool world_saved(WorkingFolder& f) {
   world_write(f);
   return world_commit();
+}
+
+// Slot 1 saved from the world, with a learning table of its own.
+bool slot_one_saved(WorkingFolder& f) {
+  world_write(f);
+  if (!slot_one_save()) return false;
+  f.write_file("aidata/s1/aidata.dat", "slot");
+  return true;
 }
 
 bool is_link(const WorkingFolder& folder, const std::string& rel) {
@@ -122,6 +141,11 @@ TEST_F(OutsideLinks, NothingOutsideIsRemovedOrWrittenThroughALink) {
        [](WorkingFolder& f) { slot_files_recover(); return !f.exists("save/save3.old"); }},
       {"a load's old files at a start",  "data/load.old",              true,
        [](WorkingFolder& f) { slot_files_recover(); return !f.exists("data/dat/a.dat"); }},
+      {"a load's old files, data/dat a link", "data/dat",              true,
+       [](WorkingFolder& f) { slot_files_recover(); return !f.exists("data/load.old"); },
+       [](WorkingFolder& f, const fs::path&) {
+         f.write_file("data/load.old/dat/r_kiroku9.dat", "old");
+         return true; }},
       {"a load's old tables at a start", "aidata/now.old",             true,
        [](WorkingFolder& f) { slot_files_recover(); return !f.exists("aidata/now/aidata.dat"); }},
       {"bug.txt emptied",                "bug.txt",                    false,
@@ -194,6 +218,22 @@ TEST_F(OutsideLinks, NothingOutsideIsRemovedOrWrittenThroughALink) {
        [](WorkingFolder& f) {
          return world_commit() && !is_link(f, "data/dat") && f.read_file("data/dat/file.txt") == "keep" &&
                 file_append_checked("data\\dat\\file.txt", "+", 1) == 0; }},
+      {"a slot load, data/dat a link",   "data/dat",                   true,
+       [](WorkingFolder& f) {
+         return slot_one_load() && !is_link(f, "data/dat") && f.read_file("data/dat/r_kiroku2.dat") == "world" &&
+                !f.exists("data/dat/file.txt"); },
+       [](WorkingFolder& f, const fs::path&) { return slot_one_saved(f); }},
+      {"a slot load, data/csv a link",   "data/csv",                   true,
+       [](WorkingFolder& f) {
+         return slot_one_load() && !is_link(f, "data/csv") && f.read_file("data/csv/taisen.csv") == "world" &&
+                !f.exists("data/csv/file.txt"); },
+       [](WorkingFolder& f, const fs::path&) { return slot_one_saved(f); }},
+      // The tables the slot does not hold stay in the folder the load fills.
+      {"a slot load, aidata/now a link", "aidata/now",                 true,
+       [](WorkingFolder& f) {
+         return slot_one_load() && !is_link(f, "aidata/now") && f.read_file("aidata/now/aidata.dat") == "slot" &&
+                f.read_file("aidata/now/rekidai_yokoduna.dat") == "keep"; },
+       [](WorkingFolder& f, const fs::path&) { return slot_one_saved(f); }},
       {"the folder's lock",              plat::kFolderLockFile,        false,
        [](WorkingFolder& f) {
          return plat::folder_lock_take() == plat::FolderLock::taken && !is_link(f, plat::kFolderLockFile); }},
