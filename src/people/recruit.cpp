@@ -332,10 +332,8 @@ int recruit_ring_name_make(int slot) {
   if (window_gone_check()) return -1;
   RingNameWeights weights{};
   const int loaded = ring_name_weights_load(r.heyaID, weights);
-  if (loaded != kWeightsRead) {
-    game_state = kGameStateQuit;
-    return -1;
-  }
+  if (loaded == kWeightsDefault) file_unwritable_end(file_failure_last());  // the weights file: neither read nor made
+  if (loaded != kWeightsRead) return -1;
   if (window_gone_check()) return -1;
   if (sikonasettei == 2) {
     RingNameKeys taken;

@@ -36,8 +36,9 @@ int recruit_place_draw(int slot, int mark, RecruitPlace& place);
 // The recruit's ring name (skipped for a reincarnation when rinnesettei is
 // on): his stable's chance file read, then the pattern scheme against every
 // other slot's copy (sikonasettei 2) or the simple scheme from his name
-// number. 0, or -1 when the chance file is unusable or the window is gone
-// (game_state 1).
+// number. 0, or -1 (game_state 1) when the window is gone or the chance file
+// can be neither read nor made, which ends the game on it
+// (file_unwritable_end).
 int recruit_ring_name_make(int slot);
 
 // ---- abilities --------------------------------------------------------------------------------

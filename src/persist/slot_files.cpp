@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world_reset.h"
+#include "persist/folders.h"
 #include "platform/win_files.h"
 #include "ui/present.h"
 
@@ -205,45 +207,67 @@ int old_folders_remove(int n) {
 }
 
 // ---- a load's set ------------------------------------------------------------------------
-// The staged files of `stage` replace those of `live`; with `empties` every
-// other file of `live` goes too.
-void folder_set_add(std::vector<StagedPath>& set, const std::string& live, const std::string& stage,
-                    const std::string& old, bool empties) {
-  const std::set<std::string> staged = folder_files(stage);
-  for (const std::string& f : staged) set.push_back({path_join(live, f), path_join(stage, f), path_join(old, f)});
-  if (!empties) return;
-  for (const std::string& f : folder_files(live)) {
-    if (staged.count(f) == 0) set.push_back({path_join(live, f), "", path_join(old, f)});
+// A working folder a load fills from its staging, its replaced files waiting
+// at `old`; one it `empties` loses every other file too.
+struct LoadFolder {
+  std::string live, stage, old;
+  bool empties;
+};
+
+// data/dat and data/csv emptied and filled from their staging, then the
+// plain files and the learning tables.
+std::vector<LoadFolder> load_folders() {
+  std::vector<LoadFolder> folders;
+  for (const char* sub : {"dat", "csv"}) {
+    folders.push_back({path_join(paths.data_folder, sub), path_join(paths.load_stage_folder, sub),
+                       path_join(paths.load_old_folder, sub), true});
   }
+  folders.push_back({paths.data_folder, paths.load_stage_folder, paths.load_old_folder, false});
+  folders.push_back({paths.aidata_now_folder, paths.aidata_now_stage_folder, paths.aidata_now_old_folder, false});
+  return folders;
 }
 
-// What a staged load puts in place: data/dat and data/csv emptied and
-// filled from their staging, then the plain files and the learning tables.
+// Every working folder of the load the game's own before anything is moved
+// out of it: one that is a link (persist/folders.h) goes as a link, and the
+// folder made in its place holds copies of the files the load keeps (those
+// of a folder it does not empty that are not staged). False when one lies
+// through a link or cannot be replaced.
+bool load_folders_own() {
+  for (const LoadFolder& f : load_folders()) {
+    const auto kept = [&f](const std::string& name) { return !exists(path_join(f.stage, name)); };
+    if (folder_own(f.live, f.empties ? nullptr : std::function<bool(const std::string&)>(kept)) == FolderOwn::refused) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// What a staged load puts in place: the staged files of each folder replace
+// the live ones, and an emptied folder's other files go.
 std::vector<StagedPath> load_set() {
   std::vector<StagedPath> set;
-  for (const char* sub : {"dat", "csv"}) {
-    folder_set_add(set, path_join(paths.data_folder, sub), path_join(paths.load_stage_folder, sub),
-                   path_join(paths.load_old_folder, sub), true);
+  for (const LoadFolder& f : load_folders()) {
+    const std::set<std::string> staged = folder_files(f.stage);
+    for (const std::string& n : staged) {
+      set.push_back({path_join(f.live, n), path_join(f.stage, n), path_join(f.old, n)});
+    }
+    if (!f.empties) continue;
+    for (const std::string& n : folder_files(f.live)) {
+      if (staged.count(n) == 0) set.push_back({path_join(f.live, n), "", path_join(f.old, n)});
+    }
   }
-  folder_set_add(set, paths.data_folder, paths.load_stage_folder, paths.load_old_folder, false);
-  folder_set_add(set, paths.aidata_now_folder, paths.aidata_now_stage_folder, paths.aidata_now_old_folder, false);
   return set;
 }
 
 // What an interrupted load left: each file it had moved aside goes back
 // where its working file is missing, then its folders are removed.
 void load_leftovers_clear() {
-  const std::pair<std::string, std::string> places[] = {
-      {path_join(paths.load_old_folder, "dat"), paths.data_dat_folder},
-      {path_join(paths.load_old_folder, "csv"), paths.data_csv_folder},
-      {paths.load_old_folder, paths.data_folder},
-      {paths.aidata_now_old_folder, paths.aidata_now_folder}};
-  for (const auto& [old, live] : places) {
-    if (plat::path_through_link(old.c_str()))
-      continue;  // nothing is moved out through a link: it goes with the staging
-    for (const std::string& f : folder_files(old)) {
-      const std::string to = path_join(live, f);
-      if (!exists(to)) plat::path_rename(path_join(old, f).c_str(), to.c_str());
+  for (const LoadFolder& f : load_folders()) {
+    // Nothing is moved out of a link nor into one: it goes with the staging.
+    if (plat::path_through_link(f.old.c_str()) || plat::path_through_link(f.live.c_str())) continue;
+    for (const std::string& name : folder_files(f.old)) {
+      const std::string to = path_join(f.live, name);
+      if (!exists(to)) plat::path_rename(path_join(f.old, name).c_str(), to.c_str());
     }
   }
   load_stage_discard();
@@ -404,7 +428,7 @@ void load_stage_discard() {
 }
 
 int load_stage_commit() {
-  if (!set_swap(load_set())) {
+  if (!load_folders_own() || !set_swap(load_set())) {
     load_leftovers_clear();  // whatever an undo could not move back goes back now
     return kSwapFailed;
   }

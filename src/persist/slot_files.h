@@ -19,7 +19,10 @@
 // table replaced is moved aside into data/load.old or aidata/now.old, the
 // staged files renamed in, and what was moved aside deleted. A failure before
 // the last rename undoes the renames made, leaving the working files as they
-// were.
+// were. A working folder that is a link (data/dat, data/csv, aidata/now) is
+// first replaced by a folder of the game's own (persist/folders.h), holding
+// copies of the files the load keeps there: nothing the link leads to is
+// moved, removed or written.
 #pragma once
 
 #include <array>
@@ -120,5 +123,6 @@ int load_stage_commit();
 
 // Finishes a swap the journal shows was under way and removes what an
 // unfinished slot save left, for every slot; puts back what an interrupted
-// load had moved aside and removes its staging.
+// load had moved aside (never out of a link nor into one) and removes its
+// staging.
 void slot_files_recover();

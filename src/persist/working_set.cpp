@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "model/file_io.h"
 #include "model/learning.h"
 #include "model/paths.h"
+#include "persist/folders.h"
 #include "persist/slot_files.h"
 #include "platform/win_files.h"
 
@@ -26,6 +28,14 @@ std::string host(const std::string& game_path) { return plat::host_path(game_pat
 struct Scope {
   std::string folder;              // "." the working folder
   std::vector<std::string> names;  // empty: every file
+
+  // A file of the folder is one of the world's; with `temporaries` also the
+  // temporary a write of a named file leaves beside it (its name and a suffix).
+  bool takes(const std::string& name, bool temporaries = false) const {
+    return names.empty() || std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+             return name == n || (temporaries && name.size() > n.size() && name.starts_with(n + "."));
+           });
+  }
 };
 
 // The world's files directly in data/: those a save slot keeps (its plain
@@ -58,23 +68,41 @@ const std::vector<Scope>& scopes() {
   return list;
 }
 
+void folders_make(const std::string& game_path) {
+  std::error_code ec;
+  fs::create_directories(host(game_path), ec);
+}
+
 std::string in_folder(const std::string& folder, const std::string& name) {
   return folder == "." ? name : path_join(folder, name);
 }
 
-// The files of every scope; with `temporaries` also the temporaries a write
-// of a named file leaves beside it (its name and a suffix).
+// The files every scope takes.
 std::vector<std::string> scope_files(bool temporaries) {
   std::vector<std::string> out;
   for (const Scope& s : scopes()) {
     for (const std::string& name : folder_files(s.folder)) {
-      const bool taken = s.names.empty() || std::any_of(s.names.begin(), s.names.end(), [&](const std::string& n) {
-                           return name == n || (temporaries && name.size() > n.size() && name.starts_with(n + "."));
-                         });
-      if (taken) out.push_back(in_folder(s.folder, name));
+      if (s.takes(name, temporaries)) out.push_back(in_folder(s.folder, name));
     }
   }
   return out;
+}
+
+// Every scope's folder the game's own before the world's files in it are
+// committed or brought back (a link at its name leads out of the working
+// folder: persist/folders.h), a missing one made; with `carried` the
+// world's files a link's folder held are copied into the folder made in its
+// place. False when one lies through a link or cannot be made.
+bool scope_folders_own(bool carried) {
+  for (const Scope& s : scopes()) {
+    const auto takes = [&s](const std::string& name) { return s.takes(name); };
+    if (folder_own(s.folder, carried ? std::function<bool(const std::string&)>(takes) : nullptr) ==
+        FolderOwn::refused) {
+      return false;
+    }
+    folders_make(s.folder);
+  }
+  return true;
 }
 
 // ---- the manifest ------------------------------------------------------------------------
@@ -137,11 +165,6 @@ Manifest manifest_read(std::vector<Entry>& out) {
   return Manifest::read;
 }
 
-void folders_make(const std::string& game_path) {
-  std::error_code ec;
-  fs::create_directories(host(game_path), ec);
-}
-
 // The commit's folder staged: each file linked from `source` (the file
 // itself, or a set member's temporary) and the manifest of their lengths.
 bool commit_stage(const std::vector<Entry>& entries, const std::vector<std::string>& sources) {
@@ -181,7 +204,7 @@ std::vector<std::string> working_set_members() {
 int working_set_commit(std::span<const FileSetFile> files, void (*progress)()) {
   std::vector<std::string> members;
   for (const FileSetFile& f : files) members.push_back(f.path);
-  if (!file_set_stage(files, progress)) return -1;
+  if (!scope_folders_own(true) || !file_set_stage(files, progress)) return -1;
   // Every world file as it stands, a member by its new bytes.
   std::vector<Entry> entries;
   std::vector<std::string> sources;
@@ -231,9 +254,12 @@ int commit_check(std::vector<Entry>& entries, std::string* damaged) {
   const auto save =
       std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.path == paths.save_dat; });
   if (save == entries.end() || !same_bytes(paths.save_dat, link_of(paths.commit_folder, save->path))) return kNoCommit;
-  // Every committed file is there.
+  // Every committed file is there, none through a link (a commit reached
+  // through one is none of the game's: a file linked from it into the world
+  // and cut back would change what the link leads to).
   for (const Entry& e : entries) {
-    if (file_length(link_of(paths.commit_folder, e.path)) < e.length) return refused(e.path);
+    const std::string link = link_of(paths.commit_folder, e.path);
+    if (plat::path_through_link(link.c_str()) || file_length(link) < e.length) return refused(e.path);
   }
   return kRestored;
 }
@@ -248,6 +274,9 @@ bool working_set_held() {
 int working_set_restore(std::string* damaged) {
   std::vector<Entry> entries;
   if (const int checked = commit_check(entries, damaged); checked != kRestored) return checked;
+  // A scope folder that is a link goes as a link: the committed files are
+  // put back into the folder made in its place.
+  if (!scope_folders_own(false)) return kRestoreFailed;
   std::set<std::string> committed;
   for (const Entry& e : entries) {
     committed.insert(e.path);

@@ -39,7 +39,10 @@ std::vector<std::string> working_set_files();
 // Writes `files` (data/save.dat and the learning tables written with it) and
 // commits them with the manifest of the world's files, as one set: 0; -1
 // nothing changed (a file could not be written); -2 committed, completed at
-// the next start.
+// the next start. A world folder that is a link is first replaced by a
+// folder of the game's own holding copies of the world's files it led to
+// (persist/folders.h), so that neither the commit nor the world shares a
+// file with what the link leads to.
 int working_set_commit(std::span<const FileSetFile> files, void (*progress)() = nullptr);
 
 // The members a commit's journal can name, for the recovery at start-up.
@@ -57,8 +60,11 @@ inline constexpr int kRestoreFailed = -2;  // a file could not be put back; the 
 // done while a save's journal waits to be completed. Every path the manifest
 // names must be one the commit holds: a member of the save's set or a bare
 // name in one of the world's folders (never an absolute path, a ".." or a
-// folder below). With kCommitDamaged, `damaged` (may be nullptr) receives the
-// game path of the file at fault.
+// folder below), and no committed file may lie through a link. With
+// kCommitDamaged, `damaged` (may be nullptr) receives the game path of the
+// file at fault. A world folder that is a link is replaced by an empty folder
+// of the game's own, which the committed files then fill; nothing the link
+// leads to is removed or changed.
 int working_set_restore(std::string* damaged = nullptr);
 
 // data/save.dat has a commit in place that stands behind it: a whole one,

@@ -1,8 +1,8 @@
 // The reincarnation settings file and the recruits' ring names: the file's
 // default text and its digits-only lines, the chance file that cannot be
-// used, the reincarnation skip, the simple rule, the pattern scheme with its
-// particle outside the key and its duplicates against every other slot, and
-// the cut of an over-long name.
+// used (the game ends on it), the reincarnation skip, the simple rule, the
+// pattern scheme with its particle outside the key and its duplicates
+// against every other slot, and the cut of an over-long name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -147,11 +147,17 @@ TEST_F(RecruitNames, TheSimpleRuleAndTheReincarnationSkip) {
   EXPECT_NE(name_of(13), "R13");
 }
 
-TEST_F(RecruitNames, AnUnusableChanceFileEndsThePass) {
-  const int heya = rikisi_table[14].heyaID;
-  std::filesystem::create_directories(folder / ("data/heyabetu/sikonakakuritu" + std::to_string(heya) + ".csv"));
+// The game ends on the file, saying which and what to do, with a failure status.
+TEST_F(RecruitNames, AnUnusableChanceFileEndsTheGameOnIt) {
+  const std::string file = "data/heyabetu/sikonakakuritu" + std::to_string(rikisi_table[14].heyaID) + ".csv";
+  std::filesystem::create_directories(folder / file);
+  testing_support::set_entry(13876, "E13876 %s");
+  game_failed = false;
   EXPECT_EQ(recruit_ring_name_make(14), -1);
   EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_TRUE(game_failed);
+  EXPECT_NE(testing_support::find_drawn("E13870"), nullptr);
+  EXPECT_NE(testing_support::find_drawn("E13876 " + file), nullptr);
   EXPECT_EQ(name_of(14), "R14");
 }
 

@@ -1,9 +1,11 @@
 // Links planted in the working folder that lead out of it: a slot save, a
-// start's recovery, the logs, the temporaries of a save, a rewrite and a
-// copy, a cut back, a name probed, the clearing of a folder and the
-// folder's lock neither remove nor write what such a link leads to. A folder
-// link the player made (save/ and aidata/ on another disk) is written into,
-// and nothing in it that the game did not write is removed.
+// start's recovery, a start's restore of the committed world, a save's
+// commit, a slot load, the logs, the temporaries of a save, a rewrite and a
+// copy, a cut back, a name probed, the clearing of a folder and the folder's
+// lock neither remove nor write what such a link leads to. A world folder
+// that is a link becomes a folder of the game's own, whole. A folder link the
+// player made (save/ and aidata/ on another disk) is written into, and
+// nothing in it that the game did not write is removed.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,6 +35,42 @@ bool slot_one_save() {
   if (slot_copy_run(paths.data_folder, slot_stage_folder(1), nullptr) != kCopyDone) return false;
   const std::array<char, kSlotNameBytes> name = {'n', 'e', 'w'};
   return slot_stage_commit(1, name) == kSwapDone;
+}
+
+// A load of slot 1 as the load screen makes it: the copy list and the slot's
+// learning tables staged, then put in place.
+bool slot_one_load() {
+  if (!load_stage_begin() || slot_copy_run(slot_folder(1), paths.load_stage_folder, nullptr) != kCopyDone) return false;
+  for (const std::string& t : folder_files(aidata_slot_folder(1))) {
+    const std::string to = path_join(paths.aidata_now_stage_folder, t);
+    if (CopyFileA(path_join(aidata_slot_folder(1), t).c_str(), to.c_str(), FALSE) == FALSE) return false;
+  }
+  return load_stage_commit() == kSwapDone;
+}
+
+// A save: data/save.dat and a learning table committed with the world's files.
+bool world_commit() {
+  const FileSetFile files[] = {{paths.save_dat, "save", 4}, {"aidata\\now\\aidata.dat", "tables", 6}};
+  return working_set_commit(files) == 0;
+}
+
+void world_write(WorkingFolder& f) {
+  fs::create_directories(f / "aidata/now");
+  f.write_file("data/dat/r_kiroku2.dat", "world");
+  f.write_file("data/csv/taisen.csv", "world");
+}
+
+bool world_saved(WorkingFolder& f) {
+  world_write(f);
+  return world_commit();
+}
+
+// Slot 1 saved from the world, with a learning table of its own.
+bool slot_one_saved(WorkingFolder& f) {
+  world_write(f);
+  if (!slot_one_save()) return false;
+  f.write_file("aidata/s1/aidata.dat", "slot");
+  return true;
 }
 
 bool is_link(const WorkingFolder& folder, const std::string& rel) {
@@ -79,6 +117,8 @@ TEST_F(OutsideLinks, NothingOutsideIsRemovedOrWrittenThroughALink) {
     const char* link;  // its place in the working folder (whatever stood there removed)
     bool to_folder;    // it leads to the outside folder, else to its file
     bool (*operation)(WorkingFolder&);
+    // Run before the link is planted; false fails the case.
+    bool (*before)(WorkingFolder&, const fs::path& outside) = nullptr;
   };
   // clang-format off
   const Case cases[] = {
@@ -101,6 +141,11 @@ TEST_F(OutsideLinks, NothingOutsideIsRemovedOrWrittenThroughALink) {
        [](WorkingFolder& f) { slot_files_recover(); return !f.exists("save/save3.old"); }},
       {"a load's old files at a start",  "data/load.old",              true,
        [](WorkingFolder& f) { slot_files_recover(); return !f.exists("data/dat/a.dat"); }},
+      {"a load's old files, data/dat a link", "data/dat",              true,
+       [](WorkingFolder& f) { slot_files_recover(); return !f.exists("data/load.old"); },
+       [](WorkingFolder& f, const fs::path&) {
+         f.write_file("data/load.old/dat/r_kiroku9.dat", "old");
+         return true; }},
       {"a load's old tables at a start", "aidata/now.old",             true,
        [](WorkingFolder& f) { slot_files_recover(); return !f.exists("aidata/now/aidata.dat"); }},
       {"bug.txt emptied",                "bug.txt",                    false,
@@ -142,15 +187,66 @@ TEST_F(OutsideLinks, NothingOutsideIsRemovedOrWrittenThroughALink) {
          return data_dat_folder_clear() == 1 && !is_link(f, "data/dat") && fs::is_directory(f / "data/dat"); }},
       {"a folder cleared through a link", "save/save4",                true,
        [](WorkingFolder&) { save_slot_csv_folder_clear(4); return true; }},
+      {"a start's restore, data/dat a link", "data/dat",               true,
+       [](WorkingFolder& f) {
+         return working_set_restore() == kRestored && !is_link(f, "data/dat") &&
+                f.read_file("data/dat/r_kiroku2.dat") == "world" && !f.exists("data/dat/file.txt"); },
+       [](WorkingFolder& f, const fs::path&) { return world_saved(f); }},
+      {"a start's restore, aidata/now a link", "aidata/now",           true,
+       [](WorkingFolder& f) {
+         return working_set_restore() == kRestored && !is_link(f, "aidata/now") &&
+                f.read_file("aidata/now/aidata.dat") == "tables" && !f.exists("aidata/now/file.txt"); },
+       [](WorkingFolder& f, const fs::path&) { return world_saved(f); }},
+      // A commit reached through a link is none of the game's: its files are
+      // never linked into the world nor cut back.
+      {"a start's restore, data/commit a link", "data/commit",         true,
+       [](WorkingFolder& f) {
+         return working_set_restore() == kCommitDamaged && f.read_file("data/dat/r_kiroku2.dat") == "world"; },
+       [](WorkingFolder& f, const fs::path& out) {
+         if (!world_saved(f)) return false;
+         fs::copy(f / "data/commit", out, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+         std::FILE* grown = std::fopen((out / "data/dat/r_kiroku2.dat").c_str(), "ab");
+         std::fputs(" grown", grown);
+         return std::fclose(grown) == 0; }},
+      // The commit holds the world's files as they stand, the game's own: the
+      // tables written, and nothing in it (nor in the world) shared with the
+      // link's folder that a later restore could cut back or play append to.
+      {"a save, aidata/now a link",      "aidata/now",                 true,
+       [](WorkingFolder& f) {
+         return world_commit() && !is_link(f, "aidata/now") && f.read_file("aidata/now/aidata.dat") == "tables"; }},
+      {"a save, data/dat a link",        "data/dat",                   true,
+       [](WorkingFolder& f) {
+         return world_commit() && !is_link(f, "data/dat") && f.read_file("data/dat/file.txt") == "keep" &&
+                file_append_checked("data\\dat\\file.txt", "+", 1) == 0; }},
+      {"a slot load, data/dat a link",   "data/dat",                   true,
+       [](WorkingFolder& f) {
+         return slot_one_load() && !is_link(f, "data/dat") && f.read_file("data/dat/r_kiroku2.dat") == "world" &&
+                !f.exists("data/dat/file.txt"); },
+       [](WorkingFolder& f, const fs::path&) { return slot_one_saved(f); }},
+      {"a slot load, data/csv a link",   "data/csv",                   true,
+       [](WorkingFolder& f) {
+         return slot_one_load() && !is_link(f, "data/csv") && f.read_file("data/csv/taisen.csv") == "world" &&
+                !f.exists("data/csv/file.txt"); },
+       [](WorkingFolder& f, const fs::path&) { return slot_one_saved(f); }},
+      // The tables the slot does not hold stay in the folder the load fills.
+      {"a slot load, aidata/now a link", "aidata/now",                 true,
+       [](WorkingFolder& f) {
+         return slot_one_load() && !is_link(f, "aidata/now") && f.read_file("aidata/now/aidata.dat") == "slot" &&
+                f.read_file("aidata/now/rekidai_yokoduna.dat") == "keep"; },
+       [](WorkingFolder& f, const fs::path&) { return slot_one_saved(f); }},
       {"the folder's lock",              plat::kFolderLockFile,        false,
        [](WorkingFolder& f) {
          return plat::folder_lock_take() == plat::FolderLock::taken && !is_link(f, plat::kFolderLockFile); }},
   };
   // clang-format on
-  const auto before = outside_files();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     outside_make();
+    if (c.before != nullptr && !c.before(folder, outside)) {
+      ADD_FAILURE() << "not set up";
+      continue;
+    }
+    const auto before = outside_files();
     fs::remove_all(folder / c.link);
     fs::create_directories((folder / c.link).parent_path());
     fs::create_symlink(c.to_folder ? outside : outside / "file.txt", folder / c.link);
