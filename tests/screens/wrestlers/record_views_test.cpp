@@ -141,6 +141,35 @@ TEST_F(RecordViews, PastTournamentFromTheResultsFile) {
 
 // The labels of the tournament n back in views 0, 1 and 2, in an odd
 // month and in the even month after it.
+// Each view's bout lines name the kimarite the text table pairs with the
+// stored technique, not the stored text: this tournament's days, the last
+// tournament's and the head-to-head row, a win and a loss.
+TEST_F(RecordViews, BoutLinesNameTheKimariteNotTheStoredText) {
+  testing_support::kimarite_pair_set();
+  day = 13;
+  std::vector<ResultsBlock> blocks(1, block_of_today());
+  for (int d = 0; d < 2; ++d) {
+    RikisiRecord& w = rec(kW);
+    w.aite[at(d)] = kOpp;
+    (d == 0 ? w.winflag : w.lostflag)[at(d)] = 1;
+    text_field_set(w.kimarite[at(d)], testing_support::kStoredForce);
+    bout_set(blocks[0].slots[kW], d, kOpp, rec(kOpp).rikisiID, "Opp", d == 0, testing_support::kStoredForce, 7);
+  }
+  results_write(blocks);
+  aite_select[kW] = kOpp;
+  const struct {
+    const char* what;
+    int view, back;
+  } cases[] = {{"this tournament", 0, 0}, {"the last tournament", 0, 1}, {"head to head", 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    history_pick = c.back;
+    draw_view(c.view);
+    EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kShownYorikiri), 2);
+    EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kStoredForce), 0);
+  }
+}
+
 TEST_F(RecordViews, TournamentLabels) {
   struct Case {
     int month, n;
