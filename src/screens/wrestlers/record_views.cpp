@@ -232,8 +232,8 @@ bool record_view_head_to_head_draw(std::int32_t rikisi) {
         if (b.aite[d] != o || !slot_holds(o, b.aite_id[d]) || b.rikisiID[d] != r.rikisiID) continue;
         const bool won = b.winflag[d] == 1;
         if (won || b.lostflag[d] == 1) {
-          panel_bout_draw(556, y, ui(won ? 7033 : 7035), won ? colour_white() : colour_black(), won ? 7034 : 7036,
-                          b.kimarite[d], b.time[d], won ? colour_text() : colour_black());
+          panel_bout_draw(kPanelHeadToHeadBoutX, y, ui(won ? 7033 : 7035), won ? colour_white() : colour_black(),
+                          won ? 7034 : 7036, b.kimarite[d], b.time[d], won ? colour_text() : colour_black());
           counted = true;
         }
       }

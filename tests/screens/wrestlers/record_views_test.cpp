@@ -259,10 +259,11 @@ TEST_F(RecordViews, HeadToHeadRows) {
   expect_drawn(echoed(7026, 4, 1), 468, 77, colour_black());
   expect_drawn(entry_name(7027), 468, 93, colour_text());
   expect_drawn(entry_name(7028), 506, 109, colour_black());
-  expect_drawn(entry_name(7033), 556, 125, colour_white());
-  expect_drawn("E7034 Yori 9", 556, 125, colour_text());
-  expect_drawn(entry_name(7035), 556, 141, colour_black());
-  expect_drawn("E7036 Hataki 3", 556, 141, colour_black());
+  // The bouts left of the days' cells, with room for the longest kimarite; no bout at the cells' place.
+  expect_drawn(entry_name(7033), 514, 125, colour_white());
+  expect_drawn("E7034 Yori 9", 514, 125, colour_text());
+  expect_drawn(entry_name(7035), 514, 141, colour_black());
+  expect_drawn("E7036 Hataki 3", 514, 141, colour_black());
   EXPECT_EQ(text_at(556, 157), entry_name(7037));
   EXPECT_EQ(text_at(556, 173), entry_name(7037));
   // Fifteen rows at most, and never more than the tournaments held.
@@ -276,7 +277,7 @@ TEST_F(RecordViews, HeadToHeadRows) {
   basho_count = 15;
   results_write({blocks[19]});
   draw_view(2);
-  EXPECT_EQ(text_at(556, 125), "E7034 Yori 9");
+  EXPECT_EQ(text_at(514, 125), "E7034 Yori 9");
   EXPECT_EQ(text_at(556, 141), entry_name(7037));
   // No opponent chosen yet: no name, no counted day.
   aite_select[kW] = -1;

@@ -296,8 +296,8 @@ bool h2h_draw() {
       const int e = win ? kH2hWinDate : kH2hWinDate + 3;
       DrawFormatStringToHandle(466, y, colour_black(), font_small, ui(e), row.year,
                                basho_short_name_table[at(basho_row)].data());
-      panel_bout_draw(556, y, ui(e + 1), win ? colour_white() : colour_black(), e + 2, d.kimarite[day], d.time[day],
-                      win ? colour_text() : colour_black());
+      panel_bout_draw(kPanelHeadToHeadBoutX, y, ui(e + 1), win ? colour_white() : colour_black(), e + 2,
+                      d.kimarite[day], d.time[day], win ? colour_text() : colour_black());
       if (line < 18) {
         retire_replay_block.row_year[at(line)] = row.year;
         retire_replay_block.row_month[at(line)] = static_cast<std::int8_t>(row.month);
