@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "model/saturate.h"
 #include "model/shell.h"
@@ -127,15 +128,34 @@ int kimarite_class(const char* kimarite, std::size_t width) {
   return kKimariteClasses - 1;
 }
 
+namespace {
+
+std::string_view entry_view(int entry) {
+  const auto& e = ui_text[static_cast<std::size_t>(entry)];
+  return text_field_view(e.data(), e.size());
+}
+
+// The pairs of the table up to the first empty technique text.
+int kimarite_pairs() {
+  int k = 0;
+  while (k < kKimariteNamePairs && !entry_view(kKimariteNameEntry + 2 * k).empty()) ++k;
+  return k;
+}
+
+}  // namespace
+
 std::string kimarite_shown(const char* kimarite, std::size_t width) {
   const std::string_view text = text_field_view(kimarite, width);
-  for (int k = 0; k < kKimariteNamePairs; ++k) {
-    const auto& tag = ui_text[kKimariteNameEntry + 2 * k];
-    const std::string_view stored = text_field_view(tag.data(), tag.size());
-    if (stored.empty()) break;
-    if (stored != text) continue;
-    const auto& name = ui_text[kKimariteNameEntry + 2 * k + 1];
-    return std::string(text_field_view(name.data(), name.size()));
+  const int pairs = kimarite_pairs();
+  for (int k = 0; k < pairs; ++k) {
+    if (entry_view(kKimariteNameEntry + 2 * k) == text) return std::string(entry_view(kKimariteNameEntry + 2 * k + 1));
   }
   return std::string(text);
+}
+
+std::vector<std::string> kimarite_names() {
+  std::vector<std::string> names;
+  const int pairs = kimarite_pairs();
+  for (int k = 0; k < pairs; ++k) names.emplace_back(entry_view(kKimariteNameEntry + 2 * k + 1));
+  return names;
 }

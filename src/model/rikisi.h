@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/field_table.h"
 #include "model/world_sizes.h"
@@ -350,3 +351,11 @@ int kimarite_class(const char* kimarite, std::size_t width);
 inline constexpr int kKimariteNameEntry = 14300;
 inline constexpr int kKimariteNamePairs = 50;
 std::string kimarite_shown(const char* kimarite, std::size_t width);
+// The same for a record's technique field (kKimariteBytes, not always ended).
+inline std::string kimarite_shown(const std::array<char, kKimariteBytes>& field) {
+  return kimarite_shown(field.data(), field.size());
+}
+inline std::string kimarite_shown(const char (&field)[kKimariteBytes]) { return kimarite_shown(field, kKimariteBytes); }
+// The names of the table's pairs, in its order: every kimarite a technique
+// line can name, for a column made as wide as the widest.
+std::vector<std::string> kimarite_names();

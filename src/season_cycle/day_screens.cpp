@@ -1,5 +1,6 @@
 #include "season_cycle/day_screens.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -58,7 +59,7 @@ std::size_t today() { return at(day - 11); }
 const char* own_heya_name() { return heya_name[at(own_heya)].data(); }
 bool present(std::int32_t slot) { return rikisi_slot_valid(slot); }
 bool won_today(std::int32_t slot) { return rec(slot).winflag[today()] == 1; }
-std::string kimarite_today(std::int32_t slot) { return text_of(rec(slot).kimarite[today()]); }
+std::string kimarite_today(std::int32_t slot) { return kimarite_shown(rec(slot).kimarite[today()]); }
 bool editor_offered() { return play_mode() == kPlayModeComputerTraining && game_mode[kGameModeOwnHeyaOnly] == 0; }
 bool enter_held() { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0; }
 std::int32_t day_key() { return (year * 100 + month) * 100 + day; }
@@ -131,6 +132,9 @@ struct DayScreenText {
   void (*line_up_row)(const DayRow&);
   void (*list_row)(const DayRow&);
   void (*below_list)(const std::vector<DayRow>&);
+  // How far right of its given places the second wrestler's side of a row
+  // stands in a view (his mark, name, record and the places that answer).
+  int (*second_shift)(std::int32_t view);
   // Input: the re-entry mark, the screen's view, whether a right click on the
   // head-to-head place replays; a press the screen takes before the rest
   // (nullptr none; true when taken), and the start (true: by Enter).
@@ -148,16 +152,17 @@ void line_up_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   LoadGraphScreen(187, 24, kDayPicture, 0);
   DrawFormatString(t.title_x, 24, colour_text(), ui(t.title), own_heya_name());
   if (rows.empty()) DrawString(199, 40, ui(kNoBoutToday), colour_text());
+  const int shift = t.second_shift(kDayViewLineUp);
   for (const DayRow& r : rows) {
     DrawFormatString(279, r.y, colour_choice(), ui(t.member), sikona_of_slot(r.first));
     day_record_draw(199, r.y, t.member_record, r.first);
     t.line_up_row(r);
     if (present(r.second)) {
-      DrawFormatString(462, r.y, colour_choice(), ui(t.opponent), sikona_of_slot(r.second));
-      day_record_draw(550, r.y, t.opponent_record, r.second);
+      DrawFormatString(462 + shift, r.y, colour_choice(), ui(t.opponent), sikona_of_slot(r.second));
+      day_record_draw(550 + shift, r.y, t.opponent_record, r.second);
     } else {
-      DrawString(462, r.y, ui(t.absent), colour_text());
-      DrawString(550, r.y, ui(t.absent_record), colour_text());
+      DrawString(462 + shift, r.y, ui(t.absent), colour_text());
+      DrawString(550 + shift, r.y, ui(t.absent_record), colour_text());
     }
   }
 }
@@ -172,17 +177,18 @@ void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   }
   const DayRankColumn first_column =
       day_rank_column(firsts, t.first_x, t.first_next, [&](std::int32_t) { return t.first_plain; });
-  const DayRankColumn second_column = day_rank_column(seconds, 462, 574, [&](std::int32_t) { return t.second_plain; });
+  const int x = 462 + t.second_shift(kDayViewList), next = 574 + t.second_shift(kDayViewList);
+  const DayRankColumn second_column = day_rank_column(seconds, x, next, [&](std::int32_t) { return t.second_plain; });
   for (const DayRow& r : rows) {
     day_ranked_name_draw(t.first_x, r.y, t.first_next, r.first, t.first_numbered, first_column, colour_choice());
     day_record_draw(199, r.y, t.first_record, r.first);
     t.list_row(r);
     if (present(r.second)) {
-      day_ranked_name_draw(462, r.y, 574, r.second, t.second_numbered, second_column, colour_choice());
-      day_record_draw(574, r.y, t.second_record, r.second);
+      day_ranked_name_draw(x, r.y, next, r.second, t.second_numbered, second_column, colour_choice());
+      day_record_draw(next, r.y, t.second_record, r.second);
     } else {
-      DrawString(462, r.y, ui(t.second_absent), colour_text());
-      DrawString(574, r.y, ui(t.second_absent_record), colour_text());
+      DrawString(x, r.y, ui(t.second_absent), colour_text());
+      DrawString(next, r.y, ui(t.second_absent_record), colour_text());
     }
   }
   t.below_list(rows);
@@ -238,11 +244,15 @@ enum RowHit : int { kRowNone = 0, kRowLeft = 1, kRowWindowGone = 2 };
 
 // The rows of `view` after a press: a wrestler or a head-to-head page opened
 // (state set, game_state `mark`), a right click on the head-to-head place
-// replayed when `replay` (game_state `mark`, screen_id 6).
-RowHit rows_hit(std::int32_t view, const std::vector<DayRow>& rows, std::int32_t mark, bool replay) {
+// replayed when `replay` (game_state `mark`, screen_id 6). The second's place
+// and the head-to-head place's right edge stand `shift` further right.
+RowHit rows_hit(std::int32_t view, const std::vector<DayRow>& rows, std::int32_t mark, bool replay, int shift) {
   if (view != kDayViewLineUp && view != kDayViewList) return kRowNone;
   const bool line_up = view == kDayViewLineUp;
-  const RowRects& rects = line_up ? kLineUpRects : kListRects;
+  RowRects rects = line_up ? kLineUpRects : kListRects;
+  rects.second.x1 += shift;
+  rects.second.x2 += shift;
+  rects.head_to_head.x2 += shift;
   for (const DayRow& r : rows) {
     if (window_gone_check()) return kRowWindowGone;
     const bool second = present(r.second);
@@ -302,7 +312,7 @@ void day_wait(const DayScreenText& t, const std::vector<DayRow>& rows) {
       reenter(t.mark, *t.view, view);
       return;
     }
-    if (rows_hit(view, rows, t.mark, t.replay) != kRowNone) return;
+    if (rows_hit(view, rows, t.mark, t.replay, t.second_shift(view)) != kRowNone) return;
     if (const std::int32_t v = view_button(); v >= 0) {
       reenter(t.mark, *t.view, v);
       return;
@@ -429,6 +439,7 @@ const DayScreenText kHubText{
     .first_day = 3607, .first_day_second = 3608, .middle_day = 3609, .last_day = 3610, .last_day_second = 3611,
     .line_up_button = 3612, .list_button = 3613, .list_button_no_editor = 3614,
     .line_up_row = &hub_line_up_row, .list_row = &hub_list_row, .below_list = &hub_below_list,
+    .second_shift = [](std::int32_t) { return 0; },
     .mark = kGameStateHub, .view = &firstday_view, .replay = false, .first_press = &hub_editor_press,
     .proceed = &hub_start};
 // clang-format on
@@ -438,16 +449,49 @@ constexpr int kResultsKimarite = 4852, kResultsMemberWon = 4853, kResultsOpponen
 constexpr int kResultsFirstKimarite = 4859, kResultsFirstWon = 4860, kResultsSecondWon = 4861;
 constexpr int kResultsListHelp = 3588, kResultsHelp = 3589;
 
+// The technique's column of a view: from x 379 (the line-up) or 389 (the
+// list) to the second wrestler's win mark at x 446, in the view's size.
+struct KimariteColumn {
+  int x, entry, size;
+};
+KimariteColumn kimarite_column(std::int32_t view) {
+  return view == kDayViewList ? KimariteColumn{389, kResultsFirstKimarite, kSmallFont}
+                              : KimariteColumn{379, kResultsKimarite, kNormalFont};
+}
+constexpr int kResultsSecondMarkX = 446;
+
+// The second wrestler's side stands as far right as the widest kimarite of
+// the text table and a half-width space would reach past the column, so that
+// every kimarite keeps the view's size and stops a space short of his mark.
+int results_second_shift(std::int32_t view) {
+  const KimariteColumn c = kimarite_column(view);
+  const int size = GetFontSize();
+  SetFontSize(c.size);
+  int widest = 0;
+  for (const std::string& name : kimarite_names()) {
+    widest = std::max(widest, GetDrawStringWidth(format_checked(ui(c.entry), {FormatArg(name)}).c_str(), -1));
+  }
+  SetFontSize(size);
+  return std::max(0, c.x + widest + c.size / 2 - kResultsSecondMarkX);
+}
+
+void results_kimarite_draw(std::int32_t view, const DayRow& r) {
+  const KimariteColumn c = kimarite_column(view);
+  DrawFormatString(c.x, r.y, colour_text(), ui(c.entry), kimarite_today(r.first).c_str());
+}
+
 void results_line_up_row(const DayRow& r) {
-  DrawFormatString(379, r.y, colour_text(), ui(kResultsKimarite), kimarite_today(r.first).c_str());
+  results_kimarite_draw(kDayViewLineUp, r);
   if (won_today(r.first) || !present(r.second)) DrawString(363, r.y, ui(kResultsMemberWon), colour_text());
-  if (present(r.second) && won_today(r.second)) DrawString(446, r.y, ui(kResultsOpponentWon), colour_text());
+  if (present(r.second) && won_today(r.second)) {
+    DrawString(kResultsSecondMarkX + results_second_shift(kDayViewLineUp), r.y, ui(kResultsOpponentWon), colour_text());
+  }
 }
 
 void results_list_row(const DayRow& r) {
-  DrawFormatString(389, r.y, colour_text(), ui(kResultsFirstKimarite), kimarite_today(r.first).c_str());
+  results_kimarite_draw(kDayViewList, r);
   if (won_today(r.first) || !present(r.second)) DrawString(373, r.y, ui(kResultsFirstWon), colour_text());
-  else DrawString(446, r.y, ui(kResultsSecondWon), colour_text());
+  else DrawString(kResultsSecondMarkX + results_second_shift(kDayViewList), r.y, ui(kResultsSecondWon), colour_text());
 }
 
 void results_below_list(const std::vector<DayRow>&) { DrawString(487, 369, ui(kResultsListHelp), colour_text()); }
@@ -465,6 +509,7 @@ const DayScreenText kResultsText{
     .first_day = 3590, .first_day_second = -1, .middle_day = 3591, .last_day = 3592, .last_day_second = -1,
     .line_up_button = 3593, .list_button = 3594, .list_button_no_editor = 3594,
     .line_up_row = &results_line_up_row, .list_row = &results_list_row, .below_list = &results_below_list,
+    .second_shift = &results_second_shift,
     .mark = kGameStateResults, .view = &lastday_view, .replay = true, .first_press = nullptr,
     .proceed = [](bool) { game_state = kGameStateRunning; }};
 // clang-format on

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -132,15 +131,12 @@ void meetings_draw(std::int32_t b) {
           block.rikisiID[d] != rec(b).rikisiID) {
         continue;
       }
-      char technique[kKimariteBytes + 1] = {};
-      std::memcpy(technique, block.kimarite[d], kKimariteBytes);
-      if (block.winflag[d] == 1) {
-        DrawString(x0 - 12, row, ui(4307), colour_white());
-        DrawFormatString(x0 - 80, row, colour_black(), ui(4309), technique);
-        met = true;
-      } else if (block.lostflag[d] == 1) {
-        DrawString(x0 - 86, row, ui(4310), colour_white());
-        DrawFormatString(x0 - 80, row, colour_black(), ui(4312), technique);
+      // The strip from x0 - 86 to x0: b's win mark at its right, his loss mark at its left.
+      const std::string technique = kimarite_shown(block.kimarite[d]);
+      const bool won = block.winflag[d] == 1;
+      if (won || block.lostflag[d] == 1) {
+        marked_line_draw(x0 - 86, x0, row, !won, ui(won ? 4307 : 4310), colour_white(),
+                         format_checked(ui(won ? 4309 : 4312), {FormatArg(technique)}), colour_black());
         met = true;
       }
     }

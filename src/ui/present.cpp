@@ -99,11 +99,26 @@ std::int32_t message_pair(int first, int second, unsigned colour) {
   return message_lines(ui(first), ui(second), colour);
 }
 
+int fitted_size(int x, int right, const std::string& text) {
+  const int size = GetFontSize();
+  int s = size;
+  while (s > 1 && x + GetDrawStringWidth(text.c_str(), -1) > right) SetFontSize(--s);
+  SetFontSize(size);
+  return s;
+}
+
 void fitted_string(int x, int y, int right, const std::string& text, unsigned colour) {
   const int size = GetFontSize();
-  for (int s = size - 1; s > 0 && x + GetDrawStringWidth(text.c_str(), -1) > right; --s) SetFontSize(s);
+  SetFontSize(fitted_size(x, right, text));
   DrawString(x, y, text.c_str(), colour);
   SetFontSize(size);
+}
+
+void marked_line_draw(int left, int right, int y, bool mark_left, const char* mark, unsigned mark_colour,
+                      const std::string& line, unsigned line_colour) {
+  const int mark_width = GetDrawStringWidth(mark, -1);
+  DrawString(mark_left ? left : right - mark_width, y, mark, mark_colour);
+  DrawString(mark_left ? left + mark_width : left, y, line.c_str(), line_colour);
 }
 
 std::string rank_text_fitted(const char* name, const char* short_label, int x, int right, int font,

@@ -39,6 +39,17 @@ void idle_hook();
 // at the largest smaller size that keeps it left of `right`; the size is
 // put back afterwards.
 void fitted_string(int x, int y, int right, const std::string& text, unsigned colour);
+// The size fitted_string draws `text` at: the present font size, or the
+// largest smaller one at which it ends left of `right` from x (1 at least).
+int fitted_size(int x, int right, const std::string& text);
+
+// A result mark and its line (a bout's technique) in the column from `left`
+// to `right` at the present font size: the mark at the left edge and the
+// line just after it when `mark_left`, else the line at the left edge and
+// the mark ending at the right edge. So the line has the column but the
+// mark's width whatever side the mark takes, and a wide mark never covers it.
+void marked_line_draw(int left, int right, int y, bool mark_left, const char* mark, unsigned mark_colour,
+                      const std::string& line, unsigned line_colour);
 
 // The text `make` builds from the rank name of the wrestler in `slot` (a
 // valid slot), or,

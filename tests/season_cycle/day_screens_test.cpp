@@ -21,6 +21,7 @@
 #include "season_cycle/day_screens.h"
 #include "season_cycle/title_race.h"
 #include "support/day_card.h"
+#include "support/longest_world.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 
@@ -454,6 +455,26 @@ TEST_F(DayScreens, FastForwardShowsOnlyTheProgressUntilItsDate) {
 
 // ---- the results ------------------------------------------------------------------------------
 
+// The results name the day's kimarite the text table pairs with the stored
+// technique, not the stored text, in the line-up and in the list.
+TEST_F(DayScreens, ResultsNameTheKimariteNotTheStoredText) {
+  kimarite_pair_set();
+  set_entry(4852, "%s");
+  set_entry(4859, "%s");
+  members({40});
+  pair(40, 41);
+  at(40).winflag[today()] = 1;
+  at(41).lostflag[today()] = 1;
+  for (const int p : {40, 41}) text_field_set(at(p).kimarite[today()], kStoredForce);
+  for (const std::int32_t view : {kDayViewLineUp, kDayViewList}) {
+    SCOPED_TRACE(view);
+    lastday_view = view;
+    shown_again(&lastday);
+    EXPECT_EQ(times_drawn(kShownYorikiri), 1);
+    EXPECT_EQ(times_drawn_holding(kStoredForce), 0);
+  }
+}
+
 TEST_F(DayScreens, ADefaultWinCarriesTheWinnerMarkAndNoReplay) {
   members({40, 41});
   absent_opponent(40);
@@ -590,7 +611,7 @@ TEST_F(DayScreens, EveryViewAsAPlayerSeesIt) {
       SCOPED_TRACE(d);
       day = d;
       for (int p = 0; p < 90; ++p) {
-        text_field_set(at(p).kimarite[today()], plat::cp932_from_utf8(lang == 0 ? "突き落し" : "tukiotos"));
+        text_field_set(at(p).kimarite[today()], longest_kimarite_tag());
         at(p).winflag[today()] = static_cast<std::int8_t>(p % 2);
         at(p).lostflag[today()] = static_cast<std::int8_t>(1 - p % 2);
         at(p).aite_win[static_cast<std::size_t>(slot(p ^ 1))] = 99;

@@ -25,6 +25,7 @@
 #include "screens/wrestlers/profile_card.h"
 #include "season_cycle/head_to_head.h"
 #include "season_cycle/offers.h"
+#include "support/longest_world.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/present.h"
@@ -83,8 +84,10 @@ class HeadToHead : public ScreenTest {
     r.saikoui_suuji = 1;
   }
   // data/rikisibetukiroku.dat with `tournaments` blocks, oldest first; in the
-  // newest kB beat kA on day 4, in the one before kA's slot held someone else.
-  static void results_file_write(int tournaments) {
+  // newest kB beat kA on day 4 by `technique`, in the ones before kA's slot
+  // held someone else, or, `every` tournament, kA lost to him and beat him in
+  // turn.
+  static void results_file_write(int tournaments, const std::string& technique = "yorikiri", bool every = false) {
     std::FILE* f = plat::open_file(paths.rikisibetukiroku_dat, "wb");
     ASSERT_NE(f, nullptr);
     for (int t = 0; t < tournaments; ++t) {
@@ -98,9 +101,11 @@ class HeadToHead : public ScreenTest {
         }
         if (s == kB) {
           b.aite[3] = kA;
-          b.aite_id[3] = newest ? 5000 + kA : 777;
-          b.winflag[3] = 1;
-          std::memcpy(b.kimarite[3], "yorikiri", 8);
+          b.aite_id[3] = newest || every ? 5000 + kA : 777;
+          const bool won = !every || (tournaments - 1 - t) % 2 == 0;
+          b.winflag[3] = won ? 1 : 0;
+          b.lostflag[3] = won ? 0 : 1;
+          technique.copy(b.kimarite[3], kKimariteBytes - 1);
         }
         std::fwrite(&b, sizeof b, 1, f);
       }
@@ -170,18 +175,22 @@ TEST_F(HeadToHead, NoOfferScreenWhileFastForwardingOrWithoutMoney) {
   EXPECT_EQ(heya_table[kX].offer_balance[own_heya], 0);
 }
 
-// The player's wrestler on the right; the newest tournament's win drawn, the
-// one with the slot reused not a meeting, and the third row (beyond the
-// file) blank.
+// The player's wrestler on the right; the newest tournament's win drawn by
+// the kimarite of its stored technique, the one with the slot reused not a
+// meeting, and the third row (beyond the file) blank.
 TEST_F(HeadToHead, PictureAndMeetings) {
   basho_count = 3;
-  results_file_write(2);
+  kimarite_pair_set();
+  results_file_write(2, kStoredForce);
   head_to_head_draw(kB, kA);
   EXPECT_TRUE(drawn_at("E4299 R100", 0, 0));
   EXPECT_TRUE(drawn_at("E4300 R200", 357, 0));
   const ButtonTable& t = button_table_b;
-  expect_drawn("E4307", t.left[11] - 202 - 12, t.top[11], GetColor(255, 255, 255));
-  EXPECT_TRUE(drawn_at("E4309 yorikiri", t.left[11] - 202 - 80, t.top[11]));
+  // b's win in the strip from x0 - 86 to x0: the technique at its left, the mark ending at its right.
+  const int x0 = t.left[11] - 202;
+  expect_drawn("E4307", x0 - find_entry(4307)->width, t.top[11], GetColor(255, 255, 255));
+  EXPECT_TRUE(drawn_at(std::string("E4309 ") + kShownYorikiri, x0 - 86, t.top[11]));
+  EXPECT_EQ(times_drawn_holding(kStoredForce), 0);
   EXPECT_TRUE(drawn_at("E4313", t.left[13] - 202 - 84, t.top[13])) << "a reused slot is no meeting";
   EXPECT_EQ(text_at(t.left[15] - 202 - 84, t.top[15]), "") << "a tournament the file lacks";
   EXPECT_EQ(times_drawn("E4313"), 1);
@@ -346,7 +355,7 @@ TEST_F(HeadToHead, EveryScreenAsAPlayerSeesIt) {
     ASSERT_TRUE(pictures_load());
     head_to_head_replay = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*, const char*) {};
     basho_count = 15;
-    results_file_write(15);
+    results_file_write(15, longest_kimarite_tag(), true);
     rikisi_table[kA].aite[2] = kB;
     rikisi_table[kB].aite[2] = kA;
     const ButtonTable& t = button_table_b;

@@ -168,6 +168,20 @@ std::string longest_name(std::uint8_t lang, int n) {
   return name;
 }
 
+std::string longest_kimarite_tag() {
+  std::string tag, name;
+  for (int k = 0; k < kKimariteNamePairs; ++k) {
+    const std::string stored = ui(kKimariteNameEntry + 2 * k);
+    if (stored.empty()) break;
+    const std::string shown = kimarite_shown(stored.c_str(), stored.size());
+    if (shown.size() > name.size()) {
+      tag = stored;
+      name = shown;
+    }
+  }
+  return tag;
+}
+
 bool longest_world_make(std::uint8_t lang, WorkingFolder& folder) {
   langmode = lang;
   if (!folder.copy_supplied("data")) return false;

@@ -56,6 +56,11 @@ namespace testing_support {
 // of the kind, so that names of one table differ.
 std::string longest_name(std::uint8_t lang, int n);
 
+// The stored technique text of the loaded text table whose kimarite (the
+// name kimarite_shown gives it) is the longest in CP932 bytes, so the widest a
+// technique line draws: "LowTwist" for shitatehineri in English.
+std::string longest_kimarite_tag();
+
 // The world with the longest data of `lang`, as described above. False when
 // a supplied table cannot be read.
 bool longest_world_make(std::uint8_t lang, WorkingFolder& folder);

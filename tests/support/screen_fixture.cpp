@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "model/rikisi.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world_reset.h"
@@ -120,6 +121,17 @@ int times_drawn(const std::string& text) {
   int n = 0;
   for (const DrawnText& d : t::drawn_text()) n += d.text == text ? 1 : 0;
   return n;
+}
+
+int times_drawn_holding(const std::string& part) {
+  int n = 0;
+  for (const DrawnText& d : t::drawn_text()) n += d.text.find(part) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+void kimarite_pair_set() {
+  set_entry(kKimariteNameEntry, kStoredForce);
+  set_entry(kKimariteNameEntry + 1, kShownYorikiri);
 }
 
 bool message_pair_shown(int first, unsigned int color) {

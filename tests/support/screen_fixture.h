@@ -72,6 +72,14 @@ const DrawnText* find_at(int x, int y);
 std::string text_at(int x, int y);
 // Records of `text`.
 int times_drawn(const std::string& text);
+// Records whose text holds `part`.
+int times_drawn_holding(const std::string& part);
+// The text table's first technique pair reads "Force" (a stored technique
+// text) and "yorikiri" (the kimarite it names): a bout line drawn from a
+// record storing "Force" holds the kimarite and not the stored text.
+void kimarite_pair_set();
+inline constexpr const char* kStoredForce = "Force";
+inline constexpr const char* kShownYorikiri = "yorikiri";
 // The shared two-line message (message_pair) of entries `first` and
 // `first + 1` was drawn at (250, 208) and (250, 240) in `color` (white when
 // not given).

@@ -22,11 +22,13 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -333,17 +335,12 @@ constexpr PanelEntries kVsSecond{9078, 9079, 9080, 9081, {}, 0, 0, 0, 0, 0, {}, 
 constexpr int kChampionsMonth = 8;
 constexpr int kHistoryRows = 15;
 
-// A technique field of a record, which need not end in a NUL, as a text.
-struct Technique {
-  explicit Technique(const char* field) { std::copy_n(field, kKimariteBytes, text.begin()); }
-  std::array<char, kKimariteBytes + 1> text{};
-};
-
-// A day's result in the strip at row y: the mark in white at the side's
-// edge and the technique in black between them.
-void meeting_draw(const std::array<int, 5>& e, int y, bool won, const char* technique) {
-  DrawString(won ? 268 : 342, y, ui(won ? e[0] : e[2]), colour_white());
-  DrawFormatString(274, y, colour_black(), ui(won ? e[1] : e[3]), technique);
+// A day's result in the strip at row y, the mark in white and the technique
+// in black: a win's mark at the strip's left (x 268) and the technique after
+// it, a loss's technique there and its mark ending at the strip's right edge.
+void meeting_draw(const std::array<int, 5>& e, int y, bool won, const std::string& technique) {
+  marked_line_draw(268, 354, y, won, ui(won ? e[0] : e[2]), colour_white(),
+                   format_checked(ui(won ? e[1] : e[3]), {FormatArg(technique)}), colour_black());
 }
 
 // The running tournament's meetings of the slot with the opponent.
@@ -352,7 +349,7 @@ void running_line_draw(const PanelEntries& e, int slot, int opponent) {
   bool met = false;
   for (std::size_t d = 0; d < kBashoDays && rikisi_slot_valid(opponent); ++d) {
     if (r.aite[d] != opponent || (r.winflag[d] != 1 && r.lostflag[d] != 1)) continue;
-    meeting_draw(e.running, 109, r.winflag[d] == 1, Technique(r.kimarite[d].data()).text.data());
+    meeting_draw(e.running, 109, r.winflag[d] == 1, kimarite_shown(r.kimarite[d]));
     met = true;
   }
   if (!met) DrawString(270, 109, ui(e.running[4]), colour_black());
@@ -375,12 +372,12 @@ void history_rows_draw(const PanelEntries& e, int slot, int opponent) {
           block.rikisiID[j] != own_id) {
         continue;
       }
-      const Technique technique(block.kimarite[j]);
+      const std::string technique = kimarite_shown(block.kimarite[j]);
       if (block.winflag[j] == 1) {
-        meeting_draw(e.history, y, true, technique.text.data());
+        meeting_draw(e.history, y, true, technique);
         met = true;
       } else if (block.lostflag[j] == 1) {
-        meeting_draw(e.history, y, false, technique.text.data());
+        meeting_draw(e.history, y, false, technique);
         met = true;
       }
     }

@@ -13,6 +13,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
@@ -241,7 +242,7 @@ struct Names {
   bool given_first_left;  // first_id is the recording's first wrestler
 };
 
-void page_draw(const S& s, const Names& n, const std::array<char, kKimariteBytes + 1>& kimarite) {
+void page_draw(const S& s, const Names& n, const std::string& kimarite) {
   ClearDrawScreen();
   const unsigned grey = colour_text();
   DrawFormatString(260, 0, grey, ui(8822), s.year, basho_name_of_month(s.month), s.day - 10);
@@ -256,8 +257,11 @@ void page_draw(const S& s, const Names& n, const std::array<char, kKimariteBytes
   DrawFormatString(kRightX, 40, grey, ui(name_right), n.right);
   DrawFormatString(kRightX, 56, grey, ui(id_right), n.right_id);
   if (s.result == 1) DrawString(260, 40, ui(s.day_offer_a == 1 ? 8854 : 8855), grey);
-  if (s.result == 2) DrawString(370, 40, ui(s.day_offer_b == 1 ? 8856 : 8857), grey);
-  DrawFormatString(kMiddleX, 40, grey, ui(8825), kimarite.data(), static_cast<int>(s.time));
+  constexpr int kSecondMarkX = 370;
+  if (s.result == 2) DrawString(kSecondMarkX, 40, ui(s.day_offer_b == 1 ? 8856 : 8857), grey);
+  // Smaller where the kimarite would reach the second's mark or, a half-width space short, his name.
+  fitted_string(kMiddleX, 40, s.result == 2 ? kSecondMarkX : kRightX - GetFontSize() / 2,
+                format_checked(ui(8825), {FormatArg(kimarite), FormatArg(static_cast<int>(s.time))}), grey);
   for (const ChargeRow& r : kChargeRows) DrawString(kMiddleX, r.y, ui(r.label), grey);
   DrawString(kMiddleX, kFirstRowY, ui(kFirstLabel), grey);
   DrawString(kMiddleX, kChangeRowY, ui(kChangeLabel), grey);
@@ -308,8 +312,7 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
     failure_show(found);
     return;
   }
-  std::array<char, kKimariteBytes + 1> kimarite{};
-  text_field_set(kimarite, text_field_view(s.kimarite.data(), kKimariteBytes));
+  const std::string kimarite = kimarite_shown(s.kimarite);
   const bool first_left = s.id_a == first_id;
   const Names names = first_left ? Names{first_name, second_name, first_id, second_id, true}
                                  : Names{second_name, first_name, second_id, first_id, false};
@@ -328,9 +331,7 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
       return;
     }
     if (ui_rect_clicked(kReplayButton) == 1) {
-      // The replay's closing caption has room for the technique's name.
-      const std::string shown = kimarite_shown(kimarite.data(), kKimariteBytes);
-      bout_video_replay(first_id, second_id, basho_year, basho_month, first_name, second_name, shown.c_str(),
+      bout_video_replay(first_id, second_id, basho_year, basho_month, first_name, second_name, kimarite.c_str(),
                         first_aim.data(), second_aim.data(), first_power.data(), second_power.data());
       if (game_state == kGameStateQuit) return;
       page_draw(s, names, kimarite);

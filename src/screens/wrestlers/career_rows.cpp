@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/rikisi.h"
 #include "model/settings.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -48,6 +49,16 @@ PanelCell panel_cell_right(int j) {
 void small_fitted_string(int x, int y, int right, const std::string& text, unsigned colour) {
   const SmallFont small;
   fitted_string(x, y, right, text, colour);
+}
+
+void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int entry, const char* technique,
+                     std::int32_t time, unsigned colour) {
+  const std::string line =
+      format_checked(ui(entry), {FormatArg(kimarite_shown(technique, kKimariteBytes)), FormatArg(time)});
+  const SmallFont small;
+  SetFontSize(fitted_size(x, kUiRightPanel.x2, line));
+  if (mark != nullptr) DrawString(x, y, mark, mark_colour);
+  DrawString(x, y, line.c_str(), colour);
 }
 
 void panel_label_draw(int j, const char* text, unsigned colour) {

@@ -23,6 +23,17 @@ void small_fitted_string(int x, int y, int right, const std::string& text, unsig
 // The label of row j's left cell in the small font, smaller where it would
 // reach the row's right cell (its value).
 void panel_label_draw(int j, const char* text, unsigned colour);
+// A bout's result at (x, y) on the side panel: the result mark (nullptr
+// none: the line holds it) in `mark_colour`, and over it in `colour` the line
+// of `entry` with (the kimarite of the stored technique field `technique`,
+// `time`); both in the small font, or both smaller where the line would reach
+// past the panel's right edge (the longest kimarite, at x 556).
+void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int entry, const char* technique,
+                     std::int32_t time, unsigned colour);
+// Where the head-to-head rows draw their bouts: left of the days' cells at x
+// 556, a half-width space after the longest tournament label at x 466
+// ("Y999 Ht"), so that the longest kimarite keeps the small font there.
+inline constexpr int kPanelHeadToHeadBoutX = 514;
 
 // The side panel (465,60)-(636,365) filled in the side-panel colour, the tab
 // of view `view` (0-4) filled at (466 + 34 view, 45)-(500 + 34 view, 61), the

@@ -57,14 +57,11 @@ void running_days_draw(std::int32_t rikisi) {
       if (d == day - 11) DrawFormatString(580, y, colour_black(), ui(6997), r.aite_win[at(o)], r.aite_lost[at(o)]);
     }
     const PanelCell right = panel_cell_right(d + 2);
-    const std::string kimarite = text_of(r.kimarite[at(d)]);
-    if (r.winflag[at(d)] == 1) {
+    const bool won = r.winflag[at(d)] == 1;
+    if (won || r.lostflag[at(d)] == 1) {
       result_box_draw(right.y);
-      DrawString(right.x, right.y, ui(6998), colour_white());
-      DrawFormatString(right.x, right.y, colour_black(), ui(6999), kimarite.c_str(), r.time[at(d)]);
-    } else if (r.lostflag[at(d)] == 1) {
-      result_box_draw(right.y);
-      DrawFormatString(right.x, right.y, colour_black(), ui(7000), kimarite.c_str(), r.time[at(d)]);
+      panel_bout_draw(right.x, right.y, won ? ui(6998) : nullptr, colour_white(), won ? 6999 : 7000,
+                      r.kimarite[at(d)].data(), r.time[at(d)], colour_black());
     }
   }
 }
@@ -114,16 +111,12 @@ void past_days_draw(std::int32_t rikisi, int n) {
     c.past_bout_aite_id[at(d)] = -1;
     if (!found || b.rikisiID[d] != r.rikisiID) continue;
     const int y = 77 + 16 * d;
-    const std::string kimarite = text_in(b.kimarite[d]);
-    if (b.winflag[d] == 1) {
-      past_opponent_draw(b, d, y, 7006, 7008);
+    const bool won = b.winflag[d] == 1;
+    if (won || b.lostflag[d] == 1) {
+      past_opponent_draw(b, d, y, won ? 7006 : 7011, won ? 7008 : 7012);
       result_box_draw(y);
-      DrawString(556, y, ui(7009), colour_white());
-      DrawFormatString(556, y, colour_black(), ui(7010), kimarite.c_str(), b.time[d]);
-    } else if (b.lostflag[d] == 1) {
-      past_opponent_draw(b, d, y, 7011, 7012);
-      result_box_draw(y);
-      DrawFormatString(556, y, colour_black(), ui(7013), kimarite.c_str(), b.time[d]);
+      panel_bout_draw(556, y, won ? ui(7009) : nullptr, colour_white(), won ? 7010 : 7013, b.kimarite[d], b.time[d],
+                      colour_black());
     }
   }
 }
@@ -237,14 +230,10 @@ bool record_view_head_to_head_draw(std::int32_t rikisi) {
     if (known && past_block_read(f, l + 1, rikisi, b)) {
       for (int d = 0; d < kBashoDays; ++d) {
         if (b.aite[d] != o || !slot_holds(o, b.aite_id[d]) || b.rikisiID[d] != r.rikisiID) continue;
-        const std::string kimarite = text_in(b.kimarite[d]);
-        if (b.winflag[d] == 1) {
-          DrawString(556, y, ui(7033), colour_white());
-          DrawFormatString(556, y, colour_text(), ui(7034), kimarite.c_str(), b.time[d]);
-          counted = true;
-        } else if (b.lostflag[d] == 1) {
-          DrawString(556, y, ui(7035), colour_black());
-          DrawFormatString(556, y, colour_black(), ui(7036), kimarite.c_str(), b.time[d]);
+        const bool won = b.winflag[d] == 1;
+        if (won || b.lostflag[d] == 1) {
+          panel_bout_draw(kPanelHeadToHeadBoutX, y, ui(won ? 7033 : 7035), won ? colour_white() : colour_black(),
+                          won ? 7034 : 7036, b.kimarite[d], b.time[d], won ? colour_text() : colour_black());
           counted = true;
         }
       }

@@ -27,6 +27,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "support/longest_world.h"
 #include "support/screen_fixture.h"
 #include "support/wrestler_slots.h"
 #include "ui/assets.h"
@@ -94,6 +95,38 @@ class BoutScreenTest : public ScreenTest {
     running_order(40, 25);
   }
 
+  // Slot a's block in which he met b on day index `d` (won or lost) or,
+  // with `stale`, met the wrestler who held b's slot before.
+  BashoResultBlock block_of(std::vector<std::tuple<int, bool, const char*>> days, bool stale = false) const {
+    BashoResultBlock blk{};
+    for (int j = 0; j < kBashoDays; ++j) {
+      blk.rikisiID[j] = rec(a).rikisiID;
+      blk.aite[j] = -1;
+      blk.aite_id[j] = -1;
+    }
+    for (const auto& [d, won, technique] : days) {
+      blk.aite[d] = b;
+      blk.aite_id[d] = stale ? 17 : rec(b).rikisiID;
+      if (won) {
+        blk.winflag[d] = 1;
+      } else {
+        blk.lostflag[d] = 1;
+      }
+      std::strncpy(blk.kimarite[d], technique, kKimariteBytes);
+    }
+    return blk;
+  }
+  // The results file of these tournaments of slot a, oldest first.
+  void results_file(const std::vector<BashoResultBlock>& tournaments) {
+    std::string bytes;
+    for (const BashoResultBlock& blk : tournaments) {
+      std::string t(static_cast<std::size_t>(kBashoResultTournamentBytes), '\0');
+      fields_write(basho_result_block_fields(), &blk,
+                   reinterpret_cast<std::uint8_t*>(t.data()) + std::size_t{kBashoResultBlockBytes} * at(a));
+      bytes += t;
+    }
+    folder.write_file("data/rikisibetukiroku.dat", bytes);
+  }
   // A day of `count` bouts, bout k between slots 2k and 2k + 1, the current
   // one `index`; its two wrestlers (a, b) are shown.
   void running_order(int count, int index) {
@@ -352,38 +385,6 @@ class PanelTest : public BoutScreenTest {
     rec(a).heyaID = 3;
     copies_take();
   }
-  // Slot a's block in which he met b on day index `d` (won or lost) or,
-  // with `stale`, met the wrestler who held b's slot before.
-  BashoResultBlock block_of(std::vector<std::tuple<int, bool, const char*>> days, bool stale = false) const {
-    BashoResultBlock blk{};
-    for (int j = 0; j < kBashoDays; ++j) {
-      blk.rikisiID[j] = rec(a).rikisiID;
-      blk.aite[j] = -1;
-      blk.aite_id[j] = -1;
-    }
-    for (const auto& [d, won, technique] : days) {
-      blk.aite[d] = b;
-      blk.aite_id[d] = stale ? 17 : rec(b).rikisiID;
-      if (won) {
-        blk.winflag[d] = 1;
-      } else {
-        blk.lostflag[d] = 1;
-      }
-      std::strncpy(blk.kimarite[d], technique, kKimariteBytes);
-    }
-    return blk;
-  }
-  // The results file of these tournaments of slot a, oldest first.
-  void results_file(const std::vector<BashoResultBlock>& tournaments) {
-    std::string bytes;
-    for (const BashoResultBlock& blk : tournaments) {
-      std::string t(static_cast<std::size_t>(kBashoResultTournamentBytes), '\0');
-      fields_write(basho_result_block_fields(), &blk,
-                   reinterpret_cast<std::uint8_t*>(t.data()) + std::size_t{kBashoResultBlockBytes} * at(a));
-      bytes += t;
-    }
-    folder.write_file("data/rikisibetukiroku.dat", bytes);
-  }
   void draw_first(bool vs = false) {
     ClearDrawScreen();
     t::clear_drawn_text();
@@ -411,17 +412,38 @@ TEST_F(PanelTest, FirstPanelDrawsProfileStripHistoryAndAbilities) {
   expect_drawn("E8703", 279, 61, black, 12);
   expect_drawn("E8704 4 2", 266, 77, black, 12);
   expect_drawn("E8705", 279, 93, black, 12);
-  // The newest tournament: both meetings in one row; the older one met another holder of b's slot.
+  // The newest tournament: both meetings in one row, a win's mark at the
+  // strip's left and its technique after it, a loss's technique there and
+  // its mark ending at the strip's right edge; the older one met another
+  // holder of b's slot.
   expect_drawn("E8708", 268, 125, white, 12);
-  expect_drawn("E8711", 342, 125, white, 12);
-  EXPECT_TRUE(drawn_at("E8709 yori", 274, 125));
-  EXPECT_EQ(text_at(274, 125), "E8712 hata");
+  EXPECT_TRUE(drawn_at("E8709 yori", 268 + find_entry(8708)->width, 125));
+  expect_drawn("E8711", 354 - find_entry(8711)->width, 125, white, 12);
+  EXPECT_EQ(text_at(268, 125), "E8712 hata");
   expect_drawn("E8713", 270, 141, black, 12);
   EXPECT_TRUE(row_empty(157));  // the third tournament is not in the file
   expect_drawn("E8725 183", 0, 104, grey, 12);
   expect_drawn("E8741 0", 100, 104, grey, 12);  // first line of the second column (migisibori)
   EXPECT_TRUE(drawn_at("E8761 0", 200, 216));   // the last throw
   EXPECT_EQ(t::pixel(300, 360), 0x687E52u);     // the strip's box
+}
+
+// The strip names the kimarite the text table pairs with the stored
+// technique, not the stored text: a past tournament's win, and this
+// tournament's loss in the panel against the opponent.
+TEST_F(PanelTest, MeetingsNameTheKimariteNotTheStoredText) {
+  kimarite_pair_set();
+  results_file({block_of({{2, true, kStoredForce}})});
+  rec(a).aite[1] = b;
+  rec(a).lostflag[1] = 1;
+  put(rec(a).kimarite[1], kStoredForce);
+  month = 11;
+  for (const bool vs : {false, true}) {
+    SCOPED_TRACE(vs ? "against the opponent" : "plain");
+    draw_first(vs);
+    EXPECT_EQ(times_drawn_holding(kShownYorikiri), vs ? 2 : 1);
+    EXPECT_EQ(times_drawn_holding(kStoredForce), 0);
+  }
 }
 
 TEST_F(PanelTest, MissingOrShortResultsFileLeavesTheRowsEmpty) {
@@ -450,8 +472,8 @@ TEST_F(PanelTest, VsPanelShowsThisTournamentsMeetingOutsideMonthEight) {
       EXPECT_EQ(find_entry(9014), nullptr);
     } else {
       EXPECT_TRUE(drawn_at("E9014", 279, 93));
-      expect_drawn("E9020", 342, 109, GetColor(255, 255, 255), 12);
-      EXPECT_TRUE(drawn_at("E9021 tuki", 274, 109));
+      expect_drawn("E9020", 354 - find_entry(9020)->width, 109, GetColor(255, 255, 255), 12);
+      EXPECT_TRUE(drawn_at("E9021 tuki", 268, 109));
     }
     EXPECT_TRUE(drawn_at("E9002 Aomori", 0, 56));
     EXPECT_TRUE(drawn_at("E9011 4 2", 266, 77));
@@ -673,6 +695,15 @@ TEST_F(LanguageTest, EveryViewAsAPlayerSeesIt) {
         draw();
         present_frame();
       }
+      // A meeting in each of the last two tournaments and in this one, won
+      // and lost, by the technique of the longest name.
+      const std::string technique = longest_kimarite_tag();
+      results_file({block_of({{2, true, technique.c_str()}}), block_of({{5, false, technique.c_str()}})});
+      basho_count = 2;
+      rec(a).aite[1] = b;
+      rec(a).winflag[1] = index == 0 ? 1 : 0;
+      rec(a).lostflag[1] = index == 0 ? 0 : 1;
+      put(rec(a).kimarite[1], technique.c_str());
       ClearDrawScreen();
       bout_rikisi_panel_draw(a, -187);
       bout_rikisi_panel_draw(b, 172);

@@ -161,7 +161,7 @@ class PastBoutPage : public recording_files::ReaderTest {
       s.count_osi_a = s.count_makikae_b = s.count_ev104_a = 99;
       s.grip_migi_uwate_a = s.grip_migi_sitate_a = s.grip_hidari_uwate_a = s.grip_hidari_sitate_a = 1;
       s.grip_migi_uwate_b = s.grip_migi_sitate_b = s.grip_hidari_uwate_b = s.grip_hidari_sitate_b = 1;
-      text_field_set(s.kimarite, cp(jp ? "寄り切り" : "Yorikiri"));
+      text_field_set(s.kimarite, longest_kimarite_tag());
       std::vector<int> events;
       for (int e = 0; e <= 21; ++e) events.push_back(e);
       for (int e = 101; e <= 118; ++e) events.push_back(e);
@@ -257,6 +257,20 @@ TEST_F(PastBoutPage, TheRecordingsFirstWrestlerStandsLeftWhicheverOrderTheIdsCom
   EXPECT_TRUE(drawn_at("E8915 7", 235, 216));
   EXPECT_TRUE(drawn_at("E8940 3", 380, 392));
   for (const int unset : {8944, 8945, 8947, 8948, 8949, 8950}) EXPECT_EQ(find_entry(unset), nullptr) << unset;
+}
+
+// The page names the kimarite the text table pairs with the recording's
+// stored technique, not the stored text.
+TEST_F(PastBoutPage, ThePageNamesTheKimariteNotTheStoredText) {
+  kimarite_pair_set();
+  set_entry(8825, "%s %d");
+  Bout b = bout();
+  text_field_set(b.summary.kimarite, kStoredForce);
+  write(b);
+  page_back_click();
+  past_bout_show(11, 22, kYear, kMonth, "First", "Second");
+  EXPECT_EQ(times_drawn(std::string(kShownYorikiri) + " 6"), 1);
+  EXPECT_EQ(times_drawn_holding(kStoredForce), 0);
 }
 
 TEST_F(PastBoutPage, ControlLinesByCodeAndValuesOutsideTheirRanges) {

@@ -141,6 +141,35 @@ TEST_F(RecordViews, PastTournamentFromTheResultsFile) {
 
 // The labels of the tournament n back in views 0, 1 and 2, in an odd
 // month and in the even month after it.
+// Each view's bout lines name the kimarite the text table pairs with the
+// stored technique, not the stored text: this tournament's days, the last
+// tournament's and the head-to-head row, a win and a loss.
+TEST_F(RecordViews, BoutLinesNameTheKimariteNotTheStoredText) {
+  testing_support::kimarite_pair_set();
+  day = 13;
+  std::vector<ResultsBlock> blocks(1, block_of_today());
+  for (int d = 0; d < 2; ++d) {
+    RikisiRecord& w = rec(kW);
+    w.aite[at(d)] = kOpp;
+    (d == 0 ? w.winflag : w.lostflag)[at(d)] = 1;
+    text_field_set(w.kimarite[at(d)], testing_support::kStoredForce);
+    bout_set(blocks[0].slots[kW], d, kOpp, rec(kOpp).rikisiID, "Opp", d == 0, testing_support::kStoredForce, 7);
+  }
+  results_write(blocks);
+  aite_select[kW] = kOpp;
+  const struct {
+    const char* what;
+    int view, back;
+  } cases[] = {{"this tournament", 0, 0}, {"the last tournament", 0, 1}, {"head to head", 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    history_pick = c.back;
+    draw_view(c.view);
+    EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kShownYorikiri), 2);
+    EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kStoredForce), 0);
+  }
+}
+
 TEST_F(RecordViews, TournamentLabels) {
   struct Case {
     int month, n;
@@ -230,10 +259,11 @@ TEST_F(RecordViews, HeadToHeadRows) {
   expect_drawn(echoed(7026, 4, 1), 468, 77, colour_black());
   expect_drawn(entry_name(7027), 468, 93, colour_text());
   expect_drawn(entry_name(7028), 506, 109, colour_black());
-  expect_drawn(entry_name(7033), 556, 125, colour_white());
-  expect_drawn("E7034 Yori 9", 556, 125, colour_text());
-  expect_drawn(entry_name(7035), 556, 141, colour_black());
-  expect_drawn("E7036 Hataki 3", 556, 141, colour_black());
+  // The bouts left of the days' cells, with room for the longest kimarite; no bout at the cells' place.
+  expect_drawn(entry_name(7033), 514, 125, colour_white());
+  expect_drawn("E7034 Yori 9", 514, 125, colour_text());
+  expect_drawn(entry_name(7035), 514, 141, colour_black());
+  expect_drawn("E7036 Hataki 3", 514, 141, colour_black());
   EXPECT_EQ(text_at(556, 157), entry_name(7037));
   EXPECT_EQ(text_at(556, 173), entry_name(7037));
   // Fifteen rows at most, and never more than the tournaments held.
@@ -247,7 +277,7 @@ TEST_F(RecordViews, HeadToHeadRows) {
   basho_count = 15;
   results_write({blocks[19]});
   draw_view(2);
-  EXPECT_EQ(text_at(556, 125), "E7034 Yori 9");
+  EXPECT_EQ(text_at(514, 125), "E7034 Yori 9");
   EXPECT_EQ(text_at(556, 141), entry_name(7037));
   // No opponent chosen yet: no name, no counted day.
   aite_select[kW] = -1;

@@ -64,6 +64,47 @@ struct ResultsBlock {
   std::vector<BashoResultBlock> slots = std::vector<BashoResultBlock>(kRikisiCount);
 };
 
+// data/rikisibetukiroku.dat in `folder` holding `blocks`, oldest first.
+inline void results_file_write(testing_support::WorkingFolder& folder, const std::vector<ResultsBlock>& blocks) {
+  std::string bytes;
+  std::array<std::uint8_t, kBashoResultBlockBytes> rec_bytes{};
+  for (const ResultsBlock& b : blocks) {
+    for (const BashoResultBlock& r : b.slots) {
+      fields_write(basho_result_block_fields(), &r, rec_bytes.data());
+      bytes.append(reinterpret_cast<const char*>(rec_bytes.data()), rec_bytes.size());
+    }
+  }
+  folder.write_file("data/rikisibetukiroku.dat", bytes);
+}
+// A block in which every slot is held by its wrestler now, with no bouts.
+inline ResultsBlock block_of_today() {
+  ResultsBlock b;
+  for (int s = 0; s < kRikisiCount; ++s) {
+    BashoResultBlock& r = b.slots[at(s)];
+    r = {};
+    for (int d = 0; d < kBashoDays; ++d) {
+      r.rikisiID[d] = rec(s).rikisiID;
+      r.aite[d] = -1;
+      r.aite_id[d] = -1;
+    }
+  }
+  return b;
+}
+// Day d of slot s's record: a bout with opponent slot o (id `id`, stored
+// name `name`), won or lost by `technique` in `time`.
+inline void bout_set(BashoResultBlock& r, int d, int o, int id, const char* name, bool won, const char* technique,
+                     int time) {
+  r.aite[d] = o;
+  r.aite_id[d] = id;
+  std::memset(r.aite_sikona[d], 0, 12);
+  std::strncpy(r.aite_sikona[d], name, 11);
+  r.winflag[d] = won ? 1 : 0;
+  r.lostflag[d] = won ? 0 : 1;
+  std::memset(r.kimarite[d], 0, kKimariteBytes);
+  std::strncpy(r.kimarite[d], technique, kKimariteBytes - 1);
+  r.time[d] = time;
+}
+
 class WrestlerScreens : public testing_support::ScreenTest {
  protected:
   void SetUp() override {
@@ -123,46 +164,7 @@ class WrestlerScreens : public testing_support::ScreenTest {
     rikisi_page_row = 2 * (w % 20);
   }
 
-  // data/rikisibetukiroku.dat holding `blocks`, oldest first.
-  void results_write(const std::vector<ResultsBlock>& blocks) {
-    std::string bytes;
-    std::array<std::uint8_t, kBashoResultBlockBytes> rec_bytes{};
-    for (const ResultsBlock& b : blocks) {
-      for (const BashoResultBlock& r : b.slots) {
-        fields_write(basho_result_block_fields(), &r, rec_bytes.data());
-        bytes.append(reinterpret_cast<const char*>(rec_bytes.data()), rec_bytes.size());
-      }
-    }
-    folder.write_file("data/rikisibetukiroku.dat", bytes);
-  }
-  // A block in which every slot is held by its wrestler now, with no bouts.
-  static ResultsBlock block_of_today() {
-    ResultsBlock b;
-    for (int s = 0; s < kRikisiCount; ++s) {
-      BashoResultBlock& r = b.slots[at(s)];
-      r = {};
-      for (int d = 0; d < kBashoDays; ++d) {
-        r.rikisiID[d] = rec(s).rikisiID;
-        r.aite[d] = -1;
-        r.aite_id[d] = -1;
-      }
-    }
-    return b;
-  }
-  // Day d of slot s's record: a bout with opponent slot o (id `id`, stored
-  // name `name`), won or lost by `technique` in `time`.
-  static void bout_set(BashoResultBlock& r, int d, int o, int id, const char* name, bool won, const char* technique,
-                       int time) {
-    r.aite[d] = o;
-    r.aite_id[d] = id;
-    std::memset(r.aite_sikona[d], 0, 12);
-    std::strncpy(r.aite_sikona[d], name, 11);
-    r.winflag[d] = won ? 1 : 0;
-    r.lostflag[d] = won ? 0 : 1;
-    std::memset(r.kimarite[d], 0, kKimariteBytes);
-    std::strncpy(r.kimarite[d], technique, kKimariteBytes - 1);
-    r.time[d] = time;
-  }
+  void results_write(const std::vector<ResultsBlock>& blocks) { results_file_write(folder, blocks); }
 };
 
 }  // namespace wrestler_screens

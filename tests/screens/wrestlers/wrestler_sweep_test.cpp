@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/heya.h"
@@ -30,6 +31,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "wrestler_screens_fixture.h"
 
 namespace {
 
@@ -150,17 +152,35 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
         r.winflag[static_cast<std::size_t>(d)] = d % 2 == 0 || d == 3;
         r.lostflag[static_cast<std::size_t>(d)] = d % 2 == 1 && d != 3;
         r.time[static_cast<std::size_t>(d)] = 99;
-        text_field_set(r.kimarite[static_cast<std::size_t>(d)],
-                       plat::cp932_from_utf8(lang == 0 ? "突き落し" : "ArmTwist"));
+        text_field_set(r.kimarite[static_cast<std::size_t>(d)], longest_kimarite_tag());
       }
     }
+    // The last two tournaments alike, won and lost in turn, for the past
+    // tournament's days and the head-to-head rows against slot 10.
+    std::vector<wrestler_screens::ResultsBlock> blocks(2, wrestler_screens::block_of_today());
+    for (int k = 0; k < 2; ++k) {
+      for (const std::int32_t w : {own, std::int32_t{2}}) {
+        for (int d = 0; d < kBashoDays; ++d) {
+          wrestler_screens::bout_set(blocks[static_cast<std::size_t>(k)].slots[static_cast<std::size_t>(w)], d, 10 + d,
+                                     rikisi_table[static_cast<std::size_t>(10 + d)].rikisiID,
+                                     longest_name(lang, 10 + d).c_str(), (d + k) % 2 == 0,
+                                     longest_kimarite_tag().c_str(), 99);
+        }
+        aite_select[static_cast<std::size_t>(w)] = 10;
+      }
+    }
+    wrestler_screens::results_file_write(folder, blocks);
+    // The days' view of this tournament and of the last one, then the other views.
+    constexpr std::pair<int, int> kViews[] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
     for (const int play : {0, 1}) {
       game_mode[kGameModePlayMode] = play;
       for (const std::int32_t w : {own, std::int32_t{2}}) {
         for (const int training : {0, 1}) {
-          for (int view = 0; view < 5; ++view) {
-            SCOPED_TRACE(testing::Message() << "play mode " << play << ", slot " << w << ", training " << training
-                                            << ", view " << view << (lang == 0 ? "" : " (English)"));
+          for (const auto& [view, pick] : kViews) {
+            SCOPED_TRACE(testing::Message()
+                         << "play mode " << play << ", slot " << w << ", training " << training << ", view " << view
+                         << ", tournaments back " << pick << (lang == 0 ? "" : " (English)"));
+            history_pick = pick;
             selected_rikisi = w;
             rikisi_page_training = training;
             rikisi_page_tab = view;
@@ -174,9 +194,12 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
             for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
               if (d.color == colour_caption_off()) dim_half_readable(d);
             }
-            if (play == 1 && w == own && view == 0) {
+            if (play == 1 && w == own && (view == 0 || view == 2)) {
               frame_keep(std::string("WrestlerSweep.page_") + (lang == 0 ? "jpn" : "eng") +
-                         (training ? "_training" : ""));
+                         (training ? "_training" : "") +
+                         (view == 2   ? "_head_to_head"
+                          : pick == 1 ? "_past"
+                                      : ""));
             }
           }
         }

@@ -244,10 +244,8 @@ bool days_draw() {
                                name.c_str());
     }
     DrawBox(556, y, 636, y + 12, colour_panel(), 1);
-    const std::string how = std::string(text_field_view(d.kimarite[day], kKimariteBytes));
-    if (win) small(556, y, colour_white(), ui(kDayWinMark));
-    DrawFormatStringToHandle(556, y, colour_black(), font_small, ui(win ? kDayWinHow : kDayLossHow), how.c_str(),
-                             d.time[day]);
+    panel_bout_draw(556, y, win ? ui(kDayWinMark) : nullptr, colour_white(), win ? kDayWinHow : kDayLossHow,
+                    d.kimarite[day], d.time[day], colour_black());
   }
   return true;
 }
@@ -295,13 +293,11 @@ bool h2h_draw() {
       if (c < first || c >= first + kH2hPerPage) continue;
       const int y = 125 + 16 * line;
       const int basho_row = std::clamp((row.month - 1) / 2, 0, 5);
-      const std::string how = std::string(text_field_view(d.kimarite[day], kKimariteBytes));
       const int e = win ? kH2hWinDate : kH2hWinDate + 3;
       DrawFormatStringToHandle(466, y, colour_black(), font_small, ui(e), row.year,
                                basho_short_name_table[at(basho_row)].data());
-      small(556, y, win ? colour_white() : colour_black(), ui(e + 1));
-      DrawFormatStringToHandle(556, y, win ? colour_text() : colour_black(), font_small, ui(e + 2), how.c_str(),
-                               d.time[day]);
+      panel_bout_draw(kPanelHeadToHeadBoutX, y, ui(e + 1), win ? colour_white() : colour_black(), e + 2,
+                      d.kimarite[day], d.time[day], win ? colour_text() : colour_black());
       if (line < 18) {
         retire_replay_block.row_year[at(line)] = row.year;
         retire_replay_block.row_month[at(line)] = static_cast<std::int8_t>(row.month);

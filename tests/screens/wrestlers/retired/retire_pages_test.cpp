@@ -628,6 +628,7 @@ TEST_F(RetirePages, EveryTabAndSideViewAsAPlayerSeesIt) {
       for (RikisibetuEntry& r : b.rows)
         for (int d = 0; d < 4; ++d) {
           std::strncpy(r.block.aite_sikona[d], longest_name(lang, d).c_str(), 11);
+          std::strncpy(r.block.kimarite[d], longest_kimarite_tag().c_str(), kKimariteBytes - 1);
         }
     archive_write(blocks);
     retire_h2h_opponent = 200;
