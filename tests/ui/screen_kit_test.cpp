@@ -1,6 +1,6 @@
 // The shared screen routines: choosing among rectangles, entering a name, the
 // confirmation page, the paged list, the stepped value's buttons and the
-// plain page with its tabs.
+// plain page with its tabs; the colour a text takes on its fill.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,6 +19,7 @@
 #include "ui/kanji_keyboard.h"
 #include "ui/name_input.h"
 #include "ui/paged_list.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/stepped_value.h"
 
@@ -277,6 +278,26 @@ TEST_F(ScreenKit, AnInputScriptReachesTheScreensAsAPlayersInput) {
   EXPECT_EQ(name_input(name, "", false), 1);
   EXPECT_EQ(text_of(name), "Hoshiumi");
   EXPECT_GE(t::virtual_now() - before, 50);  // the wait came first
+}
+
+// ---- a text's colour on its fill -----------------------------------------------------
+
+TEST_F(ScreenKit, ATextKeepsItsColourWhereItReadsOnItsFillElseTakesWhiteOrBlack) {
+  const unsigned grey = GetColor(190, 190, 190);
+  const struct {
+    const char* what;
+    unsigned text, fill, shown;
+  } cases[] = {
+      {"the choice green on the olive panel", colour_choice(), colour_panel(), colour_white()},
+      {"the choice green on the lit row", colour_choice(), colour_panel_lit(), colour_black()},
+      {"black on the olive panel", colour_black(), colour_panel(), colour_black()},
+      {"the choice green on black", colour_choice(), colour_black(), colour_choice()},
+      {"grey on white, 65 apart", grey, colour_white(), grey},
+      {"white on white", colour_white(), colour_white(), colour_black()},
+      {"black on black", colour_black(), colour_black(), colour_white()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(colour_on(c.text, c.fill), c.shown) << c.what;
+  EXPECT_EQ(colour_panel_choice(), colour_white());
 }
 
 }  // namespace
