@@ -129,8 +129,9 @@ struct DayScreenText {
   // The left panel: the line-up button (the stable's name), the list button
   // and its text while the bout editor is not offered.
   int line_up_button, list_button, list_button_no_editor;
-  void (*line_up_row)(const DayRow&);
-  void (*list_row)(const DayRow&);
+  // A row's middle, given how far right the second wrestler's side stands.
+  void (*line_up_row)(const DayRow&, int second_shift);
+  void (*list_row)(const DayRow&, int second_shift);
   void (*below_list)(const std::vector<DayRow>&);
   // How far right of its given places the second wrestler's side of a row
   // stands in a view (his mark, name, record and the places that answer).
@@ -156,7 +157,7 @@ void line_up_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   for (const DayRow& r : rows) {
     DrawFormatString(279, r.y, colour_choice(), ui(t.member), sikona_of_slot(r.first));
     day_record_draw(199, r.y, t.member_record, r.first);
-    t.line_up_row(r);
+    t.line_up_row(r, shift);
     if (present(r.second)) {
       DrawFormatString(462 + shift, r.y, colour_choice(), ui(t.opponent), sikona_of_slot(r.second));
       day_record_draw(550 + shift, r.y, t.opponent_record, r.second);
@@ -177,12 +178,13 @@ void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
   }
   const DayRankColumn first_column =
       day_rank_column(firsts, t.first_x, t.first_next, [&](std::int32_t) { return t.first_plain; });
-  const int x = 462 + t.second_shift(kDayViewList), next = 574 + t.second_shift(kDayViewList);
+  const int shift = t.second_shift(kDayViewList);
+  const int x = 462 + shift, next = 574 + shift;
   const DayRankColumn second_column = day_rank_column(seconds, x, next, [&](std::int32_t) { return t.second_plain; });
   for (const DayRow& r : rows) {
     day_ranked_name_draw(t.first_x, r.y, t.first_next, r.first, t.first_numbered, first_column, colour_choice());
     day_record_draw(199, r.y, t.first_record, r.first);
-    t.list_row(r);
+    t.list_row(r, shift);
     if (present(r.second)) {
       day_ranked_name_draw(x, r.y, next, r.second, t.second_numbered, second_column, colour_choice());
       day_record_draw(next, r.y, t.second_record, r.second);
@@ -305,6 +307,7 @@ std::int32_t view_button() {
 // then the proceed tab or Enter.
 void day_wait(const DayScreenText& t, const std::vector<DayRow>& rows) {
   const std::int32_t view = *t.view;
+  const int shift = t.second_shift(view);
   for (;;) {
     if (wait_input_release_press() == -1 && window_gone_check()) return;
     if (t.first_press != nullptr && t.first_press(view)) return;
@@ -312,7 +315,7 @@ void day_wait(const DayScreenText& t, const std::vector<DayRow>& rows) {
       reenter(t.mark, *t.view, view);
       return;
     }
-    if (rows_hit(view, rows, t.mark, t.replay, t.second_shift(view)) != kRowNone) return;
+    if (rows_hit(view, rows, t.mark, t.replay, shift) != kRowNone) return;
     if (const std::int32_t v = view_button(); v >= 0) {
       reenter(t.mark, *t.view, v);
       return;
@@ -347,7 +350,7 @@ void head_to_head_counts(const DayRow& r, int first_entry, int second_entry, uns
 
 // A row's middle mark: the no-bout mark for an absent opponent, else the vs
 // mark alone (drawn over the no-bout mark, that would show through it).
-void hub_line_up_row(const DayRow& r) {
+void hub_line_up_row(const DayRow& r, int) {
   if (!present(r.second)) {
     DrawString(403, r.y, ui(kHubVs), colour_text());
     return;
@@ -356,7 +359,7 @@ void hub_line_up_row(const DayRow& r) {
   head_to_head_counts(r, kHubMemberWins, kHubOpponentWins, colour_text(), 379, 427);
 }
 
-void hub_list_row(const DayRow& r) {
+void hub_list_row(const DayRow& r, int) {
   if (day_rematch(r.first, r.second)) {
     DrawString(415, r.y, ui(kListRematch), colour_warning());
     head_to_head_counts(r, kListRematchFirstWins, kListRematchSecondWins, colour_warning(), 391, 439);
@@ -480,18 +483,18 @@ void results_kimarite_draw(std::int32_t view, const DayRow& r) {
   DrawFormatString(c.x, r.y, colour_text(), ui(c.entry), kimarite_today(r.first).c_str());
 }
 
-void results_line_up_row(const DayRow& r) {
+void results_line_up_row(const DayRow& r, int second_shift) {
   results_kimarite_draw(kDayViewLineUp, r);
   if (won_today(r.first) || !present(r.second)) DrawString(363, r.y, ui(kResultsMemberWon), colour_text());
   if (present(r.second) && won_today(r.second)) {
-    DrawString(kResultsSecondMarkX + results_second_shift(kDayViewLineUp), r.y, ui(kResultsOpponentWon), colour_text());
+    DrawString(kResultsSecondMarkX + second_shift, r.y, ui(kResultsOpponentWon), colour_text());
   }
 }
 
-void results_list_row(const DayRow& r) {
+void results_list_row(const DayRow& r, int second_shift) {
   results_kimarite_draw(kDayViewList, r);
   if (won_today(r.first) || !present(r.second)) DrawString(373, r.y, ui(kResultsFirstWon), colour_text());
-  else DrawString(kResultsSecondMarkX + results_second_shift(kDayViewList), r.y, ui(kResultsSecondWon), colour_text());
+  else DrawString(kResultsSecondMarkX + second_shift, r.y, ui(kResultsSecondWon), colour_text());
 }
 
 void results_below_list(const std::vector<DayRow>&) { DrawString(487, 369, ui(kResultsListHelp), colour_text()); }
