@@ -46,10 +46,9 @@ class KeikoPlanWriteBatch {
 
 // ---- the grid's cells ------------------------------------------------------------------
 // A cell of the grid: the plan slot it sets, its column (1-3) and row.
-// Column c lies at x 158 + 100 c, row r at y 104 + 16 r: the line of its
-// ability in the profile's ability columns. The third column stands ten
-// pixels left of x 458, so that it ends at the right panel's outline (x 463)
-// instead of crossing into the panel.
+// Column c lies at x 158 + 100 c (the third at x 448, so that it ends at the
+// right panel's outline, x 463), row r at y 104 + 16 r: the line of its
+// ability in the profile's ability columns.
 struct KeikoPlanCell {
   int slot;
   int column;

@@ -264,8 +264,8 @@ constexpr int kBuyX = 188;
 void facility_rows_draw() {
   stable_lines_draw(475, 476);
   for (int k = 0; k < 5; ++k) {
-    // The owned and price heads moved (from x 442 and 510) to stand a
-    // half-width space from the gain head at x 477: two-kanji heads would meet.
+    // The owned and price heads stand a half-width space from the gain head
+    // at x 477, where two-kanji heads would otherwise meet.
     constexpr std::array<int, 5> kHeadX = {260, 437, 477, 517, 570};
     DrawString(kHeadX[at(k)], 44, ui(478 + k), colour_text());
   }

@@ -33,8 +33,8 @@ struct Label {
   int x, y;
   Ink ink;
 };
-// The losses-in-a-row captions four pixels left of x 290, a half-width space
-// before their chances at x 340 ("4 losses").
+// The losses-in-a-row captions end a half-width space before their chances
+// at x 340 ("4 losses").
 constexpr int kLossesX = 286;
 // The page's title, headings, rule captions and notes, font 12.
 constexpr std::array<Label, 18> kLabels = {{

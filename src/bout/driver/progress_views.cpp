@@ -165,10 +165,10 @@ void then_own_draw(const ReviewEntries& e, std::int32_t s) {
 
 // The previous tournament's top ten, place p at y = 25 p + 160: marks, the
 // line (one rank form for the column, left of the record box at x 235) and
-// the record. The marks and the lines stand two pixels left of x 4 and 20,
-// and the record two pixels right of x 240, so that the longest line (a
-// one-kanji rank, a five-kanji ring name and stable, each a half-width space
-// apart) keeps its size and ends a half-width space before the record.
+// the record. The marks at x 2, the lines at x 18 and the record at x 242
+// leave the longest line (a one-kanji rank, a five-kanji ring name and
+// stable, each a half-width space apart) its size, ending a half-width space
+// before the record.
 constexpr int kThenMarkX = 2, kThenX = 18, kThenRecordX = 242;
 void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_place) {
   const PrevBandukeCopy& p = prev_banduke_copy;
