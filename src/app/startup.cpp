@@ -82,7 +82,6 @@ constexpr StartupEarlyText kEarlyTexts[] = {
     {13878, "The saved world is as it was when last saved."},
     {13879, "Close other programs to free memory, then start the game again."},
 };
-constexpr int kUnwritableFirst = 13870, kUnreadableFirst = 13873, kMemoryFirst = 13877;
 
 std::string early_text(int entry) {
   for (const StartupEarlyText& t : kEarlyTexts) {

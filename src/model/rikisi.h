@@ -351,8 +351,10 @@ int kimarite_class(const char* kimarite, std::size_t width);
 inline constexpr int kKimariteNameEntry = 14300;
 inline constexpr int kKimariteNamePairs = 50;
 std::string kimarite_shown(const char* kimarite, std::size_t width);
-// The same for a record's technique field (kKimariteBytes, not always ended).
-inline std::string kimarite_shown(const std::array<char, kKimariteBytes>& field) {
+// The same for a technique field (a record's, not always ended, or the
+// bout's kimarite_tag).
+template <std::size_t N>
+std::string kimarite_shown(const std::array<char, N>& field) {
   return kimarite_shown(field.data(), field.size());
 }
 inline std::string kimarite_shown(const char (&field)[kKimariteBytes]) { return kimarite_shown(field, kKimariteBytes); }

@@ -102,7 +102,7 @@ bool preset_choice() {
 
 // A table that cannot be read: its message, naming the file read, and the end.
 bool table_failed(int first, const char* path) {
-  message_pair_file_quit(first, first + 1, path, colour_white());
+  message_pair_file_quit(first, path, colour_white());
   return false;
 }
 

@@ -142,7 +142,7 @@ bool inputs_check() {
   for (const Input& in : inputs_needed()) {
     if (file_has_bytes(in.path, in.min_bytes)) continue;
     if (in.names_file) {
-      message_pair_file_quit(in.message, in.message + 1, in.path, colour_white());
+      message_pair_file_quit(in.message, in.path, colour_white());
     } else {
       message_pair_quit(in.message, colour_white());
     }

@@ -157,8 +157,8 @@ bool bout_fight(int r, std::int32_t pa, std::int32_t pb, const RoundTexts& tx) {
   if (rec(a).kansenflag == 1 || rec(b).kansenflag == 1) {
     ClearDrawScreen();
     bout_screen_draw(a, b);
-    DrawFormatString(187, 369, colour_text(), ui(a_won ? tx.a_won : tx.b_won),
-                     kimarite_shown(kimarite_tag.data(), kimarite_tag.size()).c_str(), ring_name(winner));
+    DrawFormatString(187, 369, colour_text(), ui(a_won ? tx.a_won : tx.b_won), kimarite_shown(kimarite_tag).c_str(),
+                     ring_name(winner));
     present_frame();
     WaitTimer(auto_advance_wait_ms);
   }

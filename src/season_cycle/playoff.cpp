@@ -236,8 +236,8 @@ std::int32_t playoff_bout_run(std::int32_t a, std::int32_t b) {
     ClearDrawScreen();
     bout_screen_draw(a, b);
     const bool a_won = winner == a;
-    DrawFormatString(187, 369, colour_text(), ui(a_won ? 5652 : 5654),
-                     kimarite_shown(kimarite_tag.data(), kimarite_tag.size()).c_str(), sikona_of_slot(winner));
+    DrawFormatString(187, 369, colour_text(), ui(a_won ? 5652 : 5654), kimarite_shown(kimarite_tag).c_str(),
+                     sikona_of_slot(winner));
     DrawString(187, 460, ui(a_won ? 5653 : 5655), colour_text());
     present_frame();
     if (window_gone_check() || wait_input_release_press() == -1) {

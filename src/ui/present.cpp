@@ -193,12 +193,8 @@ std::string file_line(int format, const char* path) {
   return format_checked(ui(format), {FormatArg(shown.c_str())});
 }
 
-// The failures' own texts: what failed, then two lines of what the player
-// can do; the line that names the file comes second.
-constexpr int kUnwritableFirst = 13870;
-constexpr int kUnreadableFirst = 13873;
-constexpr int kFileLine = 13876;     // %s: the file
-constexpr int kMemoryFirst = 13877;  // three lines
+// The line that names the file, second in a failure's lines (%s: the file).
+constexpr int kFileLine = 13876;
 
 void file_failure_end(int first, const std::string& path) {
   failure_lines_end({ui(first), file_line(kFileLine, path.c_str()), ui(first + 1), ui(first + 2)});
@@ -214,9 +210,9 @@ std::int32_t message_pair_file(int first, int second_format, const char* path, u
   return message_lines(ui(first), file_line(second_format, path).c_str(), colour);
 }
 
-void message_pair_file_quit(int first, int second_format, const char* path, unsigned colour) {
-  game_fail(std::string(ui(first)) + "\n" + file_line(second_format, path));
-  message_pair_file(first, second_format, path, colour);
+void message_pair_file_quit(int first, const char* path, unsigned colour) {
+  game_fail(std::string(ui(first)) + "\n" + file_line(first + 1, path));
+  message_pair_file(first, first + 1, path, colour);
 }
 
 void failure_lines_end(const std::vector<std::string>& lines) {

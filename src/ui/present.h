@@ -94,14 +94,20 @@ void message_pair_quit(int first, unsigned colour);
 // The standard message with a second line that names a file: text entry
 // `second_format` with its %s taking `path` as a player reads it (data/...).
 std::int32_t message_pair_file(int first, int second_format, const char* path, unsigned colour);
-// The same for a failure that ends the game, as message_pair_quit.
-void message_pair_file_quit(int first, int second_format, const char* path, unsigned colour);
+// The same for a failure that ends the game, as message_pair_quit, its file
+// named by the format `first` + 1.
+void message_pair_file_quit(int first, const char* path, unsigned colour);
 
 // A failure that ends the game, in lines (CP932) that say what failed, which
 // file or folder, and what the player can do: said where the player reads
 // them (game_fail), and while the window is open drawn in white at (10,208),
 // (10,240), ... on a cleared screen, presented and waited on.
 void failure_lines_end(const std::vector<std::string>& lines);
+// The failures' own texts (the same entries before the text table is read):
+// what failed, then two lines of what the player can do.
+inline constexpr int kUnwritableFirst = 13870;
+inline constexpr int kUnreadableFirst = 13873;
+inline constexpr int kMemoryFirst = 13877;
 // The failures that name a file (`path`, a game path): a file that could not
 // be written or made; one of the game's own files that could not be read.
 void file_unwritable_end(const std::string& path);

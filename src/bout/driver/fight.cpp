@@ -105,8 +105,7 @@ bool default_win_run(int a) {
     ClearDrawScreen();
     LoadGraphScreen(kPictureX, 0, paths.kyuusaiou_jpg, 1);
     const unsigned grey = colour_text();
-    DrawFormatString(kResultX, kResultY, grey, ui(kDefaultWin),
-                     kimarite_shown(kimarite_tag.data(), kimarite_tag.size()).c_str(), ring_name(a));
+    DrawFormatString(kResultX, kResultY, grey, ui(kDefaultWin), kimarite_shown(kimarite_tag).c_str(), ring_name(a));
     DrawString(kResultX, kResultLineY, ui(kDefaultWinLine), grey);
     present_frame();
     wait_input_release_press();
@@ -164,8 +163,8 @@ bool fought_bout_run(int a, int b) {
     ClearDrawScreen();
     bout_screen_draw(a, b);
     const unsigned grey = colour_text();
-    DrawFormatString(kResultX, kResultY, grey, ui(r == 1 ? kWonA : kWonB),
-                     kimarite_shown(kimarite_tag.data(), kimarite_tag.size()).c_str(), ring_name(winner));
+    DrawFormatString(kResultX, kResultY, grey, ui(r == 1 ? kWonA : kWonB), kimarite_shown(kimarite_tag).c_str(),
+                     ring_name(winner));
     DrawString(kResultX, kResultLineY, ui(r == 1 ? kWonALine : kWonBLine), grey);
     present_frame();
     wait_input_release_press();

@@ -340,9 +340,12 @@ void practice_line_draw(std::int32_t rikisi) {
 void training_draw(std::int32_t rikisi) {
   keiko_total_recompute(rikisi);
   const auto& plan = keiko_plan[at(rikisi)];
-  DrawBox(258, 102, 273, 357, colour_plan_field(), 1);
-  DrawBox(358, 102, 373, 295, colour_plan_field(), 1);
-  DrawBox(448, 102, 463, 229, colour_plan_field(), 1);  // the third column, before the right panel
+  // Each column's field, from its cells' x (the third ends at the right panel's outline).
+  constexpr std::array<int, 3> kFieldBottom = {357, 295, 229};
+  for (int column = 1; column <= 3; ++column) {
+    const int x = keiko_cell_x({0, column, 0});
+    DrawBox(x, 102, x + 15, kFieldBottom[at(column - 1)], colour_plan_field(), 1);
+  }
   DrawBox(358, 215, 380, 230, keiko_total_over_stamina(rikisi) ? colour_plan_over() : colour_plan_ok(), 1);
   SetFontSize(kSmallFont);
   const auto points = [&](int slot) { return saturate_i32(std::int64_t{kKeikoPointsPerStep} * plan[at(slot)]); };
