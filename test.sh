@@ -31,13 +31,15 @@ cmake --build "$release" -j"$(nproc)"
 
 # The optimised program played headless from the checked-in input scripts.
 "$here/tests/game/scripted_run.sh" "$release/sorelund-sumo" "$release/supplied"
-# The README's settings and log commands, as written, on a fresh machine.
+# The README's settings and log commands, as written, on a fresh machine, and
+# run.sh without a home to choose its folder from.
 "$here/tests/game/readme_commands.sh" "$release/supplied"
 # Ended between two saves in every way a player meets, then continued: the
 # world's files as in a run never cut short.
 "$here/tests/game/kill_and_continue.sh" "$release/sorelund-sumo" "$release/supplied"
-# Folders it cannot play in (another copy of the game in it, read-only,
-# damaged, too little memory): each start refused in words, nothing changed.
+# Folders it cannot play in (another copy of the game in it, its lock file
+# removed or replaced, read-only, damaged, too little memory, moved away, a
+# save that cannot be put in place): each refused in words, nothing changed.
 "$here/tests/game/damaged_folders.sh" "$release/sorelund-sumo" "$release/supplied"
 
 export SORELUND_HEADLESS=1

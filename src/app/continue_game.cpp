@@ -53,11 +53,15 @@ void saved_game_continue() {
   if (window_gone_check()) return;
 
   // The world's files back to the save's commit (start-up did so already;
-  // a committed file found damaged now refuses the save, by its name).
+  // a committed file found damaged now, or a save not yet completed, refuses
+  // the save, by its file).
   std::string damaged;
   switch (working_set_restore(&damaged)) {
     case kCommitDamaged: damaged_report(damaged); return;
     case kRestoreFailed: not_loaded_report(); return;
+    // A save not all put in place is never continued mixed: the game ends,
+    // and the next start completes it once the file can be written.
+    case kCommitPending: save_incomplete_end(damaged); return;
     default: break;
   }
 

@@ -11,6 +11,7 @@
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "model/world_reset.h"
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
@@ -56,6 +57,11 @@ bool take_in_order(const std::array<LearningTableRef<T>, N>& tables) {
   return true;
 }
 
+// The plan lowered the mode because memory ran short.
+bool g_lowered = false;
+void lowered_program_start() { g_lowered = false; }
+[[maybe_unused]] const bool registered = world_reset_register(&lowered_program_start);
+
 // ---- memory notices --------------------------------------------------------
 enum class Ink { grey, red };
 
@@ -73,11 +79,15 @@ constexpr NoticeLine kNormalNotice[] = {
     {3924, Ink::grey, 300, 176}, {205, Ink::red, 0, 208}, {206, Ink::grey, 0, 240}, {207, Ink::red, 0, 272},
     {208, Ink::red, 0, 304},     {209, Ink::red, 0, 336}, {210, Ink::red, 0, 464},
 };
+// Below either notice when the plan lowered the mode: this start plays in
+// it, and it is kept once a world is saved in it.
+constexpr NoticeLine kLoweredLines[] = {{13882, Ink::grey, 0, 368}, {13883, Ink::grey, 0, 400}};
 
 }  // namespace
 
 int memory_plan_run() {
   learning_tables_release();  // a plan starts from no tables (only tests run it twice)
+  g_lowered = false;
 
   if (settings_row_load(kFusokuFile) < 0) return -1;
   const int extension_row = settings_row_load(kKakuchouFile);  // 1: the file was missing
@@ -86,23 +96,25 @@ int memory_plan_run() {
 
   bug_flags_trace("w", bug_entry_line(197).c_str());
 
+  // Each change of the mode is stored once a world is committed in it.
   if (memoryfusokuflag == 1 && memorykakuchouflag == 1) {
     memorykakuchouflag = 0;
-    if (settings_row_save(kKakuchouFile) != 0) return -1;
+    memory_mode_change_note();
     bug_flags_trace("a", bug_entry_line(198).c_str());
   }
 
-  // Out of memory for the score tables: memory-short mode, stored in both files.
+  // Out of memory for the score tables: memory-short mode.
   if (memoryfusokuflag == 0 && !take_in_order(kScoreTables)) {
     memoryfusokuflag = 1;
     memorykakuchouflag = 0;
-    if (settings_row_save(kFusokuFile) != 0) return -1;
-    if (settings_row_save(kKakuchouFile) != 0) return -1;
+    memory_mode_change_note();
+    g_lowered = true;
   }
-  // Out of memory for the extension: normal mode, stored in its file.
+  // Out of memory for the extension: normal mode.
   if (memoryfusokuflag == 0 && memorykakuchouflag == 1 && !take_in_order(kExtensionTables)) {
     memorykakuchouflag = 0;
-    if (settings_row_save(kKakuchouFile) != 0) return -1;
+    memory_mode_change_note();
+    g_lowered = true;
   }
 
   bug_flags_trace("a", bug_entry_line(199).c_str());
@@ -123,7 +135,11 @@ void memory_notices_show() {
   const unsigned grey = colour_text();
   const unsigned red = colour_warning();
   ClearDrawScreen();
-  for (const NoticeLine& line : notice) DrawString(line.x, line.y, ui(line.entry), line.ink == Ink::red ? red : grey);
+  const auto draw = [&](std::span<const NoticeLine> lines) {
+    for (const NoticeLine& line : lines) DrawString(line.x, line.y, ui(line.entry), line.ink == Ink::red ? red : grey);
+  };
+  draw(notice);
+  if (g_lowered) draw(kLoweredLines);
   present_frame();
   wait_input_release_press();
 }

@@ -5,10 +5,13 @@
 // missing extension flag also creates the slots' missing per-opponent files),
 // empties bug.txt and traces the flags, lowers a (1, 1) pair to (1, 0),
 // allocates the tables the mode holds, falling back to normal or memory-short
-// mode (and storing the fallback) when the heap runs out, and clears the
-// tables no file fills. Returns 0, or -1 when a memory file or a per-slot file
-// that must be written cannot be.
+// mode when the heap runs out, and clears the tables no file fills. A mode
+// it changes is stored only once a world is committed in it
+// (memory_mode_change_store). Returns 0, or -1 when a missing memory file or
+// a per-slot file cannot be made.
 int memory_plan_run();
 
-// The notice page of the memory mode, held until a press (none in full mode).
+// The notice page of the memory mode, held until a press (none in full
+// mode); where the plan fell back for lack of memory, it says so and that the
+// mode is kept once a world is saved in it.
 void memory_notices_show();

@@ -56,16 +56,10 @@ constexpr int kExitFailed = -1;
 // English, from the texts here.
 bool g_text_read = false;
 
-// The working folder as the player finds it: its full path (CP932).
-std::string working_folder() {
-  char folder[4096] = {};
-  const DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
-  return n > 0 && n < sizeof folder ? std::string(folder) : std::string(".");
-}
-
-// A failure before the text table is read (its lines CP932, so English).
+// A failure before the text table is read: English words, and the working
+// folder as the system gives it (plat::working_folder_host).
 int early_failure(const std::string& text) {
-  game_fail(text);
+  game_fail_host(text);
   return kExitFailed;
 }
 
@@ -95,7 +89,7 @@ std::string early_text(int entry) {
 // the player can do.
 int early_file_failure(int first, const char* path) {
   return early_failure(early_text(first) + "\nFile: " + path_shown(path) + " (in the working folder " +
-                       working_folder() + ")\n" + early_text(first + 1) + "\n" + early_text(first + 2));
+                       plat::working_folder_host() + ")\n" + early_text(first + 1) + "\n" + early_text(first + 2));
 }
 
 // One running game to a working folder: its lock, taken before anything in
@@ -104,13 +98,13 @@ int folder_lock_ending() {
   switch (plat::folder_lock_take()) {
     case plat::FolderLock::taken: return 0;
     case plat::FolderLock::in_use:
-      return early_failure("The working folder " + working_folder() +
+      return early_failure("The working folder " + plat::working_folder_host() +
                            " is in use by another copy of the game.\n"
                            "End that copy, or wait until it has ended, then start the game again.");
     case plat::FolderLock::unwritable: break;
   }
   const std::string why = std::strerror(errno);
-  return early_failure("The working folder " + working_folder() + " cannot be written: its file " +
+  return early_failure("The working folder " + plat::working_folder_host() + " cannot be written: its file " +
                        plat::kFolderLockFile + " could not be opened for writing (" + why +
                        ").\nMake the folder and its files writable, then start the game again.");
 }
@@ -152,11 +146,14 @@ int WinMain(void*, void*, char*, int) {
   if (const int ending = folder_lock_ending(); ending != 0) return ending;
 
   // What an interrupted save left: its files completed or its temporaries
-  // removed; a slot swap cut short finished, an unfinished slot save's staging
-  // removed; a wrestler export cut short completed or its staging removed.
+  // removed (a save that cannot be completed yet is said once the text table
+  // is read); a slot swap cut short finished, an unfinished slot save's
+  // staging removed; a wrestler export cut short completed or its staging
+  // removed.
   // Then the world's files back to the save's commit, before anything reads
   // them (the network's weights among them).
-  save_files_recover();
+  const bool save_completed = save_files_recover();
+  const std::string save_pending = save_completed ? std::string() : file_failure_last();
   slot_files_recover();
   wrestler_csv_recover();
   working_set_restore();
@@ -183,6 +180,12 @@ int WinMain(void*, void*, char*, int) {
     return early_file_failure(kUnreadableFirst, langmode != 0 ? paths.lang_eng_dat : paths.lang_jpn_dat);
   }
   g_text_read = true;
+  // A save that still cannot be completed ends the start: its files stay
+  // as they are, to be completed by a start once the file can be written.
+  if (!save_completed) {
+    save_incomplete_end(save_pending);
+    return kExitFailed;
+  }
   if (sikona_eng_load() != 0) {
     file_unreadable_end(paths.sikonastring_eng_csv);
     return kExitFailed;

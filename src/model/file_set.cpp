@@ -64,7 +64,8 @@ std::vector<std::string> journal_read(const char* journal) {
 }
 
 // Renames every temporary that is still there over its member (a folder
-// first removes the old folder); true when all went.
+// first removes the old folder); true when all went, else the first member
+// that could not be put in place is noted (file_failure_note).
 bool temps_commit(std::span<const std::string> paths) {
   bool all = true;
   for (const std::string& p : paths) {
@@ -73,7 +74,10 @@ bool temps_commit(std::span<const std::string> paths) {
     const auto st = fs::symlink_status(host(temp), ec);
     if (!fs::exists(st)) continue;  // renamed before an interruption
     if (fs::is_directory(st)) fs::remove_all(host(p), ec);
-    if (!plat::path_rename(temp.c_str(), p.c_str())) all = false;
+    if (!plat::path_rename(temp.c_str(), p.c_str())) {
+      if (all) file_failure_note(p);
+      all = false;
+    }
     step_done();
   }
   return all;
@@ -136,14 +140,23 @@ bool file_set_journal_fits(const char* journal, std::span<const std::string> pat
                      [&](const std::string& p) { return std::find(paths.begin(), paths.end(), p) != paths.end(); });
 }
 
-void file_set_recover(const char* journal, std::span<const std::string> paths) {
-  if (!file_set_journal_fits(journal, paths)) return;
+std::string file_set_pending(const char* journal) {
+  for (const std::string& p : journal_read(journal)) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(host(file_set_temp(p)), ec))) return p;
+  }
+  return {};
+}
+
+bool file_set_recover(const char* journal, std::span<const std::string> paths) {
+  if (!file_set_journal_fits(journal, paths)) return true;
   std::error_code ec;
   fs::remove(host(journal) + ".tmp", ec);  // a journal never committed
   const std::vector<std::string> committed = journal_read(journal);
   steps = {};
   // A committed set whose renames cannot all be done yet stays for the next start.
-  if (!committed.empty() && !temps_commit(committed)) return;
+  if (!committed.empty() && !temps_commit(committed)) return false;
   journal_remove(journal);
   file_set_discard(paths);
+  return true;
 }

@@ -34,7 +34,8 @@ bool file_set_stage(std::span<const FileSetFile> files, void (*progress)() = nul
 // Commits the members `paths` whose temporaries are in place. 0 when every
 // member was replaced. -1 when the journal could not be written: every member
 // is as it was and no temporary is left. -2 when the set was committed but a
-// rename failed: the journal stays and the next start completes the set.
+// rename failed: the journal stays, the member that could not be put in place
+// is noted (file_failure_note), and the next start completes the set.
 int file_set_commit(const char* journal, std::span<const std::string> paths, void (*progress)() = nullptr);
 
 // One piece of a caller's own work on the temporaries between the two:
@@ -49,11 +50,19 @@ void file_set_discard(std::span<const std::string> paths);
 // set's: nothing it names is renamed or removed.
 bool file_set_journal_fits(const char* journal, std::span<const std::string> paths);
 
+// The first member the journal names whose temporary is still there: the
+// file a committed set could not yet put in place ("" when none, or no
+// journal).
+std::string file_set_pending(const char* journal);
+
 // At start-up, before any file of the set is read: completes the set the
 // journal names, or, without a journal, removes the temporaries of `paths`
 // (every member a set of this journal can hold). A journal that does not
-// fit `paths` leaves every file as it is.
-void file_set_recover(const char* journal, std::span<const std::string> paths);
+// fit `paths` leaves every file as it is. False when a committed set could
+// not be completed: its journal and the temporaries left stay, nothing is
+// removed, and the member that could not be put in place is noted
+// (file_failure_note).
+bool file_set_recover(const char* journal, std::span<const std::string> paths);
 
 // Called after each piece of work (a chunk of a temporary, the journal, a
 // rename): a test stops the process at each point in turn. Empty in the game.

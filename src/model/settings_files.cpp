@@ -238,7 +238,22 @@ int settings_row_save(const char* file) {
   return row == nullptr ? -2 : row_save(*row);
 }
 
+namespace {
+bool g_memory_mode_pending = false;
+}  // namespace
+
+void memory_mode_change_note() { g_memory_mode_pending = true; }
+bool memory_mode_change_pending() { return g_memory_mode_pending; }
+
+int memory_mode_change_store() {
+  if (!g_memory_mode_pending) return 0;
+  if (settings_row_save(paths.memorysettei_dat) != 0 || settings_row_save(paths.memorysettei2_dat) != 0) return -1;
+  g_memory_mode_pending = false;
+  return 0;
+}
+
 void settings_state_reset() {
+  g_memory_mode_pending = false;
   for (const SettingsRow& row : kSettingsRows) {
     each_element(row, [&](const SettingsField& f, int i, std::size_t) { element_reset(f, i, !row.only_when_missing); });
   }

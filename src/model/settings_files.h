@@ -71,6 +71,20 @@ int settings_files_load();
 // bout_rand_range = blsettei 78..83, once the settings are read.
 void bout_rand_range_copy();
 
+// ---- the memory mode's two files ---------------------------------------------
+// A memory mode the memory plan changed (lowered where memory ran short, or
+// the extension switched off beside memory-short) is held in memory only
+// until a world is committed in it: only then are data/memorysettei.dat and
+// data/memorysettei2.dat rewritten, so that a start that ends changes no
+// setting and a world saved in a mode is continued in it.
+void memory_mode_change_note();
+// The plan changed the mode this run and it is not stored yet.
+bool memory_mode_change_pending();
+// Stores a pending change in both files: 0 (also when none is pending); -1
+// when a file could not be written (file_failure_last names it), the change
+// then still pending.
+int memory_mode_change_store();
+
 // ---- save-slot files ---------------------------------------------------------
 inline constexpr int kSaveSlots = 5;
 

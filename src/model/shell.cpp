@@ -2,6 +2,7 @@
 
 #include "model/world.h"
 #include "model/zero_fill.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 
 std::int32_t game_state = 0;
@@ -22,10 +23,12 @@ bool window_gone_check() {
 
 bool game_failed = false;
 
-void game_fail(const std::string& text) {
+void game_fail(const std::string& text) { game_fail_host(plat::utf8_from_cp932(text)); }
+
+void game_fail_host(const std::string& text) {
   game_state = kGameStateQuit;
   game_failed = true;
-  plat::failure_say(text);
+  plat::failure_say_host(text);
 }
 
 bool fast_forward_target_reached() {

@@ -50,6 +50,9 @@ bool window_gone_check();
 // folder, what the player can do) said where the player can read it
 // (plat::failure_say). A caller that shows it in the window draws it too.
 void game_fail(const std::string& text);
+// game_fail for a text in the system's own bytes (plat::failure_say_host): a
+// path in it as the system gives it.
+void game_fail_host(const std::string& text);
 // Set by game_fail: the program's exit status is a failure.
 extern bool game_failed;
 

@@ -489,7 +489,7 @@ void computer_tactics_set() {
 // ---- the screens -------------------------------------------------------------------------
 void new_game_start() {
   if (!confirmation_run()) return;
-  if (!inputs_check()) return;
+  if (!inputs_check() || !folder_lock_kept()) return;
 
   // No world while it is built.
   game_state = kGameStateNoWorld;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/file_set.h"
 #include "model/learning.h"
 #include "model/paths.h"
@@ -57,6 +58,7 @@ void save_dat_write() {
       break;
   }
 
+  if (!folder_lock_kept()) return;
   // From here on the window is not tested again until the files are written.
   notice_show({{3338, 250, 208}, {3339, 250, 272}}, false);
   if (window_gone_check()) return;
@@ -71,12 +73,12 @@ void save_dat_write() {
     learning_files_add(kScoreTables, files);
     if (memorykakuchouflag == 1) learning_files_add(kExtensionTables, files);
   }
-  // A set committed but not all put in place (-2) is completed at the next start.
-  if (working_set_commit(files, refresh_if_stale) == -1) {
-    write_failed();
-    return;
+  switch (working_set_commit(files, refresh_if_stale)) {
+    case 0: game_state = kGameStateQuit; return;
+    case -1: write_failed(); return;
+    // Committed but not all put in place: the next start completes it.
+    default: save_incomplete_end(file_failure_last()); return;
   }
-  game_state = kGameStateQuit;
 }
 
-void save_files_recover() { file_set_recover(paths.save_journal, working_set_members()); }
+bool save_files_recover() { return file_set_recover(paths.save_journal, working_set_members()); }

@@ -325,13 +325,19 @@ bool load_apply(const LoadPlan& p) {
 
 // The loaded world becomes the working save, committed with the manifest of
 // its files (the slot's, now in data/ and aidata/now/): an end before the
-// next save continues it. False when the files could not be written (the
-// next start then brings back the world that was saved before).
+// next save continues it. False when the game ends on a commit that could not
+// be completed (the next start completes it). A commit that could not be
+// written is said, and the loaded world plays on (the next start then brings
+// back the world that was saved before).
 bool loaded_world_commit() {
   std::vector<std::uint8_t> image;
   save_image_write(image);
   const FileSetFile save{paths.save_dat, image.data(), image.size()};
-  return working_set_commit({&save, 1}, refresh_if_stale) != -1;
+  switch (working_set_commit({&save, 1}, refresh_if_stale)) {
+    case 0: return true;
+    case -1: notice_show({{4689, 250, 208}, {4690, 250, 240}}, true); return true;
+    default: save_incomplete_end(file_failure_last()); return false;
+  }
 }
 
 }  // namespace
@@ -367,7 +373,7 @@ void slot_save_run() {
   std::array<char, kSlotNameBytes> name = save_slot_names[static_cast<std::size_t>(choice)];
   if (!typed.empty()) text_field_set(name, typed);
 
-  if (window_gone_check()) return;
+  if (window_gone_check() || !folder_lock_kept()) return;
   refresh_if_stale();
   save_progress(4658);
   if (window_gone_check()) return;
@@ -423,10 +429,10 @@ void slot_load_run() {
 
   const int n = choice + 1;
   LoadPlan plan;
-  if (load_plan_make(n, plan) != 0) return;
+  if (load_plan_make(n, plan) != 0 || !folder_lock_kept()) return;
   if (!load_files_commit(n, plan)) return;
   if (!load_apply(plan)) return;
-  if (!loaded_world_commit()) notice_show({{4689, 250, 208}, {4690, 250, 240}}, true);
+  if (!loaded_world_commit()) return;
 
   fast_forward_mode = kFastForwardOff;
   fast_forward_day = kFastForwardNoDay;

@@ -13,6 +13,7 @@
 #include "model/file_io.h"
 #include "model/learning.h"
 #include "model/paths.h"
+#include "model/settings_files.h"
 #include "persist/folders.h"
 #include "persist/slot_files.h"
 #include "platform/win_files.h"
@@ -222,7 +223,8 @@ int working_set_commit(std::span<const FileSetFile> files, void (*progress)()) {
   }
   members.emplace_back(paths.commit_folder);
   const bool measured = std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.length >= 0; });
-  if (!measured || !commit_stage(entries, sources)) {
+  // A memory mode the start changed is the save's from here on.
+  if (!measured || !commit_stage(entries, sources) || memory_mode_change_store() != 0) {
     file_set_discard(members);
     return -1;
   }
@@ -240,9 +242,14 @@ int commit_check(std::vector<Entry>& entries, std::string* damaged) {
     return kCommitDamaged;
   };
   if (file_exists(paths.save_journal)) {
-    // The set is completed first; a journal that names what the set cannot
-    // hold is never completed.
-    return file_set_journal_fits(paths.save_journal, working_set_members()) ? kNoCommit : refused(paths.save_journal);
+    // A journal that names what the set cannot hold is never completed; one
+    // that fits is completed by a start, and until then its files are not
+    // one commit's.
+    if (!file_set_journal_fits(paths.save_journal, working_set_members())) return refused(paths.save_journal);
+    const std::string pending = file_set_pending(paths.save_journal);
+    if (pending.empty()) return kNoCommit;  // every file in place: the next start removes the journal
+    if (damaged != nullptr) *damaged = pending;
+    return kCommitPending;
   }
   switch (manifest_read(entries)) {
     case Manifest::none: return kNoCommit;

@@ -37,9 +37,11 @@
 std::vector<std::string> working_set_files();
 
 // Writes `files` (data/save.dat and the learning tables written with it) and
-// commits them with the manifest of the world's files, as one set: 0; -1
-// nothing changed (a file could not be written); -2 committed, completed at
-// the next start. A world folder that is a link is first replaced by a
+// commits them with the manifest of the world's files, as one set, storing a
+// memory mode the start changed (memory_mode_change_store) before the
+// commit: 0; -1 nothing committed (a file could not be written); -2
+// committed, not all put in place (file_failure_last names the file), completed
+// at the next start. A world folder that is a link is first replaced by a
 // folder of the game's own holding copies of the world's files it led to
 // (persist/folders.h), so that neither the commit nor the world shares a
 // file with what the link leads to.
@@ -56,8 +58,12 @@ inline constexpr int kNoCommit = 0;  // no manifest, or one that belongs to no s
 // hold): nothing changed.
 inline constexpr int kCommitDamaged = -1;
 inline constexpr int kRestoreFailed = -2;  // a file could not be put back; the next start tries again
+// A save committed but not all put in place waits for the next start to
+// complete it: its files are not yet one commit's, and nothing changed.
+inline constexpr int kCommitPending = -3;
 // Brings the world's files back to the commit of data/save.dat. Nothing is
-// done while a save's journal waits to be completed. Every path the manifest
+// done while a save's journal waits to be completed (kCommitPending, with the
+// file not yet put in place in `damaged`). Every path the manifest
 // names must be one the commit holds: a member of the save's set or a bare
 // name in one of the world's folders (never an absolute path, a ".." or a
 // folder below), and no committed file may lie through a link. With
@@ -69,8 +75,9 @@ int working_set_restore(std::string* damaged = nullptr);
 
 // data/save.dat has a commit in place that stands behind it: a whole one,
 // so that a restore would bring its world's files back whatever was written
-// since, or one Continue refuses as damaged, so that the save is never
-// continued over other files. Either keeps the save while a new world is made.
+// since, one waiting to be completed, or one Continue refuses as damaged, so
+// that the save is never continued over other files. Each keeps the save
+// while a new world is made.
 bool working_set_held();
 
 // Removes the commit (a new world replaces a saved one that has none whole).

@@ -177,5 +177,8 @@ std::shared_ptr<const std::vector<std::int16_t>> decode_ogg(const char* game_pat
 void reset_alloc_state();
 // Clears the plan of plat::test::fail_file_operation (win_files.cpp).
 void reset_file_fault_state();
+// Lets go of the working folder's locks (folder_lock.cpp): a test's next
+// folder is another working folder.
+void reset_folder_lock_state();
 
 }  // namespace plat

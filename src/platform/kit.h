@@ -255,5 +255,8 @@ bool window_open();
 // window backend; headless, standard error alone). An open game window shows
 // it as the game draws it.
 void failure_say(const std::string& text);
+// The same for a text in the system's own bytes (UTF-8 words, a path as the
+// system gives it): standard error takes its bytes as they are.
+void failure_say_host(const std::string& text);
 
 }  // namespace plat

@@ -37,8 +37,8 @@ void install_signal_handlers() {
   action.sa_handler = on_terminate_signal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  // Ctrl+C, a termination request, and the terminal closed.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 // Adds the time of its scope to one of the kit_times while timing is on.
@@ -313,11 +313,13 @@ void Sleep(unsigned int ms) {
 
 bool plat::window_open() { return kit().initialised && !kit().gone && !plat::system_state().closed; }
 
-void plat::failure_say(const std::string& text) {
-  const std::string utf8 = utf8_from_cp932(text);
-  std::fprintf(stderr, "%s\n", utf8.c_str());
+void plat::failure_say(const std::string& text) { failure_say_host(utf8_from_cp932(text)); }
+
+void plat::failure_say_host(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
   std::fflush(stderr);
-  if (!window_open()) backend().message_box(utf8);
+  if (!window_open()) backend().message_box(text);
 }
 
 void plat::wait_event(int ms) {

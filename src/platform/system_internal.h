@@ -36,7 +36,7 @@ struct SystemState {
 };
 SystemState& system_state();
 
-// Set by the SIGINT/SIGTERM handler; the next pump reports the window gone.
+// Set by the SIGINT/SIGTERM/SIGHUP handler; the next pump reports the window gone.
 extern volatile std::sig_atomic_t g_signalled;
 
 // The drawing record of the test support: whether it is on, and one

@@ -35,6 +35,7 @@ void reset() {
   reset_rand_state();
   reset_alloc_state();
   reset_file_fault_state();
+  reset_folder_lock_state();
   reset_key_input_state();
   clear_format_mismatches();
 }

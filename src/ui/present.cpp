@@ -11,6 +11,8 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/cp932.h"
+#include "platform/folder_lock.h"
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/palette.h"
@@ -195,10 +197,35 @@ std::string file_line(int format, const char* path) {
 
 // The line that names the file, second in a failure's lines (%s: the file).
 constexpr int kFileLine = 13876;
+// The failures' own texts: what failed, then two lines of what to do.
+constexpr int kSaveIncompleteFirst = 13887;
+constexpr int kFolderLockLostFirst = 13884;  // the folder stands between its first line and the rest
 
-void file_failure_end(int first, const std::string& path) {
-  failure_lines_end({ui(first), file_line(kFileLine, path.c_str()), ui(first + 1), ui(first + 2)});
+std::string lines_joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
+
+// A failure's lines drawn in white from (10,208) on a cleared screen,
+// presented and waited on, while the window is open.
+void failure_lines_show(const std::vector<std::string>& lines) {
+  if (!plat::window_open()) return;
+  ClearDrawScreen();
+  int y = 208;
+  for (const std::string& line : lines) {
+    DrawString(10, y, line.c_str(), colour_white());
+    y += 32;
+  }
+  present_frame();
+  wait_input_release_press();
+}
+
+std::vector<std::string> file_failure_lines(int first, const std::string& path) {
+  return {ui(first), file_line(kFileLine, path.c_str()), ui(first + 1), ui(first + 2)};
+}
+
+void file_failure_end(int first, const std::string& path) { failure_lines_end(file_failure_lines(first, path)); }
 }  // namespace
 
 void message_pair_quit(int first, unsigned colour) {
@@ -216,22 +243,33 @@ void message_pair_file_quit(int first, const char* path, unsigned colour) {
 }
 
 void failure_lines_end(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  game_fail(text);
-  if (!plat::window_open()) return;
-  ClearDrawScreen();
-  int y = 208;
-  for (const std::string& line : lines) {
-    DrawString(10, y, line.c_str(), colour_white());
-    y += 32;
-  }
-  present_frame();
-  wait_input_release_press();
+  game_fail(lines_joined(lines));
+  failure_lines_show(lines);
 }
 
 void file_unwritable_end(const std::string& path) { file_failure_end(kUnwritableFirst, path); }
 void file_unreadable_end(const std::string& path) { file_failure_end(kUnreadableFirst, path); }
+void save_incomplete_end(const std::string& path) { file_failure_end(kSaveIncompleteFirst, path); }
+
+void file_failure_notice(int first, const std::string& path) {
+  const std::vector<std::string> lines = file_failure_lines(first, path);
+  plat::failure_say(lines_joined(lines));
+  failure_lines_show(lines);
+}
+
+bool folder_lock_kept() {
+  if (plat::folder_lock_held()) return true;
+  // The folder on a line of its own: the window shows what its font can of
+  // it, standard error the path as the system gives it.
+  const std::string folder = plat::working_folder_host();
+  const int first = kFolderLockLostFirst;
+  const std::vector<std::string> lines = {ui(first), plat::cp932_from_utf8(folder), ui(first + 1), ui(first + 2)};
+  game_fail_host(plat::utf8_from_cp932(lines[0]) + "\n" + folder + "\n" + plat::utf8_from_cp932(lines[2]) + "\n" +
+                 plat::utf8_from_cp932(lines[3]));
+  failure_lines_show(lines);
+  return false;
+}
+
 bool settings_csv_open_or_end(const char* path, const std::string& default_text, std::FILE*& f) {
   const int opened = settings_csv_open(path, default_text, f);
   if (opened < 0) file_unwritable_end(file_failure_last());

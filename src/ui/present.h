@@ -114,6 +114,21 @@ void file_unwritable_end(const std::string& path);
 void file_unreadable_end(const std::string& path);
 // Memory that could not be had; the world on disk is as it was saved.
 void memory_failure_end();
+// A save whose files could not all be put in place (`path`, the first that
+// could not): the next start completes it once the file can be written.
+void save_incomplete_end(const std::string& path);
+// A world file that could not be written where the game goes on without it:
+// the failure's lines from `first` (what failed, the file, what the player
+// can do), said on standard error and drawn as failure_lines_end draws them,
+// then a press; the game goes on.
+void file_failure_notice(int first, const std::string& path);
+
+// Before a commit of the world's files (a save, a slot save or load, a new
+// world, an export): the working folder's lock is still this copy's
+// (plat::folder_lock_held). Where it is not, the failure is said, the folder
+// named as the system gives it on standard error, and the game ends (game_fail)
+// before anything is written: false.
+bool folder_lock_kept();
 // settings_csv_open for a reader that cannot go on without its file: false
 // when the window is gone (game_state 1) or the file can be neither read nor
 // made, which ends the game on it (file_unwritable_end).

@@ -18,6 +18,7 @@
 
 #include "app/continue_game.h"
 #include "model/file_io.h"
+#include "model/file_set.h"
 #include "model/keiko_plan.h"
 #include "model/le.h"
 #include "model/learning.h"
@@ -347,6 +348,60 @@ TEST_F(Continue, AJournalPathOutsideTheSaveRefusesTheJournal) {
   EXPECT_EQ(files_differing(before, world_files_now(folder)), "");
   EXPECT_EQ(victim.bytes(), "keep");
   EXPECT_TRUE(fs::exists(victim.folder / "v.txt.tmp"));
+}
+
+// A save committed whose save file could not be put in place (by its
+// rename a folder stands at data/save.dat, as a file that cannot be
+// replaced): the save says so and ends; a start cannot complete it and
+// removes nothing; Continue ends naming the file and changes nothing; once
+// the file can be replaced, the next start completes the save, and Continue
+// plays the world it holds.
+TEST_F(Continue, ASaveNotAllPutInPlaceIsNeverContinuedMixed) {
+  set_entry(13876, "E13876 %s");
+  files_saved(folder);
+  restart_program();
+  set_entry(13876, "E13876 %s");
+  run_with_flags(1, 0);
+  saved_game_continue();
+  ASSERT_EQ(screen_id, ScreenId::season);
+  year = 9;  // the world saved next
+  ASSERT_EQ(file_append_checked("data\dat\v1.dat", " day 2", 6), 0);
+  file_set_step_hook = [this](int) {
+    if (!folder.exists("data/save.journal") || folder.exists("kept.dat")) return;
+    fs::rename(folder / "data/save.dat", folder / "kept.dat");
+    fs::create_directories(folder / "data/save.dat/inside");
+  };
+  plat::test::queue_click(300, 82);  // save and end
+  testing::internal::CaptureStderr();
+  save_dat_write();
+  file_set_step_hook = nullptr;
+  const std::string said = "E13887\nE13876 data/save.dat\nE13888\nE13889\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
+  EXPECT_TRUE(game_failed);
+  ASSERT_TRUE(folder.exists("data/save.journal"));
+  const auto pending = world_files_now(folder);
+
+  restart_program();
+  set_entry(13876, "E13876 %s");
+  EXPECT_FALSE(save_files_recover());
+  run_with_flags(1, 0);
+  testing::internal::CaptureStderr();
+  saved_game_continue();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
+  EXPECT_TRUE(game_failed);
+  EXPECT_NE(screen_id, ScreenId::season);
+  EXPECT_EQ(files_differing(pending, world_files_now(folder)), "");
+
+  fs::remove_all(folder / "data/save.dat");
+  fs::rename(folder / "kept.dat", folder / "data/save.dat");
+  restart_program();
+  EXPECT_TRUE(save_files_recover());
+  EXPECT_FALSE(folder.exists("data/save.journal"));
+  run_with_flags(1, 0);
+  saved_game_continue();
+  ASSERT_EQ(screen_id, ScreenId::season);
+  EXPECT_EQ(year, 9);
+  EXPECT_EQ(folder.read_file("data/dat/v1.dat"), "day 1 day 2");
 }
 
 TEST_F(Continue, BrowserPlacesOutOfRangeContinueClamped) {

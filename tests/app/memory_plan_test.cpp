@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/learning.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/kit.h"
@@ -55,7 +56,7 @@ struct PlanCase {
   std::optional<char> fusoku_file, kakuchou_file;  // nullopt: missing
   int fail_first, fail_count;                      // injected allocation failures (0-based, A..F)
   std::array<bool, 6> held;
-  char fusoku_after, kakuchou_after;  // the flags and the bytes of the two files afterwards
+  char fusoku_after, kakuchou_after;  // the flags afterwards, and the bytes of the two files once stored
   std::string bug;
 };
 
@@ -98,9 +99,17 @@ TEST_F(MemoryPlanTest, FlagsAllocationsFallbacksFilesAndTrace) {
     EXPECT_EQ(tables_held(), c.held);
     EXPECT_EQ(memoryfusokuflag, c.fusoku_after);
     EXPECT_EQ(memorykakuchouflag, c.kakuchou_after);
+    EXPECT_EQ(folder.read_file("bug.txt"), c.bug);
+    // The files keep the mode they held (a missing one made with its
+    // default) until a world is committed in the mode the plan chose.
+    const std::string fusoku(1, c.fusoku_file.value_or(0)), kakuchou(1, c.kakuchou_file.value_or(1));
+    EXPECT_EQ(folder.read_file("data/memorysettei.dat"), fusoku);
+    EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), kakuchou);
+    EXPECT_EQ(memory_mode_change_pending(), fusoku[0] != c.fusoku_after || kakuchou[0] != c.kakuchou_after);
+    ASSERT_EQ(memory_mode_change_store(), 0);
+    EXPECT_FALSE(memory_mode_change_pending());
     EXPECT_EQ(folder.read_file("data/memorysettei.dat"), std::string(1, c.fusoku_after));
     EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, c.kakuchou_after));
-    EXPECT_EQ(folder.read_file("bug.txt"), c.bug);
   }
 }
 
@@ -157,14 +166,6 @@ TEST_F(MemoryPlanTest, FileThatMustBeWrittenAndCannotBeEndsThePlan) {
       {"the default of the memory-short flag",
        [](WorkingFolder& f) { std::filesystem::create_directories(f / "data/memorysettei.dat"); }},
       {"a per-slot file", [](WorkingFolder& f) { std::filesystem::remove_all(f / "aidata/s4"); }},
-      // The rewrite goes through a temporary file beside the target; a folder of
-      // that name blocks it.
-      {"the lowered extension flag",
-       [](WorkingFolder& f) {
-         f.write_file("data/memorysettei.dat", std::string(1, '\1'));
-         f.write_file("data/memorysettei2.dat", std::string(1, '\1'));
-         std::filesystem::create_directories(f / "data/memorysettei2.dat.tmp");
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,6 +175,19 @@ TEST_F(MemoryPlanTest, FileThatMustBeWrittenAndCannotBeEndsThePlan) {
     c.prepare(fresh);
     EXPECT_EQ(memory_plan_run(), -1);
   }
+}
+
+// A lowered mode that cannot be stored stays pending: the commit that would
+// store it fails (the rewrite goes through a temporary file beside the
+// target; a folder of that name blocks it).
+TEST_F(MemoryPlanTest, AChangeThatCannotBeStoredStaysPending) {
+  folder.write_file("data/memorysettei.dat", std::string(1, '\1'));
+  folder.write_file("data/memorysettei2.dat", std::string(1, '\1'));
+  std::filesystem::create_directories(folder / "data/memorysettei2.dat.tmp");
+  ASSERT_EQ(memory_plan_run(), 0);
+  EXPECT_EQ(memory_mode_change_store(), -1);
+  EXPECT_TRUE(memory_mode_change_pending());
+  EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, '\1'));
 }
 
 TEST_F(MemoryPlanTest, UnopenableTraceFileIsSkipped) {
@@ -240,6 +254,21 @@ TEST_F(MemoryPlanTest, NoticeOfEachMode) {
     EXPECT_EQ(plat::test::present_count() > 0, !c.lines.empty());
     EXPECT_EQ(plat::test::queued_events() == 3, c.lines.empty());  // down, hold, up
   }
+}
+
+// Where the plan fell back for lack of memory, the notice says so below its
+// own lines.
+TEST_F(MemoryPlanTest, NoticeOfAModeLoweredForLackOfMemory) {
+  folder.write_file("data/memorysettei.dat", std::string(1, '\0'));
+  folder.write_file("data/memorysettei2.dat", std::string(1, '\1'));
+  plat::test::fail_allocations(2, 1);  // the first extension table
+  ASSERT_EQ(memory_plan_run(), 0);
+  ASSERT_EQ(memorykakuchouflag, 0);
+  plat::test::queue_key_press(KEY_INPUT_SPACE);
+  memory_notices_show();
+  expect_drawn("E205", 0, 208, GetColor(230, 0, 0));
+  expect_drawn("E13882", 0, 368, GetColor(190, 190, 190));
+  expect_drawn("E13883", 0, 400, GetColor(190, 190, 190));
 }
 
 }  // namespace

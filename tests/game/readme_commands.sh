@@ -3,7 +3,10 @@
 # on a machine where the game has never started (a scratch home, no working
 # folder yet), and checks the bytes they write and what they read; then lays
 # the working folder out over them as run.sh does and checks that the
-# settings are still there.
+# settings are still there. Last, run.sh without a working folder it can
+# choose (HOME unset or empty, and only a relative XDG_DATA_HOME, which the
+# XDG rules ignore) must ask for the folder as its argument, with a failure
+# status, before it builds or makes anything.
 #   tests/game/readme_commands.sh <supplied folder>
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -61,4 +64,27 @@ done
 # run.sh lays the working folder out over what the player wrote first.
 "$here/../../tools/lay_out_working_folder.sh" "$supplied" "$folder"
 expect_settings
-echo "README commands: settings written on a fresh machine and kept by the layout, logs read"
+# run.sh with no folder to choose: each start refused in words, nothing made
+# where it was started nor at the root of the disk.
+run_sh="$here/../../run.sh"
+root_folder=/.local/share/sorelund-sumo
+[ -e "$root_folder" ] && root_had=1 || root_had=0
+no_home_cases=(
+  'HOME unset|'
+  'HOME empty|HOME='
+  'HOME unset, XDG_DATA_HOME relative|XDG_DATA_HOME=share'
+)
+for c in "${no_home_cases[@]}"; do
+  IFS='|' read -r name vars <<< "$c"
+  started_in="$scratch/started in"
+  mkdir -p "$started_in"
+  status=0
+  # shellcheck disable=SC2086
+  said="$(cd "$started_in" && env -i PATH="$PATH" $vars timeout 600 bash "$run_sh" 2>&1 > /dev/null)" || status=$?
+  [ "$status" != 0 ] || fail "run.sh, $name: it went on"
+  [[ "$said" == *"HOME"*"./run.sh <working-folder>"* ]] || fail "run.sh, $name: it says: $said"
+  [ -z "$(ls -A "$started_in")" ] || fail "run.sh, $name: it made $(ls -A "$started_in") where it was started"
+  [ "$root_had" = 1 ] || [ ! -e "$root_folder" ] || fail "run.sh, $name: it made $root_folder"
+  rm -rf "$started_in"
+done
+echo "README commands: settings written on a fresh machine and kept by the layout, logs read; run.sh without a home asks for its folder"

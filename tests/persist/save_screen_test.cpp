@@ -21,6 +21,7 @@
 #include "model/file_set.h"
 #include "model/le.h"
 #include "model/learning.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/world.h"
 #include "model/world_reset.h"
@@ -147,6 +148,23 @@ TEST_F(SaveScreen, SavingWritesTheWorldAndEnds) {
   ASSERT_EQ(save_file_read("data\\save.dat"), 0);
   EXPECT_EQ(game_state, 21);
   EXPECT_EQ(year, 12);
+}
+
+// A memory mode the start lowered is stored with the first world committed
+// in it, and not before.
+TEST_F(SaveScreen, SavingStoresTheMemoryModeTheStartLowered) {
+  folder.write_file("data/memorysettei.dat", std::string(1, '\0'));
+  folder.write_file("data/memorysettei2.dat", std::string(1, '\1'));
+  memoryfusokuflag = 1;  // lowered to memory-short for lack of memory
+  memorykakuchouflag = 0;
+  memory_mode_change_note();
+  game_state = kGameStateRunning;
+  plat::test::queue_click(kRow1X, kRow1Y);
+  save_dat_write();
+  ASSERT_EQ(game_state, kGameStateQuit);
+  EXPECT_EQ(folder.read_file("data/memorysettei.dat"), std::string(1, '\1'));
+  EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, '\0'));
+  EXPECT_FALSE(memory_mode_change_pending());
 }
 
 TEST_F(SaveScreen, NormalModeRewritesOnlyTheScoreTables) {

@@ -58,12 +58,18 @@ TEST_F(System, WindowGoneAfterPollsStaysGone) {
   EXPECT_EQ(GetNowCount(), 0);
 }
 
+// A termination request, Ctrl+C and a closed terminal each end the game
+// through its normal path.
 TEST_F(System, TerminationSignalEndsTheWindowAtTheNextPump) {
-  t::set_close_when_dry(false);
-  ASSERT_EQ(DxLib_Init(), 0);
-  EXPECT_EQ(ProcessMessage(), 0);
-  std::raise(SIGTERM);
-  EXPECT_EQ(ProcessMessage(), -1);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    t::reset();
+    t::set_close_when_dry(false);
+    ASSERT_EQ(DxLib_Init(), 0);
+    EXPECT_EQ(ProcessMessage(), 0);
+    std::raise(signal);
+    EXPECT_EQ(ProcessMessage(), -1);
+  }
 }
 
 TEST_F(System, WaitTimerAdvancesTheVirtualClockWhilePumping) {

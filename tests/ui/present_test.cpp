@@ -1,7 +1,15 @@
 // Presenting and the input wait, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "model/shell.h"
+#include "platform/core.h"
+#include "platform/cp932.h"
+#include "platform/folder_lock.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
@@ -133,6 +141,39 @@ TEST_F(PresentTest, KeyHeldIgnoresAnInactiveWindowOnlyInWindowMode) {
   EXPECT_EQ(key_held(KEY_INPUT_ESCAPE), 0);
 }
 
+// The folder's lock lost (the folder moved away and another made at its
+// path): the game ends naming the folder where this copy's world now lies, on
+// standard error as the system gives it and in the window as its font can (a
+// letter outside Shift-JIS drawn as '?').
+TEST_F(PresentTest, ALostFolderLockEndsTheGameNamingTheFolder) {
+  namespace fs = std::filesystem;
+  const fs::path previous = fs::current_path();
+  const fs::path at = fs::temp_directory_path() / ("sorelund-añejo-" + std::to_string(getpid()));
+  const fs::path away = at.string() + "-away";
+  fs::create_directories(at);
+  fs::current_path(at);
+  ASSERT_EQ(plat::folder_lock_take(), plat::FolderLock::taken);
+  EXPECT_TRUE(folder_lock_kept());
+  fs::rename(at, away);
+  fs::create_directory(at);
+  game_state = kGameStateRunning;
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(folder_lock_kept());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "E13884\n" + away.string() + "\nE13885\nE13886\n");
+  EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_TRUE(game_failed);
+  const std::string shown = plat::cp932_from_utf8(away.string());
+  EXPECT_NE(shown.find("a?ejo"), std::string::npos);
+  EXPECT_NE(testing_support::find_drawn(shown), nullptr);
+  EXPECT_NE(testing_support::find_drawn("E13886"), nullptr);
+
+  plat::reset_folder_lock_state();
+  fs::current_path(previous);
+  fs::remove_all(at);
+  fs::remove_all(away);
+}
+
 }  // namespace
 
 // A failure that ends the game is said on standard error, with the window
@@ -153,6 +194,8 @@ TEST_F(PresentTest, FailuresAreSaidOnStandardErrorAndDrawnWhileTheWindowIsOpen) 
       {"before the window", false, [] { file_unreadable_end("lang\\lang_eng.dat"); },
        "E13873\nE13876 lang/lang_eng.dat\nE13874\nE13875\n", nullptr},
       {"memory", true, memory_failure_end, "E13877\nE13878\nE13879\n", "E13879"},
+      {"a save not completed", true, [] { save_incomplete_end("data\\save.dat"); },
+       "E13887\nE13876 data/save.dat\nE13888\nE13889\n", "E13889"},
       {"a message of its own", true, [] { message_pair_quit(4106, colour_white()); }, "E4106\nE4107\n", "E4107"},
   };
   for (const Case& c : cases) {

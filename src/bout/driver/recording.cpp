@@ -37,6 +37,8 @@ std::int32_t video_bytes = 0;
 
 namespace {
 
+bool unwritable_said = false;  // a recording file that could not be written has been said this run
+
 void recording_program_start() {
   video_year = 0;
   video_month = video_day = 0;
@@ -50,6 +52,7 @@ void recording_program_start() {
   video_file_limit = rolling_file_limit;
   video_file_no = 0;
   video_bytes = 0;
+  unwritable_said = false;
 }
 [[maybe_unused]] const bool registered = world_reset_register(&recording_program_start);
 
@@ -236,6 +239,16 @@ bool write_closed(std::FILE* f, const std::uint8_t* data, std::size_t size) {
 
 inline constexpr int kMsgRecordingsFull = 13862;
 inline constexpr int kMsgRecordingsFullFile = 13863;
+inline constexpr int kMsgRecordingUnwritable = 13893;  // and the two lines of what to do after the file
+
+// A recording file that could not be written: the day goes unrecorded in its
+// family, and the season goes on. The player is told the first time in a run
+// (the file and what to do); a later day records again once it can.
+void unwritable_say(const std::string& path) {
+  if (unwritable_said) return;
+  unwritable_said = true;
+  file_failure_notice(kMsgRecordingUnwritable, path);
+}
 
 // The number of the data file the day goes to: 0 when every number up to
 // the last is full, -1 when the window went (game_state 1).
@@ -264,12 +277,14 @@ bool family_append(const Family& family) {
     std::FILE* data = index == nullptr ? nullptr : open_append(data_path.c_str(), data_before);
     if (data == nullptr) {
       if (index != nullptr) std::fclose(index);
+      unwritable_say(index == nullptr ? family.index_path : data_path);
     } else {
       std::vector<std::uint8_t> block;
       family.build(block);
       if (!write_closed(data, block.data(), block.size())) {
         std::fclose(index);
         file_cut_back(data_path, data_before);
+        unwritable_say(data_path);
       } else {
         video_bytes = static_cast<std::int32_t>(block.size());
         const VideoIndexEntry entry = {video_year, video_month, video_day, video_file_no, video_bytes};
@@ -278,6 +293,7 @@ bool family_append(const Family& family) {
         if (!write_closed(index, bytes.data(), bytes.size())) {
           file_cut_back(family.index_path, index_before);
           file_cut_back(data_path, data_before);
+          unwritable_say(family.index_path);
         }
       }
     }

@@ -146,8 +146,10 @@ void bout_video_step_record(int event);
 // (video1.dat, video2.dat, ... up to 255: the first missing one or the first
 // below video_file_limit), the data block and its index entry are written
 // both or neither (a failed open skips both; a failed write cuts the data
-// file back to its size before the day), and no message is shown. False when
-// the window went (game_state 1): what was written stays.
+// file back to its size before the day). The first file of a run that cannot
+// be opened or written is said, with what to do, on standard error and in a
+// page held until a press; the season goes on. False when the window went
+// (game_state 1): what was written stays.
 bool bout_video_day_append();
 
 // ---- the readers' lookup -----------------------------------------------------------

@@ -188,11 +188,53 @@ TEST_F(Recording, AnIndexThatCannotBeOpenedLeavesItsFamilyUnchanged) {
   folder.write_file("data/dat/video1.dat", "old");
   videokirokusettei = 9;
   capture(2, 3);
+  testing_support::press(KEY_INPUT_RETURN);  // past the notice
   ASSERT_TRUE(bout_video_day_append());
   EXPECT_EQ(folder.read_file("data/dat/video1.dat"), "old");
   EXPECT_TRUE(fs::is_directory(folder / "data/dat/video_index.dat"));
   EXPECT_EQ(size("data/dat/v1.dat"), 2 * kVideoBoutSummaryBytes);  // the other family goes on
   EXPECT_EQ(size("data/dat/v_index.dat"), kVideoIndexEntryBytes);
+}
+
+// A recording file that cannot be written is said, with the file, on
+// standard error and in a page held until a press, the first time in a
+// run only; the days go on, and the other family is written.
+TEST_F(Recording, AFileThatCannotBeWrittenIsSaidOnceAndTheDaysGoOn) {
+  struct Case {
+    const char* blocked;
+    const char* other_family;  // an index of the family still written
+  };
+  const Case cases[] = {
+      {"data/dat/video1.dat", "data/dat/v_index.dat"},
+      {"data/dat/video_index.dat", "data/dat/v_index.dat"},
+      {"data/dat/v1.dat", "data/dat/video_index.dat"},
+      {"data/dat/v_index.dat", "data/dat/video_index.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    SetUp();  // a new run
+    testing_support::set_entry(13876, "E13876 %s");
+    for (const char* f :
+         {"data/dat/video1.dat", "data/dat/video_index.dat", "data/dat/v1.dat", "data/dat/v_index.dat"}) {
+      fs::remove_all(folder / f);
+    }
+    fs::create_directory(folder / c.blocked);
+    videokirokusettei = 9;
+    for (int d = 0; d < 2; ++d) {
+      day = 11 + d;
+      bout_video_day_begin();
+      capture(2, 3);
+      plat::test::clear_drawn_text();
+      if (d == 0) testing_support::press(KEY_INPUT_RETURN);  // the first day's notice only
+      testing::internal::CaptureStderr();
+      ASSERT_TRUE(bout_video_day_append());
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(said, d == 0 ? "E13893\nE13876 " + std::string(c.blocked) + "\nE13894\nE13895\n" : "");
+      EXPECT_EQ(testing_support::find_drawn("E13893") != nullptr, d == 0);
+    }
+    EXPECT_TRUE(fs::is_directory(folder / c.blocked));
+    EXPECT_EQ(size(c.other_family), 2 * kVideoIndexEntryBytes);
+  }
 }
 
 TEST_F(Recording, AFailedWriteCutsTheDataBackAndWritesNoEntry) {
@@ -201,6 +243,7 @@ TEST_F(Recording, AFailedWriteCutsTheDataBackAndWritesNoEntry) {
   folder.write_file("data/dat/v1.dat", std::string(kBefore, 'x'));
   folder.write_file("data/dat/v_index.dat", std::string(kVideoIndexEntryBytes, 'i'));
   capture(4, 2);
+  testing_support::press(KEY_INPUT_RETURN);  // past the notice
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
