@@ -357,7 +357,7 @@ TEST_F(Continue, AJournalPathOutsideTheSaveRefusesTheJournal) {
 // the file can be replaced, the next start completes the save, and Continue
 // plays the world it holds.
 TEST_F(Continue, ASaveNotAllPutInPlaceIsNeverContinuedMixed) {
-  set_entry(13876, "E13876 %s");
+  training_write();
   files_saved(folder);
   restart_program();
   set_entry(13876, "E13876 %s");
@@ -365,7 +365,7 @@ TEST_F(Continue, ASaveNotAllPutInPlaceIsNeverContinuedMixed) {
   saved_game_continue();
   ASSERT_EQ(screen_id, ScreenId::season);
   year = 9;  // the world saved next
-  ASSERT_EQ(file_append_checked("data\dat\v1.dat", " day 2", 6), 0);
+  ASSERT_EQ(file_append_checked("data\\dat\\v1.dat", " day 2", 6), 0);
   file_set_step_hook = [this](int) {
     if (!folder.exists("data/save.journal") || folder.exists("kept.dat")) return;
     fs::rename(folder / "data/save.dat", folder / "kept.dat");

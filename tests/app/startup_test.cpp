@@ -277,8 +277,10 @@ TEST_F(StartupTest, MemoryShortNoticeWaitsForAPress) {
   EXPECT_EQ(run(), 0);
   EXPECT_NE(find_drawn("E3923"), nullptr);
   EXPECT_NE(find_drawn("E204"), nullptr);
-  // Both flags 1 at start: the extension is switched off and stored.
-  EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, '\0'));
+  // Both flags 1 at start: the extension is switched off, and stored only
+  // with a world committed in the mode (a start on its own changes no setting).
+  EXPECT_EQ(memorykakuchouflag, 0);
+  EXPECT_EQ(folder.read_file("data/memorysettei2.dat"), std::string(1, '\1'));
 }
 
 TEST_F(StartupTest, WindowClosedAtTheMemoryNoticeEndsAtItsPump) {
