@@ -3,10 +3,11 @@
 // flock belongs to the open file, so a second open of the same folder or file
 // in another process, or in this one, finds it held; the descriptors are not
 // passed on to programs started from here. The folder's lock is what counts:
-// a folder cannot be removed while it holds the game's files, and a folder
-// made in its place is another folder. The file's lock keeps out a copy that
-// looks only at the file, and stands alone where the file system keeps no
-// lock on a folder.
+// nothing done to the lock file reaches it, and a folder moved away takes it
+// along (the one then put at its path is another folder, which the check
+// before a commit tells apart). The file's lock keeps out a copy that looks
+// only at the file, and stands alone where the file system keeps no lock on
+// a folder.
 #include "platform/folder_lock.h"
 
 #include <fcntl.h>

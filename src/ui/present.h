@@ -129,6 +129,7 @@ void file_failure_notice(int first, const std::string& path);
 // named as the system gives it on standard error, and the game ends (game_fail)
 // before anything is written: false.
 bool folder_lock_kept();
+
 // settings_csv_open for a reader that cannot go on without its file: false
 // when the window is gone (game_state 1) or the file can be neither read nor
 // made, which ends the game on it (file_unwritable_end).
