@@ -458,7 +458,8 @@ constexpr int kOozekiInViewWins = 35, kOozekiNearWins = 31, kCandidateWins = 10;
 void champion_lines(std::int32_t c) {
   const RikisiRecord& r = rec(c);
   SetFontSize(kFontBig);
-  headline(200, 50, kPostHeadline, {basho_name(), name_of(c)});
+  // The headline names the champion by his rank and ring name.
+  headline(200, 50, kPostHeadline, {basho_name(), rank_class_name(r.banduke_nameid), name_of(c)});
   SetFontSize(kFontNormal);
   const std::int32_t k = std::max(r.yuushoukaisuu, 0);
   if (k == 0) {

@@ -388,7 +388,8 @@ std::int32_t makuuti_champion_decide(const MakuutiCounts& c) {
   frame_screen_begin();
   LoadGraphScreen(187, 24, kRacePicture, 0);
   award_line(24, ui(title));
-  award_line(56, format_checked(ui(title + 1), {FormatArg(sikona_of_slot(champion))}));
+  award_line(56, format_checked(ui(title + 1), {FormatArg(rank_class_name(rec(champion).banduke_nameid)),
+                                                FormatArg(sikona_of_slot(champion))}));
   ui_tab_game_draw_active();
   if (!presented()) return -1;
   if (oozeki(champion)) rec(champion).oozeki_yuushou[0] = 1;

@@ -443,6 +443,7 @@ TEST_F(Newspapers, FastForwardingBeforeTheTargetDrawsNothing) {
 
 TEST_F(Newspapers, ChampionTitleCountAndStreak) {
   yuushou_rikisi[0] = slot(4);
+  text_field_set(banduke_name[4], "M");
   struct TitleCase {
     int titles;
     std::string line;
@@ -462,7 +463,7 @@ TEST_F(Newspapers, ChampionTitleCountAndStreak) {
     const Frame f = shown(bashogosinbun);
     expect_lines(f,
                  {{"E3400", 363, 25},
-                  {"E3401 B2 R4", 200, 50},
+                  {"E3401 B2 M R4", 200, 50},  // the champion's rank and ring name
                   {c.line, 190, 90},
                   {"E3421 Town", 190, 130},
                   {"E3426", 187, 369}},

@@ -155,6 +155,7 @@ TEST_F(TitleRace, ChampionFromTheFewestLosses) {
     for (const auto& [p, n] : c.absent)
       for (int d = 0; d < n; ++d) kyuujou_day[static_cast<std::size_t>(slot(p))][static_cast<std::size_t>(14 - d)] = 1;
     playoff_winner = c.tied.empty() ? -1 : slot(c.champion);
+    set_entry(c.title + 1, entry_name(c.title + 1) + " %s %s");
     keep_frames();
     EXPECT_EQ(makuuti_champion_decide(makuuti_counts()), slot(c.champion));
     EXPECT_EQ(yuushou_rikisi[0], slot(c.champion));
@@ -169,6 +170,11 @@ TEST_F(TitleRace, ChampionFromTheFewestLosses) {
     }
     ASSERT_FALSE(frames.empty());
     EXPECT_TRUE(frame_has(frames.back(), entry_name(c.title), 347, 24));
+    // The champion named by his rank and ring name.
+    EXPECT_TRUE(frame_has(
+        frames.back(),
+        entry_name(c.title + 1) + " K" + std::to_string(class_at(c.champion)) + " R" + std::to_string(slot(c.champion)),
+        347, 56));
   }
 }
 

@@ -3,7 +3,8 @@
 // code's drawn texts, and every text a player reads against
 // assets/text/glossary.tsv: the text tables of both languages, the name
 // sources of assets/names by their columns' languages, and the literals the
-// code draws; the English names also against Hepburn.
+// code draws; the English names also against Hepburn, and the Japanese texts
+// of the tables and name sources against half-width marks in their sentences.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,6 +126,29 @@ TEST(Glossary, HalfWidthKanaAreRefusedInJapanese) {
   EXPECT_EQ(tool::glossary_check(terms, tool::glossary_eng, entries_of({"ﾊﾞﾗﾝｽ"})), std::vector<std::string>{});
 }
 
+TEST(Glossary, HalfWidthMarksAreRefusedInJapaneseSentences) {
+  // clang-format off
+  const struct {
+    const char* text;
+    char mark;  // the mark reported, 0 when none
+  } cases[] = {
+      {"左クリック:一つ増やす", ':'}, {"この設備を売却しますか?", '?'}, {"幕内全勝優勝!", '!'},
+      {"%s(%d歳)", ')'},             {"言語 (Language)", '('},         {"(%d歳 %s)", '('},
+      {"Esc: 観戦する取組", ':'},     {"左クリック：一つ増やす", 0},     {"%s（%d歳）", 0},
+      {"%d:%02d", 0},                 {"Confirm(ENTER)", 0},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    const auto hits = tool::japanese_punctuation_check(entries_of({c.text}));
+    if (c.mark == 0) {
+      EXPECT_EQ(hits, std::vector<std::string>{}) << c.text;
+      continue;
+    }
+    ASSERT_EQ(hits.size(), 1u) << c.text;
+    EXPECT_NE(hits[0].find(std::string("half-width '") + c.mark + "'"), std::string::npos) << hits[0];
+  }
+}
+
 TEST(Glossary, NameSourceColumnsAreReadByLanguage) {
   const std::string src =
       "# a comment\n[styles]\n0\t右四つ寄り\tMigiyotsu force-out\t1:2\n\n1\t左四つ寄り\tHidariyotsu force-out\n";
@@ -233,6 +257,8 @@ TEST(Glossary, NoTextTableUsesAVariant) {
     const auto entries = tool::text_language_parse(sources, errors);
     ASSERT_EQ(errors, std::vector<std::string>{});
     for (const std::string& hit : tool::glossary_check(terms, lang, entries)) ADD_FAILURE() << folder << "/" << hit;
+    if (lang != tool::glossary_jpn) continue;
+    for (const std::string& hit : tool::japanese_punctuation_check(entries)) ADD_FAILURE() << folder << "/" << hit;
   }
 }
 
@@ -242,11 +268,15 @@ TEST(Glossary, NoNameSourceUsesAVariant) {
   for (const NameSource& n : name_sources)
     for (const auto lang : {tool::glossary_jpn, tool::glossary_eng})
       for (const std::string& hit : tool::glossary_check(terms, lang, name_source_texts(n, lang))) ADD_FAILURE() << hit;
+  for (const NameSource& n : name_sources)
+    for (const std::string& hit : tool::japanese_punctuation_check(name_source_texts(n, tool::glossary_jpn)))
+      ADD_FAILURE() << hit;
 }
 
 // Every literal the code draws against the glossary. The code also holds the
-// event log's lines as the system gives them, which write an age with 才:
-// that one variant is not held against the code's literals.
+// event log's lines as the system gives them, which write an age with 才 and
+// half-width parentheses: that one variant is not held against the code's
+// literals, nor are the half-width marks.
 TEST(Glossary, NoDrawnTextUsesAVariant) {
   auto terms = glossary_terms();
   for (tool::GlossaryTerm& t : terms)

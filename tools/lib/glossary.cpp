@@ -3,6 +3,7 @@
 #include "glossary.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <set>
@@ -83,7 +84,47 @@ std::string halfwidth_kana(std::string_view s) {
   return {};
 }
 
+// The first half-width ? ! : ( ) of a Japanese sentence in a text, or 0 when
+// it has none: a mark whose nearest character other than a space, before or
+// after it, is not ASCII (part of a Japanese word), or a parenthesis whose
+// pair encloses such a character ("%s(%d歳)", "(左上)").
+char halfwidth_mark(std::string_view s) {
+  auto is_mark = [](char c) { return c == '?' || c == '!' || c == ':' || c == '(' || c == ')'; };
+  auto japanese = [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; };
+  auto neighbour_japanese = [&](std::size_t i) {
+    std::size_t b = i;
+    while (b > 0 && s[b - 1] == ' ') --b;
+    std::size_t a = i + 1;
+    while (a < s.size() && s[a] == ' ') ++a;
+    return (b > 0 && japanese(s[b - 1])) || (a < s.size() && japanese(s[a]));
+  };
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!is_mark(s[i])) continue;
+    if (neighbour_japanese(i)) return s[i];
+    if (s[i] == '(') open.push_back(i);
+    if (s[i] != ')' || open.empty()) continue;
+    const std::size_t from = open.back();
+    open.pop_back();
+    if (std::any_of(s.begin() + static_cast<std::ptrdiff_t>(from), s.begin() + static_cast<std::ptrdiff_t>(i),
+                    japanese))
+      return '(';
+  }
+  return 0;
+}
+
 }  // namespace
+
+std::vector<std::string> japanese_punctuation_check(const std::vector<TextEntry>& entries) {
+  std::vector<std::string> hits;
+  for (const TextEntry& e : entries) {
+    const char mark = halfwidth_mark(e.utf8);
+    if (mark != 0)
+      hits.push_back(e.where + ": entry " + std::to_string(e.number) + " uses a half-width '" + std::string(1, mark) +
+                     "' in a Japanese sentence, where Japanese writes the full-width mark");
+  }
+  return hits;
+}
 
 std::vector<GlossaryTerm> glossary_parse(std::string_view content, const std::string& name,
                                          std::vector<std::string>& errors) {

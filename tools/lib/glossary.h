@@ -41,6 +41,13 @@ std::vector<GlossaryTerm> glossary_parse(std::string_view content, const std::st
 std::vector<std::string> glossary_check(const std::vector<GlossaryTerm>& terms, GlossaryLanguage lang,
                                         const std::vector<TextEntry>& entries);
 
+// Every Japanese text that writes a half-width ? ! : ( ) inside a Japanese
+// sentence, one message each: a mark next to a Japanese character (spaces
+// between do not count) or a parenthesis whose pair encloses one ("%s(%d歳)",
+// "0:続ける", "言語 (Language)"); marks among ASCII alone ("%d:%02d",
+// "(ENTER)") pass.
+std::vector<std::string> japanese_punctuation_check(const std::vector<TextEntry>& entries);
+
 // The texts of language `lang` in a name source: '#' comments, blank lines
 // and "[section]" lines skipped, every other line split at `separator` and
 // column c taken when `languages[c]` is `lang` (-1 marks a column of numbers

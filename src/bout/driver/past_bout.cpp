@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -242,7 +243,8 @@ struct Names {
   bool given_first_left;  // first_id is the recording's first wrestler
 };
 
-void page_draw(const S& s, const Names& n, const std::string& kimarite) {
+// The replay button is green only for a bout with a step recording.
+void page_draw(const S& s, const Names& n, const std::string& kimarite, bool recorded) {
   ClearDrawScreen();
   const unsigned grey = colour_text();
   DrawFormatString(260, 0, grey, ui(8822), s.year, basho_name_of_month(s.month), s.day - 10);
@@ -277,7 +279,7 @@ void page_draw(const S& s, const Names& n, const std::string& kimarite) {
   hands_draw(s);
   for (int j = 0; j < 4; ++j) DrawString(0, 410 + 18 * j, ui(8951 + j), grey);
   DrawString(kBackButton.x1, kBackButton.y1, ui(8955), colour_choice());
-  DrawString(kReplayButton.x1, kReplayButton.y1, ui(8956), colour_choice());
+  DrawString(kReplayButton.x1, kReplayButton.y1, ui(8956), recorded ? colour_choice() : grey);
   present_frame();
 }
 
@@ -323,18 +325,22 @@ void past_bout_show(std::int32_t first_id, std::int32_t second_id, std::int32_t 
   const ShortName second_aim = short_name(kAimNames, kAimCount, aim_second);
   const ShortName first_power = short_name(kPowerNames, kPowerCount, power_first);
   const ShortName second_power = short_name(kPowerNames, kPowerCount, power_second);
-  page_draw(s, names, kimarite);
+  // A bout fought but not recorded step by step has nothing to replay.
+  auto recording = std::make_unique<VideoRecording>();
+  const int recorded = video_recording_find(basho_year, basho_month, first_id, second_id, *recording);
+  if (recorded == kVideoWindowGone) return;
+  page_draw(s, names, kimarite, recorded == kVideoFound);
   for (;;) {
     wait_input_release_press();
     if (ui_rect_clicked(kBackButton) == 1) {
       WaitTimer(200);
       return;
     }
-    if (ui_rect_clicked(kReplayButton) == 1) {
+    if (recorded == kVideoFound && ui_rect_clicked(kReplayButton) == 1) {
       bout_video_replay(first_id, second_id, basho_year, basho_month, first_name, second_name, kimarite.c_str(),
                         first_aim.data(), second_aim.data(), first_power.data(), second_power.data());
       if (game_state == kGameStateQuit) return;
-      page_draw(s, names, kimarite);
+      page_draw(s, names, kimarite, true);
       continue;
     }
     if (window_gone_check()) return;

@@ -369,6 +369,36 @@ TEST_F(PastBoutPage, TheReplayButtonOpensTheReplayAndThePageComesBack) {
   EXPECT_TRUE(frame_has(frames.back(), "E8956", 0, 50));  // the page again
 }
 
+// A bout fought but not recorded step by step has a summary and nothing to
+// replay: its button is grey and a click on it neither replays nor fails.
+TEST_F(PastBoutPage, TheReplayButtonIsGreenOnlyForARecordedBout) {
+  keep_frames();
+  for (const bool recorded : {true, false}) {
+    SCOPED_TRACE(recorded);
+    Bout b = bout();
+    b.recorded = recorded;
+    write(b);
+    frames.clear();
+    replay_button_click();
+    if (recorded) replay_back_click();
+    page_back_click();
+    past_bout_show(11, 22, kYear, kMonth, "First", "Second");
+    EXPECT_EQ(game_state, kGameStateRunning);
+    ASSERT_FALSE(frames.empty());
+    unsigned colour = 0;
+    for (const DrawnText& d : frames[0])
+      if (d.text == "E8956" && d.x == 0 && d.y == 50) colour = d.color;
+    EXPECT_EQ(colour, recorded ? GetColor(0, 230, 0) : GetColor(190, 190, 190));
+    bool replayed = false, failed = false;
+    for (const Frame& f : frames) {
+      replayed = replayed || frame_has(f, "E8963", 12, 6);
+      failed = failed || frame_has(f, "E8960", 187, 369);
+    }
+    EXPECT_EQ(replayed, recorded);
+    EXPECT_FALSE(failed);
+  }
+}
+
 TEST_F(PastBoutPage, AGoneWindowLeavesWithTheQuitState) {
   write(bout());
   t::queue_close();

@@ -445,9 +445,14 @@ void detail_program_start() {
 
 }  // namespace
 
-std::int32_t retired_rate_tenths(std::int32_t wins, std::int32_t losses) {
+std::string retired_rate_text(std::int32_t wins, std::int32_t losses) {
   const std::int64_t bouts = std::int64_t{wins} + losses;
-  return bouts > 0 ? static_cast<std::int32_t>(std::int64_t{wins} * 1000 / bouts) : 0;
+  if (bouts <= 0) return "-";
+  const std::int64_t thousandths = std::int64_t{wins} * 1000 / bouts;
+  if (thousandths >= 1000) return "1.000";
+  char text[8];
+  std::snprintf(text, sizeof text, ".%03d", static_cast<int>(std::max<std::int64_t>(thousandths, 0)));
+  return text;
 }
 
 void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence_days,
@@ -458,12 +463,12 @@ void retired_career_lines_draw(const RetireRikisiRecord& r, std::int32_t absence
   DrawString(187, 104, ui(texts.rank_label), grey);
   rank_text_draw(299, 104, grey, texts.rank, r.saikoui_nameid, r.saikoui_suuji);
   line(124, format_checked(ui(texts.career), {FormatArg(r.wintotal), FormatArg(r.losttotal), FormatArg(absence_days),
-                                              FormatArg(retired_rate_tenths(r.wintotal, r.losttotal))}));
+                                              FormatArg(retired_rate_text(r.wintotal, r.losttotal))}));
   const std::int64_t makuuti = std::int64_t{r.makuuti_win} + r.makuuti_lost;
   if (makuuti >= 1) {
     line(144, format_checked(ui(texts.makuuti_rate),
                              {FormatArg(r.makuuti_win), FormatArg(r.makuuti_lost), FormatArg(absence_days_makuuti),
-                              FormatArg(retired_rate_tenths(r.makuuti_win, r.makuuti_lost))}));
+                              FormatArg(retired_rate_text(r.makuuti_win, r.makuuti_lost))}));
   } else {
     line(144, format_checked(ui(texts.makuuti),
                              {FormatArg(r.makuuti_win), FormatArg(r.makuuti_lost), FormatArg(absence_days_makuuti)}));

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/archive_records.h"
 #include "model/record_files.h"
@@ -48,8 +49,10 @@ std::int32_t retire_list_count(int mode);
 // `held_only` a vacant row (heyaID -1) does not count. -1 when none.
 int retired_elder_row(std::int32_t id, bool held_only);
 
-// Wins in tenths of a percent of the bouts; 0 for a career without bouts.
-std::int32_t retired_rate_tenths(std::int32_t wins, std::int32_t losses);
+// The share of bouts won as a win rate is written: the thousandths of the
+// bouts won (rounded down) as ".533", "1.000" for a career without a loss,
+// "-" for one without bouts.
+std::string retired_rate_text(std::int32_t wins, std::int32_t losses);
 
 // The career lines the detail screen's tab 0 and the profile pages draw
 // alike, in grey at x 187: the highest rank (104, the rank at x 299), the

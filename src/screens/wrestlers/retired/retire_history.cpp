@@ -117,8 +117,9 @@ HistoryPage elder_career_lines(std::int32_t id, std::int32_t retire_year, std::i
     change_date(s.year, s.month, cy, cm);
     if (i < 0) {
       if (key >= R + 1) {
-        // His age in the snapshot's year (a January snapshot is dated by the November before).
-        const std::int32_t at_age = age + s.year - retire_year;
+        // His age on the date the line gives (a January snapshot is dated by the
+        // November before, when he was not yet a year older).
+        const std::int32_t at_age = age + cy - retire_year;
         page.lines.push_back(
             {HistoryLine::elder_close, at_age >= 60 ? kCloseOld : kCloseOld + 1, cy, cm, {}, {}, {}, {}, at_age});
         break;

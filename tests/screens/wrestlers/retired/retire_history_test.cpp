@@ -103,8 +103,8 @@ class RetireHistory : public ScreenTest {
 };
 
 // Retired year 2 month 11 (snapshot 11). The closing line is dated by the
-// tournament before the snapshot he is missing from, his age counted to the
-// snapshot's own year.
+// tournament before the snapshot he is missing from, with his age on that
+// date: one who never took an elder name leaves at the age he retired at.
 TEST_F(RetireHistory, ClosingLineAgeAtTheSixtySwitch) {
   struct Case {
     const char* what;
@@ -114,9 +114,10 @@ TEST_F(RetireHistory, ClosingLineAgeAtTheSixtySwitch) {
     int entry;
   };
   const Case cases[] = {
-      // Missing from the year-3 January snapshot: dated November of year 2, aged to year 3.
-      {"never an elder, 59", 59, -1, 2, 11, 60, 11663},
-      {"never an elder, 58", 58, -1, 2, 11, 59, 11664},
+      // Missing from the year-3 January snapshot: dated November of year 2.
+      {"never an elder, 60", 60, -1, 2, 11, 60, 11663},
+      {"never an elder, 59", 59, -1, 2, 11, 59, 11664},
+      {"never an elder, 29", 29, -1, 2, 11, 29, 11664},
       // Missing from the year-3 March snapshot: dated January of year 3.
       {"left in March, 59", 59, 12, 3, 1, 60, 11663},
       {"left in March, 58", 58, 12, 3, 1, 59, 11664},
@@ -155,14 +156,15 @@ TEST_F(RetireHistory, ElderCareerCases) {
     elders_write(all);
     const HistoryPage p = elder_career_lines(kId, 2, 11, 58);
     // Year 3 January: the name and the post; the Marches of years 3 and 5;
-    // then the closing line, missing from the year-6 snapshot: 58 + 6 - 2.
+    // then the closing line, missing from the year-6 snapshot: dated November
+    // of year 5, at 58 + 5 - 2.
     EXPECT_EQ(entries(p), (std::vector<int>{11655, 11658, 11658, 11658, 11663}));
     EXPECT_EQ(p.lines[0].label, "E11635");  // a new name, now master (the walk starts at 0)
     EXPECT_EQ(p.lines[1].label, "T10");     // post 10: the tenth title
     EXPECT_EQ(p.lines[2].year, 3);
     EXPECT_EQ(p.lines[2].month, 1);  // the March snapshot's change date
     EXPECT_EQ(p.lines[3].year, 5);
-    EXPECT_EQ(p.lines[4].n1, 62);
+    EXPECT_EQ(p.lines[4].n1, 61);
   }
   {
     SCOPED_TRACE("a move across November and January, labels by row");
@@ -204,7 +206,7 @@ TEST_F(RetireHistory, ElderPagePastTheLastLineAndAMissingFile) {
   retire_detail_reuse = 1;
   t::clear_drawn_text();
   elder_career_page_draw();
-  EXPECT_TRUE(drawn_at("E11664 2 11 31", 187, 104));
+  EXPECT_TRUE(drawn_at("E11664 2 11 30", 187, 104));  // retired at 30 in November
   fs::remove("data/dat/tosiyori.dat");
   EXPECT_EQ(elder_career_lines(kId, 2, 11, 30).status, HistoryPage::first_file_missing);
 }

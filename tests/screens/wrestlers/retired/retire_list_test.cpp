@@ -298,7 +298,7 @@ TEST_F(RetireList, CareerSummaryAndAbilities) {
   ASSERT_NE(tab0, nullptr);
   ASSERT_NE(tab1, nullptr);
   EXPECT_EQ(frame_text_at(*tab0, 187, 84), "E11537 30 41");
-  EXPECT_EQ(frame_text_at(*tab0, 187, 124), "E11543 300 200 22 600");
+  EXPECT_EQ(frame_text_at(*tab0, 187, 124), "E11543 300 200 22 .600");
   EXPECT_EQ(frame_text_at(*tab0, 187, 144), "E11544 0 0 15");
   EXPECT_EQ(frame_text_at(*tab0, 187, 164), "E11546 1");
   EXPECT_EQ(frame_text_at(*tab0, 299, 104), "E11541 " + std::string(banduke_name[1].data()));

@@ -99,9 +99,9 @@ TEST_F(RetireProfile, CareerLinesAbsencesAndTable) {
   ASSERT_EQ(pages.size(), 2u);
   const Frame& p0 = *pages[0];
   EXPECT_EQ(frame_text_at(p0, 187, 64), "E11948 1 1 20 1");
-  EXPECT_EQ(frame_text_at(p0, 187, 124), "E11954 0 0 15 0");     // no bouts: rate 0
-  EXPECT_EQ(frame_text_at(p0, 187, 144), "E11956 10 5 10 666");  // absences of classes 0-4 only
-  EXPECT_EQ(frame_text_at(p0, 187, 164), "E11957 1");            // (10 + 5 + 10) / 15
+  EXPECT_EQ(frame_text_at(p0, 187, 124), "E11954 0 0 15 -");      // no bouts: no rate
+  EXPECT_EQ(frame_text_at(p0, 187, 144), "E11956 10 5 10 .666");  // absences of classes 0-4 only
+  EXPECT_EQ(frame_text_at(p0, 187, 164), "E11957 1");             // (10 + 5 + 10) / 15
   EXPECT_EQ(frame_text_at(p0, 315, 324), "E11971 2");
   for (const Frame::value_type& d : p0) {
     if ((d.x == 299 && d.y == 104) || (d.x == 315 && d.y == 324)) {
@@ -121,6 +121,15 @@ TEST_F(RetireProfile, CareerLinesAbsencesAndTable) {
   EXPECT_EQ(frame_text_at(p1, 466, 77), "E11982 17 " + short_name(0));
   EXPECT_EQ(frame_text_at(p1, 552, 64), "E11991 2 7");
   EXPECT_EQ(retirerikisi_profile_page, 1);
+}
+
+// The win rate of the career lines, written as a rate.
+TEST(RetiredRate, IsWrittenAsARate) {
+  const struct {
+    std::int32_t wins, losses;
+    const char* text;
+  } cases[] = {{0, 0, "-"}, {0, 5, ".000"}, {2, 1, ".666"}, {533, 467, ".533"}, {5, 0, "1.000"}};
+  for (const auto& c : cases) EXPECT_EQ(retired_rate_text(c.wins, c.losses), c.text) << c.wins << "-" << c.losses;
 }
 
 // The pages stop at 0 and 9; the profile opens at the page last shown.
