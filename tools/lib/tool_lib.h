@@ -94,8 +94,10 @@ struct ElderFiles {
   std::string tosiyori_jpn, tosiyori_eng, sikona_jpn, sikona_eng;
 };
 // Parses "<elder>\t<English>\t<ring name>\t<English>" rows ('#' comments and
-// blank lines skipped): exactly `rows` rows, Japanese at most 10 CP932 bytes,
-// English 1-10 letters, every column free of repeats.
+// blank lines skipped): at most `rows` rows, Japanese at most 10 CP932 bytes,
+// English 1-10 letters, every column free of repeats. A row may leave both
+// elder columns empty (a row the game names itself); the files hold `rows`
+// lines, the rows after the last one empty (vacant).
 bool elder_files_build(std::string_view content, const std::string& name, int rows, ElderFiles& out,
                        std::vector<std::string>& errors);
 // A dialogue label list: exactly `count` labels of at most 20 CP932 bytes.
