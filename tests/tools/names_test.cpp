@@ -29,10 +29,25 @@ TEST(Names, EnglishRingNamesAreDistinctAndFit) {
     ASSERT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz", 1), std::string::npos) << name;
     names.insert(name);
   }
-  EXPECT_EQ(lines, 100000u);
-  EXPECT_EQ(names.size(), 100000u);
-  // The seams of the elements too: Toyotaiho, never Toyotaihou.
+  EXPECT_LE(lines, 100000u);  // the most the game reads
+  EXPECT_EQ(names.size(), lines);
+  // The seams of the elements too: Toyotaiho, never Toyotaihou; no syllable
+  // said twice, and none of the names a player found reading poorly.
   EXPECT_EQ(tool::romanisation_check(hepburn), std::vector<std::string>{});
+  for (const std::string& n : names) EXPECT_EQ(tool::repeated_syllable(n), "") << n;
+  for (const char* poor : {"Enhoseisei", "Shintsuoka", "Aratasaten", "Fujifuji", "Hoshishima"})
+    EXPECT_EQ(names.count(poor), 0u) << poor;
+}
+
+TEST(Names, ASyllableSaidTwiceIsFound) {
+  // clang-format off
+  const std::pair<const char*, const char*> cases[] = {
+      {"Enhoseisei", "sei"},  {"Hoshishima", "shi"},  {"Minaminami", "mina"}, {"Fujifuji", "fuji"},
+      {"Takakaze", "ka"},     {"Kotoshogiku", ""},    {"Hakkaku", ""},        {"Chiyotairyu", ""},
+      {"Terunofuji", ""},     {"Tokitsukaze", ""},
+  };
+  // clang-format on
+  for (const auto& [name, unit] : cases) EXPECT_EQ(tool::repeated_syllable(name), unit) << name;
 }
 
 TEST(Names, RankNamesAreTenTwelveByteRows) {
@@ -65,6 +80,19 @@ TEST(Names, SyllableListsAreChecked) {
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
             (std::set<std::string>{"Takayama", "Takaumi", "Takanoyama", "Takanoumi", "Kotoyama", "Kotoumi",
                                    "Kotonoyama", "Kotonoumi"}));
+
+  // Three elements: a middle only after a consonant and before one, between
+  // a front and a back of three letters or more, no two elements alike; an n
+  // never before a vowel or another n.
+  const auto three = tool::syllables_parse("[front]\nkoto\nshin\nho\n[middle]\nsho\nsei\ntsu\n[back]\nryu\noka\nsei\n",
+                                           "s.txt", errors);
+  ASSERT_TRUE(errors.empty());
+  const auto joined = tool::sikona_names_generate(three, 100, 10);
+  EXPECT_EQ(std::set<std::string>(joined.begin(), joined.end()),
+            (std::set<std::string>{"Kotoryu",    "Kotonoryu",  "Kotosei",    "Kotonosei",  "Shinryu",
+                                   "Shinsei",    "Horyu",      "Honoryu",    "Hosei",      "Honosei",
+                                   "Kotoshoryu", "Kotoshosei", "Kotoseiryu", "Kototsuryu", "Kototsusei",
+                                   "Shinshoryu", "Shinshosei", "Shinseiryu", "Shintsuryu", "Shintsusei"}));
 }
 
 TEST(Names, FixedRowsRefuseTextThatDoesNotFit) {

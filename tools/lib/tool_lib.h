@@ -73,14 +73,20 @@ bool fixed_rows_image(const std::vector<std::string>& texts, int row_bytes, cons
 
 struct SyllableLists {
   std::vector<std::string> front;   // stable crests and first elements
-  std::vector<std::string> middle;  // short linking elements
+  std::vector<std::string> middle;  // readings that stand between them
   std::vector<std::string> back;    // closing elements
 };
 // Parses "[front]" / "[middle]" / "[back]" sections, one element a line,
 // '#' comments. Errors carry file:line.
 SyllableLists syllables_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors);
-// `count` distinct capitalised ring names of at most `max_bytes` bytes, in a
-// fixed pseudo-random order; fewer when the lists cannot give that many.
+// The syllable of a Hepburn name said twice in a row, as written ("sei" for
+// Enhoseisei, "shi" for Hoshishima, "mina" for Minaminami): a run of one to
+// three syllables followed by the same run. "" when there is none or when the
+// name does not split into syllables.
+std::string repeated_syllable(std::string_view name);
+// Up to `count` distinct capitalised ring names of at most `max_bytes` bytes,
+// in a fixed pseudo-random order, joined as assets/names/eng_syllables.txt
+// describes; fewer when the lists cannot give that many.
 std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count, std::size_t max_bytes);
 
 // ---- elder names, dialogue files, stable fragments ----
