@@ -376,7 +376,7 @@ TEST_F(RingNames, EnglishNamesComeFromTheLoadedRows) {
 
 // A thousand ring names of wrestlers from abroad, as a new world names them
 // from the built-in fragments and the supplied hometowns: kanji, never their
-// land's name in katakana nor a piece of their hometown's name (鉄キリバス,
+// land's name in katakana nor their hometown's name cut short (鉄キリバス,
 // 真米領サモ, ココス諸力).
 TEST_F(RingNames, WrestlersFromAbroadTakeKanjiNeverTheirLandsName) {
   ASSERT_TRUE(folder.copy_supplied("data")) << "build 'supplied' first";
