@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr std::size_t sikona_eng_count = 100000;
+constexpr std::size_t sikona_eng_count = 100000;  // the most the game reads
+// Fewer names than this and a world of 708 wrestlers would meet the same
+// names too often.
+constexpr std::size_t sikona_eng_least = 10000;
 constexpr std::size_t sikona_eng_bytes = 10;
 constexpr int banduke_rows = 10;
 constexpr int banduke_row_bytes = 12;
@@ -25,9 +28,9 @@ void sikona_eng_build(const std::string& src, const std::string& out, std::vecto
   const tool::SyllableLists lists = tool::syllables_parse(content, path, errors);
   if (errors.size() != before) return;
   const auto names = tool::sikona_names_generate(lists, sikona_eng_count, sikona_eng_bytes);
-  if (names.size() < sikona_eng_count) {
-    errors.push_back(path + ": the lists give only " + std::to_string(names.size()) + " names, " +
-                     std::to_string(sikona_eng_count) + " are needed");
+  if (names.size() < sikona_eng_least) {
+    errors.push_back(path + ": the lists give only " + std::to_string(names.size()) + " names, at least " +
+                     std::to_string(sikona_eng_least) + " are needed");
     return;
   }
   std::string text;

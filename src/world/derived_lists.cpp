@@ -97,9 +97,9 @@ void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
     label.fill('\0');
     return;
   }
-  // An English row names its group in full ("Kagoshima Kirishima"), which
-  // takes the group's short label; a Japanese row is labelled by its first
-  // six bytes ("鹿児島").
+  // A row that names its group in full ("Kagoshima Kirishima", "モンゴル・
+  // ウランバートル") takes the group's short label; a Japanese prefecture's
+  // row is labelled by its first six bytes ("鹿児島").
   const std::string_view town = text_field_view(hometown_table[static_cast<std::size_t>(row)].data(), kHometownBytes);
   for (std::size_t i = 0; i < kHometownLabelPrefixes.size(); ++i) {
     if (town.substr(0, std::strlen(kHometownLabelPrefixes[i])) == kHometownLabelPrefixes[i]) {
@@ -112,9 +112,7 @@ void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
 
 std::string hometown_group_of_label(const char* label) {
   for (std::size_t i = 0; i < kHometownLabels.size(); ++i) {
-    if (std::strcmp(kHometownLabels[i], label) != 0) continue;
-    const std::string_view prefix = kHometownLabelPrefixes[i];
-    return std::string(prefix.substr(0, prefix.size() - 1));  // without its space
+    if (std::strcmp(kHometownLabels[i], label) == 0) return kHometownLabelGroups[i];
   }
   return "";
 }

@@ -46,12 +46,13 @@ void aite_pair_met_changed(std::int32_t a, std::int32_t b);
 // rebuilds every row.
 void aite_lists_forget();
 // `label` for hometown row `row`: the authored label of the row's group for
-// an English row (it begins with the group's English name,
+// an English row or a Japanese row abroad (it begins with the group's name,
 // kHometownLabelPrefixes), else the first 6 bytes of the row cut on a
 // character boundary ("香川県"); empty for a row out of range.
 void hometown_label_set(std::array<char, 7>& label, std::int32_t row);
-// The full English name of the group an authored hometown label stands for
-// ("Saitama" for "Saita."); "" for any other label (a Japanese one).
+// The full name of the group an authored hometown label stands for
+// ("Saitama" for "Saita.", "モンゴル" for "蒙古"); "" for any other label (a
+// Japanese prefecture's).
 std::string hometown_group_of_label(const char* label);
 // hometown_label of every slot, by hometown_label_set.
 void hometown_labels_rebuild();

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -193,6 +195,7 @@ TEST(Glossary, NamesOutsideHepburnAreRefused) {
       {"Syouhou", "ou"},      {"Jyo", "jy"},          {"Dewanoumi", ""},      {"Tagonoura", ""},
       {"Tatsutayama", ""},    {"Matsuchiyama", ""},   {"Shikoroyama", ""},    {"Fujishima", ""},
       {"Chiyonofuji", ""},    {"Shukun", ""},         {"Ichinojo", ""},       {"Seihoryu", ""},
+      {"Daiaamami", "aa"},    {"Takeesho", "ee"},     {"Kotooshu", ""},       {"Wakaooshu", "oo"},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -307,6 +310,75 @@ TEST(Glossary, EnglishNamesAreHepburn) {
     for (const std::string& hit : tool::romanisation_check(name_source_texts(n, tool::glossary_eng)))
       ADD_FAILURE() << hit;
   }
+}
+
+// Tab-separated rows of a source, '#' comments and blank lines left out.
+std::vector<std::vector<std::string>> tsv_rows(const std::string& path) {
+  std::string content;
+  EXPECT_TRUE(tool::file_read(path, content)) << path;
+  std::vector<std::vector<std::string>> rows;
+  std::string_view rest = content, line;
+  int line_no = 0;
+  while (tool::next_line(rest, line, line_no)) {
+    if (line.empty() || line.front() == '#') continue;
+    const auto cols = tool::split_tabs(line);
+    rows.emplace_back(cols.begin(), cols.end());
+  }
+  return rows;
+}
+
+// The faults of elder rows (<elder name><TAB><in English>...) against the
+// association's names and their readings: a name the association does not
+// have, or a romanisation that is not its kanji's reading.
+std::vector<std::string> elder_reading_faults(const std::vector<std::vector<std::string>>& rows,
+                                              const std::map<std::string, std::string>& readings) {
+  std::vector<std::string> faults;
+  for (const auto& r : rows) {
+    if (r.size() < 2 || r[0].empty()) continue;
+    const auto known = readings.find(r[0]);
+    if (known == readings.end()) faults.push_back("'" + r[0] + "' is no elder name of the association");
+    else if (known->second != r[1]) faults.push_back("'" + r[0] + "' reads " + known->second + ", not " + r[1]);
+  }
+  return faults;
+}
+
+std::map<std::string, std::string> elder_readings() {
+  std::map<std::string, std::string> readings;
+  for (const auto& r : tsv_rows(source_dir + "/tests/tools/data/elder_readings.tsv")) {
+    EXPECT_EQ(r.size(), 2u);
+    if (r.size() == 2) {
+      EXPECT_TRUE(readings.emplace(r[0], r[1]).second) << r[0] << " listed twice";
+    }
+  }
+  return readings;
+}
+
+// Every elder name of a new world is one of the association's, romanised as
+// its kanji read: a reading too long for the table's ten letters is never cut
+// or respelled, so its name cannot stand in the table.
+TEST(Glossary, ElderNamesAreTheAssociationsAndReadAsTheirKanji) {
+  const auto readings = elder_readings();
+  // clang-format off
+  const struct {
+    const char *name, *english, *fault;  // fault "" when the row passes
+  } cases[] = {
+      {"二所ノ関", "Nishoseki",   "'二所ノ関' reads Nishonoseki, not Nishoseki"},
+      {"時津風",   "Tokikaze",    "'時津風' reads Tokitsukaze, not Tokikaze"},
+      {"待乳山",   "Machiyama",   "'待乳山' reads Matsuchiyama, not Machiyama"},
+      {"立田川",   "Tatsugawa",   "'立田川' reads Tatsutagawa, not Tatsugawa"},
+      {"南波",     "Minaminami",  "'南波' is no elder name of the association"},
+      {"出羽海",   "Dewanoumi",   ""},
+      {"東関",     "Azumazeki",   ""},
+      {"大鳴戸",   "Onaruto",     ""},
+      {"",         "",            ""},  // a vacant row
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    const auto faults = elder_reading_faults({{c.name, c.english}}, readings);
+    EXPECT_EQ(faults, *c.fault ? std::vector<std::string>{c.fault} : std::vector<std::string>{}) << c.name;
+  }
+  EXPECT_EQ(elder_reading_faults(tsv_rows(source_dir + "/assets/names/tosiyori.tsv"), readings),
+            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -29,10 +29,25 @@ TEST(Names, EnglishRingNamesAreDistinctAndFit) {
     ASSERT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz", 1), std::string::npos) << name;
     names.insert(name);
   }
-  EXPECT_EQ(lines, 100000u);
-  EXPECT_EQ(names.size(), 100000u);
-  // The seams of the elements too: Toyotaiho, never Toyotaihou.
+  EXPECT_LE(lines, 100000u);  // the most the game reads
+  EXPECT_EQ(names.size(), lines);
+  // The seams of the elements too: Toyotaiho, never Toyotaihou; no syllable
+  // said twice, and none of the names a player found reading poorly.
   EXPECT_EQ(tool::romanisation_check(hepburn), std::vector<std::string>{});
+  for (const std::string& n : names) EXPECT_EQ(tool::repeated_syllable(n), "") << n;
+  for (const char* poor : {"Enhoseisei", "Shintsuoka", "Aratasaten", "Fujifuji", "Hoshishima"})
+    EXPECT_EQ(names.count(poor), 0u) << poor;
+}
+
+TEST(Names, ASyllableSaidTwiceIsFound) {
+  // clang-format off
+  const std::pair<const char*, const char*> cases[] = {
+      {"Enhoseisei", "sei"},  {"Hoshishima", "shi"},  {"Minaminami", "mina"}, {"Fujifuji", "fuji"},
+      {"Takakaze", "ka"},     {"Kotoshogiku", ""},    {"Hakkaku", ""},        {"Chiyotairyu", ""},
+      {"Terunofuji", ""},     {"Tokitsukaze", ""},
+  };
+  // clang-format on
+  for (const auto& [name, unit] : cases) EXPECT_EQ(tool::repeated_syllable(name), unit) << name;
 }
 
 TEST(Names, RankNamesAreTenTwelveByteRows) {
@@ -65,6 +80,19 @@ TEST(Names, SyllableListsAreChecked) {
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
             (std::set<std::string>{"Takayama", "Takaumi", "Takanoyama", "Takanoumi", "Kotoyama", "Kotoumi",
                                    "Kotonoyama", "Kotonoumi"}));
+
+  // Three elements: a middle only after a consonant and before one, between
+  // a front and a back of three letters or more, no two elements alike; an n
+  // never before a vowel or another n.
+  const auto three = tool::syllables_parse("[front]\nkoto\nshin\nho\n[middle]\nsho\nsei\ntsu\n[back]\nryu\noka\nsei\n",
+                                           "s.txt", errors);
+  ASSERT_TRUE(errors.empty());
+  const auto joined = tool::sikona_names_generate(three, 100, 10);
+  EXPECT_EQ(std::set<std::string>(joined.begin(), joined.end()),
+            (std::set<std::string>{"Kotoryu",    "Kotonoryu",  "Kotosei",    "Kotonosei",  "Shinryu",
+                                   "Shinsei",    "Horyu",      "Honoryu",    "Hosei",      "Honosei",
+                                   "Kotoshoryu", "Kotoshosei", "Kotoseiryu", "Kototsuryu", "Kototsusei",
+                                   "Shinshoryu", "Shinshosei", "Shinseiryu", "Shintsuryu", "Shintsusei"}));
 }
 
 TEST(Names, FixedRowsRefuseTextThatDoesNotFit) {
@@ -89,20 +117,26 @@ std::vector<std::string> crlf_file_lines(const std::string& path) {
   return out;
 }
 
+// The elder rows as the game reads them: row 0 left for the founding to name,
+// the named stocks in rows 1-105, every row after them vacant.
 TEST(Names, ElderListsFitTheirRows) {
-  const std::string jpn_first = "\x8f\x6f\x89\x48\x8a\x43";  // 出羽海
+  const std::string kasugano = "\x8f\x74\x93\xfa\x96\xec";  // 春日野
   for (const char* f : {"namestring_tosiyori", "namestring_tosiyori_eng", "namestring_tosiyori_genekisikona",
                         "namestring_tosiyori_genekisikona_eng"}) {
+    const bool elder = std::string(f).find("genekisikona") == std::string::npos;
     const auto lines = crlf_file_lines(data_dir + f + ".csv");
     ASSERT_EQ(lines.size(), 400u) << f;
-    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 400u) << f;
-    for (const std::string& l : lines) {
-      EXPECT_FALSE(l.empty()) << f;
-      EXPECT_LE(l.size(), 10u) << f << ": " << l;
+    std::set<std::string> named;
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+      EXPECT_EQ(lines[r].empty(), r > 105 || (elder && r == 0)) << f << " row " << r;
+      EXPECT_LE(lines[r].size(), 10u) << f << ": " << lines[r];
+      if (!lines[r].empty()) {
+        EXPECT_TRUE(named.insert(lines[r]).second) << f << ": " << lines[r] << " twice";
+      }
     }
   }
-  EXPECT_EQ(crlf_file_lines(data_dir + "namestring_tosiyori.csv")[0], jpn_first);
-  EXPECT_EQ(crlf_file_lines(data_dir + "namestring_tosiyori_eng.csv")[0], "Dewanoumi");
+  EXPECT_EQ(crlf_file_lines(data_dir + "namestring_tosiyori.csv")[1], kasugano);
+  EXPECT_EQ(crlf_file_lines(data_dir + "namestring_tosiyori_eng.csv")[1], "Kasugano");
 }
 
 TEST(Names, DialogueFilesAndStableFragments) {
@@ -128,8 +162,9 @@ TEST(Names, ElderAndDialogueSourcesAreChecked) {
   EXPECT_FALSE(
       tool::elder_files_build("# c\n出羽海\tDewanoumi\t朝鵬\tAsaho\n"
                               "出羽海\tDewa umi\t若ノ富士山海\tWakanofujiyama\n"
-                              "春日野\tKasugano\n",
-                              "e.tsv", 2, files, errors));
+                              "春日野\tKasugano\n"
+                              "\tKise\t豊昇\tToyonobori\n",
+                              "e.tsv", 3, files, errors));
   // clang-format off
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "e.tsv:3: '出羽海' occurs twice in its column",
@@ -137,8 +172,16 @@ TEST(Names, ElderAndDialogueSourcesAreChecked) {
                         "e.tsv:3: '若ノ富士山海' is 12 bytes (at most 10)",
                         "e.tsv:3: 'Wakanofujiyama' must be 1 to 10 letters a-z",
                         "e.tsv:4: expected '<elder name><TAB><English><TAB><ring name><TAB><English>'",
-                        "e.tsv: 3 rows, exactly 2 are needed"}));
+                        "e.tsv:5: empty name",
+                        "e.tsv: 4 rows, at most 3 are read"}));
   // clang-format on
+  // A row unnamed in both languages, and the vacant rows after the last.
+  errors.clear();
+  ASSERT_TRUE(
+      tool::elder_files_build("\t\t朝鵬\tAsaho\n春日野\tKasugano\t豊昇\tToyonobori\n", "e.tsv", 4, files, errors))
+      << errors.front();
+  EXPECT_EQ(files.tosiyori_eng, "\r\nKasugano\r\n\r\n\r\n");
+  EXPECT_EQ(files.sikona_eng, "Asaho\r\nToyonobori\r\n\r\n\r\n");
 
   errors.clear();
   std::string out;

@@ -297,9 +297,10 @@ TEST_F(DerivedLists, ContinueIndexesKeepUnclaimedPositionsAndListTwentyOfAStable
 
 namespace {
 
-// The English labels of assets/names/place_labels.tsv, one row per group.
-std::vector<std::string> authored_labels() {
-  std::vector<std::string> out;
+// The labels of assets/names/place_labels.tsv, one row per group: English,
+// then Japanese (CP932).
+std::vector<std::pair<std::string, std::string>> authored_labels() {
+  std::vector<std::pair<std::string, std::string>> out;
   std::FILE* f = std::fopen((std::string(SORELUND_SOURCE_DIR) + "/assets/names/place_labels.tsv").c_str(), "rb");
   if (f == nullptr) return out;
   char buf[512];
@@ -307,15 +308,17 @@ std::vector<std::string> authored_labels() {
     std::string line(buf);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    out.push_back(line.substr(line.rfind('\t') + 1));
+    const std::size_t jpn = line.rfind('\t'), eng = line.rfind('\t', jpn - 1);
+    out.emplace_back(line.substr(eng + 1, jpn - eng - 1), sjis(line.substr(jpn + 1)));
   }
   std::fclose(f);
   return out;
 }
 
-// Every row of the supplied hometown tables is labelled: a Japanese row by
-// its first six bytes (the prefecture with its 県, 府 or 都), an English one
-// by its group's authored label (never a cut of its name).
+// Every row of the supplied hometown tables is labelled: a Japanese
+// prefecture's row by its first six bytes (the prefecture with its 県, 府 or
+// 都), a Japanese row abroad and an English one by its group's authored label
+// (never a cut of its name).
 TEST(HometownLabels, EverySuppliedRowIsLabelledAsItsLanguageWants) {
   program_restart();
   WorkingFolder folder;
@@ -330,8 +333,10 @@ TEST(HometownLabels, EverySuppliedRowIsLabelledAsItsLanguageWants) {
            row < hometown_group_start[static_cast<std::size_t>(g) + 1]; ++row) {
         const char* town = hometown_table[static_cast<std::size_t>(row)].data();
         const std::string_view whole(town);
-        const std::string want = lang == 0 ? std::string(whole.substr(0, plat::cp932_cut_length(whole, 6)))
-                                           : labels[static_cast<std::size_t>(g)];
+        const auto& [eng, jpn] = labels[static_cast<std::size_t>(g)];
+        const std::string want = lang == 1 ? eng
+                                 : g >= 47 ? jpn
+                                           : std::string(whole.substr(0, plat::cp932_cut_length(whole, 6)));
         std::array<char, 7> label{};
         hometown_label_set(label, row);
         ASSERT_EQ(text(label), want) << "language " << int{lang} << ", row " << row << " (" << town << ")";
@@ -347,6 +352,11 @@ TEST(HometownLabels, EverySuppliedRowIsLabelledAsItsLanguageWants) {
   EXPECT_EQ(text(label), sjis("香川県"));
   hometown_label_set(label, hometown_group_start[45]);
   EXPECT_EQ(text(label), sjis("鹿児島"));
+  // Mongolia's label stands for its name in full, where a banzuke has room.
+  hometown_label_set(label, hometown_group_start[47]);
+  EXPECT_EQ(text(label), sjis("蒙古"));
+  EXPECT_EQ(hometown_group_of_label(label.data()), sjis("モンゴル"));
+  EXPECT_EQ(hometown_group_of_label(sjis("香川県").c_str()), "");
 }
 
 }  // namespace

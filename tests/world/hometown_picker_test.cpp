@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace t = plat::test;
 
 constexpr int kMongolia = 47;
-constexpr int kAfrica = 52;
+constexpr int kTonga = 52;
 
 class HometownPicker : public ::testing::Test {
  protected:
@@ -91,7 +91,7 @@ TEST_F(HometownPicker, AJumpTurnsToThePageOfTheFirstTownHoldingTheKey) {
       {"Kyoto by its own key", 25, nullptr, group_start(25)},
       {"Okinawa, the last", 46, nullptr, group_start(46)},
       {"Mongolia by its caption", 3, "モンゴル", group_start(kMongolia)},
-      {"Africa by its caption", 46, "アフリカ", group_start(kAfrica)},
+      {"Tonga by its caption", 46, "トンガ", group_start(kTonga)},
       {"a town inside its row", 5, "府中市", fuchu_row},
   };
   for (const auto& c : cases) {
@@ -117,9 +117,9 @@ TEST_F(HometownPicker, PagesOfTwentyTurnWithinTheTable) {
   pick_shown(3);
   EXPECT_EQ(hometown_pick(kFoundingPicker), (ibaraki_page - 1) * kHometownPageRows + 3);
 
-  // From Africa's page down to the last page, rows 2720-2723, where down stays.
-  caption_set(46, "アフリカ");
-  const int downs = kHometownCount / kHometownPageRows - group_start(kAfrica) / kHometownPageRows;
+  // From Tonga's page down to the last page, rows 2720-2723, where down stays.
+  caption_set(46, "トンガ");
+  const int downs = kHometownCount / kHometownPageRows - group_start(kTonga) / kHometownPageRows;
   button(46);
   for (int k = 0; k < downs + 1; ++k) key(KEY_INPUT_DOWN);
   pick_shown(3);

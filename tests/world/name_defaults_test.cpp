@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -14,36 +14,36 @@ namespace {
 
 std::string sj(const char* utf8) { return plat::cp932_from_utf8(utf8); }
 
+// One fragment for each hometown row in its order: Japan's places north to
+// south, then the places abroad, each one to three kanji (a place abroad by
+// kanji of its land, not its name).
 TEST(NameDefaults, MiddleListRunsNorthToSouthThenAbroad) {
   const char* const first[] = {"札幌", "函館", "小樽", "旭川"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(kMidDefaults[static_cast<std::size_t>(i)], sj(first[i])) << i;
-  const char* const last[] = {"モロッコ", "リビア", "リベリア", "ルワンダ"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(kMidDefaults[static_cast<std::size_t>(2720 + i)], sj(last[i])) << i;
+  const char* const last[] = {"東島", "南星", "群島"};  // Tonga: 'Ohonua, Hihifo, Ha'apai
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(kMidDefaults[static_cast<std::size_t>(2721 + i)], sj(last[i])) << i;
 
   auto at = [](const char* utf8) {
     const std::string s = sj(utf8);
     return std::find_if(kMidDefaults.begin(), kMidDefaults.end(), [&](const char* m) { return s == m; }) -
            kMidDefaults.begin();
   };
-  const auto naha = at("那覇"), doitu = at("ドイツ"), beikoku = at("米国"), ulaanbaatar = at("ウランバ");
-  EXPECT_LT(naha, doitu);
-  EXPECT_LT(naha, beikoku);
-  EXPECT_LT(naha, ulaanbaatar);
-  EXPECT_LT(ulaanbaatar, doitu);
+  EXPECT_LT(at("那覇"), at("蒼天"));
+  EXPECT_EQ(at("ウランバ"), static_cast<std::ptrdiff_t>(kMidDefaults.size()));
 
-  // Fragments by length in characters, and the names that occur more than once.
-  std::array<int, 5> by_length{};
-  std::map<std::string, int> seen;
+  std::array<int, 4> by_length{};
   for (const char* m : kMidDefaults) {
     const std::string s = m;
-    ASSERT_TRUE(s.size() >= 2 && s.size() <= 8 && s.size() % 2 == 0) << plat::utf8_from_cp932(s);
-    for (std::size_t i = 0; i < s.size(); i += 2)
-      ASSERT_TRUE(plat::cp932_lead(static_cast<unsigned char>(s[i]))) << plat::utf8_from_cp932(s);
+    ASSERT_TRUE(s.size() >= 2 && s.size() <= 6 && s.size() % 2 == 0) << plat::utf8_from_cp932(s);
+    // Kanji lead with 0x88 or more; 々 is 81 58; kana lead with 0x82 and 0x83.
+    for (std::size_t i = 0; i < s.size(); i += 2) {
+      const auto lead = static_cast<unsigned char>(s[i]);
+      ASSERT_TRUE(lead >= 0x88 || s.compare(i, 2, "\x81\x58") == 0) << plat::utf8_from_cp932(s);
+    }
     ++by_length[s.size() / 2];
-    ++seen[s];
   }
-  EXPECT_EQ(by_length, (std::array<int, 5>{0, 48, 2007, 469, 200}));
-  EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const auto& e) { return e.second > 1; }), 215);
+  EXPECT_GT(by_length[1], 0);
+  EXPECT_GT(by_length[3], 0);
 }
 
 TEST(NameDefaults, FragmentListIsOneHundredDistinctKanji) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
+#include "world/generation.h"
+#include "world/name_tables.h"
 #include "world/ring_names.h"
 
 namespace {
@@ -369,6 +372,39 @@ TEST_F(RingNames, EnglishNamesComeFromTheLoadedRows) {
   EXPECT_EQ(name_of(5), "Kotoumi");
   EXPECT_EQ(key_of(5), "Kotoumi");
   EXPECT_EQ(plat::test::rand_bounds(), (std::vector<int>{2, 2}));
+}
+
+// A thousand ring names of wrestlers from abroad, as a new world names them
+// from the built-in fragments and the supplied hometowns: kanji, never their
+// land's name in katakana nor their hometown's name cut short (鉄キリバス,
+// 真米領サモ, ココス諸力).
+TEST_F(RingNames, WrestlersFromAbroadTakeKanjiNeverTheirLandsName) {
+  ASSERT_TRUE(folder.copy_supplied("data")) << "build 'supplied' first";
+  langmode = 0;
+  ASSERT_EQ(hometown_table_load(), 1);
+  ASSERT_EQ(namestring_csv_defaults_write(), 0);
+  ASSERT_EQ(namestring_dat_build(), 0);
+  folder.write_file("data/heyabetu/namestring_heyabetu.dat", "");
+  ASSERT_EQ(name_fragments_load(), 0);
+  const int first_abroad = hometown_group_start[47];  // after the 47 prefectures
+  std::mt19937 draw(7);
+  for (int i = 0; i < 1000; ++i) {
+    const int row = first_abroad + static_cast<int>(draw() % static_cast<unsigned>(kHometownCount - first_abroad));
+    const std::string town = utf8(hometown_table[static_cast<std::size_t>(row)].data());
+    ring_name_simple(0, row, static_cast<int>(draw() % 100));
+    const std::string name = name_of(0);
+    SCOPED_TRACE(town + " " + name);
+    ASSERT_GE(name.size(), 6u);
+    ASSERT_EQ(name.size() % 3, 0u);
+    for (std::size_t at = 0; at < name.size(); at += 3) {
+      // Kana stand at U+3040-U+30FF: E3 81 80 to E3 83 BF.
+      const bool kana = name[at] == '\xE3' && name[at + 1] >= '\x81' && name[at + 1] <= '\x83';
+      EXPECT_FALSE(kana);
+      if (at + 6 <= name.size()) {
+        EXPECT_EQ(town.find(name.substr(at, 6)), std::string::npos);
+      }
+    }
+  }
 }
 
 TEST_F(RingNames, AGoneWindowStopsThePass) {

@@ -345,13 +345,21 @@ std::vector<std::string> romanisation_check(const std::vector<TextEntry>& names)
   };
   // clang-format off
   static const Refused refused[] = {
-      {"ou", "o", ""},  {"oo", "o", ""},  {"uu", "u", ""},  {"tu", "tsu", ""}, {"ti", "chi", ""},
-      {"si", "shi", ""}, {"hu", "fu", "sc"}, {"zi", "ji", ""}, {"di", "ji", ""},   {"du", "zu", ""},
-      {"ty", "ch", ""}, {"sy", "sh", ""}, {"zy", "j", ""},  {"jy", "j", ""},
+      {"ou", "o", ""},  {"oo", "o", ""},  {"uu", "u", ""},  {"aa", "a", ""},   {"ee", "e", ""},
+      {"tu", "tsu", ""}, {"ti", "chi", ""}, {"si", "shi", ""}, {"hu", "fu", "sc"}, {"zi", "ji", ""},
+      {"di", "ji", ""},  {"du", "zu", ""},  {"ty", "ch", ""},  {"sy", "sh", ""},   {"zy", "j", ""},
+      {"jy", "j", ""},
   };
   // clang-format on
-  // A morpheme that ends in o before one that begins with u: 海, 浦, 内.
-  static const char* const ou_seams[] = {"oumi", "oura", "ouchi"};
+  // Two morphemes meeting, where the vowels are not one long vowel: a
+  // morpheme that ends in o before one that begins with u (海, 浦, 内) or
+  // with o (琴 before 欧).
+  struct Seam {
+    const char* spelling;
+    const char* text;  // the seam as written, beginning at the spelling
+    std::size_t back;  // letters of the text before the spelling
+  };
+  static const Seam seams[] = {{"ou", "oumi", 0}, {"ou", "oura", 0}, {"ou", "ouchi", 0}, {"oo", "kotoo", 3}};
   std::vector<std::string> hits;
   for (const TextEntry& e : names) {
     std::string n = e.utf8;
@@ -360,9 +368,10 @@ std::vector<std::string> romanisation_check(const std::vector<TextEntry>& names)
       bool found = false;
       for (std::size_t at = n.find(r.spelling); at != std::string::npos && !found; at = n.find(r.spelling, at + 1)) {
         if (at > 0 && std::string_view(r.not_after).find(n[at - 1]) != std::string_view::npos) continue;
-        if (std::string_view(r.spelling) == "ou" &&
-            std::any_of(std::begin(ou_seams), std::end(ou_seams),
-                        [&](const char* seam) { return n.compare(at, std::strlen(seam), seam) == 0; }))
+        if (std::any_of(std::begin(seams), std::end(seams), [&](const Seam& seam) {
+              return std::string_view(seam.spelling) == r.spelling && at >= seam.back &&
+                     n.compare(at - seam.back, std::strlen(seam.text), seam.text) == 0;
+            }))
           continue;
         found = true;
       }

@@ -65,8 +65,9 @@ std::vector<TextEntry> drawn_literals(std::string_view source, const std::string
 
 // Names romanised otherwise than in Hepburn with long vowels unmarked, one
 // message each: "file:line: 'Tokitukaze' writes 'tu' (tsu)". Refused: long
-// vowels written out (ou, oo, uu; "ou" stays where a morpheme ends in o and
-// the next begins with u: -no-umi, -no-ura, -no-uchi), Kunrei and
+// vowels written out (ou, oo, uu, aa, ee; "ou" stays where a morpheme ends in
+// o and the next begins with u: -no-umi, -no-ura, -no-uchi, and "oo" after
+// the crest koto: Kotooshu), Kunrei and
 // Nihon-shiki spellings (tu, ti, si, hu, zi, di, du, ty-, sy-, zy-, jy-).
 std::vector<std::string> romanisation_check(const std::vector<TextEntry>& names);
 

@@ -1,5 +1,8 @@
 // English ring names put together from syllable lists.
+#include <algorithm>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "tool_lib.h"
 
@@ -42,7 +45,8 @@ namespace {
 bool vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
 // Joins two elements unless the seam reads badly: three vowels in a row, a
-// doubled consonant that romanisation would not write, or the same syllable twice.
+// doubled consonant that romanisation would not write, an n that would read
+// as the start of the next syllable, or the same syllable twice.
 bool seam_ok(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return true;
   const char x = a.back(), y = b.front();
@@ -52,12 +56,57 @@ bool seam_ok(const std::string& a, const std::string& b) {
     if (b.size() >= 2 && vowel(b[1])) return false;
   }
   if (!vowel(x) && !vowel(y) && x != 'n') return false;
-  if (x == 'n' && y == 'n') return false;
+  if (x == 'n' && (y == 'n' || y == 'y' || vowel(y))) return false;
   const std::size_t k = std::min<std::size_t>(2, std::min(a.size(), b.size()));
   return a.substr(a.size() - k) != b.substr(0, k);
 }
 
+// The syllables of a lower-case Hepburn name: a vowel with the consonants
+// before it (ka, sho, tsu, kyo), a syllabic n, or the first of a doubled
+// consonant (the k of Hakkaku, the t of Matcha). False when a letter fits none.
+bool syllables_split(std::string_view n, std::vector<std::string_view>& out) {
+  static const char* const clusters[] = {"ky", "gy", "sh", "ch", "ts", "ny", "hy", "my", "ry", "by", "py"};
+  out.clear();
+  for (std::size_t i = 0; i < n.size();) {
+    std::size_t len = 0;
+    if (vowel(n[i])) {
+      len = 1;
+    } else if (n[i] == 'n' && (i + 1 == n.size() || (!vowel(n[i + 1]) && n[i + 1] != 'y'))) {
+      len = 1;
+    } else if (i + 1 < n.size() && (n[i + 1] == n[i] || (n[i] == 't' && n.substr(i + 1, 2) == "ch"))) {
+      len = 1;
+    } else {
+      std::size_t c = 1;
+      for (const char* cl : clusters)
+        if (n.substr(i, 2) == cl) c = 2;
+      if (i + c < n.size() && vowel(n[i + c]) &&
+          std::string_view("kgsztdnhbpmrwyfj").find(n[i]) != std::string_view::npos)
+        len = c + 1;
+    }
+    if (len == 0) return false;
+    out.push_back(n.substr(i, len));
+    i += len;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string repeated_syllable(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  std::vector<std::string_view> s;
+  if (!syllables_split(lower, s)) return "";
+  for (std::size_t k = 1; k <= 3; ++k)
+    for (std::size_t i = 0; i + 2 * k <= s.size(); ++i)
+      if (std::equal(s.begin() + static_cast<std::ptrdiff_t>(i), s.begin() + static_cast<std::ptrdiff_t>(i + k),
+                     s.begin() + static_cast<std::ptrdiff_t>(i + k))) {
+        std::string unit;
+        for (std::size_t j = i; j < i + k; ++j) unit += s[j];
+        return unit;
+      }
+  return "";
+}
 
 std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count, std::size_t max_bytes) {
   // Plain names (front + back, front + "no" + back) come first, as they read
@@ -65,7 +114,7 @@ std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::
   std::set<std::string> seen;
   std::vector<std::string> plain, extended;
   auto add = [&](std::vector<std::string>& to, std::string s) {
-    if (s.size() > max_bytes || s.size() < 4) return;
+    if (s.size() > max_bytes || s.size() < 4 || !repeated_syllable(s).empty()) return;
     s[0] = static_cast<char>(s[0] - 'a' + 'A');
     if (seen.insert(s).second) to.push_back(std::move(s));
   };
@@ -74,10 +123,17 @@ std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::
       if (seam_ok(f, b)) add(plain, f + b);
       if (seam_ok(f, "no") && seam_ok("no", b)) add(plain, f + "no" + b);
     }
+  // A middle joins a front of three letters or more to a back of another
+  // reading and as long, each after a consonant: Chiyotairyu, never
+  // Shintsuoka.
+  auto joins = [](const std::string& f, const std::string& m, const std::string& b) {
+    return f.size() >= 3 && b.size() >= 3 && !vowel(m.front()) && !vowel(b.front()) && f != m && m != b && f != b &&
+           seam_ok(f, m) && seam_ok(m, b);
+  };
   for (const std::string& f : lists.front)
     for (const std::string& m : lists.middle)
       for (const std::string& b : lists.back)
-        if (seam_ok(f, m) && seam_ok(m, b) && f != m) add(extended, f + m + b);
+        if (joins(f, m, b)) add(extended, f + m + b);
   Rng rng(20240611);
   for (std::size_t i = extended.size(); i > 1; --i)
     std::swap(extended[i - 1], extended[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);

@@ -27,6 +27,40 @@ int double_byte_chars(std::string_view s) {
 
 std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+// Number of characters of a UTF-8 text made only of kanji (and the repeat
+// mark 々); -1 when it holds anything else.
+int kanji_count(std::string_view s) {
+  int n = 0;
+  for (std::size_t i = 0; i < s.size(); i += 3, ++n) {
+    // Every kanji of CP932 is a three-byte UTF-8 sequence.
+    if (i + 3 > s.size()) return -1;
+    const auto b0 = static_cast<unsigned char>(s[i]), b1 = static_cast<unsigned char>(s[i + 1]),
+               b2 = static_cast<unsigned char>(s[i + 2]);
+    if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return -1;
+    const unsigned cp = (b0 & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
+    const bool kanji = (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+                       (cp >= 0xF900 && cp <= 0xFAFF) || cp == 0x3005;
+    if (!kanji) return -1;
+  }
+  return n;
+}
+
+// The first word an English hometown says twice ("Kawasaki" in "Kanagawa
+// Kawasaki Kawasaki"), words ending at a space or a hyphen; "" when none is.
+std::string repeated_word(const std::string& town) {
+  std::set<std::string> words;
+  std::string word;
+  for (std::size_t i = 0; i <= town.size(); ++i) {
+    if (i < town.size() && town[i] != ' ' && town[i] != '-') {
+      word += static_cast<char>(town[i] >= 'A' && town[i] <= 'Z' ? town[i] - 'A' + 'a' : town[i]);
+      continue;
+    }
+    if (!word.empty() && !words.insert(word).second) return word;
+    word.clear();
+  }
+  return "";
+}
+
 // A hometown is listed once, and a place abroad once in all foreign groups
 // together, by its Japanese and by its English name.
 void repeats_check(const std::vector<Place>& places, std::vector<std::string>& errors) {
@@ -48,10 +82,11 @@ void repeats_check(const std::vector<Place>& places, std::vector<std::string>& e
 
 namespace {
 
-// The rows of a tab-separated list of `columns` non-empty fields; '#'
-// comments and blank lines skipped. A row's last field is its "file:line".
+// The rows of a tab-separated list of `columns` to `most` non-empty fields;
+// '#' comments and blank lines skipped. A row's last field is its "file:line".
 std::vector<std::vector<std::string>> rows_parse(std::string_view content, const std::string& name, std::size_t columns,
-                                                 const char* shape, std::vector<std::string>& errors) {
+                                                 std::size_t most, const char* shape,
+                                                 std::vector<std::string>& errors) {
   std::vector<std::vector<std::string>> rows;
   std::string_view line;
   int line_no = 0;
@@ -59,7 +94,7 @@ std::vector<std::vector<std::string>> rows_parse(std::string_view content, const
     if (line.empty() || line.front() == '#') continue;
     const std::string where = name + ":" + std::to_string(line_no);
     const std::vector<std::string_view> cols = split_tabs(line);
-    bool filled = cols.size() == columns;
+    bool filled = cols.size() >= columns && cols.size() <= most;
     for (std::string_view c : cols) filled = filled && !c.empty();
     if (!filled) {
       errors.push_back(where + ": expected '" + shape + "'");
@@ -76,8 +111,9 @@ std::vector<std::vector<std::string>> rows_parse(std::string_view content, const
 std::vector<Place> places_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors) {
   std::vector<Place> places;
   for (const auto& c :
-       rows_parse(content, name, 4, "<group><TAB><group in English><TAB><place><TAB><place in English>", errors))
-    places.push_back({c[0], c[1], c[2], c[3], c[4]});
+       rows_parse(content, name, 4, 5,
+                  "<group><TAB><group in English><TAB><place><TAB><place in English>[<TAB><fragment>]", errors))
+    places.push_back({c[0], c[1], c[2], c[3], c.back(), c.size() == 6 ? c[4] : ""});
   return places;
 }
 
@@ -88,18 +124,27 @@ bool is_prefecture(const Place& p) {
 }
 
 std::string hometown_jpn(const Place& p) {
-  return is_prefecture(p) ? p.group_jpn + p.name_jpn : p.group_jpn + " " + p.name_jpn;
+  return is_prefecture(p) ? p.group_jpn + p.name_jpn : p.group_jpn + "・" + p.name_jpn;
 }
 
 std::string hometown_eng(const Place& p) {
   // A ward of a city named as its prefecture ("Kyoto Fushimi") names the group already.
   const std::string group = p.group_eng + " ";
-  return p.name_eng.compare(0, group.size(), group) == 0 ? p.name_eng : group + p.name_eng;
+  if (p.name_eng.compare(0, group.size(), group) == 0) return p.name_eng;
+  if (p.name_eng == p.group_eng) {
+    for (const auto& [tail, kind] : {std::pair{"市", " City"}, {"町", " Town"}, {"村", " Village"}})
+      if (ends_with(p.name_jpn, tail)) return p.name_eng + kind;
+  }
+  return group + p.name_eng;
 }
 
 bool mid_fragment(const Place& p, std::string& out, std::string& error) {
-  std::string_view name = p.name_jpn;
-  if (is_prefecture(p)) {
+  std::string_view name = p.fragment.empty() ? std::string_view(p.name_jpn) : std::string_view(p.fragment);
+  if (p.fragment.empty() && !is_prefecture(p)) {
+    error = quoted(p.name_jpn) + " lies abroad: its row gives its own fragment";
+    return false;
+  }
+  if (p.fragment.empty()) {
     // A ward of a city ("札幌市北区") is named by the ward alone.
     const std::size_t city = name.rfind("市");
     if (ends_with(name, "区") && city != std::string_view::npos && city + 2 * 3 <= name.size())
@@ -110,17 +155,25 @@ bool mid_fragment(const Place& p, std::string& out, std::string& error) {
         break;
       }
   }
-  std::string cp;
-  if (!cp932_from_utf8(name, cp)) {
-    error = quoted(p.name_jpn) + " does not convert to CP932";
+  const int kanji = kanji_count(name);
+  if (kanji < 1 || kanji > mid_max_chars) {
+    error = quoted(p.name_jpn) + " gives the fragment " + quoted(name) + ", not one to " +
+            std::to_string(mid_max_chars) + " kanji";
     return false;
   }
-  const int chars = double_byte_chars(cp);
-  if (chars <= 0) {
-    error = quoted(p.name_jpn) + (chars == 0 ? " gives an empty name" : " holds a single-byte character");
+  if (!is_prefecture(p)) {
+    // Two characters of the hometown's own name would spell it, cut or whole.
+    const std::string town = hometown_jpn(p);
+    for (std::size_t at = 0; at + 6 <= name.size(); at += 3)
+      if (town.find(name.substr(at, 6)) != std::string::npos) {
+        error = quoted(name) + " spells part of " + quoted(town);
+        return false;
+      }
+  }
+  if (!cp932_from_utf8(name, out)) {
+    error = quoted(name) + " does not convert to CP932";
     return false;
   }
-  out = cp.substr(0, std::min<std::size_t>(cp.size(), 2 * mid_max_chars));
   return true;
 }
 
@@ -167,6 +220,8 @@ bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shap
     else errors.push_back(p.where + ": " + error);
     jpn.push_back(hometown_jpn(p));
     eng.push_back(hometown_eng(p));
+    if (const std::string twice = repeated_word(eng.back()); !twice.empty())
+      errors.push_back(p.where + ": " + quoted(eng.back()) + " says '" + twice + "' twice");
     for (char c : eng.back())
       if (c < 0x20 || c > 0x7E) {
         errors.push_back(p.where + ": " + quoted(eng.back()) + " is not plain ASCII");
@@ -190,8 +245,10 @@ bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shap
 std::vector<PlaceLabel> place_labels_parse(std::string_view content, const std::string& name,
                                            std::vector<std::string>& errors) {
   std::vector<PlaceLabel> out;
-  for (const auto& c : rows_parse(content, name, 3, "<group><TAB><group in English><TAB><label in English>", errors))
-    out.push_back({c[0], c[1], c[2], c[3]});
+  for (const auto& c :
+       rows_parse(content, name, 4, 4, "<group><TAB><group in English><TAB><label in English><TAB><label in Japanese>",
+                  errors))
+    out.push_back({c[0], c[1], c[2], c[4], c[3]});
   return out;
 }
 
@@ -199,6 +256,7 @@ bool hometown_labels_build(const std::vector<Place>& places, const std::vector<P
                            std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
   out = HometownLabels{};
+  HometownLabels abroad;  // the Japanese entries, after the English ones
   using Group = std::pair<std::string, std::string>;
   std::map<Group, const PlaceLabel*> by_group;
   for (const PlaceLabel& l : labels)
@@ -223,8 +281,29 @@ bool hometown_labels_build(const std::vector<Place>& places, const std::vector<P
                        std::to_string(hometown_label_bytes) + " ASCII characters");
       continue;
     }
+    std::string group_cp, label_cp;
+    if (!cp932_from_utf8(p.group_jpn, group_cp) || !cp932_from_utf8(l.label_jpn, label_cp) || label_cp.empty() ||
+        label_cp.size() > static_cast<std::size_t>(hometown_label_bytes)) {
+      errors.push_back(l.where + ": label " + quoted(l.label_jpn) + " is not 1-" +
+                       std::to_string(hometown_label_bytes) + " bytes of CP932");
+      continue;
+    }
     out.prefixes.push_back(p.group_eng + " ");
     out.labels.push_back(l.label_eng);
+    out.groups.push_back(p.group_eng);
+    if (is_prefecture(p)) {
+      // The game labels a prefecture's rows by their first six bytes.
+      const std::size_t cut = group_cp.size() > 6 ? 6 : group_cp.size();
+      if (label_cp != group_cp.substr(0, cut))
+        errors.push_back(l.where + ": a prefecture's label is the first six bytes of its name, not " +
+                         quoted(l.label_jpn));
+      continue;
+    }
+    std::string prefix_cp;
+    cp932_from_utf8(p.group_jpn + "・", prefix_cp);
+    abroad.prefixes.push_back(prefix_cp);
+    abroad.labels.push_back(label_cp);
+    abroad.groups.push_back(group_cp);
   }
   for (const PlaceLabel& l : labels)
     if (!used.count({l.group_jpn, l.group_eng}))
@@ -234,6 +313,9 @@ bool hometown_labels_build(const std::vector<Place>& places, const std::vector<P
   for (const PlaceLabel& l : labels) listed.push_back({l.group_jpn, l.group_eng});
   if (errors.size() == before && listed != order)
     errors.push_back("hometown labels: the groups are not in the order of the place list");
+  out.prefixes.insert(out.prefixes.end(), abroad.prefixes.begin(), abroad.prefixes.end());
+  out.labels.insert(out.labels.end(), abroad.labels.begin(), abroad.labels.end());
+  out.groups.insert(out.groups.end(), abroad.groups.begin(), abroad.groups.end());
   for (const std::string& a : out.prefixes)
     for (const std::string& b : out.prefixes)
       if (&a != &b && b.compare(0, a.size(), a) == 0)
@@ -251,7 +333,9 @@ std::string mid_summary(const std::vector<std::string>& mid) {
   }
   int repeated = 0;
   for (const auto& [name, n] : seen) repeated += n > 1;
-  std::string s = std::to_string(mid.size()) + " middle fragments of 1/2/3/4 characters:";
+  std::string s = std::to_string(mid.size()) + " middle fragments of ";
+  for (int k = 1; k <= mid_max_chars; ++k) s += (k == 1 ? "" : "/") + std::to_string(k);
+  s += " characters:";
   for (int k = 1; k <= mid_max_chars; ++k) s += (k == 1 ? " " : " / ") + std::to_string(by_length[k]);
   return s + "; " + std::to_string(repeated) + " names occur more than once";
 }
@@ -308,6 +392,8 @@ std::string name_defaults_source(const std::vector<std::string>& fragments, cons
   array_source(s, "kHometownLabelPrefixes", labels.prefixes);
   s += "\n";
   array_source(s, "kHometownLabels", labels.labels);
+  s += "\n";
+  array_source(s, "kHometownLabelGroups", labels.groups);
   return s;
 }
 

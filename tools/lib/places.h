@@ -14,33 +14,37 @@ inline constexpr int hometown_row_bytes = 28;
 inline constexpr int hometown_groups = 53;
 inline constexpr int hometown_group_min_rows = 20;
 inline constexpr int fragment_count = 100;
-inline constexpr int mid_max_chars = 4;
+inline constexpr int mid_max_chars = 3;
 
 struct Place {
-  std::string group_jpn, group_eng;  // prefecture or foreign region
+  std::string group_jpn, group_eng;  // prefecture or country
   std::string name_jpn, name_eng;    // the place itself
   std::string where;                 // "file:line"
+  std::string fragment;              // its ring-name fragment, "" where the place's name gives it
 };
 
-// Parses "<group>\t<group in English>\t<place>\t<place in English>" lines;
-// '#' comments and blank lines are skipped. Errors carry file:line.
+// Parses "<group>\t<group in English>\t<place>\t<place in English>" lines,
+// with "\t<fragment>" after them where a row gives its own; '#' comments and
+// blank lines are skipped. Errors carry file:line.
 std::vector<Place> places_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors);
 
-// A prefecture's label ends in 都, 道, 府 or 県; every other group is foreign.
+// A prefecture's label ends in 都, 道, 府 or 県; every other group is a country.
 bool is_prefecture(const Place& p);
 // Hometown texts (UTF-8): a prefecture row reads as an address ("北海道札幌市"),
-// a foreign row as region and place ("モンゴル ウランバートル"); in English
-// region and place joined by a space, the region once where the place's
-// name begins with it (a ward of a city named as its prefecture: "Kyoto
-// Fushimi").
+// a foreign row as country and place ("モンゴル・ウランバートル"). In English
+// group and place are joined by a space and no word is said twice: the group
+// once where the place's name begins with it (a ward of a city named as its
+// prefecture: "Kyoto Fushimi"), and a city, town or village named as its
+// prefecture by its kind ("Aomori City", "Iwate Town").
 std::string hometown_jpn(const Place& p);
 std::string hometown_eng(const Place& p);
 
-// The middle fragment of a place in CP932: a prefecture row's name without its
-// closing 市, 町, 村 or 区 (a city's ward by the ward's own name), cut to four
-// double-byte characters. False with
-// `error` set when the name is empty, does not convert, or holds a
-// single-byte character.
+// The middle fragment of a place in CP932: the row's own fragment where it
+// gives one, else a prefecture row's name without its closing 市, 町, 村 or 区
+// (a city's ward by the ward's own name). False with `error` set when the
+// fragment is not one to three kanji (a place abroad always gives its own,
+// holding no two characters in a row of its hometown's text) or does not
+// convert.
 bool mid_fragment(const Place& p, std::string& out, std::string& error);
 
 // Group starts of a fixed-row table as the game computes them: adjacent rows
@@ -63,40 +67,45 @@ struct PlaceTables {
   std::string hometown_eng_csv;  // one ASCII line per row, CR LF
 };
 // Builds the tables and checks them all: the row count, every fragment, the
-// hometown widths (27 bytes, English ASCII only), no hometown twice and no
-// place abroad twice (in either language, in any of the foreign groups), and
-// the grouping of both languages. False when anything is refused.
+// hometown widths (27 bytes, English ASCII only), no word twice in an English
+// hometown, no hometown twice and no place abroad twice (in either language,
+// in any of the foreign groups), and the grouping of both languages. False
+// when anything is refused.
 bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shape, PlaceTables& out,
                         std::vector<std::string>& errors);
 
-// The short label of every hometown of a group in the English table: what a
-// banzuke cell shows. (A Japanese row's label is its first six bytes, which
-// the game takes itself.)
+// The short label of every hometown of a group: what a banzuke cell shows.
+// A Japanese prefecture row's label is its first six bytes, which the game
+// takes itself; a country's rows take the country's label in both languages.
 inline constexpr int hometown_label_bytes = 6;
 struct PlaceLabel {
   std::string group_jpn, group_eng;  // the group as the place list names it
-  std::string label_eng;             // its label
+  std::string label_eng;             // its label in English
   std::string where;                 // "file:line"
+  std::string label_jpn;             // its label in Japanese
 };
-// Parses "<group>\t<group in English>\t<label in English>" lines; '#'
-// comments and blank lines are skipped. Errors carry file:line.
+// Parses "<group>\t<group in English>\t<label in English>\t<label in
+// Japanese>" lines; '#' comments and blank lines are skipped. Errors carry
+// file:line.
 std::vector<PlaceLabel> place_labels_parse(std::string_view content, const std::string& name,
                                            std::vector<std::string>& errors);
 
-// The labels as the game looks them up: for each group the text an English
-// hometown row of the group begins with (the group's name and the space after
-// it) and the group's label.
+// The labels as the game looks them up (CP932): for every group the text an
+// English hometown row of the group begins with (the group's name and the
+// space after it), its label and the group's name; then the same for the
+// Japanese rows of every country (its name and the "・" after it).
 struct HometownLabels {
-  std::vector<std::string> prefixes, labels;
+  std::vector<std::string> prefixes, labels, groups;
 };
 // Builds the lookup and checks it: one label row for each group of `places`,
-// in the place list's order, and none for another; every label 1-6 ASCII
-// characters; no row prefix the start of another's. False when anything is
-// refused.
+// in the place list's order, and none for another; every English label 1-6
+// ASCII characters, every Japanese one 1-6 CP932 bytes, a prefecture's the
+// first six bytes of its name; no row prefix the start of another's. False
+// when anything is refused.
 bool hometown_labels_build(const std::vector<Place>& places, const std::vector<PlaceLabel>& labels, HometownLabels& out,
                            std::vector<std::string>& errors);
 
-// Counts of fragments by length (index 1..4 characters) and how many distinct
+// Counts of fragments by length (1 to mid_max_chars characters) and how many distinct
 // fragments occur more than once, as one line of text.
 std::string mid_summary(const std::vector<std::string>& mid);
 
@@ -107,8 +116,8 @@ std::vector<std::string> fragments_parse(std::string_view content, const std::st
                                          std::vector<std::string>& errors);
 
 // The C++ source defining kFragmentDefaults, kMidDefaults and the hometown
-// label lookup (kHometownLabelPrefixes, kHometownLabels) from CP932 texts,
-// every byte written as an escape.
+// label lookup (kHometownLabelPrefixes, kHometownLabels, kHometownLabelGroups)
+// from CP932 texts, every byte written as an escape.
 std::string name_defaults_source(const std::vector<std::string>& fragments, const std::vector<std::string>& mid,
                                  const HometownLabels& labels);
 

@@ -88,26 +88,34 @@ bool elder_files_build(std::string_view content, const std::string& name, int ro
       errors.push_back(where + "expected '<elder name><TAB><English><TAB><ring name><TAB><English>'");
       continue;
     }
+    // The elder name may be left out in both languages, never in one.
+    const bool unnamed = f[0].empty() && f[1].empty();
     for (int c = 0; c < 4; ++c) {
+      const std::string& field = f[static_cast<std::size_t>(c)];
       std::string text;
+      if (c < 2 && unnamed) {
+        columns[c].push_back(text);
+        continue;
+      }
       if (c % 2 == 0) {
-        if (!name_cp932(f[static_cast<std::size_t>(c)], elder_name_bytes, where, text, errors)) continue;
+        if (!name_cp932(field, elder_name_bytes, where, text, errors)) continue;
       } else {
-        text = f[static_cast<std::size_t>(c)];
+        text = field;
         if (!letters_only(text) || text.size() > elder_name_bytes) {
           errors.push_back(where + "'" + text + "' must be 1 to 10 letters a-z");
           continue;
         }
       }
       if (!seen[c].insert(c % 2 == 0 ? text : lower(text)).second)
-        errors.push_back(where + "'" + f[static_cast<std::size_t>(c)] + "' occurs twice in its column");
+        errors.push_back(where + "'" + field + "' occurs twice in its column");
       columns[c].push_back(text);
     }
   }
-  if (static_cast<int>(lines.size()) != rows)
-    errors.push_back(name + ": " + std::to_string(lines.size()) + " rows, exactly " + std::to_string(rows) +
-                     " are needed");
+  if (static_cast<int>(lines.size()) > rows)
+    errors.push_back(name + ": " + std::to_string(lines.size()) + " rows, at most " + std::to_string(rows) +
+                     " are read");
   if (errors.size() != before) return false;
+  for (auto& column : columns) column.resize(static_cast<std::size_t>(rows));
   out.tosiyori_jpn = crlf_lines(columns[0]);
   out.tosiyori_eng = crlf_lines(columns[1]);
   out.sikona_jpn = crlf_lines(columns[2]);

@@ -73,14 +73,20 @@ bool fixed_rows_image(const std::vector<std::string>& texts, int row_bytes, cons
 
 struct SyllableLists {
   std::vector<std::string> front;   // stable crests and first elements
-  std::vector<std::string> middle;  // short linking elements
+  std::vector<std::string> middle;  // readings that stand between them
   std::vector<std::string> back;    // closing elements
 };
 // Parses "[front]" / "[middle]" / "[back]" sections, one element a line,
 // '#' comments. Errors carry file:line.
 SyllableLists syllables_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors);
-// `count` distinct capitalised ring names of at most `max_bytes` bytes, in a
-// fixed pseudo-random order; fewer when the lists cannot give that many.
+// The syllable of a Hepburn name said twice in a row, as written ("sei" for
+// Enhoseisei, "shi" for Hoshishima, "mina" for Minaminami): a run of one to
+// three syllables followed by the same run. "" when there is none or when the
+// name does not split into syllables.
+std::string repeated_syllable(std::string_view name);
+// Up to `count` distinct capitalised ring names of at most `max_bytes` bytes,
+// in a fixed pseudo-random order, joined as assets/names/eng_syllables.txt
+// describes; fewer when the lists cannot give that many.
 std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count, std::size_t max_bytes);
 
 // ---- elder names, dialogue files, stable fragments ----
@@ -94,8 +100,10 @@ struct ElderFiles {
   std::string tosiyori_jpn, tosiyori_eng, sikona_jpn, sikona_eng;
 };
 // Parses "<elder>\t<English>\t<ring name>\t<English>" rows ('#' comments and
-// blank lines skipped): exactly `rows` rows, Japanese at most 10 CP932 bytes,
-// English 1-10 letters, every column free of repeats.
+// blank lines skipped): at most `rows` rows, Japanese at most 10 CP932 bytes,
+// English 1-10 letters, every column free of repeats. A row may leave both
+// elder columns empty (a row the game names itself); the files hold `rows`
+// lines, the rows after the last one empty (vacant).
 bool elder_files_build(std::string_view content, const std::string& name, int rows, ElderFiles& out,
                        std::vector<std::string>& errors);
 // A dialogue label list: exactly `count` labels of at most 20 CP932 bytes.
