@@ -6,6 +6,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 "$here/tools/setup_packages.sh"
 
+# The C++ files as clang-format lays them out (.clang-format); the check names
+# every file it would change.
+"$here/tools/check_format.sh" "$here"
+
 # No library includes a header of one above it (cmake/layers.cmake), and the
 # README's line of the libraries names them in that order.
 cmake -DSRC="$here/src" -DREADME="$here/README.md" -P "$here/tools/check_layers.cmake"

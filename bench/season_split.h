@@ -191,8 +191,8 @@ struct SeasonSplit {
   }
   // A table of the parts with the kit's calls in each, under `title`.
   void print_parts(const char* title) const {
-    std::fprintf(stderr, "%s: %.1f ms (the game thread's processor time %.1f ms)\n%-9s %9s %9s %18s %18s %20s\n",
-                 title, total() * 1e3, cpu_seconds * 1e3, "part", "ms", "cpu ms", "present ms (n)", "waits ms (n)",
+    std::fprintf(stderr, "%s: %.1f ms (the game thread's processor time %.1f ms)\n%-9s %9s %9s %18s %18s %20s\n", title,
+                 total() * 1e3, cpu_seconds * 1e3, "part", "ms", "cpu ms", "present ms (n)", "waits ms (n)",
                  "polling ms (n)");
     for (int p = 0; p < kSeasonParts; ++p) {
       const plat::test::KitTimes& k = kit[p];

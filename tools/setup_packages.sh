@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config clang-format
   libsdl2-dev libpng-dev libjpeg-dev libogg-dev libvorbis-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fontconfig
   fonts-ipafont-gothic fonts-ipafont-mincho

@@ -1,5 +1,6 @@
 #include "model/field_table.h"
 
+#include <bit>
 #include <cstring>
 
 #include "model/le.h"
@@ -16,9 +17,46 @@ void text_terminate(char* text, std::size_t width) {
 
 namespace {
 
+// True when a record's stored and held forms can differ on a little-endian
+// host: it has a text (terminated), padding (zeroed) or a record with one.
+bool has_fixups(std::span<const FieldDesc> fields) {
+  for (const FieldDesc& f : fields) {
+    if (f.kind == FieldKind::text || f.kind == FieldKind::pad) return true;
+    if (f.kind == FieldKind::record && has_fixups(f.record())) return true;
+  }
+  return false;
+}
+
+// Terminates every text and zeroes the padding of a record copied byte for byte.
+void fixups_apply(std::span<const FieldDesc> fields, std::uint8_t* rec) {
+  for (const FieldDesc& f : fields) {
+    std::uint8_t* d = rec + f.offset;
+    switch (f.kind) {
+      case FieldKind::text:
+        for (std::uint32_t k = 0; k < f.size; k += f.width) text_terminate(reinterpret_cast<char*>(d + k), f.width);
+        break;
+      case FieldKind::pad: std::memset(d, 0, f.size); break;
+      case FieldKind::record:
+        if (!has_fixups(f.record())) break;
+        for (std::uint32_t k = 0; k < f.size; k += f.width) fixups_apply(f.record(), d + k);
+        break;
+      default: break;
+    }
+  }
+}
+
 // Copies every field between a record in memory and its stored image; the
-// two directions differ only in which side holds little-endian integers.
+// two directions differ only in which side holds little-endian integers. The
+// fields cover the record without gaps (fields_cover), so a little-endian
+// host copies it whole and then sets its texts and padding right.
 void fields_copy(std::span<const FieldDesc> fields, const std::uint8_t* src, std::uint8_t* dst, bool to_file) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (fields.empty()) return;
+    const std::uint32_t first = fields.front().offset;
+    std::memcpy(dst + first, src + first, fields.back().offset + fields.back().size - first);
+    fixups_apply(fields, dst);
+    return;
+  }
   for (const FieldDesc& f : fields) {
     const std::uint8_t* s = src + f.offset;
     std::uint8_t* d = dst + f.offset;

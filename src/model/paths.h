@@ -132,6 +132,7 @@ struct GamePaths {
       "data\\rekidai_yuushourikisi_tournament.dat";                           // tournament winners
   const char* rikisibetukiroku_dat = "data\\rikisibetukiroku.dat";            // every tournament's results, by slot
   const char* temp_rikisibetukiroku_dat = "data\\temp_rikisibetukiroku.dat";  // its copy while it is cut back
+  const char* temp_sibetu_dat = "data\\temp_sibetu.dat";  // the last retired wrestler's opponents, TaisenEntry rows
 
   // ---- input\ and output\: the wrestler CSV exchange ---------------------------------
   const char* output_namestring_rikisi_csv = "output\\namestring_rikisi.csv";  // exported ring names

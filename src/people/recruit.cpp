@@ -424,7 +424,7 @@ int recruit_record_complete(int slot) {
   if (max_mode()) {
     N& n = r.nouryoku;
     n.taijuu = n.taijuu_senzai;
-    for (const PotentialPair& p : kPotentialPairs) n.*p.value = n.*p.senzai;
+    for (const NouryokuColumn& p : kPotentialPairs) n.*p.value = n.*p.senzai;
     binnshousei_derive(n);
   }
   // Shown abilities, statistics and the learning tables.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/field_table.h"
 #include "model/file_io.h"
-#include "model/le.h"
 #include "model/paths.h"
 #include "model/shell.h"
 #include "model/text_field.h"
@@ -283,12 +283,19 @@ int heya_members_transfer_after_closure(int faction) {
 }
 
 // ---- temp_dat.dat ---------------------------------------------------------------------------
+namespace {
+constexpr std::array<FieldDesc, 2> kTransferEntryFields = {{
+    FIELD_DESC(TransferEntry, slot, i32, 0),
+    FIELD_DESC(TransferEntry, heya, i32, 0),
+}};
+static_assert(fields_cover(kTransferEntryFields, kTransferEntryBytes));
+}  // namespace
+
 void transfer_file_empty() { trace_empty(paths.temp_dat_dat); }
 
 int transfer_append(const TransferEntry& entry, int fail) {
   std::array<std::uint8_t, kTransferEntryBytes> bytes{};
-  le::put_i32(bytes.data(), entry.slot);
-  le::put_i32(bytes.data() + 4, entry.heya);
+  fields_write(kTransferEntryFields, &entry, bytes.data());
   return must_append(paths.temp_dat_dat, std::string(bytes.begin(), bytes.end()), fail);
 }
 
@@ -297,7 +304,8 @@ bool transfer_file_read(std::vector<TransferEntry>& out) {
   std::vector<std::uint8_t> bytes;
   if (!file_read_all(paths.temp_dat_dat, bytes)) return false;
   for (std::size_t at = 0; at + kTransferEntryBytes <= bytes.size(); at += kTransferEntryBytes) {
-    const TransferEntry e{le::i32(bytes.data() + at), le::i32(bytes.data() + at + 4)};
+    TransferEntry e{};
+    fields_read(kTransferEntryFields, &e, bytes.data() + at);
     if (rikisi_slot_valid(e.slot) && heya_id_valid(e.heya)) out.push_back(e);
   }
   return true;

@@ -33,6 +33,7 @@ struct TransferEntry {
 };
 inline constexpr std::size_t kTransferEntryBytes = 8;
 static_assert(sizeof(TransferEntry) == kTransferEntryBytes);
+static_assert(offsetof(TransferEntry, heya) == 4);
 
 // Empties temp_dat.dat; skipped when it cannot be opened.
 void transfer_file_empty();

@@ -4,6 +4,8 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -22,77 +24,83 @@ using Pcm = std::shared_ptr<const std::vector<std::int16_t>>;
 
 // Longest sound kept (longer files are cut): 20 minutes.
 constexpr std::int64_t kMaxFrames = std::int64_t{plat::kAudioRate} * 60 * 20;
-constexpr int kMusicVoice = 0;  // sound handles start at 1
+constexpr int kMusicVoice = 0;     // sound handles start at 1
+constexpr int kReadFrames = 4096;  // the most frames one read decodes
+// Bytes of a stream read at the most: more than 20 minutes at the highest
+// rate the encoder gives (about 500 kbit/s).
+constexpr std::size_t kMaxStreamBytes = std::size_t{128} << 20;
 
 // ---- decoding --------------------------------------------------------------
 
-// The part of a sound file the decoder reads: from its start to the end of
-// its first logical stream. Whatever follows (a second stream, bytes appended
-// by damage) is never read, so it can neither lengthen the sound nor hold up
-// the start.
-struct OggSource {
-  std::FILE* file = nullptr;
-  std::int64_t end = 0;  // bytes of the first stream
-  std::int64_t at = 0;   // position within them
-};
-
 std::int64_t g_bytes_read = 0;  // by the decodes since program start
 
-bool read_at(std::FILE* f, std::int64_t at, unsigned char* out, std::size_t n) {
-  if (fseeko(f, static_cast<off_t>(at), SEEK_SET) != 0) return false;
-  const std::size_t got = std::fread(out, 1, n, f);
+// Appends n bytes read from f to `to`; false when the file ends first (what
+// it held is kept).
+bool read_more(std::FILE* f, std::vector<unsigned char>& to, std::size_t n) {
+  const std::size_t at = to.size();
+  to.resize(at + n);
+  const std::size_t got = std::fread(to.data() + at, 1, n, f);
   g_bytes_read += static_cast<std::int64_t>(got);
+  to.resize(at + got);
   return got == n;
 }
 
-// The end of the first logical stream: walking the page headers from the
-// start (reading only the headers), the end of the page of the first page's
-// stream marked as its last, or the end of the last whole page before
-// anything that is not one, or the file's end where a page runs past it.
-std::int64_t first_stream_end(std::FILE* f) {
+// The part of a sound file the decoder reads, read in one pass from its
+// start: its first logical stream, page by page up to the page of the first
+// page's stream marked as its last, or up to the last whole page before
+// anything that is not one, or to the file's end where a page runs past it.
+// Whatever follows (a second stream, bytes appended by damage) is never read,
+// so it can neither lengthen the sound nor hold up the start. A stream is read
+// no further than kMaxStreamBytes.
+std::vector<unsigned char> first_stream(std::FILE* f) {
   constexpr std::size_t kHeader = 27;  // "OggS", version, flags, granule, serial, sequence, CRC, segments
   constexpr unsigned char kLastPage = 0x04;
-  if (fseeko(f, 0, SEEK_END) != 0) return 0;
-  const std::int64_t size = ftello(f);
-  std::int64_t at = 0;
+  std::vector<unsigned char> s;
   bool first = true;
   std::uint32_t serial = 0;
-  while (at < size) {
-    unsigned char head[kHeader + 255];
-    if (!read_at(f, at, head, kHeader) || std::memcmp(head, "OggS", 4) != 0 || head[4] != 0) return at;
-    const std::size_t segments = head[26];
-    if (!read_at(f, at + static_cast<std::int64_t>(kHeader), head + kHeader, segments)) return size;
-    std::int64_t body = 0;
-    for (std::size_t i = 0; i < segments; ++i) body += head[kHeader + i];
+  while (s.size() < kMaxStreamBytes) {
+    const std::size_t at = s.size();
+    if (!read_more(f, s, kHeader) || std::memcmp(s.data() + at, "OggS", 4) != 0 || s[at + 4] != 0) {
+      s.resize(at);
+      return s;
+    }
+    const unsigned char* head = s.data() + at;
     const std::uint32_t page_serial = std::uint32_t{head[14]} | std::uint32_t{head[15]} << 8 |
                                       std::uint32_t{head[16]} << 16 | std::uint32_t{head[17]} << 24;
+    const bool last = (head[5] & kLastPage) != 0;
     if (first) serial = page_serial;
     first = false;
-    at += static_cast<std::int64_t>(kHeader + segments) + body;
-    if (at >= size) return size;
-    if (page_serial == serial && (head[5] & kLastPage) != 0) return at;
+    if (!read_more(f, s, head[26])) return s;
+    std::size_t body = 0;
+    for (std::size_t i = at + kHeader; i < s.size(); ++i) body += s[i];
+    if (!read_more(f, s, body)) return s;
+    if (page_serial == serial && last) return s;
   }
-  return size;
+  return s;
 }
+
+// The stream in memory as the decoder reads it.
+struct OggSource {
+  const std::vector<unsigned char>* bytes = nullptr;
+  std::size_t at = 0;
+};
 
 std::size_t read_cb(void* ptr, std::size_t size, std::size_t count, void* source) {
   auto* s = static_cast<OggSource*>(source);
-  if (size == 0 || s->at >= s->end) return 0;
-  const std::size_t fits = static_cast<std::size_t>(s->end - s->at) / size;
-  const std::size_t got = std::fread(ptr, size, std::min(count, fits), s->file);
-  s->at += static_cast<std::int64_t>(got * size);
-  g_bytes_read += static_cast<std::int64_t>(got * size);
-  return got;
+  if (size == 0) return 0;
+  const std::size_t n = std::min(count, (s->bytes->size() - s->at) / size);
+  std::memcpy(ptr, s->bytes->data() + s->at, n * size);
+  s->at += n * size;
+  return n;
 }
 int seek_cb(void* source, ogg_int64_t offset, int whence) {
   auto* s = static_cast<OggSource*>(source);
-  const std::int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? s->at : s->end;
-  const std::int64_t to = base + offset;
-  if (to < 0 || to > s->end || fseeko(s->file, static_cast<off_t>(to), SEEK_SET) != 0) return -1;
-  s->at = to;
+  const auto end = static_cast<ogg_int64_t>(s->bytes->size());
+  const ogg_int64_t to = (whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s->at) : end) + offset;
+  if (to < 0 || to > end) return -1;
+  s->at = static_cast<std::size_t>(to);
   return 0;
 }
-int close_cb(void* source) { return std::fclose(static_cast<OggSource*>(source)->file); }
 long tell_cb(void* source) { return static_cast<long>(static_cast<OggSource*>(source)->at); }
 
 // Index of the right front channel in Vorbis channel order.
@@ -107,19 +115,15 @@ std::int16_t to_s16(float v) {
   return static_cast<std::int16_t>(v >= 0.0f ? v + 0.5f : v - 0.5f);
 }
 
-// Appends interleaved stereo frames `in` at `rate` to `out` at kAudioRate by
-// linear interpolation between neighbouring source frames (exact integer
-// positions, so the result never depends on rounding of floating point).
-void append_resampled(const std::vector<std::int16_t>& in, std::int64_t rate, std::vector<std::int16_t>& out) {
+// Interleaved stereo frames `in` at `rate` as `out` at kAudioRate, by linear
+// interpolation between neighbouring source frames (exact integer positions,
+// so the result never depends on rounding of floating point).
+void resample(const std::vector<std::int16_t>& in, std::int64_t rate, std::vector<std::int16_t>& out) {
   const std::int64_t frames = static_cast<std::int64_t>(in.size() / 2);
   if (frames == 0) return;
-  if (rate == plat::kAudioRate) {
-    out.insert(out.end(), in.begin(), in.end());
-    return;
-  }
   const std::int64_t target = plat::kAudioRate;
   const std::int64_t out_frames = (frames * target + rate - 1) / rate;
-  out.reserve(out.size() + static_cast<std::size_t>(out_frames) * 2);
+  out.reserve(static_cast<std::size_t>(out_frames) * 2);
   for (std::int64_t j = 0; j < out_frames; ++j) {
     const std::int64_t pos = j * rate;
     const std::int64_t i0 = std::min(pos / target, frames - 1);
@@ -241,71 +245,59 @@ int start_voice(int id, Voice& v, int play_type, bool from_top) {
 namespace plat {
 
 Pcm decode_ogg(const char* game_path) {
-  OggSource source{open_file(game_path, "rb")};
-  if (source.file == nullptr) return nullptr;
-  source.end = first_stream_end(source.file);
-  if (fseeko(source.file, 0, SEEK_SET) != 0) {
-    std::fclose(source.file);
-    return nullptr;
-  }
+  std::FILE* file = open_file(game_path, "rb");
+  if (file == nullptr) return nullptr;
+  const std::vector<unsigned char> stream = first_stream(file);
+  std::fclose(file);
+  OggSource source{&stream};
   OggVorbis_File vf;
-  const ov_callbacks callbacks{read_cb, seek_cb, close_cb, tell_cb};
-  if (ov_open_callbacks(&source, &vf, nullptr, 0, callbacks) != 0) {
-    std::fclose(source.file);  // not closed by a failed open
+  const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
+  if (ov_open_callbacks(&source, &vf, nullptr, 0, callbacks) != 0) return nullptr;
+  // One logical stream: one rate and one channel layout for the whole sound.
+  const vorbis_info* info = ov_info(&vf, -1);
+  if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
+    ov_clear(&vf);
     return nullptr;
   }
+  const std::int64_t rate = info->rate;
+  const int right = right_channel(info->channels);
   auto out = std::make_shared<std::vector<std::int16_t>>();
-  // The length the stream tells sizes the result once (only a hint: the
-  // frames decoded decide).
-  const ogg_int64_t told = ov_pcm_total(&vf, -1);
-  const vorbis_info* first = ov_info(&vf, -1);
-  if (told > 0 && first != nullptr && first->rate > 0) {
-    const std::int64_t at_rate = std::min<std::int64_t>(told, kMaxFrames) * kAudioRate / first->rate + 1;
-    out->reserve(static_cast<std::size_t>(std::min<std::int64_t>(at_rate, kMaxFrames + 4096)) * 2);
+  // Frames at the file's rate: straight into the result at the output rate,
+  // else into `at_rate`, resampled once at the end. The length the stream
+  // tells sizes the buffer once (only a hint: the frames decoded decide).
+  std::vector<std::int16_t> at_rate;
+  std::vector<std::int16_t>& to = rate == kAudioRate ? *out : at_rate;
+  const std::int64_t most = kMaxFrames * rate / kAudioRate + 1;  // frames at the file's rate
+  if (const ogg_int64_t told = ov_pcm_total(&vf, -1); told > 0) {
+    to.reserve(static_cast<std::size_t>(std::min<std::int64_t>(told, most + 4096)) * 2);
   }
-  // Stereo frames at segment_rate, not yet resampled; frames at the output
-  // rate go straight into the result.
-  std::vector<std::int16_t> segment;
-  std::int64_t segment_rate = 0;
   bool failed = false;
   int holes = 0;
+  std::array<std::int16_t, 2 * kReadFrames> block;
   for (;;) {
     float** pcm = nullptr;
     int section = 0;
-    const long n = ov_read_float(&vf, &pcm, 4096, &section);
+    const long n = ov_read_float(&vf, &pcm, kReadFrames, &section);
     if (n == 0) break;
     if (n < 0) {
       if (n == OV_HOLE && ++holes < 1000) continue;  // a gap in the data: go on after it
-      failed = out->empty() && segment.empty();
+      failed = to.empty();
       break;
     }
-    const vorbis_info* info = ov_info(&vf, section);
-    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
-      failed = out->empty() && segment.empty();
-      break;
-    }
-    if (info->rate != segment_rate) {
-      append_resampled(segment, segment_rate, *out);
-      segment.clear();
-      segment_rate = info->rate;
-    }
+    // Interleaved in a block of its own, then appended: the result is never
+    // filled with zeros only to be written over.
     const float* left = pcm[0];
-    const float* right = pcm[right_channel(info->channels)];
-    std::vector<std::int16_t>& to = segment_rate == kAudioRate ? *out : segment;
-    const std::size_t at = to.size();
-    to.resize(at + 2 * static_cast<std::size_t>(n));
-    std::int16_t* frames = to.data() + at;
+    const float* right_samples = pcm[right];
     for (long i = 0; i < n; ++i) {
-      frames[2 * i] = to_s16(left[i]);
-      frames[2 * i + 1] = to_s16(right[i]);
+      block[static_cast<std::size_t>(2 * i)] = to_s16(left[i]);
+      block[static_cast<std::size_t>(2 * i + 1)] = to_s16(right_samples[i]);
     }
-    const std::int64_t have = static_cast<std::int64_t>(out->size() / 2) +
-                              static_cast<std::int64_t>(segment.size() / 2) * kAudioRate / segment_rate;
-    if (have >= kMaxFrames) break;
+    to.insert(to.end(), block.begin(), block.begin() + 2 * n);
+    if (static_cast<std::int64_t>(to.size() / 2) >= most) break;
   }
-  append_resampled(segment, segment_rate, *out);
   ov_clear(&vf);
   if (failed) return nullptr;
+  if (rate != kAudioRate) resample(at_rate, rate, *out);
   if (static_cast<std::int64_t>(out->size() / 2) > kMaxFrames) out->resize(static_cast<std::size_t>(kMaxFrames) * 2);
   return out;
 }

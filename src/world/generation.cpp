@@ -32,18 +32,19 @@ constexpr int kGrowthStepsPerYear = 6;
 
 // ---- current values of a new wrestler ------------------------------------------------
 // The two 100-scale abilities, then every other ability with a potential on
-// the 1-99 scale (the growing pairs after height, in their order), in draw order.
-constexpr bool hundred_scale_value(Field f) { return f == &N::kerutikara || f == &N::hikituke; }
+// the 1-99 scale, in draw order.
 constexpr std::array<Field, 2> kHundredScale = {&N::kerutikara, &N::hikituke};
-constexpr std::array<Field, 27> kSmallCurrents = [] {
-  std::array<Field, 27> a{};
-  std::size_t k = 0;
-  for (std::size_t i = 1; i < kPotentialPairs.size(); ++i) {
-    if (!hundred_scale_value(kPotentialPairs[i].value)) a[k++] = kPotentialPairs[i].value;
-  }
-  return a;
-}();
-static_assert(kSmallCurrents.back() != nullptr);
+// clang-format off
+constexpr std::array<Field, 27> kSmallCurrents = {
+    &N::tossinnryoku,
+    &N::migiwanryoku,     &N::hidariwanryoku,   &N::baransu,        &N::tatiaijutu,      &N::tuki,
+    &N::migiwakikatasa,   &N::hidariwakikatasa, &N::ategai,         &N::migikaesi,       &N::hidarikaesi,
+    &N::migisibori,       &N::hidarisibori,     &N::migikakaekomi,  &N::hidarikakaekomi,
+    &N::migiakuryoku,     &N::hidariakuryoku,
+    &N::migiuwatenage,    &N::hidariuwatenage,  &N::migisitatenage, &N::hidarisitatenage,
+    &N::migikotenage,     &N::hidarikotenage,   &N::migisukuinage,  &N::hidarisukuinage,
+    &N::asihakobi,        &N::nebari};
+// clang-format on
 
 // ---- preset wrestlers (slots 0..5) ------------------------------------------------------
 constexpr int kPresetCount = 6;
@@ -512,7 +513,7 @@ void rikisi_maxmode_apply() {
   for (RikisiRecord& r : rikisi_table) {
     N& n = r.nouryoku;
     n.taijuu = n.taijuu_senzai;
-    for (const PotentialPair& p : kPotentialPairs) n.*p.value = n.*p.senzai;
+    for (const NouryokuColumn& p : kPotentialPairs) n.*p.value = n.*p.senzai;
     binnshousei_derive(n);
   }
 }

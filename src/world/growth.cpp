@@ -139,7 +139,7 @@ void rikisi_growth_apply(int rikisi) {
   }
 
   // Potentials bound the current values.
-  for (const PotentialPair& p : kPotentialPairs) {
+  for (const NouryokuColumn& p : kPotentialPairs) {
     if (n.*p.value > n.*p.senzai) n.*p.value = n.*p.senzai;
   }
 

@@ -12,61 +12,20 @@
 // Each stable's member_bonus counts this many points in four abilities.
 inline constexpr int kHeyaBonusFactor = 5;
 
-// The current values that grow toward a potential, each with that potential,
-// in the order the growth step cuts them back: height, then the 29 abilities
-// (tossinnryoku .. hidariakuryoku, the eight throws, asihakobi, nebari).
-// Weight is bounded by its potential on its own; agility and stamina are derived.
-struct PotentialPair {
-  std::int32_t NouryokuBlock::*value;
-  std::int32_t NouryokuBlock::*senzai;
-};
-inline constexpr std::array<PotentialPair, 30> kPotentialPairs = {{
-    {&NouryokuBlock::sinchou, &NouryokuBlock::sinchou_senzai},
-    {&NouryokuBlock::tossinnryoku, &NouryokuBlock::tossinnryoku_senzai},
-    {&NouryokuBlock::kerutikara, &NouryokuBlock::kerutikara_senzai},
-    {&NouryokuBlock::migiwanryoku, &NouryokuBlock::migiwanryoku_senzai},
-    {&NouryokuBlock::hidariwanryoku, &NouryokuBlock::hidariwanryoku_senzai},
-    {&NouryokuBlock::baransu, &NouryokuBlock::baransu_senzai},
-    {&NouryokuBlock::tatiaijutu, &NouryokuBlock::tatiaijutu_senzai},
-    {&NouryokuBlock::tuki, &NouryokuBlock::tuki_senzai},
-    {&NouryokuBlock::migiwakikatasa, &NouryokuBlock::migiwakikatasa_senzai},
-    {&NouryokuBlock::hidariwakikatasa, &NouryokuBlock::hidariwakikatasa_senzai},
-    {&NouryokuBlock::ategai, &NouryokuBlock::ategai_senzai},
-    {&NouryokuBlock::migikaesi, &NouryokuBlock::migikaesi_senzai},
-    {&NouryokuBlock::hidarikaesi, &NouryokuBlock::hidarikaesi_senzai},
-    {&NouryokuBlock::migisibori, &NouryokuBlock::migisibori_senzai},
-    {&NouryokuBlock::hidarisibori, &NouryokuBlock::hidarisibori_senzai},
-    {&NouryokuBlock::migikakaekomi, &NouryokuBlock::migikakaekomi_senzai},
-    {&NouryokuBlock::hidarikakaekomi, &NouryokuBlock::hidarikakaekomi_senzai},
-    {&NouryokuBlock::hikituke, &NouryokuBlock::hikituke_senzai},
-    {&NouryokuBlock::migiakuryoku, &NouryokuBlock::migiakuryoku_senzai},
-    {&NouryokuBlock::hidariakuryoku, &NouryokuBlock::hidariakuryoku_senzai},
-    {&NouryokuBlock::migiuwatenage, &NouryokuBlock::migiuwatenage_senzai},
-    {&NouryokuBlock::hidariuwatenage, &NouryokuBlock::hidariuwatenage_senzai},
-    {&NouryokuBlock::migisitatenage, &NouryokuBlock::migisitatenage_senzai},
-    {&NouryokuBlock::hidarisitatenage, &NouryokuBlock::hidarisitatenage_senzai},
-    {&NouryokuBlock::migikotenage, &NouryokuBlock::migikotenage_senzai},
-    {&NouryokuBlock::hidarikotenage, &NouryokuBlock::hidarikotenage_senzai},
-    {&NouryokuBlock::migisukuinage, &NouryokuBlock::migisukuinage_senzai},
-    {&NouryokuBlock::hidarisukuinage, &NouryokuBlock::hidarisukuinage_senzai},
-    {&NouryokuBlock::asihakobi, &NouryokuBlock::asihakobi_senzai},
-    {&NouryokuBlock::nebari, &NouryokuBlock::nebari_senzai},
-}};
-
-// The pairs are the ability columns with a potential other than weight, each
-// once, so that both tables pair a value with the same potential.
-constexpr bool potential_pairs_are_columns() {
-  std::size_t columns = 0;
+// The current values that grow toward a potential, each with that potential:
+// the ability columns that have one (model/rikisi.h), in their order, but
+// weight, which its potential bounds on its own; agility and stamina are
+// derived. Height comes first. The growth step bounds each on its own, so
+// their order changes nothing.
+inline constexpr std::array<NouryokuColumn, 30> kPotentialPairs = [] {
+  std::array<NouryokuColumn, 30> pairs{};
+  std::size_t k = 0;
   for (const NouryokuColumn& c : nouryoku_csv_columns) {
-    if (c.senzai == nullptr || c.value == &NouryokuBlock::taijuu) continue;
-    ++columns;
-    std::size_t found = 0;
-    for (const PotentialPair& p : kPotentialPairs) found += p.value == c.value && p.senzai == c.senzai ? 1 : 0;
-    if (found != 1) return false;
+    if (c.senzai != nullptr && c.value != &NouryokuBlock::taijuu) pairs[k++] = c;
   }
-  return columns == kPotentialPairs.size();
-}
-static_assert(potential_pairs_are_columns());
+  return pairs;
+}();
+static_assert(kPotentialPairs.front().value == &NouryokuBlock::sinchou && kPotentialPairs.back().senzai != nullptr);
 
 // The two potentials drawn from 101 up (leg drive and pulling); the others
 // are drawn from 1 up.

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/later_screens.h"
 #include "app/system_tab.h"
 #include "model/le.h"
 #include "model/saved.h"
@@ -21,6 +20,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "screens/wrestlers/retired/retire_career.h"
 #include "support/paced_input.h"
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"

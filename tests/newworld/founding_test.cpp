@@ -5,20 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
 #include "newworld/founding.h"
 #include "persist/wrestler_csv.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/sjis.h"
 #include "ui/assets.h"
 #include "ui/kanji_keyboard.h"
 #include "world/hometown_picker.h"
@@ -29,11 +29,6 @@ namespace {
 namespace t = plat::test;
 using namespace testing_support;
 
-std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
-template <std::size_t W>
-std::string text(const std::array<char, W>& a) {
-  return std::string(a.data(), strnlen(a.data(), W));
-}
 template <std::size_t W>
 void put(std::array<char, W>& a, const std::string& s) {
   a.fill('\0');
@@ -140,16 +135,16 @@ TEST_F(Founding, EnglishFoundingShowsNoOptionScreens) {
   for (int e : {6285, 6303, 6321, 6329, 6354, 5}) EXPECT_FALSE(drawn("E" + std::to_string(e))) << e;
   EXPECT_EQ(heya_table[0].offer_flag, 0);
   EXPECT_EQ(heya_table[1].offer_flag, 1);
-  EXPECT_EQ(text(heya_name[0]), "Wakaba");
+  EXPECT_EQ(text_of(heya_name[0]), "Wakaba");
   const int own = own_first();
   ASSERT_GE(own, 0);
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(own)];
-  EXPECT_EQ(text(sikona_table[static_cast<std::size_t>(r.sikona_no)]), kanji_char(400));
-  EXPECT_EQ(text(sikona_copy[static_cast<std::size_t>(own)]), kanji_char(400));
+  EXPECT_EQ(text_of(sikona_table[static_cast<std::size_t>(r.sikona_no)]), kanji_char(400));
+  EXPECT_EQ(text_of(sikona_copy[static_cast<std::size_t>(own)]), kanji_char(400));
   EXPECT_TRUE(r.hometown_no >= 0 && r.hometown_no < kHometownCount);
   EXPECT_EQ(r.sousaflag, 0);
-  EXPECT_EQ(text(tatiai_pattern_table.names[7]), "T7");
-  EXPECT_EQ(text(waza_pattern_table.names[23]), "S23");
+  EXPECT_EQ(text_of(tatiai_pattern_table.names[7]), "T7");
+  EXPECT_EQ(text_of(waza_pattern_table.names[23]), "S23");
   // The certificate writes the stable's name vertically in the brush font: eight
   // characters take 27 pixels each to end within the column.
   bool certificate = false;
@@ -212,14 +207,14 @@ TEST_F(Founding, JapaneseFoundingThroughEveryScreen) {
   EXPECT_TRUE(drawn("E6257"));
   for (const HeyaRecord& h : heya_table) EXPECT_EQ(h.offer_flag, 0);
   EXPECT_FALSE(drawn("E6371"));
-  EXPECT_EQ(text(heya_name[0]), sjis("若葉"));
+  EXPECT_EQ(text_of(heya_name[0]), sjis("若葉"));
 
   const int own = own_first();
   ASSERT_GE(own, 0);
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(own)];
   EXPECT_TRUE(drawn("E6382 g00-1"));
   EXPECT_EQ(r.hometown_no, 2);
-  EXPECT_EQ(text(hometown_label[static_cast<std::size_t>(own)]), "g00-2");
+  EXPECT_EQ(text_of(hometown_label[static_cast<std::size_t>(own)]), "g00-2");
   // Style 19 with growth kind 1, a short wrestler operated by hand.
   EXPECT_EQ(sakusen_pick[static_cast<std::size_t>(own)], 19);
   EXPECT_EQ(seichou_kind[static_cast<std::size_t>(own)], 1);
@@ -238,7 +233,7 @@ TEST_F(Founding, JapaneseFoundingThroughEveryScreen) {
   ASSERT_TRUE(ring_name_shown);
   EXPECT_EQ(r.nouryoku.binnshousei, at_ring_name.binnshousei);
   EXPECT_EQ(r.nouryoku.sutamina, at_ring_name.sutamina);
-  EXPECT_EQ(text(sikona_copy[static_cast<std::size_t>(own)]), sjis("朝潮"));
+  EXPECT_EQ(text_of(sikona_copy[static_cast<std::size_t>(own)]), sjis("朝潮"));
 }
 
 TEST_F(Founding, MissingTableOrGoneWindowEndsTheFounding) {
@@ -277,7 +272,7 @@ TEST_F(Founding, SuppliedTablesAreRangeCheckedWhenLoaded) {
   ASSERT_TRUE(waza_pattern_load());
   EXPECT_EQ(tatiai_pattern_table.nerai[6], 1);
   EXPECT_EQ(tatiai_pattern_table.power[7], 3);
-  EXPECT_EQ(text(tatiai_pattern_table.names[0]), std::string(30, 'x'));
+  EXPECT_EQ(text_of(tatiai_pattern_table.names[0]), std::string(30, 'x'));
   EXPECT_EQ(waza_pattern_table.blocks[5][3][2], 0);
   EXPECT_EQ(waza_pattern_table.blocks[1][4][1], 0);
   EXPECT_EQ(waza_pattern_used[2][3][2], 0);
@@ -285,7 +280,7 @@ TEST_F(Founding, SuppliedTablesAreRangeCheckedWhenLoaded) {
   // A short file leaves the table as it was.
   folder.write_file("data/wazapattern.dat", std::string(100, '\0'));
   EXPECT_FALSE(waza_pattern_load());
-  EXPECT_EQ(text(waza_pattern_table.names[3]), "S3");
+  EXPECT_EQ(text_of(waza_pattern_table.names[3]), "S3");
 }
 
 TEST_F(Founding, HometownPickerKeysAndPaging) {

@@ -23,6 +23,7 @@
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/situation_index.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "newworld/new_world.h"
@@ -32,6 +33,7 @@
 #include "platform/test_support.h"
 #include "support/generated_world.h"
 #include "support/screen_fixture.h"
+#include "support/sjis.h"
 #include "ui/assets.h"
 #include "world/name_tables.h"
 
@@ -39,11 +41,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
-std::string text(const std::array<char, 12>& field) { return std::string(field.data(), strnlen(field.data(), 12)); }
-
 using testing_support::click;
 using testing_support::Point;
+using testing_support::sjis;
 
 constexpr Point kDecline = {300, 58};
 constexpr Point kConfirm = {300, 82};
@@ -77,7 +77,7 @@ class NewWorld : public testing_support::ScreenTest {
     EXPECT_EQ(year, 12);
     EXPECT_EQ(rikisi_table[3].wintotal, 55);
     EXPECT_EQ(heya_table[7].points, 4321);
-    EXPECT_EQ(text(heya_name[0]), "Old");
+    EXPECT_EQ(text_of(heya_name[0]), "Old");
     EXPECT_TRUE(folder.exists("data/csv/marker.csv"));
     EXPECT_TRUE(folder.exists("data/dat/marker.dat"));
     EXPECT_EQ(folder.read_file("data/save.dat"), "old save");
@@ -376,7 +376,7 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
     EXPECT_TRUE(elder);
     EXPECT_NE(heya_name[h][0], '\0');
     if (h != own_heya && master > 0) {
-      EXPECT_EQ(text(heya_name[h]), text(tosiyori_table[master].tosiyori_name));
+      EXPECT_EQ(text_of(heya_name[h]), text_of(tosiyori_table[master].tosiyori_name));
     }
     EXPECT_GE(heya_table[h].points, 1000);
     EXPECT_LE(heya_table[h].points, 3000);
@@ -392,9 +392,9 @@ TEST_F(NewWorld, AWholeWorldInEnglishThroughTheFounding) {
   for (int w = 0; w < kRikisiCount; ++w) EXPECT_NE(sikona_table[rikisi_table[w].sikona_no][0], '\0') << w;
   const int first_own = heya_members[own_heya][0];
   ASSERT_GE(first_own, 0);
-  EXPECT_EQ(text(sikona_table[rikisi_table[first_own].sikona_no]), "Hoshiumi");
-  EXPECT_EQ(text(heya_name[0]), "Sorelund");
-  EXPECT_EQ(text(tosiyori_table[0].tosiyori_name), "Sorelund");
+  EXPECT_EQ(text_of(sikona_table[rikisi_table[first_own].sikona_no]), "Hoshiumi");
+  EXPECT_EQ(text_of(heya_name[0]), "Sorelund");
+  EXPECT_EQ(text_of(tosiyori_table[0].tosiyori_name), "Sorelund");
   EXPECT_EQ(std::string(itimon_table[0].itimon_name.data()), "Sorelund");
   EXPECT_EQ(heya_table[own_heya].offer_flag, 1);
   EXPECT_EQ(heya_table[own_heya].points, 1000);

@@ -519,8 +519,8 @@ TEST_F(Market, TheBearersPriorityDependsOnTheDrawAndMovesOneBearer) {
         log(),
         sj("年寄株を借りていた元G61のT61親方(51才)が年寄株T70を取得し襲名(data/warikomisisuu_karikabu.csv処理)\n"));
     const TosiyoriRecord& x = row(70);
-    EXPECT_EQ(text(x.tosiyori_name), "T70");
-    EXPECT_EQ(text(x.geneki_sikona), "G61");
+    EXPECT_EQ(text_of(x.tosiyori_name), "T70");
+    EXPECT_EQ(text_of(x.geneki_sikona), "G61");
     EXPECT_EQ(x.heyaID, 6);
     EXPECT_EQ(x.itimonID, 7);
     EXPECT_EQ(x.age, 51);
@@ -534,7 +534,7 @@ TEST_F(Market, TheBearersPriorityDependsOnTheDrawAndMovesOneBearer) {
     EXPECT_EQ(x.keishousha_tosiyoriID, -1);
     EXPECT_EQ(row(61).heyaID, -1);
     EXPECT_EQ(row(61).keishousha_rikisi, 101);  // the stock waits for its holder
-    EXPECT_EQ(text(row(61).tosiyori_name), "T61");
+    EXPECT_EQ(text_of(row(61).tosiyori_name), "T61");
     EXPECT_EQ(tosiyori_history_mark[61] + tosiyori_history_mark[70], 2);
     EXPECT_EQ(row(60).heyaID, 5);  // the named successor stays
     EXPECT_TRUE(stock_free(71));   // one move a pass
@@ -555,8 +555,8 @@ TEST_F(Market, EveryBearerLeftCompletesInHisFactionThenInAny) {
   ASSERT_EQ(karikabu_complete_stage(), 0);
   EXPECT_EQ(log(), sj("年寄株を借りていた元G61のT61親方(51才)が年寄株T80を取得し襲名(一門優先処理)\n"
                       "年寄株を借りていた元G60のT60親方(50才)が年寄株T70を取得し襲名(一門無関係処理)\n"));
-  EXPECT_EQ(text(row(80).geneki_sikona), "G61");
-  EXPECT_EQ(text(row(70).geneki_sikona), "G60");
+  EXPECT_EQ(text_of(row(80).geneki_sikona), "G61");
+  EXPECT_EQ(text_of(row(70).geneki_sikona), "G60");
   EXPECT_EQ(row(70).heyaID, 5);
   EXPECT_EQ(row(70).itimonID, 7);  // his stable's faction
   EXPECT_EQ(row(62).heyaID, 6);

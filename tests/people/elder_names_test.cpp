@@ -269,14 +269,14 @@ TEST_F(ElderNames, TakingARowWritesHisPersonAndKeepsTheRowsName) {
   EXPECT_EQ(t.shuuninnen, 3);
   EXPECT_EQ(t.itimonID, 9);
   EXPECT_EQ(t.heyaID, kHeyaW);
-  EXPECT_EQ(text(t.geneki_sikona), "R100");
+  EXPECT_EQ(text_of(t.geneki_sikona), "R100");
   EXPECT_EQ(t.geneki_rikisiID, 4100);
   EXPECT_EQ(t.jinbou, 777);
   EXPECT_EQ(t.riji_flag, 0);
   EXPECT_EQ(t.keishousha_rikisi, -1);
   EXPECT_EQ(t.keishousha_tosiyoriID, -1);
   EXPECT_EQ(t.sisyou_flag, 1);  // he is the stable's master now
-  EXPECT_EQ(text(t.tosiyori_name), "K8");
+  EXPECT_EQ(text_of(t.tosiyori_name), "K8");
 
   // A one-generation row takes his ring name, is no master's; a stable
   // without elders leaves the row's faction.
@@ -285,7 +285,7 @@ TEST_F(ElderNames, TakingARowWritesHisPersonAndKeepsTheRowsName) {
   row(300).sisyou_flag = 1;
   row(300).keishousha_rikisi = 12;
   ASSERT_EQ(retire_tosiyori_name_take(kW), 0);
-  EXPECT_EQ(text(row(300).tosiyori_name), "R100");
+  EXPECT_EQ(text_of(row(300).tosiyori_name), "R100");
   EXPECT_EQ(row(300).sisyou_flag, 0);
   EXPECT_EQ(row(300).itimonID, 4);
   EXPECT_EQ(row(300).keishousha_rikisi, -1);
@@ -332,7 +332,7 @@ TEST_F(ElderNames, ARentedStockIsReturnedWhenItsHolderRetires) {
   EXPECT_EQ(row(30).keishousha_rikisi, -1);
 
   const TosiyoriRecord& x = row(40);
-  EXPECT_EQ(text(x.geneki_sikona), "R100");
+  EXPECT_EQ(text_of(x.geneki_sikona), "R100");
   EXPECT_EQ(x.geneki_rikisiID, 4100);
   EXPECT_EQ(x.age, 33);
   EXPECT_EQ(x.cate, 2);
@@ -343,7 +343,7 @@ TEST_F(ElderNames, ARentedStockIsReturnedWhenItsHolderRetires) {
   EXPECT_EQ(x.sisyou_flag, 0);
   EXPECT_EQ(x.riji_flag, 0);
   EXPECT_EQ(x.keishousha_rikisi, 300);  // still a borrowed stock
-  EXPECT_EQ(text(x.tosiyori_name), "K40");
+  EXPECT_EQ(text_of(x.tosiyori_name), "K40");
   EXPECT_EQ(tosiyori_history_mark[40], 1);
   EXPECT_EQ(tosiyori_history_mark[30], 1);
 }

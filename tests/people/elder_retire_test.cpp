@@ -91,7 +91,7 @@ class ElderStages : public PeopleTest {
     return heya_tosiyori_count[static_cast<std::size_t>(heya)] - counts_before[static_cast<std::size_t>(heya)];
   }
   static bool marked(int r) { return tosiyori_history_mark[static_cast<std::size_t>(r)] != 0; }
-  static std::string ring(int r) { return text(row(r).geneki_sikona); }
+  static std::string ring(int r) { return text_of(row(r).geneki_sikona); }
 
   std::array<std::int32_t, kHeyaCount> counts_before{};
 };
@@ -117,7 +117,7 @@ const std::vector<RetireCase>& retire_cases() {
        {kMasterToSuccessor},
        [](E& t) {
          EXPECT_EQ(E::ring(10), "K20");
-         EXPECT_EQ(text(row(10).tosiyori_name), "N10");
+         EXPECT_EQ(text_of(row(10).tosiyori_name), "N10");
          EXPECT_EQ(row(10).age, 50);
          EXPECT_EQ(row(10).cate, 2);
          EXPECT_EQ(row(10).sisyou_flag, 1);
@@ -152,7 +152,7 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(row(20).heyaID, -1);
          EXPECT_EQ(row(30).heyaID, kH);
          EXPECT_EQ(t.count_change(kH), -1);
-         EXPECT_EQ(text(heya_name[kH]), "Heya5");
+         EXPECT_EQ(text_of(heya_name[kH]), "Heya5");
        }},
       {"a period-limited name qualifies and becomes category A",
        [] {
@@ -165,7 +165,7 @@ const std::vector<RetireCase>& retire_cases() {
          EXPECT_EQ(E::ring(10), "K320");
          EXPECT_EQ(row(10).cate, 1);
          EXPECT_EQ(row(320).heyaID, -1);
-         EXPECT_EQ(text(row(320).tosiyori_name), "");
+         EXPECT_EQ(text_of(row(320).tosiyori_name), "");
        }},
       {"a more popular one-generation name renames the stable",
        [] {
@@ -175,11 +175,11 @@ const std::vector<RetireCase>& retire_cases() {
        },
        {kStableRenamed},
        [](E& t) {
-         EXPECT_EQ(text(heya_name[kH]), "N210");
+         EXPECT_EQ(text_of(heya_name[kH]), "N210");
          EXPECT_EQ(row(210).sisyou_flag, 1);
          EXPECT_EQ(row(10).heyaID, -1);
          EXPECT_EQ(row(10).keishousha_rikisi, -1);
-         EXPECT_EQ(text(row(10).tosiyori_name), "N10");
+         EXPECT_EQ(text_of(row(10).tosiyori_name), "N10");
          EXPECT_EQ(t.count_change(kH), -1);
          EXPECT_TRUE(E::marked(10) && E::marked(20) && E::marked(210));
        }},
@@ -192,12 +192,12 @@ const std::vector<RetireCase>& retire_cases() {
        },
        {kStableRenamed, kSignKept},
        [](E& t) {
-         EXPECT_EQ(text(heya_name[kH]), "Heya5");
+         EXPECT_EQ(text_of(heya_name[kH]), "Heya5");
          EXPECT_EQ(E::ring(10), "K210");
          EXPECT_EQ(row(10).cate, 1);
          EXPECT_EQ(row(10).sisyou_flag, 1);
          EXPECT_EQ(row(210).heyaID, -1);
-         EXPECT_EQ(text(row(210).tosiyori_name), "");
+         EXPECT_EQ(text_of(row(210).tosiyori_name), "");
          EXPECT_EQ(t.count_change(kH), -1);
        }},
       {"only category-C elders: extension",
@@ -220,12 +220,12 @@ const std::vector<RetireCase>& retire_cases() {
        },
        {kIchidaiHandover, kFactionRenamed},
        [](E& t) {
-         EXPECT_EQ(text(heya_name[kH]), "N20");
+         EXPECT_EQ(text_of(heya_name[kH]), "N20");
          EXPECT_EQ(row(20).sisyou_flag, 1);
-         EXPECT_EQ(text(itimon_table[kFaction].itimon_name), "N50");
+         EXPECT_EQ(text_of(itimon_table[kFaction].itimon_name), "N50");
          EXPECT_EQ(itimon_table[kFaction].omo_heyaID, 7);
          EXPECT_EQ(row(200).heyaID, -1);
-         EXPECT_EQ(text(row(200).tosiyori_name), "");
+         EXPECT_EQ(text_of(row(200).tosiyori_name), "");
          EXPECT_EQ(t.count_change(kH), -1);
          EXPECT_TRUE(E::marked(50));  // every row of the faction
        }},
@@ -237,7 +237,7 @@ const std::vector<RetireCase>& retire_cases() {
        },
        {kIchidaiHandover, kFactionNoHead},
        [](E&) {
-         EXPECT_EQ(text(itimon_table[kFaction].itimon_name), "Fac2");
+         EXPECT_EQ(text_of(itimon_table[kFaction].itimon_name), "Fac2");
          EXPECT_EQ(itimon_table[kFaction].omo_heyaID, kH);
          EXPECT_EQ(row(200).heyaID, -1);
        }},
@@ -250,7 +250,7 @@ const std::vector<RetireCase>& retire_cases() {
        {kIchidaiStays},
        [](E& t) {
          EXPECT_EQ(row(200).heyaID, kH);
-         EXPECT_EQ(text(heya_name[kH]), "Heya5");
+         EXPECT_EQ(text_of(heya_name[kH]), "Heya5");
          EXPECT_EQ(t.count_change(kH), 0);
        }},
       {"a younger elder with a borrowed stock takes the free stock",
@@ -281,7 +281,7 @@ const std::vector<RetireCase>& retire_cases() {
        {kAttachedLeaves},
        [](E& t) {
          EXPECT_EQ(row(30).heyaID, -1);
-         EXPECT_EQ(text(row(30).tosiyori_name), "N30");
+         EXPECT_EQ(text_of(row(30).tosiyori_name), "N30");
          EXPECT_EQ(row(31).heyaID, kH);
          EXPECT_EQ(t.count_change(kH), -1);
        }},
@@ -307,7 +307,7 @@ const std::vector<RetireCase>& retire_cases() {
        {kAttachedPromised},
        [](E&) {
          EXPECT_EQ(row(230).heyaID, -1);
-         EXPECT_EQ(text(row(230).tosiyori_name), "");
+         EXPECT_EQ(text_of(row(230).tosiyori_name), "");
        }},
       {"the only elder hands over to a successor from another stable",
        [] {
@@ -421,7 +421,7 @@ TEST_F(ElderStages, EqualJinbouTakesTheLowerRow) {
   itimon_table[kFaction].omo_heyaID = 6;
   EXPECT_EQ(events_of(tosiyori_retire_stage), (std::vector<int>{kMasterToAttached, kIchidaiHandover, kFactionRenamed}));
   EXPECT_EQ(ring(10), "K20");
-  EXPECT_EQ(text(itimon_table[kFaction].itimon_name), "N21");
+  EXPECT_EQ(text_of(itimon_table[kFaction].itimon_name), "N21");
   EXPECT_EQ(itimon_table[kFaction].omo_heyaID, 6);
 }
 
@@ -543,7 +543,7 @@ TEST_F(ElderStages, AcquisitionKeepsThePostAndRentalLosesIt) {
   EXPECT_EQ(row(7).riji_flag, 0x13);
   EXPECT_EQ(row(7).shuuninnen, 20);
   EXPECT_EQ(ring(7), "K300");
-  EXPECT_EQ(text(row(7).tosiyori_name), "Stock7");
+  EXPECT_EQ(text_of(row(7).tosiyori_name), "Stock7");
   EXPECT_EQ(row(5).heyaID, 6);
   EXPECT_EQ(row(5).riji_flag, 0);
   EXPECT_EQ(row(5).keishousha_tosiyoriID, 60);
@@ -551,7 +551,7 @@ TEST_F(ElderStages, AcquisitionKeepsThePostAndRentalLosesIt) {
   EXPECT_EQ(row(3).heyaID, -1);
   for (int p : {300, 301}) {
     EXPECT_EQ(row(p).heyaID, -1);
-    EXPECT_EQ(text(row(p).tosiyori_name), "");
+    EXPECT_EQ(text_of(row(p).tosiyori_name), "");
     EXPECT_TRUE(marked(p));
   }
   EXPECT_EQ(count_change(kH), 0);

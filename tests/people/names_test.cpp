@@ -90,8 +90,8 @@ class RecruitNames : public PeopleTest {
     for (int k = 1; k <= 13; ++k) text += "L\n" + std::to_string(k == pattern ? 100 : k == 12 ? 100 : 0) + "\n";
     folder.write_file("data/heyabetu/sikonakakuritu" + std::to_string(heya) + ".csv", text);
   }
-  static std::string name_of(int slot) { return text(sikona_table[static_cast<std::size_t>(slot)]); }
-  static std::string key_of(int slot) { return text(sikona_copy[static_cast<std::size_t>(slot)]); }
+  static std::string name_of(int slot) { return text_of(sikona_table[static_cast<std::size_t>(slot)]); }
+  static std::string key_of(int slot) { return text_of(sikona_copy[static_cast<std::size_t>(slot)]); }
 };
 
 TEST_F(RecruitNames, TheParticleStaysOutOfTheKeyAndEveryOtherSlotIsADuplicate) {

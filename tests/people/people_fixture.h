@@ -23,10 +23,6 @@
 namespace people_testing {
 
 inline std::string sj(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
-template <std::size_t W>
-std::string text(const std::array<char, W>& field) {
-  return std::string(field.data(), strnlen(field.data(), W));
-}
 
 // Wins and losses of the tournament just ended as day marks, of the one
 // before as history element 1.

@@ -46,7 +46,7 @@ constexpr testing_support::Point kTake{200, 420};
 constexpr testing_support::Point kSkip{400, 420};
 constexpr testing_support::Point kNextPage{625, 70};
 testing_support::Point row(int r) { return {10, 85 + 25 * r}; }
-std::string name_of(int s) { return text(sikona_table[at(s)]); }
+std::string name_of(int s) { return text_of(sikona_table[at(s)]); }
 
 // The small world with the player's stable holding its three lowest-ranked
 // wrestlers of stable 1 and 1000 points, the membership tables rebuilt.
@@ -270,7 +270,7 @@ TEST_F(Recruiting, JapaneseNamesAreTypedAndAnEmptyOneIsAskedAgain) {
   sindesi();
   const std::string cut = sj("a若葉山若");
   EXPECT_EQ(name_of(110), cut);
-  EXPECT_EQ(text(sikona_copy[110]), cut);
+  EXPECT_EQ(text_of(sikona_copy[110]), cut);
   EXPECT_EQ(rec(110).heyaID, 0);
   EXPECT_EQ(rec(100).heyaID, 1 + 100 % 53);
   EXPECT_EQ(heya_table[0].points, 900);
@@ -295,7 +295,7 @@ TEST_F(Recruiting, EnglishAsksAboutTheKanjiKeyboardFirst) {
   sindesi();
   EXPECT_EQ(name_of(100), kanji_char(kanji_first_page * kanji_page_size));
   EXPECT_EQ(name_of(110), "Hoshiumi");
-  EXPECT_EQ(text(sikona_copy[110]), "Hoshiumi");
+  EXPECT_EQ(text_of(sikona_copy[110]), "Hoshiumi");
   EXPECT_TRUE(drawn_at("Do you want to enter it in KANJI?", 187, 417));
   EXPECT_TRUE(drawn_at("     name>", 187, 417));
   EXPECT_EQ(rec(100).heyaID, 0);

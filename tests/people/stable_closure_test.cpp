@@ -33,7 +33,7 @@ using testing_support::entry_name;
 namespace t = plat::test;
 
 TosiyoriRecord& row(int r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
-std::string heya_text(int h) { return text(heya_name[static_cast<std::size_t>(h)]); }
+std::string heya_text(int h) { return text_of(heya_name[static_cast<std::size_t>(h)]); }
 
 // Every stable 0-53 with its master in row h ("T<h>", former ring name
 // "G<h>"), all in faction 2, headed by stable 1; faction 1 ("F1") headed by
@@ -88,13 +88,13 @@ TEST_F(StableClosure, TheFateOfTheFactionTheStableHeaded) {
        },
        "",
        [] {
-         EXPECT_EQ(text(itimon_table[1].itimon_name), "F1");
+         EXPECT_EQ(text_of(itimon_table[1].itimon_name), "F1");
          EXPECT_EQ(itimon_table[1].omo_heyaID, 10);
        }},
       {"no other master of the faction (an attached elder does not lead): it dissolves",
        [] { elder(60, 7, 1, 0, 900); }, "T5一門は消滅します\n",
        [] {
-         EXPECT_EQ(text(itimon_table[1].itimon_name), "");
+         EXPECT_EQ(text_of(itimon_table[1].itimon_name), "");
          EXPECT_EQ(itimon_table[1].omo_heyaID, -1);
          EXPECT_EQ(row(60).itimonID, 1);
        }},
@@ -112,11 +112,11 @@ TEST_F(StableClosure, TheFateOfTheFactionTheStableHeaded) {
        },
        "一門の看板を守るため、T5とT12は名跡交換。T12部屋はT5部屋に改称しました\n",
        [] {
-         EXPECT_EQ(text(itimon_table[1].itimon_name), "F1");
+         EXPECT_EQ(text_of(itimon_table[1].itimon_name), "F1");
          EXPECT_EQ(itimon_table[1].omo_heyaID, 12);
          EXPECT_EQ(heya_text(12), "T5");
          const TosiyoriRecord& r = row(5);
-         EXPECT_EQ(text(r.tosiyori_name), "T5");
+         EXPECT_EQ(text_of(r.tosiyori_name), "T5");
          EXPECT_EQ(r.heyaID, 12);
          EXPECT_EQ(r.itimonID, 1);
          EXPECT_EQ(r.age, 58);
@@ -125,12 +125,12 @@ TEST_F(StableClosure, TheFateOfTheFactionTheStableHeaded) {
          EXPECT_EQ(r.riji_flag, 0x13);
          EXPECT_EQ(r.sisyou_flag, 1);
          EXPECT_EQ(r.shuuninnen, 3);
-         EXPECT_EQ(text(r.geneki_sikona), "G12");
+         EXPECT_EQ(text_of(r.geneki_sikona), "G12");
          EXPECT_EQ(r.keishousha_rikisi, 100);
          EXPECT_EQ(r.keishousha_tosiyoriID, 70);
          const TosiyoriRecord& l = row(12);
          EXPECT_EQ(l.heyaID, -1);
-         EXPECT_EQ(text(l.tosiyori_name), "T12");  // a vacant named stock keeps its name
+         EXPECT_EQ(text_of(l.tosiyori_name), "T12");  // a vacant named stock keeps its name
          EXPECT_EQ(l.keishousha_rikisi, -1);
          EXPECT_EQ(l.keishousha_tosiyoriID, -1);
          EXPECT_EQ(l.sisyou_flag, 0);
@@ -151,7 +151,7 @@ TEST_F(StableClosure, TheFateOfTheFactionTheStableHeaded) {
          EXPECT_EQ(row(5).jinbou, 900);
          EXPECT_EQ(row(5).sisyou_flag, 1);
          EXPECT_EQ(row(210).heyaID, -1);
-         EXPECT_EQ(text(row(210).tosiyori_name), "");
+         EXPECT_EQ(text_of(row(210).tosiyori_name), "");
        }},
       {"a one-generation master: the faction takes the leader's name",
        [] {
@@ -166,10 +166,10 @@ TEST_F(StableClosure, TheFateOfTheFactionTheStableHeaded) {
        },
        "T5一門は名称をT30一門に変更しました\n",
        [] {
-         EXPECT_EQ(text(itimon_table[1].itimon_name), "T30");
+         EXPECT_EQ(text_of(itimon_table[1].itimon_name), "T30");
          EXPECT_EQ(itimon_table[1].omo_heyaID, 30);
          EXPECT_EQ(row(205).heyaID, -1);
-         EXPECT_EQ(text(row(205).tosiyori_name), "");
+         EXPECT_EQ(text_of(row(205).tosiyori_name), "");
          EXPECT_EQ(row(30).heyaID, 30);
          for (int m : {30, 80}) EXPECT_EQ(tosiyori_history_mark[static_cast<std::size_t>(m)], 1) << m;
        }},

@@ -113,7 +113,7 @@ TEST_F(Founding, EachConditionAtItsBoundary) {
     ASSERT_EQ(heya_dokuritu_stage(), 0);
     EXPECT_EQ(t::rand_bounds(), c.bounds);
     EXPECT_EQ(row(c.e).heyaID, c.founds ? 53 : 7);
-    EXPECT_EQ(text(heya_name[53]), c.founds ? "T" + std::to_string(c.e) : "");
+    EXPECT_EQ(text_of(heya_name[53]), c.founds ? "T" + std::to_string(c.e) : "");
     if (!c.founds) {
       EXPECT_EQ(log(), "");
       continue;
@@ -300,7 +300,7 @@ TEST_F(NewFaction, ThreeJoiningStablesFoundItAndElderFollowOneByOne) {
   want.insert(want.end(), {40, 40});
   EXPECT_EQ(t::rand_bounds(), want);
   const ItimonRecord& f = itimon_table[3];
-  EXPECT_EQ(text(f.itimon_name), "T20");
+  EXPECT_EQ(text_of(f.itimon_name), "T20");
   EXPECT_EQ(f.omo_heyaID, 20);
   EXPECT_EQ(f.itimon_serial, 60);
   EXPECT_EQ(itimon_serial_next, 61);

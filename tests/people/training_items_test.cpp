@@ -329,11 +329,11 @@ TEST_P(TrainingItems, MemberPagesOpenAboveTenMembers) {
   press(KEY_INPUT_RETURN);
   ASSERT_EQ(keikoryou_screen_run(), 0);
   EXPECT_EQ(keiko_member_page, 0);
-  EXPECT_TRUE(drawn_at(::entry_text(506, text(sikona_table[at(tenth)]), 90), 187, 24));
+  EXPECT_TRUE(drawn_at(::entry_text(506, text_of(sikona_table[at(tenth)]), 90), 187, 24));
   EXPECT_EQ(amount(eleventh, 0), 2);
   EXPECT_EQ(amount(tenth, 0), 1);
   EXPECT_EQ(amount(heya_members[0][0], 0), 0);
-  EXPECT_NE(find_drawn(::entry_text(4167, text(sikona_table[at(eleventh)]))), nullptr);
+  EXPECT_NE(find_drawn(::entry_text(4167, text_of(sikona_table[at(eleventh)]))), nullptr);
 
   // Ten members: no pages; the arrows do nothing and the next entry starts on page 0.
   members(10);

@@ -15,16 +15,14 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "persist/csv_snapshot.h"
-#include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/sjis.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
-
-std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
 
 template <std::size_t N>
 void put(std::array<char, N>& field, const std::string& cp932) {

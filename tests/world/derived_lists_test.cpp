@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,11 +14,13 @@
 
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/sjis.h"
 #include "support/working_folder.h"
 #include "world/derived_lists.h"
 #include "world/generation.h"
@@ -29,11 +30,6 @@ namespace {
 
 using namespace testing_support;
 
-std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
-template <std::size_t W>
-std::string text(const std::array<char, W>& a) {
-  return std::string(a.data(), strnlen(a.data(), W));
-}
 template <std::size_t W>
 void put(std::array<char, W>& a, const std::string& s) {
   a.fill('\0');
@@ -209,7 +205,7 @@ TEST_F(DerivedLists, ShortRankLabelsTellTheTenClassesApartInBothLanguages) {
     derived_lists_rebuild();
     std::set<std::string> seen;
     for (int c = 0; c < 10; ++c) {
-      const std::string label = text(banduke_label[static_cast<std::size_t>(c)]);
+      const std::string label = text_of(banduke_label[static_cast<std::size_t>(c)]);
       EXPECT_FALSE(label.empty()) << "class " << c;
       EXPECT_TRUE(seen.insert(label).second) << "class " << c << " shares its label " << plat::utf8_from_cp932(label);
       if (lang == 1) {
@@ -243,11 +239,11 @@ TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
 
   derived_lists_rebuild();
 
-  EXPECT_EQ(text(banduke_label[1]), sjis("横"));
-  EXPECT_EQ(text(banduke_label[2]), sjis("二"));
-  EXPECT_EQ(text(banduke_label[0]), sjis("序"));
-  EXPECT_EQ(text(hometown_label[3]), sjis("あいう"));
-  EXPECT_EQ(text(hometown_label[4]), "abcde");
+  EXPECT_EQ(text_of(banduke_label[1]), sjis("横"));
+  EXPECT_EQ(text_of(banduke_label[2]), sjis("二"));
+  EXPECT_EQ(text_of(banduke_label[0]), sjis("序"));
+  EXPECT_EQ(text_of(hometown_label[3]), sjis("あいう"));
+  EXPECT_EQ(text_of(hometown_label[4]), "abcde");
   EXPECT_EQ(history_last_page[1], 0);
   EXPECT_EQ(history_last_page[2], 1);
   EXPECT_EQ(history_last_page[3], 9);
@@ -339,7 +335,7 @@ TEST(HometownLabels, EverySuppliedRowIsLabelledAsItsLanguageWants) {
                                            : std::string(whole.substr(0, plat::cp932_cut_length(whole, 6)));
         std::array<char, 7> label{};
         hometown_label_set(label, row);
-        ASSERT_EQ(text(label), want) << "language " << int{lang} << ", row " << row << " (" << town << ")";
+        ASSERT_EQ(text_of(label), want) << "language " << int{lang} << ", row " << row << " (" << town << ")";
       }
     }
   }
@@ -349,12 +345,12 @@ TEST(HometownLabels, EverySuppliedRowIsLabelledAsItsLanguageWants) {
   ASSERT_EQ(hometown_table_load(), 1);
   std::array<char, 7> label{};
   hometown_label_set(label, hometown_group_start[36]);
-  EXPECT_EQ(text(label), sjis("香川県"));
+  EXPECT_EQ(text_of(label), sjis("香川県"));
   hometown_label_set(label, hometown_group_start[45]);
-  EXPECT_EQ(text(label), sjis("鹿児島"));
+  EXPECT_EQ(text_of(label), sjis("鹿児島"));
   // Mongolia's label stands for its name in full, where a banzuke has room.
   hometown_label_set(label, hometown_group_start[47]);
-  EXPECT_EQ(text(label), sjis("蒙古"));
+  EXPECT_EQ(text_of(label), sjis("蒙古"));
   EXPECT_EQ(hometown_group_of_label(label.data()), sjis("モンゴル"));
   EXPECT_EQ(hometown_group_of_label(sjis("香川県").c_str()), "");
 }

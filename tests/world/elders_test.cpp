@@ -5,16 +5,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/world.h"
-#include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "support/sjis.h"
 #include "world/elders.h"
 
 namespace {
@@ -25,8 +25,6 @@ constexpr const char* kStock = "data/tosiyori_shokidata.csv";
 constexpr const char* kJinbou = "data/tosiyori_shokidata2.csv";
 constexpr const char* kDebug = "debug_tosiyori_shokidata.txt";
 const std::string kHelp = "顕著一代は200～299、期間一代は300～399,,,,,,\n";
-
-std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
 
 // 400 rows of 12 bytes, row r reading "<prefix><r>".
 std::string name_table(const std::string& prefix) {
@@ -55,8 +53,6 @@ std::vector<std::string> crlf_lines_of(const std::string& text) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<std::ptrdiff_t>(out.size())) << "a bare LF";
   return out;
 }
-
-std::string text(const std::array<char, 12>& field) { return std::string(field.data(), strnlen(field.data(), 12)); }
 
 class Elders : public ScreenTest {
  protected:
@@ -131,8 +127,8 @@ TEST_F(Elders, DefaultAssociation) {
   for (int r = 0; r < 400; ++r) {
     const TosiyoriRecord& t = tosiyori_table[r];
     SCOPED_TRACE(r);
-    EXPECT_EQ(text(t.tosiyori_name), "N" + std::to_string(r));
-    EXPECT_EQ(text(t.geneki_sikona), "S" + std::to_string(r));
+    EXPECT_EQ(text_of(t.tosiyori_name), "N" + std::to_string(r));
+    EXPECT_EQ(text_of(t.geneki_sikona), "S" + std::to_string(r));
     EXPECT_EQ(t.geneki_rikisiID, -(r + 1));
     EXPECT_EQ(t.shuuninnen, 1);
     EXPECT_EQ(t.keishousha_rikisi, -1);
@@ -163,10 +159,10 @@ TEST_F(Elders, DefaultAssociation) {
   for (int f = 0; f < 54; ++f) {
     SCOPED_TRACE(f);
     if (f < 8) {
-      EXPECT_EQ(text(itimon_table[f].itimon_name), "N" + std::to_string(heads[f].first));
+      EXPECT_EQ(text_of(itimon_table[f].itimon_name), "N" + std::to_string(heads[f].first));
       EXPECT_EQ(itimon_table[f].omo_heyaID, heads[f].second);
     } else {
-      EXPECT_EQ(text(itimon_table[f].itimon_name), "");
+      EXPECT_EQ(text_of(itimon_table[f].itimon_name), "");
       EXPECT_EQ(itimon_table[f].omo_heyaID, -1);
     }
   }
@@ -249,9 +245,9 @@ TEST_F(Elders, FieldsAreCountedAcrossLines) {
   EXPECT_EQ(tosiyori_table[2].heyaID, -1);
   EXPECT_EQ(debug_errors(), (std::vector<std::string>{sjis("5行目3列目エラー"), sjis("6行目1列目エラー")}));
   // Row 0's faction is founded without the head flag; row 1 founds faction 1.
-  EXPECT_EQ(text(itimon_table[0].itimon_name), "N0");
+  EXPECT_EQ(text_of(itimon_table[0].itimon_name), "N0");
   EXPECT_EQ(itimon_table[0].omo_heyaID, 0);
-  EXPECT_EQ(text(itimon_table[1].itimon_name), "N1");
+  EXPECT_EQ(text_of(itimon_table[1].itimon_name), "N1");
   EXPECT_EQ(itimon_table[1].omo_heyaID, 1);
 }
 
@@ -261,7 +257,7 @@ TEST_F(Elders, LaterHeadRenamesItsFaction) {
       "11,3,1,5,0,2,50\n"  // head flag without being a master: founds nothing
       "12,3,1,6,1,2,50\n");
   ASSERT_EQ(tosiyori_init(), 0);
-  EXPECT_EQ(text(itimon_table[3].itimon_name), "N12");
+  EXPECT_EQ(text_of(itimon_table[3].itimon_name), "N12");
   EXPECT_EQ(itimon_table[3].omo_heyaID, 6);
 }
 
@@ -283,12 +279,12 @@ TEST_F(Elders, NamesAreCutWithATerminatorOnCharacterBoundaries) {
   folder.write_file("data/namestring_tosiyori.dat", names);
   folder.write_file("data/namestring_tosiyori_genekisikona.dat", name_table("S").substr(0, 30));  // short
   ASSERT_EQ(tosiyori_init(), 0);
-  EXPECT_EQ(text(tosiyori_table[3].tosiyori_name), "ABCDEFGHIJK");
-  EXPECT_EQ(text(tosiyori_table[4].tosiyori_name), "0123456789");
+  EXPECT_EQ(text_of(tosiyori_table[3].tosiyori_name), "ABCDEFGHIJK");
+  EXPECT_EQ(text_of(tosiyori_table[4].tosiyori_name), "0123456789");
   EXPECT_EQ(tosiyori_table[3].tosiyori_name[11], '\0');
-  EXPECT_EQ(text(tosiyori_table[1].geneki_sikona), "S1");
-  EXPECT_EQ(text(tosiyori_table[2].geneki_sikona), "S2");  // a partial row reads as far as it goes
-  EXPECT_EQ(text(tosiyori_table[3].geneki_sikona), "");
+  EXPECT_EQ(text_of(tosiyori_table[1].geneki_sikona), "S1");
+  EXPECT_EQ(text_of(tosiyori_table[2].geneki_sikona), "S2");  // a partial row reads as far as it goes
+  EXPECT_EQ(text_of(tosiyori_table[3].geneki_sikona), "");
 }
 
 TEST_F(Elders, MissingNameTableEndsTheGame) {

@@ -10,13 +10,6 @@
 namespace bout {
 namespace {
 
-using N = NouryokuBlock;
-using C = BoutContext;
-using Ability = std::int32_t N::*;
-using Field = std::int32_t C::*;
-
-using Arm = ArmAbilities;
-
 // The actor's working arm and the opponent's arm that meets it.
 struct Side {
   Field work;

@@ -9,18 +9,12 @@ namespace bout {
 
 namespace {
 
-using I64 = std::int64_t;
-using N = NouryokuBlock;
-using C = BoutContext;
-using Field = std::int32_t N::*;
-using Slot = std::int32_t C::*;
-
 struct GripAction {
-  Slot arm, pose;      // the actor's working arm and its pose
-  Slot opposing;       // the opponent's arm that meets it
-  bool inner;          // inner grip: the working arm is inside
-  Field mine1, mine2;  // the actor's grip terms
-  Field his1, his2;    // the opponent's grip terms
+  Field arm, pose;       // the actor's working arm and its pose
+  Field opposing;        // the opponent's arm that meets it
+  bool inner;            // inner grip: the working arm is inside
+  Ability mine1, mine2;  // the actor's grip terms
+  Ability his1, his2;    // the opponent's grip terms
   int failed_pose;
   int first_line;
 };

@@ -17,10 +17,6 @@ namespace bout {
 
 namespace {
 
-using I64 = std::int64_t;
-using N = NouryokuBlock;
-using Field = std::int32_t N::*;
-
 // The two ways an arm works, named after their characteristic ability.
 enum Form { kWaki, kKakae };  // wakikatasa form, kakaekomi form
 
@@ -107,9 +103,9 @@ constexpr std::array<GripPair, 16> kGripPairs = {{
 
 // An arm's term: two abilities of its side and a shared one halved (or none).
 struct Terms {
-  Field first;
-  Field second;
-  Field half;
+  Ability first;
+  Ability second;
+  Ability half;
 };
 struct Sides {
   Terms right;

@@ -11,20 +11,28 @@
 
 namespace bout {
 
+// The handlers' short names: the record's abilities, the bout context and its fields.
+using N = NouryokuBlock;
+using C = BoutContext;
+using I64 = std::int64_t;
+using Ability = std::int32_t N::*;
+using Field = std::int32_t C::*;
+
 // The abilities of one arm; a left-arm action is its right-arm twin with
 // these exchanged.
 struct ArmAbilities {
-  std::int32_t NouryokuBlock::*wanryoku;
-  std::int32_t NouryokuBlock::*akuryoku;
-  std::int32_t NouryokuBlock::*kaesi;
-  std::int32_t NouryokuBlock::*wakikatasa;
-  std::int32_t NouryokuBlock::*sibori;
-  std::int32_t NouryokuBlock::*kakaekomi;
-  std::int32_t NouryokuBlock::*uwatenage;
-  std::int32_t NouryokuBlock::*sitatenage;
-  std::int32_t NouryokuBlock::*kotenage;
-  std::int32_t NouryokuBlock::*sukuinage;
+  Ability wanryoku;
+  Ability akuryoku;
+  Ability kaesi;
+  Ability wakikatasa;
+  Ability sibori;
+  Ability kakaekomi;
+  Ability uwatenage;
+  Ability sitatenage;
+  Ability kotenage;
+  Ability sukuinage;
 };
+using Arm = ArmAbilities;
 // clang-format off
 inline constexpr ArmAbilities kRightArmAbilities{
     &NouryokuBlock::migiwanryoku,   &NouryokuBlock::migiakuryoku,   &NouryokuBlock::migikaesi,

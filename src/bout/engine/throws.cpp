@@ -16,13 +16,6 @@
 namespace bout {
 namespace {
 
-using N = NouryokuBlock;
-using C = BoutContext;
-using Ability = std::int32_t N::*;
-using Field = std::int32_t C::*;
-
-using Arm = ArmAbilities;
-
 // The four arms of a throw and their poses.
 struct Side {
   Field throwing, throwing_pose;    // the actor's arm that throws

@@ -9,10 +9,6 @@ namespace bout {
 
 namespace {
 
-using I64 = std::int64_t;
-using N = NouryokuBlock;
-using Field = std::int32_t N::*;
-
 // Both arms pushing together: the two strengths added, then halved.
 I64 arms_term(const N& n) { return (I64{n.migiwanryoku} + n.hidariwanryoku) / 2; }
 
@@ -135,7 +131,7 @@ void form(int f) {
 // One arm contest of the engagement: the actor's arm ability against the
 // opponent's facing one, height counting for (+2) or against (-2) each side.
 struct YotsuContest {
-  Field mine, his;
+  Ability mine, his;
   int height;
 };
 constexpr YotsuContest kRightArmpit = {&N::migiwakikatasa, &N::hidariwakikatasa, -2};
@@ -146,7 +142,7 @@ constexpr YotsuContest kLeftArm = {&N::hidariwanryoku, &N::migiwanryoku, 2};
 // Which side, aiming at the double inside grip, fights with the weighted terms.
 enum Weighted : int { kEven, kActorWeighted, kOpponentWeighted };
 
-I64 yotsu_sum(const N& n, Field ability, int height, bool weighted) {
+I64 yotsu_sum(const N& n, Ability ability, int height, bool weighted) {
   const I64 own = weighted ? (I64{2} * (n.*ability)) / 3 : I64{n.*ability};
   const I64 charge = weighted ? n.tatiaijutu / 3 : n.tatiaijutu / 2;
   return draw(rr(1)) + own + I64{height} * n.sinchou + charge + n.binnshousei / 2;

@@ -18,6 +18,7 @@
 #include "screens/stables/grid.h"
 #include "screens/stables/heya_settings.h"
 #include "screens/stables/links.h"
+#include "screens/wrestlers/retired/retire_career.h"
 #include "screens/wrestlers/retired/retire_list.h"
 #include "screens/wrestlers/retired/retire_profile.h"
 #include "ui/frame.h"
@@ -262,6 +263,7 @@ Answer heya_tab_input() {
     return Answer::leave;
   }
   if (ui_rect_clicked(kRetiredLink) == 1) {
+    r_rikisibetu_block_size = kRikisibetuBlockBytes;
     retirerikisi_list_browse(heya);
     return Answer::redraw;
   }

@@ -12,8 +12,8 @@
 #include "bout/driver/day_lists.h"
 #include "bout/driver/recording.h"
 #include "model/le.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
+#include "support/sjis.h"
 #include "ui/assets.h"
 #include "day_fixture.h"
 
@@ -23,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace t = plat::test;
 using namespace testing_support;
-
-std::string sjis(const std::string& utf8) { return plat::cp932_from_utf8(utf8); }
 
 // The stored records of a file, as bytes.
 std::vector<std::uint8_t> bytes_of(const WorkingFolder& folder, const std::string& rel) {

@@ -16,6 +16,7 @@
 #include "screens/stables/heya_list.h"
 #include "screens/stables/heya_tab.h"
 #include "screens/stables/links.h"
+#include "screens/wrestlers/retired/retire_career.h"
 #include "ui/present.h"
 #include "stables_fixture.h"
 
@@ -174,6 +175,13 @@ TEST_F(HeyaTab, EachLinkSetsItsTarget) {
   EXPECT_EQ(selected_rikisi, 54);
   EXPECT_EQ(rikisi_page_no, 2);
   EXPECT_EQ(rikisi_page_row, 28);
+}
+
+TEST_F(HeyaTab, RetiredListGetsItsBlockSize) {
+  r_rikisibetu_block_size = 0;
+  tap_centre(190, 420, 350, 440);
+  run();
+  EXPECT_EQ(r_rikisibetu_block_size, 422'676);
 }
 
 TEST_F(HeyaTab, GridAcrossPages) {

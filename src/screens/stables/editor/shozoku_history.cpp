@@ -2,14 +2,16 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/archive_records.h"
 #include "model/file_io.h"
 #include "model/heya.h"
-#include "model/le.h"
 #include "model/paths.h"
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/format.h"
@@ -24,18 +26,6 @@
 
 namespace {
 
-// data/dat/shozoku.dat: year, month, then 708 (rikisiID, stable slot) pairs.
-constexpr std::size_t kShozokuBytes = 8 + 5 * kRikisiCount;
-// data/dat/tosiyori*.dat: year, month, the elder rows, the factions, the
-// stables and the stable names of one tournament.
-constexpr std::size_t kItimonAt = 8 + kTosiyoriCount * kTosiyoriRecordBytes;
-constexpr std::size_t kHeyaAt = kItimonAt + kItimonCount * kItimonRecordBytes;
-constexpr std::size_t kHeyaNameAt = kHeyaAt + kHeyaCount * kHeyaRecordBytes;
-constexpr std::size_t kNameBytes = 12;
-constexpr std::size_t kTosiyoriBytes = kHeyaNameAt + kHeyaCount * kNameBytes;
-static_assert(kTosiyoriBytes == 41376);
-constexpr std::int32_t kPerFile = static_cast<std::int32_t>(rolling_file_limit / kTosiyoriBytes) + 1;
-constexpr std::size_t kSerialAt = 240;  // heya_serial in a stable row
 constexpr std::size_t kKindBytes = 21;
 constexpr int kLinesPerPage = 22;
 constexpr int kPauseMs = 200;
@@ -52,24 +42,19 @@ struct Kept {
   std::string stable, faction;
 };
 
-std::string name_at(const std::uint8_t* p) {
-  std::size_t n = 0;
-  while (n < kNameBytes && p[n] != 0) ++n;
-  return std::string(reinterpret_cast<const char*>(p), n);
-}
-
 std::string kind_text(int entry) { return std::string(ui(entry)).substr(0, kKindBytes); }
 
 // The snapshot files of the elder archive, one open at a time.
 struct TosiyoriFiles {
   std::FILE* f = nullptr;
   std::int32_t open_k = -1;
+  std::vector<std::uint8_t> bytes;
   ~TosiyoriFiles() {
     if (f != nullptr) std::fclose(f);
   }
   // Snapshot i into `out`; else the message line of the failure.
-  bool read(std::int32_t i, std::vector<std::uint8_t>& out, std::string& failure) {
-    const std::int32_t k = i / kPerFile;
+  bool read(std::int32_t i, TosiyoriSnapshot& out, std::string& failure) {
+    const std::int32_t k = i / kTosiyoriSnapshotsPerFile;
     if (k != open_k) {
       if (f != nullptr) std::fclose(f);
       const std::string path = tosiyori_archive_path(k + 1);
@@ -80,12 +65,13 @@ struct TosiyoriFiles {
         return false;
       }
     }
-    out.resize(kTosiyoriBytes);
-    const long at = static_cast<long>(i - k * kPerFile) * static_cast<long>(kTosiyoriBytes);
-    if (std::fseek(f, at, SEEK_SET) != 0 || std::fread(out.data(), 1, kTosiyoriBytes, f) != kTosiyoriBytes) {
+    bytes.resize(kTosiyoriSnapshotBytes);
+    const long at = static_cast<long>(i - k * kTosiyoriSnapshotsPerFile) * static_cast<long>(kTosiyoriSnapshotBytes);
+    if (std::fseek(f, at, SEEK_SET) != 0 || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
       failure = format_checked(ui(kText.file_short), {FormatArg(k)});
       return false;
     }
+    fields_read(tosiyori_snapshot_fields(), &out, bytes.data());
     return true;
   }
 };
@@ -93,8 +79,8 @@ struct TosiyoriFiles {
 // The history lines of wrestler `r`; a failure's message goes to `failure`.
 std::vector<std::string> history_lines(const RikisiRecord& r, std::string& failure, bool& white) {
   std::vector<std::string> lines;
-  std::vector<std::uint8_t> members;
-  if (!file_read_all(paths.shozoku_dat, members)) {
+  std::vector<std::uint8_t> member_bytes;
+  if (!file_read_all(paths.shozoku_dat, member_bytes)) {
     failure = ui(kText.no_shozoku);
     white = true;
     return lines;
@@ -103,34 +89,30 @@ std::vector<std::string> history_lines(const RikisiRecord& r, std::string& failu
   if (first < 0) first = 0;  // entered before the first snapshot
   const std::int32_t now = 12 * year + month;
   TosiyoriFiles files;
-  std::vector<std::uint8_t> snap;
+  auto members = std::make_unique<ShozokuSnapshot>();
+  auto snap = std::make_unique<TosiyoriSnapshot>();
   Kept kept;
-  const std::size_t count = members.size() / kShozokuBytes;
+  const std::size_t count = member_bytes.size() / kShozokuSnapshotBytes;
   for (std::size_t i = static_cast<std::size_t>(first); i < count; ++i) {
-    const std::uint8_t* m = members.data() + i * kShozokuBytes;
-    const std::int32_t y = le::i32(m), mo = le::i32(m + 4);
+    fields_read(shozoku_snapshot_fields(), members.get(), member_bytes.data() + i * kShozokuSnapshotBytes);
+    const std::int32_t y = members->year, mo = members->month;
     if (12 * y + mo > now) break;
-    if (!files.read(static_cast<std::int32_t>(i), snap, failure)) break;
+    if (!files.read(static_cast<std::int32_t>(i), *snap, failure)) break;
     int s = -1;
-    for (int p = 0; p < kRikisiCount; ++p) {
-      const std::uint8_t* pair = m + 8 + 5 * p;
-      if (le::i32(pair) == r.rikisiID) {
-        s = le::i8(pair + 4);
+    for (const ShozokuRow& pair : members->rows) {
+      if (pair.rikisiID == r.rikisiID) {
+        s = pair.heyaID;
         break;
       }
     }
     if (!heya_id_valid(s)) continue;
-    const std::int32_t serial =
-        le::i32(snap.data() + kHeyaAt + static_cast<std::size_t>(s) * kHeyaRecordBytes + kSerialAt);
-    const std::string stable = name_at(snap.data() + kHeyaNameAt + static_cast<std::size_t>(s) * kNameBytes);
-    for (int row = 0; row < kTosiyoriCount; ++row) {
-      const std::uint8_t* t = snap.data() + 8 + static_cast<std::size_t>(row) * kTosiyoriRecordBytes;
-      if (le::i8(t + 12) != s) continue;
-      const int f = le::i8(t + 13);
+    const std::int32_t serial = snap->heya[static_cast<std::size_t>(s)].heya_serial;
+    const std::string stable = text_of(snap->heya_name[static_cast<std::size_t>(s)]);
+    for (const TosiyoriRecord& t : snap->tosiyori) {
+      if (t.heyaID != s) continue;
+      const int f = t.itimonID;
       const std::string faction =
-          f >= 0 && f < kItimonCount
-              ? name_at(snap.data() + kItimonAt + static_cast<std::size_t>(f) * kItimonRecordBytes)
-              : "";
+          f >= 0 && f < kItimonCount ? text_of(snap->itimon[static_cast<std::size_t>(f)].itimon_name) : "";
       if (serial == kept.serial && stable == kept.stable && faction == kept.faction) continue;
       int kind = kText.kind_faction;
       std::int32_t ly = y, lm = mo - 2;

@@ -5,18 +5,34 @@
 #include <string>
 #include <unordered_map>
 
-#include "model/le.h"
+#include "model/field_table.h"
 #include "model/paths.h"
 #include "model/world.h"
+#include "model/world_reset.h"
 #include "platform/win_files.h"
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "screens/wrestlers/retired/retire_files.h"
 #include "screens/wrestlers/retired/retire_index.h"
 #include "screens/wrestlers/retired/retire_pages.h"
 
+std::int32_t r_rikisibetu_block_size = kRikisibetuBlockBytes;
+
+std::int32_t rikisibetu_blocks_per_file() {
+  return rolling_file_limit / (r_rikisibetu_block_size > 0 ? r_rikisibetu_block_size : kRikisibetuBlockBytes) + 1;
+}
+
 namespace {
 
 constexpr std::size_t kRowBytes = kRikisibetuEntryBytes;
+
+constexpr std::array<FieldDesc, 5> kTaisenEntryFields = {{
+    FIELD_DESC(TaisenEntry, aite_id, i32, 0),
+    FIELD_DESC(TaisenEntry, aite_sikona, text, 12),
+    FIELD_DESC(TaisenEntry, win, i32, 0),
+    FIELD_DESC(TaisenEntry, lost, i32, 0),
+    FIELD_DESC(TaisenEntry, aite_heya_name, text, 12),
+}};
+static_assert(fields_cover(kTaisenEntryFields, kTaisenEntryBytes));
 
 std::int32_t date_key(std::int32_t y, std::int32_t m) { return y * 12 + m; }
 std::int64_t block_of(std::int32_t y, std::int32_t m) { return std::int64_t{y} * 6 + m / 2 - 6; }
@@ -39,14 +55,14 @@ bool row_read(std::FILE* f, RikisibetuEntry& out) {
 bool block_read(std::int64_t b, std::vector<RikisibetuEntry>& out, std::vector<std::uint8_t>& bytes) {
   out.clear();
   if (b < 0) return true;
-  const int f = static_cast<int>(b / kRikisibetuBlocksPerFile);
+  const std::int32_t per_file = rikisibetu_blocks_per_file();
+  const int f = static_cast<int>(b / per_file);
   if (f >= kFamilyFiles) return true;
   std::FILE* file = archive_open(f);
   if (file == nullptr) return false;
   bytes.resize(static_cast<std::size_t>(kRikisibetuBlockBytes));
   std::size_t got = 0;
-  if (std::fseek(file, static_cast<long>((b - std::int64_t{f} * kRikisibetuBlocksPerFile) * kRikisibetuBlockBytes),
-                 SEEK_SET) == 0)
+  if (std::fseek(file, static_cast<long>((b - std::int64_t{f} * per_file) * kRikisibetuBlockBytes), SEEK_SET) == 0)
     got = std::fread(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
   out.resize(got / kRowBytes);
@@ -57,12 +73,12 @@ bool block_read(std::int64_t b, std::vector<RikisibetuEntry>& out, std::vector<s
 
 // One row at slot s of block b (false when there is none).
 bool slot_read(std::int64_t b, int s, RikisibetuEntry& out) {
-  const int f = static_cast<int>(b / kRikisibetuBlocksPerFile);
+  const std::int32_t per_file = rikisibetu_blocks_per_file();
+  const int f = static_cast<int>(b / per_file);
   if (b < 0 || f >= kFamilyFiles) return false;
   std::FILE* file = archive_open(f);
   if (file == nullptr) return false;
-  const std::int64_t at =
-      (b - std::int64_t{f} * kRikisibetuBlocksPerFile) * kRikisibetuBlockBytes + std::int64_t{s} * kRowBytes;
+  const std::int64_t at = (b - std::int64_t{f} * per_file) * kRikisibetuBlockBytes + std::int64_t{s} * kRowBytes;
   const bool ok = std::fseek(file, static_cast<long>(at), SEEK_SET) == 0 && row_read(file, out);
   std::fclose(file);
   return ok;
@@ -73,6 +89,9 @@ struct Shown {
   std::int32_t id = -1, entry = 0, retire = 0;
   RetiredCareerRows rows;
 } shown;
+
+void block_size_program_start() { r_rikisibetu_block_size = kRikisibetuBlockBytes; }
+[[maybe_unused]] const bool registered = world_reset_register(&block_size_program_start);
 
 }  // namespace
 
@@ -198,13 +217,7 @@ std::vector<TaisenEntry> taisen_table_build(const std::vector<RikisibetuEntry>& 
 
 std::vector<std::uint8_t> taisen_file_bytes(const std::vector<TaisenEntry>& table) {
   std::vector<std::uint8_t> b(table.size() * kTaisenEntryBytes);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    std::uint8_t* p = b.data() + i * kTaisenEntryBytes;
-    le::put_i32(p, table[i].aite_id);
-    std::memcpy(p + 4, table[i].aite_sikona.data(), 12);
-    le::put_i32(p + 16, table[i].win);
-    le::put_i32(p + 20, table[i].lost);
-    std::memcpy(p + 24, table[i].aite_heya_name.data(), 12);
-  }
+  for (std::size_t i = 0; i < table.size(); ++i)
+    fields_write(kTaisenEntryFields, &table[i], b.data() + i * kTaisenEntryBytes);
   return b;
 }

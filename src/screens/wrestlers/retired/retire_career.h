@@ -9,12 +9,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "model/record_files.h"
 
-inline constexpr std::int32_t kRikisibetuBlocksPerFile = rolling_file_limit / kRikisibetuBlockBytes + 1;
+// Bytes of one tournament's block of the archive (kRikisibetuBlockBytes):
+// the system tab and the stables tab set it before they open the list, and
+// the blocks in each file are rolling_file_limit / it + 1 (a size below 1
+// counts as kRikisibetuBlockBytes).
+extern std::int32_t r_rikisibetu_block_size;
+std::int32_t rikisibetu_blocks_per_file();
 
 struct RetiredCareerRows {
   enum Status : int { ok, first_missing } status = ok;
@@ -35,13 +41,16 @@ void retired_career_rows_drop();
 
 // One opponent of the opponents page, as data/temp_sibetu.dat stores it.
 struct TaisenEntry {
-  std::int32_t aite_id;
-  std::array<char, 12> aite_sikona;
-  std::int32_t win;
-  std::int32_t lost;
-  std::array<char, 12> aite_heya_name;
+  std::int32_t aite_id;                 // 0
+  std::array<char, 12> aite_sikona;     // 4
+  std::int32_t win;                     // 16 bouts won against him
+  std::int32_t lost;                    // 20 bouts lost
+  std::array<char, 12> aite_heya_name;  // 24
 };
 inline constexpr int kTaisenEntryBytes = 36;
+static_assert(sizeof(TaisenEntry) == kTaisenEntryBytes);
+static_assert(offsetof(TaisenEntry, win) == 16);
+static_assert(offsetof(TaisenEntry, aite_heya_name) == 24);
 
 // The opponents of `rows` in first-meeting order with the sums; a stable name
 // from rikisi_table when the slot still holds the opponent, else from his

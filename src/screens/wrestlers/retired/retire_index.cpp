@@ -189,7 +189,7 @@ std::int32_t rows_write(RetiredFamily family, const std::vector<const std::uint8
 bool ids_from_archive(int& failed_file) {
   opening.ids.clear();
   const int r = archive_pass(retirerikisi_file_size, INT32_MAX, failed_file, [](const PassRow& p) {
-    opening.ids.push_back({le::i32(p.bytes), p.position, p.record});
+    opening.ids.push_back({le::i32(p.bytes + offsetof(RetireRikisiRecord, rikisiID)), p.position, p.record});
   });
   first_of_each_id(opening.ids);
   opening.ids_read = r == 1;
@@ -243,7 +243,9 @@ bool kiroku_ids_read(int& failed_file) {
     }
     for (std::int64_t at = 0; at + kKiroku <= size; at += kKiroku) {
       std::uint8_t id[4];
-      if (std::fseek(f, static_cast<long>(at), SEEK_SET) != 0 || std::fread(id, 1, 4, f) != 4) break;
+      if (std::fseek(f, static_cast<long>(at + offsetof(RetireKirokuRecord, rikisiID)), SEEK_SET) != 0 ||
+          std::fread(id, 1, 4, f) != 4)
+        break;
       opening.kiroku_ids.push_back(
           {le::i32(id), static_cast<std::int32_t>(std::min<std::int64_t>(before + at, INT32_MAX)), record++});
     }
@@ -291,7 +293,7 @@ int retirerikisi_derived_build(std::int32_t h, std::int32_t file_limit, int firs
   std::vector<Ranked> ranked;
   int failed_file = -1;
   const int r = archive_pass(retirerikisi_file_size, retire_count, failed_file, [&](const PassRow& p) {
-    opening.ids.push_back({le::i32(p.bytes), p.position, p.record});
+    opening.ids.push_back({le::i32(p.bytes + offsetof(RetireRikisiRecord, rikisiID)), p.position, p.record});
     opening.fields.push_back(fields_of(p));
     const std::int8_t heya = le::i8(p.bytes + offsetof(RetireRikisiRecord, heyaID));
     const bool stable_matches = h == -1 || heya == h;

@@ -66,8 +66,6 @@ constexpr int kBestRank = 11771;
 constexpr int kTournamentStage = 11783;
 constexpr int kTechnique = 11789;  // 11789 + 3i label, + 1 rate, + 2 count
 
-// The opponents of the last wrestler whose tab 3 was built, 36 bytes each.
-constexpr const char* kScratchFile = "data\\temp_sibetu.dat";
 constexpr int kTaisenPerPage = 15;
 constexpr int kAbsencesPerPage = 12;
 constexpr int kH2hPerPage = 15;
@@ -110,7 +108,7 @@ bool taisen_draw() {
     const RetiredCareerRows& rows = rows_or_message(kArchiveMissing, told);
     taisen.table = rows.status == RetiredCareerRows::ok ? taisen_table_build(rows.rows) : std::vector<TaisenEntry>{};
     const std::vector<std::uint8_t> bytes = taisen_file_bytes(taisen.table);
-    taisen.stored = file_write_replace(kScratchFile, bytes.data(), bytes.size()) == 0;
+    taisen.stored = file_write_replace(paths.temp_sibetu_dat, bytes.data(), bytes.size()) == 0;
     taisen.built = true;
     if (!taisen.stored) {
       taisen.table.clear();
@@ -201,7 +199,7 @@ bool days_draw() {
   if (chosen < entry) retire_basho_year = r.nyuumon_year, retire_basho_month = r.nyuumon_month;
   if (chosen > retire) retire_basho_year = r.retire_year, retire_basho_month = r.retire_month;
   const std::int64_t block = std::int64_t{retire_basho_year} * 6 + retire_basho_month / 2 - 6;
-  const int file = static_cast<int>(std::max<std::int64_t>(0, block) / kRikisibetuBlocksPerFile);
+  const int file = static_cast<int>(std::max<std::int64_t>(0, block) / rikisibetu_blocks_per_file());
   bool told = false;
   const RetiredCareerRows& rows = rows_or_message(file == 0 ? kDaysArchiveMissing : kDaysArchiveMissing + 2, told);
   if (told) return false;

@@ -63,7 +63,7 @@ void record_find(std::int32_t id, Profile& p) {
                                                std::min(kBlockRecords, in_file - r), block);
       for (std::int32_t i = 0; i < got.records; ++i) {
         const std::uint8_t* row = block.data() + static_cast<std::size_t>(i) * kRow;
-        if (le::i32(row) != id) continue;
+        if (le::i32(row + offsetof(RetireRikisiRecord, rikisiID)) != id) continue;
         fields_read(retire_rikisi_fields(), &p.record, row);
         p.found = true;
         p.failure = 0;

@@ -17,6 +17,7 @@
 #include "model/world.h"
 #include "platform/cp932.h"
 #include "support/screen_fixture.h"
+#include "support/sjis.h"
 #include "support/wrestler_slots.h"
 #include "ui/assets.h"
 #include "world/derived_lists.h"
@@ -24,6 +25,7 @@
 namespace editor_test {
 
 using testing_support::rec;
+using testing_support::sjis;
 
 inline constexpr int kStablesWithoutElder = 50;  // stables 50-53 have no elder row and no wrestler
 
@@ -109,7 +111,6 @@ class EditorTest : public testing_support::ScreenTest {
   }
 
   static NouryokuBlock& abilities(int slot) { return rec(slot).nouryoku; }
-  static std::string sjis(const char* utf8) { return plat::cp932_from_utf8(utf8); }
 };
 
 }  // namespace editor_test
