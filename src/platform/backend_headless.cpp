@@ -120,6 +120,7 @@ class HeadlessBackend final : public Backend {
   }
   void close() override {}
   void present(const std::uint32_t*, bool) override {}
+  void show_held_back() override {}
   bool pump() override {
     HeadlessState& h = headless_state();
     ++h.polls;

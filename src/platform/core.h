@@ -119,6 +119,9 @@ class Backend {
   virtual void close() = 0;
   // touched: the frame may differ from the one presented last.
   virtual void present(const std::uint32_t* frame, bool touched) = 0;
+  // Shows at once a presented picture that the pacing of pictures holds
+  // back (headless: nothing), unless the game has begun drawing over it.
+  virtual void show_held_back() = 0;
   // Pumps events into input(); returns false once the window is gone.
   virtual bool pump() = 0;
   virtual int clock_ms() = 0;

@@ -311,6 +311,10 @@ void Sleep(unsigned int ms) {
   plat::backend().sleep_ms(static_cast<int>(ms));
 }
 
+void plat::show_presented() {
+  if (window_open()) backend().show_held_back();
+}
+
 bool plat::window_open() { return kit().initialised && !kit().gone && !plat::system_state().closed; }
 
 void plat::failure_say(const std::string& text) {
