@@ -65,7 +65,11 @@ class KitCallTimer {
 };
 
 KitCallTimer present_timer() { return {&test::KitTimes::present_ms, &test::KitTimes::presents}; }
-KitCallTimer wait_timer() { return {&test::KitTimes::wait_ms, &test::KitTimes::waits}; }
+// Every wait of the kit counts for the latched presses' hold.
+KitCallTimer wait_timer() {
+  note_wait();
+  return {&test::KitTimes::wait_ms, &test::KitTimes::waits};
+}
 KitCallTimer poll_timer() { return {&test::KitTimes::poll_ms, &test::KitTimes::polls}; }
 
 bool env_set(const char* name) {
