@@ -381,6 +381,7 @@ void amounts_draw(std::int32_t slot) {
     DrawString(187, 401, ui(510), colour_text());
     DrawString(187, 417, ui(511), colour_text());
   }
+  DrawString(187, 433, ui(496), colour_text());  // Enter leaves, as the button does
   SetFontSize(kSmallFont);
   DrawString(260, 6, ui(512), colour_text());
   SetFontSize(kNormalFont);
@@ -462,6 +463,7 @@ void keiko_item_list_draw() {
   panel_text(2, 469, colour_black());
   panel_text(kLeaveButton, 470, colour_panel_choice());
   for (int k = 0; k < 4; ++k) DrawString(187, 369 + 16 * k, ui(471 + k), colour_text());
+  DrawString(187, 433, ui(495), colour_text());  // Enter leaves, as the button does
   SetFontSize(kSmallFont);
   DrawString(200, 6, ui(keiko_item_page == 0 ? 477 : 490), colour_text());
   SetFontSize(kNormalFont);

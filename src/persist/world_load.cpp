@@ -37,7 +37,9 @@ std::FILE* open_sized(const char* path, std::size_t bytes) {
   return nullptr;
 }
 
-// The lines in grey over the picture drawn so far, presented; then (with `wait`) a press.
+// The lines in grey over the picture drawn so far, presented; then (with
+// `wait`) a press. Without a wait the game works on under the notice, so it
+// is on the display before this returns.
 void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
   for (const NoticeLine& l : lines) {
     if (l.path == nullptr) {
@@ -47,8 +49,12 @@ void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
       DrawString(l.x, l.y, format_checked(ui(l.entry), {FormatArg(shown.c_str())}).c_str(), colour_text());
     }
   }
-  present_frame();
-  if (wait) wait_input_release_press();
+  if (wait) {
+    present_frame();
+    wait_input_release_press();
+  } else {
+    present_frame_now();
+  }
 }
 
 void notice_wait(std::initializer_list<NoticeLine> lines) { notice_show(lines, true); }

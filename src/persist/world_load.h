@@ -12,7 +12,8 @@
 #include <vector>
 
 // A notice of the loads and saves: grey text entries on a black screen,
-// presented, then (with `wait`) a press.
+// presented (on the display before this returns when nothing is waited
+// for: the game works on under it), then (with `wait`) a press.
 struct NoticeLine {
   int entry;
   int x, y;

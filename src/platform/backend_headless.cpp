@@ -93,9 +93,11 @@ void apply_script(HeadlessState& h) {
     if (h.close_when_dry) h.gone = true;
     return;
   }
-  const ScriptEvent e = h.queue.front();
-  pop_head(h);
-  apply_event(e, h);
+  do {
+    const ScriptEvent e = h.queue.front();
+    pop_head(h);
+    apply_event(e, h);
+  } while (!h.queue.empty() && h.queue.front().with_previous);
   h.queried = false;
 }
 
@@ -120,9 +122,11 @@ class HeadlessBackend final : public Backend {
   }
   void close() override {}
   void present(const std::uint32_t*, bool) override {}
+  void show_held_back() override {}
   bool pump() override {
     HeadlessState& h = headless_state();
     ++h.polls;
+    h.clock += h.pump_ms;
     if (h.gone) return false;
     if (h.gone_at_poll >= 0 && h.polls >= h.gone_at_poll) h.gone = true;
     if (!h.gone) apply_script(h);

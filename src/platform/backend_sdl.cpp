@@ -183,6 +183,10 @@ class SdlBackend final : public Backend {
     if (showing && !frame_touched()) show_when_due(frame_pixels());
   }
 
+  void show_held_back() override {
+    if (texture_ != nullptr && pending_ && !frame_touched()) show(frame_pixels());
+  }
+
   void text_input(bool on) override {
     text_on_ = on;
     if (window_ == nullptr) return;
@@ -268,7 +272,11 @@ class SdlBackend final : public Backend {
   // slow to take pictures (scaling them in software, waiting for its refresh)
   // gets no more than about 1 / kShowShare of the time.
   void show_when_due(const std::uint32_t* frame) {
-    if (!pending_ || ms_until_show_due() > 0) return;
+    if (pending_ && ms_until_show_due() == 0) show(frame);
+  }
+
+  // The picture to the display now, unless it is the one shown.
+  void show(const std::uint32_t* frame) {
     pending_ = false;
     const std::size_t bytes = shown_.size() * sizeof(std::uint32_t);
     if (shown_valid_ && std::memcmp(shown_.data(), frame, bytes) == 0) return;

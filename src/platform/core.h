@@ -37,19 +37,39 @@ const DrawArea& draw_area();
 // while the game was busy, not polling) is latched: the next query that looks
 // at it sees it held, and it stays held for as long as it really was (at least
 // kLatchedHoldMinMs) from then on, the mouse at the place it went down, so the
-// input wait and the hit tests after it see one press. One record per key (by
-// scan code) and per mouse button (kButtonSource + bit index).
+// input wait and the hit tests after it see one press. The hold runs on until
+// the game has waited (WaitTimer, Sleep, the input wait) since it saw the
+// press, however long its pumps and hit tests take (a busy window's pumps may
+// take longer than the press did), up to kLatchedHoldMaxMs. Further such
+// presses of the same source wait in line behind it (up to kLatchedQueue):
+// each comes to the front at the first wait after the one before has been
+// seen released, so every press made between two looks counts once. One
+// record per key (by scan code) and per mouse button (kButtonSource + bit
+// index).
 inline constexpr int kButtonSource = 256;
 inline constexpr int kPressSources = kButtonSource + 3;
 inline constexpr int kLatchedHoldMinMs = 30;
+inline constexpr int kLatchedHoldMaxMs = 1000;
+inline constexpr int kLatchedQueue = 8;
+
+struct LatchedPress {
+  int hold_ms = 0;  // how long it stays held once seen
+  int x = 0;        // where the mouse was when it went down
+  int y = 0;
+};
 
 struct PressTrack {
   enum class Latch : std::uint8_t { none, pending, held };
   bool unseen = false;  // down, and no query looked at it since
   Latch latch = Latch::none;
   int down_at = 0;  // clock at the down edge
-  int hold_ms = 0;  // how long the latched press stays held once seen
-  int seen_at = 0;  // clock when a query first saw the latched press
+  int down_x = 0;   // the mouse at the down edge
+  int down_y = 0;
+  LatchedPress head;                                  // the latched press in front, while latch is not none
+  int seen_at = 0;                                    // clock when a query first saw it
+  unsigned seen_wait = 0;                             // the game's waits counted then (see note_wait)
+  std::array<LatchedPress, kLatchedQueue> waiting{};  // latched presses behind it, oldest first
+  int waiting_count = 0;
 };
 
 // An editing key pressed into a text entry, after the first `at` bytes of
@@ -71,8 +91,7 @@ struct InputState {
   std::string typed;                         // CP932 characters typed since the last take
   std::vector<TypedControl> typed_controls;  // editing keys pressed among them (Enter, Esc, Backspace, arrows ...)
   std::array<PressTrack, kPressSources> presses{};
-  int latch_x = 0;  // where the latest latchable mouse press went down
-  int latch_y = 0;
+  unsigned waits = 0;  // the game's waits so far, for the latch's hold
 };
 InputState& input();
 
@@ -86,6 +105,9 @@ void button_edge(int buttons, bool down, int at_ms);  // MOUSE_INPUT_* bits, at 
 // those of keys (a text entry opens or takes its keys: typing is its own).
 void drop_latches();
 void drop_key_latches();
+// The game waits: a latched press seen before may end its hold, and the next
+// in line come to the front.
+void note_wait();
 // What a backend takes for a text entry, each as it comes: typed characters
 // (CP932) and the editing keys pressed between them.
 void type_text(std::string_view cp932);
@@ -119,6 +141,9 @@ class Backend {
   virtual void close() = 0;
   // touched: the frame may differ from the one presented last.
   virtual void present(const std::uint32_t* frame, bool touched) = 0;
+  // Shows at once a presented picture that the pacing of pictures holds
+  // back (headless: nothing), unless the game has begun drawing over it.
+  virtual void show_held_back() = 0;
   // Pumps events into input(); returns false once the window is gone.
   virtual bool pump() = 0;
   virtual int clock_ms() = 0;

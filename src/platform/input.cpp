@@ -94,31 +94,64 @@ int button_source(int index) { return kButtonSource + index; }
 
 int clock_now() { return backend().clock_ms(); }
 
+// Some source's next latched press comes to the front at the next wait.
+bool presses_in_line = false;
+
+PressTrack& track(int source) { return input().presses[static_cast<std::size_t>(source)]; }
+
+// A press released unseen joins the latch: in front when none is there,
+// else in line behind the others (one more than the line holds is lost).
+void latch_press(PressTrack& p, const LatchedPress& press) {
+  if (p.latch == PressTrack::Latch::none && p.waiting_count == 0) {
+    p.head = press;
+    p.latch = PressTrack::Latch::pending;
+  } else if (p.waiting_count < kLatchedQueue) {
+    p.waiting[static_cast<std::size_t>(p.waiting_count++)] = press;
+  }
+}
+
+// The next in line comes to the front, for the next look.
+void latch_front(PressTrack& p) {
+  p.head = p.waiting[0];
+  std::copy(p.waiting.begin() + 1, p.waiting.begin() + p.waiting_count, p.waiting.begin());
+  --p.waiting_count;
+  p.latch = PressTrack::Latch::pending;
+}
+
+// The press in front is done. The next in line comes to the front at the
+// game's next wait, so the first look of a pass over the screen's places
+// sees it, not one halfway through.
+void latch_next(PressTrack& p) {
+  p.latch = PressTrack::Latch::none;
+  if (p.waiting_count > 0) presses_in_line = true;
+}
+
+// A down edge starts a press (the latched ones before it stay in line); an
+// up edge of a press no query saw latches it.
 void press_edge(int source, bool down, bool latchable, int at_ms) {
-  PressTrack& p = input().presses[static_cast<std::size_t>(source)];
+  PressTrack& p = track(source);
   if (down) {
-    p = PressTrack{};  // a new press replaces a latched one
     p.unseen = latchable;
     p.down_at = at_ms;
+    p.down_x = input().mouse_x;
+    p.down_y = input().mouse_y;
     return;
   }
-  if (p.unseen) {
-    p.latch = PressTrack::Latch::pending;
-    p.hold_ms = std::max(at_ms - p.down_at, kLatchedHoldMinMs);
-  }
+  if (p.unseen) latch_press(p, {std::max(at_ms - p.down_at, kLatchedHoldMinMs), p.down_x, p.down_y});
   p.unseen = false;
 }
 
 // A query looks at the sources first..last: their presses count as seen, and
-// latched ones start their hold.
+// a latched one in front starts its hold.
 void look_at(int first, int last) {
   const int now = clock_now();
   for (int i = first; i <= last; ++i) {
-    PressTrack& p = input().presses[static_cast<std::size_t>(i)];
+    PressTrack& p = track(i);
     p.unseen = false;
     if (p.latch == PressTrack::Latch::pending) {
       p.latch = PressTrack::Latch::held;
       p.seen_at = now;
+      p.seen_wait = input().waits;
     }
   }
 }
@@ -126,12 +159,15 @@ void look_at(int first, int last) {
 void look_at_keys() { look_at(1, kKeySources - 1); }
 void look_at_buttons() { look_at(kButtonSource, kPressSources - 1); }
 
-// True while a seen latched press is still held.
+// True while a seen latched press is still held: for its hold time, and on
+// until the game has waited since. When it has ended the query reads it
+// released, and the next in line comes in at the next wait.
 bool latch_held(int source) {
-  PressTrack& p = input().presses[static_cast<std::size_t>(source)];
+  PressTrack& p = track(source);
   if (p.latch != PressTrack::Latch::held) return false;
-  if (clock_now() - p.seen_at < p.hold_ms) return true;
-  p.latch = PressTrack::Latch::none;
+  const int held_for = clock_now() - p.seen_at;
+  if (held_for < p.head.hold_ms || (input().waits == p.seen_wait && held_for < kLatchedHoldMaxMs)) return true;
+  latch_next(p);
   return false;
 }
 
@@ -143,6 +179,14 @@ int latched_buttons() {
     if (latch_held(button_source(i))) bits |= 1 << i;
   }
   return bits;
+}
+
+// The latched press of the lowest button held now, if any.
+const LatchedPress* held_button_latch() {
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (latch_held(button_source(i))) return &track(button_source(i)).head;
+  }
+  return nullptr;
 }
 
 int unseen_buttons() {
@@ -190,10 +234,6 @@ void button_edge(int buttons, bool down, int at_ms) {
   for (int i = 0; i < kButtonCount; ++i) {
     if ((buttons & (1 << i)) == 0) continue;
     press_edge(button_source(i), down, true, at_ms);
-    if (down) {
-      in.latch_x = in.mouse_x;
-      in.latch_y = in.mouse_y;
-    }
   }
 }
 
@@ -201,13 +241,23 @@ void drop_latches() { input().presses.fill(PressTrack{}); }
 
 void drop_key_latches() { std::fill_n(input().presses.begin(), kKeySources, PressTrack{}); }
 
+void note_wait() {
+  InputState& in = input();
+  ++in.waits;
+  if (!presses_in_line) return;
+  presses_in_line = false;
+  for (PressTrack& p : in.presses) {
+    if (p.latch == PressTrack::Latch::none && p.waiting_count > 0) latch_front(p);
+  }
+}
+
 void type_text(std::string_view cp932) { input().typed += cp932; }
 void type_control(int scan) { input().typed_controls.push_back({input().typed.size(), scan}); }
 
 int held_from_before() {
   note_input_query();
   for (PressTrack& p : input().presses) {
-    if (p.latch == PressTrack::Latch::held) p.latch = PressTrack::Latch::none;
+    if (p.latch == PressTrack::Latch::held) latch_next(p);
   }
   return any_input(DX_CHECKINPUT_ALL, false);
 }
@@ -281,9 +331,9 @@ int GetMousePoint(int* x, int* y) {
   plat::record_call("GetMousePoint");
   plat::note_input_query();
   const plat::InputState& in = input();
-  const bool latched = plat::latched_buttons() != 0;
-  if (x != nullptr) *x = latched ? in.latch_x : in.mouse_x;
-  if (y != nullptr) *y = latched ? in.latch_y : in.mouse_y;
+  const plat::LatchedPress* latched = plat::held_button_latch();
+  if (x != nullptr) *x = latched != nullptr ? latched->x : in.mouse_x;
+  if (y != nullptr) *y = latched != nullptr ? latched->y : in.mouse_y;
   return 0;
 }
 

@@ -246,6 +246,12 @@ int key_down_peek(int key);
 // the step the waits have always taken. The caller pumps afterwards.
 void wait_event(int ms);
 
+// Puts the picture presented last on the display at once, where the pacing
+// of pictures (which keeps a present from waiting for the display) would
+// hold it back until a later pump: for a picture that stays in view while
+// the game works without pumping.
+void show_presented();
+
 // Whether the game's window is open: DxLib_Init has made it, and it is
 // neither gone nor shut down.
 bool window_open();

@@ -65,7 +65,11 @@ class KitCallTimer {
 };
 
 KitCallTimer present_timer() { return {&test::KitTimes::present_ms, &test::KitTimes::presents}; }
-KitCallTimer wait_timer() { return {&test::KitTimes::wait_ms, &test::KitTimes::waits}; }
+// Every wait of the kit counts for the latched presses' hold.
+KitCallTimer wait_timer() {
+  note_wait();
+  return {&test::KitTimes::wait_ms, &test::KitTimes::waits};
+}
 KitCallTimer poll_timer() { return {&test::KitTimes::poll_ms, &test::KitTimes::polls}; }
 
 bool env_set(const char* name) {
@@ -309,6 +313,10 @@ void Sleep(unsigned int ms) {
   record_call("Sleep");
   const auto timed = plat::wait_timer();
   plat::backend().sleep_ms(static_cast<int>(ms));
+}
+
+void plat::show_presented() {
+  if (window_open()) backend().show_held_back();
 }
 
 bool plat::window_open() { return kit().initialised && !kit().gone && !plat::system_state().closed; }

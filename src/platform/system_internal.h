@@ -52,16 +52,18 @@ void use_headless_backend();
 // One scripted input event of the headless backend.
 struct ScriptEvent {
   // quick_click and quick_key arrive whole (down and up) at the next pump,
-  // whether or not the game looked at the input.
+  // whether or not the game looked at the input; with_previous ones together
+  // with the event before them.
   // clang-format off
   enum class Kind { mouse_move, mouse_down, mouse_up, key_down, key_up, quick_click, quick_key, text, text_cancel, wait,
                     close };
   // clang-format on
   Kind kind;
-  int a = 0;         // x, buttons, scan code or milliseconds
-  int b = 0;         // y
-  std::string text;  // CP932
-  int c = 0;         // buttons of a quick click
+  int a = 0;                   // x, buttons, scan code or milliseconds
+  int b = 0;                   // y
+  std::string text;            // CP932
+  int c = 0;                   // buttons of a quick click
+  bool with_previous = false;  // arrives at the same pump as the event before it
 };
 
 struct HeadlessState {
@@ -71,7 +73,8 @@ struct HeadlessState {
   bool close_when_dry = true;
   int gone_at_poll = -1;  // the pump numbered so reports gone; -1 never
   int polls = 0;
-  int clock = 0;  // virtual milliseconds
+  int clock = 0;    // virtual milliseconds
+  int pump_ms = 0;  // the clock's step at each pump
   bool gone = false;
 };
 HeadlessState& headless_state();

@@ -72,6 +72,14 @@ void queue_key_press(int scan_code) {
 void queue_quick_click(int x, int y, int buttons) { push_script_event({Kind::quick_click, x, y, {}, buttons}); }
 void queue_quick_key_press(int scan_code) { push_script_event({Kind::quick_key, scan_code, 0, {}}); }
 
+void queue_quick_clicks(int x, int y, int count, int buttons) {
+  for (int i = 0; i < count; ++i) push_script_event({Kind::quick_click, x, y, {}, buttons, i > 0});
+}
+
+void queue_quick_key_presses(int scan_code, int count) {
+  for (int i = 0; i < count; ++i) push_script_event({Kind::quick_key, scan_code, 0, {}, 0, i > 0});
+}
+
 void queue_text(const std::string& utf8) { push_script_event({Kind::text, 0, 0, cp932_from_utf8(utf8)}); }
 void queue_text_cancel() { push_script_event({Kind::text_cancel, 0, 0, {}}); }
 void queue_wait(int ms) { push_script_event({Kind::wait, ms, 0, {}}); }
@@ -162,6 +170,8 @@ void set_window_gone_after_polls(int polls) {
   HeadlessState& h = headless_state();
   h.gone_at_poll = polls < 0 ? -1 : h.polls + std::max(polls, 1);
 }
+
+void set_pump_ms(int ms) { headless_state().pump_ms = std::max(ms, 0); }
 
 void set_active(bool active) { kit().active = active; }
 int poll_count() { return headless_state().polls; }

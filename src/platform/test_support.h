@@ -31,6 +31,9 @@ void queue_key_press(int scan_code);  // down, held 1 ms, up
 // looked at the input, so the layer latches it.
 void queue_quick_click(int x, int y, int buttons = 1);
 void queue_quick_key_press(int scan_code);
+// `count` such presses, all arriving at the same pump.
+void queue_quick_clicks(int x, int y, int count, int buttons = 1);
+void queue_quick_key_presses(int scan_code, int count);
 void queue_text(const std::string& utf8);  // typed text (converted to CP932), then Enter
 void queue_text_cancel();                  // Esc inside a text entry
 void queue_wait(int ms);                   // hold the queue until the clock advanced by ms
@@ -60,6 +63,9 @@ void fail_key_input();
 
 // ---- window state ----------------------------------------------------------
 void set_window_gone_after_polls(int polls);  // -1: never
+// Each pump moves the clock on by ms, as a busy window's display may take
+// that long to show a picture (0, the default: pumps take no time).
+void set_pump_ms(int ms);
 void set_active(bool active);
 int poll_count();
 // Makes DxLib_Init fail (return -1) until reset.

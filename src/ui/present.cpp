@@ -34,6 +34,11 @@ void present_frame() {
   last_present_time = GetNowCount();
 }
 
+void present_frame_now() {
+  present_frame();
+  plat::show_presented();
+}
+
 namespace {
 // Milliseconds since the last present_frame, across the clock's wrap.
 std::int32_t since_present() {

@@ -14,6 +14,9 @@ extern std::int32_t last_present_time;  // GetNowCount at the last present_frame
 inline constexpr std::int32_t present_interval_ms = 17;
 
 void present_frame();
+// present_frame, and the picture on the display before this returns: a
+// notice that stays in view while the game works (saving, making a world).
+void present_frame_now();
 void refresh_if_stale();
 // Waits until nothing is held, then until something is pressed. -1 when the
 // window is gone, else the any-input value (scan code, or -1 for a button).

@@ -347,6 +347,26 @@ TEST_P(TrainingItems, MemberPagesOpenAboveTenMembers) {
   EXPECT_EQ(amount(heya_members[0][0], 0), 2);  // the click went to member 0, still shown
 }
 
+// Enter ends the shop and the amounts screen, as their Done buttons do: each
+// says so in its message strip, so a player passing the notices with Enter
+// knows which press leaves.
+TEST_P(TrainingItems, TheShopAndTheAmountsSayThatEnterLeavesThem) {
+  struct Case {
+    const char* screen;
+    int hint;
+    int (*run)();
+  };
+  const Case cases[] = {{"the shop", 495, keiko_shop_run}, {"the amounts", 496, keikoryou_screen_run}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    plat::test::clear_drawn_text();
+    press(KEY_INPUT_RETURN);
+    ASSERT_EQ(c.run(), 0);
+    EXPECT_TRUE(drawn_at(shown(c.hint), 187, 433));
+    EXPECT_NE(shown(c.hint).find("Enter"), std::string::npos);
+  }
+}
+
 TEST_P(TrainingItems, TheScreensFollowThePlayModeAndTheSnapshotIsAlwaysTaken) {
   struct Case {
     std::int32_t mode;

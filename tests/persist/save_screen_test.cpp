@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,9 @@
 #include "persist/save_file.h"
 #include "persist/save_screen.h"
 #include "persist/working_set.h"
+#include "platform/core.h"
 #include "platform/kit.h"
+#include "platform/system_internal.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
@@ -367,6 +370,58 @@ TEST_F(SaveScreen, AnInterruptedSaveLeavesOneWholeSet) {
   save_files_recover();
   EXPECT_EQ(set_on_disk(folder), before);
   EXPECT_TRUE(nothing_left(folder));
+}
+
+// In a real window (the SDL backend on its offscreen driver), full screen
+// and in a window: from the confirming click until the world is written,
+// the picture the window shows says that it is saving.
+TEST_F(SaveScreen, TheSavingLineIsShownInTheWindowForTheWholeSave) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The software renderer, read back, and no GL driver in the sanitized build.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  for (const bool window : {false, true}) {
+    SCOPED_TRACE(window ? "window" : "full screen");
+    restart_kit([window] { ChangeWindowMode(window ? 1 : 0); });
+    layout_check(false);  // the window backend keeps no record of what is drawn
+    if (!plat::test::use_window_backend()) GTEST_SKIP() << "SDL video cannot start here";
+    plat::Backend& sdl = plat::backend();
+    // Whether the window shows something in the frame's rectangle of the saving line.
+    const auto line_shown = [&sdl] {
+      std::vector<std::uint32_t> pixels;
+      int w = 0, h = 0;
+      if (!plat::sdl_read_shown(sdl, pixels, w, h)) return false;
+      const plat::Letterbox box = plat::letterbox(w, h);
+      for (int y = 208; y < 224; ++y)
+        for (int x = 250; x < 330; ++x) {
+          const int sx = box.x + x * box.w / 640, sy = box.y + y * box.h / 480;
+          if (pixels[static_cast<std::size_t>(sy * w + sx)] != 0) return true;
+        }
+      return false;
+    };
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(plat::sdl_read_shown(sdl, pixels, w, h));
+    const plat::Letterbox box = plat::letterbox(w, h);
+    // The confirming click, taken at the first pump.
+    const int x = box.x + kRow1X * box.w / 640, y = box.y + kRow1Y * box.h / 480;
+    ASSERT_TRUE(plat::sdl_send_left_button(sdl, x, y, true));
+    ASSERT_TRUE(plat::sdl_send_left_button(sdl, x, y, false));
+    game_state = kGameStateRunning;
+    memoryfusokuflag = 1;
+    int steps = 0, shown = 0;
+    file_set_step_hook = [&](int) { ++steps, shown += line_shown() ? 1 : 0; };
+    save_dat_write();
+    file_set_step_hook = nullptr;
+    EXPECT_EQ(game_state, kGameStateQuit);
+    EXPECT_TRUE(fs::exists(folder / "data/save.dat"));
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(shown, steps);
+  }
+  plat::test::reset();
+  for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
+    unsetenv(name);
 }
 
 }  // namespace

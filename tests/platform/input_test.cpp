@@ -2,6 +2,7 @@
 // the inactive window in window mode, and presses latched between polls.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/core.h"
@@ -138,8 +139,9 @@ void tap(int scan, int held_ms = 0, bool latchable = true) {
 }
 
 // A press that went down and up before any query looked at it is held for
-// the next queries that look, for its hold time from the first look; a press
-// a query saw, or one typed into a text entry, is not.
+// the next queries that look, for its hold time from the first look and
+// until the game waits; a press a query saw, or one typed into a text entry,
+// is not.
 TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   t::start();
   t::advance_clock(100);
@@ -147,25 +149,55 @@ TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 0);  // looking at another key leaves it latched
   t::advance_clock(500);                   // the game may stay busy for long
   EXPECT_EQ(CheckHitKeyAll(), KEY_INPUT_Y);
-  t::advance_clock(plat::kLatchedHoldMinMs - 1);
+  Sleep(plat::kLatchedHoldMinMs - 1);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_Y), 1);
-  t::advance_clock(1);
+  Sleep(1);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_Y), 0);
   EXPECT_EQ(CheckHitKeyAll(), 0);  // once
 
   // Held for as long as it really was.
   tap(KEY_INPUT_A, 80);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
-  t::advance_clock(79);
+  Sleep(79);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
-  t::advance_clock(1);
+  Sleep(1);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
 
-  // Two presses before a look count once.
+  // Past its hold it stays held through pumps and looks that took long,
+  // until the game waits (or a second has gone by).
+  tap(KEY_INPUT_B);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_B), 1);
+  t::advance_clock(200);
+  ProcessMessage();
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_B), 1);
+  Sleep(1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_B), 0);
+  tap(KEY_INPUT_B);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_B), 1);
+  t::advance_clock(plat::kLatchedHoldMaxMs);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_B), 0);
+
+  // Three presses before a look count three times: each next one comes in
+  // at the first wait after the one before read released, so a whole pass
+  // of looks sees it; the wait for a release ends a held one at once.
   tap(KEY_INPUT_A);
+  tap(KEY_INPUT_A, 50);
   tap(KEY_INPUT_A);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
-  t::advance_clock(plat::kLatchedHoldMinMs);
+  Sleep(plat::kLatchedHoldMinMs);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
+  Sleep(1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
+  Sleep(49);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
+  EXPECT_EQ(plat::held_from_before(), 0);
+  EXPECT_EQ(CheckHitKeyAll(), 0);
+  Sleep(1);
+  EXPECT_EQ(CheckHitKeyAll(), KEY_INPUT_A);
+  Sleep(plat::kLatchedHoldMinMs);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
+  Sleep(1);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
 
   // Seen while down: the release is final.
@@ -199,11 +231,32 @@ TEST_F(Input, ClickMadeWhileBusyReadsAsHeldWhereItWent) {
   GetMousePoint(&x, &y);
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 200);
-  t::advance_clock(plat::kLatchedHoldMinMs);
+  Sleep(plat::kLatchedHoldMinMs);
   EXPECT_EQ(GetMouseInput(), 0);
   GetMousePoint(&x, &y);
   EXPECT_EQ(x, 500);
   EXPECT_EQ(y, 400);
+
+  // Two clicks at two places before a look: each read where it went down.
+  for (const auto& [cx, cy] : {std::pair{10, 20}, std::pair{30, 40}}) {
+    plat::input().mouse_x = cx;
+    plat::input().mouse_y = cy;
+    plat::button_edge(MOUSE_INPUT_LEFT, true, t::virtual_now());
+    plat::button_edge(MOUSE_INPUT_LEFT, false, t::virtual_now());
+  }
+  plat::input().mouse_x = 500;
+  plat::input().mouse_y = 400;
+  for (const auto& [cx, cy] : {std::pair{10, 20}, std::pair{30, 40}}) {
+    EXPECT_EQ(GetMouseInput(), MOUSE_INPUT_LEFT);
+    GetMousePoint(&x, &y);
+    EXPECT_EQ(x, cx);
+    EXPECT_EQ(y, cy);
+    Sleep(plat::kLatchedHoldMinMs);
+    EXPECT_EQ(GetMouseInput(), 0);
+    GetMousePoint(&x, &y);
+    EXPECT_EQ(x, 500);
+    Sleep(1);
+  }
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ TEST(SdlBackend, ShowsTheWholePictureLetterboxedAndMapsTheMouseBack) {
       GetMousePoint(&x, &y);
       EXPECT_NEAR(x, pt.fx, 1) << pt.wx << "," << pt.wy;
       EXPECT_NEAR(y, pt.fy, 1) << pt.wx << "," << pt.wy;
+      plat::held_from_before();  // waited out as the input wait does: the next click comes after it
     }
     if (p.x > 0) {
       ASSERT_TRUE(plat::sdl_send_left_button(*sdl, p.x - 5, p.y, true));

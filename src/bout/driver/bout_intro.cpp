@@ -35,10 +35,12 @@ const char* name(int slot) { return bout_ring_name(slot); }
 
 constexpr UiRect meeting_row(int k) { return {kMeetingX1, 125 + 16 * k, kMeetingX2, 137 + 16 * k}; }
 
-// The intro's names line (`first`, both names) and its five further lines.
+// The intro's names line (`first`, both names) and its five further lines,
+// over the whole bout view: a filter the editor switched off takes effect
+// from the bout's next message on.
 void intro_draw(int a, int b, int first) {
   ClearDrawScreen();
-  bout_screen_draw(a, b);
+  bout_view_draw(a, b);
   line_draw({kStripX, kStripY, entry_with(first, name(a), name(b)), colour_text()});
   for (int k = 0; k < 5; ++k) DrawString(kStripX, kStripY + kLineStep * (k + 1), ui(first + 1 + k), colour_text());
   present_frame();

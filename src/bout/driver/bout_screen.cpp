@@ -281,24 +281,31 @@ void bout_grip_diagram_draw(int y_shift) {
 void bout_screen_draw(int a, int b) {
   if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b)) return;
   if (bout_shown(a, b)) {
-    const unsigned black = colour_black();
-    DrawBox(0, 0, 639, 479, black, kFilled);
-    ui_frame_boxes_draw();
-    const bool list_mode = extra_bout_flag != 1 && rec(a).sousaflag != 1 && rec(b).sousaflag != 1;
-    if (list_mode) {
-      DrawBox(4, 76, 183, 475, GetColor(158, 152, 171), kFilled);
-      for (int i = 0; i < 22; ++i) DrawLine(3, 77 + 19 * i, 183, 77 + 19 * i, black);
-      DrawLine(91, 96, 91, 476, black);
-    }
-    DrawStringToHandle(12, 6, ui(kHeader), colour_text(), font_small);
-    ui_column_mode_lines_draw(kModeFirst, kYearLine);
-    if (list_mode) running_order_draw(a, b, day_bout_count - day_bout_index);
-    if (window_gone_check()) return;
-    ui_column_date_lines_draw(kDateShift);
-    wrestler_lines_draw(a, kLeftLines);
-    wrestler_lines_draw(b, kRightLines);
-    arena_draw(a, b);
+    bout_view_draw(a, b);
+  } else {
+    stamina_lines_draw(a, b);
   }
+}
+
+void bout_view_draw(int a, int b) {
+  if (!rikisi_slot_valid(a) || !rikisi_slot_valid(b)) return;
+  const unsigned black = colour_black();
+  DrawBox(0, 0, 639, 479, black, kFilled);
+  ui_frame_boxes_draw();
+  const bool list_mode = extra_bout_flag != 1 && rec(a).sousaflag != 1 && rec(b).sousaflag != 1;
+  if (list_mode) {
+    DrawBox(4, 76, 183, 475, GetColor(158, 152, 171), kFilled);
+    for (int i = 0; i < 22; ++i) DrawLine(3, 77 + 19 * i, 183, 77 + 19 * i, black);
+    DrawLine(91, 96, 91, 476, black);
+  }
+  DrawStringToHandle(12, 6, ui(kHeader), colour_text(), font_small);
+  ui_column_mode_lines_draw(kModeFirst, kYearLine);
+  if (list_mode) running_order_draw(a, b, day_bout_count - day_bout_index);
+  if (window_gone_check()) return;
+  ui_column_date_lines_draw(kDateShift);
+  wrestler_lines_draw(a, kLeftLines);
+  wrestler_lines_draw(b, kRightLines);
+  arena_draw(a, b);
   stamina_lines_draw(a, b);
 }
 

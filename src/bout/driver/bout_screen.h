@@ -8,6 +8,9 @@
 // season line, the day's running order, both wrestlers' lines, the arena and
 // the stamina lines. A bout that is not shown draws only the stamina lines.
 void bout_screen_draw(int a, int b);
+// The same, whole, whatever the viewing filters show now: the intro of a
+// bout shown at its start stays on the screen after the filters changed.
+void bout_view_draw(int a, int b);
 
 // What the arena shows of one side: his height and weight (the sizes of his
 // pictures), the balance base of his off-balance test (baransu, compared as

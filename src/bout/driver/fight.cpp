@@ -158,7 +158,10 @@ bool fought_bout_run(int a, int b) {
   restore();
   bout_result_write(a, b, r);
 
-  if (shown) {
+  // Still shown now: a bout whose group the player switched off at its
+  // intro plays to its end without a message, its result included.
+  const bool result_shown = bout_shown(a, b);
+  if (result_shown) {
     if (bgm_on == 1) PlaySoundMem(asset_handle[r == 1 ? kSlotCrowdHighLeft : kSlotCrowdHighRight], DX_PLAYTYPE_BACK);
     ClearDrawScreen();
     bout_screen_draw(a, b);
@@ -173,7 +176,7 @@ bool fought_bout_run(int a, int b) {
   rec(b).offer_today = 0;
   if (!shown) return true;
   for (int s = kSlotCrowdLow; s <= kSlotCrowdHighLeft; ++s) StopSoundMem(asset_handle[at(s)]);
-  return after_bout_screen(kAfterBout);
+  return !result_shown || after_bout_screen(kAfterBout);
 }
 
 double ratio(double sum, std::int32_t count) { return count == 0 ? 0.0 : sum / count; }

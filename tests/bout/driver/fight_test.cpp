@@ -2,6 +2,7 @@
 // records, the day lists, the network's statistics and its line, the four
 // recording files, the opponents-met lists and the absences), the empty day,
 // the running order's faults in the card, and what a watched day shows.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "bout/driver/bout_run.h"
 #include "bout/driver/day_lists.h"
 #include "bout/driver/recording.h"
+#include "bout/driver/viewing_filters.h"
 #include "model/le.h"
 #include "platform/kit.h"
 #include "support/sjis.h"
@@ -336,6 +338,64 @@ TEST_F(WatchedDay, AShownBoutDrawsItsResultAndWaits) {
     EXPECT_TRUE(drawn_at("E5566", 187, 369));
     EXPECT_EQ(rec(a_won ? 60 : 61).winflag[1], 1);
     EXPECT_EQ(folder.exists("data/dat/v_index.dat"), clicked);  // the day's end only after the wait
+  }
+}
+
+// Esc at the intro of a bout its group shows: the filter editor, left by its
+// back button with the filters as they were or with the bout's group
+// switched off. The intro comes back drawn whole (the bout view under its
+// lines); switched off, the bout then plays to its end without a message,
+// its result included, and the crowd falls silent.
+TEST_F(WatchedDay, TheIntroComesBackWholeAfterTheFilterEditor) {
+  struct Picture {
+    bool intro_again = false, result = false, after = false;
+    bool view = false;  // the ring's box of the bout view
+  };
+  for (const bool switched_off : {false, true}) {
+    SCOPED_TRACE(switched_off ? "the group switched off" : "the filters kept");
+    restart_program();
+    small_world();
+    day = 12;
+    pair(60, 61, 1);
+    bout_filters.fill(0);
+    bout_filters[kFilterLastTen] = 1;
+    t::record_drawing(true);
+    t::set_close_when_dry(false);
+    std::vector<Picture> pictures;
+    bool intro = false, filters = false;  // what the last picture drawn shows
+    t::add_present_hook([&](const std::uint32_t*) {
+      if (!t::drawing_ops().empty()) {
+        Picture p;
+        intro = filters = false;
+        for (const t::DrawOp& op : t::drawing_ops()) {
+          if (op.kind == t::DrawOp::Kind::box && op.x1 == 187 && op.y1 == 120 && op.x2 == 637) p.view = true;
+          if (op.kind != t::DrawOp::Kind::text) continue;
+          const std::string& text = op.text.text;
+          intro = intro || text.rfind("E5176", 0) == 0;
+          p.intro_again = p.intro_again || text.rfind("E5182", 0) == 0;
+          filters = filters || text == "E756";
+          p.result = p.result || text.rfind("E5562", 0) == 0 || text.rfind("E5564", 0) == 0;
+          p.after = p.after || text == "E5566";
+        }
+        pictures.push_back(p);
+      }
+      if (t::queued_events() != 0) return;
+      if (intro) t::queue_quick_key_press(KEY_INPUT_ESCAPE);
+      else if (filters && switched_off && bout_filter_on(kFilterLastTen)) click_button_a(2 * 6 + 1);  // its 'hide'
+      else if (filters) click_button_a(16);  // back to the bout
+      else t::queue_quick_key_press(KEY_INPUT_RETURN);
+      intro = false;
+    });
+    fight();
+    ASSERT_EQ(game_state, kGameStateRunning);
+    const auto again = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p) { return p.intro_again; });
+    ASSERT_NE(again, pictures.end());
+    EXPECT_TRUE(again->view);
+    const bool result = std::any_of(pictures.begin(), pictures.end(), [](const Picture& p) { return p.result; });
+    const bool after = std::any_of(pictures.begin(), pictures.end(), [](const Picture& p) { return p.after; });
+    EXPECT_EQ(result, !switched_off);
+    EXPECT_EQ(after, !switched_off);
+    for (const Picture& p : pictures) EXPECT_TRUE(!p.result || p.view);
   }
 }
 

@@ -1,0 +1,198 @@
+// Quick presses on the screens that take many clicks: every press and
+// release that lands between two of a screen's polls counts once, whether
+// two of them land together or the screen's pumps (a busy window's display)
+// take longer than the press did before the screen reaches the place hit.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/sakusen.h"
+#include "platform/core.h"
+#include "platform/kit.h"
+#include "platform/test_support.h"
+#include "screens/wrestlers/editor/editor_world.h"
+#include "screens/wrestlers/editor/param_editor.h"
+#include "screens/wrestlers/editor/param_sheet.h"
+#include "screens/wrestlers/tactics/sakusen_s.h"
+#include "screens/wrestlers/tactics/tactics_fixture.h"
+#include "season_cycle/bout_editor.h"
+#include "season_cycle/day_screens.h"
+#include "support/day_card.h"
+#include "support/screen_fixture.h"
+#include "world/hometown_picker.h"
+
+namespace {
+
+namespace t = plat::test;
+using testing_support::click;
+using testing_support::click_button_a;
+
+int pump_ms = 0;  // each case's pumps, set again after its fixture's reset
+void pumps_set() { t::set_pump_ms(pump_ms); }
+
+// Time for the screen to answer before the input runs dry, its slow pumps'
+// drawing included.
+void answer_time() { t::queue_wait(400 + 1000 * pump_ms); }
+
+// `presses` quick clicks landing together.
+void quick_clicks(int x, int y, int presses, int buttons = MOUSE_INPUT_LEFT) {
+  t::queue_quick_clicks(x, y, presses, buttons);
+  answer_time();
+}
+
+// Each screen's usual fixture, set up and torn down by hand so that one
+// table can hold them all.
+struct DayWorld : testing_support::DayCardTest {
+  void TestBody() override {}
+  using DayCardTest::bouts_below;
+  using DayCardTest::list_y;
+  using DayCardTest::pair;
+  using DayCardTest::SetUp;
+  using DayCardTest::slot;
+  using DayCardTest::TearDown;
+};
+
+struct TacticsWorld : tactics_test::TacticsTest {
+  void TestBody() override {}
+  void SetUp() override {
+    TacticsTest::SetUp();
+    testing_support::set_entry(8478, "R");  // the last column's headers, too narrow for "E<n>"
+    testing_support::set_entry(8479, "in");
+    set().mode = sakusen_mode::sset;
+    for (int i = 0; i < 5; ++i) set().s_tatiai[i] = static_cast<std::uint8_t>(4 + i);  // group 1: unlocked
+  }
+  using TacticsTest::limits;
+  using TacticsTest::set;
+  using TacticsTest::TearDown;
+};
+
+constexpr int kEditorSlot = 5;
+
+struct EditorWorld : editor_test::EditorTest {
+  void TestBody() override {}
+  void SetUp() override {
+    EditorTest::SetUp();
+    rikisi_backup = testing_support::rec(kEditorSlot);
+    sikona_backup = sikona_table[kEditorSlot];
+    param_code = 0;
+    rikisi_param_cursor_set(kEditorSlot);
+  }
+  using EditorTest::TearDown;
+  // One input cycle of the editor, ended by the fill button (which changes
+  // nothing by itself) after the presses.
+  static void cycle() {
+    answer_time();
+    click_button_a(38);
+    rikisi_param_input_run(kEditorSlot, 586, 301, 3);
+  }
+};
+
+struct Screen {
+  const char* name;
+  // Sets the screen up, queues `presses` quick presses landing together and
+  // runs it to its end; returns what the presses changed.
+  std::function<int(int presses)> run;
+  std::vector<int> after;  // the value after 1, 2 presses
+  bool slow_pumps = true;  // run with slow pumps too (the picker's own clicks after the presses are not paced for them)
+};
+
+int s_set_field(int presses) {
+  TacticsWorld w;
+  w.SetUp();
+  pumps_set();
+  s_edit_list = 1;
+  s_edit_page = 3;
+  const int slot = 32;  // row 2 of page 3
+  w.set().kumiai_percent[slot] = 60;
+  quick_clicks(250, 125 + 40, presses);  // the percent field: 10 up a press
+  click_button_a(0);
+  click_button_a(4);  // leaves keeping the changes
+  sakusen_s_edit(tactics_test::kSlot);
+  SakusenRule r{};
+  sakusen_rule_get(w.set(), w.limits(), 1, slot, r);
+  w.TearDown();
+  return r.percent;
+}
+
+int bout_editor_place(int presses) {
+  DayWorld w;
+  w.SetUp();
+  pumps_set();
+  game_state = kGameStateRunning;
+  DayWorld::pair(0, 1);
+  DayWorld::pair(2, 3);
+  click(620, 460);  // the press the editor waits for before its loop
+  // Row 0's first place: the first press takes its wrestler, the second puts him back.
+  quick_clicks(300, DayWorld::list_y(0) + 8, presses);
+  day_torikumi_list_show();
+  const int hand = torikumi_edit_hand == DayWorld::slot(0) ? 1 : 0;
+  const int placed = torikumi_edit_first[0] == DayWorld::slot(0) ? 1 : 0;
+  w.TearDown();
+  return hand * 10 + placed;
+}
+
+int param_age(int presses) {
+  EditorWorld w;
+  w.SetUp();
+  pumps_set();
+  RikisiRecord& r = testing_support::rec(kEditorSlot);
+  r.age = 39;
+  quick_clicks(310, 30, presses, MOUSE_INPUT_RIGHT);  // the age: one down a press
+  EditorWorld::cycle();
+  const int age = r.age;
+  w.TearDown();
+  return age;
+}
+
+int tab_row(int presses) {
+  DayWorld w;
+  w.SetUp();
+  pumps_set();
+  DayWorld::bouts_below(3);
+  firstday_view = kDayViewList;
+  quick_clicks(48 + 90 * 4, 12, presses);  // the records tab
+  firstday();
+  const int left = screen_id == ScreenId::kiroku_tab ? 1 : 0;
+  w.TearDown();
+  return left;
+}
+
+int paged_list(int presses) {
+  EditorWorld w;
+  w.SetUp();
+  pumps_set();
+  const int home = testing_support::rec(kEditorSlot).hometown_no;
+  click(200, 60);  // the hometown: the picker of the towns, a page at a time
+  answer_time();
+  t::queue_quick_key_presses(KEY_INPUT_DOWN, presses);  // a page on a press
+  answer_time();
+  click(200, 24 + 5);  // the first row shown
+  click(190, 455);     // taken
+  EditorWorld::cycle();
+  const int picked = testing_support::rec(kEditorSlot).hometown_no;
+  w.TearDown();
+  return picked == home ? -1 : picked / kHometownPageRows;
+}
+
+TEST(QuickPress, EveryPressBetweenTwoPollsCountsOnceOnEveryScreen) {
+  const std::vector<Screen> screens = {
+      {"the S-set editor's field", s_set_field, {70, 80}}, {"the bout editor's place", bout_editor_place, {10, 1}},
+      {"the parameter editor's age", param_age, {38, 37}}, {"a tab row", tab_row, {1, 1}},
+      {"a paged list", paged_list, {1, 2}, false},
+  };
+  for (const Screen& s : screens) {
+    for (const int ms : {0, 2 * plat::kLatchedHoldMinMs}) {
+      if (ms > 0 && !s.slow_pumps) continue;
+      pump_ms = ms;
+      for (const int presses : {1, 2}) {
+        SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(presses) + " presses, pumps of " + std::to_string(ms) +
+                     " ms");
+        EXPECT_EQ(s.run(presses), s.after[static_cast<std::size_t>(presses - 1)]);
+      }
+    }
+  }
+}
+
+}  // namespace
