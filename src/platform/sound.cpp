@@ -1,6 +1,8 @@
 // Sounds and music: Ogg Vorbis decoded whole into S16 stereo at 44100 Hz, and
 // playback state kept here on the backend clock, so both backends answer
-// CheckSoundMem alike; the backend only does the audible output.
+// CheckSoundMem alike; the backend only does the audible output. A loaded
+// sound keeps its file's first stream and is decoded at its first play, on
+// the game's thread: the sounds a run never plays cost no decoding.
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -115,6 +117,58 @@ std::int16_t to_s16(float v) {
   return static_cast<std::int16_t>(v >= 0.0f ? v + 0.5f : v - 0.5f);
 }
 
+// A stream open in the decoder. One logical stream: one rate and one channel
+// layout for the whole sound.
+struct Decoder {
+  OggSource source;
+  OggVorbis_File vf{};
+  bool open = false;
+  std::int64_t rate = 0;
+  int right = 0;  // the channel taken as the right one
+  int holes = 0;  // gaps in the data passed so far
+  Decoder() = default;
+  Decoder(const Decoder&) = delete;  // the decoder holds the source's address
+  Decoder& operator=(const Decoder&) = delete;
+  ~Decoder() {
+    if (open) ov_clear(&vf);
+  }
+};
+
+// False when `stream` is no Ogg Vorbis stream with channels and a rate.
+bool decoder_open(Decoder& d, const std::vector<unsigned char>& stream) {
+  d.source = OggSource{&stream};
+  const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
+  if (ov_open_callbacks(&d.source, &d.vf, nullptr, 0, callbacks) != 0) return false;
+  d.open = true;
+  const vorbis_info* info = ov_info(&d.vf, -1);
+  if (info == nullptr || info->channels <= 0 || info->rate <= 0) return false;
+  d.rate = info->rate;
+  d.right = right_channel(info->channels);
+  return true;
+}
+
+// Decodes the next frames into `pcm` (one array a channel): how many, 0 at the
+// stream's end, -1 at damage the decoder cannot get past. Gaps in the data
+// are stepped over, up to a thousand of them.
+long decoder_read(Decoder& d, float**& pcm) {
+  for (;;) {
+    int section = 0;
+    const long n = ov_read_float(&d.vf, &pcm, kReadFrames, &section);
+    if (n >= 0) return n;
+    if (n != OV_HOLE || ++d.holes >= 1000) return -1;
+  }
+}
+
+// Whether the stream decodes: it opens and its first read gives frames or its
+// end. The whole decode fails exactly where this does, as it reads the same
+// bytes the same way and fails only before its first frame.
+bool stream_decodes(const std::vector<unsigned char>& stream) {
+  Decoder d;
+  if (!decoder_open(d, stream)) return false;
+  float** pcm = nullptr;
+  return decoder_read(d, pcm) >= 0;
+}
+
 // Interleaved stereo frames `in` at `rate` as `out` at kAudioRate, by linear
 // interpolation between neighbouring source frames (exact integer positions,
 // so the result never depends on rounding of floating point).
@@ -138,10 +192,61 @@ void resample(const std::vector<std::int16_t>& in, std::int64_t rate, std::vecto
   }
 }
 
+// The stream decoded into S16 stereo at kAudioRate; nullptr where
+// stream_decodes is false.
+Pcm decode_stream(const std::vector<unsigned char>& stream) {
+  Decoder d;
+  if (!decoder_open(d, stream)) return nullptr;
+  auto out = std::make_shared<std::vector<std::int16_t>>();
+  // Frames at the file's rate: straight into the result at the output rate,
+  // else into `at_rate`, resampled once at the end. The length the stream
+  // tells sizes the buffer once (only a hint: the frames decoded decide).
+  std::vector<std::int16_t> at_rate;
+  std::vector<std::int16_t>& to = d.rate == plat::kAudioRate ? *out : at_rate;
+  const std::int64_t most = kMaxFrames * d.rate / plat::kAudioRate + 1;  // frames at the file's rate
+  if (const ogg_int64_t told = ov_pcm_total(&d.vf, -1); told > 0) {
+    to.reserve(static_cast<std::size_t>(std::min<std::int64_t>(told, most + 4096)) * 2);
+  }
+  std::array<std::int16_t, 2 * kReadFrames> block;
+  for (;;) {
+    float** pcm = nullptr;
+    const long n = decoder_read(d, pcm);
+    if (n == 0) break;
+    if (n < 0) {
+      if (to.empty()) return nullptr;
+      break;  // damage: the sound is what came before it
+    }
+    // Interleaved in a block of its own, then appended: the result is never
+    // filled with zeros only to be written over.
+    const float* left = pcm[0];
+    const float* right = pcm[d.right];
+    for (long i = 0; i < n; ++i) {
+      block[static_cast<std::size_t>(2 * i)] = to_s16(left[i]);
+      block[static_cast<std::size_t>(2 * i + 1)] = to_s16(right[i]);
+    }
+    to.insert(to.end(), block.begin(), block.begin() + 2 * n);
+    if (static_cast<std::int64_t>(to.size() / 2) >= most) break;
+  }
+  if (d.rate != plat::kAudioRate) resample(at_rate, d.rate, *out);
+  if (static_cast<std::int64_t>(out->size() / 2) > kMaxFrames) out->resize(static_cast<std::size_t>(kMaxFrames) * 2);
+  return out;
+}
+
+// Reads the first stream of a sound file (game path) into `stream`; false
+// when the file cannot be opened.
+bool read_first_stream(const char* game_path, std::vector<unsigned char>& stream) {
+  std::FILE* file = plat::open_file(game_path, "rb");
+  if (file == nullptr) return false;
+  stream = first_stream(file);
+  std::fclose(file);
+  return true;
+}
+
 // ---- playback state ----------------------------------------------------------
 
 struct Voice {
-  Pcm pcm;
+  Pcm pcm;                         // decoded at the first play
+  std::vector<unsigned char> ogg;  // the file's first stream until then
   bool playing = false;
   bool loop = false;
   int start_ms = 0;   // clock at position 0 of the current play
@@ -223,8 +328,19 @@ void wait_for_end(int id) {
   }
 }
 
+// Decodes a loaded sound at its first play. Its stream was checked at load,
+// so it decodes; an empty sound stands in all the same.
+void decode_voice(Voice& v) {
+  if (v.pcm) return;
+  v.pcm = decode_stream(v.ogg);
+  if (!v.pcm) v.pcm = std::make_shared<const std::vector<std::int16_t>>();
+  v.ogg = std::vector<unsigned char>();
+  v.length_ms = length_ms_of(v.pcm);
+}
+
 int start_voice(int id, Voice& v, int play_type, bool from_top) {
   if (play_type != DX_PLAYTYPE_NORMAL && play_type != DX_PLAYTYPE_BACK && play_type != DX_PLAYTYPE_LOOP) return -1;
+  decode_voice(v);
   if (still_playing(v)) {
     if (!from_top) return 0;  // already playing: carry on
     stop_voice(id, v);
@@ -245,61 +361,8 @@ int start_voice(int id, Voice& v, int play_type, bool from_top) {
 namespace plat {
 
 Pcm decode_ogg(const char* game_path) {
-  std::FILE* file = open_file(game_path, "rb");
-  if (file == nullptr) return nullptr;
-  const std::vector<unsigned char> stream = first_stream(file);
-  std::fclose(file);
-  OggSource source{&stream};
-  OggVorbis_File vf;
-  const ov_callbacks callbacks{read_cb, seek_cb, nullptr, tell_cb};
-  if (ov_open_callbacks(&source, &vf, nullptr, 0, callbacks) != 0) return nullptr;
-  // One logical stream: one rate and one channel layout for the whole sound.
-  const vorbis_info* info = ov_info(&vf, -1);
-  if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
-    ov_clear(&vf);
-    return nullptr;
-  }
-  const std::int64_t rate = info->rate;
-  const int right = right_channel(info->channels);
-  auto out = std::make_shared<std::vector<std::int16_t>>();
-  // Frames at the file's rate: straight into the result at the output rate,
-  // else into `at_rate`, resampled once at the end. The length the stream
-  // tells sizes the buffer once (only a hint: the frames decoded decide).
-  std::vector<std::int16_t> at_rate;
-  std::vector<std::int16_t>& to = rate == kAudioRate ? *out : at_rate;
-  const std::int64_t most = kMaxFrames * rate / kAudioRate + 1;  // frames at the file's rate
-  if (const ogg_int64_t told = ov_pcm_total(&vf, -1); told > 0) {
-    to.reserve(static_cast<std::size_t>(std::min<std::int64_t>(told, most + 4096)) * 2);
-  }
-  bool failed = false;
-  int holes = 0;
-  std::array<std::int16_t, 2 * kReadFrames> block;
-  for (;;) {
-    float** pcm = nullptr;
-    int section = 0;
-    const long n = ov_read_float(&vf, &pcm, kReadFrames, &section);
-    if (n == 0) break;
-    if (n < 0) {
-      if (n == OV_HOLE && ++holes < 1000) continue;  // a gap in the data: go on after it
-      failed = to.empty();
-      break;
-    }
-    // Interleaved in a block of its own, then appended: the result is never
-    // filled with zeros only to be written over.
-    const float* left = pcm[0];
-    const float* right_samples = pcm[right];
-    for (long i = 0; i < n; ++i) {
-      block[static_cast<std::size_t>(2 * i)] = to_s16(left[i]);
-      block[static_cast<std::size_t>(2 * i + 1)] = to_s16(right_samples[i]);
-    }
-    to.insert(to.end(), block.begin(), block.begin() + 2 * n);
-    if (static_cast<std::int64_t>(to.size() / 2) >= most) break;
-  }
-  ov_clear(&vf);
-  if (failed) return nullptr;
-  if (rate != kAudioRate) resample(at_rate, rate, *out);
-  if (static_cast<std::int64_t>(out->size() / 2) > kMaxFrames) out->resize(static_cast<std::size_t>(kMaxFrames) * 2);
-  return out;
+  std::vector<unsigned char> stream;
+  return read_first_stream(game_path, stream) ? decode_stream(stream) : nullptr;
 }
 
 std::int64_t test::sound_bytes_read() { return g_bytes_read; }
@@ -317,13 +380,11 @@ void reset_sound_state() {
 
 int LoadSoundMem(const char* path, int /*buffer_count*/) {
   plat::record_call("LoadSoundMem");
-  Pcm pcm = plat::decode_ogg(path);
-  if (!pcm) return -1;
+  std::vector<unsigned char> stream;
+  if (!read_first_stream(path, stream) || !stream_decodes(stream)) return -1;
   SoundState& st = state();
   const int handle = st.next_handle++;
-  Voice& v = st.sounds[handle];
-  v.length_ms = length_ms_of(pcm);
-  v.pcm = std::move(pcm);
+  st.sounds[handle].ogg = std::move(stream);
   return handle;
 }
 

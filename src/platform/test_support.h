@@ -198,7 +198,7 @@ void clear_rand_record();
 void record_rand_bounds(bool on);
 
 // ---- sounds ------------------------------------------------------------------
-// The bytes of their files the sound decodes (LoadSoundMem, PlayMusic) have
+// The bytes of their files the sound loads (LoadSoundMem, PlayMusic) have
 // read since program start.
 std::int64_t sound_bytes_read();
 

@@ -201,6 +201,26 @@ TEST_F(Sound, PlaysForItsLengthOnTheClock) {
   EXPECT_EQ(DeleteSoundMem(h), -1);
 }
 
+// A loaded sound is what its file held at load, though the file is replaced
+// or removed before the sound first plays.
+TEST_F(Sound, PlaysWhatItsFileHeldAtLoad) {
+  const int replaced = LoadSoundMem("sound\\half.ogg");  // 500 ms
+  write_ogg("sound/gone.ogg", 1, 22050, 11025, 440);
+  const int removed = LoadSoundMem("sound\\gone.ogg");
+  ASSERT_GE(replaced, 0);
+  ASSERT_GE(removed, 0);
+  folder.write_file("sound/half.ogg", folder.read_file("sound/stereo.ogg"));  // 300 ms
+  std::remove("sound/gone.ogg");
+  for (const int h : {replaced, removed}) {
+    SCOPED_TRACE(h);
+    EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK), 0);
+    t::advance_clock(490);
+    EXPECT_EQ(CheckSoundMem(h), 1);
+    t::advance_clock(20);
+    EXPECT_EQ(CheckSoundMem(h), 0);
+  }
+}
+
 TEST_F(Sound, NormalPlayWaitsUnlessTheWindowGoes) {
   const int h = LoadSoundMem("sound\\half.ogg");
   ASSERT_GE(h, 0);
