@@ -73,6 +73,9 @@ struct InputState {
   std::array<PressTrack, kPressSources> presses{};
   int latch_x = 0;  // where the latest latchable mouse press went down
   int latch_y = 0;
+  // The desktop's input method has shown itself (it composed text for an
+  // entry) in this run: only then has an entry an input mode to show.
+  bool input_method = false;
 };
 InputState& input();
 
