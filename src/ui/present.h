@@ -43,6 +43,13 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
 // largest smaller one at which it ends left of `right` from x (1 at least).
 int fitted_size(int x, int right, const std::string& text);
 
+// The lines `text` (CP932) takes at `width` pixels of the present font
+// size, first to last: each as long as fits, broken after its last space
+// where it has one, else between characters; no line starts with a stop, a
+// comma, a closing bracket or quote, a small kana or the long-vowel mark (the
+// character before goes to that line with it). At least one character a line.
+std::vector<std::string> text_lines_wrapped(const std::string& text, int width);
+
 // A result mark and its line (a bout's technique) in the column from `left`
 // to `right` at the present font size: the mark at the left edge and the
 // line just after it when `mark_left`, else the line at the left edge and
