@@ -117,6 +117,14 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
   SetFontSize(size);
 }
 
+int x_clear_of(int x, int leftmost, int limit, const std::string& text) {
+  return std::max(leftmost, std::min(x, limit - GetFontSize() / 2 - GetDrawStringWidth(text.c_str(), -1)));
+}
+
+void string_clear_of(int x, int leftmost, int y, int limit, const std::string& text, unsigned colour) {
+  fitted_string(x_clear_of(x, leftmost, limit, text), y, limit - GetFontSize() / 2, text, colour);
+}
+
 namespace {
 // The characters no line starts with, in CP932: two bytes each, then the
 // single-byte ones.
