@@ -32,8 +32,8 @@ class ParamSheet : public EditorTest {
     EditorTest::SetUp();
     heya_table[kSlot].member_bonus = 2;  // B = 10
   }
-  // The sheet with each parameter chosen, and the ring-name entry over it,
-  // of a reincarnated wrestler and of another.
+  // The sheet with each parameter chosen, each presented, and the ring-name
+  // entry over it, of a reincarnated wrestler and of another.
   static void every_code_drawn() {
     for (const int rinne : {0, 1}) {
       rec(kSlot).rinne = static_cast<std::uint8_t>(rinne);
@@ -44,6 +44,7 @@ class ParamSheet : public EditorTest {
         rikisi_param_cursor_set(kSlot);
         ClearDrawScreen();
         rikisi_param_sheet_draw(kSlot);
+        present_frame();
       }
       testing_support::cancel();
       t::queue_wait(1);
@@ -270,23 +271,14 @@ TEST_F(ParamSheet, EveryPageAsAPlayerSeesIt) {
 // the second column, the red footwork potential among them, and every line
 // of the third stay readable beside it, each parameter chosen.
 TEST_F(ParamSheet, TheLargestPortraitHidesNoValue) {
-  sweep([&](std::uint8_t lang) {
+  sweep([&](std::uint8_t) {
     ASSERT_TRUE(folder.copy_supplied("rikisigraph"));
     portrait_on = 1;
     abilities(kSlot).sinchou = 230;
     abilities(kSlot).taijuu = 260;
     asset_handle[kSlotEditorPortrait] = LoadGraph(("rikisigraph/rikisi" + std::to_string(kSlot) + ".png").c_str());
     ASSERT_NE(asset_handle[kSlotEditorPortrait], -1);
-    for (int code = 0; code < 137; ++code) {
-      if (!param_code_selectable(code)) continue;
-      param_code = code;
-      rikisi_param_cursor_set(kSlot);
-      ClearDrawScreen();
-      rikisi_param_sheet_draw(kSlot);
-      present_frame();
-      if (code == 26)
-        testing_support::frame_keep(std::string("ParamSheet.largest_portrait_") + (lang == 0 ? "jpn" : "eng"));
-    }
+    every_code_drawn();
   });
 }
 
