@@ -27,6 +27,12 @@ void not_loaded_report() {
   screen_id = ScreenId::system_tab;
 }
 
+// A save of another version than this program's.
+void wrong_version_report() {
+  notice_show({{7296, 250, 208}, {7297, 250, 240}}, true);
+  screen_id = ScreenId::system_tab;
+}
+
 // A file of the saved world that a save's commit cannot stand behind (it
 // lost committed bytes, or names a path that is not the commit's): the
 // report names it and tells the player his ways on. Nothing has changed.
@@ -68,15 +74,20 @@ void saved_game_continue() {
   // Every file is checked before anything changes: the training plan is
   // staged, the learning files must be there with their sizes, and the save's
   // size, version and wrestler table are checked before its tables are
-  // applied. A refused save is reported like a missing one.
+  // applied. A save of another version has its own report; any other
+  // refused save is reported like a missing one.
   std::vector<std::uint8_t> plan;
   if (!keiko_plan_stage(paths.training_dat, plan) || !learning_files_present(paths.aidata_now_folder)) {
     not_loaded_report();
     return;
   }
   refresh_if_stale();
-  if (save_file_read(kSavePath) != 0) {
-    not_loaded_report();
+  if (const int read = save_file_read(kSavePath); read != 0) {
+    if (read == kSaveWrongVersion) {
+      wrong_version_report();
+    } else {
+      not_loaded_report();
+    }
     return;
   }
   keiko_plan_commit(plan);

@@ -32,6 +32,7 @@ namespace {
 constexpr int kLineX = 187;
 constexpr int kValueX = 299;       // the best rank, right of its label
 constexpr int kTournamentX = 315;  // the champions-tournament result, right of its label
+constexpr int kPortraitLeft = 483;
 
 // Offsets from a card's first entry.
 constexpr int kName = 0, kFrom = 1, kDates = 2, kRankLabel = 4;
@@ -123,15 +124,17 @@ void career_lines_draw(int base, int slot, bool with_basho) {
   }
   line(kLineX, 104, base + kRecord, r.wintotal, r.losttotal);
   line(kLineX, 120, base + kMakuutiRecord, r.makuuti_win, r.makuuti_lost);
-  line(kLineX, 248, base + kTournamentLabel);
+  const std::string label = entry_text(base + kTournamentLabel);
+  DrawString(kLineX, 248, label.c_str(), colour_text());
   const int result = tournament_offset(r.tournament_flag);
-  if (result == kTournamentRound) {
-    line(kTournamentX, 248, base + result, static_cast<std::int32_t>(r.tournament_flag));
-  } else if (result == kTournamentChampion) {
-    line(kTournamentX, 248, base + result, r.tournament_win);
-  } else {
-    line(kTournamentX, 248, base + result);
-  }
+  const std::string shown = result == kTournamentRound      ? entry_text(base + result, std::int32_t{r.tournament_flag})
+                            : result == kTournamentChampion ? entry_text(base + result, r.tournament_win)
+                                                            : entry_text(base + result);
+  // Clear of the portrait's edge, moved left by the least that keeps it so
+  // (not up to its label), or drawn smaller.
+  const int half = GetFontSize() / 2;
+  string_clear_of(kTournamentX, kLineX + GetDrawStringWidth(label.c_str(), -1) + half, 248, kPortraitLeft, shown,
+                  colour_text());
   if (!with_basho) return;
   for (const BashoLine& b : kBashoLines) line(kLineX, b.y, base + b.offset, (*b.value)[static_cast<std::size_t>(slot)]);
 }
@@ -141,7 +144,7 @@ void career_lines_draw(int base, int slot, bool with_basho) {
 // champions-tournament result at (315,248)): a shorter wrestler's top edge
 // lower, a lighter one's right edge further left.
 void portrait_draw(int handle, const RikisiRecord& r) {
-  portrait_box_draw(handle, 483, 239, 611, 367, r.nouryoku.sinchou, r.nouryoku.taijuu);
+  portrait_box_draw(handle, kPortraitLeft, 239, 611, 367, r.nouryoku.sinchou, r.nouryoku.taijuu);
 }
 
 int portrait_load(int slot) { return LoadGraph(numbered_path(paths.rikisi_n_png, slot).c_str()); }

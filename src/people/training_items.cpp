@@ -419,14 +419,19 @@ void abilities_draw(std::int32_t slot) {
   const unsigned mark = GetColor(196, 0, 204);
   for (int k = 0; k < 4; ++k) DrawString(187, 184 + 16 * k, ui(566 + k), mark);
   DrawString(287, 264, ui(570), mark);
-  // Left of the portrait's edge at x 355.
+  // Before the next column, as the column's lines.
   fitted_string(
-      287, 328, 355,
+      287, 328, 387,
       format_checked(ui(571), {FormatArg(n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi)}),
       colour_text());
-  fitted_string(287, 344, 355, format_checked(ui(572), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}), colour_text());
+  fitted_string(287, 344, 387, format_checked(ui(572), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}), colour_text());
   SetFontSize(kNormalFont);
-  if (portrait_on == 1) portrait_box_draw(asset_handle[kPortraitSlot], 355, 239, 483, 367, n.sinchou, n.taijuu);
+  // Under the third column's lines, a half-width space past the second
+  // column's, which reach x 387.
+  constexpr int kPortraitLeft = 387 + kSmallFont / 2;
+  if (portrait_on == 1) {
+    portrait_box_draw(asset_handle[kPortraitSlot], kPortraitLeft, 239, kPortraitLeft + 128, 367, n.sinchou, n.taijuu);
+  }
   DrawFormatString(299, 24, colour_text(), ui(573), rikisi_table[s].age);
   DrawFormatString(187, 24, colour_text(), ui(4289), ring_name(slot));
 }

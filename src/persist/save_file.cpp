@@ -570,6 +570,12 @@ int save_file_write(const char* path) {
 int save_file_read(const char* path) {
   std::FILE* f = plat::open_file(path, "rb");
   if (f == nullptr) return -1;
+  // The version first, as a save of another version is told apart by it.
+  std::uint8_t version[4] = {};
+  if (std::fread(version, 1, sizeof version, f) == sizeof version && le::i32(version) != save_format_version) {
+    std::fclose(f);
+    return kSaveWrongVersion;
+  }
   // The size is known before anything is read: a wrong-sized file is never read whole.
   std::vector<std::uint8_t> image;
   bool sized = std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) == static_cast<long>(kSaveFileBytes) &&

@@ -96,6 +96,8 @@ void save_image_apply(const std::uint8_t* data, std::size_t size = kSaveFileByte
 // Writes the image through a temporary file beside `path` and a rename;
 // 0 done, -1 when it cannot be written (the old file stays whole).
 int save_file_write(const char* path);
-// 0 loaded; -1 the file is missing; -2 refused (wrong size, version or
-// contents). A file that is missing or refused changes nothing.
+// 0 loaded; -1 the file is missing; -2 refused (wrong size or contents);
+// kSaveWrongVersion when its first four bytes are not save_format_version,
+// whatever its size. A file that is missing or refused changes nothing.
+inline constexpr int kSaveWrongVersion = -3;
 int save_file_read(const char* path);

@@ -388,6 +388,9 @@ class SdlBackend final : public Backend {
       case SDL_TEXTINPUT:
         if (text_on_) type_text(cp932_from_utf8(e.text.text));
         break;
+      case SDL_TEXTEDITING:
+        if (text_on_ && e.edit.text[0] != '\0') input().input_method = true;
+        break;
       case SDL_MOUSEMOTION: set_mouse(e.motion.x, e.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

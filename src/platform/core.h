@@ -92,6 +92,9 @@ struct InputState {
   std::vector<TypedControl> typed_controls;  // editing keys pressed among them (Enter, Esc, Backspace, arrows ...)
   std::array<PressTrack, kPressSources> presses{};
   unsigned waits = 0;  // the game's waits so far, for the latch's hold
+  // The desktop's input method has shown itself (it composed text for an
+  // entry) in this run: only then has an entry an input mode to show.
+  bool input_method = false;
 };
 InputState& input();
 

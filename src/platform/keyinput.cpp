@@ -290,7 +290,8 @@ int DrawKeyInputString(int x, int y, int handle) {
 
 int DrawKeyInputModeString(int x, int y) {
   const plat::Entry* e = plat::entry_of(plat::entries().active);
-  if (e == nullptr) return 0;
+  // Without an input method there is no input mode: nothing to draw.
+  if (e == nullptr || !plat::input().input_method) return 0;
   static const std::string kana = plat::cp932_from_utf8("あ");
   const bool latin = e->single_byte_only || e->digits_only;
   const char* mark = latin ? "Aa" : kana.c_str();
@@ -326,5 +327,7 @@ void fail_key_input() {
   e->status = kFailed;
   deactivate();
 }
+
+void set_input_method_seen() { input().input_method = true; }
 
 }  // namespace plat::test

@@ -60,6 +60,9 @@ void set_close_when_dry(bool on);
 // The active handle entry fails: its next CheckKeyInput gives -1, as the kit
 // reports an entry that broke off.
 void fail_key_input();
+// The desktop's input method has composed text, as a real window learns of
+// one (none after reset()): the entries' input-mode mark shows from now on.
+void set_input_method_seen();
 
 // ---- window state ----------------------------------------------------------
 void set_window_gone_after_polls(int polls);  // -1: never

@@ -220,8 +220,10 @@ void head_to_head_draw(std::int32_t a, std::int32_t b) {
   if (rec(a).heyaID == own_heya) std::swap(a, b);
   ClearDrawScreen();
   DrawBox(0, 0, 640, 480, colour_black(), 1);
-  // The left card's lines end before the middle bar at x 262.
-  if (rikisi_profile_draw(a, -187, kMiddleBar) == 0 || rikisi_profile_draw(b, 172) == 0) return;
+  // The left card's lines and portrait end before the middle bar at x 262.
+  if (rikisi_profile_draw(a, -187, {.right = kMiddleBar, .portrait_right = kMiddleBar}) == 0 ||
+      rikisi_profile_draw(b, 172) == 0)
+    return;
   DrawFormatString(0, 0, grey(), ui(4299), ring_name(a).c_str());
   DrawFormatString(357, 0, grey(), ui(4300), ring_name(b).c_str());
   DrawFormatString(100, 0, grey(), ui(597), basho_win_count(rec(a)), basho_loss_count(rec(a)));

@@ -99,11 +99,24 @@ PortraitShrink portrait_shrink(int sinchou, int taijuu) {
   return {std::max(0, (220 - sinchou) * 2 / 3), std::max(0, (250 - taijuu) / 2)};
 }
 
+namespace {
+void portrait_quad_draw(int handle, int left, int top, int right, int bottom) {
+  DrawModiGraph(left, top, right, top, right, bottom, left, bottom, handle, 1);
+}
+}  // namespace
+
 void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu, int limit) {
   if (handle == -1) return;
   const PortraitShrink s = portrait_shrink(sinchou, taijuu);
-  const int y = top + s.lowered, x = std::min(right - s.narrowed, limit);
-  DrawModiGraph(left, y, x, y, x, bottom, left, bottom, handle, 1);
+  portrait_quad_draw(handle, left, top + s.lowered, std::min(right - s.narrowed, limit), bottom);
+}
+
+void portrait_scaled_draw(int handle, int left, int bottom, int size, int sinchou, int taijuu) {
+  if (handle == -1) return;
+  constexpr int kBox = 128;
+  const PortraitShrink s = portrait_shrink(sinchou, taijuu);
+  portrait_quad_draw(handle, left, bottom - size + s.lowered * size / kBox, left + size - s.narrowed * size / kBox,
+                     bottom);
 }
 
 PictureKind picture_kind(std::string_view game_path) {

@@ -60,6 +60,10 @@ PortraitShrink portrait_shrink(int sinchou, int taijuu);
 // and its right edge no further than `limit` (a panel beside the box);
 // nothing for the handle -1.
 void portrait_box_draw(int handle, int left, int top, int right, int bottom, int sinchou, int taijuu, int limit = 640);
+// The portrait as portrait_box_draw draws it in a 128-pixel square box,
+// scaled whole to a `size`-pixel square with its bottom-left corner at
+// (left, bottom): where no full box fits, the man keeps his shape.
+void portrait_scaled_draw(int handle, int left, int bottom, int size, int sinchou, int taijuu);
 
 // What the picture loaded from `game_path` shows: a wrestler's portrait;
 // another picture that shows something no text is to be written over (a

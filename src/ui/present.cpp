@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/file_io.h"
 #include "model/paths.h"
@@ -119,6 +121,73 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
   SetFontSize(fitted_size(x, right, text));
   DrawString(x, y, text.c_str(), colour);
   SetFontSize(size);
+}
+
+int x_clear_of(int x, int leftmost, int limit, const std::string& text) {
+  return std::max(leftmost, std::min(x, limit - GetFontSize() / 2 - GetDrawStringWidth(text.c_str(), -1)));
+}
+
+void string_clear_of(int x, int leftmost, int y, int limit, const std::string& text, unsigned colour) {
+  fitted_string(x_clear_of(x, leftmost, limit, text), y, limit - GetFontSize() / 2, text, colour);
+}
+
+namespace {
+// The characters no line starts with, in CP932: two bytes each, then the
+// single-byte ones.
+const std::string& no_line_start_wide() {
+  static const std::string chars = plat::cp932_from_utf8(
+      "、。，．・：；？！）〕］｝〉》」』】ー～…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ");
+  return chars;
+}
+constexpr std::string_view kNoLineStartNarrow = ",.:;!?)]}";
+
+bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+bool starts_no_line(const std::string& text, std::size_t at) {
+  if (at >= text.size()) return false;
+  if (!lead_byte(static_cast<unsigned char>(text[at])))
+    return kNoLineStartNarrow.find(text[at]) != std::string_view::npos;
+  if (at + 1 >= text.size()) return false;
+  const std::string& wide = no_line_start_wide();
+  for (std::size_t i = 0; i + 1 < wide.size(); i += 2) {
+    if (wide[i] == text[at] && wide[i + 1] == text[at + 1]) return true;
+  }
+  return false;
+}
+
+// The length of the first line of `text`, which runs wider than `width`.
+std::size_t wrapped_head(const std::string& text, int width) {
+  std::vector<std::size_t> starts;  // where each character that fits begins
+  std::size_t fit = 0, space = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t next = std::min(i + (lead_byte(c) ? 2 : 1), text.size());
+    if (GetDrawStringWidth(text.c_str(), static_cast<int>(next)) > width) break;
+    starts.push_back(i);
+    fit = next;
+    if (c == ' ') space = next;
+    i = next;
+  }
+  if (fit == 0) return std::min<std::size_t>(lead_byte(static_cast<unsigned char>(text[0])) ? 2 : 1, text.size());
+  std::size_t head = space > 0 ? space : fit;
+  // Back to the start of the character before a stop or closing mark, so
+  // that it goes on with it; the first character stays.
+  auto k = static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), head) - starts.begin());
+  while (k > 1 && starts_no_line(text, head)) head = starts[--k];
+  return head;
+}
+}  // namespace
+
+std::vector<std::string> text_lines_wrapped(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (!rest.empty() && GetDrawStringWidth(rest.c_str(), -1) > width) {
+    const std::size_t head = wrapped_head(rest, width);
+    lines.push_back(rest.substr(0, head));
+    rest.erase(0, head);
+  }
+  lines.push_back(rest);
+  return lines;
 }
 
 void marked_line_draw(int left, int right, int y, bool mark_left, const char* mark, unsigned mark_colour,

@@ -36,6 +36,7 @@
 #include "support/saved_world.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -463,17 +464,21 @@ TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
     const char* what;
     const Image* save;  // nullptr: no save file
     bool training;
+    bool version;  // refused for its version: the two lines of their own, else the missing save's three
   };
   const Image newer = with_version(save_format_version + 1);
   const Image older = with_version(save_format_version - 1);
+  Image older_short = older;
+  older_short.resize(older.size() / 2);
   const Case cases[] = {
-      {"no save", nullptr, true},
-      {"one byte short", &short_by_one, true},
-      {"one byte long", &long_by_one, true},
-      {"newer version", &newer, true},
-      {"older version", &older, true},
-      {"positions not a permutation", &not_a_permutation, true},
-      {"no training plan", &good, false},
+      {"no save", nullptr, true, false},
+      {"one byte short", &short_by_one, true, false},
+      {"one byte long", &long_by_one, true, false},
+      {"newer version", &newer, true, true},
+      {"older version", &older, true, true},
+      {"older version, cut short", &older_short, true, true},
+      {"positions not a permutation", &not_a_permutation, true, false},
+      {"no training plan", &good, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -493,8 +498,15 @@ TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
     EXPECT_EQ(own_heya, 3);
     EXPECT_EQ(rikisi_table[0].banduke_jun, 9);
     EXPECT_EQ(keiko_plan[0][0], -5);
-    EXPECT_TRUE(drawn(7293));
-    EXPECT_TRUE(drawn(7295));
+    if (c.version) {
+      expect_drawn(entry_name(7296), 250, 208, colour_text());
+      expect_drawn(entry_name(7297), 250, 240, colour_text());
+      EXPECT_FALSE(drawn(7293));
+    } else {
+      EXPECT_TRUE(drawn(7293));
+      EXPECT_TRUE(drawn(7295));
+      EXPECT_FALSE(drawn(7296));
+    }
     EXPECT_FALSE(drawn(7320));
   }
 }

@@ -271,4 +271,53 @@ TEST_F(ElectionScreens, TheRealTextsTakeTheirArguments) {
   }
 }
 
+// The faction tally in both languages: each column's values (x 100, 200
+// and 300) start under their heading's word, never left of it by more than
+// a half-width space.
+TEST_F(ElectionScreens, EachTallyValueStandsUnderItsHeading) {
+  ASSERT_TRUE(folder.copy_supplied("lang")) << "build 'supplied' first";
+  for (int lang : {0, 1}) {
+    SCOPED_TRACE(lang);
+    langmode = lang;
+    ASSERT_EQ(ui_text_load(), 0);
+    t::clear_drawn_text();
+    // The tally's picture, to look at.
+    const std::string name = std::string("ElectionScreens.tally_") + (lang == 0 ? "jpn" : "eng");
+    t::add_present_hook([name, lang](const std::uint32_t*) {
+      if (langmode != lang) return;
+      for (const t::DrawOp& op : t::drawing_ops()) {
+        if (op.kind == t::DrawOp::Kind::text && op.source == ui(11362)) testing_support::frame_keep(name);
+      }
+    });
+    run_shown();
+    const testing_support::DrawnText* heading = find_entry(11362);
+    ASSERT_NE(heading, nullptr);
+    // The heading's words as pixel spans at its size.
+    SetFontSize(heading->size);
+    std::vector<std::pair<int, int>> words;
+    const std::string& h = heading->text;
+    for (std::size_t i = 0; i < h.size();) {
+      if (h[i] == ' ') {
+        ++i;
+        continue;
+      }
+      const std::size_t start = i;
+      while (i < h.size() && h[i] != ' ') i += static_cast<unsigned char>(h[i]) >= 0x81 ? 2 : 1;
+      words.emplace_back(heading->x + GetDrawStringWidth(h.c_str(), static_cast<int>(start)),
+                         heading->x + GetDrawStringWidth(h.c_str(), static_cast<int>(i)));
+    }
+    ASSERT_EQ(words.size(), 4u);
+    int values = 0;
+    for (const testing_support::DrawnText& d : t::drawn_text()) {
+      if (d.y < 80 || d.y == 464 || (d.y - 80) % 25 != 0 || d.x == 0) continue;
+      const auto column = static_cast<std::size_t>(d.x / 100);
+      ASSERT_TRUE(d.x % 100 == 0 && column >= 1 && column <= 3) << d.x;
+      EXPECT_GE(d.x, words[column].first - heading->size / 2) << d.x;
+      EXPECT_LT(d.x, words[column].second) << d.x;
+      ++values;
+    }
+    EXPECT_GT(values, 0);
+  }
+}
+
 }  // namespace

@@ -106,4 +106,23 @@ TEST_F(PlayerScreensSweep, EveryViewAsAPlayerSeesIt) {
   });
 }
 
+// The abilities view of a man of 230 cm and 260 kg, whose portrait fills its
+// box: the strength mark, the strength sum and its limit (the largest the
+// player can set) keep clear of the portrait.
+TEST_F(PlayerScreensSweep, TheLargestPortraitLeavesTheAbilitiesClear) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(folder.copy_supplied("rikisigraph"));
+    game_mode[kGameModePlayMode] = 1;
+    game_mode[kGameModeOwnKeikoLimit] = 600;
+    portrait_on = 1;
+    RikisiRecord& r = rikisi_table[at(heya_members[at(own_heya)][0])];
+    r.nouryoku.sinchou = 230;
+    r.nouryoku.taijuu = 260;
+    keiko_view = 1;
+    press(KEY_INPUT_RETURN);
+    ASSERT_EQ(keikoryou_screen_run(), 0);
+    frame_keep(std::string("PlayerScreensSweep.largest_portrait") + (lang == 0 ? ".jpn" : ".eng"));
+  });
+}
+
 }  // namespace

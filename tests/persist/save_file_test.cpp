@@ -193,12 +193,19 @@ TEST_F(SaveFile, RefusedFilesChangeNothing) {
   struct Case {
     const char* what;
     void (*spoil)(Image&);
+    int read = -2;  // what save_file_read says of the file
   };
   const Case cases[] = {
       {"truncated", [](Image& i) { i.pop_back(); }},
       {"oversized", [](Image& i) { i.push_back(0); }},
       {"empty", [](Image& i) { i.clear(); }},
-      {"wrong version", [](Image& i) { le::put_i32(i.data(), 401018); }},
+      {"wrong version", [](Image& i) { le::put_i32(i.data(), 401018); }, kSaveWrongVersion},
+      {"wrong version, truncated",
+       [](Image& i) {
+         le::put_i32(i.data(), 401020);
+         i.resize(100);
+       },
+       kSaveWrongVersion},
       {"two wrestlers at one position",
        [](Image& i) { le::put_i32(&i[kRikisiBlock + 32], le::i32(&i[kRikisiBlock + kRikisiBytes + 32])); }},
       {"position past the list", [](Image& i) { le::put_i32(&i[kRikisiBlock + 32], 708); }},
@@ -215,7 +222,7 @@ TEST_F(SaveFile, RefusedFilesChangeNothing) {
     c.spoil(bad);
     EXPECT_NE(save_image_check(bad.data(), bad.size()), 0) << c.what;
     write_bytes(folder / "data/save.dat", bad);
-    EXPECT_EQ(save_file_read("data\\save.dat"), -2) << c.what;
+    EXPECT_EQ(save_file_read("data\\save.dat"), c.read) << c.what;
     EXPECT_EQ(year, 7) << c.what;
   }
   fs::remove(folder / "data/save.dat");

@@ -858,7 +858,7 @@ TEST_F(Slot, SlotNamesThatCannotBeReadLeaveTheSlotsOpen) {
 
 // A Japanese name typed for a slot is kept as typed, converted to CP932,
 // and a longer one cut to the name's 20 bytes on a character's boundary;
-// the entry's picture in the real table, its input-mode mark in the frame.
+// the entry's picture in the real table.
 TEST_F(Slot, AJapaneseNameIsKeptAsTyped) {
   ASSERT_TRUE(real_texts_load(0));
   plat::test::add_present_hook([](const std::uint32_t*) {

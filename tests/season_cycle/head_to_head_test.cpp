@@ -397,4 +397,26 @@ TEST_F(HeadToHead, EveryScreenAsAPlayerSeesIt) {
   });
 }
 
+// Both cards with the largest portrait (230 cm and 260 kg fill the box), in
+// the player's training mode: the player's wrestler's strength lines and
+// both bonus lines keep clear of the portraits.
+TEST_F(HeadToHead, TheLargestPortraitsLeaveEveryTextClear) {
+  sweep([&](std::uint8_t lang) {
+    ASSERT_TRUE(pictures_load());
+    ASSERT_TRUE(folder.copy_supplied("rikisigraph"));
+    portrait_on = 1;
+    game_mode[kGameModePlayMode] = kPlayModeOwnTraining;
+    game_mode[kGameModeOwnKeikoLimit] = 600;
+    place(kA, kX, 4);
+    place(kB, own_heya, 5);
+    for (const std::int32_t s : {kA, kB}) {
+      rikisi_table[s].nouryoku.sinchou = 230;
+      rikisi_table[s].nouryoku.taijuu = 260;
+    }
+    head_to_head_draw(kB, kA);
+    present_frame();
+    frame_keep(std::string("HeadToHead.largest_portraits_") + (lang == 0 ? "jpn" : "eng"));
+  });
+}
+
 }  // namespace

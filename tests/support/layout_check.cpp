@@ -71,7 +71,8 @@ enum class Fault {
   over_content,
   counts,
   run_together,
-  picture_crossing
+  picture_crossing,
+  portrait_edge
 };
 
 // What a screen draws deliberately although the check would fail it. A row
@@ -110,12 +111,6 @@ const Allowance kAllowances[] = {
      {0, 366, 640, 367},
      "the layout the game is given: a portrait's box ends at y 367 (the wrestler page, the editors, the retirement "
      "card, the bout's side panels), its last row on the main area's border and the frame's rule (y 366)"},
-    {Fault::picture_crossing,
-     {0, 0},
-     {0, 0},
-     {355, 350, 380, 365},
-     "the layout the game is given: the wrestler page's normal/training switch (280, 350)-(380, 365) lies on the "
-     "portrait's box from x 355, drawn after the portrait so that it shows"},
     {Fault::overlap,
      {6429, 6435},
      {6441, 6445},
@@ -203,12 +198,6 @@ const Allowance kAllowances[] = {
      {400, 230, 448, 246},
      "the layout the game is given: the wrestler page's learned-scores caption at (400, 230), 16 pixels high, "
      "lies in the portrait's box from y 239, which a wrestler of 220 cm or more fills to its top"},
-    {Fault::over_content,
-     {5644, 5651},
-     {0, 0},
-     {187, 120, 637, 136},
-     "the layout the game is given: the bout screen's stamina lines at (187, 120) and (535, 120) lie on the top "
-     "row of the portraits' boxes from y 120, which a wrestler of 220 cm or more fills to its top"},
 };
 
 // A text of the picture, in drawing order.
@@ -617,6 +606,25 @@ void check_over_content(const Cover& picture, const Shown& text) {
          {m}, t::present_count() + 1);
 }
 
+// A text on a portrait's line (sharing at least half the text's height)
+// that ends or starts less than a half-width space of its size from the
+// portrait's edge runs into it, unless a panel's edge stands between them.
+void check_portrait_edge(const Cover& portrait, const Shown& text) {
+  if (text.text.vertical) return;
+  const Box& p = portrait.box;
+  const Box& b = text.box;
+  const int top = std::max(p.y1, b.y1), bottom = std::min(p.y2, b.y2);
+  if ((bottom - top) * 2 < text.text.size) return;
+  const int gap = b.x2 <= p.x1 ? p.x1 - b.x2 : b.x1 >= p.x2 ? b.x1 - p.x2 : -1;
+  if (gap < 0 || gap * 2 >= text.text.size || !shows(b, text.seq, std::numeric_limits<long>::max())) return;
+  // The portrait's column nearest the text, on the text's rows (a portrait
+  // may reach past its panel's border below).
+  const int near = b.x2 <= p.x1 ? p.x1 : p.x2 - 1;
+  if (panel_between(b, {near, top, near + 1, bottom})) return;
+  report(Fault::portrait_edge, "a text runs into " + picture_name(portrait) + " " + box_text(p) + ": " + describe(text),
+         {&text}, {p}, t::present_count() + 1);
+}
+
 // How far apart two colours are: the length of their difference in RGB.
 int colour_distance(std::uint32_t a, std::uint32_t b) {
   int sum = 0;
@@ -886,6 +894,10 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
       if (c.kind != PictureKind::plain) check_over_content(c, s.texts[i]);
       if (c.picture) check_faint(c, s.texts[i], frame);
     }
+  }
+  for (const Cover& c : s.covers) {
+    if (c.kind != PictureKind::portrait || !shows(c.box, c.seq, std::numeric_limits<long>::max())) continue;
+    for (const Shown& text : s.texts) check_portrait_edge(c, text);
   }
 }
 

@@ -119,10 +119,11 @@ void text_sizes_check(const std::vector<int>& sizes);
 // the frame (ui_frame_panels) whose box the picture drew, or of a button or
 // mark picture under it; where a picture is drawn over a text still
 // visible, or across the edge of a panel drawn before it; where a picture
-// or a filled box is drawn across a portrait; and where a text is drawn
+// or a filled box is drawn across a portrait; where a text is drawn
 // over a picture that shows something (a portrait, a cup, a ceremony:
 // ui/assets.h picture_kind) and is not the background of the screen or of a
-// panel. A text's box is as long
+// panel; and where a text on a portrait's line ends or starts less than a
+// half-width space of its size from the portrait. A text's box is as long
 // as its advance and as high as its size; the same text drawn again at the
 // same place, and what a box or picture hides before the picture is
 // presented, are no overlap. Its words too: a text fails where a count or a

@@ -58,6 +58,8 @@ TEST(TextTable, RefusesBadEntries) {
       {"200 CP932 bytes", "8\t" + long_kanji + "\n", "8\tA\n", "j.tsv:1: entry 8 is 200 bytes in CP932 (at most 199)"},
       {"table width", "216\t名古屋場所\n", "216\tNagoya\n",
        "j.tsv:1: entry 216 is 10 bytes in CP932; the tournament names hold at most 6"},
+      {"label width", "12019\t左四つ\n", "12019\tHidari-yotsu\n",
+       "e.tsv:1: entry 12019 is 12 bytes in CP932; the formation labels hold at most 8"},
       {"type differs", "9\t%d 勝\n", "9\t%s wins\n",
        "j.tsv:1: entry 9 conversions differ: Japanese %d, English %s (e.tsv:1)"},
       {"count differs", "9\t%d 勝 %d 敗\n", "9\t%d wins\n", "entry 9 conversions differ: Japanese %d %d, English %d"},

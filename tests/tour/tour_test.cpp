@@ -48,22 +48,6 @@ constexpr const char* kFamilyMark = "# family:";
 // after it are another run of the walk.
 constexpr const char* kAgainMark = "# again";
 
-// What the game draws so although the layout check fails it, in either
-// language: the family, a piece of the failure's text and the reason.
-struct Allowed {
-  const char* family;
-  const char* text;
-  const char* reason;
-};
-const Allowed kAllowed[] = {
-    {"wrestler_page", "is drawn over entry 6922 ",
-     "the layout the game is given: the wrestler page writes the withdrawn label at (388, 246), inside the "
-     "portrait's box, before the card draws the portrait from y 256 for a wrestler of his height"},
-    {"editors", "is drawn over entry 6611 ",
-     "the layout the game is given: the parameter editor writes the potentials' column at x 361, inside the "
-     "portrait's box, and draws the portrait after the rows"},
-};
-
 // The folders the program writes its world, saves and learning into.
 const char* const kWritten[] = {"data", "save", "aidata"};
 
@@ -403,15 +387,8 @@ class Tour : public ::testing::TestWithParam<std::uint8_t> {
         if (found != picture_files.end()) picture = found->second;
       }
       const std::string f = family_of_file_.count(picture) ? family_of_file_[picture] : run.back().family;
-      const Allowed* allowed = nullptr;
-      for (const Allowed& a : kAllowed) {
-        if (f == a.family && message.find(a.text) != std::string::npos) {
-          allowed = &a;
-        }
-      }
-      found_.push_back(std::string(allowed ? "allowed: " : "") + f + ", " + lang() + ": " + message + " [" + picture +
-                       "]");
-      if (!allowed) ADD_FAILURE() << f << ", " << lang() << ": " << message << "\n  picture: " << picture;
+      found_.push_back(f + ", " + lang() + ": " + message + " [" + picture + "]");
+      ADD_FAILURE() << f << ", " << lang() << ": " << message << "\n  picture: " << picture;
     }
   }
 

@@ -109,6 +109,7 @@ TEST_F(KeyEntry, EmptyConfirmationCancelFailureAndGone) {
 
 TEST_F(KeyEntry, TheTextAndTheModeMarkWhereAsked) {
   SetFontSize(16);
+  plat::test::set_input_method_seen();
   plat::test::queue_text("q");
   plat::test::clear_drawn_text();
   run(KeyEntrySpec{30, true, false, 280, 417}, "abc");
@@ -124,16 +125,24 @@ TEST_F(KeyEntry, TheTextAndTheModeMarkWhereAsked) {
   EXPECT_EQ(mark->y + 16, 477);
 }
 
-TEST_F(KeyEntry, TheEnglishInterfaceShowsNoKanaMark) {
+// The mark shows the input method's mode: none without an input method,
+// and no kana mark in the English interface.
+TEST_F(KeyEntry, TheModeMarkByInputMethodAndLanguage) {
   struct Case {
+    bool input_method;
     std::uint8_t lang;
     bool digits;
     const char* mark;  // nullptr: no mark at all
   };
   const std::string kana = plat::cp932_from_utf8("あ");
-  for (const Case c :
-       {Case{0, false, kana.c_str()}, Case{1, false, nullptr}, Case{0, true, "Aa"}, Case{1, true, "Aa"}}) {
-    SCOPED_TRACE(testing::Message() << "langmode " << int{c.lang} << (c.digits ? ", digits" : ", text"));
+  for (const Case c : {Case{false, 0, false, nullptr}, Case{false, 0, true, nullptr}, Case{false, 1, true, nullptr},
+                       Case{true, 0, false, kana.c_str()}, Case{true, 1, false, nullptr}, Case{true, 0, true, "Aa"},
+                       Case{true, 1, true, "Aa"}}) {
+    SCOPED_TRACE(testing::Message() << (c.input_method ? "input method, " : "no input method, ") << "langmode "
+                                    << int{c.lang} << (c.digits ? ", digits" : ", text"));
+    restart_kit();
+    plat::test::set_close_when_dry(false);
+    if (c.input_method) plat::test::set_input_method_seen();
     langmode = c.lang;
     plat::test::queue_text("1");
     plat::test::clear_drawn_text();

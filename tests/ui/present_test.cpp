@@ -1,10 +1,11 @@
-// Presenting and the input wait, on the virtual clock.
+// Presenting and the input wait, on the virtual clock; wrapped lines.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/shell.h"
 #include "platform/core.h"
@@ -214,5 +215,41 @@ TEST_F(PresentTest, FailuresAreSaidOnStandardErrorAndDrawnWhileTheWindowIsOpen) 
     } else {
       EXPECT_TRUE(plat::test::drawn_text().empty());
     }
+  }
+}
+
+// A wrapped text's lines: as long as fits, broken after a space where the
+// line has one; and no line starts with a stop, a comma or a closing mark
+// (the Japanese line-breaking rule): the character before goes along.
+TEST_F(PresentTest, WrappedLinesNeverStartWithAStopOrAClosingMark) {
+  SetFontSize(16);
+  const auto kanji = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "相";
+    return s;
+  };
+  const std::string line28 = plat::cp932_from_utf8(kanji(28));
+  const int width = GetDrawStringWidth(line28.c_str(), -1);
+  struct Case {
+    const char* what;
+    std::string text;                // UTF-8
+    std::vector<std::string> lines;  // UTF-8
+  };
+  const Case cases[] = {
+      {"fits", kanji(28), {kanji(28)}},
+      {"full stop", kanji(28) + "。", {kanji(27), "相。"}},
+      {"comma", kanji(28) + "、次", {kanji(27), "相、次"}},
+      {"closing bracket", kanji(28) + "）", {kanji(27), "相）"}},
+      {"closing quote", kanji(28) + "」と", {kanji(27), "相」と"}},
+      {"two in a row", kanji(28) + "」。", {kanji(27), "相」。"}},
+      {"small kana", kanji(28) + "ょう", {kanji(27), "相ょう"}},
+      {"three lines", kanji(56) + "。", {kanji(28), kanji(27), "相。"}},
+      {"after a space", "ab " + std::string(50, 'c') + " de.", {"ab " + std::string(50, 'c') + " ", "de."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> want;
+    for (const std::string& l : c.lines) want.push_back(plat::cp932_from_utf8(l));
+    EXPECT_EQ(text_lines_wrapped(plat::cp932_from_utf8(c.text), width), want);
   }
 }

@@ -59,13 +59,14 @@ std::string printf_signature(const std::vector<std::string>& specs) {
 
 namespace {
 
-// Entries that start-up copies into fixed-width tables: each must fit its
+// Entries that the game copies into fixed-width tables (at start-up, on
+// entering the learned-score viewer and the replay): each must fit its
 // table's text width, so that no copy cuts it.
 struct WidthLimit {
   int first, last, max_bytes;
   const char* table;
 };
-constexpr std::array<WidthLimit, 8> width_limits{{
+constexpr std::array<WidthLimit, 16> width_limits{{
     {213, 218, 6, "tournament names"},
     {219, 224, 2, "short tournament names"},
     {3638, 3674, 10, "ability names"},
@@ -74,6 +75,14 @@ constexpr std::array<WidthLimit, 8> width_limits{{
     {3732, 3753, 30, "action names"},
     {3754, 3773, 20, "frame captions"},
     {12096, 12115, 18, "withdrawal reasons"},
+    {12011, 12014, 50, "posture labels"},
+    {12015, 12016, 2, "belt labels"},
+    {12017, 12021, 8, "formation labels"},
+    {12022, 12026, 8, "charge aim labels"},
+    {12027, 12030, 8, "charge power labels"},
+    {12031, 12035, 8, "score labels"},
+    {12036, 12057, 8, "action labels"},
+    {12069, 12087, 30, "replay event texts"},
 }};
 
 std::string join_specs(const std::vector<std::string>& specs) {

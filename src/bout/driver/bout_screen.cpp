@@ -36,6 +36,7 @@ constexpr int kFilled = 1;
 constexpr int kTransparent = 1;
 constexpr int kPortraitA = 52, kPortraitB = 53;
 constexpr int kFirstDay = 11;
+constexpr int kStaminaRowBottom = 136;  // the stamina lines' row, from the ring's top at y 120
 
 // The bout screen's entries that are not read from a table below.
 constexpr int kHeader = 5575;
@@ -234,9 +235,9 @@ void arena_draw(int a, int b) {
 
 // The two stamina values (a's on the left), the pair of entries telling
 // which side acts, and the red notes of an exhausted side. In black: the
-// lines lie on the portraits and the ring, where grey does not read. Before
-// the first exchange the bout's state holds no stamina yet: each side shows
-// the stamina it starts from.
+// lines lie on the ring, where grey does not read. Before the first exchange
+// the bout's state holds no stamina yet: each side shows the stamina it
+// starts from.
 void stamina_lines_draw(int a, int b) {
   const BoutContext& c = bout_context;
   const unsigned black = colour_black(), red = colour_warning();
@@ -266,8 +267,11 @@ void bout_arena_draw(const ArenaView& v) {
   const auto [right, rx] = figure_of(kRightFigure, v.right, v);
   quad_draw(rx + p, 206 + sb.lowered, rx + 128 - sb.narrowed + p, 334, asset_handle[at(right)]);
   SetDrawArea(0, 0, 640, 480);
-  quad_draw(187 + sa.narrowed, 120 + sa.lowered, 315, 248, v.portrait_left);
-  quad_draw(508, 120 + sb.lowered, 636 - sb.narrowed, 248, v.portrait_right);
+  // A portrait's top edge no higher than the stamina lines' row, which a
+  // tall man's would reach.
+  const auto top = [](const PortraitShrink& s) { return std::max(120 + s.lowered, kStaminaRowBottom); };
+  quad_draw(187 + sa.narrowed, top(sa), 315, 248, v.portrait_left);
+  quad_draw(508, top(sb), 636 - sb.narrowed, 248, v.portrait_right);
   grip_diagram_draw(v.left, v.right, 0);
 }
 

@@ -42,34 +42,12 @@ std::string entry_with(int entry, const char* first, const char* second) {
 }
 std::string entry_with(int entry, std::int32_t value) { return format_checked(ui(entry), {FormatArg(value)}); }
 
-// The longest head of `text` that fits `width` pixels: cut after a space when
-// there is one, else on a character boundary; at least one character.
-std::size_t fitting_head(const std::string& text, int width) {
-  std::size_t fit = 0;
-  std::size_t space = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t len = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
-    const std::size_t next = std::min(i + len, text.size());
-    if (GetDrawStringWidth(text.c_str(), static_cast<int>(next)) > width) break;
-    fit = next;
-    if (c == ' ') space = next;
-    i = next;
-  }
-  if (fit == 0) return std::min<std::size_t>(1, text.size());
-  return space > 0 && fit < text.size() ? space : fit;
-}
-
 void line_draw(const StripLine& l) {
-  std::string rest = l.text;
   int y = l.y;
-  while (l.x + GetDrawStringWidth(rest.c_str(), -1) > kStripRight) {
-    const std::size_t head = fitting_head(rest, kStripRight - l.x);
-    DrawString(l.x, y, rest.substr(0, head).c_str(), l.colour);
-    rest.erase(0, head);
+  for (const std::string& line : text_lines_wrapped(l.text, kStripRight - l.x)) {
+    DrawString(l.x, y, line.c_str(), l.colour);
     y += kLineStep;
   }
-  DrawString(l.x, y, rest.c_str(), l.colour);
 }
 
 void lines_draw(std::initializer_list<StripLine> lines) {

@@ -106,7 +106,7 @@ void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows, unsig
     } else {
       DrawFormatString(578, y, record_colour, ui(first_entry + 7), row.win, row.lost);
     }
-    if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), record_colour);
+    if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), colour);
   }
 }
 

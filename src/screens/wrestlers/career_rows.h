@@ -62,9 +62,8 @@ struct CareerRow {
   int yuushou;
 };
 void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows);
-// The same with the texts in `colour` and the records and championship marks
-// in `record_colour` (for a table on a black page, whose first row's mark
-// lies over the corner arrow's foot).
+// The same with the texts and championship marks in `colour` and the
+// records in `record_colour` (for a table on a black page).
 void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows, unsigned colour, unsigned record_colour);
 
 // The name of rank class `nameid` (banduke_name); "" out of 0-9: the

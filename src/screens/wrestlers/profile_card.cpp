@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "model/keiko_plan.h"
@@ -55,17 +56,24 @@ constexpr std::array<TrainingMark, 5> kTrainingMarks = {{
 // Where an ability line of the column at x 187, 287 or 387 ends: a
 // half-width space of the small font before its column's training cell value,
 // so that the value never reads as a further digit of the ability.
-int ability_line_end(int x) { return keiko_cell_text_x({0, (x - 87) / 100, 0}) - kSmallFont / 2; }
+constexpr int ability_line_end(int x) { return keiko_cell_text_x({0, (x - 87) / 100, 0}) - kSmallFont / 2; }
 
 int portrait_handle = -1;  // the card's one portrait image
-constexpr int kPortraitLeft = 355;
+// The furthest left a line of the second column moves to keep clear of the
+// portrait: a half-width space after the first column's lines.
+constexpr int kClearLeftmost = ability_line_end(187) + kSmallFont / 2;
+struct BesideLine {
+  int y;
+  std::string text;
+  unsigned colour;
+};
 
 // A new start of the kit holds no image of the card's.
 void profile_card_program_start() { portrait_handle = -1; }
 [[maybe_unused]] const bool registered = world_reset_register(&profile_card_program_start);
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
-constexpr int kNumberX = 357, kGap = 4;  // the wrestler's number, right of the stable line
+constexpr int kNumberX = 357;  // the wrestler's number, right of the stable line
 std::string stable_name(std::int32_t heya) { return text_of(heya_name_of(heya)); }
 
 // The stable line, left of the wrestler's number at a + 357: a long stable
@@ -83,7 +91,7 @@ void stable_line_draw(const RikisiRecord& r, std::int32_t a) {
   } else {
     line = format_checked(ui(6715), {FormatArg(name)});
   }
-  fitted_string(a + 187, 72, a + kNumberX - kGap, line, green);
+  fitted_string(a + kCardStableLine.x1, kCardStableLine.y1, a + kCardStableLine.x2, line, green);
 }
 
 void tactic_line_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a) {
@@ -147,23 +155,40 @@ void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, 
   }
 }
 
-void portrait_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, int right) {
+void portrait_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, const CardLimits& limits) {
   if (portrait_handle != -1) DeleteGraph(portrait_handle);
   portrait_handle = LoadGraph(numbered_path(paths.rikisi_n_png, rikisi).c_str());
-  portrait_box_draw(portrait_handle, a + kPortraitLeft, 239, a + 483, 367, r.nouryoku.sinchou, r.nouryoku.taijuu,
-                    right);
+  SetDrawArea(0, 0, 640, limits.portrait_bottom);
+  portrait_box_draw(portrait_handle, a + kCardPortraitLeft, 239, a + 483, kCardPortraitBottom, r.nouryoku.sinchou,
+                    r.nouryoku.taijuu, limits.portrait_right);
+  SetDrawArea(0, 0, 640, 480);
 }
 
-void training_marks_draw(const RikisiRecord& r, std::int32_t a) {
+// The second column's lines under its rows (the bonus and the strength
+// lines). Where a portrait is drawn they end a half-width space before it,
+// moved left together by the least that keeps them so (not past a half-width
+// space after the first column's lines; only the normal view, which has no
+// training cells there, draws a portrait); else they end before the value of
+// the column's training cells as its ability lines do. A line still too long
+// is drawn smaller.
+void beside_portrait_draw(std::int32_t a, bool portrait, std::initializer_list<BesideLine> lines) {
+  const int column = a + 287, leftmost = portrait ? a + kClearLeftmost : column;
+  const int limit = a + (portrait ? kCardPortraitLeft : keiko_cell_text_x({0, 2, 0}));
+  int x = column;
+  for (const BesideLine& l : lines) x = std::min(x, x_clear_of(column, leftmost, limit, l.text));
+  for (const BesideLine& l : lines) fitted_string(x, l.y, limit - kSmallFont / 2, l.text, l.colour);
+}
+
+void training_marks_draw(const RikisiRecord& r, std::int32_t a, bool portrait) {
   const unsigned purple = colour_training_mark();
   for (const TrainingMark& m : kTrainingMarks) DrawString(a + m.x, m.y, ui(m.entry), purple);
   const NouryokuBlock& n = r.nouryoku;
   // Two 12-pixel lines between the bonus line (y 312) and the page's
-  // normal/training switch (y 350), left of the portrait as the bonus line.
+  // normal/training switch (y 350).
   const std::int64_t sum = std::int64_t{n.kerutikara} + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi;
-  fitted_string(a + 287, 325, a + kPortraitLeft, format_checked(ui(6920), {FormatArg(saturate_i32(sum))}), purple);
-  fitted_string(a + 287, 337, a + kPortraitLeft,
-                format_checked(ui(6921), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}), purple);
+  beside_portrait_draw(a, portrait,
+                       {{325, format_checked(ui(6920), {FormatArg(saturate_i32(sum))}), purple},
+                        {337, format_checked(ui(6921), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}), purple}});
 }
 
 // The window test between the card's steps: true (game_state 1) when gone.
@@ -181,24 +206,30 @@ std::int32_t card_ability_value(std::int32_t rikisi, int i) {
   return nouryoku_shown(rikisi_table[at(rikisi)].nouryoku, i);
 }
 
-std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, int right, int portrait_right) {
+bool card_training_marks_shown(std::int32_t rikisi) {
+  return play_mode() == kPlayModeOwnTraining && rikisi_table[at(rikisi)].heyaID == own_heya;
+}
+
+std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, const CardLimits& limits) {
   if (!rikisi_slot_valid(rikisi)) return 1;
   const RikisiRecord& r = rikisi_table[at(rikisi)];
   // The portrait first: the card's lines beside it stay readable over it.
-  if (portrait_on == 1 && portrait_right != kCardNoPortrait) portrait_draw(rikisi, r, a, portrait_right);
+  const bool portrait = portrait_on == 1 && limits.portrait_right != kCardNoPortrait;
+  if (portrait) portrait_draw(rikisi, r, a, limits);
   SetFontSize(kBodyFont);
-  DrawFormatString(a + 187, 56, colour_text(), ui(6712), hometown_row_name(r.hometown_no));
+  fitted_string(a + 187, 56, limits.hometown_right,
+                format_checked(ui(6712), {FormatArg(hometown_row_name(r.hometown_no))}), colour_text());
   stable_line_draw(r, a);
   if (gone()) return 0;
   SetFontSize(kSmallFont);
   DrawFormatString(a + kNumberX, 72, colour_text(), ui(6716), r.rikisiID);
   tactic_line_draw(rikisi, r, a);
-  abilities_draw(rikisi, r, a, right);
-  // Left of the portrait, on which grey does not read.
-  fitted_string(a + 287, 312, a + kPortraitLeft, format_checked(ui(6914), {FormatArg(houshoukin[at(rikisi)])}),
-                colour_text());
+  abilities_draw(rikisi, r, a, limits.right);
+  // Clear of the portrait, on which grey does not read.
+  beside_portrait_draw(a, portrait,
+                       {{312, format_checked(ui(6914), {FormatArg(houshoukin[at(rikisi)])}), colour_text()}});
   if (gone()) return 0;
-  if (play_mode() == kPlayModeOwnTraining && r.heyaID == own_heya) training_marks_draw(r, a);
+  if (card_training_marks_shown(rikisi)) training_marks_draw(r, a, portrait);
   SetFontSize(kBodyFont);
   if (gone()) return 0;
   return 1;

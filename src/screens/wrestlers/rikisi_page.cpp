@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kSmallFont = 12, kBodyFont = 16;
 constexpr int kListRows = 20;
+constexpr int kRightPanelOutline = 463;
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
@@ -135,22 +136,31 @@ void toggles_draw(std::int32_t rikisi) {
     DrawString(556, 24, ui(6930), off);
     DrawString(588, 24, ui(6931), black);
   }
-  if (play_mode() == kPlayModeComputerTraining && r.rinne == 1) DrawString(430, 350, ui(6932), lit);
 }
 
-// The normal/training switch, drawn after the card so that the portrait
-// does not cover it.
+// The rotation mark under the portrait, moved left where it would cross the
+// right panel's outline.
+void rinne_mark_draw(std::int32_t rikisi) {
+  if (play_mode() == kPlayModeComputerTraining && rec(rikisi).rinne == 1) {
+    const int x = std::min(430, kRightPanelOutline - 2 - GetDrawStringWidth(ui(6932), -1));
+    DrawString(x, 350, ui(6932), colour_panel_lit());
+  }
+}
+
+// The normal/training switch, under the portrait's box (the portrait is
+// cut off above it).
+constexpr int kSwitchTop = 350, kSwitchRight = 380;
 void switch_draw() {
   const unsigned black = colour_black(), off = colour_caption_off(), lit = colour_panel_lit();
   const bool training = rikisi_page_training == 1;
   SetFontSize(kSmallFont);
-  DrawBox(280, 350, 380, 365, colour_panel(), 1);
-  DrawBox(training ? 330 : 280, 350, training ? 380 : 330, 365, lit, 1);
+  DrawBox(280, kSwitchTop, kSwitchRight, 365, colour_panel(), 1);
+  DrawBox(training ? 330 : 280, kSwitchTop, training ? kSwitchRight : 330, 365, lit, 1);
   DrawString(285, 352, "normal", training ? off : black);
   DrawString(331, 352, "training", training ? black : off);
 }
 
-void tabs_draw(std::int32_t rikisi) {
+void tabs_draw(std::int32_t rikisi, bool controls) {
   const int mode = rikisi_list_mode;
   if (mode >= 0 && mode <= 4) {
     if (mode != kListRinne || play_mode() == kPlayModeComputerTraining) {
@@ -161,7 +171,8 @@ void tabs_draw(std::int32_t rikisi) {
   }
   SetFontSize(kSmallFont);
   side_panel_draw(rikisi_page_tab, 6943);
-  toggles_draw(rikisi);
+  if (controls) toggles_draw(rikisi);
+  rinne_mark_draw(rikisi);
   for (int m = 0; m < 5; ++m) {
     if (m == kListRinne && play_mode() != kPlayModeComputerTraining) continue;
     DrawString(kListTabLabels[at(m)].x1, 63, ui(kListTabLabels[at(m)].x2), colour_text());
@@ -186,7 +197,6 @@ void tabs_draw(std::int32_t rikisi) {
 // lower with absences, no absences) and then by the rank number (2 or
 // more, 1, below).
 constexpr std::array<int, 3> kPreviousFirst = {6960, 6963, 6966};
-constexpr int kRightPanelOutline = 463;
 constexpr int kEditorButtonLeft = 465;  // the editor caption button right of the rank line
 
 void header_draw(std::int32_t rikisi, const BashoTally& tally) {
@@ -400,32 +410,45 @@ RikisiListPlace rikisi_list_place(int mode) {
   return {m.page, m.row, count};
 }
 
-void rikisi_page_draw(std::int32_t rikisi) {
+void rikisi_page_draw(std::int32_t rikisi, bool controls) {
   if (!rikisi_slot_valid(rikisi)) return;
   static BashoTally tally;
   if (!basho_tally_count(tally)) return;
   SetFontSize(kBodyFont);
+  // A withdrawn man's label ends the hometown line, left of the right
+  // panel's outline: the portrait's box, where the label would lie on his
+  // portrait, has no place clear of it. His reason keeps clear of the
+  // portrait's edge, or, where the card's strength lines take its rows,
+  // follows the switch under the portrait.
+  int hometown_right = kCardNoRight;
   if (kyuujousettei == 1 && kyuujou_flag[at(rikisi)] == 1) {
-    DrawString(388, 246, ui(6922), colour_warning());
+    const int label_x = kRightPanelOutline - 2 - GetDrawStringWidth(ui(6922), -1);
+    DrawString(label_x, 56, ui(6922), colour_warning());
+    hometown_right = label_x - kBodyFont / 2;
     SetFontSize(kSmallFont);
-    // Left of the portrait's edge at x 355.
-    fitted_string(267, 335, 355, text_of(kyuujou_riyuu[at(rikisi)]), colour_text());
+    const std::string reason = text_of(kyuujou_riyuu[at(rikisi)]);
+    if (card_training_marks_shown(rikisi)) {
+      fitted_string(kSwitchRight + kSmallFont / 2, 352, kRightPanelOutline - 2, reason, colour_text());
+    } else {
+      string_clear_of(267, 267, 335, kCardPortraitLeft, reason, colour_text());
+    }
     SetFontSize(kBodyFont);
   }
   for (int k = 0; k < 4; ++k) DrawString(200 + 100 * k, 460, ui(6923 + k), colour_choice());
   DrawBox(3, 76, 183, 475, colour_panel(), 1);
-  tabs_draw(rikisi);
+  tabs_draw(rikisi, controls);
   if (gone()) return;
   header_draw(rikisi, tally);
   // The caption buttons go under the card's lines, which reach their lower edge.
-  captions_draw(rikisi);
+  if (controls) captions_draw(rikisi);
   if (gone()) return;
-  // The portrait ends at the right panel's outline; the training view's grid
-  // lies across its box, so that view draws none.
-  if (rikisi_profile_draw(rikisi, 0, kCardNoRight, rikisi_page_training == 1 ? kCardNoPortrait : kRightPanelOutline) ==
-      0)
-    return;
-  switch_draw();
+  // The portrait ends at the right panel's outline and above the switch; the
+  // training view's grid lies across its box, so that view draws none.
+  const CardLimits limits{.portrait_right = rikisi_page_training == 1 ? kCardNoPortrait : kRightPanelOutline,
+                          .portrait_bottom = kSwitchTop,
+                          .hometown_right = hometown_right};
+  if (rikisi_profile_draw(rikisi, 0, limits) == 0) return;
+  if (controls) switch_draw();
   SetFontSize(kSmallFont);
   list_draw(rikisi_list_mode, tally);
   if (!record_view_draw(rikisi)) return;
@@ -433,7 +456,7 @@ void rikisi_page_draw(std::int32_t rikisi) {
   SetFontSize(kBodyFont);
   explanations_draw(rikisi);
   // Inside the rectangle that answers, (400, 230)-(448, 246).
-  fitted_string(400, 230, 448, ui(7172), colour_choice());
+  if (controls) fitted_string(400, 230, 448, ui(7172), colour_choice());
   if (rikisi_page_training == 1) training_draw(rikisi);
   SetFontSize(kBodyFont);
 }

@@ -9,11 +9,14 @@
 
 #include "ui/frame.h"
 
-// Draws the page of slot `rikisi` (every caller passes selected_rikisi).
-// The training view sets keiko_plan[rikisi][37] to the sum of entries 0-36;
-// view 0 of a past tournament fills panel_basho_bouts. Returns at once with
-// game_state 1 when the window is gone.
-void rikisi_page_draw(std::int32_t rikisi);
+// Draws the page of slot `rikisi` (every caller passes selected_rikisi);
+// without `controls`, as the wrestler picker shows it, it leaves out the
+// caption buttons, the watch and normal/training switches and the
+// learned-scores caption. The training view sets keiko_plan[rikisi][37] to
+// the sum of entries 0-36; view 0 of a past tournament fills
+// panel_basho_bouts. Returns at once with game_state 1 when the window is
+// gone.
+void rikisi_page_draw(std::int32_t rikisi, bool controls = true);
 
 // The caption buttons the page draws (caption_table rows; the rectangles
 // the own-stable tab tests).

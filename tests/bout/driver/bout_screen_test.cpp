@@ -677,6 +677,34 @@ TEST_F(LanguageTest, TheStaminaLinesReadAlikeFromTheIntroOn) {
   }
 }
 
+// A tall man's portrait would reach the ring's top row: the portraits start
+// below the stamina lines, which stay at their places, for men of every
+// height from the one whose portrait first reaches the row.
+TEST_F(LanguageTest, TheStaminaLinesStayClearOfATallMansPortrait) {
+  fonts_create();
+  layout_check(true);
+  for (const std::uint8_t lang : {0, 1}) {
+    SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
+    langmode = lang;
+    ASSERT_EQ(ui_text_load(), 0);
+    world_for_pictures();
+    arena_state();
+    bout_steps = 3;
+    bout_context.stamina_self = -22;
+    bout_context.stamina_opp = 999;
+    for (const int sinchou : {196, 205, 230}) {
+      SCOPED_TRACE(sinchou);
+      rec(a).nouryoku.sinchou = rec(b).nouryoku.sinchou = sinchou;
+      copies_take();
+      draw();
+      present_frame();
+      EXPECT_NE(text_at(187, 120), "");
+      EXPECT_NE(text_at(535, 120), "");
+    }
+    frame_keep(std::string("bout_screen_tall_") + (lang == 0 ? "jpn" : "eng"));
+  }
+}
+
 // The screen and every panel as a player sees them on the world with the
 // longest data of each language: the two side panels, the panels against
 // the opponent with a meeting this tournament, the grip diagram, each phase

@@ -185,10 +185,12 @@ TEST_F(ProfileCard, PortraitEdges) {
       rec(kOther).nouryoku.taijuu = c.taijuu;
       draw(kOther, a);
       const std::uint32_t pink = 0xC8285A;
-      EXPECT_EQ(t::pixel(a + 356, c.top + 1), pink);
-      EXPECT_EQ(t::pixel(a + 356, c.top - 1), 0u);
-      EXPECT_EQ(t::pixel(a + 356, 365), pink);
-      EXPECT_EQ(t::pixel(a + 356, 368), 0u);
+      const int x = a + kCardPortraitLeft + 1;
+      EXPECT_EQ(t::pixel(x, c.top + 1), pink);
+      EXPECT_EQ(t::pixel(x, c.top - 1), 0u);
+      EXPECT_EQ(t::pixel(x, 365), pink);
+      EXPECT_EQ(t::pixel(x, 368), 0u);
+      EXPECT_EQ(t::pixel(x - 2, 360), 0u);
       if (a + c.right - 2 < 640) {
         EXPECT_EQ(t::pixel(a + c.right - 2, 360), pink);
       }

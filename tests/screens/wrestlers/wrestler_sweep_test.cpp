@@ -17,6 +17,7 @@
 #include "model/keiko_plan.h"
 #include "model/record_files.h"
 #include "model/saved.h"
+#include "model/settings.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
@@ -53,14 +54,15 @@ class WrestlerSweep : public ScreenTest {
 // drive 12" read 120), the stable line before the wrestler's number, the
 // tactic line before the Plan button and the scores caption inside the
 // rectangle that answers it; and the training marks' sum and limit (purple,
-// as the marks drawn over the ability lines) before the portrait.
+// as the marks drawn over the ability lines; moved left where they are long)
+// before the second column's training cells.
 void lines_end_before_their_neighbours() {
   struct Reach {
     int x, y, right;
-    bool marks;  // a line of the training marks
+    bool marks;  // a line of the training marks, at any x
   };
   std::vector<Reach> reaches = {{187, 72, 357, false},  {235, 90, 425, false}, {187, 90, 425, false},
-                                {400, 230, 448, false}, {287, 325, 355, true}, {287, 337, 355, true}};
+                                {400, 230, 448, false}, {287, 325, 354, true}, {287, 337, 354, true}};
   // An ability line ends a half-width space of the small font before the
   // value of its column's training cells (columns 1-3 at x 187, 287, 387).
   for (int i = 0; i < kCardAbilityRows; ++i) {
@@ -70,7 +72,7 @@ void lines_end_before_their_neighbours() {
   }
   for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
     for (const Reach& r : reaches) {
-      if (d.x == r.x && d.y == r.y && (d.color == colour_training_mark()) == r.marks) {
+      if ((d.x == r.x || r.marks) && d.y == r.y && (d.color == colour_training_mark()) == r.marks) {
         EXPECT_LE(d.x + d.width, r.right) << plat::utf8_from_cp932(d.text) << " at (" << d.x << ", " << d.y << ")";
       }
     }
@@ -204,6 +206,41 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
           }
         }
       }
+    }
+  });
+}
+
+// The largest portrait (a wrestler of 230 cm and 260 kg fills its box) of a
+// withdrawn wrestler of the player's stable: his label and reason, the
+// bonus, the normal/training switch, in the computer's training mode the
+// rotation mark, in the player's the strength lines and the training marks:
+// each keeps clear of the portrait and of the others.
+TEST_F(WrestlerSweep, TheLargestPortraitLeavesEveryTextClear) {
+  sweep([&](std::uint8_t lang) {
+    pictures_load();
+    portrait_on = 1;
+    const std::int32_t own = 1;
+    own_heya = rikisi_table[static_cast<std::size_t>(own)].heyaID;
+    game_mode[kGameModeOwnKeikoLimit] = 600;
+    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(own)];
+    r.nouryoku.sinchou = 230;
+    r.nouryoku.taijuu = 260;
+    r.rinne = 1;
+    kyuujousettei = 1;
+    kyuujou_flag[static_cast<std::size_t>(own)] = 1;
+    text_field_set(kyuujou_riyuu[static_cast<std::size_t>(own)],
+                   plat::cp932_from_utf8(lang == 0 ? "右膝前十字靭帯損傷" : "R knee ligament tear"));
+    selected_rikisi = own;
+    rikisi_page_training = 0;
+    rikisi_page_tab = 0;
+    for (const int play : {kPlayModeComputerTraining, kPlayModeOwnTraining}) {
+      SCOPED_TRACE(testing::Message() << "play mode " << play);
+      game_mode[kGameModePlayMode] = play;
+      ui_frame_screen();
+      rikisi_page_draw(own);
+      present_frame();
+      frame_keep(std::string("WrestlerSweep.largest_portrait_") + (lang == 0 ? "jpn" : "eng") +
+                 (play == kPlayModeComputerTraining ? "" : "_training_mode"));
     }
   });
 }

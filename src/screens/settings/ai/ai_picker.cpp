@@ -13,6 +13,7 @@
 #include "platform/kit.h"
 #include "screens/settings/ai/ai_tools.h"
 #include "screens/wrestlers/browser.h"
+#include "screens/wrestlers/profile_card.h"
 #include "screens/wrestlers/rikisi_page.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -24,18 +25,16 @@ constexpr int kFilled = 1;
 constexpr int kPauseMs = 200;
 constexpr int kBodyFont = 16;
 
-// The page's parts whose controls the picker does not offer: the message
-// strip, the tab row, the left column's lines, the tactic buttons, the
-// watch buttons, the stable line and the view switch.
-constexpr std::array<UiRect, 8> kCovered = {{
+// The parts of the page the picker covers whole: the message strip, the tab
+// row and the left column's lines, whose controls it does not offer, and the
+// stable line, where it writes the candidate's stable. The page leaves out
+// its other controls (the tactic and caption buttons, the watch and view
+// switches), so no part of them shows.
+constexpr std::array<UiRect, 4> kCovered = {{
     {187, 369, 637, 477},
     {3, 3, 637, 21},
     {3, 24, 182, 54},
-    {187, 89, 219, 104},
-    {425, 89, 457, 104},
-    {465, 24, 637, 40},
-    {187, 72, 299, 87},
-    {260, 350, 310, 366},
+    {kCardStableLine.x1, kCardStableLine.y1, kCardStableLine.x2, kCardStableLine.y2},
 }};
 
 // The title (with the ring name of the wrestler the choice is for) and the
@@ -55,7 +54,7 @@ std::int32_t pick_use = 0;
 
 void picker_draw() {
   ui_frame_screen();
-  rikisi_page_draw(selected_rikisi);
+  rikisi_page_draw(selected_rikisi, false);
   if (game_state == kGameStateQuit) return;
   for (const UiRect& r : kCovered) DrawBox(r.x1, r.y1, r.x2, r.y2, colour_black(), kFilled);
   const unsigned grey = colour_text(), green = colour_choice();

@@ -279,10 +279,17 @@ void param_rows_draw(int rikisi, int shift) {
   }
 }
 
+// The portrait, scaled to the room between the second column's potentials
+// (x 355, four digits at most) with a half-width space and the input panel
+// (x 466) with two pixels, its bottom on the frame's rule: a full box would
+// hide the potentials.
+constexpr int kPortraitLeft = 355 + 4 * 6 + 6, kPortraitRight = 464;
+
 void param_portrait_draw(int rikisi) {
   if (portrait_on != 1) return;
   const NouryokuBlock& n = record(rikisi).nouryoku;
-  portrait_box_draw(asset_handle[kSlotEditorPortrait], 355, 239, 483, 367, n.sinchou, n.taijuu);
+  portrait_scaled_draw(asset_handle[kSlotEditorPortrait], kPortraitLeft, 367, kPortraitRight - kPortraitLeft, n.sinchou,
+                       n.taijuu);
 }
 
 void param_captions_draw(int shift, bool with_fill) {

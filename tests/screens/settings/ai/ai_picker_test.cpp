@@ -5,6 +5,8 @@
 // nothing, a closed window, and the picture in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "model/saved.h"
 #include "model/world.h"
 #include "model/wrestler_page.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "screens/settings/ai/ai_tools.h"
@@ -183,6 +186,69 @@ TEST_F(Picker, AClosedWindowEndsThePicker) {
   t::queue_close();  // during the refusal
   EXPECT_EQ(rikisi_pick(kW, 0), -1);
   EXPECT_EQ(game_state, kGameStateQuit);
+}
+
+// The texts of a picture that later black boxes hide in part: what shows
+// of each (its rectangle less the boxes) is all of it or nothing.
+std::vector<std::string> texts_cut(const std::vector<t::DrawOp>& ops) {
+  std::vector<std::string> cut;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].kind != t::DrawOp::Kind::text) continue;
+    std::vector<t::DrawOp> left{ops[i]};  // the parts of the text still shown
+    bool met = false;
+    for (std::size_t j = i + 1; j < ops.size(); ++j) {
+      const t::DrawOp& b = ops[j];
+      if (b.kind != t::DrawOp::Kind::box || (b.color & 0xFFFFFF) != 0 || b.whole_screen()) continue;
+      std::vector<t::DrawOp> next;
+      for (const t::DrawOp& p : left) {
+        const int x1 = std::max(p.x1, b.x1), y1 = std::max(p.y1, b.y1);
+        const int x2 = std::min(p.x2, b.x2), y2 = std::min(p.y2, b.y2);
+        if (x1 >= x2 || y1 >= y2) {
+          next.push_back(p);
+          continue;
+        }
+        met = true;
+        for (const auto& [a1, b1, a2, b2] : {std::array<int, 4>{p.x1, p.y1, p.x2, y1},
+                                             {p.x1, y2, p.x2, p.y2},
+                                             {p.x1, y1, x1, y2},
+                                             {x2, y1, p.x2, y2}}) {
+          if (a1 >= a2 || b1 >= b2) continue;
+          t::DrawOp part = p;
+          part.x1 = a1, part.y1 = b1, part.x2 = a2, part.y2 = b2;
+          next.push_back(part);
+        }
+      }
+      left.swap(next);
+    }
+    if (met && !left.empty()) cut.push_back(plat::utf8_from_cp932(ops[i].text.text));
+  }
+  return cut;
+}
+
+// One picture, whole: the covers hide whole texts of the page or none of
+// them, in both languages, for a candidate of another stable whose stable
+// line tells the favours and whose style line starts at the card's edge.
+TEST_F(Picker, TheCoversCutNoTextOfThePage) {
+  game_mode[kGameModePlayMode] = kPlayModeOwnTraining;
+  show_other_heya_details = 1;
+  heya_table[at(own_heya)].offer_flag = 1;
+  const std::string style = plat::cp932_from_utf8("左四つ右上手投げ");
+  style.copy(waza_pattern_table.names[3].data(), kStyleNameBytes - 1);
+  rikisi_table[at(kOther)].sakusen = 3;
+  selected_rikisi = kOther;
+  std::vector<std::string> cut;
+  t::add_present_hook([&cut](const std::uint32_t*) {
+    for (const std::string& c : texts_cut(t::drawing_ops())) cut.push_back(c);
+  });
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    cut.clear();
+    back();
+    EXPECT_EQ(rikisi_pick(kW, 0), -1);
+    testing_support::frame_keep(std::string("Picker.page_") + (lang == 0 ? "jpn" : "eng"));
+    EXPECT_TRUE(cut.empty()) << testing::PrintToString(cut);
+  }
 }
 
 TEST_F(Picker, ThePicturesFitInBothLanguages) {

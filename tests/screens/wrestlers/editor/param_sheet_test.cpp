@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "model/saved.h"
 #include "platform/kit.h"
@@ -11,6 +12,8 @@
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "screens/wrestlers/editor/sikona_input.h"
+#include "ui/assets.h"
+#include "ui/present.h"
 #include "world/hometown_picker.h"
 #include "editor_world.h"
 
@@ -29,8 +32,8 @@ class ParamSheet : public EditorTest {
     EditorTest::SetUp();
     heya_table[kSlot].member_bonus = 2;  // B = 10
   }
-  // The sheet with each parameter chosen, and the ring-name entry over it,
-  // of a reincarnated wrestler and of another.
+  // The sheet with each parameter chosen, each presented, and the ring-name
+  // entry over it, of a reincarnated wrestler and of another.
   static void every_code_drawn() {
     for (const int rinne : {0, 1}) {
       rec(kSlot).rinne = static_cast<std::uint8_t>(rinne);
@@ -41,6 +44,7 @@ class ParamSheet : public EditorTest {
         rikisi_param_cursor_set(kSlot);
         ClearDrawScreen();
         rikisi_param_sheet_draw(kSlot);
+        present_frame();
       }
       testing_support::cancel();
       t::queue_wait(1);
@@ -187,7 +191,9 @@ TEST_F(ParamSheet, PageShowsValuesPanelAndCaptions) {
 }
 
 TEST_F(ParamSheet, PortraitShrinksToTheWrestler) {
-  // A red picture as the portrait; height 180 lowers it by 26, weight 150 narrows it by 50.
+  // A red picture as the portrait, in a 79-pixel square from x 385 (past the
+  // second column's potentials at x 355) down to y 367; height 180 lowers
+  // it by 26 and weight 150 narrows it by 50 of a 128-pixel box, scaled.
   std::filesystem::create_directories(folder / "rikisigraph");
   DrawBox(0, 0, 640, 480, GetColor(200, 20, 20), 1);
   ASSERT_TRUE(t::save_frame_png((folder / "rikisigraph/rikisi5.png").string()));
@@ -198,20 +204,23 @@ TEST_F(ParamSheet, PortraitShrinksToTheWrestler) {
     portrait_on = on;
     ClearDrawScreen();
     rikisi_param_sheet_draw(kSlot);
-    EXPECT_EQ(t::pixel(357, 267) == red, on == 1);  // inside the top-left corner (355,265)
-    EXPECT_EQ(t::pixel(430, 364) == red, on == 1);  // inside the bottom-right corner (433,367)
-    EXPECT_NE(t::pixel(357, 262), red);
+    EXPECT_EQ(t::pixel(387, 306) == red, on == 1);  // inside the top-left corner (385,304)
+    EXPECT_EQ(t::pixel(432, 364) == red, on == 1);  // inside the bottom-right corner (434,367)
+    EXPECT_NE(t::pixel(387, 302), red);
     EXPECT_NE(t::pixel(436, 364), red);
   }
-  // A wrestler past 220 and 250 fills the whole square.
+  // A wrestler past 220 and 250 fills the square, which ends two pixels
+  // before the input panel at x 466.
   portrait_on = 1;
   abilities(kSlot).sinchou = 230;
   abilities(kSlot).taijuu = 260;
   ClearDrawScreen();
   rikisi_param_sheet_draw(kSlot);
-  EXPECT_EQ(t::pixel(357, 241), red);
-  EXPECT_EQ(t::pixel(480, 364), red);
-  EXPECT_NE(t::pixel(357, 237), red);
+  EXPECT_EQ(t::pixel(386, 289), red);
+  EXPECT_EQ(t::pixel(462, 364), red);
+  EXPECT_NE(t::pixel(386, 286), red);
+  EXPECT_NE(t::pixel(465, 364), red);
+  EXPECT_NE(t::pixel(383, 300), red);
 }
 
 TEST_F(ParamSheet, BothLanguagesFitOnEveryPage) {
@@ -255,6 +264,21 @@ TEST_F(ParamSheet, EveryPageAsAPlayerSeesIt) {
   sweep([&](std::uint8_t) {
     every_code_drawn();
     hometown_page_draw_edit();
+  });
+}
+
+// A man of 230 cm and 260 kg fills the portrait's box: every potential of
+// the second column, the red footwork potential among them, and every line
+// of the third stay readable beside it, each parameter chosen.
+TEST_F(ParamSheet, TheLargestPortraitHidesNoValue) {
+  sweep([&](std::uint8_t) {
+    ASSERT_TRUE(folder.copy_supplied("rikisigraph"));
+    portrait_on = 1;
+    abilities(kSlot).sinchou = 230;
+    abilities(kSlot).taijuu = 260;
+    asset_handle[kSlotEditorPortrait] = LoadGraph(("rikisigraph/rikisi" + std::to_string(kSlot) + ".png").c_str());
+    ASSERT_NE(asset_handle[kSlotEditorPortrait], -1);
+    every_code_drawn();
   });
 }
 

@@ -21,6 +21,7 @@
 #include "support/retired_archive.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -117,6 +118,15 @@ TEST_F(RetireProfile, CareerLinesAbsencesAndTable) {
   EXPECT_EQ(frame_text_at(p0, 578, 77), "S8 4 3");
   EXPECT_EQ(frame_text_at(p0, 578, 93), "L3 3 1");
   EXPECT_EQ(frame_text_at(p0, 622, 93), "Y");
+  // The records green, the championship mark grey as the row's other columns.
+  for (const Frame::value_type& d : p0) {
+    if (d.y != 93) continue;
+    if (d.x == 578) {
+      EXPECT_EQ(d.color, colour_choice()) << d.text;
+    } else if (d.x == 466 || d.x == 622) {
+      EXPECT_EQ(d.color, colour_text()) << d.text;
+    }
+  }
   const Frame& p1 = *pages[1];
   EXPECT_EQ(frame_text_at(p1, 466, 77), "E11982 17 " + short_name(0));
   EXPECT_EQ(frame_text_at(p1, 552, 64), "E11991 2 7");
