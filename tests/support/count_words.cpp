@@ -146,8 +146,10 @@ void sums_without_units(std::string_view s, std::vector<std::string>& out) {
       if (word_is(s, at, w)) sum_at(s, at, w.size(), out);
   for (std::string_view w : kJapaneseSums)
     for (std::size_t at = s.find(w); at != std::string_view::npos; at = s.find(w, at + 1)) {
-      // 所持 inside 所持金 is the longer word's.
+      // 所持 inside 所持金 is the longer word's; 賞金 inside 褒賞金 is a
+      // wrestler's bonus account, which is no stable's points.
       if (w == "所持" && s.substr(at).starts_with("所持金")) continue;
+      if (w == "賞金" && at >= 3 && s.substr(at - 3).starts_with("褒賞金")) continue;
       sum_at(s, at, w.size(), out);
     }
 }

@@ -40,6 +40,7 @@ TEST(CountWords, WhatReadsWrongIsNamed) {
       {"Outstanding Performance Prize, no. 3", {}},
       {"賞金500が木瀬部屋に", {"a sum without its unit: '賞金500'"}},
       {"賞金500点が木瀬部屋に", {}},
+      {"褒賞金 3300", {}},  // a wrestler's bonus account, no stable's points
       {"価格 300点、所持 120", {"a sum without its unit: '所持 120'"}},
       {"持ち点 1200　維持費 30点", {}},
       {"所持金：1000", {"a sum without its unit: '所持金：1000'"}},
