@@ -265,6 +265,36 @@ TEST(Glossary, NoTextTableUsesAVariant) {
   }
 }
 
+// One thing that several screens show reads the same on each of them, in
+// each language: the left column's mode and year lines, the champion's
+// mark, the kimarite tab, the guide's last ten bouts.
+TEST(Glossary, OneThingReadsAlikeOnEveryScreen) {
+  // clang-format off
+  const std::vector<std::vector<int>> alike = {
+      {6395, 374, 5576, 8964}, {6396, 375, 5577, 8965}, {6397, 376, 5578, 8966}, {6398, 377, 5579, 8967},
+      {4905, 4914, 9547, 9556, 5304, 5313, 5406, 5415, 7023,
+       7643, 7646, 7649, 7657, 7665, 7673, 7717, 7720, 7723, 7731, 7739, 7747},
+      {6947, 11568}, {750, 770},
+  };
+  // clang-format on
+  for (const char* folder : {"jpn", "eng"}) {
+    std::vector<tool::TextSource> sources;
+    for (const auto& f : std::filesystem::directory_iterator(source_dir + "/assets/text/" + folder)) {
+      if (f.path().extension() != ".tsv") continue;
+      tool::TextSource src{f.path().filename().string(), {}};
+      ASSERT_TRUE(tool::file_read(f.path().string(), src.content)) << f.path();
+      sources.push_back(std::move(src));
+    }
+    std::vector<std::string> errors;
+    std::map<int, std::string> text;
+    for (const tool::TextEntry& e : tool::text_language_parse(sources, errors)) text[e.number] = e.utf8;
+    ASSERT_EQ(errors, std::vector<std::string>{});
+    for (const std::vector<int>& group : alike)
+      for (const int n : group)
+        EXPECT_EQ(text[n], text[group[0]]) << folder << ": entry " << n << " and entry " << group[0];
+  }
+}
+
 // Every text column of the name sources against the glossary.
 TEST(Glossary, NoNameSourceUsesAVariant) {
   const auto terms = glossary_terms();
