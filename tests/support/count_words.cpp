@@ -164,7 +164,8 @@ std::vector<std::string> count_faults(std::string_view utf8) {
   return out;
 }
 
-std::string format_read_as_one(std::string_view format) {
+std::string format_read(std::string_view format,
+                        const std::function<std::string(char letter, std::string_view flags)>& as) {
   std::string out;
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
@@ -174,11 +175,16 @@ std::string format_read_as_one(std::string_view format) {
     std::size_t j = i + 1;
     while (j < format.size() && std::string_view("-+ #0123456789.*lhz").find(format[j]) != std::string_view::npos) ++j;
     if (j >= format.size()) break;
-    const char c = format[j];
-    out += c == '%' ? "%" : std::string_view("diu").find(c) != std::string_view::npos ? "1" : "X";
+    out += format[j] == '%' ? std::string("%") : as(format[j], format.substr(i + 1, j - i - 1));
     i = j;
   }
   return out;
+}
+
+std::string format_read_as_one(std::string_view format) {
+  return format_read(format, [](char c, std::string_view) {
+    return std::string(std::string_view("diu").find(c) != std::string_view::npos ? "1" : "X");
+  });
 }
 
 }  // namespace testing_support

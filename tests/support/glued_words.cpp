@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/count_words.h"
+
 namespace testing_support {
 namespace {
 
@@ -141,6 +143,7 @@ void numbers_glued(std::string_view s, const std::vector<std::string>* number_wo
     if (number_words && std::find(number_words->begin(), number_words->end(), word) == number_words->end()) continue;
     const auto& labels = english_rank_labels();
     if (std::find(labels.begin(), labels.end(), word) != labels.end()) continue;
+    if (word == "x") continue;  // the times sign, x10
     // An abbreviation written with a digit between two capitals (H2H).
     const std::size_t end = run_end(s, i, digit);
     const bool capital = word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z';
@@ -226,27 +229,10 @@ std::string leading_word(std::string_view utf8) {
 }
 
 std::string format_read_as_words(std::string_view format) {
-  std::string out;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%') {
-      out += format[i];
-      continue;
-    }
-    std::size_t j = i + 1;
-    while (j < format.size() && std::string_view("-+ #0123456789.*lhz").find(format[j]) != std::string_view::npos) ++j;
-    if (j >= format.size()) break;
-    const char c = format[j];
-    const std::string_view spec = format.substr(i + 1, j - i - 1);
-    if (c == '%') {
-      out += '%';
-    } else if (std::string_view("diuxXfeg").find(c) != std::string_view::npos) {
-      out += '1';
-    } else if (!spec.ends_with(".0")) {  // "%.0s" takes its argument and writes nothing
-      out += kUnknownWord;
-    }
-    i = j;
-  }
-  return out;
+  return format_read(format, [](char c, std::string_view flags) {
+    if (std::string_view("diuxXfeg").find(c) != std::string_view::npos) return std::string("1");
+    return flags.ends_with(".0") ? std::string() : std::string(1, kUnknownWord);  // "%.0s" writes nothing
+  });
 }
 
 }  // namespace testing_support

@@ -743,6 +743,10 @@ void check_pair_words(const Shown& a, const Shown& b) {
   const Shown& right = a.box.x1 <= b.box.x1 ? b : a;
   const int gap = right.box.x1 - left.box.x2;
   if (gap < 0 || gap >= 2 * size || panel_between(left.box, right.box)) return;
+  if (!shows(left.box, left.seq, std::numeric_limits<long>::max()) ||
+      !shows(right.box, right.seq, std::numeric_limits<long>::max())) {
+    return;
+  }
   const std::string l = plat::utf8_from_cp932(left.text.text), r = plat::utf8_from_cp932(right.text.text);
   const auto trimmed = [](const std::string& t) {
     const std::size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');

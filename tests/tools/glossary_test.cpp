@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "glossary.h"
+#include "text_sources.h"
 #include "tool_lib.h"
 
 namespace {
@@ -246,19 +247,9 @@ std::vector<tool::TextEntry> name_source_texts(const NameSource& n, tool::Glossa
 
 // Every entry of both languages' text tables against the glossary.
 TEST(Glossary, NoTextTableUsesAVariant) {
-  std::vector<std::string> errors;
   const auto terms = glossary_terms();
   for (const auto& [lang, folder] : {std::pair{tool::glossary_jpn, "jpn"}, std::pair{tool::glossary_eng, "eng"}}) {
-    std::vector<tool::TextSource> sources;
-    for (const auto& f : std::filesystem::directory_iterator(source_dir + "/assets/text/" + folder)) {
-      if (f.path().extension() != ".tsv") continue;
-      tool::TextSource src{f.path().filename().string(), {}};
-      ASSERT_TRUE(tool::file_read(f.path().string(), src.content)) << f.path();
-      sources.push_back(std::move(src));
-    }
-    ASSERT_GT(sources.size(), 0u) << folder;
-    const auto entries = tool::text_language_parse(sources, errors);
-    ASSERT_EQ(errors, std::vector<std::string>{});
+    const auto entries = tools_testing::text_table_entries(folder);
     for (const std::string& hit : tool::glossary_check(terms, lang, entries)) ADD_FAILURE() << folder << "/" << hit;
     if (lang != tool::glossary_jpn) continue;
     for (const std::string& hit : tool::japanese_punctuation_check(entries)) ADD_FAILURE() << folder << "/" << hit;
@@ -278,17 +269,8 @@ TEST(Glossary, OneThingReadsAlikeOnEveryScreen) {
   };
   // clang-format on
   for (const char* folder : {"jpn", "eng"}) {
-    std::vector<tool::TextSource> sources;
-    for (const auto& f : std::filesystem::directory_iterator(source_dir + "/assets/text/" + folder)) {
-      if (f.path().extension() != ".tsv") continue;
-      tool::TextSource src{f.path().filename().string(), {}};
-      ASSERT_TRUE(tool::file_read(f.path().string(), src.content)) << f.path();
-      sources.push_back(std::move(src));
-    }
-    std::vector<std::string> errors;
     std::map<int, std::string> text;
-    for (const tool::TextEntry& e : tool::text_language_parse(sources, errors)) text[e.number] = e.utf8;
-    ASSERT_EQ(errors, std::vector<std::string>{});
+    for (const tool::TextEntry& e : tools_testing::text_table_entries(folder)) text[e.number] = e.utf8;
     for (const std::vector<int>& group : alike)
       for (const int n : group)
         EXPECT_EQ(text[n], text[group[0]]) << folder << ": entry " << n << " and entry " << group[0];
@@ -315,17 +297,10 @@ TEST(Glossary, NoDrawnTextUsesAVariant) {
   for (tool::GlossaryTerm& t : terms)
     if (t.idea == "age") std::erase(t.variants[tool::glossary_jpn], std::string("才"));
   std::size_t literals = 0;
-  for (const auto& f : std::filesystem::recursive_directory_iterator(source_dir + "/src")) {
-    const auto ext = f.path().extension();
-    if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
-    std::string content;
-    ASSERT_TRUE(tool::file_read(f.path().string(), content)) << f.path();
-    const std::string name = std::filesystem::relative(f.path(), source_dir).string();
-    for (const auto lang : {tool::glossary_jpn, tool::glossary_eng}) {
-      const auto texts = tool::drawn_literals(content, name, lang);
-      literals += texts.size();
-      for (const std::string& hit : tool::glossary_check(terms, lang, texts)) ADD_FAILURE() << hit;
-    }
+  for (const auto lang : {tool::glossary_jpn, tool::glossary_eng}) {
+    const auto texts = tools_testing::drawn_literals_of_tree(lang);
+    literals += texts.size();
+    for (const std::string& hit : tool::glossary_check(terms, lang, texts)) ADD_FAILURE() << hit;
   }
   EXPECT_GT(literals, 20u);
 }

@@ -12,6 +12,7 @@
 
 #include "support/glued_words.h"
 #include "glossary.h"
+#include "text_sources.h"
 #include "tool_lib.h"
 
 namespace {
@@ -49,25 +50,11 @@ TEST(GluedWords, WhatRunsTogetherIsNamed) {
       {"- - 0 0 ○ ○", false, {}},                    // marks and numbers are no words
       {"more than eight: eight are drawn. Throw against throw!", true, {}},  // a stop between them
       {"H2H", true, {}},
+      {"x10, %dx", true, {}},                         // the times sign
       {"まだまだ 右四つ 左四つ", false, {}},
   };
   // clang-format on
   for (const auto& c : cases) EXPECT_EQ(glued_faults(format_read_as_words(c.text), c.english), c.faults) << c.text;
-}
-
-std::vector<tool::TextEntry> table_entries(const char* folder) {
-  std::vector<tool::TextSource> sources;
-  for (const auto& f :
-       std::filesystem::directory_iterator(std::string(SORELUND_SOURCE_DIR) + "/assets/text/" + folder)) {
-    if (f.path().extension() != ".tsv") continue;
-    tool::TextSource src{f.path().filename().string(), {}};
-    EXPECT_TRUE(tool::file_read(f.path().string(), src.content)) << f.path();
-    sources.push_back(std::move(src));
-  }
-  std::vector<std::string> errors;
-  auto entries = tool::text_language_parse(sources, errors);
-  EXPECT_EQ(errors, std::vector<std::string>{});
-  return entries;
 }
 
 // English entries whose conversion the code fills with a glued form on
@@ -92,7 +79,7 @@ bool allowed(int entry) {
 
 TEST(TextTables, WordsStandApart) {
   for (const auto& [folder, english] : {std::pair{"jpn", false}, std::pair{"eng", true}}) {
-    for (const tool::TextEntry& e : table_entries(folder)) {
+    for (const tool::TextEntry& e : tools_testing::text_table_entries(folder)) {
       if (english && allowed(e.number)) continue;
       for (const std::string& fault : glued_faults(format_read_as_words(e.utf8), english))
         ADD_FAILURE() << folder << "/" << e.where << ": entry " << e.number << " \"" << e.utf8 << "\": " << fault;
@@ -102,16 +89,10 @@ TEST(TextTables, WordsStandApart) {
 
 // The texts the code draws itself, in both languages.
 TEST(TextTables, DrawnLiteralsKeepWordsApart) {
-  for (const auto& f : std::filesystem::recursive_directory_iterator(std::string(SORELUND_SOURCE_DIR) + "/src")) {
-    const auto ext = f.path().extension();
-    if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
-    std::string content;
-    ASSERT_TRUE(tool::file_read(f.path().string(), content)) << f.path();
-    for (const auto lang : {tool::glossary_jpn, tool::glossary_eng})
-      for (const tool::TextEntry& e : tool::drawn_literals(content, f.path().filename().string(), lang))
-        for (const std::string& fault : glued_faults(format_read_as_words(e.utf8), lang == tool::glossary_eng))
-          ADD_FAILURE() << e.where << ": \"" << e.utf8 << "\": " << fault;
-  }
+  for (const auto lang : {tool::glossary_jpn, tool::glossary_eng})
+    for (const tool::TextEntry& e : tools_testing::drawn_literals_of_tree(lang))
+      for (const std::string& fault : glued_faults(format_read_as_words(e.utf8), lang == tool::glossary_eng))
+        ADD_FAILURE() << e.where << ": \"" << e.utf8 << "\": " << fault;
 }
 
 }  // namespace
