@@ -564,10 +564,13 @@ DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int
   std::vector<std::int32_t> plain_slots;
   for (const std::int32_t s : slots)
     if (rec(s).banduke_suuji == 0) plain_slots.push_back(s);
-  const std::vector<std::string> texts =
-      rank_column_fitted(plain_slots, x, right, -1, [&](std::int32_t s, const char* rank) {
-        return format_checked(ui(plain(s)), {FormatArg(rank), FormatArg(sikona_of_slot(s))});
-      });
+  const auto make = [&](std::int32_t s, const char* rank) {
+    return format_checked(ui(plain(s)), {FormatArg(rank), FormatArg(sikona_of_slot(s))});
+  };
+  // The numbered ranks show their short labels (M3).
+  const std::vector<std::string> texts = plain_slots.size() < slots.size()
+                                             ? rank_column_beside_labels(plain_slots, x, right, -1, make)
+                                             : rank_column_fitted(plain_slots, x, right, -1, make);
   DayRankColumn column;
   for (std::size_t i = 0; i < plain_slots.size(); ++i) column[plain_slots[i]] = texts[i];
   return column;

@@ -53,7 +53,8 @@ const char* day_rank_name(std::int32_t slot);
 // plain(slot) with (rank name, ring name), built from the rank names where
 // all of them end a half-width space short of `next` (where the row's next
 // text begins), else from every one's banduke_label, so that the column
-// shows one form. By slot.
+// shows one form; in English from the labels wherever the column also holds
+// a numbered rank, which shows its label (M3). By slot.
 using DayRankColumn = std::map<std::int32_t, std::string>;
 DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int next,
                               const std::function<int(std::int32_t slot)>& plain);

@@ -127,7 +127,8 @@ struct RaceLine {
 // Draws the race list; the drawn rows go into `rows` for clicking. The rank
 // names at (339, y), left of the ring names at x 387, take one form for the
 // column: the names where all those above maegashira fit (a maegashira shows
-// his number), else every one's short rank label (the English ones).
+// his number in the short form, M3 or 前3), else every one's short rank
+// label; in English a list with a maegashira gives every rank its label.
 constexpr int kRankX = 339, kRingNameX = 387;
 void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
   frame_screen_begin();
@@ -152,11 +153,14 @@ void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
   std::vector<std::int32_t> ranked;
   for (const RaceLine& l : lines)
     if (!is_maegasira(l.slot)) ranked.push_back(l.slot);
-  const std::vector<std::string> ranks =
-      rank_column_fitted(ranked, kRankX, kRingNameX, -1, [&](std::int32_t s, const char* rank) {
-        const auto l = std::find_if(lines.begin(), lines.end(), [s](const RaceLine& r) { return r.slot == s; });
-        return format_checked(ui(first_of(l->losses) + 1), {FormatArg(rank)});
-      });
+  const auto make = [&](std::int32_t s, const char* rank) {
+    const auto l = std::find_if(lines.begin(), lines.end(), [s](const RaceLine& r) { return r.slot == s; });
+    return format_checked(ui(first_of(l->losses) + 1), {FormatArg(rank)});
+  };
+  // A maegashira shows his number in the short form (M3).
+  const std::vector<std::string> ranks = ranked.size() < lines.size()
+                                             ? rank_column_beside_labels(ranked, kRankX, kRingNameX, -1, make)
+                                             : rank_column_fitted(ranked, kRankX, kRingNameX, -1, make);
   std::size_t next = 0;
   for (const RaceLine& l : lines) {
     const unsigned colour = 15 - l.losses >= c.leader_wins ? bright() : dim();

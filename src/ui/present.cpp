@@ -197,12 +197,32 @@ void marked_line_draw(int left, int right, int y, bool mark_left, const char* ma
   DrawString(mark_left ? left + mark_width : left, y, line.c_str(), line_colour);
 }
 
+namespace {
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+std::string rank_label_joined(std::string text, const char* label) {
+  if (langmode == 0) return text;
+  const std::string l = label;
+  if (l.empty()) return text;
+  for (std::size_t at = text.find(l); at != std::string::npos; at = text.find(l, at + 1)) {
+    const std::size_t end = at + l.size();
+    if ((at > 0 && ascii_letter(text[at - 1])) || end + 1 >= text.size() || text[end] != ' ' ||
+        !ascii_digit(text[end + 1]))
+      continue;
+    text.erase(end, 1);
+    break;
+  }
+  return text;
+}
+
 std::string rank_text_fitted(const char* name, const char* short_label, int x, int right, int font,
                              const std::function<std::string(const char* rank)>& make) {
   std::string text = make(name);
   const int width =
       font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
-  return x + width > right ? make(short_label) : text;
+  return x + width > right ? rank_label_joined(make(short_label), short_label) : text;
 }
 
 std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
@@ -232,7 +252,7 @@ std::vector<std::string> column_fitted(const std::vector<const char*>& names, co
                                [&](const std::string& t) { return x + width(t) <= right - kRankColumnGap; });
   if (fit) return texts;
   texts.clear();
-  for (std::size_t i = 0; i < labels.size(); ++i) texts.push_back(make(i, labels[i]));
+  for (std::size_t i = 0; i < labels.size(); ++i) texts.push_back(rank_label_joined(make(i, labels[i]), labels[i]));
   return texts;
 }
 }  // namespace
@@ -247,6 +267,18 @@ std::vector<std::string> rank_column_fitted(
   }
   return column_fitted(names, labels, x, right, font,
                        [&](std::size_t row, const char* rank) { return make(slots[row], rank); });
+}
+
+std::vector<std::string> rank_column_beside_labels(
+    const std::vector<std::int32_t>& slots, int x, int right, int font,
+    const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
+  if (langmode == 0) return rank_column_fitted(slots, x, right, font, make);
+  std::vector<std::string> texts;
+  for (const std::int32_t s : slots) {
+    const char* label = banduke_label[static_cast<std::size_t>(s)].data();
+    texts.push_back(rank_label_joined(make(s, label), label));
+  }
+  return texts;
 }
 
 std::vector<std::string> rank_class_column_fitted(

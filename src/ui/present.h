@@ -74,7 +74,10 @@ void marked_line_draw(int left, int right, int y, bool mark_left, const char* ma
 // where that text would reach past `right` from x, the one it builds from his
 // short rank label (banduke_label): a rank that does not fit its place takes
 // the short form both languages share, at the same size. Widths in font
-// handle `font` (-1: the present font size).
+// handle `font` (-1: the present font size). In English a format writes a
+// rank name and its number apart (Maegashira 3); the text built from the
+// label has them joined (rank_label_joined), as the short labels are
+// written (M3).
 std::string rank_text_fitted(std::int32_t slot, int x, int right, int font,
                              const std::function<std::string(const char* rank)>& make);
 // The same for a rank given by its name and its short label.
@@ -94,12 +97,23 @@ inline constexpr int kRankColumnGap = 6;  // a space of the small font
 std::vector<std::string> rank_column_fitted(
     const std::vector<std::int32_t>& slots, int x, int right, int font,
     const std::function<std::string(std::int32_t slot, const char* rank)>& make);
+// The same for a column whose numbered ranks show their short labels (M3,
+// as a format writes them beside it): in English every text then takes its
+// short label, so that the column keeps one form; in Japanese, whose lists
+// write 大関 above 前3 as the banzuke's tables do, as rank_column_fitted.
+std::vector<std::string> rank_column_beside_labels(
+    const std::vector<std::int32_t>& slots, int x, int right, int font,
+    const std::function<std::string(std::int32_t slot, const char* rank)>& make);
 // The same for a column of rank classes without wrestlers (a record file's
 // rows): `make` builds row i's text, from the class name or its short label
 // (rank_class_label).
 std::vector<std::string> rank_class_column_fitted(
     const std::vector<std::int32_t>& rank_classes, int x, int right, int font,
     const std::function<std::string(std::size_t row, const char* rank)>& make);
+// `text` with the first `label` that a space and a digit follow (and no
+// letter comes before) joined to that number, in English; as it is in
+// Japanese, whose formats join both forms to the number.
+std::string rank_label_joined(std::string text, const char* label);
 
 // The standard message: clears the screen, draws text entries `first` and
 // `second` in `colour` at (250,208) and (250,240), presents them and waits

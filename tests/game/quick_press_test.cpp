@@ -106,7 +106,7 @@ int s_set_field(int presses) {
   s_edit_page = 3;
   const int slot = 32;  // row 2 of page 3
   w.set().kumiai_percent[slot] = 60;
-  quick_clicks(250, 125 + 40, presses);  // the percent field: 10 up a press
+  quick_clicks(258, 125 + 40, presses);  // the percent field (x 252-267): 10 up a press
   click_button_a(0);
   click_button_a(4);  // leaves keeping the changes
   sakusen_s_edit(tactics_test::kSlot);

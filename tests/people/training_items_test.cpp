@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -140,6 +141,26 @@ TEST_P(TrainingItems, FacilitiesAreBoughtOnceAndSoldForTheirRefund) {
   EXPECT_TRUE(drawn_at(::entry_text(476, points()), 440, 24));
   EXPECT_TRUE(drawn_at(::entry_text(466, 92), 200, 110));
   EXPECT_TRUE(drawn_at(::entry_text(467, 33), 200, 110));
+}
+
+// The shop and the amount screen give the stable's training capacity as one
+// figure: the amount screen counts in tenths of a facility's unit, and the
+// shop's stable line and gain column say the same figures.
+TEST_P(TrainingItems, TheShopAndTheAmountScreenGiveOneCapacityFigure) {
+  const auto last_number = [](const std::string& t) {
+    const std::size_t end = t.find_last_of("0123456789") + 1;
+    std::size_t start = end;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(t[start - 1])) != 0) --start;
+    return t.substr(start, end - start);
+  };
+  leave();
+  ASSERT_EQ(keiko_shop_run(), 0);
+  EXPECT_EQ(last_number(testing_support::text_at(187, 24)), "120");
+  EXPECT_EQ(testing_support::text_at(483, 60), "40");  // the first facility's gain of 4
+  plat::test::clear_drawn_text();
+  press(KEY_INPUT_RETURN);
+  ASSERT_EQ(keikoryou_screen_run(), 0);
+  EXPECT_EQ(last_number(testing_support::text_at(420, 24)), "120");
 }
 
 TEST_P(TrainingItems, TheShopPagesSwitchAndTheShopLeavesByEnterOrAClosedWindow) {

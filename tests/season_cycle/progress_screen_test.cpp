@@ -170,12 +170,12 @@ TEST_F(ProgressScreen, PreviousLinesFollowRankClassAndDecisions) {
     SCOPED_TRACE(c.entry);
     review_set(4, c.c, c.n, c.w, c.l);
     show_on(12);
-    EXPECT_EQ(text_at(20, 435), line(c.entry, c.args));
+    EXPECT_EQ(text_at(28, 435), line(c.entry, c.args));
     // His row among the previous top ten: the record always out of 15.
     const int y = 4 * 25 + 160;
-    EXPECT_EQ(text_at(18, y), line(4916, "K" + std::to_string(c.c) + " P4 30 Q"));
+    EXPECT_EQ(text_at(26, y), line(4916, "K" + std::to_string(c.c) + " P4 30 Q"));
     const int absent = 15 - c.w - c.l;
-    EXPECT_EQ(text_at(242, y),
+    EXPECT_EQ(text_at(250, y),
               absent > 0 ? line(4917, std::to_string(c.w) + " " + std::to_string(c.l) + " " + std::to_string(absent))
                          : line(4918, std::to_string(c.w) + " " + std::to_string(c.l)));
   }
@@ -209,16 +209,16 @@ TEST_F(ProgressScreen, ReviewMarksAndTheTopTenNow) {
   EXPECT_TRUE(frame_has(f, entry_name(4915), 2, 235));
   EXPECT_FALSE(frame_has(f, entry_name(4913), 2, 235));
   EXPECT_TRUE(frame_has(f, line(4925, "K0 R0 20 H1"), 420, 160));
-  EXPECT_TRUE(frame_has(f, entry_name(4928), 404, 185));
-  EXPECT_TRUE(frame_has(f, entry_name(4929), 404, 260));
-  EXPECT_TRUE(frame_has(f, entry_name(4930), 404, 285));
-  EXPECT_TRUE(frame_has(f, entry_name(4926), 388, 310));
-  EXPECT_TRUE(frame_has(f, entry_name(4927), 388, 335));
-  EXPECT_FALSE(frame_has(f, entry_name(4926), 388, 160));
-  EXPECT_FALSE(frame_has(f, entry_name(4927), 388, 160));
+  EXPECT_TRUE(frame_has(f, entry_name(4928), 396, 185));
+  EXPECT_TRUE(frame_has(f, entry_name(4929), 396, 260));
+  EXPECT_TRUE(frame_has(f, entry_name(4930), 396, 285));
+  EXPECT_TRUE(frame_has(f, entry_name(4926), 380, 310));
+  EXPECT_TRUE(frame_has(f, entry_name(4927), 380, 335));
+  EXPECT_FALSE(frame_has(f, entry_name(4926), 380, 160));
+  EXPECT_FALSE(frame_has(f, entry_name(4927), 380, 160));
   // The own leading wrestler now, fallen, with his rank number class.
   EXPECT_TRUE(frame_has(f, line(4921, "K3 R7 27 "), 420, 435));  // his stable, the own one, not shown
-  EXPECT_TRUE(frame_has(f, entry_name(4924), 388, 435));
+  EXPECT_TRUE(frame_has(f, entry_name(4924), 380, 435));
   EXPECT_TRUE(frame_has(f, line(4932, "3 B1"), 20, 5));
   EXPECT_TRUE(frame_has(f, line(3620, "9 1 3 5 2"), 5, 462));
   // January names November of the year before.
@@ -261,8 +261,8 @@ TEST_F(ProgressScreen, ReviewDataIsReadFromTheEndOfTheArchive) {
     EXPECT_EQ(b.prev_win[u(slot(45))], 13);
     EXPECT_EQ(b.prev_lost[u(slot(45))], 2);
     EXPECT_EQ(banduke_archive_row_count, row_count);  // the archived view's saved bounds are left alone
-    EXPECT_EQ(text_at(18, 160), line(4916, "K0 R0 20 H1"));
-    EXPECT_EQ(text_at(242, 185), line(4918, "1 14"));
+    EXPECT_EQ(text_at(26, 160), line(4916, "K0 R0 20 H1"));
+    EXPECT_EQ(text_at(250, 185), line(4918, "1 14"));
   }
 }
 
@@ -288,8 +288,8 @@ TEST_F(ProgressScreen, ReviewDataStaysUnreadOffTheWithdrawalPathOrOnAShortFamily
     show_on(11);
     ASSERT_EQ(frames.size(), 1u);  // no message either
     EXPECT_FALSE(prev_banduke_loaded);
-    EXPECT_EQ(frame_text_at(frames[0], 18, 160), "");
-    EXPECT_EQ(frame_text_at(frames[0], 20, 435), "");
+    EXPECT_EQ(frame_text_at(frames[0], 26, 160), "");
+    EXPECT_EQ(frame_text_at(frames[0], 28, 435), "");
     EXPECT_EQ(frame_text_at(frames[0], 30, 135), entry_name(3636));  // the headers stand
     EXPECT_NE(frame_text_at(frames[0], 420, 160), "");               // the running list stands
   }
@@ -302,7 +302,7 @@ TEST_F(ProgressScreen, ReviewDataStaysUnreadOffTheWithdrawalPathOrOnAShortFamily
   std::filesystem::remove(folder / "data/dat/bandukekiroku.dat");
   show_on(16);
   EXPECT_TRUE(prev_banduke_loaded);
-  EXPECT_EQ(text_at(18, 160), line(4916, "K0 R0 20 H1"));
+  EXPECT_EQ(text_at(26, 160), line(4916, "K0 R0 20 H1"));
   kyuujousettei = 0;
   show_on(11);
   EXPECT_FALSE(prev_banduke_loaded);
@@ -503,7 +503,7 @@ TEST_F(ProgressScreen, EveryPageAsAPlayerSeesIt) {
       if (own == 0) frame_keep(std::string("ProgressScreen.review.") + (lang == 0 ? "jpn" : "eng"));
       // The rank, ring name, age and stable of a top-ten line, then and
       // now, stand a space apart (the names hold none).
-      for (const int x : {18, 420}) {
+      for (const int x : {26, 420}) {
         const std::string row = text_at(x, 160);
         EXPECT_EQ(std::count(row.begin(), row.end(), ' '), 3) << plat::utf8_from_cp932(row);
       }

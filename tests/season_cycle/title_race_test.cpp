@@ -213,7 +213,10 @@ TEST_F(TitleRace, AwardLinesFitInBothLanguages) {
       const auto fill = [&](auto& field) { text_field_set(field, wide); };
       for (auto& f : sikona_table) fill(f);
       for (auto& f : heya_name) fill(f);
-      for (auto& f : banduke_name) fill(f);
+      // The rank names begin otherwise: a rank before a ring name is no word twice.
+      std::string rank = wide;
+      if (lang != 0) rank[0] = 'M';
+      for (auto& f : banduke_name) text_field_set(f, rank);
       fill(hometown_table[0]);
       for (int p = 0; p < kRikisiCount; ++p) at(p).hometown_no = 0;
       record(30, playoff ? 14 : 15, playoff ? 1 : 0);

@@ -146,8 +146,10 @@ void sums_without_units(std::string_view s, std::vector<std::string>& out) {
       if (word_is(s, at, w)) sum_at(s, at, w.size(), out);
   for (std::string_view w : kJapaneseSums)
     for (std::size_t at = s.find(w); at != std::string_view::npos; at = s.find(w, at + 1)) {
-      // 所持 inside 所持金 is the longer word's.
+      // 所持 inside 所持金 is the longer word's; 賞金 inside 褒賞金 is a
+      // wrestler's bonus account, which is no stable's points.
       if (w == "所持" && s.substr(at).starts_with("所持金")) continue;
+      if (w == "賞金" && at >= 3 && s.substr(at - 3).starts_with("褒賞金")) continue;
       sum_at(s, at, w.size(), out);
     }
 }
@@ -162,7 +164,8 @@ std::vector<std::string> count_faults(std::string_view utf8) {
   return out;
 }
 
-std::string format_read_as_one(std::string_view format) {
+std::string format_read(std::string_view format,
+                        const std::function<std::string(char letter, std::string_view flags)>& as) {
   std::string out;
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
@@ -172,11 +175,16 @@ std::string format_read_as_one(std::string_view format) {
     std::size_t j = i + 1;
     while (j < format.size() && std::string_view("-+ #0123456789.*lhz").find(format[j]) != std::string_view::npos) ++j;
     if (j >= format.size()) break;
-    const char c = format[j];
-    out += c == '%' ? "%" : std::string_view("diu").find(c) != std::string_view::npos ? "1" : "X";
+    out += format[j] == '%' ? std::string("%") : as(format[j], format.substr(i + 1, j - i - 1));
     i = j;
   }
   return out;
+}
+
+std::string format_read_as_one(std::string_view format) {
+  return format_read(format, [](char c, std::string_view) {
+    return std::string(std::string_view("diu").find(c) != std::string_view::npos ? "1" : "X");
+  });
 }
 
 }  // namespace testing_support

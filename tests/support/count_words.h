@@ -6,6 +6,7 @@
 // format with its numbers read as one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,11 @@ std::vector<std::string> count_faults(std::string_view utf8);
 // A format as it reads when every number it takes is 1: each integer
 // conversion gives "1", "%%" a '%', every other conversion "X".
 std::string format_read_as_one(std::string_view format);
+
+// A format with each conversion but "%%" (which gives '%') replaced by what
+// `as` gives for its conversion letter and its flags ("-3", ".0"); a
+// conversion cut off at the end is dropped.
+std::string format_read(std::string_view format,
+                        const std::function<std::string(char letter, std::string_view flags)>& as);
 
 }  // namespace testing_support

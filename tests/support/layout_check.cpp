@@ -28,6 +28,7 @@
 #include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "support/count_words.h"
+#include "support/glued_words.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
@@ -70,6 +71,7 @@ enum class Fault {
   faint,
   over_content,
   counts,
+  glued,
   run_together,
   picture_crossing,
   portrait_edge
@@ -719,6 +721,97 @@ void check_counts(const Shown& s) {
   }
 }
 
+// ---- words glued or twice --------------------------------------------------------
+
+// A text whose words run together or stand twice (support/glued_words.h),
+// in the interface's language: one failure for each fault of the text. Its
+// names are the world's data: of its words only the rank names, which the
+// code joins to their numbers, are held to a number after them.
+void check_glued(const Shown& s) {
+  std::vector<std::string> rank_names;
+  for (const auto& name : banduke_name) rank_names.push_back(plat::utf8_from_cp932(name.data()));
+  for (const std::string& fault : glued_faults(plat::utf8_from_cp932(s.text.text), langmode != 0, &rank_names)) {
+    report(Fault::glued, "words read wrong (" + fault + "): " + describe(s), {&s}, {}, t::present_count() + 1);
+  }
+}
+
+// Two texts on one line (as check_run_together tells it), the right one
+// starting within two characters of the left one's end with no panel's edge
+// between them, read as one phrase: the left one's last word is not the
+// right one's first (cells of one value side by side, a row of "-", are no
+// phrase); and in English a text that ends in a stop after a word does not
+// meet the next text's word closer than a half-width space
+// ("conditions." against an "Offer" button reads "conditions.Offer").
+void check_pair_words(const Shown& a, const Shown& b) {
+  if (a.text.vertical || b.text.vertical || shadow(a.text, b.text)) return;
+  const int size = std::min(a.text.size, b.text.size);
+  const int shared = std::min(a.box.y2, b.box.y2) - std::max(a.box.y1, b.box.y1);
+  if (shared * 2 < size) return;
+  const Shown& left = a.box.x1 <= b.box.x1 ? a : b;
+  const Shown& right = a.box.x1 <= b.box.x1 ? b : a;
+  const int gap = right.box.x1 - left.box.x2;
+  if (gap < 0 || gap >= 2 * size || panel_between(left.box, right.box)) return;
+  if (!shows(left.box, left.seq, std::numeric_limits<long>::max()) ||
+      !shows(right.box, right.seq, std::numeric_limits<long>::max())) {
+    return;
+  }
+  const std::string l = plat::utf8_from_cp932(left.text.text), r = plat::utf8_from_cp932(right.text.text);
+  const auto trimmed = [](const std::string& t) {
+    const std::size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
+  };
+  const std::string lt = trimmed(l), rt = trimmed(r);
+  const std::string last = last_word(l);
+  if (lt != rt && same_word(last, first_word(r))) {
+    report(Fault::glued,
+           "words read wrong (a word twice: '" + last + "'): " + describe(left) + " and " + describe(right),
+           {&left, &right}, {}, t::present_count() + 1);
+  }
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  const bool stop_after_word = lt.size() >= 2 && std::string_view(".,;:!?").find(lt.back()) != std::string_view::npos &&
+                               letter(lt[lt.size() - 2]);
+  if (langmode != 0 && gap * 2 < size && stop_after_word && !rt.empty() && letter(rt.front()) && l.back() != ' ' &&
+      r.front() != ' ') {
+    report(Fault::glued,
+           "words read wrong (two words run together: '" + last + first_word(r) + "'): " + describe(left) + " and " +
+               describe(right),
+           {&left, &right}, {}, t::present_count() + 1);
+  }
+}
+
+// In English the neighbouring texts of one column (drawn from one x in one
+// size, a line or two apart) that begin with a rank take one form: the rank
+// names, or the short labels where a name does not fit ("Ozeki" above "M3"
+// fails). Japanese lists write 大関 above 前3 as the banzuke's tables do.
+void check_rank_forms(const std::vector<Shown>& texts, std::size_t first_new) {
+  if (langmode == 0) return;
+  std::vector<std::string> names;
+  for (const auto& name : banduke_name)
+    if (name[0] != '\0') names.push_back(plat::utf8_from_cp932(name.data()));
+  const std::vector<std::string>& labels = english_rank_labels();
+  const auto form = [&](const Shown& s) {
+    const std::string w = leading_word(plat::utf8_from_cp932(s.text.text));
+    if (std::find(names.begin(), names.end(), w) != names.end()) return 1;
+    return std::find(labels.begin(), labels.end(), w) != labels.end() ? 2 : 0;
+  };
+  for (std::size_t i = first_new; i < texts.size(); ++i) {
+    const Shown& a = texts[i];
+    const int fa = form(a);
+    if (fa == 0 || a.text.vertical) continue;
+    for (const Shown& b : texts) {
+      const int apart = std::abs(a.text.y - b.text.y);
+      if (b.text.x != a.text.x || b.text.size != a.text.size || apart == 0 || apart > 2 * a.text.size) continue;
+      const int fb = form(b);
+      if (fb == 0 || fb == fa) continue;
+      const Shown& name = fa == 1 ? a : b;
+      const Shown& label = fa == 1 ? b : a;
+      report(Fault::glued, "a column mixes rank names and short labels: " + describe(name) + " and " + describe(label),
+             {&name, &label}, {}, t::present_count() + 1);
+      return;
+    }
+  }
+}
+
 // Calls `f(double_byte, blank)` for each character of a CP932 text; the
 // blanks are the half-width space and the full-width one.
 template <typename F>
@@ -878,9 +971,12 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
     for (std::size_t j = 0; j < i; ++j) {
       check_overlap(s.texts[j], s.texts[i]);
       check_run_together(s.texts[j], s.texts[i]);
+      check_pair_words(s.texts[j], s.texts[i]);
     }
     check_counts(s.texts[i]);
+    check_glued(s.texts[i]);
   }
+  check_rank_forms(s.texts, new_texts);
   for (std::size_t k = new_covers; k < s.covers.size(); ++k) {
     if (!s.covers[k].backdrop) check_picture_crossing(s.covers[k]);
     if (!s.covers[k].picture) continue;

@@ -83,6 +83,17 @@ std::string progress_long_names(std::uint8_t lang) {
   kantoushou_rikisi = progress_slot(52);
   ginoushou_rikisi = progress_slot(53);
   for (int k = 0; k < 10; ++k) kyuujou_flag[u(progress_slot(k))] = 1;
+  // A mark against every line of the review: retired on each line then (the
+  // top ten and every highlighted position the tests take), and on the lines
+  // now kadoban, promoted and new ozeki in turn.
+  sindesi_count = 0;
+  for (const int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 90}) sindesi_list[u(sindesi_count++)] = progress_slot(p);
+  shoushin_count = ozeki_count = 0;
+  for (int p = 0; p < 10; ++p) {
+    if (p < 4) progress_at(p).kadoban = 1;
+    else if (p < 7) shoushin_list[u(shoushin_count++)] = progress_slot(p);
+    else ozeki_list[u(ozeki_count++)] = progress_slot(p);
+  }
   return name;
 }
 

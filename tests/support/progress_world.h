@@ -28,7 +28,9 @@ void progress_world_make();
 // For the both-languages checks: every ring name, stable name and rank name
 // as long as they come in language `lang` (0 Japanese), the champion and the
 // three prize winners (positions 50-53) at maegasira 15 with 11-3 and their
-// twelfth honour, the top ten withdrawn. Returns the ring name used (CP932).
+// twelfth honour, the top ten withdrawn, a mark against every line of the
+// review (retired then; kadoban, promoted, new ozeki now). Returns the ring
+// name used (CP932).
 std::string progress_long_names(std::uint8_t lang);
 
 // Draws the message pair of each of `firsts` (entries first and first + 1),

@@ -128,7 +128,12 @@ void text_sizes_check(const std::vector<int>& sizes);
 // same place, and what a box or picture hides before the picture is
 // presented, are no overlap. Its words too: a text fails where a count or a
 // sum reads wrong (support/count_words.h: one with a plural noun, a plural
-// left open, a sum of points that does not name its unit).
+// left open, a sum of points that does not name its unit), where its words
+// run together or one stands twice (support/glued_words.h: in English a word
+// glued to a number, or across a stop to the next word; in either language a
+// word twice in a row), where two texts on one line within two characters
+// of each other read one word twice across them, and where the rank lines of
+// one column mix rank names and short labels.
 //
 // The fills, checked whichever table is loaded (a text stands on a fill at
 // its place, whatever its length): a text drawn on a filled box (but a box

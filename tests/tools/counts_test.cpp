@@ -11,6 +11,7 @@
 
 #include "support/count_words.h"
 #include "glossary.h"
+#include "text_sources.h"
 #include "tool_lib.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST(CountWords, WhatReadsWrongIsNamed) {
       {"Outstanding Performance Prize, no. 3", {}},
       {"賞金500が木瀬部屋に", {"a sum without its unit: '賞金500'"}},
       {"賞金500点が木瀬部屋に", {}},
+      {"褒賞金 3300", {}},  // a wrestler's bonus account, no stable's points
       {"価格 300点、所持 120", {"a sum without its unit: '所持 120'"}},
       {"持ち点 1200　維持費 30点", {}},
       {"所持金：1000", {"a sum without its unit: '所持金：1000'"}},
@@ -77,19 +79,8 @@ bool allowed(int entry) {
 }
 
 TEST(TextTables, CountsAndSumsReadRightForOne) {
-  std::vector<std::string> errors;
   for (const char* folder : {"jpn", "eng"}) {
-    std::vector<tool::TextSource> sources;
-    for (const auto& f :
-         std::filesystem::directory_iterator(std::string(SORELUND_SOURCE_DIR) + "/assets/text/" + folder)) {
-      if (f.path().extension() != ".tsv") continue;
-      tool::TextSource src{f.path().filename().string(), {}};
-      ASSERT_TRUE(tool::file_read(f.path().string(), src.content)) << f.path();
-      sources.push_back(std::move(src));
-    }
-    const auto entries = tool::text_language_parse(sources, errors);
-    ASSERT_EQ(errors, std::vector<std::string>{});
-    for (const tool::TextEntry& e : entries) {
+    for (const tool::TextEntry& e : tools_testing::text_table_entries(folder)) {
       if (allowed(e.number)) continue;
       for (const std::string& fault : count_faults(format_read_as_one(e.utf8)))
         ADD_FAILURE() << folder << "/" << e.where << ": entry " << e.number << " \"" << e.utf8 << "\": " << fault;
@@ -99,16 +90,10 @@ TEST(TextTables, CountsAndSumsReadRightForOne) {
 
 // The formats the code draws itself, in both languages.
 TEST(TextTables, DrawnLiteralsReadRightForOne) {
-  for (const auto& f : std::filesystem::recursive_directory_iterator(std::string(SORELUND_SOURCE_DIR) + "/src")) {
-    const auto ext = f.path().extension();
-    if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
-    std::string content;
-    ASSERT_TRUE(tool::file_read(f.path().string(), content)) << f.path();
-    for (const auto lang : {tool::glossary_jpn, tool::glossary_eng})
-      for (const tool::TextEntry& e : tool::drawn_literals(content, f.path().filename().string(), lang))
-        for (const std::string& fault : count_faults(format_read_as_one(e.utf8)))
-          ADD_FAILURE() << e.where << ": \"" << e.utf8 << "\": " << fault;
-  }
+  for (const auto lang : {tool::glossary_jpn, tool::glossary_eng})
+    for (const tool::TextEntry& e : tools_testing::drawn_literals_of_tree(lang))
+      for (const std::string& fault : count_faults(format_read_as_one(e.utf8)))
+        ADD_FAILURE() << e.where << ": \"" << e.utf8 << "\": " << fault;
 }
 
 }  // namespace

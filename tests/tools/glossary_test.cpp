@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "glossary.h"
+#include "text_sources.h"
 #include "tool_lib.h"
 
 namespace {
@@ -246,22 +247,33 @@ std::vector<tool::TextEntry> name_source_texts(const NameSource& n, tool::Glossa
 
 // Every entry of both languages' text tables against the glossary.
 TEST(Glossary, NoTextTableUsesAVariant) {
-  std::vector<std::string> errors;
   const auto terms = glossary_terms();
   for (const auto& [lang, folder] : {std::pair{tool::glossary_jpn, "jpn"}, std::pair{tool::glossary_eng, "eng"}}) {
-    std::vector<tool::TextSource> sources;
-    for (const auto& f : std::filesystem::directory_iterator(source_dir + "/assets/text/" + folder)) {
-      if (f.path().extension() != ".tsv") continue;
-      tool::TextSource src{f.path().filename().string(), {}};
-      ASSERT_TRUE(tool::file_read(f.path().string(), src.content)) << f.path();
-      sources.push_back(std::move(src));
-    }
-    ASSERT_GT(sources.size(), 0u) << folder;
-    const auto entries = tool::text_language_parse(sources, errors);
-    ASSERT_EQ(errors, std::vector<std::string>{});
+    const auto entries = tools_testing::text_table_entries(folder);
     for (const std::string& hit : tool::glossary_check(terms, lang, entries)) ADD_FAILURE() << folder << "/" << hit;
     if (lang != tool::glossary_jpn) continue;
     for (const std::string& hit : tool::japanese_punctuation_check(entries)) ADD_FAILURE() << folder << "/" << hit;
+  }
+}
+
+// One thing that several screens show reads the same on each of them, in
+// each language: the left column's mode and year lines, the champion's
+// mark, the kimarite tab, the guide's last ten bouts.
+TEST(Glossary, OneThingReadsAlikeOnEveryScreen) {
+  // clang-format off
+  const std::vector<std::vector<int>> alike = {
+      {6395, 374, 5576, 8964}, {6396, 375, 5577, 8965}, {6397, 376, 5578, 8966}, {6398, 377, 5579, 8967},
+      {4905, 4914, 9547, 9556, 5304, 5313, 5406, 5415, 7023,
+       7643, 7646, 7649, 7657, 7665, 7673, 7717, 7720, 7723, 7731, 7739, 7747},
+      {6947, 11568}, {750, 770},
+  };
+  // clang-format on
+  for (const char* folder : {"jpn", "eng"}) {
+    std::map<int, std::string> text;
+    for (const tool::TextEntry& e : tools_testing::text_table_entries(folder)) text[e.number] = e.utf8;
+    for (const std::vector<int>& group : alike)
+      for (const int n : group)
+        EXPECT_EQ(text[n], text[group[0]]) << folder << ": entry " << n << " and entry " << group[0];
   }
 }
 
@@ -285,17 +297,10 @@ TEST(Glossary, NoDrawnTextUsesAVariant) {
   for (tool::GlossaryTerm& t : terms)
     if (t.idea == "age") std::erase(t.variants[tool::glossary_jpn], std::string("才"));
   std::size_t literals = 0;
-  for (const auto& f : std::filesystem::recursive_directory_iterator(source_dir + "/src")) {
-    const auto ext = f.path().extension();
-    if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
-    std::string content;
-    ASSERT_TRUE(tool::file_read(f.path().string(), content)) << f.path();
-    const std::string name = std::filesystem::relative(f.path(), source_dir).string();
-    for (const auto lang : {tool::glossary_jpn, tool::glossary_eng}) {
-      const auto texts = tool::drawn_literals(content, name, lang);
-      literals += texts.size();
-      for (const std::string& hit : tool::glossary_check(terms, lang, texts)) ADD_FAILURE() << hit;
-    }
+  for (const auto lang : {tool::glossary_jpn, tool::glossary_eng}) {
+    const auto texts = tools_testing::drawn_literals_of_tree(lang);
+    literals += texts.size();
+    for (const std::string& hit : tool::glossary_check(terms, lang, texts)) ADD_FAILURE() << hit;
   }
   EXPECT_GT(literals, 20u);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/shell.h"
+#include "model/text_field.h"
 #include "model/ui_text.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
@@ -395,6 +396,41 @@ TEST_F(LayoutCheck, ACountOrSumThatReadsWrongFails) {
        {}},
   });
   // clang-format on
+}
+
+TEST_F(LayoutCheck, WordsThatReadGluedOrTwiceFail) {
+  ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
+  const auto saved = banduke_name;
+  text_field_set(banduke_name[0], "Ozeki");
+  text_field_set(banduke_name[1], "Jonidan");
+  const unsigned grey = GetColor(190, 190, 190);
+  const auto say = [&](int x, int y, const char* t) { DrawString(x, y, t, grey); };
+  const int stop = GetDrawStringWidth("See the conditions.", -1);
+  const int dflt = GetDrawStringWidth("Default", -1);
+  // clang-format off
+  run({
+      {"a rank name glued to its number, and a short label joined",
+       [&] { DrawFormatString(200, 100, grey, "%s%d 8-7", "Jonidan", 81); say(200, 140, "M3 J14 Ms12"); },
+       {"words read wrong (a word and a number run together: 'Jonidan81')"}},
+      {"a ring name glued to a number is his own",
+       [&] { say(200, 100, "Kise2 8-7"); }, {}},
+      {"one word closing a text and opening the next",
+       [&] { say(200, 100, "Default"); say(210 + dflt, 100, "Default push"); },
+       {"words read wrong (a word twice: 'Default')"}},
+      {"cells of one value side by side", [&] { say(200, 100, "-"); say(220, 100, "-"); }, {}},
+      {"a stop meeting the next text's word",
+       [&] { say(200, 100, "See the conditions."); say(202 + stop, 100, "Offer"); },
+       {"words read wrong (two words run together: 'conditions.Offer')",}},
+      {"a stop a space before the next text's word",
+       [&] { say(200, 100, "See the conditions."); say(208 + stop, 100, "Offer"); }, {}},
+      {"a column mixing a rank name and a short label",
+       [&] { say(200, 100, "Ozeki Kawa"); say(200, 120, "M3 Yama"); },
+       {"a column mixes rank names and short labels: text \"Ozeki Kawa\" at (200, 100)"}},
+      {"a column of short labels, and a name in another column",
+       [&] { say(200, 100, "O Kawa"); say(200, 120, "M3 Yama"); say(400, 120, "Ozeki Mori"); }, {}},
+  });
+  // clang-format on
+  banduke_name = saved;
 }
 
 // Run on request by the test KeptFrame.IsNamedInTheOutput: it fails on

@@ -129,7 +129,9 @@ constexpr std::array<ThenOwnLine, 3> kThenOwnLines{{
     {127, 7, true},
 }};
 
-constexpr int kOwnThenX = 20, kOwnThenRight = 387;
+// The own line's mark at x 4 and its line at x 28: a mark's width and a
+// half-width space before the line, which ends before the movement marks.
+constexpr int kOwnThenX = 28, kOwnThenRight = 379;
 void then_own_draw(const ReviewEntries& e, std::int32_t s) {
   const PrevBandukeCopy& p = prev_banduke_copy;
   marks_draw(4, 435, s, e.own_marks);
@@ -164,12 +166,13 @@ void then_own_draw(const ReviewEntries& e, std::int32_t s) {
 }
 
 // The previous tournament's top ten, place p at y = 25 p + 160: marks, the
-// line (one rank form for the column, left of the record box at x 235) and
-// the record. The marks at x 2, the lines at x 18 and the record at x 242
-// leave the longest line (a one-kanji rank, a five-kanji ring name and
-// stable, each a half-width space apart) its size, ending a half-width space
-// before the record.
-constexpr int kThenMarkX = 2, kThenX = 18, kThenRecordX = 242;
+// line (one rank form for the column, left of the record box at x 243) and
+// the record. The marks at x 2, the lines a mark's width and a half-width
+// space after them at x 26 and the record at x 250 leave the longest line (a
+// one-kanji rank, a five-kanji ring name and stable, each a half-width space
+// apart) its size, ending a half-width space before the record; the box
+// ends before the movement marks.
+constexpr int kThenMarkX = 2, kThenX = 26, kThenBoxX = 243, kThenRecordX = 250, kThenRight = 379;
 void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_place) {
   const PrevBandukeCopy& p = prev_banduke_copy;
   std::vector<std::int32_t> shown, classes;
@@ -182,7 +185,7 @@ void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_p
     ys.push_back(25 * static_cast<int>(place) + 160);
   }
   const std::vector<std::string> texts =
-      rank_class_column_fitted(classes, kThenX, 235, -1, [&](std::size_t i, const char* rank) {
+      rank_class_column_fitted(classes, kThenX, kThenBoxX, -1, [&](std::size_t i, const char* rank) {
         const std::int32_t s = shown[i];
         return format_checked(ui(e.then_row),
                               {FormatArg(rank), FormatArg(p.prev_sikona[at(s)].data()), FormatArg(p.prev_age[at(s)]),
@@ -193,11 +196,11 @@ void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_p
     const std::int32_t s = shown[i];
     const int y = ys[i];
     marks_draw(kThenMarkX, y, s, e.top_marks);
-    fitted_string(kThenX, y, 234, texts[i], grey);
-    DrawBox(235, y, 387, y + 20, colour_black(), kFilled);
+    fitted_string(kThenX, y, kThenBoxX - 1, texts[i], grey);
+    DrawBox(kThenBoxX, y, kThenRight, y + 20, colour_black(), kFilled);
     const int w = p.prev_win[at(s)], l = p.prev_lost[at(s)];
-    if (w + l >= kFullBouts) put(kThenRecordX, y, 387, grey, e.then_record_full, w, l);
-    else put(kThenRecordX, y, 387, grey, e.then_record_absent, w, l, kFullBouts - w - l);
+    if (w + l >= kFullBouts) put(kThenRecordX, y, kThenRight, grey, e.then_record_full, w, l);
+    else put(kThenRecordX, y, kThenRight, grey, e.then_record_absent, w, l, kFullBouts - w - l);
   }
 }
 
@@ -212,6 +215,9 @@ int movement(std::int32_t slot) {
   return 0;
 }
 
+// The movement mark at x 380 and the kadoban or promotion mark after it at
+// x 396 end a half-width space before the lines at x 420.
+constexpr int kMovementX = 380, kNowMarkX = 396;
 void movement_draw(int x, int y, std::int32_t slot, int risen, int fallen) {
   const int m = movement(slot);
   if (m > 0) DrawString(x, y, ui(risen), colour_rise());
@@ -232,7 +238,7 @@ void now_draw(const ReviewEntries& e) {
                                                                   FormatArg(age(own)), FormatArg(stable_name(own))});
     });
     fitted_string(420, 435, kRight, text, grey);
-    movement_draw(388, 435, own, e.now_own_risen, e.now_own_fallen);
+    movement_draw(kMovementX, 435, own, e.now_own_risen, e.now_own_fallen);
   }
   std::vector<std::int32_t> top;
   std::vector<int> ys;
@@ -249,10 +255,10 @@ void now_draw(const ReviewEntries& e) {
   for (std::size_t i = 0; i < top.size(); ++i) {
     const std::int32_t s = top[i];
     const int y = ys[i];
-    movement_draw(388, y, s, e.now_risen, e.now_fallen);
-    if (rec(s).kadoban != 0) DrawString(404, y, ui(e.kadoban), grey);
-    if (in_list(shoushin_list, shoushin_count, s)) DrawString(404, y, ui(e.promoted), colour_warning());
-    if (in_list(ozeki_list, ozeki_count, s)) DrawString(404, y, ui(e.new_ozeki), colour_warning());
+    movement_draw(kMovementX, y, s, e.now_risen, e.now_fallen);
+    if (rec(s).kadoban != 0) DrawString(kNowMarkX, y, ui(e.kadoban), grey);
+    if (in_list(shoushin_list, shoushin_count, s)) DrawString(kNowMarkX, y, ui(e.promoted), colour_warning());
+    if (in_list(ozeki_list, ozeki_count, s)) DrawString(kNowMarkX, y, ui(e.new_ozeki), colour_warning());
   }
 }
 

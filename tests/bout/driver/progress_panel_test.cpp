@@ -246,19 +246,19 @@ TEST_F(ProgressPanel, RetirementsAreReadThroughTheirOwnCount) {
   ASSERT_EQ(frames.size(), 1u);
   const Frame& f = frames[0];
   EXPECT_TRUE(frame_has(f, entry_name(9546), 4, 435));  // the highlighted wrestler, retired
-  EXPECT_EQ(frame_text_at(f, 20, 435), line(9550, "K1 P2 30 Q 8 7"));
+  EXPECT_EQ(frame_text_at(f, 28, 435), line(9550, "K1 P2 30 Q 8 7"));
   EXPECT_TRUE(frame_has(f, entry_name(9555), 2, 210));
   EXPECT_FALSE(frame_has(f, entry_name(9555), 2, 235));
   EXPECT_TRUE(frame_has(f, entry_name(9557), 2, 260));  // the prize winner
-  EXPECT_EQ(frame_text_at(f, 18, 160), line(9558, "K0 P0 30 Q"));
-  EXPECT_EQ(frame_text_at(f, 242, 160), line(9560, "8 7"));
+  EXPECT_EQ(frame_text_at(f, 26, 160), line(9558, "K0 P0 30 Q"));
+  EXPECT_EQ(frame_text_at(f, 250, 160), line(9560, "8 7"));
   EXPECT_EQ(frame_text_at(f, 420, 160), line(9567, "K0 R0 20 H1"));
   EXPECT_EQ(frame_text_at(f, 20, 5), line(9574, "3 B1"));
   // A copy not loaded in this run shows no rows of the previous list.
   prev_banduke_loaded = false;
   frames.clear();
   progress_panel_draw();
-  EXPECT_EQ(frame_text_at(frames[0], 18, 160), "");
+  EXPECT_EQ(frame_text_at(frames[0], 26, 160), "");
   EXPECT_EQ(frame_text_at(frames[0], 30, 135), entry_name(9544));
 }
 
@@ -339,7 +339,7 @@ TEST_F(ProgressPanel, StatusScreenAnswers) {
   answers({"0"});
   fast_forward_status_screen();
   EXPECT_TRUE(frame_has(frames[0], line(5272, "5 2"), 5, 462));
-  EXPECT_TRUE(frame_has(frames[0], line(5315, "K0 P0 30 Q"), 18, 160));
+  EXPECT_TRUE(frame_has(frames[0], line(5315, "K0 P0 30 Q"), 26, 160));
   // No opening-day view on the first day, no status line of the panel.
   day = 11;
   heya_view_flag = 1;

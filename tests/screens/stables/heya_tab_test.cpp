@@ -306,9 +306,9 @@ TEST_F(HeyaTab, BothLanguagesFit) {
 }
 
 // The right column in English with the real rank names: one form for the
-// whole column, short labels as soon as one rank would not end a space short
-// of the ring names, long names where every one does; and the master line's
-// marks apart from each other.
+// whole column, short labels joined to their numbers (M1) as soon as one rank
+// would not end a space short of the ring names, long names where every one
+// does; and the master line's marks apart from each other.
 TEST_F(HeyaTab, EnglishRankColumnTakesOneForm) {
   ASSERT_TRUE(real_texts_load(1));
   ASSERT_TRUE(folder.copy_supplied("data"));
@@ -319,8 +319,8 @@ TEST_F(HeyaTab, EnglishRankColumnTakesOneForm) {
     const char* shown;
   };
   using Column = std::vector<Rank>;
-  const Column mixed{{0, 1, "Y 1"},    {6, 13, "Ms 13"}, {7, 8, "Sd 8"}, {8, 103, "Jd 103"},
-                     {9, 30, "Jk 30"}, {5, 14, "J 14"},  {4, 1, "M 1"},  {3, 0, "K"}};
+  const Column mixed{{0, 1, "Y1"},    {6, 13, "Ms13"}, {7, 8, "Sd8"}, {8, 103, "Jd103"},
+                     {9, 30, "Jk30"}, {5, 14, "J14"},  {4, 1, "M1"},  {3, 0, "K"}};
   const Column fitting{{5, 14, "Juryo 14"}, {7, 8, "Sandanme 8"}, {8, 9, "Jonidan 9"}, {0, 0, "Yokozuna"}};
   for (const Column* c : {&mixed, &fitting}) {
     const Column& column = *c;

@@ -114,7 +114,7 @@ TEST_F(CareerRows, APageOfRanksTakesOneForm) {
   text_field_set(banduke_name[4], "C444444");
   t::clear_drawn_text();
   career_rows_draw(kBase, page);
-  EXPECT_EQ(text_at(508, 77), "R M 3");
+  EXPECT_EQ(text_at(508, 77), "R M3");
   EXPECT_EQ(text_at(508, 93), "R S");
   text_field_set(banduke_name[4], "C44444");  // 60 pixels: a half-width space short of the record
   t::clear_drawn_text();

@@ -16,6 +16,7 @@
 #include "model/heya.h"
 #include "model/keiko_plan.h"
 #include "model/record_files.h"
+#include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/settings.h"
 #include "model/shell.h"
@@ -207,6 +208,24 @@ TEST_F(WrestlerSweep, TheWrestlerPageInEveryViewAsAPlayerSeesIt) {
         }
       }
     }
+    // The player's wrestler by hand and in each tactic mode, today's bout to
+    // offer: the explanation lines end left of the offer button, and the
+    // tactic line beside the mode button names what the button does not.
+    game_mode[kGameModePlayMode] = 1;
+    selected_rikisi = own;
+    rikisi_page_tab = 0;
+    RikisiRecord& r = rikisi_table[static_cast<std::size_t>(own)];
+    for (int mode = -1; mode <= sakusen_mode::deep; ++mode) {
+      SCOPED_TRACE(testing::Message() << "tactic mode " << mode << (lang == 0 ? "" : " (English)"));
+      r.sousaflag = mode < 0 ? 1 : 0;
+      sakusen_table[static_cast<std::size_t>(own)].mode = static_cast<std::int8_t>(mode < 0 ? 0 : mode);
+      ASSERT_TRUE(rikisi_bout_offered(own));
+      ui_frame_screen();
+      rikisi_page_draw(own);
+      present_frame();
+    }
+    r.sousaflag = 0;
+    sakusen_table[static_cast<std::size_t>(own)].mode = sakusen_mode::kitei;
   });
 }
 

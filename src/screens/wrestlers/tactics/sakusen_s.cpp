@@ -102,9 +102,9 @@ struct SField {
 };
 constexpr std::array<SField, 14> kFields{{
     {FieldKind::waza, 0, 207, 243, false, {1, 2, 1, true}, {4, 21, 1, true}, 8341},
-    {FieldKind::percent, 0, 246, 261, false, {10, 100, 10, true}, {10, 100, 10, true}, 8347},
-    {FieldKind::limit, 0, 268, 283, false, {0, 10, 1, true}, {0, 10, 1, true}, 8353},
-    {FieldKind::cond, c_ring, 287, 311, false, {0, 5, 1, true}, {0, 5, 1, true}, 8359},
+    {FieldKind::percent, 0, 252, 267, false, {10, 100, 10, true}, {10, 100, 10, true}, 8347},
+    {FieldKind::limit, 0, 273, 288, false, {0, 10, 1, true}, {0, 10, 1, true}, 8353},
+    {FieldKind::cond, c_ring, 291, 315, false, {0, 5, 1, true}, {0, 5, 1, true}, 8359},
     {FieldKind::cond, c_joutai, 319, 343, false, {0, 5, 1, true}, {0, 5, 1, true}, 8365},
     {FieldKind::cond, c_yotsu, 351, 375, true, {0, 4, 1, true}, {0, 4, 1, true}, 0},
     {FieldKind::cond, c_uwate_migi, 383, 407, true, {0, 2, 1, true}, {0, 2, 1, true}, 0},
@@ -261,8 +261,9 @@ void sakusen_s_draw(std::int32_t rikisi) {
     for (const SField& f : kFields) {
       if (f.engaged_only && !engaged) continue;
       const Shown shown = field_shown(f, rule_field(rule, f));
-      // The percent three pixels into its cell: a half-width space after a
-      // three-kanji action name (x 207 + 36).
+      // The percent three pixels into its cell: a half-width space after the
+      // longest action name (seven letters from x 207), each later value a
+      // half-width space after the widest value before it.
       const int x = f.kind == decltype(f.kind)::percent ? f.x1 + 3 : f.x1;
       if (shown.entry != 0) DrawFormatString(x, y, green, ui(shown.entry), shown.number);
     }

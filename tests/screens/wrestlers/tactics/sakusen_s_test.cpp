@@ -60,8 +60,8 @@ TEST_F(SSet, FieldStepsAtBothEnds) {
   const Case cases[] = {
       {"waza", 0, 220, true, 1, 2},       {"waza", 0, 220, true, 2, 1},      {"waza", 0, 220, false, 1, 2},
       {"waza", 1, 220, true, 21, 4},      {"waza", 1, 220, false, 4, 21},    {"waza", 1, 220, true, 0, 1},
-      {"waza", 1, 220, false, 0, 21},     {"percent", 0, 250, true, 100, 10}, {"percent", 1, 250, false, 10, 100},
-      {"percent", 1, 250, true, 60, 70},  {"percent", 1, 250, true, 95, 105}, {"limit", 0, 275, true, 10, 0},
+      {"waza", 1, 220, false, 0, 21},     {"percent", 0, 258, true, 100, 10}, {"percent", 1, 258, false, 10, 100},
+      {"percent", 1, 258, true, 60, 70},  {"percent", 1, 258, true, 95, 105}, {"limit", 0, 275, true, 10, 0},
       {"limit", 1, 275, false, 0, 10},    {"ring", 1, 300, true, 5, 0},      {"ring", 0, 300, false, 0, 5},
       {"posture", 1, 330, true, 4, 5},    {"posture", 1, 330, false, 0, 5},  {"yotsu", 1, 360, true, 4, 0},
       {"yotsu", 1, 360, false, 0, 4},     {"grip 0", 1, 390, true, 2, 0},    {"grip 7", 1, 620, false, 0, 2},
@@ -119,7 +119,7 @@ TEST_F(SSet, TheTachiaiLineAndASharedLine) {
   restart_program();
   s_edit_list = 1;
   set().kumiai_percent[0] = 50;
-  held_press(250, 125);
+  held_press(258, 125);
   leave_keeping();
   sakusen_s_edit(kSlot);
   EXPECT_EQ(set().kumiai_percent[0], 70);
@@ -193,7 +193,7 @@ TEST_F(SSet, PagesAndListsAreKeptBetweenVisits) {
 }
 
 TEST_F(SSet, TheGroupZeroLock) {
-  const std::array<std::pair<int, int>, 5> fields{{{220, 8341}, {250, 8347}, {275, 8353}, {300, 8359}, {330, 8365}}};
+  const std::array<std::pair<int, int>, 5> fields{{{220, 8341}, {258, 8347}, {275, 8353}, {300, 8359}, {330, 8365}}};
   for (const auto& [x, notice] : fields) {
     for (const bool left : {true, false}) {
       SCOPED_TRACE(notice + (left ? 0 : 3));
@@ -342,8 +342,8 @@ TEST_F(SSet, ThePicturesOfEachMode) {
   expect_drawn(entry_name(8371), 300, 5, colour_text(), 12);
   EXPECT_EQ(text_at(207, 120), "");  // an action outside the table draws nothing
   EXPECT_TRUE(drawn_at(entry_name(8401 + 8), 207, 140));
-  EXPECT_TRUE(drawn_at(entry_name(8425), 268, 120));
-  EXPECT_TRUE(drawn_at(entry_name(8424), 268, 140));
+  EXPECT_TRUE(drawn_at(entry_name(8425), 273, 120));
+  EXPECT_TRUE(drawn_at(entry_name(8424), 273, 140));
   EXPECT_TRUE(drawn_at("R", 612, 80));
   EXPECT_EQ(plat::test::pixel(188, 151), 0xFFFF00u);  // the marked slot's box
   for (const int e : {8483, 8484, 8485, 8486, 8487, 8488, 8489, 8490, 8495}) EXPECT_NE(find_entry(e), nullptr) << e;
@@ -380,8 +380,8 @@ TEST_F(SSet, ThePicturesOfEachMode) {
   set_entry(8479, "in");
   plat::test::clear_drawn_text();
   sakusen_s_draw(kSlot);
-  EXPECT_EQ(text_at(249, 120), "E8423 6");  // a half-width space after a three-kanji action
-  EXPECT_EQ(text_at(268, 120), "E8425 4");
+  EXPECT_EQ(text_at(255, 120), "E8423 6");  // a half-width space after a seven-letter action
+  EXPECT_EQ(text_at(273, 120), "E8425 4");
   EXPECT_EQ(text_at(190, 140), "E8400 1");
 }
 

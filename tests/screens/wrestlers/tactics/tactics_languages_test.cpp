@@ -43,12 +43,12 @@ void TacticsLanguages::every_screen(std::uint8_t lang) {
   text_field_set(k_name_table[kSlot], name30);
   text_field_set(set().s_name, name30);
   sakusen_edited = 1;
-  // The name entry's two pictures.
+  // The name entry's two pictures; the window stays open for the editors'
+  // pictures after them.
   plat::test::set_close_when_dry(false);
   plat::test::queue_wait(2);
   cancel();
   sakusen_name_edit(kSlot);
-  plat::test::set_close_when_dry(true);
   // The chooser with each style name, the K set with every value.
   for (const std::int32_t style : {0, 3, 19, 23}) {
     rec().sakusen = style;
@@ -75,6 +75,7 @@ void TacticsLanguages::every_screen(std::uint8_t lang) {
       }
       set().s_tatiai[0] = static_cast<std::uint8_t>(v < 0 ? 0 : v);
       sakusen_s_draw(kSlot);
+      if (v == 17) frame_keep("TacticsLanguages.sset." + std::to_string(list) + (jp ? ".jpn" : ".eng"));
     }
   }
   for (const std::uint8_t code :
@@ -93,6 +94,7 @@ void TacticsLanguages::every_screen(std::uint8_t lang) {
     sakusen_s_draw(kSlot);
   }
   s_edit_delete_state = s_edit_insert_state = 0;
+  plat::test::set_close_when_dry(true);
   // The notices and the three confirmations.
   for (int first = 8282; first <= 8295; ++first) {
     restart_kit();
