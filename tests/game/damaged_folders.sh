@@ -19,7 +19,8 @@ supplied="$2"
 scripts="$here/scripts"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/sorelund-damaged-XXXXXX")"
-trap 'kill -KILL "${first:-}" 2> /dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+# The first copy may be gone by now; the status stays the run's own.
+trap 'kill -KILL "${first:-}" 2> /dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 export SORELUND_HEADLESS=1 SORELUND_SEED=1
 failures=0
 fail() {
