@@ -14,7 +14,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/test_support.h"
-#include "season_cycle/champions_tournament.h"
+#include "season/champions_tournament.h"
 #include "support/generated_world.h"
 #include "bench_support.h"
 #include "full_memory_world.h"

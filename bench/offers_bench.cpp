@@ -9,7 +9,7 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/test_support.h"
-#include "season_cycle/offers.h"
+#include "season/offers.h"
 #include "support/generated_world.h"
 #include "bench_support.h"
 #include "full_memory_world.h"

@@ -44,7 +44,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "platform/test_support.h"
-#include "season_cycle/game_main.h"
+#include "season/game_main.h"
 #include "full_memory_world.h"
 
 namespace bench_support {

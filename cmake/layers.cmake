@@ -8,22 +8,22 @@ set(SORELUND_LAYERS
   model              model              platform
   ui                 ui                 model
   world              world              ui
-  season             season             ui
+  tournament_rules   tournament_rules   ui
   bout_engine        bout/engine        model
   bout_presets       bout/presets       bout_engine
   ai                 ai                 bout_engine
-  bout_driver        bout/driver        ai,bout_presets,season,ui,world
-  schedule           schedule           bout_driver,season,world
-  persist            persist            bout_engine,season,ui,world
-  newworld           newworld           ai,persist,schedule,season,world
-  records            records            persist,schedule,season,world
+  bout_driver        bout/driver        ai,bout_presets,tournament_rules,ui,world
+  schedule           schedule           bout_driver,tournament_rules,world
+  persist            persist            bout_engine,tournament_rules,ui,world
+  newworld           newworld           ai,persist,schedule,tournament_rules,world
+  records            records            persist,schedule,tournament_rules,world
   people             people             newworld
   screens_wrestlers  screens/wrestlers  persist,schedule,ui
-  season_cycle       season_cycle       people,records,schedule,screens_wrestlers,season,ui
+  season             season             people,records,schedule,screens_wrestlers,tournament_rules,ui
   screens_settings   screens/settings   ai,bout_driver,screens_wrestlers,ui,world
-  screens_stables    screens/stables    people,screens_settings,screens_wrestlers,season_cycle
+  screens_stables    screens/stables    people,screens_settings,screens_wrestlers,season
   screens_records    screens/records    records,screens_stables
-  app                app                bout_driver,newworld,screens_records,screens_settings,screens_stables,screens_wrestlers,season_cycle)
+  app                app                bout_driver,newworld,screens_records,screens_settings,screens_stables,screens_wrestlers,season)
 
 # Reads SORELUND_LAYERS into SORELUND_LIBRARIES (bottom up) and, for each
 # library L, SORELUND_FOLDER_<L> and the list SORELUND_USES_<L>.

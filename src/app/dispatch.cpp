@@ -9,7 +9,7 @@
 #include "screens/records/kiroku_tab.h"
 #include "screens/stables/stable_screens.h"
 #include "screens/wrestlers/banzuke/banduke_tab.h"
-#include "season_cycle/game_main.h"
+#include "season/game_main.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 

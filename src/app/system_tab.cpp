@@ -26,7 +26,7 @@
 #include "screens/stables/price_option.h"
 #include "screens/wrestlers/retired/retire_career.h"
 #include "screens/wrestlers/retired/retire_list.h"
-#include "season/withdrawal_screens.h"
+#include "tournament_rules/withdrawal_screens.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"

@@ -31,7 +31,7 @@
 #include "platform/win_files.h"
 #include "schedule/archive.h"
 #include "schedule/draft.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/confirm_page.h"
 #include "ui/palette.h"
 #include "ui/present.h"

@@ -16,7 +16,7 @@
 #include "people/retire_archive.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 

@@ -12,7 +12,7 @@
 #include "model/world_sizes.h"
 #include "platform/format.h"
 #include "platform/kit.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 

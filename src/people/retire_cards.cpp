@@ -20,7 +20,7 @@
 #include "people/renewal.h"
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/assets.h"
 #include "ui/choice.h"
 #include "ui/frame.h"

@@ -17,7 +17,7 @@
 #include "people/own_stable.h"
 #include "people/renewal.h"
 #include "platform/kit.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"

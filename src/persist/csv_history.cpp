@@ -12,7 +12,7 @@
 #include "model/world.h"
 #include "persist/csv_snapshot.h"
 #include "platform/win_files.h"
-#include "season/prizes.h"
+#include "tournament_rules/prizes.h"
 #include "ui/present.h"
 
 namespace {

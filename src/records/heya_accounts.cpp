@@ -11,7 +11,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"

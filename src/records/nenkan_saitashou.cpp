@@ -15,7 +15,7 @@
 #include "platform/win_files.h"
 #include "records/record_io.h"
 #include "records/result_archives.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"

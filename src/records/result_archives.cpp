@@ -21,7 +21,7 @@
 #include "platform/win_files.h"
 #include "records/record_io.h"
 #include "schedule/archive.h"
-#include "season/prizes.h"
+#include "tournament_rules/prizes.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/prompts.h"

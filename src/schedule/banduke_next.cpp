@@ -19,7 +19,7 @@
 #include "platform/win_files.h"
 #include "schedule/archive.h"
 #include "schedule/banduke_work.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"

@@ -21,7 +21,7 @@
 #include "platform/win_files.h"
 #include "schedule/banduke_next.h"
 #include "schedule/banduke_work.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"

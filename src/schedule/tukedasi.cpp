@@ -13,7 +13,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
-#include "season/withdrawals.h"
+#include "tournament_rules/withdrawals.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "world/growth.h"

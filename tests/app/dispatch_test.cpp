@@ -9,7 +9,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "season_cycle/day_screens.h"
+#include "season/day_screens.h"
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
 

@@ -26,7 +26,7 @@
 #include "persist/save_file.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "season_cycle/game_main.h"
+#include "season/game_main.h"
 #include "support/generated_world.h"
 #include "support/screen_fixture.h"
 #include "support/world_digest.h"

@@ -18,7 +18,7 @@
 #include "people/elder_rows.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
-#include "season_cycle/game_main.h"
+#include "season/game_main.h"
 #include "support/generated_world.h"
 #include "support/screen_fixture.h"
 #include "support/world_invariants.h"

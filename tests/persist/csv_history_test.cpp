@@ -16,8 +16,8 @@
 #include "model/world.h"
 #include "persist/csv_history.h"
 #include "platform/test_support.h"
-#include "season/prizes.h"
 #include "support/screen_fixture.h"
+#include "tournament_rules/prizes.h"
 
 namespace {
 

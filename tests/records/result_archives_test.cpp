@@ -21,7 +21,7 @@
 #include "records/bashokousin.h"
 #include "records/result_archives.h"
 #include "records/tournament_world.h"
-#include "season/prizes.h"
+#include "tournament_rules/prizes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/world.h"
-#include "season/prizes.h"
+#include "tournament_rules/prizes.h"
 
 namespace records_test {
 

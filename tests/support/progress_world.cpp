@@ -12,8 +12,8 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "season/prizes.h"
 #include "support/screen_fixture.h"
+#include "tournament_rules/prizes.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 

@@ -98,7 +98,7 @@ const SeasonScreen kSeasonScreens[] = {
     {"elder_notices", "elder_retire", 0, 0},
     {"elder_notices", "stables", 0, 0},
     {"elder_notices", "closing", 0, 0},
-    {"ranking_notice", "season_cycle", 0, 0},
+    {"ranking_notice", "season", 0, 0},
 };
 
 // Each entry's row of kSeasonScreens (-1: none), from the supplied tables.

@@ -7,7 +7,7 @@
 #include "model/saturate.h"
 #include "model/settings.h"
 #include "model/world.h"
-#include "season/day_tables.h"
+#include "tournament_rules/day_tables.h"
 
 using N = NouryokuBlock;
 

@@ -21,7 +21,7 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
-#include "season/prizes.h"
+#include "tournament_rules/prizes.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 

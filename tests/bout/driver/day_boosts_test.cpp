@@ -6,7 +6,7 @@
 
 #include "bout/driver/day_boosts.h"
 #include "bout/driver/practice.h"
-#include "season/day_tables.h"
+#include "tournament_rules/day_tables.h"
 #include "day_fixture.h"
 
 namespace day_test {

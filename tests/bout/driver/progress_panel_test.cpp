@@ -19,10 +19,10 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
-#include "season/prizes.h"
 #include "support/longest_world.h"
 #include "support/progress_world.h"
 #include "support/screen_fixture.h"
+#include "tournament_rules/prizes.h"
 
 namespace {
 
