@@ -11,11 +11,11 @@
 #include "model/ui_text.h"
 #include "model/world_reset.h"
 #include "platform/kit.h"
-#include "screens/settings/settings_frame.h"
 #include "ui/frame.h"
 #include "ui/key_entry.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 
 std::array<std::int32_t, 88> blsettei_undo{};
 std::int32_t sheet_changed = 0;

@@ -9,11 +9,11 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
-#include "screens/settings/settings_screen.h"
 #include "screens/settings/settings_screens.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_screen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "screens/settings/stepped_field.h"
+#include "ui/stepped_field.h"
 
 extern const std::array<StepField, 1> kStaminaminFields;
 extern const std::array<StepField, 3> kWarihenshousaiFields;

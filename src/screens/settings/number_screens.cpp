@@ -11,9 +11,9 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "screens/settings/number_fields.h"
-#include "screens/settings/settings_screen.h"
 #include "screens/settings/settings_screens.h"
 #include "ui/palette.h"
+#include "ui/settings_screen.h"
 
 namespace {
 

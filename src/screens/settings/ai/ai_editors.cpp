@@ -11,8 +11,8 @@
 #include "model/ui_text.h"
 #include "platform/kit.h"
 #include "screens/settings/ai/ai_tools.h"
-#include "screens/settings/settings_screen.h"
 #include "ui/palette.h"
+#include "ui/settings_screen.h"
 
 namespace {
 

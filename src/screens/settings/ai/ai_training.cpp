@@ -16,11 +16,11 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "screens/settings/ai/ai_tools.h"
-#include "screens/settings/settings_frame.h"
-#include "screens/settings/stepped_field.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
+#include "ui/stepped_field.h"
 
 namespace {
 

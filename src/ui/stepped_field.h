@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <span>
 
-#include "screens/settings/settings_frame.h"
 #include "ui/frame.h"
+#include "ui/settings_frame.h"
 #include "ui/stepped_value.h"
 
 struct StepField;

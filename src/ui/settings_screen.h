@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "screens/settings/settings_frame.h"
-#include "screens/settings/stepped_field.h"
+#include "ui/settings_frame.h"
+#include "ui/stepped_field.h"
 
 // Row `row` of the left panel (slots 2 row and 2 row + 1) chooses `value`.
 struct ChoiceRow {

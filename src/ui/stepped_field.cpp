@@ -1,4 +1,4 @@
-#include "screens/settings/stepped_field.h"
+#include "ui/stepped_field.h"
 
 #include "model/shell.h"
 #include "model/ui_text.h"

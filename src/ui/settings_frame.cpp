@@ -1,4 +1,4 @@
-#include "screens/settings/settings_frame.h"
+#include "ui/settings_frame.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/settings/settings_screen.h"
+#include "ui/settings_screen.h"
 
 #include "model/shell.h"
 #include "platform/kit.h"
