@@ -41,8 +41,6 @@ std::int32_t day_index() { return day - kFirstDay; }
 // Rows of tournament days that have begun are inert, but for row 0.
 bool day_row_active(int i) { return i == 0 || i > day_index(); }
 
-bool left_button_on(int button) { return ui_button_a_clicked(button) == 1 || ui_button_a_clicked(button + 1) == 1; }
-
 // The notice: no wait, the season's next screen replaces it.
 void start_notice() {
   ClearDrawScreen();
@@ -110,12 +108,12 @@ void fast_forward_menu_run() {
   for (;;) {
     if (window_gone_check()) return;
     wait_input_release_press();
-    if (left_button_on(4)) {
+    if (ui_panel_row_clicked(2)) {
       WaitTimer(200);
       return;
     }
     for (const YearChoice& c : kYearChoices) {
-      if (!left_button_on(c.button)) continue;
+      if (!ui_panel_row_clicked(c.button / 2)) continue;
       fast_forward_start();
       fast_forward_year = year + c.years;
       // The same month N years on: the run stops where the player left off.

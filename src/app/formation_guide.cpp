@@ -119,12 +119,12 @@ void yotsu_guide_run() {
   for (;;) {
     if (window_gone_check()) return;
     wait_input_release_press();
-    if (ui_button_a_clicked(0) == 1 || ui_button_a_clicked(1) == 1) {
+    if (ui_panel_row_clicked(0)) {
       WaitTimer(200);
       return;
     }
     for (int p = 0; p < kYotsuGuidePages; ++p) {
-      if (ui_button_a_clicked(8 + 4 * p) != 1 && ui_button_a_clicked(9 + 4 * p) != 1) continue;
+      if (!ui_panel_row_clicked(4 + 2 * p)) continue;
       yotsu_guide_page = p;
       grips_write(p);
       yotsu_guide_draw();

@@ -148,7 +148,7 @@ void panel_captions_draw(std::span<const PanelOption> options) {
 const PanelOption* panel_hit(std::span<const PanelOption> options) {
   for (const PanelOption& o : options) {
     if (!shown(o.japanese_only)) continue;
-    if (ui_button_a_clicked(o.button) == 1 || ui_button_a_clicked(o.button + 1) == 1) return &o;
+    if (ui_panel_row_clicked(o.button / 2)) return &o;
   }
   return nullptr;
 }

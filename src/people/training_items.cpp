@@ -55,10 +55,7 @@ const char* own_heya_name() { return heya_name[at(own_heya)].data(); }
 const char* ring_name(std::int32_t slot) { return sikona_table[at(slot)].data(); }
 KeikoItem& item(int row) { return keiko_item_table[at(row)]; }
 bool enter_held() { return key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0; }
-bool leave_clicked() {
-  return ui_button_a_clicked(kLeaveButton) != 0 || ui_button_a_clicked(kLeaveButton + 1) != 0 || enter_held();
-}
-bool pair_clicked(int first) { return ui_button_a_clicked(first) != 0 || ui_button_a_clicked(first + 1) != 0; }
+bool leave_clicked() { return ui_panel_row_clicked(kLeaveButton / 2) || enter_held(); }
 
 // An item's text line (0 the name, 1-3 the descriptions) as a string within its field.
 std::string item_line(int row, int line) { return text_of(item(row).item_text[at(line)]); }
@@ -83,13 +80,13 @@ void descriptions_draw(int row, int first_entry) {
   SetFontSize(kNormalFont);
 }
 
-// Waits for a press until one of two button pairs is hit: 1 the first, 0 the
+// Waits for a press until one of two panel rows is hit: 1 the first, 0 the
 // second, -1 when the window went.
 int pair_choice(int yes, int no) {
   for (;;) {
     if (wait_input_release_press() == -1 && window_gone_check()) return -1;
-    if (pair_clicked(yes)) return 1;
-    if (pair_clicked(no)) return 0;
+    if (ui_panel_row_clicked(yes)) return 1;
+    if (ui_panel_row_clicked(no)) return 0;
     if (window_gone_check()) return -1;
   }
 }
@@ -205,10 +202,10 @@ int supplement_buy(int row) {
   present_frame();
   for (;;) {
     if (wait_input_release_press() == -1 && window_gone_check()) return -1;
-    if (pair_clicked(20)) return 0;
+    if (ui_panel_row_clicked(10)) return 0;
     for (std::int32_t k = 1; k <= 9; ++k) {
       const std::int64_t cost = supplement_cost(row, k, n);
-      if (cost > own().points || !pair_clicked(2 * (k - 1))) continue;
+      if (cost > own().points || !ui_panel_row_clicked(k - 1)) continue;
       const Supplement& s = kSupplements[at(row - kSupplementFirst)];
       const std::int64_t gain = std::min<std::int64_t>(std::int64_t{item(row).item_gain} * k, INT32_MAX);
       std::vector<std::int32_t> capped;
@@ -244,7 +241,7 @@ int facility_buy(int row) {
   facility_block_draw(row, 412);
   descriptions_draw(row, 4129);
   present_frame();
-  const int choice = pair_choice(4, 8);
+  const int choice = pair_choice(2, 4);
   if (choice != 1) return choice;
   ++it.item_count;
   capacity() += it.item_gain;
@@ -504,7 +501,7 @@ int keiko_item_sell(int row) {
   DrawFormatString(200, 90, colour_text(), ui(465), it.item_gain);
   DrawFormatString(200, 110, colour_text(), ui(row == 5 ? 466 : 467), refund);
   present_frame();
-  const int choice = pair_choice(4, 8);
+  const int choice = pair_choice(2, 4);
   if (choice != 1) return choice;
   --it.item_count;
   capacity() -= it.item_gain;
@@ -528,10 +525,10 @@ int keiko_shop_run() {
       }
     }
     if (done == -1) return -1;
-    if (done == 1 && keiko_item_page != 0 && pair_clicked(0)) {
+    if (done == 1 && keiko_item_page != 0 && ui_panel_row_clicked(0)) {
       keiko_item_page = 0;
       done = 0;
-    } else if (done == 1 && keiko_item_page != 1 && pair_clicked(2)) {
+    } else if (done == 1 && keiko_item_page != 1 && ui_panel_row_clicked(1)) {
       keiko_item_page = 1;
       done = 0;
     } else if (done == 1 && leave_clicked()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,39 +29,35 @@
 #include "ui/name_input.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 
 namespace {
 
 bool game_running() { return game_state != kGameStateNoWorld; }
 
 // ---- the slot lists ---------------------------------------------------------------------
-struct HelpLine {
-  int entry;
-  int y;
-  bool warning;  // red, else grey
-};
 struct SlotListPage {
   int title;   // small font at (250, 5)
   int label;   // row k's label at (200, 50 + 24 k), a format taking the slot number
   int back;    // row 5 at (200, 170)
   int resume;  // on left-panel button 0 while a game runs
-  std::array<HelpLine, 6> help;
+  std::array<ScreenText, 6> help;
   std::size_t help_count;
 };
 constexpr SlotListPage kSaveList{4651,
                                  4653,
                                  3318,
                                  3319,
-                                 {{{3320, 369, false},
-                                   {3321, 385, true},
-                                   {3322, 401, false},
-                                   {3323, 417, false},
-                                   {3324, 433, false},
-                                   {3325, 449, false}}},
+                                 {{{3320, 187, 369},
+                                   {3321, 187, 385, Ink::red},
+                                   {3322, 187, 401},
+                                   {3323, 187, 417},
+                                   {3324, 187, 433},
+                                   {3325, 187, 449}}},
                                  6};
 // clang-format off
 constexpr SlotListPage kLoadList{1250, 4592, 1251, 1252,
-                                 {{{1253, 369, false}, {1254, 401, true}}}, 2};
+                                 {{{1253, 187, 369}, {1254, 187, 401, Ink::red}}}, 2};
 // clang-format on
 
 constexpr int kBackRow = 5;
@@ -82,12 +79,7 @@ void slot_list_draw(const SlotListPage& page) {
   if (game_running()) DrawString(button_table_a.left[0], button_table_a.top[0], ui(page.resume), colour_choice());
 }
 
-void help_lines_draw(const SlotListPage& page) {
-  for (std::size_t i = 0; i < page.help_count; ++i) {
-    const HelpLine& h = page.help[i];
-    DrawString(187, h.y, ui(h.entry), h.warning ? colour_warning() : colour_text());
-  }
-}
+void help_lines_draw(const SlotListPage& page) { screen_texts_draw(std::span(page.help).first(page.help_count)); }
 
 constexpr int kChoiceResume = -1;  // the left panel's way back to the season
 constexpr int kChoiceGone = -2;
@@ -96,7 +88,7 @@ constexpr int kChoiceGone = -2;
 int slot_list_choose() {
   for (;;) {
     wait_input_release_press();
-    if (game_running() && (ui_button_a_clicked(0) != 0 || ui_button_a_clicked(1) != 0)) return kChoiceResume;
+    if (game_running() && ui_panel_row_clicked(0)) return kChoiceResume;
     for (int r = 0; r <= kBackRow; ++r) {
       if (ui_rect_clicked(187, row_top(r), 637, row_top(r) + 16) != 0) return r;
     }

@@ -24,6 +24,7 @@
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/prompts.h"
+#include "ui/settings_frame.h"
 
 namespace {
 
@@ -48,79 +49,74 @@ enum Screen : int {
   kScreens,
 };
 
-// green: the files listed and the lines that lead back; choice: the
-// overwrite question's captions.
-enum class Colour : std::uint8_t { white, grey, green, choice, red };
 enum class Arg : std::uint8_t {
   none,
-  name,    // the file name
-  page,    // the page shown (from 1) and the number of pages
-  more,    // no argument, drawn only while the files fill more than one page
-  button,  // no argument, at the top-left corner of left-panel button x
+  name,  // the file name
+  page,  // the page shown (from 1) and the number of pages
+  more,  // no argument, drawn only while the files fill more than one page
 };
-struct Line {
-  int x, y;
-  Colour colour;
+// A line of a layout: its place and ink (its entry is the kind's) and what it
+// takes. bright_green: the lines that lead back; green: the overwrite
+// question's captions.
+struct LayoutLine {
+  ScreenText text;
   Arg arg = Arg::none;
 };
+constexpr LayoutLine at(int x, int y, Ink ink, Arg arg = Arg::none) { return {{0, x, y, ink}, arg}; }
+// At the top-left corner of left-panel slot `slot`.
+constexpr LayoutLine on_slot(int slot, Ink ink) { return {{.entry = 0, .ink = ink, .slot = slot}}; }
 struct Layout {
-  std::array<Line, 7> lines;  // after the title, in the order of the kind's entries
+  std::array<LayoutLine, 7> lines;  // after the title, in the order of the kind's entries
   std::size_t count;
 };
 
-constexpr Line kPageLine{187, 369, Colour::white, Arg::page};
-constexpr Line kMoreLine{411, 369, Colour::white, Arg::more};
-constexpr Line kBackLine{187, 433, Colour::green};
+constexpr LayoutLine kPageLine = at(187, 369, Ink::white, Arg::page);
+constexpr LayoutLine kMoreLine = at(411, 369, Ink::white, Arg::more);
+constexpr LayoutLine kBackLine = at(187, 433, Ink::bright_green);
 // The save's four grey help lines (the last one stands before the typed name)
 // and the extension after it.
-constexpr Line kHelp1{187, 385, Colour::grey}, kHelp2{187, 401, Colour::grey}, kHelp3{187, 417, Colour::grey},
-    kHelp4{187, 433, Colour::grey}, kSideLine{600, 433, Colour::grey};
+constexpr LayoutLine kHelp1 = at(187, 385, Ink::grey), kHelp2 = at(187, 401, Ink::grey),
+                     kHelp3 = at(187, 417, Ink::grey), kHelp4 = at(187, 433, Ink::grey),
+                     kSideLine = at(600, 433, Ink::grey);
 
 const std::array<Layout, kScreens> kLayouts = {{
     // delete_folder_made
-    {{{{187, 369, Colour::white}, kBackLine}}, 2},
+    {{{at(187, 369, Ink::white), kBackLine}}, 2},
     // delete_no_file
-    {{{{187, 369, Colour::white}, {187, 385, Colour::white}, {187, 401, Colour::green}}}, 3},
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::white), at(187, 401, Ink::bright_green)}}, 3},
     // delete_list
-    {{{kPageLine, {187, 385, Colour::white}, {187, 401, Colour::white}, kMoreLine}}, 4},
+    {{{kPageLine, at(187, 385, Ink::white), at(187, 401, Ink::white), kMoreLine}}, 4},
     // delete_confirm
-    {{{{187, 369, Colour::white, Arg::name}, {187, 385, Colour::red}, {187, 417, Colour::white}}}, 3},
+    {{{at(187, 369, Ink::white, Arg::name), at(187, 385, Ink::red), at(187, 417, Ink::white)}}, 3},
     // deleted
-    {{{{187, 369, Colour::white},
-       {187, 385, Colour::grey, Arg::name},
-       {187, 401, Colour::white},
-       {187, 417, Colour::white}}},
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::grey, Arg::name), at(187, 401, Ink::white),
+       at(187, 417, Ink::white)}},
      4},
     // not_deleted
-    {{{{187, 369, Colour::white}}}, 1},
+    {{{at(187, 369, Ink::white)}}, 1},
     // load_folder_made
-    {{{{187, 369, Colour::white}, kBackLine}}, 2},
+    {{{at(187, 369, Ink::white), kBackLine}}, 2},
     // load_no_file
-    {{{{187, 369, Colour::white}, {187, 385, Colour::white}, {187, 401, Colour::green}}}, 3},
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::white), at(187, 401, Ink::bright_green)}}, 3},
     // load_list
-    {{{kPageLine, {187, 385, Colour::white}, {187, 401, Colour::white}, kMoreLine}}, 4},
+    {{{kPageLine, at(187, 385, Ink::white), at(187, 401, Ink::white), kMoreLine}}, 4},
     // load_confirm
-    {{{{187, 369, Colour::white, Arg::name}, {187, 385, Colour::white}, {187, 417, Colour::white}}}, 3},
+    {{{at(187, 369, Ink::white, Arg::name), at(187, 385, Ink::white), at(187, 417, Ink::white)}}, 3},
     // save_list
     {{{kPageLine, kHelp1, kHelp2, kHelp3, kHelp4, kSideLine, kMoreLine}}, 7},
     // save_entry
     {{{kPageLine, kHelp1, kHelp2, kHelp3, kHelp4, kSideLine, kMoreLine}}, 7},
     // save_overwrite
-    {{{{187, 369, Colour::red, Arg::name},
-       {187, 385, Colour::red},
-       {187, 401, Colour::grey},
-       {4, 0, Colour::choice, Arg::button},
-       {8, 0, Colour::choice, Arg::button}}},
+    {{{at(187, 369, Ink::red, Arg::name), at(187, 385, Ink::red), at(187, 401, Ink::grey), on_slot(4, Ink::green),
+       on_slot(8, Ink::green)}},
      5},
     // save_no_file
     {{{kHelp1, kHelp2, kHelp3, kHelp4, kSideLine}}, 5},
     // save_no_file_entry
     {{{kHelp1, kHelp2, kHelp3, kHelp4, kSideLine}}, 5},
     // saved
-    {{{{187, 369, Colour::white},
-       {187, 385, Colour::grey, Arg::name},
-       {187, 401, Colour::white},
-       {187, 417, Colour::white}}},
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::grey, Arg::name), at(187, 401, Ink::white),
+       at(187, 417, Ink::white)}},
      4},
 }};
 
@@ -330,16 +326,6 @@ std::string stem_of(const UserFileKind& kind, const std::string& file) {
 }
 
 // ---- drawing --------------------------------------------------------------------------
-unsigned colour_of(Colour c) {
-  switch (c) {
-    case Colour::white: return colour_white();
-    case Colour::green: return colour_choice_bright();
-    case Colour::choice: return colour_choice();
-    case Colour::red: return colour_warning();
-    default: return colour_text();
-  }
-}
-
 // The screen on the bare frame (not presented): its title, its lines, and
 // with a listing the files of the page through `rows` (0: none).
 void screen_draw(const UserFileKind& kind, Screen screen, const std::string& name = {},
@@ -350,17 +336,16 @@ void screen_draw(const UserFileKind& kind, Screen screen, const std::string& nam
   if (texts[0] != 0) DrawStringToHandle(260, 6, ui(texts[0]), colour_text(), font_small);
   const Layout& layout = kLayouts[screen];
   for (std::size_t i = 0; i < layout.count; ++i) {
-    const Line& line = layout.lines[i];
-    const int entry = texts[i + 1];
-    const unsigned colour = colour_of(line.colour);
-    switch (line.arg) {
-      case Arg::name: fitted_string(line.x, line.y, 637, format_checked(ui(entry), {name}), colour); break;
-      case Arg::page: DrawFormatString(line.x, line.y, colour, ui(entry), listing->page() + 1, listing->pages()); break;
+    ScreenText t = layout.lines[i].text;
+    t.entry = texts[i + 1];
+    const unsigned colour = ink_colour(t.ink);
+    switch (layout.lines[i].arg) {
+      case Arg::name: fitted_string(t.x, t.y, 637, format_checked(ui(t.entry), {name}), colour); break;
+      case Arg::page: DrawFormatString(t.x, t.y, colour, ui(t.entry), listing->page() + 1, listing->pages()); break;
       case Arg::more:
-        if (listing->more()) DrawString(line.x, line.y, ui(entry), colour);
+        if (listing->more()) screen_text_draw(t);
         break;
-      case Arg::button: DrawString(button_table_a.left[line.x], button_table_a.top[line.x], ui(entry), colour); break;
-      default: DrawString(line.x, line.y, ui(entry), colour); break;
+      default: screen_text_draw(t); break;
     }
   }
   if (listing == nullptr || rows.other == 0) return;
@@ -478,8 +463,8 @@ int overwrite_asked(const UserFileKind& kind, const std::string& file) {
   present_frame();
   if (window_gone_check()) return -1;
   return answer_wait([] {
-    if (ui_button_a_clicked(4) != 0 || ui_button_a_clicked(5) != 0) return 1;
-    if (ui_button_a_clicked(8) != 0 || ui_button_a_clicked(9) != 0) return 0;
+    if (ui_panel_row_clicked(2)) return 1;
+    if (ui_panel_row_clicked(4)) return 0;
     return -1;
   });
 }

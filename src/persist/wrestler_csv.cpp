@@ -27,6 +27,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 #include "world/derived_lists.h"
 #include "world/styles.h"
 
@@ -318,30 +319,26 @@ bool gates_pass(int first_entry) {
 }
 
 // ---- the confirmations ----------------------------------------------------------------
-// A line of a confirmation: a text entry at (187, y) in its colour.
-struct PageLine {
-  int entry;
-  int y;
-  unsigned (*colour)();
-};
+// A line of a confirmation: a text entry at (187, y), grey or red.
+constexpr ScreenText page_line(int entry, int y, Ink ink = Ink::grey) { return {entry, 187, y, ink}; }
 
 // A confirmation: its lines, then its green line of the two answers.
 struct Confirmation {
-  std::span<const PageLine> lines;
+  std::span<const ScreenText> lines;
   int answers;
 };
 
 // clang-format off
-constexpr std::array<PageLine, 7> kExportLines = {{
-    {6263, 100, colour_warning}, {6264, 120, colour_warning},
-    {6265, 369, colour_text},    {6266, 385, colour_text},    {6267, 401, colour_text},
-    {6268, 417, colour_text},    {6269, 433, colour_text},
+constexpr std::array<ScreenText, 7> kExportLines = {{
+    page_line(6263, 100, Ink::red), page_line(6264, 120, Ink::red),
+    page_line(6265, 369),           page_line(6266, 385),           page_line(6267, 401),
+    page_line(6268, 417),           page_line(6269, 433),
 }};
-constexpr std::array<PageLine, 11> kImportLines = {{
-    {6230, 100, colour_warning}, {6231, 120, colour_warning},
-    {6232, 140, colour_text},    {6233, 157, colour_text},    {6234, 180, colour_text},    {6235, 200, colour_text},
-    {6236, 369, colour_text},    {6237, 385, colour_text},    {6238, 401, colour_text},
-    {6239, 417, colour_text},    {6240, 433, colour_text},
+constexpr std::array<ScreenText, 11> kImportLines = {{
+    page_line(6230, 100, Ink::red), page_line(6231, 120, Ink::red),
+    page_line(6232, 140),           page_line(6233, 157),           page_line(6234, 180),           page_line(6235, 200),
+    page_line(6236, 369),           page_line(6237, 385),           page_line(6238, 401),
+    page_line(6239, 417),           page_line(6240, 433),
 }};
 // clang-format on
 constexpr Confirmation kExportConfirmation{kExportLines, 6270};
@@ -353,7 +350,7 @@ constexpr Confirmation kImportConfirmation{kImportLines, 6241};
 // it goes on.
 bool confirmed(const Confirmation& page) {
   ui_frame_screen();
-  for (const PageLine& l : page.lines) DrawString(187, l.y, ui(l.entry), l.colour());
+  screen_texts_draw(page.lines);
   return ui_answers_choose(page.answers) == 0;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 
 namespace {
 
@@ -51,35 +52,18 @@ int own() { return heya_id_valid(own_heya) ? own_heya : 0; }
 const char* heya_text(int h) { return heya_name[h].data(); }
 std::int32_t win_money_of(int rank_class) { return rank_class >= 0 && rank_class < 10 ? win_money[9 - rank_class] : 0; }
 
-// One line of a report or notice: its entry at (x, y), in the text size,
-// with no argument, a text or a number.
-struct Line {
-  int y;
-  int entry;
-  const char* text = nullptr;
-  std::int64_t number = 0;
-  bool has_number = false;
-  int x = kX;
-};
-Line plain(int y, int entry) { return {y, entry}; }
-Line named(int y, int entry, const char* text) { return {y, entry, text}; }
-Line numbered(int y, int entry, std::int64_t n) { return {y, entry, nullptr, n, true}; }
-
-Line title(int entry, const char* stable) {
-  Line l = named(kTitleY, entry, stable);
-  l.x = kTitleX;
-  return l;
+// The lines of a report or notice, grey in the text size: an entry with no
+// argument, a text or a number.
+ScreenText plain(int y, int entry) { return {entry, kX, y}; }
+ScreenText named(int y, int entry, const char* text) { return {.entry = entry, .x = kX, .y = y, .text = text}; }
+ScreenText numbered(int y, int entry, std::int64_t n) {
+  return {.entry = entry, .x = kX, .y = y, .number = saturate_i32(n), .numbered = true};
 }
 
-void line_draw(const Line& l) {
-  const unsigned colour = colour_text();
-  if (l.text != nullptr) {
-    DrawFormatString(l.x, l.y, colour, ui(l.entry), l.text);
-  } else if (l.has_number) {
-    DrawFormatString(l.x, l.y, colour, ui(l.entry), static_cast<int>(saturate_i32(l.number)));
-  } else {
-    DrawString(l.x, l.y, ui(l.entry), colour);
-  }
+ScreenText title(int entry, const char* stable) {
+  ScreenText l = named(kTitleY, entry, stable);
+  l.x = kTitleX;
+  return l;
 }
 
 void screen_begin() {
@@ -98,10 +82,10 @@ bool screen_wait() {
 }
 
 // A notice in the normal size; true when not shown.
-bool notice(std::initializer_list<Line> lines) {
+bool notice(std::initializer_list<ScreenText> lines) {
   if (!season_screen_shown()) return true;
   screen_begin();
-  for (const Line& l : lines) line_draw(l);
+  for (const ScreenText& l : lines) screen_text_draw(l);
   return screen_wait();
 }
 
@@ -128,19 +112,19 @@ bool income_report(const Ledger& g) {
   if (!season_screen_shown()) return true;
   const int h = own();
   screen_begin();
-  line_draw(title(kIncomeTitle, heya_text(h)));
+  screen_text_draw(title(kIncomeTitle, heya_text(h)));
   SetFontSize(kSmall);
   for (int row = 0; row < 10; ++row) {
     const int cls = 9 - row;
     DrawFormatString(kX, 60 + 12 * row, colour_text(), ui(kIncomeRow), banduke_name[cls].data(),
                      static_cast<int>(win_money_of(cls)), static_cast<int>(saturate_i32(g.income[h][cls])));
   }
-  line_draw(numbered(192, kIncomeTotal, std::int64_t{heya_table[h].points} - g.points_before[h]));
-  line_draw(numbered(246, kIncomePoints, heya_table[h].points));
+  screen_text_draw(numbered(192, kIncomeTotal, std::int64_t{heya_table[h].points} - g.points_before[h]));
+  screen_text_draw(numbered(246, kIncomePoints, heya_table[h].points));
   SetFontSize(kNormal);
   if (window_gone_check()) return false;
-  line_draw(plain(369, kIncomeDone));
-  line_draw(plain(401, kIncomePress));
+  screen_text_draw(plain(369, kIncomeDone));
+  screen_text_draw(plain(401, kIncomePress));
   return screen_wait();
 }
 
@@ -158,17 +142,17 @@ bool expense_report(const Ledger& g) {
   if (!season_screen_shown()) return true;
   const int h = own();
   screen_begin();
-  line_draw(title(kExpenseTitle, heya_text(h)));
+  screen_text_draw(title(kExpenseTitle, heya_text(h)));
   SetFontSize(kSmall);
-  line_draw(plain(60, kBoardHeading));
-  line_draw(numbered(72, kBodyWeight, body_weight(h)));
-  line_draw(numbered(84, kBoardCost, std::int64_t{heya_table[h].points} - g.upkeep_paid - g.points_before[h]));
-  line_draw(plain(108, kItemHeading));
-  line_draw(numbered(120, kItemUpkeep, g.upkeep_paid));
-  line_draw(numbered(156, kExpensePoints, heya_table[h].points));
+  screen_text_draw(plain(60, kBoardHeading));
+  screen_text_draw(numbered(72, kBodyWeight, body_weight(h)));
+  screen_text_draw(numbered(84, kBoardCost, std::int64_t{heya_table[h].points} - g.upkeep_paid - g.points_before[h]));
+  screen_text_draw(plain(108, kItemHeading));
+  screen_text_draw(numbered(120, kItemUpkeep, g.upkeep_paid));
+  screen_text_draw(numbered(156, kExpensePoints, heya_table[h].points));
   SetFontSize(kNormal);
-  line_draw(plain(369, kExpenseDone));
-  line_draw(plain(401, kExpensePress));
+  screen_text_draw(plain(369, kExpenseDone));
+  screen_text_draw(plain(401, kExpensePress));
   return screen_wait();
 }
 

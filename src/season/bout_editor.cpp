@@ -17,6 +17,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 
 std::array<std::int32_t, kRikisiCount> torikumi_edit_first{};
 std::array<std::int32_t, kRikisiCount> torikumi_edit_second{};
@@ -188,20 +189,15 @@ void row_draw(std::int32_t bout, int y, const DayRankColumn& firsts, const DayRa
 }
 
 // The help lines: what a press does with the hand empty and with it full.
-struct HelpLine {
-  int entry, x, y;
-  bool green;
-};
-constexpr std::array<HelpLine, 4> kEmptyHandHelp{
-    {{6210, 187, 390, false}, {6211, 187, 417, false}, {6212, 187, 433, true}, {6213, 247, 433, false}}};
-constexpr std::array<HelpLine, 4> kFullHandHelp{
-    {{6206, 277, 390, false}, {6207, 187, 417, false}, {6208, 187, 433, true}, {6209, 207, 433, false}}};
-constexpr HelpLine kPageHelp{6214, 207, 449, false};
+constexpr std::array<ScreenText, 4> kEmptyHandHelp{
+    {{6210, 187, 390}, {6211, 187, 417}, {6212, 187, 433, Ink::green}, {6213, 247, 433}}};
+constexpr std::array<ScreenText, 4> kFullHandHelp{
+    {{6206, 277, 390}, {6207, 187, 417}, {6208, 187, 433, Ink::green}, {6209, 207, 433}}};
+constexpr ScreenText kPageHelp{6214, 207, 449};
 
 void help_draw() {
-  for (const HelpLine& h : hand_full() ? kFullHandHelp : kEmptyHandHelp)
-    DrawString(h.x, h.y, ui(h.entry), h.green ? colour_choice() : colour_text());
-  DrawString(kPageHelp.x, kPageHelp.y, ui(kPageHelp.entry), colour_text());
+  screen_texts_draw(hand_full() ? kFullHandHelp : kEmptyHandHelp);
+  screen_text_draw(kPageHelp);
 }
 
 void parking_draw() {

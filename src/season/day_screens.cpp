@@ -297,8 +297,8 @@ bool page_keys(std::int32_t view) { return view == kDayViewList && day_page_keys
 
 // The view buttons of the left panel: row 0 the line-up, row 2 the list; -1 neither.
 std::int32_t view_button() {
-  if (ui_button_a_clicked(0) != 0 || ui_button_a_clicked(1) != 0) return kDayViewLineUp;
-  if (ui_button_a_clicked(4) != 0 || ui_button_a_clicked(5) != 0) return kDayViewList;
+  if (ui_panel_row_clicked(0)) return kDayViewLineUp;
+  if (ui_panel_row_clicked(2)) return kDayViewList;
   return -1;
 }
 

@@ -9,12 +9,11 @@
 
 namespace {
 
-constexpr int kBack = 0, kApply = 4, kUndo = 8, kStay = 12;  // left entries of the rows
+constexpr int kBack = 0, kApply = 2, kUndo = 4, kStay = 6;  // the panel rows
 
-bool row_clicked(int entry) { return ui_button_a_clicked(entry) != 0 || ui_button_a_clicked(entry + 1) != 0; }
-
-void label_draw(int entry, int text, unsigned colour) {
-  DrawString(button_table_a.left[entry], button_table_a.top[entry], ui(text), colour);
+// A label at the top-left corner of row `row`'s left slot.
+void label_draw(int row, int text, unsigned colour) {
+  DrawString(button_table_a.left[2 * row], button_table_a.top[2 * row], ui(text), colour);
 }
 
 int fix_run(const std::function<int()>& fix) { return fix ? fix() : kFixDone; }
@@ -29,9 +28,9 @@ Answer confirmation(const ApplyUndo& s) {
   label_draw(kStay, s.confirm[3], colour_choice());
   present_frame();
   for (;;) {
-    if (row_clicked(kApply)) return Answer::keep;
-    if (row_clicked(kUndo)) return Answer::restore;
-    if (row_clicked(kStay)) return Answer::stay;
+    if (ui_panel_row_clicked(kApply)) return Answer::keep;
+    if (ui_panel_row_clicked(kUndo)) return Answer::restore;
+    if (ui_panel_row_clicked(kStay)) return Answer::stay;
     if (window_gone_check()) return Answer::gone;
     Sleep(1);
   }
@@ -49,7 +48,7 @@ void apply_undo_labels_draw(const ApplyUndo& screen, unsigned colour) {
 }
 
 ApplyUndoTurn apply_undo_turn(const ApplyUndo& s) {
-  if (row_clicked(kBack)) {
+  if (ui_panel_row_clicked(kBack)) {
     if (*s.changed != 1) {
       WaitTimer(s.leave_pause_ms);
       return ApplyUndoTurn::leave;
@@ -78,7 +77,7 @@ ApplyUndoTurn apply_undo_turn(const ApplyUndo& s) {
   }
   if (*s.changed != 1) return ApplyUndoTurn::none;
   ApplyUndoTurn result = ApplyUndoTurn::none;
-  if (row_clicked(kApply)) {
+  if (ui_panel_row_clicked(kApply)) {
     const int fixed = fix_run(s.apply_fix);
     if (fixed == kFixGone) return ApplyUndoTurn::gone;
     if (fixed == kFixDone) {
@@ -89,7 +88,7 @@ ApplyUndoTurn apply_undo_turn(const ApplyUndo& s) {
     WaitTimer(s.pause_ms);
     result = ApplyUndoTurn::acted;
   }
-  if (*s.changed == 1 && row_clicked(kUndo)) {
+  if (*s.changed == 1 && ui_panel_row_clicked(kUndo)) {
     s.restore();
     *s.changed = 0;
     s.redraw();

@@ -34,7 +34,7 @@ ConfirmChoice confirm_page(const ConfirmPage& page, const std::string& confirm_t
   for (;;) {
     wait_input_release_press();
     if (window_gone_check()) return ConfirmChoice::gone;
-    if (game_running() && (ui_button_a_clicked(0) != 0 || ui_button_a_clicked(1) != 0)) return ConfirmChoice::resume;
+    if (game_running() && ui_panel_row_clicked(0)) return ConfirmChoice::resume;
     if (ui_rect_clicked(kBackRow) != 0) return ConfirmChoice::back;
     if (ui_rect_clicked(kConfirmRow) != 0) return ConfirmChoice::confirm;
     Sleep(1);

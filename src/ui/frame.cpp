@@ -242,6 +242,9 @@ std::int32_t ui_rect_clicked(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
 }
 
 std::int32_t ui_button_a_clicked(std::int32_t i) { return table_hit(button_table_a, i, false); }
+bool ui_panel_row_clicked(int row) {
+  return ui_button_a_clicked(2 * row) == 1 || ui_button_a_clicked(2 * row + 1) == 1;
+}
 std::int32_t ui_button_b_clicked(std::int32_t i) { return table_hit(button_table_b, i, true); }
 
 void ui_tab_draw(int tab, bool active) {

@@ -88,6 +88,8 @@ std::int32_t ui_rect_clicked(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
 inline std::int32_t ui_rect_clicked(const UiRect& r) { return ui_rect_clicked(r.x1, r.y1, r.x2, r.y2); }
 // Left button inside rectangle i (0-39) of button_table_a: 1, else 0.
 std::int32_t ui_button_a_clicked(std::int32_t i);
+// Left button on row `row` (0-19) of the panel: inside its slot 2 row or 2 row + 1.
+bool ui_panel_row_clicked(int row);
 // Rectangle i (0-39) of button_table_b: 1 left, 2 right, else 0.
 std::int32_t ui_button_b_clicked(std::int32_t i);
 

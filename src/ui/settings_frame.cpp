@@ -1,10 +1,12 @@
 #include "ui/settings_frame.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
@@ -26,15 +28,29 @@ unsigned ink_colour(Ink ink) {
     case Ink::black: return colour_black();
     case Ink::red: return colour_warning();
     case Ink::bright_red: return colour_refusal();
+    case Ink::white: return colour_white();
+    case Ink::bright_green: return colour_choice_bright();
   }
   return colour_text();
 }
 
 void screen_text_draw(const ScreenText& t) {
-  if (t.face == Face::small) {
-    DrawStringToHandle(t.x, t.y, ui(t.entry), ink_colour(t.ink), font_small);
-  } else {
-    DrawString(t.x, t.y, ui(t.entry), ink_colour(t.ink));
+  std::string formatted;
+  const char* shown = ui(t.entry);
+  if (t.text != nullptr) {
+    formatted = format_checked(shown, {t.text});
+    shown = formatted.c_str();
+  } else if (t.numbered) {
+    formatted = format_checked(shown, {t.number});
+    shown = formatted.c_str();
+  }
+  const auto s = static_cast<std::size_t>(t.slot);
+  const int x = t.slot >= 0 ? button_table_a.left[s] : t.x;
+  const int y = t.slot >= 0 ? button_table_a.top[s] : t.y;
+  switch (t.face) {
+    case Face::small: DrawStringToHandle(x, y, shown, ink_colour(t.ink), font_small); break;
+    case Face::large: DrawStringToHandle(x, y, shown, ink_colour(t.ink), font_large); break;
+    default: DrawString(x, y, shown, ink_colour(t.ink)); break;
   }
 }
 
@@ -50,10 +66,7 @@ void settings_frame_draw() { ui_panel_frame_draw(); }
 
 void settings_title_draw(int entry, int x, int y) { DrawStringToHandle(x, y, ui(entry), colour_text(), font_small); }
 
-void slot_label_draw(int slot, int entry, Ink ink) {
-  const auto s = static_cast<std::size_t>(slot);
-  DrawString(button_table_a.left[s], button_table_a.top[s], ui(entry), ink_colour(ink));
-}
+void slot_label_draw(int slot, int entry, Ink ink) { screen_text_draw({.entry = entry, .ink = ink, .slot = slot}); }
 
 void choice_highlight_draw(int row) { ui_choice_row_fill(row, colour_panel_lit()); }
 
@@ -61,8 +74,6 @@ bool settings_present() {
   present_frame();
   return !window_gone_check();
 }
-
-bool slot_pair_clicked(int slot) { return ui_button_a_clicked(slot) == 1 || ui_button_a_clicked(slot + 1) == 1; }
 
 bool settings_file_write(const char* file) {
   if (settings_row_save(file) == 0) return true;

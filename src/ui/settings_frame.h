@@ -25,14 +25,21 @@ inline SettingRef setting_of(std::int32_t& v) { return {nullptr, &v}; }
 
 // ---- texts at their places ------------------------------------------------------------
 // panel_choice: the choice green where it would stand on the panel's fill (colour_panel_choice).
-enum class Ink : std::uint8_t { grey, green, panel_choice, black, red, bright_red };
-enum class Face : std::uint8_t { normal, small };  // the 16-pixel font, the 12-pixel one
+enum class Ink : std::uint8_t { grey, green, panel_choice, black, red, bright_red, white, bright_green };
+// normal: the font of the moment (16 pixels); small and large: the 12- and 16-pixel font handles.
+enum class Face : std::uint8_t { normal, small, large };
 
+// A text entry at (x, y), or with `slot` at the top-left corner of that
+// left-panel slot; with `text` or `numbered` the entry is a format taking it.
 struct ScreenText {
   int entry;
   int x, y;
   Ink ink = Ink::grey;
   Face face = Face::normal;
+  int slot = -1;
+  const char* text = nullptr;
+  std::int32_t number = 0;
+  bool numbered = false;
 };
 
 unsigned ink_colour(Ink ink);
@@ -54,9 +61,6 @@ void slot_label_draw(int slot, int entry, Ink ink);
 void choice_highlight_draw(int row);
 // Presents the picture; game_state 1 when the window is gone. False then.
 bool settings_present();
-
-// A left click on slot `slot` or slot + 1 of the left panel.
-bool slot_pair_clicked(int slot);
 
 // ---- files and numbers --------------------------------------------------------------
 // Rewrites the settings file through its row of the settings table. False,

@@ -2,6 +2,7 @@
 
 #include "model/shell.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
 #include "ui/present.h"
 
 namespace {
@@ -57,7 +58,7 @@ void settings_screen_run(const SettingsScreen& s) {
     }
     bool chose = false;
     for (const ChoiceRow& r : s.rows) {
-      if (!slot_pair_clicked(2 * r.row)) continue;
+      if (!ui_panel_row_clicked(r.row)) continue;
       s.choice.set(r.value);
       if (s.choice_file != nullptr && !settings_file_write(s.choice_file)) return;
       if (s.chosen != nullptr) s.chosen();
@@ -66,7 +67,7 @@ void settings_screen_run(const SettingsScreen& s) {
       break;
     }
     if (chose) continue;
-    if (slot_pair_clicked(s.back_slot)) {
+    if (ui_panel_row_clicked(s.back_slot / 2)) {
       for (const char* file : s.leave_files) {
         if (!settings_file_write(file)) return;
       }

@@ -163,7 +163,7 @@ constexpr int kEntryNote2 = 3352;
 constexpr int kEntryChosen = 4816;  // %s: style name
 constexpr int kEntryRow = 4817;     // %s: style name
 
-constexpr int kButtonLeave0 = 0, kButtonLeave1 = 1, kButtonPanelTop = 8, kButtonKindLabel = 9;
+constexpr int kButtonLeave0 = 0, kButtonPanelTop = 8, kButtonKindLabel = 9;
 constexpr int kButtonKind3 = 10, kButtonKind1 = 11;
 
 }  // namespace
@@ -244,7 +244,7 @@ void growth_type_pick() {
   for (;;) {
     wait_input_release_press();
     if (window_gone_check()) return;
-    if (ui_button_a_clicked(kButtonLeave0) == 1 || ui_button_a_clicked(kButtonLeave1) == 1) {
+    if (ui_panel_row_clicked(kButtonLeave0 / 2)) {
       WaitTimer(kPauseMs);
       return;
     }

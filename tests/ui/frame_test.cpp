@@ -122,7 +122,7 @@ TEST_F(FrameTest, ButtonTableAHitsAreInclusiveWithAGapBetweenColumnsAndRows) {
 }
 
 TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
-  enum Probe { kRect, kTableB, kTab1, kTabRowFrom1, kCornerCaption, kCaptionLeft, kCaptionAny, kPanelNext };
+  enum Probe { kRect, kTableB, kTab1, kTabRowFrom1, kCornerCaption, kCaptionLeft, kCaptionAny, kPanelNext, kPanelRow };
   auto run = [](Probe t) -> int {
     switch (t) {
       case kRect: return ui_rect_clicked(10, 20, 30, 40);
@@ -132,7 +132,8 @@ TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
       case kCornerCaption: return ui_corner_caption_button_clicked();  // x 598-630, y 62-77
       case kCaptionLeft: return ui_caption_button_left_clicked("x", 10, 20, 30, 40);
       case kCaptionAny: return ui_caption_button_clicked("x", 10, 20, 30, 40);
-      case kPanelNext: return ui_panel_next_arrow_clicked();  // x 166-183, y 78-95
+      case kPanelNext: return ui_panel_next_arrow_clicked();   // x 166-183, y 78-95
+      case kPanelRow: return ui_panel_row_clicked(2) ? 1 : 0;  // slots 4 and 5: x 3-90 and 92-183, y 135-152
     }
     return -1;
   };
@@ -152,6 +153,8 @@ TEST_F(FrameTest, HitTestsReportButtonsAsEachPromises) {
       {kCornerCaption, 630, 77, L, 1}, {kCornerCaption, 631, 77, L, 0}, {kCornerCaption, 600, 70, R, 0},
       {kCaptionLeft, 30, 40, L, 1}, {kCaptionLeft, 30, 40, R, 0}, {kCaptionAny, 30, 40, R, 2},
       {kPanelNext, 183, 95, L, 1}, {kPanelNext, 165, 95, L, 0},
+      {kPanelRow, 3, 135, L, 1},   {kPanelRow, 183, 152, L, 1}, {kPanelRow, 91, 140, L, 0},  // between its slots
+      {kPanelRow, 90, 153, L, 0},  {kPanelRow, 3, 134, L, 0},   {kPanelRow, 92, 140, R, 0},  // the left button only
   };
   // clang-format on
   for (const Case& c : cases) {

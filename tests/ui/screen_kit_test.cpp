@@ -21,6 +21,7 @@
 #include "ui/paged_list.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 #include "ui/stepped_value.h"
 
 namespace {
@@ -278,6 +279,28 @@ TEST_F(ScreenKit, AnInputScriptReachesTheScreensAsAPlayersInput) {
   EXPECT_EQ(name_input(name, "", false), 1);
   EXPECT_EQ(text_of(name), "Hoshiumi");
   EXPECT_GE(t::virtual_now() - before, 50);  // the wait came first
+}
+
+// ---- texts at their places ---------------------------------------------------------------
+
+TEST_F(ScreenKit, AScreenTextTakesItsArgumentItsSlotItsInkAndItsFace) {
+  set_entry(700, "E700 %s");
+  set_entry(701, "E701 %d");
+  SetFontSize(16);
+  t::clear_drawn_text();
+  screen_texts_draw(std::array<ScreenText, 5>{{
+      {700, 187, 369, Ink::white, Face::normal, -1, "name"},
+      {.entry = 701, .x = 187, .y = 385, .ink = Ink::red, .number = -12, .numbered = true},
+      {.entry = 702, .x = 9, .y = 9, .ink = Ink::bright_green, .face = Face::large, .slot = 5},  // x, y unused
+      {703, 200, 30, Ink::green, Face::small},
+      {704, 200, 50},
+  }});
+  expect_drawn("E700 name", 187, 369, colour_white(), 16);
+  expect_drawn("E701 -12", 187, 385, colour_warning(), 16);
+  expect_drawn("E702", 92, 135, colour_choice_bright(), 16);
+  expect_drawn("E703", 200, 30, colour_choice(), 12);
+  expect_drawn("E704", 200, 50, colour_text(), 16);
+  check_format_mismatches();
 }
 
 // ---- a text's colour on its fill -----------------------------------------------------

@@ -66,7 +66,7 @@ int option_hit(const ChargeMenu& menu) {
     }
   }
   for (int i = 0; i < menu.options; ++i) {
-    if (ui_button_a_clicked(2 * i) == 1 || ui_button_a_clicked(2 * i + 1) == 1) return i;
+    if (ui_panel_row_clicked(i)) return i;
   }
   return -1;
 }

@@ -270,33 +270,30 @@ namespace {
 constexpr int kArmNone = 0, kArmRight = 1, kArmLeft = 2;
 constexpr int kIgnored = -1;  // the input does nothing in the present grip
 
-// One choice of the hand prompt: its two buttons, up to three keys (0 none)
+// One choice of the hand prompt: its panel row, up to three keys (0 none)
 // and its action by the GripState (nasi, soto, sasi, uwate, sitate) of the
 // arm it names, or the first entry when it names none.
 struct HandInput {
-  std::array<int, 2> buttons;
+  int row;
   std::array<int, 3> keys;
   int arm;
   std::array<int, 5> action;
 };
 
 constexpr std::array<HandInput, 2> kHanareInputs = {{
-    {{0, 1}, {72, 9, 0}, kArmNone, {kOsi}},
-    {{2, 3}, {76, 6, 23}, kArmNone, {kKumi}},
+    {0, {72, 9, 0}, kArmNone, {kOsi}},
+    {1, {76, 6, 23}, kArmNone, {kKumi}},
 }};
 
 constexpr std::array<HandInput, 8> kKumiaiInputs = {{
-    {{0, 1}, {72, 9, 0}, kArmNone, {kSeme}},
-    {{2, 3}, {76, 6, 23}, kArmNone, {kMiai}},
-    {{6, 7}, {73, 10, 0}, kArmRight, {kSpecial, kMigiKotenage, kMigiSukuinage, kMigiUwatenage, kMigiSitatenage}},
-    {{8, 9}, {77, 7, 24}, kArmRight, {kSpecial, kMigiUwate, kMigiSitate, kIgnored, kIgnored}},
-    {{10, 11}, {81, 4, 38}, kArmRight, {kSpecial, kMigiMakikae, kMigiKaesi, kMigiMakikae, kMigiKaesi}},
-    {{14, 15},
-     {71, 8, 0},
-     kArmLeft,
-     {kSpecial, kHidariKotenage, kHidariSukuinage, kHidariUwatenage, kHidariSitatenage}},
-    {{16, 17}, {75, 5, 22}, kArmLeft, {kSpecial, kHidariUwate, kHidariSitate, kIgnored, kIgnored}},
-    {{18, 19}, {79, 2, 36}, kArmLeft, {kSpecial, kHidariMakikae, kHidariKaesi, kHidariMakikae, kHidariKaesi}},
+    {0, {72, 9, 0}, kArmNone, {kSeme}},
+    {1, {76, 6, 23}, kArmNone, {kMiai}},
+    {3, {73, 10, 0}, kArmRight, {kSpecial, kMigiKotenage, kMigiSukuinage, kMigiUwatenage, kMigiSitatenage}},
+    {4, {77, 7, 24}, kArmRight, {kSpecial, kMigiUwate, kMigiSitate, kIgnored, kIgnored}},
+    {5, {81, 4, 38}, kArmRight, {kSpecial, kMigiMakikae, kMigiKaesi, kMigiMakikae, kMigiKaesi}},
+    {7, {71, 8, 0}, kArmLeft, {kSpecial, kHidariKotenage, kHidariSukuinage, kHidariUwatenage, kHidariSitatenage}},
+    {8, {75, 5, 22}, kArmLeft, {kSpecial, kHidariUwate, kHidariSitate, kIgnored, kIgnored}},
+    {9, {79, 2, 36}, kArmLeft, {kSpecial, kHidariMakikae, kHidariKaesi, kHidariMakikae, kHidariKaesi}},
 }};
 
 int input_action(const HandInput& in) {
@@ -310,7 +307,7 @@ int input_action(const HandInput& in) {
 template <std::size_t N>
 int buttons_poll(const std::array<HandInput, N>& inputs) {
   for (const HandInput& in : inputs) {
-    if (ui_button_a_clicked(in.buttons[0]) == 0 && ui_button_a_clicked(in.buttons[1]) == 0) continue;
+    if (!ui_panel_row_clicked(in.row)) continue;
     if (const int act = input_action(in); act != kIgnored) return act;
   }
   return kIgnored;

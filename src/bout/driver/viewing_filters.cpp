@@ -102,7 +102,7 @@ std::int32_t filter_screen_edit(const VariantTexts& t) {
       bout_filters[at(kRows - 1 - i / 2)] = i % 2 == 0 ? 1 : 0;
       filter_screen_draw(t);
     }
-    if (ui_button_a_clicked(kBackButton) == 1 || ui_button_a_clicked(kBackButton + 1) == 1) return 0;
+    if (ui_panel_row_clicked(kBackButton / 2)) return 0;
   }
 }
 

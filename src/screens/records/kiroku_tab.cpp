@@ -490,7 +490,7 @@ Press press_handle() {
   if (const Press p = paging_press(current()); p != Press::stay) return p;
   for (const Category& c : kCategories) {
     const int row = panel_row(c);
-    if (ui_button_a_clicked(2 * row) == 1 || ui_button_a_clicked(2 * row + 1) == 1) {
+    if (ui_panel_row_clicked(row)) {
       kiroku_category = c.id;
       return Press::redraw;
     }

@@ -102,19 +102,19 @@ Confirm confirm_page(int& handle) {
   for (;;) {
     refresh_if_stale();
     WaitTimer(1);
-    if (slot_pair_clicked(4)) {
+    if (ui_panel_row_clicked(2)) {
       DeleteKeyInput(handle);
       handle = -1;
       return save() ? Confirm::leave : Confirm::gone;
     }
-    if (slot_pair_clicked(8)) {
+    if (ui_panel_row_clicked(4)) {
       restore();
       WaitTimer(200);
       DeleteKeyInput(handle);
       handle = -1;
       return Confirm::leave;
     }
-    if (slot_pair_clicked(12)) {
+    if (ui_panel_row_clicked(6)) {
       WaitTimer(200);
       return Confirm::back;
     }
@@ -295,17 +295,17 @@ std::int32_t blsettei_input_run(int x, int y, int length) {
     }
     const std::int32_t leave = c.entry_max + 1;
     if (sheet_changed == 0) {
-      if (slot_pair_clicked(0)) {
+      if (ui_panel_row_clicked(0)) {
         DeleteKeyInput(handle);
         return leave;
       }
-    } else if (slot_pair_clicked(0)) {
+    } else if (ui_panel_row_clicked(0)) {
       const Confirm answer = confirm_page(handle);
       if (answer == Confirm::leave) return leave;
       if (answer == Confirm::gone) return gone();
-    } else if (slot_pair_clicked(4)) {
+    } else if (ui_panel_row_clicked(2)) {
       if (!save()) return gone();
-    } else if (slot_pair_clicked(8)) {
+    } else if (ui_panel_row_clicked(4)) {
       restore();
     }
     if (game_state == kGameStateQuit) return gone();

@@ -11,6 +11,7 @@
 #include "platform/kit.h"
 #include "screens/settings/settings_screens.h"
 #include "ui/assets.h"
+#include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/settings_screen.h"
@@ -227,8 +228,8 @@ bool memory_confirmed(int k) {
   if (!settings_present()) return false;
   for (;;) {
     if (wait_input_release_press() == -1 && window_gone_check()) return false;
-    if (slot_pair_clicked(14)) return true;
-    if (slot_pair_clicked(18)) return false;
+    if (ui_panel_row_clicked(7)) return true;
+    if (ui_panel_row_clicked(9)) return false;
   }
 }
 
@@ -266,7 +267,7 @@ void memorysettei_edit() {
     if (game_state == kGameStateQuit) return;
     if (wait_input_release_press() == -1 && window_gone_check()) return;
     for (int k = 0; k < 3; ++k) {
-      if (memory_mode_is(k) || !slot_pair_clicked(2 * k)) continue;
+      if (memory_mode_is(k) || !ui_panel_row_clicked(k)) continue;
       if (memory_confirmed(k)) {
         memory_mode_apply(k);
         return;
@@ -275,6 +276,6 @@ void memorysettei_edit() {
       memorysettei_draw();
       WaitTimer(200);
     }
-    if (slot_pair_clicked(16)) return;
+    if (ui_panel_row_clicked(8)) return;
   }
 }

@@ -14,6 +14,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ enum Slot : int {
 };
 // clang-format on
 
-struct SlotLabel {
-  int slot, entry;
-  bool link;  // green: an action; black: a choice or a heading
-};
+// The panel's labels at their slots: black a choice or a heading, green an action.
+constexpr ScreenText label(int slot, int entry, Ink ink) { return {.entry = entry, .ink = ink, .slot = slot}; }
+constexpr ScreenText choice(int slot, int entry) { return label(slot, entry, Ink::black); }
+constexpr ScreenText action(int slot, int entry) { return label(slot, entry, Ink::panel_choice); }
 // clang-format off
-constexpr std::array<SlotLabel, 14> kLabels{{
-    {kOffersOff, 660, false}, {kOffersOn, 661, false}, {kModeHeading, 666, false},
-    {kModeLearning, 667, false}, {kModeDefault, 668, false}, {kModeDeep, 4341, false},
-    {kBulkHeading, 669, false}, {kAllOffersOff, 662, true}, {kAllOffersOn, 663, true},
-    {kPointsUp, 664, true}, {kPointsDown, 665, true}, {kBulkLearning, 670, true},
-    {kBulkDefault, 671, true}, {kBulkDeep, 672, true},
+constexpr std::array<ScreenText, 14> kLabels{{
+    choice(kOffersOff, 660), choice(kOffersOn, 661), choice(kModeHeading, 666),
+    choice(kModeLearning, 667), choice(kModeDefault, 668), choice(kModeDeep, 4341),
+    choice(kBulkHeading, 669), action(kAllOffersOff, 662), action(kAllOffersOn, 663),
+    action(kPointsUp, 664), action(kPointsDown, 665), action(kBulkLearning, 670),
+    action(kBulkDefault, 671), action(kBulkDeep, 672),
 }};
 // clang-format on
 
@@ -72,11 +73,6 @@ constexpr std::array<AllOffers, 2> kAllOffers{{
     {kAllOffersOn, {690, 691, 692}, 1},
 }};
 
-void slot_text(int slot, unsigned colour, const char* text) {
-  const auto s = static_cast<std::size_t>(slot);
-  DrawString(button_table_a.left[s], button_table_a.top[s], text, colour);
-}
-
 bool clicked(int slot) { return ui_button_a_clicked(slot) == 1; }
 
 // Lines at (187,369), (187,401), (187,433) on a cleared screen, then a press.
@@ -105,8 +101,7 @@ void members_mode_set(std::int32_t heya, std::int8_t mode) {
 bool all_offers_confirm(const AllOffers& q) {
   ClearDrawScreen();
   const std::array<int, 3> at = {0, kYes, kNo};
-  for (std::size_t i = 0; i < at.size(); ++i)
-    slot_text(at[i], i == 0 ? colour_text() : colour_choice(), ui(q.lines[i]));
+  for (std::size_t i = 0; i < at.size(); ++i) slot_label_draw(at[i], q.lines[i], i == 0 ? Ink::grey : Ink::green);
   present_frame();
   if (wait_input_release_press() == -1 && window_gone_check()) return false;
   for (;;) {
@@ -210,7 +205,7 @@ void heya_settei_draw(std::int32_t heya) {
   ui_button_a_fill(h.offer_flag == 0 ? kOffersOff : kOffersOn, colour_panel_lit());
   const std::uint8_t control = heya_control_mode[i];
   ui_button_a_fill(control == 1 ? kModeLearning : control == 2 ? kModeDeep : kModeDefault, colour_panel_lit());
-  for (const SlotLabel& l : kLabels) slot_text(l.slot, l.link ? colour_panel_choice() : colour_black(), ui(l.entry));
+  screen_texts_draw(kLabels);
   DrawString(kBack.x1, kBack.y1, ui(673), colour_choice());
   DrawString(187, 369, ui(674), colour_text());
   DrawFormatString(187, 385, colour_text(), ui(675), name);

@@ -114,7 +114,7 @@ int list_rows() {
   for (int i = 0; i < kListRows; ++i) {
     const std::int32_t s = rikisi_page_list_slot(mode, i);
     if (s < 0) continue;
-    if (ui_button_a_clicked(2 * i) == 0 && ui_button_a_clicked(2 * i + 1) == 0) continue;
+    if (!ui_panel_row_clicked(i)) continue;
     *rikisi_list_place(mode).row = 2 * i;
     selected_rikisi = s;
     return kChanged;

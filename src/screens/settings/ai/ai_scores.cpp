@@ -355,12 +355,12 @@ bool clear_prompt(std::int32_t w, std::int32_t o) {
   if (window_gone_check()) return false;
   if (wait_input_release_press() == -1 && window_gone_check()) return false;
   for (;;) {
-    if (ui_button_a_clicked(4) == 1 || ui_button_a_clicked(5) == 1) {
+    if (ui_panel_row_clicked(2)) {
       pair_counts_clear(w, o);
       pair_counts_clear(o, w);
       break;
     }
-    if (ui_button_a_clicked(8) == 1 || ui_button_a_clicked(9) == 1) break;
+    if (ui_panel_row_clicked(4)) break;
     WaitTimer(1);
     if (window_gone_check()) return false;
   }
@@ -408,26 +408,24 @@ Press press_handle(std::int32_t w) {
   if (view == kVsStats && learning_extension_present() && rikisi_slot_valid(o) && ui_rect_clicked(kClearArea) == 1) {
     return shown(clear_prompt(w, o));
   }
-  if ((view == kVsScores || view == kVsStats) &&
-      (ui_button_a_clicked(kOpponentSlot) == 1 || ui_button_a_clicked(kOpponentSlot + 1) == 1)) {
+  if ((view == kVsScores || view == kVsStats) && ui_panel_row_clicked(kOpponentSlot / 2)) {
     WaitTimer(kPauseMs);
     const std::int32_t p = rikisi_pick(w, 1);
     if (rikisi_slot_valid(p)) ai_aite = p;
     return Press::changed;
   }
-  const auto pair = [](int slot) { return ui_button_a_clicked(slot) == 1 || ui_button_a_clicked(slot + 1) == 1; };
-  if (pair(18) && trained(w) && view != kSinceTraining) return choose(kSinceTraining);
-  if (pair(12) && view != kCareer) return choose(kCareer);
-  if (pair(14)) {
+  if (ui_panel_row_clicked(9) && trained(w) && view != kSinceTraining) return choose(kSinceTraining);
+  if (ui_panel_row_clicked(6) && view != kCareer) return choose(kCareer);
+  if (ui_panel_row_clicked(7)) {
     if (memory_short()) return shown(message_show(9385, 4));
     if (!opponent) return shown(message_show(9382, 3));
     return choose(kVsScores);
   }
-  if (pair(16)) {
+  if (ui_panel_row_clicked(8)) {
     if (memory_short()) return shown(message_show(9389, 4));
     return choose(kOwnScores);
   }
-  if (pair(10)) {
+  if (ui_panel_row_clicked(5)) {
     if (!learning_extension_present()) return shown(message_show(9393, 4));
     return choose(kVsStats);
   }

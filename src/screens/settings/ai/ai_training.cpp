@@ -175,7 +175,7 @@ bool count_press(std::int32_t w) {
   const unsigned grey = colour_text();
   RikisiRecord& r = rikisi_table[at(w)];
   for (std::size_t j = 0; j < kCounts.size(); ++j) {
-    if (!slot_pair_clicked(kCounts[j].slot)) continue;
+    if (!ui_panel_row_clicked(kCounts[j].slot / 2)) continue;
     r.ai_keiko_count = kCounts[j].count;
     const int first = 9446 + 3 * static_cast<int>(j);
     notice([&] {
@@ -258,7 +258,7 @@ int ai_keiko_run(std::int32_t rikisi) {
     if (!memory_short() && full_mode_press(rikisi)) continue;
     bool series = false;
     for (const SeriesButton& b : kSeries) {
-      if (!slot_pair_clicked(b.slot)) continue;
+      if (!ui_panel_row_clicked(b.slot / 2)) continue;
       series = true;
       WaitTimer(kPauseMs);
       const std::int32_t p = rikisi_pick(rikisi, 0);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "model/heya.h"
@@ -12,7 +11,6 @@
 #include "model/world.h"
 #include "people/elder_rows.h"
 #include "people/stable_counts.h"
-#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/stables/editor/closing.h"
 #include "screens/stables/editor/forms.h"
@@ -20,9 +18,9 @@
 #include "screens/stables/editor/holders.h"
 #include "screens/stables/editor/post_edit.h"
 #include "ui/frame.h"
-#include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/prompts.h"
+#include "ui/settings_frame.h"
 
 namespace {
 
@@ -76,24 +74,21 @@ bool item_shown(const MenuItem& item, std::int32_t row) {
 }
 
 // ---- the field edits ----------------------------------------------------------------------
-struct Line {
-  int y;
-  std::string text;
-};
-
-void lines_draw(const std::vector<Line>& lines) {
-  ClearDrawScreen();
-  for (const Line& l : lines) DrawString(kLineX, l.y, l.text.c_str(), colour_text());
+// A prompt's line at (187, y), grey: an entry with no argument, a text or a number.
+ScreenText line(int y, int entry) { return {entry, kLineX, y}; }
+ScreenText line(int y, int entry, const char* text) { return {.entry = entry, .x = kLineX, .y = y, .text = text}; }
+ScreenText line(int y, int entry, std::int32_t n) {
+  return {.entry = entry, .x = kLineX, .y = y, .number = n, .numbered = true};
 }
 
-std::string entry_text(int entry) { return ui(entry); }
-template <class... Args>
-std::string entry_format(int entry, const Args&... args) {
-  return format_checked(ui(entry), {FormatArg(args)...});
+void lines_draw(const std::vector<ScreenText>& lines) {
+  ClearDrawScreen();
+  screen_texts_draw(lines);
 }
 
 // The number typed for a field, false when cancelled or the window went.
-bool number_asked(const std::vector<Line>& lines, std::int32_t min_value, std::int32_t max_value, std::int32_t& out) {
+bool number_asked(const std::vector<ScreenText>& lines, std::int32_t min_value, std::int32_t max_value,
+                  std::int32_t& out) {
   lines_draw(lines);
   return number_entry_at(kEntryX, kEntryY, max_value, min_value, out);
 }
@@ -101,23 +96,20 @@ bool number_asked(const std::vector<Line>& lines, std::int32_t min_value, std::i
 // The category prompt of a stock row (first entry 10309) or of another row
 // (10315): six lines, the first with the current category, the second with
 // the elder name.
-std::vector<Line> category_lines(int first, const TosiyoriRecord& t) {
-  return {{337, entry_format(first, int{t.cate})},
-          {369, entry_format(first + 1, t.tosiyori_name.data())},
-          {385, entry_text(first + 2)},
-          {401, entry_text(first + 3)},
-          {433, entry_text(first + 4)},
-          {449, entry_text(first + 5)}};
+std::vector<ScreenText> category_lines(int first, const TosiyoriRecord& t) {
+  return {line(337, first, std::int32_t{t.cate}),
+          line(369, first + 1, t.tosiyori_name.data()),
+          line(385, first + 2),
+          line(401, first + 3),
+          line(433, first + 4),
+          line(449, first + 5)};
 }
 
 // A value prompt (popularity from 10321, age from 10326): the current value,
 // the elder name, three help lines.
-std::vector<Line> value_lines(int first, std::int32_t value, const TosiyoriRecord& t) {
-  return {{369, entry_format(first, value)},
-          {401, entry_format(first + 1, t.tosiyori_name.data())},
-          {417, entry_text(first + 2)},
-          {433, entry_text(first + 3)},
-          {449, entry_text(first + 4)}};
+std::vector<ScreenText> value_lines(int first, std::int32_t value, const TosiyoriRecord& t) {
+  return {line(369, first, value), line(401, first + 1, t.tosiyori_name.data()), line(417, first + 2),
+          line(433, first + 3), line(449, first + 4)};
 }
 
 }  // namespace
@@ -167,9 +159,9 @@ void tosiyori_value_edit_unsigned(std::int32_t row) {
 std::int32_t tosiyori_holder_rename(std::int32_t row) {
   if (!tosiyori_row_valid(row)) return -1;
   TosiyoriRecord& t = row_of(row);
-  std::vector<Line> lines{{369, entry_format(10331, t.geneki_sikona.data())}};
-  if (row < kTosiyoriStockEnd) lines.push_back({401, entry_format(10332, t.tosiyori_name.data())});
-  for (int i = 0; i < 3; ++i) lines.push_back({417 + 16 * i, entry_text(10333 + i)});
+  std::vector<ScreenText> lines{line(369, 10331, t.geneki_sikona.data())};
+  if (row < kTosiyoriStockEnd) lines.push_back(line(401, 10332, t.tosiyori_name.data()));
+  for (int i = 0; i < 3; ++i) lines.push_back(line(417 + 16 * i, 10333 + i));
   std::array<char, kRingNameBytes + 2> name{};
   for (;;) {
     lines_draw(lines);

@@ -189,7 +189,7 @@ void shozoku_history_show(std::int32_t rikisi) {
     present_frame();
     if (wait_input_release_press() == -1 && window_gone_check()) return;
     for (;;) {
-      if (ui_button_a_clicked(0) == 1 || ui_button_a_clicked(1) == 1) return;
+      if (ui_panel_row_clicked(0)) return;
       if (paged_list_turn(list, first)) break;
       if (window_gone_check()) return;
       WaitTimer(1);

@@ -347,7 +347,7 @@ int rikisi_param_input_run(int rikisi, int entry_x, int entry_y, int entry_lengt
       renew();
     }
     for (const FileButton& b : kFileButtons) {
-      if (ui_button_a_clicked(b.entry) == 1 || ui_button_a_clicked(b.entry + 1) == 1) return end(param_max + b.result);
+      if (ui_panel_row_clicked(b.entry / 2)) return end(param_max + b.result);
     }
     for (const int side : {2, 3}) {
       if (ui_button_b_clicked(side) != 1) continue;

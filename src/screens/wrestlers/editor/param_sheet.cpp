@@ -17,6 +17,7 @@
 #include "ui/apply_undo.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "ui/settings_frame.h"
 #include "world/growth.h"
 
 std::int32_t param_code = 0;
@@ -162,15 +163,15 @@ void input_panel_draw(int rikisi) {
   DrawBox(576, 299, 615, 318, colour_black(), 1);
 }
 
-// The left panel's captions below back, apply and revert: button_table_a slot and text entry.
-struct Caption {
-  int slot, entry;
-};
-constexpr std::array<Caption, 4> kCaptions{{
-    {12, 6708},  // save to a file
-    {16, 6709},  // load from a file
-    {20, 6710},  // delete files
-    {38, 6711},  // fill to potentials
+// The left panel's captions below back, apply and revert: green in the 16-pixel font at their slots.
+constexpr ScreenText caption(int slot, int entry) {
+  return {.entry = entry, .ink = Ink::green, .face = Face::large, .slot = slot};
+}
+constexpr std::array<ScreenText, 4> kCaptions{{
+    caption(12, 6708),  // save to a file
+    caption(16, 6709),  // load from a file
+    caption(20, 6710),  // delete files
+    caption(38, 6711),  // fill to potentials
 }};
 constexpr int kFillCaptionSlot = 38;
 
@@ -297,11 +298,10 @@ void param_captions_draw(int shift, bool with_fill) {
   labels.changed = &edited_flag;
   labels.labels = {6705 + shift, 6706 + shift, 6707 + shift};
   apply_undo_labels_draw(labels, colour_choice());
-  for (const Caption& c : kCaptions) {
+  for (ScreenText c : kCaptions) {
     if (c.slot == kFillCaptionSlot && !with_fill) continue;
-    const auto slot = static_cast<std::size_t>(c.slot);
-    DrawStringToHandle(button_table_a.left[slot], button_table_a.top[slot], ui(c.entry + shift), colour_choice(),
-                       font_large);
+    c.entry += shift;
+    screen_text_draw(c);
   }
 }
 

@@ -165,7 +165,7 @@ bool row_down_control(Positions& p) {
 }
 bool list_rows_control(Positions& p) {
   for (int r = 0; r < 20; ++r) {
-    if (ui_button_a_clicked(2 * r) == 1 || ui_button_a_clicked(2 * r + 1) == 1) {
+    if (ui_panel_row_clicked(r)) {
       if (page() * 20 + r >= list_size()) return false;
       shown(p) = (page() * 20 + r) * kRow;
       return set_reuse(0);

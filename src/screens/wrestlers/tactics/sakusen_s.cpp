@@ -442,7 +442,7 @@ void sakusen_s_edit(std::int32_t rikisi) {
       return;
     }
     page_and_tabs(rikisi);
-    if (sakusen_row_clicked(30)) {
+    if (ui_panel_row_clicked(15)) {
       sakusen_s_check(s);
       sakusen_s_draw(rikisi);
       pause();

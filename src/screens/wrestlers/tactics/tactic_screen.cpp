@@ -57,8 +57,6 @@ std::string sakusen_style_name(std::int32_t style) {
 
 std::string sakusen_ring_name(std::int32_t rikisi) { return text_of(ring_name_of(rikisi)); }
 
-bool sakusen_row_clicked(int entry) { return ui_button_a_clicked(entry) != 0 || ui_button_a_clicked(entry + 1) != 0; }
-
 void sakusen_file_buttons(const SakusenFileCalls& calls, std::int32_t rikisi, void (*redraw)(std::int32_t),
                           int settle_ms) {
   const auto settle = [&] {
@@ -67,12 +65,12 @@ void sakusen_file_buttons(const SakusenFileCalls& calls, std::int32_t rikisi, vo
   };
   const std::array<std::pair<int, void (*)(std::int32_t)>, 2> rows{{{12, calls.save}, {16, calls.load}}};
   for (const auto& [entry, call] : rows) {
-    if (!sakusen_row_clicked(entry)) continue;
+    if (!ui_panel_row_clicked(entry / 2)) continue;
     WaitTimer(200);
     call(rikisi);
     settle();
   }
-  if (sakusen_row_clicked(20)) {
+  if (ui_panel_row_clicked(10)) {
     WaitTimer(200);
     calls.remove();
     settle();

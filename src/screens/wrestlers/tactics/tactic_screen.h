@@ -46,9 +46,6 @@ std::string sakusen_style_name(std::int32_t style);
 // The wrestler's ring name.
 std::string sakusen_ring_name(std::int32_t rikisi);
 
-// Whether a left-panel button row (entries `entry` and `entry` + 1) has the left button.
-bool sakusen_row_clicked(int entry);
-
 // The left panel's file buttons of `calls` (save at row 12, load at 16,
 // delete at 20), tested in that order: a clicked one waits 200 ms, runs its
 // call, redraws the screen with `redraw` and waits `settle_ms` more.
