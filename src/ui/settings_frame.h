@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "ui/fonts.h"
 #include "ui/prompts.h"
 
 // ---- a setting's global ------------------------------------------------------------
@@ -26,7 +27,6 @@ inline SettingRef setting_of(std::int32_t& v) { return {nullptr, &v}; }
 // ---- texts at their places ------------------------------------------------------------
 // panel_choice: the choice green where it would stand on the panel's fill (colour_panel_choice).
 enum class Ink : std::uint8_t { grey, green, panel_choice, black, red, bright_red };
-enum class Face : std::uint8_t { normal, small };  // the 16-pixel font, the 12-pixel one
 
 struct ScreenText {
   int entry;

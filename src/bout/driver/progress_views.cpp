@@ -248,7 +248,8 @@ void now_draw(const ReviewEntries& e) {
     top.push_back(s);
     ys.push_back(25 * m + 160);
   }
-  column_put(420, ys, kRight, rank_column_fitted(top, 420, kRight, -1, [&](std::int32_t s, const char* rank) {
+  column_put(420, ys, kRight, rank_column_fitted(top, 420, kRight, -1, [&](std::size_t row, const char* rank) {
+               const std::int32_t s = top[row];
                return format_checked(ui(e.now_row), {FormatArg(rank), FormatArg(ring_name(s)), FormatArg(age(s)),
                                                      FormatArg(stable_name(s))});
              }));
@@ -369,7 +370,8 @@ void progress_standings_draw(const StandingsEntries& e) {
     shown.push_back(s);
     ys.push_back(20 * i + 30);
   }
-  column_put(0, ys, 199, rank_column_fitted(shown, 0, 200, -1, [&](std::int32_t s, const char* rank) {
+  column_put(0, ys, 199, rank_column_fitted(shown, 0, 200, -1, [&](std::size_t row, const char* rank) {
+               const std::int32_t s = shown[row];
                return numbered(s) ? format_checked(ui(e.own_numbered), {FormatArg(rank), FormatArg(suuji(s)),
                                                                         FormatArg(ring_name(s)), FormatArg(age(s))})
                                   : format_checked(ui(e.own_plain),
@@ -390,7 +392,8 @@ void progress_standings_draw(const StandingsEntries& e) {
     top.push_back(s);
     top_ys.push_back(20 * m + 30);
   }
-  column_put(300, top_ys, 539, rank_column_fitted(top, 300, 540, -1, [&](std::int32_t s, const char* rank) {
+  column_put(300, top_ys, 539, rank_column_fitted(top, 300, 540, -1, [&](std::size_t row, const char* rank) {
+               const std::int32_t s = top[row];
                return numbered(s) ? format_checked(ui(e.top_numbered),
                                                    {FormatArg(rank), FormatArg(suuji(s)), FormatArg(ring_name(s)),
                                                     FormatArg(age(s)), FormatArg(stable_name(s))})

@@ -16,6 +16,7 @@
 #include "screens/wrestlers/career_rows.h"
 #include "ui/apply_undo.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "world/growth.h"
 
@@ -263,10 +264,11 @@ void param_rows_draw(int rikisi, int shift) {
     const ParamRow& row = param_rows[static_cast<std::size_t>(r)];
     const int y = row_y(r);
     const unsigned cur_colour = row.cur.kind == K::derived ? colour_derived() : colour_text();
-    // The line ends a half-width space (6 pixels) before the potential's
+    // The line ends a half-width space before the potential's
     // cell, or the next column: a four-digit stamina, or a label of eight
     // letters with its space, is drawn smaller.
-    const int right = (row.pot.field != nullptr ? column_of(r).pot_x : column_of(r).label_x + 100) - 6;
+    const int right =
+        (row.pot.field != nullptr ? column_of(r).pot_x : column_of(r).label_x + 100) - ui_half_space(Face::small);
     small_fitted_string(column_of(r).label_x, y, right,
                         format_checked(ui(row.cur.entry + shift), {FormatArg(value_shown(row.cur, n, bonus))}),
                         cur_colour);
