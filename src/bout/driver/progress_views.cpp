@@ -22,6 +22,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "tournament_rules/prizes.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -129,9 +130,13 @@ constexpr std::array<ThenOwnLine, 3> kThenOwnLines{{
     {127, 7, true},
 }};
 
-// The own line's mark at x 4 and its line at x 28: a mark's width and a
-// half-width space before the line, which ends before the movement marks.
-constexpr int kOwnThenX = 28, kOwnThenRight = 379;
+// Where a line after a mark at x `mark_x` starts: the mark, one character of
+// the 16-pixel font, and a half-width space on.
+constexpr int after_mark(int mark_x) { return mark_x + ui_font_size(Face::normal) + ui_half_space(Face::normal); }
+
+// The own line's mark at x 4 and its line after it (x 28), which ends before
+// the movement marks.
+constexpr int kOwnThenX = after_mark(4), kOwnThenRight = 379;
 void then_own_draw(const ReviewEntries& e, std::int32_t s) {
   const PrevBandukeCopy& p = prev_banduke_copy;
   marks_draw(4, 435, s, e.own_marks);
@@ -167,12 +172,11 @@ void then_own_draw(const ReviewEntries& e, std::int32_t s) {
 
 // The previous tournament's top ten, place p at y = 25 p + 160: marks, the
 // line (one rank form for the column, left of the record box at x 243) and
-// the record. The marks at x 2, the lines a mark's width and a half-width
-// space after them at x 26 and the record at x 250 leave the longest line (a
-// one-kanji rank, a five-kanji ring name and stable, each a half-width space
-// apart) its size, ending a half-width space before the record; the box
-// ends before the movement marks.
-constexpr int kThenMarkX = 2, kThenX = 26, kThenBoxX = 243, kThenRecordX = 250, kThenRight = 379;
+// the record. The marks at x 2, the lines after them (x 26) and the record
+// at x 250 leave the longest line (a one-kanji rank, a five-kanji ring name
+// and stable, each a half-width space apart) its size, ending a half-width
+// space before the record; the box ends before the movement marks.
+constexpr int kThenMarkX = 2, kThenX = after_mark(kThenMarkX), kThenBoxX = 243, kThenRecordX = 250, kThenRight = 379;
 void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_place) {
   const PrevBandukeCopy& p = prev_banduke_copy;
   std::vector<std::int32_t> shown, classes;

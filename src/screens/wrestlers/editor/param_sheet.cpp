@@ -282,10 +282,11 @@ void param_rows_draw(int rikisi, int shift) {
 }
 
 // The portrait, scaled to the room between the second column's potentials
-// (x 355, four digits at most) with a half-width space and the input panel
-// (x 466) with two pixels, its bottom on the frame's rule: a full box would
-// hide the potentials.
-constexpr int kPortraitLeft = 355 + 4 * 6 + 6, kPortraitRight = 464;
+// (x 355, four digits of the small font at most, each as wide as a
+// half-width space) with a half-width space and the input panel (x 466) with
+// two pixels, its bottom on the frame's rule: a full box would hide the
+// potentials.
+constexpr int kPortraitLeft = 355 + 4 * ui_half_space(Face::small) + ui_half_space(Face::small), kPortraitRight = 464;
 
 void param_portrait_draw(int rikisi) {
   if (portrait_on != 1) return;
