@@ -7,6 +7,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -72,9 +73,9 @@ void day_target_set(int i) {
 
 void fast_forward_menu_draw() {
   ui_panel_frame_draw();
-  SetFontSize(12);
+  ui_font_set(Face::small);
   DrawString(300, 6, ui(693), colour_text());
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   if (day_index() >= 0 && day_index() < kDayRows) {
     DrawFormatString(187, 24, colour_text(), ui(694), year, month, day - 10);
   } else {

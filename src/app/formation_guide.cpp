@@ -9,6 +9,7 @@
 #include "model/world_reset.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -92,12 +93,12 @@ int yotsu_guide_draw() {
   if (window_gone_check()) return 0;
   if (page_grips(page).diagram) DrawBox(311, 24, 511, 140, colour_panel(), kFilled);
 
-  SetFontSize(12);
+  ui_font_set(Face::small);
   DrawString(250, 5, ui(kTitle), colour_text());
   page_text_draw(page);
   if (window_gone_check()) return 0;
 
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   ui_choice_row_fill(4 + 2 * page, colour_panel_lit());  // the page's caption: slots 8 + 4 page and 9 + 4 page
   DrawString(button_x(0), button_y(0), ui(kBackCaption), colour_panel_choice());
   for (int p = 0; p < kYotsuGuidePages; ++p) {

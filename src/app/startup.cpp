@@ -26,6 +26,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "world/dialogue.h"
@@ -292,7 +293,7 @@ int WinMain(void*, void*, char*, int) {
   WaitTimer(1);
   StopMusic();
   WaitTimer(1);
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   WaitTimer(1);
 
   // The system tab comes first; the name tables.

@@ -23,6 +23,7 @@
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "ui/choice.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/name_input.h"
 #include "ui/palette.h"
@@ -316,7 +317,7 @@ bool certificate() {
   wait_input_release_press();
   if (window_gone_check()) return false;
   ChangeFont(langmode == 0 ? cp932("MS 明朝", plain) : "MS Gothic");
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   ui_frame_screen();
   DrawString(187, 369, ui(6393), colour_text());
   present_frame();

@@ -23,6 +23,7 @@
 #include "tournament_rules/withdrawals.h"
 #include "ui/assets.h"
 #include "ui/choice.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -132,7 +133,7 @@ void career_lines_draw(int base, int slot, bool with_basho) {
                                                             : entry_text(base + result);
   // Clear of the portrait's edge, moved left by the least that keeps it so
   // (not up to its label), or drawn smaller.
-  const int half = GetFontSize() / 2;
+  const int half = ui_half_space();
   string_clear_of(kTournamentX, kLineX + GetDrawStringWidth(label.c_str(), -1) + half, 248, kPortraitLeft, shown,
                   colour_text());
   if (!with_basho) return;

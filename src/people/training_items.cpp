@@ -19,6 +19,7 @@
 #include "platform/kit.h"
 #include "tournament_rules/withdrawals.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -39,7 +40,6 @@ void training_items_program_start() {
 [[maybe_unused]] const bool registered = world_reset_register(&training_items_program_start);
 
 constexpr int kFilled = 1;
-constexpr int kSmallFont = 12, kNormalFont = 16;
 constexpr int kPortraitSlot = 54;  // asset_handle slot of the shown wrestler's portrait
 constexpr int kPageMembers = 10;
 constexpr int kLeaveButton = 14;
@@ -74,10 +74,10 @@ void page_start() {
 }
 
 void descriptions_draw(int row, int first_entry) {
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   for (int k = 0; k < 3; ++k)
     DrawFormatString(200, 190 + 20 * k, colour_text(), ui(first_entry + k), item_line(row, 1 + k));
-  SetFontSize(kNormalFont);
+  ui_font_set(Face::normal);
 }
 
 // Waits for a press until one of two panel rows is hit: 1 the first, 0 the
@@ -379,9 +379,9 @@ void amounts_draw(std::int32_t slot) {
     DrawString(187, 417, ui(511), colour_text());
   }
   DrawString(187, 433, ui(496), colour_text());  // Enter leaves, as the button does
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   DrawString(260, 6, ui(512), colour_text());
-  SetFontSize(kNormalFont);
+  ui_font_set(Face::normal);
   for (int r = 0; r < kAmountRows; ++r) {
     const AmountRow& row = kRows[at(r)];
     DrawString(187, amount_top(r), ui(row.label), colour_text());
@@ -393,7 +393,7 @@ void amounts_draw(std::int32_t slot) {
 void abilities_draw(std::int32_t slot) {
   const auto s = at(slot);
   const NouryokuBlock& n = rikisi_table[s].nouryoku;
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   DrawString(260, 6, ui(528), colour_text());
   struct Column {
     int x, first, count;
@@ -422,10 +422,10 @@ void abilities_draw(std::int32_t slot) {
       format_checked(ui(571), {FormatArg(n.kerutikara + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi)}),
       colour_text());
   fitted_string(287, 344, 387, format_checked(ui(572), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}), colour_text());
-  SetFontSize(kNormalFont);
+  ui_font_set(Face::normal);
   // Under the third column's lines, a half-width space past the second
   // column's, which reach x 387.
-  constexpr int kPortraitLeft = 387 + kSmallFont / 2;
+  constexpr int kPortraitLeft = 387 + ui_half_space(Face::small);
   if (portrait_on == 1) {
     portrait_box_draw(asset_handle[kPortraitSlot], kPortraitLeft, 239, kPortraitLeft + 128, 367, n.sinchou, n.taijuu);
   }
@@ -466,9 +466,9 @@ void keiko_item_list_draw() {
   panel_text(kLeaveButton, 470, colour_panel_choice());
   for (int k = 0; k < 4; ++k) DrawString(187, 369 + 16 * k, ui(471 + k), colour_text());
   DrawString(187, 433, ui(495), colour_text());  // Enter leaves, as the button does
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   DrawString(200, 6, ui(keiko_item_page == 0 ? 477 : 490), colour_text());
-  SetFontSize(kNormalFont);
+  ui_font_set(Face::normal);
   if (keiko_item_page == 0) {
     facility_rows_draw();
   } else {

@@ -12,6 +12,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "tournament_rules/withdrawals.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -30,7 +31,6 @@ inline constexpr int kCeilingShownLess = 50'000;
 
 inline constexpr int kX = 187;
 inline constexpr int kTitleX = 200, kTitleY = 30;
-inline constexpr int kSmall = 12, kNormal = 16;
 
 // Report and notice entries.
 inline constexpr int kIncomeTitle = 3364, kIncomeRow = 3365, kIncomeTotal = 3366, kIncomePoints = 3367;
@@ -69,7 +69,7 @@ ScreenText title(int entry, const char* stable) {
 void screen_begin() {
   ClearDrawScreen();
   ui_frame_draw();
-  SetFontSize(kNormal);
+  ui_font_set(Face::normal);
 }
 
 // Presents the picture and waits for a press, testing the window before and
@@ -113,7 +113,7 @@ bool income_report(const Ledger& g) {
   const int h = own();
   screen_begin();
   screen_text_draw(title(kIncomeTitle, heya_text(h)));
-  SetFontSize(kSmall);
+  ui_font_set(Face::small);
   for (int row = 0; row < 10; ++row) {
     const int cls = 9 - row;
     DrawFormatString(kX, 60 + 12 * row, colour_text(), ui(kIncomeRow), banduke_name[cls].data(),
@@ -121,7 +121,7 @@ bool income_report(const Ledger& g) {
   }
   screen_text_draw(numbered(192, kIncomeTotal, std::int64_t{heya_table[h].points} - g.points_before[h]));
   screen_text_draw(numbered(246, kIncomePoints, heya_table[h].points));
-  SetFontSize(kNormal);
+  ui_font_set(Face::normal);
   if (window_gone_check()) return false;
   screen_text_draw(plain(369, kIncomeDone));
   screen_text_draw(plain(401, kIncomePress));
@@ -143,14 +143,14 @@ bool expense_report(const Ledger& g) {
   const int h = own();
   screen_begin();
   screen_text_draw(title(kExpenseTitle, heya_text(h)));
-  SetFontSize(kSmall);
+  ui_font_set(Face::small);
   screen_text_draw(plain(60, kBoardHeading));
   screen_text_draw(numbered(72, kBodyWeight, body_weight(h)));
   screen_text_draw(numbered(84, kBoardCost, std::int64_t{heya_table[h].points} - g.upkeep_paid - g.points_before[h]));
   screen_text_draw(plain(108, kItemHeading));
   screen_text_draw(numbered(120, kItemUpkeep, g.upkeep_paid));
   screen_text_draw(numbered(156, kExpensePoints, heya_table[h].points));
-  SetFontSize(kNormal);
+  ui_font_set(Face::normal);
   screen_text_draw(plain(369, kExpenseDone));
   screen_text_draw(plain(401, kExpensePress));
   return screen_wait();

@@ -22,6 +22,7 @@
 #include "schedule/banduke_next.h"
 #include "schedule/banduke_work.h"
 #include "tournament_rules/withdrawals.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -89,12 +90,15 @@ void ceremony_present_wait() {
   proceed_wait();
 }
 
+// The certificate writes the ring name in the brush font at its largest size.
+constexpr int kNameFontSize = 36;
+
 void certificate_show(int slot) {
   LoadGraphScreen(187, 24, paths.yokodunasuikyojou_jpg, FALSE);
   ChangeFont(cp932_of("@HG行書体"));
-  SetFontSize(36);
+  SetFontSize(kNameFontSize);
   DrawFormatVString(570, 120, colour_black(), "%s", sikona_of_slot(slot));
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   std::array<char, 8> year_text{}, month_text{};
   certificate_year_text(year, year_text);
   certificate_month_text(month, month_text);
@@ -103,7 +107,7 @@ void certificate_show(int slot) {
   DrawVString(405, 225, cp932_of("三十"), colour_black());
   LoadGraphScreen(187, 24, paths.hanko_png, TRUE);
   ChangeFont(langmode == 0 ? cp932_of("MS 明朝") : "MS Gothic");
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   DrawString(187, 369, ui(1137), colour_text());
   present_frame();
   wait_input_release_press();

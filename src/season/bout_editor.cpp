@@ -14,6 +14,7 @@
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
 #include "season/day_screens.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr std::int32_t kEmpty = -1;
 constexpr int kPageBouts = 20;
-constexpr int kSmallFont = 12, kNormalFont = 16;
 constexpr int kPauseMs = 200;
 constexpr int kOutline = 0;
 
@@ -216,7 +216,7 @@ void parking_draw() {
                                                    FormatArg(sikona_of_slot(w))})
             : format_checked(ui(kParkedPlain), {FormatArg(label), FormatArg(sikona_of_slot(w))});
     // A half-width space before the record in the right slot.
-    fitted_string(x, y, button_table_a.left[record] - GetFontSize() / 2, text, colour_choice());
+    fitted_string(x, y, button_table_a.left[record] - ui_half_space(), text, colour_choice());
     day_record_draw(button_table_a.left[record], button_table_a.top[record], kParkedRecord, w);
   }
 }
@@ -354,7 +354,7 @@ void day_torikumi_list_draw() {
   ClearDrawScreen();
   ui_frame_boxes_draw();
   ui_column_date_lines_draw(kDateShift);
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   DrawFormatString(93, 24, colour_text(), ui(kYearLine), year);
   if (torikumi_edit_page > last_page()) torikumi_edit_page = last_page();
   DrawFormatString(300, 5, colour_text(), ui(kPageLine), last_page() - torikumi_edit_page + 1, last_page() + 1);
@@ -366,7 +366,7 @@ void day_torikumi_list_draw() {
   }
   help_draw();
   parking_draw();
-  SetFontSize(kNormalFont);
+  ui_font_set(Face::normal);
   hand_draw();
   const UiRect confirm = confirm_rect();
   DrawString(confirm.x1, confirm.y1, ui(kConfirmCaption), colour_choice());

@@ -22,6 +22,7 @@
 #include "season/bout_editor.h"
 #include "season/progress_screen.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -49,7 +50,6 @@ void day_screens_program_start() {
 [[maybe_unused]] const bool registered = world_reset_register(&day_screens_program_start);
 
 constexpr int kFilled = 1;
-constexpr int kSmallFont = 12, kNormalFont = 16;
 constexpr int kPageBouts = 20;
 const char* const kDayPicture = paths.yuushouarasoihyoji_jpg;
 
@@ -169,7 +169,7 @@ void line_up_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
 }
 
 void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   DrawFormatString(355, 24, colour_text(), ui(t.page), last_page() - day_list_page + 1, last_page() + 1);
   std::vector<std::int32_t> firsts, seconds;
   for (const DayRow& r : rows) {
@@ -194,7 +194,7 @@ void list_draw(const DayScreenText& t, const std::vector<DayRow>& rows) {
     }
   }
   t.below_list(rows);
-  SetFontSize(kNormalFont);
+  ui_font_set(Face::normal);
 }
 
 void strip_draw(const DayScreenText& t) {
@@ -458,8 +458,8 @@ struct KimariteColumn {
   int x, entry, size;
 };
 KimariteColumn kimarite_column(std::int32_t view) {
-  return view == kDayViewList ? KimariteColumn{389, kResultsFirstKimarite, kSmallFont}
-                              : KimariteColumn{379, kResultsKimarite, kNormalFont};
+  return view == kDayViewList ? KimariteColumn{389, kResultsFirstKimarite, ui_font_size(Face::small)}
+                              : KimariteColumn{379, kResultsKimarite, ui_font_size(Face::normal)};
 }
 constexpr int kResultsSecondMarkX = 446;
 
@@ -475,7 +475,7 @@ int results_second_shift(std::int32_t view) {
     widest = std::max(widest, GetDrawStringWidth(format_checked(ui(c.entry), {FormatArg(name)}).c_str(), -1));
   }
   SetFontSize(size);
-  return std::max(0, c.x + widest + c.size / 2 - kResultsSecondMarkX);
+  return std::max(0, c.x + widest + ui_half_space(c.size) - kResultsSecondMarkX);
 }
 
 void results_kimarite_draw(std::int32_t view, const DayRow& r) {
@@ -560,17 +560,17 @@ const char* day_rank_name(std::int32_t slot) { return rank_class_name(rec(slot).
 
 DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int next,
                               const std::function<int(std::int32_t slot)>& plain) {
-  const int right = next - GetFontSize() / 2;
   std::vector<std::int32_t> plain_slots;
   for (const std::int32_t s : slots)
     if (rec(s).banduke_suuji == 0) plain_slots.push_back(s);
-  const auto make = [&](std::int32_t s, const char* rank) {
+  const auto make = [&](std::size_t row, const char* rank) {
+    const std::int32_t s = plain_slots[row];
     return format_checked(ui(plain(s)), {FormatArg(rank), FormatArg(sikona_of_slot(s))});
   };
   // The numbered ranks show their short labels (M3).
   const std::vector<std::string> texts = plain_slots.size() < slots.size()
-                                             ? rank_column_beside_labels(plain_slots, x, right, -1, make)
-                                             : rank_column_fitted(plain_slots, x, right, -1, make);
+                                             ? rank_column_beside_labels(plain_slots, x, next, -1, make)
+                                             : rank_column_fitted(plain_slots, x, next, -1, make);
   DayRankColumn column;
   for (std::size_t i = 0; i < plain_slots.size(); ++i) column[plain_slots[i]] = texts[i];
   return column;
@@ -578,7 +578,7 @@ DayRankColumn day_rank_column(const std::vector<std::int32_t>& slots, int x, int
 
 void day_ranked_name_draw(int x, int y, int next, std::int32_t slot, int numbered, const DayRankColumn& column,
                           unsigned colour) {
-  const int right = next - GetFontSize() / 2;
+  const int right = next - ui_half_space();
   const int number = rec(slot).banduke_suuji;
   const auto plain = column.find(slot);
   const std::string text = number != 0

@@ -51,8 +51,8 @@ bool day_rematch(std::int32_t first, std::int32_t second);
 const char* day_rank_name(std::int32_t slot);
 // The plain texts of a column's wrestlers without a rank number: entry
 // plain(slot) with (rank name, ring name), built from the rank names where
-// all of them end a half-width space short of `next` (where the row's next
-// text begins), else from every one's banduke_label, so that the column
+// all of them end a half-width space of the small font short of `next`
+// (where the row's next text begins; rank_column_fitted), else from every one's banduke_label, so that the column
 // shows one form; in English from the labels wherever the column also holds
 // a numbered rank, which shows its label (M3). By slot.
 using DayRankColumn = std::map<std::int32_t, std::string>;

@@ -20,6 +20,7 @@
 #include "platform/win_files.h"
 #include "screens/wrestlers/profile_card.h"
 #include "season/offers.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -33,7 +34,6 @@ constexpr int kMiddleBar = 262;  // the bar between the left card and the middle
 void head_to_head_program_start() { head_to_head_replay = &past_bout_show; }
 [[maybe_unused]] const bool registered = world_reset_register(&head_to_head_program_start);
 
-constexpr int kSmallFont = 12, kNormalFont = 16;
 constexpr int kMeetingRows = 15;
 constexpr std::int32_t kPause = 200;
 
@@ -237,11 +237,11 @@ void head_to_head_draw(std::int32_t a, std::int32_t b) {
   DrawBox(355, 0, 358, 366, colour_frame(), 1);
   DrawBox(kMiddleBar, 0, kMiddleBar + 3, 366, colour_frame(), 1);
   DrawBox(266, 0, 354, 365, colour_panel(), 1);
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   middle_draw(b);
   meetings_draw(b);
   if (window_gone()) return;
-  SetFontSize(kNormalFont);
+  ui_font_set(Face::normal);
   window_gone();
 }
 

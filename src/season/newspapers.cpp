@@ -15,6 +15,7 @@
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
 #include "tournament_rules/withdrawals.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -45,7 +46,7 @@ std::vector<std::int32_t> top_division() {
 }
 
 // ---- drawing ---------------------------------------------------------------------------
-constexpr int kFontBody = 12, kFontHeadline = 24, kFontBig = 32, kFontNormal = 16;
+constexpr int kFontHeadline = 24, kFontBig = 32;
 constexpr int kRow = 15;          // rows of body lines
 constexpr int kAreaRight = 636;   // the main area's last column
 constexpr int kAreaBottom = 365;  // the main area's last row
@@ -68,13 +69,13 @@ void headline(int x, int y, int entry, Args args = {}) {
 void paper_frame(int title) {
   frame_screen_begin();
   DrawBox(187, 24, 637, 366, GetColor(50, 50, 50), 1);
-  SetFontSize(kFontNormal);
+  ui_font_set(Face::normal);
   DrawString(363, 25, ui(title), colour_text());
 }
 // The closing line of either paper on a cleared frame.
 void paper_close(int entry) {
   frame_screen_begin();
-  SetFontSize(kFontNormal);
+  ui_font_set(Face::normal);
   DrawString(187, 369, ui(entry), colour_text());
   present_frame();
 }
@@ -176,7 +177,7 @@ void front_page_draw() {
   if (n == 0) {
     SetFontSize(kFontHeadline);
     headline(291, 50, kNoneHeadline, {basho_name()});
-    SetFontSize(kFontBody);
+    ui_font_set(Face::small);
     line(kBodyX, 80, kNoneFirst);
     line(kBodyX, 95, kNoneSecond);
   } else if (n == 1) {
@@ -184,7 +185,7 @@ void front_page_draw() {
     const SoleStoryHead& e = w.champion ? kSoleChampion : kSoleOther;
     SetFontSize(kFontHeadline);
     headline(291, 50, e.headline, {name_of(w.slot)});
-    SetFontSize(kFontBody);
+    ui_font_set(Face::small);
     line(kBodyX, 80, e.tournament, {basho_name()});
     line(kBodyX, 95, e.name_line, {name_of(w.slot)});
     story_draw(kSoleStory, w, 110);
@@ -193,7 +194,7 @@ void front_page_draw() {
     SetFontSize(kFontHeadline);
     if (e.headline_names) headline(e.headline_x, 50, e.headline, {name_of(items[0].slot), name_of(items[1].slot)});
     else headline(e.headline_x, 50, e.headline);
-    SetFontSize(kFontBody);
+    ui_font_set(Face::small);
     line(kBodyX, 80, e.tournament, {basho_name()});
     names_line(95, e.names, items);
     int y = 110;
@@ -207,7 +208,7 @@ void front_page_draw() {
   } else {
     SetFontSize(kFontHeadline);
     headline(291, 50, kManyHeadline);
-    SetFontSize(kFontBody);
+    ui_font_set(Face::small);
     line(kBodyX, 80, kManyTournament, {basho_name()});
     line(kBodyX, 95, kManyLead);
     int y = 110;
@@ -261,12 +262,12 @@ void promotion_page_draw() {
   if (yokoduna_runs.size() == 1) {
     SetFontSize(kFontHeadline);
     headline(kRunsX, y, kYokodunaOneHeadline, {name_of(yokoduna_runs[0]), basho_name()});
-    SetFontSize(kFontBody);
+    ui_font_set(Face::small);
     y = run_pair(kYokodunaOne, yokoduna_runs[0], y + 30);
   } else if (!yokoduna_runs.empty()) {
     SetFontSize(kFontHeadline);
     headline(kRunsX, y, kYokodunaManyHeadline, {basho_name()});
-    SetFontSize(kFontBody);
+    ui_font_set(Face::small);
     y += 30;
     for (std::size_t i = 0; i < yokoduna_runs.size(); ++i) {
       if (i > 0) {
@@ -279,7 +280,7 @@ void promotion_page_draw() {
   if (!oozeki_runs.empty()) {
     SetFontSize(kFontHeadline);
     if (y + kFontHeadline <= kAreaBottom + 1) headline(kRunsX, y, kOozekiHeadline, {basho_name()});
-    SetFontSize(kFontBody);
+    ui_font_set(Face::small);
     y += 30;
     for (std::size_t i = 0; i < oozeki_runs.size(); ++i) {
       if (i > 0) {
@@ -292,7 +293,7 @@ void promotion_page_draw() {
     }
   }
   if (yokoduna_runs.empty() && oozeki_runs.empty()) {
-    SetFontSize(kFontBody);
+    ui_font_set(Face::small);
     line(kBodyX, 160, kNoRunsLine);
     line(kBodyX, 175, kNoRunsSecond[at((month / 2) % 3)]);
   }
@@ -341,7 +342,7 @@ void ranking_page_draw() {
   const int h = kStableMeasures[at(b)].first_entry;
   SetFontSize(kFontHeadline);
   headline(190, 50, h);
-  SetFontSize(kFontNormal);
+  ui_font_set(Face::normal);
   DrawString(190, 80, ui(h + 1), colour_text());
   const auto rows = sinbun_heya_ranking(b);
   for (int i = 0; i < kRankingRows; ++i) {
@@ -364,7 +365,7 @@ void pre_paper_draw() {
     case 1: promotion_page_draw(); break;
     default: ranking_page_draw(); break;
   }
-  SetFontSize(kFontNormal);
+  ui_font_set(Face::normal);
   DrawString(187, 369, ui(kPreFooter), colour_text());
   DrawFormatString(187, 385, colour_text(), ui(kPreFooterTournament), basho_name());
   DrawString(187, 449, ui(kPreFooterPage[at(bashomaesinbun_page)]), colour_text());
@@ -460,7 +461,7 @@ void champion_lines(std::int32_t c) {
   SetFontSize(kFontBig);
   // The headline names the champion by his rank and ring name.
   headline(200, 50, kPostHeadline, {basho_name(), rank_class_name(r.banduke_nameid), name_of(c)});
-  SetFontSize(kFontNormal);
+  ui_font_set(Face::normal);
   const std::int32_t k = std::max(r.yuushoukaisuu, 0);
   if (k == 0) {
     line(kBodyX, 90, kFirstTitle);
@@ -481,7 +482,7 @@ void champion_lines(std::int32_t c) {
 }
 
 void candidates_draw() {
-  SetFontSize(kFontNormal);
+  ui_font_set(Face::normal);
   int y = 230;
   auto row = [&](int entry, std::int32_t s) {
     line(kBodyX, y, entry, {name_of(s)});
@@ -554,7 +555,7 @@ void bashogosinbun() {
   paper_frame(kPostTitle);
   if (rikisi_slot_valid(c)) champion_lines(c);
   candidates_draw();
-  SetFontSize(kFontNormal);
+  ui_font_set(Face::normal);
   DrawString(187, 369, ui(kPostFooter), colour_text());
   ui_tab_game_draw_active();
   present_frame();

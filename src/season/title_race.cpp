@@ -153,8 +153,8 @@ void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
   std::vector<std::int32_t> ranked;
   for (const RaceLine& l : lines)
     if (!is_maegasira(l.slot)) ranked.push_back(l.slot);
-  const auto make = [&](std::int32_t s, const char* rank) {
-    const auto l = std::find_if(lines.begin(), lines.end(), [s](const RaceLine& r) { return r.slot == s; });
+  const auto make = [&](std::size_t row, const char* rank) {
+    const auto l = std::find_if(lines.begin(), lines.end(), [&](const RaceLine& r) { return r.slot == ranked[row]; });
     return format_checked(ui(first_of(l->losses) + 1), {FormatArg(rank)});
   };
   // A maegashira shows his number in the short form (M3).

@@ -8,6 +8,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/fonts.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ constexpr SlotFile kSoundSlots[] = {
 }  // namespace
 
 void fonts_create() {
-  font_large = CreateFontToHandle(nullptr, 16, -1, -1);
-  font_small = CreateFontToHandle(nullptr, 12, -1, -1);
+  font_large = CreateFontToHandle(nullptr, ui_font_size(Face::normal), -1, -1);
+  font_small = CreateFontToHandle(nullptr, ui_font_size(Face::small), -1, -1);
 }
 
 void assets_load() {

@@ -17,6 +17,7 @@
 #include "platform/folder_lock.h"
 #include "platform/format.h"
 #include "platform/kit.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 
 std::int32_t last_present_time = 0;
@@ -124,11 +125,11 @@ void fitted_string(int x, int y, int right, const std::string& text, unsigned co
 }
 
 int x_clear_of(int x, int leftmost, int limit, const std::string& text) {
-  return std::max(leftmost, std::min(x, limit - GetFontSize() / 2 - GetDrawStringWidth(text.c_str(), -1)));
+  return std::max(leftmost, std::min(x, limit - ui_half_space() - GetDrawStringWidth(text.c_str(), -1)));
 }
 
 void string_clear_of(int x, int leftmost, int y, int limit, const std::string& text, unsigned colour) {
-  fitted_string(x_clear_of(x, leftmost, limit, text), y, limit - GetFontSize() / 2, text, colour);
+  fitted_string(x_clear_of(x, leftmost, limit, text), y, limit - ui_half_space(), text, colour);
 }
 
 namespace {
@@ -239,17 +240,16 @@ std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, in
 
 namespace {
 // Row i's rank as names[i] or labels[i]: the names where every row's text
-// ends kRankColumnGap short of `right`, else the labels.
+// ends a half-width space of the small font short of `next`, else the labels.
 std::vector<std::string> column_fitted(const std::vector<const char*>& names, const std::vector<const char*>& labels,
-                                       int x, int right, int font,
-                                       const std::function<std::string(std::size_t row, const char* rank)>& make) {
+                                       int x, int next, int font, const RankColumnMake& make) {
   const auto width = [font](const std::string& text) {
     return font < 0 ? GetDrawStringWidth(text.c_str(), -1) : GetDrawStringWidthToHandle(text.c_str(), -1, font);
   };
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < names.size(); ++i) texts.push_back(make(i, names[i]));
   const bool fit = std::all_of(texts.begin(), texts.end(),
-                               [&](const std::string& t) { return x + width(t) <= right - kRankColumnGap; });
+                               [&](const std::string& t) { return x + width(t) <= next - ui_half_space(Face::small); });
   if (fit) return texts;
   texts.clear();
   for (std::size_t i = 0; i < labels.size(); ++i) texts.push_back(rank_label_joined(make(i, labels[i]), labels[i]));
@@ -257,33 +257,29 @@ std::vector<std::string> column_fitted(const std::vector<const char*>& names, co
 }
 }  // namespace
 
-std::vector<std::string> rank_column_fitted(
-    const std::vector<std::int32_t>& slots, int x, int right, int font,
-    const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
+std::vector<std::string> rank_column_fitted(const std::vector<std::int32_t>& slots, int x, int next, int font,
+                                            const RankColumnMake& make) {
   std::vector<const char*> names, labels;
   for (const std::int32_t s : slots) {
     names.push_back(rank_class_name(rikisi_table[static_cast<std::size_t>(s)].banduke_nameid));
     labels.push_back(banduke_label[static_cast<std::size_t>(s)].data());
   }
-  return column_fitted(names, labels, x, right, font,
-                       [&](std::size_t row, const char* rank) { return make(slots[row], rank); });
+  return column_fitted(names, labels, x, next, font, make);
 }
 
-std::vector<std::string> rank_column_beside_labels(
-    const std::vector<std::int32_t>& slots, int x, int right, int font,
-    const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
-  if (langmode == 0) return rank_column_fitted(slots, x, right, font, make);
+std::vector<std::string> rank_column_beside_labels(const std::vector<std::int32_t>& slots, int x, int next, int font,
+                                                   const RankColumnMake& make) {
+  if (langmode == 0) return rank_column_fitted(slots, x, next, font, make);
   std::vector<std::string> texts;
-  for (const std::int32_t s : slots) {
-    const char* label = banduke_label[static_cast<std::size_t>(s)].data();
-    texts.push_back(rank_label_joined(make(s, label), label));
+  for (std::size_t row = 0; row < slots.size(); ++row) {
+    const char* label = banduke_label[static_cast<std::size_t>(slots[row])].data();
+    texts.push_back(rank_label_joined(make(row, label), label));
   }
   return texts;
 }
 
-std::vector<std::string> rank_class_column_fitted(
-    const std::vector<std::int32_t>& rank_classes, int x, int right, int font,
-    const std::function<std::string(std::size_t row, const char* rank)>& make) {
+std::vector<std::string> rank_class_column_fitted(const std::vector<std::int32_t>& rank_classes, int x, int next,
+                                                  int font, const RankColumnMake& make) {
   std::vector<const char*> names;
   std::vector<std::array<char, 5>> kept;
   for (const std::int32_t c : rank_classes) {
@@ -292,7 +288,7 @@ std::vector<std::string> rank_class_column_fitted(
   }
   std::vector<const char*> labels;
   for (const auto& l : kept) labels.push_back(l.data());
-  return column_fitted(names, labels, x, right, font, make);
+  return column_fitted(names, labels, x, next, font, make);
 }
 
 namespace {

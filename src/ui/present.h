@@ -88,28 +88,26 @@ std::string rank_text_fitted(const char* name, const char* short_label, int x, i
 std::string rank_class_text_fitted(std::int32_t rank_class, int x, int right, int font,
                                    const std::function<std::string(const char* rank)>& make);
 
-// One form for a column of ranks: the texts `make` builds for each of
-// `slots` (valid slots) from his rank name where every one of them, drawn
-// from x, ends at least kRankColumnGap short of `right`; else the texts built
-// from each one's short rank label (banduke_label), so that a column never
-// mixes the two forms. Widths in font handle `font` (-1: the present font size).
-inline constexpr int kRankColumnGap = 6;  // a space of the small font
-std::vector<std::string> rank_column_fitted(
-    const std::vector<std::int32_t>& slots, int x, int right, int font,
-    const std::function<std::string(std::int32_t slot, const char* rank)>& make);
+// One form for a column of ranks: the texts `make` builds for each row, the
+// wrestler in slots[row] (a valid slot), from his rank name where every one
+// of them, drawn from x, ends at least a half-width space of the small font
+// short of `next` (where the next column begins); else the texts built from
+// each one's short rank label (banduke_label), so that a column never mixes
+// the two forms. Widths in font handle `font` (-1: the present font size).
+using RankColumnMake = std::function<std::string(std::size_t row, const char* rank)>;
+std::vector<std::string> rank_column_fitted(const std::vector<std::int32_t>& slots, int x, int next, int font,
+                                            const RankColumnMake& make);
 // The same for a column whose numbered ranks show their short labels (M3,
 // as a format writes them beside it): in English every text then takes its
 // short label, so that the column keeps one form; in Japanese, whose lists
 // write 大関 above 前3 as the banzuke's tables do, as rank_column_fitted.
-std::vector<std::string> rank_column_beside_labels(
-    const std::vector<std::int32_t>& slots, int x, int right, int font,
-    const std::function<std::string(std::int32_t slot, const char* rank)>& make);
+std::vector<std::string> rank_column_beside_labels(const std::vector<std::int32_t>& slots, int x, int next, int font,
+                                                   const RankColumnMake& make);
 // The same for a column of rank classes without wrestlers (a record file's
-// rows): `make` builds row i's text, from the class name or its short label
-// (rank_class_label).
-std::vector<std::string> rank_class_column_fitted(
-    const std::vector<std::int32_t>& rank_classes, int x, int right, int font,
-    const std::function<std::string(std::size_t row, const char* rank)>& make);
+// rows): row i's rank is rank_classes[i], by the class name or its short
+// label (rank_class_label).
+std::vector<std::string> rank_class_column_fitted(const std::vector<std::int32_t>& rank_classes, int x, int next,
+                                                  int font, const RankColumnMake& make);
 // `text` with the first `label` that a space and a digit follow (and no
 // letter comes before) joined to that number, in English; as it is in
 // Japanese, whose formats join both forms to the number.

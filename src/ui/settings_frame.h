@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "ui/fonts.h"
 #include "ui/prompts.h"
 
 // ---- a setting's global ------------------------------------------------------------
@@ -26,8 +27,6 @@ inline SettingRef setting_of(std::int32_t& v) { return {nullptr, &v}; }
 // ---- texts at their places ------------------------------------------------------------
 // panel_choice: the choice green where it would stand on the panel's fill (colour_panel_choice).
 enum class Ink : std::uint8_t { grey, green, panel_choice, black, red, bright_red, white, bright_green };
-// normal: the font of the moment (16 pixels); small and large: the 12- and 16-pixel font handles.
-enum class Face : std::uint8_t { normal, small, large };
 
 // A text entry at (x, y), or with `slot` at the top-left corner of that
 // left-panel slot; with `text` or `numbered` the entry is a format taking it.

@@ -11,6 +11,7 @@
 #include "model/world.h"
 #include "model/world_reset.h"
 #include "platform/kit.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -202,10 +203,10 @@ void growth_type_pick_draw() {
   const unsigned green = colour_choice();
   ui_panel_frame_draw();
 
-  SetFontSize(12);
+  ui_font_set(Face::small);
   if (window_gone_check()) return;
   DrawString(250, 5, ui(kEntryTitle), colour_text());
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   if (window_gone_check()) return;
   DrawString(187, 24, ui(kEntryHeading), colour_text());
   if (growth_pick_random == 0 && growth_pick_type != 0) {

@@ -130,6 +130,26 @@ TEST_F(DayScreens, AListColumnShowsItsRanksInOneForm) {
   expect_drawn("E4876 L R2", 279, list_y(1), GetColor(0, 230, 0), 12);
 }
 
+// A rank name that ends a half-width space short of the next text (the
+// record at x 391) keeps its form: the column's space is taken once.
+TEST_F(DayScreens, ARankNameEndingAHalfWidthSpaceShortOfTheNextTextFits) {
+  pair(0, 1);
+  pair(2, 3);
+  constexpr int kX = 279, kNext = 391, kHalfSpace = 6;
+  SetFontSize(12);
+  const auto end = [](const std::string& name) {
+    return kX + GetDrawStringWidth(("E4876 " + name + " R2").c_str(), -1);
+  };
+  std::string name = "K1";
+  while (name.size() < 11 && end(name + "w") <= kNext - kHalfSpace) name += "w";
+  ASSERT_GT(end(name), kNext - 2 * kHalfSpace);
+  text_field_set(banduke_name[1], name.c_str());
+  firstday_view = kDayViewList;
+  tab(1);
+  firstday();
+  expect_drawn("E4876 " + name + " R2", kX, list_y(1), GetColor(0, 230, 0), 12);
+}
+
 TEST_F(DayScreens, AStableOverItsLimitLinesUpTheTwentyItLists) {
   // Twenty members listed, 23 counted; the next stable's list follows in memory.
   std::vector<int> listed;

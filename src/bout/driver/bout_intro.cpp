@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -72,7 +73,7 @@ bool panel_draw(int w, int x, int other, bool against) {
     bout_rikisi_panel_draw(w, x);
   }
   if (window_gone_check()) return false;
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   return !window_gone_check();
 }
 

@@ -26,6 +26,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -500,7 +501,7 @@ void panel_draw(int slot, int x, int opponent, bool vs) {
   } else {
     DrawFormatString(X, 72, colour_choice(), ui(e.stable_no_balance), stable);
   }
-  SetFontSize(12);
+  ui_font_set(Face::small);
   if (window_gone_check()) return;
   if (first && !strip_draw(e, slot, opponent, vs)) return;
   tactic_draw(e, slot, x, copy);

@@ -17,6 +17,7 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -204,7 +205,7 @@ void side_draw(const S& s, const Side& side) {
   const unsigned grey = colour_text();
   // A value ends a half-width space before the labels in the middle (the
   // left side's) or at the main area's edge, in a smaller size where it would not.
-  const int right = side.x == kLeftX ? kMiddleX - GetFontSize() / 2 : 637;
+  const int right = side.x == kLeftX ? kMiddleX - ui_half_space() : 637;
   const auto put = [grey, right](int x, int y, int entry) {
     if (entry != 0) fitted_string(x, y, right, ui(entry), grey);
   };
@@ -262,7 +263,7 @@ void page_draw(const S& s, const Names& n, const std::string& kimarite, bool rec
   constexpr int kSecondMarkX = 370;
   if (s.result == 2) DrawString(kSecondMarkX, 40, ui(s.day_offer_b == 1 ? 8856 : 8857), grey);
   // Smaller where the kimarite would reach the second's mark or, a half-width space short, his name.
-  fitted_string(kMiddleX, 40, s.result == 2 ? kSecondMarkX : kRightX - GetFontSize() / 2,
+  fitted_string(kMiddleX, 40, s.result == 2 ? kSecondMarkX : kRightX - ui_half_space(),
                 format_checked(ui(8825), {FormatArg(kimarite), FormatArg(static_cast<int>(s.time))}), grey);
   for (const ChargeRow& r : kChargeRows) DrawString(kMiddleX, r.y, ui(r.label), grey);
   DrawString(kMiddleX, kFirstRowY, ui(kFirstLabel), grey);

@@ -22,6 +22,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "tournament_rules/prizes.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -129,9 +130,13 @@ constexpr std::array<ThenOwnLine, 3> kThenOwnLines{{
     {127, 7, true},
 }};
 
-// The own line's mark at x 4 and its line at x 28: a mark's width and a
-// half-width space before the line, which ends before the movement marks.
-constexpr int kOwnThenX = 28, kOwnThenRight = 379;
+// Where a line after a mark at x `mark_x` starts: the mark, one character of
+// the 16-pixel font, and a half-width space on.
+constexpr int after_mark(int mark_x) { return mark_x + ui_font_size(Face::normal) + ui_half_space(Face::normal); }
+
+// The own line's mark at x 4 and its line after it (x 28), which ends before
+// the movement marks.
+constexpr int kOwnThenX = after_mark(4), kOwnThenRight = 379;
 void then_own_draw(const ReviewEntries& e, std::int32_t s) {
   const PrevBandukeCopy& p = prev_banduke_copy;
   marks_draw(4, 435, s, e.own_marks);
@@ -167,12 +172,11 @@ void then_own_draw(const ReviewEntries& e, std::int32_t s) {
 
 // The previous tournament's top ten, place p at y = 25 p + 160: marks, the
 // line (one rank form for the column, left of the record box at x 243) and
-// the record. The marks at x 2, the lines a mark's width and a half-width
-// space after them at x 26 and the record at x 250 leave the longest line (a
-// one-kanji rank, a five-kanji ring name and stable, each a half-width space
-// apart) its size, ending a half-width space before the record; the box
-// ends before the movement marks.
-constexpr int kThenMarkX = 2, kThenX = 26, kThenBoxX = 243, kThenRecordX = 250, kThenRight = 379;
+// the record. The marks at x 2, the lines after them (x 26) and the record
+// at x 250 leave the longest line (a one-kanji rank, a five-kanji ring name
+// and stable, each a half-width space apart) its size, ending a half-width
+// space before the record; the box ends before the movement marks.
+constexpr int kThenMarkX = 2, kThenX = after_mark(kThenMarkX), kThenBoxX = 243, kThenRecordX = 250, kThenRight = 379;
 void then_top_draw(const ReviewEntries& e, const std::vector<std::int32_t>& by_place) {
   const PrevBandukeCopy& p = prev_banduke_copy;
   std::vector<std::int32_t> shown, classes;
@@ -248,7 +252,8 @@ void now_draw(const ReviewEntries& e) {
     top.push_back(s);
     ys.push_back(25 * m + 160);
   }
-  column_put(420, ys, kRight, rank_column_fitted(top, 420, kRight, -1, [&](std::int32_t s, const char* rank) {
+  column_put(420, ys, kRight, rank_column_fitted(top, 420, kRight, -1, [&](std::size_t row, const char* rank) {
+               const std::int32_t s = top[row];
                return format_checked(ui(e.now_row), {FormatArg(rank), FormatArg(ring_name(s)), FormatArg(age(s)),
                                                      FormatArg(stable_name(s))});
              }));
@@ -369,7 +374,8 @@ void progress_standings_draw(const StandingsEntries& e) {
     shown.push_back(s);
     ys.push_back(20 * i + 30);
   }
-  column_put(0, ys, 199, rank_column_fitted(shown, 0, 200, -1, [&](std::int32_t s, const char* rank) {
+  column_put(0, ys, 199, rank_column_fitted(shown, 0, 200, -1, [&](std::size_t row, const char* rank) {
+               const std::int32_t s = shown[row];
                return numbered(s) ? format_checked(ui(e.own_numbered), {FormatArg(rank), FormatArg(suuji(s)),
                                                                         FormatArg(ring_name(s)), FormatArg(age(s))})
                                   : format_checked(ui(e.own_plain),
@@ -390,7 +396,8 @@ void progress_standings_draw(const StandingsEntries& e) {
     top.push_back(s);
     top_ys.push_back(20 * m + 30);
   }
-  column_put(300, top_ys, 539, rank_column_fitted(top, 300, 540, -1, [&](std::int32_t s, const char* rank) {
+  column_put(300, top_ys, 539, rank_column_fitted(top, 300, 540, -1, [&](std::size_t row, const char* rank) {
+               const std::int32_t s = top[row];
                return numbered(s) ? format_checked(ui(e.top_numbered),
                                                    {FormatArg(rank), FormatArg(suuji(s)), FormatArg(ring_name(s)),
                                                     FormatArg(age(s)), FormatArg(stable_name(s))})

@@ -7,6 +7,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -72,9 +73,9 @@ std::size_t at(int button) { return static_cast<std::size_t>(button); }
 
 void filter_screen_draw(const VariantTexts& t) {
   ui_panel_frame_draw();
-  SetFontSize(12);
+  ui_font_set(Face::small);
   DrawString(260, 6, ui(t.title), colour_text());
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   const ButtonTable& b = button_table_a;
   for (int r = 0; r < kRows; ++r) {
     ui_button_a_fill(bout_filter_on(kRows - 1 - r) ? 2 * r : 2 * r + 1, colour_panel_lit());

@@ -19,6 +19,7 @@
 #include "platform/win_files.h"
 #include "records/record_io.h"
 #include "schedule/banduke_next.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/paged_list.h"
 #include "ui/palette.h"
@@ -359,7 +360,7 @@ void yokoduna_draw(const Category& c) {
 }
 
 void summary_draw(const Category& c) {
-  SetFontSize(12);
+  ui_font_set(Face::small);
   for (std::size_t k = 0; k < kSummaryLines.size(); ++k) {
     const RecordHolder& h = record_holders[static_cast<std::size_t>(kSummaryLines[k].kind)];
     const int y = kSummaryLines[k].y;
@@ -377,7 +378,7 @@ void summary_draw(const Category& c) {
     line(187, kSummaryTopY, c.row + (shared ? 10 : 11), top.wins, top.year, top.sikona.data(), top.age,
          top.heya_name.data());
   }
-  SetFontSize(16);
+  ui_font_set(Face::normal);
 }
 
 void yearly_draw(const Category& c) {
@@ -400,7 +401,7 @@ void top100_draw(const Category& c) {
   const auto rank =
       ranks_of([](int i) { return static_cast<std::int32_t>(body.kiroku[static_cast<std::size_t>(i)].value); });
   const std::int32_t page = page_of(c);
-  SetFontSize(12);
+  ui_font_set(Face::small);
   line(187, 24, c.row, page + 1);
   for (int i = 20 * page; i < 20 * page + 20; ++i) {
     const KirokuEntry& e = body.kiroku[static_cast<std::size_t>(i)];
@@ -413,14 +414,14 @@ void top100_draw(const Category& c) {
          e.heya_name.data());
     line(500, y, c.row + 2, static_cast<std::int32_t>(e.year), static_cast<std::int32_t>(e.month));
   }
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   text(187, 369, c.page_line);
 }
 
 void top_yearly_draw(const Category& c) {
   const auto rank = ranks_of([](int i) { return body.top[static_cast<std::size_t>(i)].wins; });
   const std::int32_t page = page_of(c);
-  SetFontSize(12);
+  ui_font_set(Face::small);
   line(187, 24, c.row, page + 1);
   for (int i = 20 * page; i < 20 * page + 20; ++i) {
     const SaitashouTopEntry& e = body.top[static_cast<std::size_t>(i)];
@@ -431,7 +432,7 @@ void top_yearly_draw(const Category& c) {
     line(187, 40 + 16 * (i - 20 * page), c.row + 1, rank[static_cast<std::size_t>(i)], e.wins, e.year, e.sikona.data(),
          e.age, e.heya_name.data());
   }
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   text(187, 369, c.page_line);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -76,7 +77,7 @@ void grid_draw(const SlotGrid& grid, std::int32_t page, std::int32_t pos, void (
 
 void grid_label_draw(int slot, int size, const std::string& text) {
   const auto s = static_cast<std::size_t>(slot);
-  const int right = slot % 2 == 0 ? button_table_a.left[s + 1] - size / 2 : button_table_a.right[s];
+  const int right = slot % 2 == 0 ? button_table_a.left[s + 1] - ui_half_space(size) : button_table_a.right[s];
   const int was = GetFontSize();
   SetFontSize(size);
   fitted_string(button_table_a.left[s], button_table_a.top[s], right, text, colour_black());

@@ -33,7 +33,6 @@ bool grid_keys(const SlotGrid& grid, std::int32_t& page, std::int32_t& pos);
 // label of each slot holding an entry.
 void grid_draw(const SlotGrid& grid, std::int32_t page, std::int32_t pos, void (*label)(std::int32_t entry, int slot));
 
-inline constexpr int kGridSmallFont = 12;  // font_small's size
 // A slot's label (CP932) in black at the slot's top-left corner in the font
 // of `size` pixels, smaller where it would not end a half-width space before
 // the right slot's label (a left slot) or inside the panel (a right one).

@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/stables/links.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -177,9 +178,9 @@ void heya_settei_draw(std::int32_t heya) {
   const HeyaRecord& h = heya_table[i];
   const char* name = heya_name[i].data();
   ui_panel_frame_draw();
-  SetFontSize(12);
+  ui_font_set(Face::small);
   DrawFormatString(260, 6, colour_text(), ui(653), name);
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   DrawString(476, 30, ui(654), colour_text());
   std::vector<std::int32_t> shown;
   for (const std::int32_t w : heya_members[i]) {

@@ -21,6 +21,7 @@
 #include "screens/wrestlers/retired/retire_career.h"
 #include "screens/wrestlers/retired/retire_list.h"
 #include "screens/wrestlers/retired/retire_profile.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -165,7 +166,7 @@ void wrestlers_draw() {
 
 // The title ends a half-width space before the right column's caption at
 // x 476, smaller where it would not.
-void title_line(const std::string& text) { fitted_string(187, 24, 476 - GetFontSize() / 2, text, colour_text()); }
+void title_line(const std::string& text) { fitted_string(187, 24, 476 - ui_half_space(), text, colour_text()); }
 
 void title_draw(std::int32_t heya) {
   const HeyaRecord& h = heya_table[static_cast<std::size_t>(heya)];
@@ -206,7 +207,7 @@ void money_draw(std::int32_t heya) {
 }
 
 void grid_label(std::int32_t entry, int slot) {
-  grid_label_draw(slot, kGridSmallFont,
+  grid_label_draw(slot, ui_font_size(Face::small),
                   format_checked(ui(kText.grid_label),
                                  {FormatArg(entry), FormatArg(heya_name[static_cast<std::size_t>(entry)].data())}));
 }

@@ -101,7 +101,8 @@ bool line_page_clicked(std::int32_t& page, std::int32_t last) {
 void rank_column_draw(const std::vector<std::int32_t>& slots, int inset, int font, unsigned colour,
                       const std::function<std::string(std::int32_t slot, const char* rank)>& make) {
   const std::vector<std::string> texts =
-      rank_column_fitted(slots, button_table_b.left[0], button_table_b.left[1] - inset, font, make);
+      rank_column_fitted(slots, button_table_b.left[0], button_table_b.left[1] - inset, font,
+                         [&](std::size_t row, const char* rank) { return make(slots[row], rank); });
   for (std::size_t n = 0; n < texts.size() && 2 * n + 1 < button_table_b.left.size(); ++n) {
     const int x = button_table_b.left[2 * n], y = button_table_b.top[2 * n];
     if (font < 0) {

@@ -7,6 +7,7 @@
 #include "model/world.h"
 #include "people/elder_stock.h"
 #include "platform/kit.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -39,12 +40,12 @@ void slot_text(int slot, int entry, unsigned colour) {
 
 void price_option_draw() {
   ui_panel_frame_draw();
-  SetFontSize(12);
+  ui_font_set(Face::small);
   DrawString(kTitle.x, kTitle.y, ui(kTitle.entry), colour_text());
   for (const Line& l : kHelp) {
     DrawString(l.x, l.y, ui(l.entry), colour_text());
   }
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   const bool on = price_display() == 1;
   ui_button_a_fill(on ? kOnSlot : kOffSlot, colour_panel_lit());
   slot_text(kOnSlot, kOnEntry, colour_black());

@@ -23,6 +23,7 @@
 #include "screens/stables/grid.h"
 #include "screens/stables/links.h"
 #include "screens/wrestlers/retired/retire_profile.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/name_input.h"
 #include "ui/palette.h"
@@ -149,7 +150,7 @@ void history_panel_draw(const std::vector<std::uint8_t>& bytes) {
 // ---- the picture ------------------------------------------------------------------------------
 void slot_label(std::int32_t entry, int slot) {
   grid_label_draw(
-      slot, kGridSmallFont,
+      slot, ui_font_size(Face::small),
       format_checked(ui(kText.slot_label), {FormatArg(entry), FormatArg(row_of(entry).tosiyori_name.data())}));
 }
 
@@ -307,7 +308,7 @@ void tosiyori_details_draw(std::int32_t row, const TosiyoriDetailTexts& texts) {
   if (row < 0 || row >= kTosiyoriCount) return;
   const TosiyoriRecord& t = row_of(row);
   // The title ends a half-width space before the holder's caption at x 330.
-  fitted_string(187, 24, 330 - GetFontSize() / 2,
+  fitted_string(187, 24, 330 - ui_half_space(),
                 format_checked(ui(texts.title), {FormatArg(row), FormatArg(t.tosiyori_name.data())}), colour_text());
   heir_draw(row, t, texts);
   DrawString(330, 24, ui(texts.holder_caption), colour_text());

@@ -17,6 +17,7 @@
 #include "screens/wrestlers/rikisi_page.h"
 #include "screens/wrestlers/rikisi_search.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -29,7 +30,6 @@ constexpr int kDayRows = 15;      // view 0: the days of a tournament
 constexpr int kCareerRows = 18;   // view 1: tournaments a page
 constexpr int kMeetingRows = 15;  // view 2: the last fifteen tournaments
 constexpr int kPauseMs = 200;
-constexpr int kBodyFont = 16;
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
@@ -198,7 +198,7 @@ int watch_on() {
 int watch_off_refused(void (*draw)()) {
   draw();
   if (game_state == kGameStateQuit) return kShown;
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   // The notice takes the strip's bottom line, over the list links there.
   DrawBox(184, 459, 637, 477, colour_black(), 1);
   DrawString(187, 459, ui(7335), colour_warning());

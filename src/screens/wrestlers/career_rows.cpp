@@ -12,18 +12,17 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
 
-constexpr int kSmallFont = 12;
-
 // The small font for the life of one drawing routine.
 class SmallFont {
  public:
-  SmallFont() : was_(GetFontSize()) { SetFontSize(kSmallFont); }
+  SmallFont() : was_(GetFontSize()) { ui_font_set(Face::small); }
   ~SmallFont() { SetFontSize(was_); }
   SmallFont(const SmallFont&) = delete;
   SmallFont& operator=(const SmallFont&) = delete;

@@ -20,13 +20,12 @@
 #include "platform/kit.h"
 #include "screens/wrestlers/editor/param_sheet.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "world/derived_lists.h"
 
 namespace {
-
-constexpr int kSmallFont = 12, kBodyFont = 16;
 
 // Ability row i's entries: own wrestler 6728 + 3i rose, + 1 fell, + 2
 // unchanged; anybody else 6839 + i.
@@ -56,12 +55,12 @@ constexpr std::array<TrainingMark, 5> kTrainingMarks = {{
 // Where an ability line of the column at x 187, 287 or 387 ends: a
 // half-width space of the small font before its column's training cell value,
 // so that the value never reads as a further digit of the ability.
-constexpr int ability_line_end(int x) { return keiko_cell_text_x({0, (x - 87) / 100, 0}) - kSmallFont / 2; }
+constexpr int ability_line_end(int x) { return keiko_cell_text_x({0, (x - 87) / 100, 0}) - ui_half_space(Face::small); }
 
 int portrait_handle = -1;  // the card's one portrait image
 // The furthest left a line of the second column moves to keep clear of the
 // portrait: a half-width space after the first column's lines.
-constexpr int kClearLeftmost = ability_line_end(187) + kSmallFont / 2;
+constexpr int kClearLeftmost = ability_line_end(187) + ui_half_space(Face::small);
 struct BesideLine {
   int y;
   std::string text;
@@ -176,7 +175,7 @@ void beside_portrait_draw(std::int32_t a, bool portrait, std::initializer_list<B
   const int limit = a + (portrait ? kCardPortraitLeft : keiko_cell_text_x({0, 2, 0}));
   int x = column;
   for (const BesideLine& l : lines) x = std::min(x, x_clear_of(column, leftmost, limit, l.text));
-  for (const BesideLine& l : lines) fitted_string(x, l.y, limit - kSmallFont / 2, l.text, l.colour);
+  for (const BesideLine& l : lines) fitted_string(x, l.y, limit - ui_half_space(Face::small), l.text, l.colour);
 }
 
 void training_marks_draw(const RikisiRecord& r, std::int32_t a, bool portrait) {
@@ -194,7 +193,7 @@ void training_marks_draw(const RikisiRecord& r, std::int32_t a, bool portrait) {
 // The window test between the card's steps: true (game_state 1) when gone.
 bool gone() {
   if (!window_gone_check()) return false;
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   return true;
 }
 
@@ -216,12 +215,12 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, const Card
   // The portrait first: the card's lines beside it stay readable over it.
   const bool portrait = portrait_on == 1 && limits.portrait_right != kCardNoPortrait;
   if (portrait) portrait_draw(rikisi, r, a, limits);
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   fitted_string(a + 187, 56, limits.hometown_right,
                 format_checked(ui(6712), {FormatArg(hometown_row_name(r.hometown_no))}), colour_text());
   stable_line_draw(r, a);
   if (gone()) return 0;
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   DrawFormatString(a + kNumberX, 72, colour_text(), ui(6716), r.rikisiID);
   tactic_line_draw(rikisi, r, a);
   abilities_draw(rikisi, r, a, limits.right);
@@ -230,7 +229,7 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, const Card
                        {{312, format_checked(ui(6914), {FormatArg(houshoukin[at(rikisi)])}), colour_text()}});
   if (gone()) return 0;
   if (card_training_marks_shown(rikisi)) training_marks_draw(r, a, portrait);
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   if (gone()) return 0;
   return 1;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "ui/fonts.h"
 #include "ui/frame.h"
 
 // Where the card's stable line lies (at the card's x 0), left of the
@@ -14,7 +15,7 @@
 inline constexpr UiRect kCardStableLine = {187, 72, 353, 88};
 // The portrait's box's left edge (at the card's x 0): a half-width space of
 // the small font after the second column's training mark, which ends at 353.
-inline constexpr int kCardPortraitLeft = 359;
+inline constexpr int kCardPortraitLeft = 353 + ui_half_space(Face::small);
 inline constexpr int kCardNoRight = 640;
 inline constexpr int kCardNoPortrait = -1;  // as portrait_right: no portrait
 inline constexpr int kCardPortraitBottom = 367;

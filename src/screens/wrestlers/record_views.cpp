@@ -17,11 +17,11 @@
 #include "platform/win_files.h"
 #include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 
 namespace {
 
-constexpr int kSmallFont = 12;
 constexpr int kCareerRows = 18;
 constexpr int kMeetingRows = 15;
 
@@ -172,7 +172,7 @@ void figure_draw(const FigureRow& f, int i, std::int32_t rikisi) {
 }  // namespace
 
 void record_view_days_draw(std::int32_t rikisi) {
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   // Black, as the panel's other lines: the portrait reaches under their
   // first characters, and grey does not read on it.
   DrawString(468, 317, ui(6990), colour_black());
@@ -186,7 +186,7 @@ void record_view_days_draw(std::int32_t rikisi) {
 }
 
 void record_view_career_draw(std::int32_t rikisi) {
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   const RikisiRecord& r = rec(rikisi);
   const std::int32_t p = history_page[at(rikisi)];
   if (p < 0 || p > history_last_page[at(rikisi)]) return;
@@ -206,7 +206,7 @@ void record_view_career_draw(std::int32_t rikisi) {
 }
 
 bool record_view_head_to_head_draw(std::int32_t rikisi) {
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   const RikisiRecord& r = rec(rikisi);
   const std::int32_t o = aite_select[at(rikisi)];
   const bool known = rikisi_slot_valid(o);
@@ -245,7 +245,7 @@ bool record_view_head_to_head_draw(std::int32_t rikisi) {
 }
 
 bool record_view_figures_draw(std::int32_t rikisi) {
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   const RikisiRecord& r = rec(rikisi);
   for (std::size_t k = 0; k < kPlainFigures.size(); ++k) figure_draw(kPlainFigures[k], kPlainFigureRows[k], rikisi);
   for (std::size_t k = 0; k < kLateFigures.size(); ++k) figure_draw(kLateFigures[k], kLateFigureRows[k], rikisi);
@@ -280,7 +280,7 @@ bool record_view_figures_draw(std::int32_t rikisi) {
 }
 
 void record_view_techniques_draw(std::int32_t rikisi) {
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   const RikisiRecord& r = rec(rikisi);
   for (int t = 0; t < kKimariteClasses; ++t) {
     const PanelCell l = panel_cell_left(t + 2), v = panel_cell_right(t + 2);

@@ -21,13 +21,13 @@
 #include "screens/wrestlers/profile_card.h"
 #include "screens/wrestlers/record_views.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "ui/fonts.h"
 #include "ui/paged_list.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
 
-constexpr int kSmallFont = 12, kBodyFont = 16;
 constexpr int kListRows = 20;
 constexpr int kRightPanelOutline = 463;
 
@@ -87,7 +87,7 @@ void list_draw(int mode, const BashoTally& tally) {
     const std::size_t l = at(2 * k), r = at(2 * k + 1);
     const int rx = button_table_a.left[r], ry = button_table_a.top[r];
     // The name ends a half-width space before the record in the right slot.
-    fitted_string(button_table_a.left[l], button_table_a.top[l], rx - GetFontSize() / 2,
+    fitted_string(button_table_a.left[l], button_table_a.top[l], rx - ui_half_space(),
                   format_checked(ui(m.name_entry),
                                  {FormatArg(banduke_label[at(s)].data()), FormatArg(text_of(ring_name_of(s)).c_str())}),
                   colour_black());
@@ -153,7 +153,7 @@ constexpr int kSwitchTop = 350, kSwitchRight = 380;
 void switch_draw() {
   const unsigned black = colour_black(), off = colour_caption_off(), lit = colour_panel_lit();
   const bool training = rikisi_page_training == 1;
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   DrawBox(280, kSwitchTop, kSwitchRight, 365, colour_panel(), 1);
   DrawBox(training ? 330 : 280, kSwitchTop, training ? kSwitchRight : 330, 365, lit, 1);
   DrawString(285, 352, "normal", training ? off : black);
@@ -169,7 +169,7 @@ void tabs_draw(std::int32_t rikisi, bool controls) {
   } else {
     DrawBox(kListTabs[4].x1, 60, kListTabs[4].x2, 76, colour_panel(), 1);
   }
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   side_panel_draw(rikisi_page_tab, 6943);
   if (controls) toggles_draw(rikisi);
   rinne_mark_draw(rikisi);
@@ -202,7 +202,7 @@ constexpr int kEditorButtonLeft = 465;  // the editor caption button right of th
 void header_draw(std::int32_t rikisi, const BashoTally& tally) {
   const RikisiRecord& r = rec(rikisi);
   const unsigned grey = colour_text();
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   DrawString(283, 24, ui(r.touzai == 1 ? 6949 : 6950), grey);
   const char* rank = rank_name(r.banduke_nameid);
   // Left of the editor button at x 465.
@@ -314,7 +314,7 @@ void explanations_draw(std::int32_t rikisi) {
   if (pm != 1) return;
   DrawString(187, 429, ui(7150), grey);
   // In the small font, above the list links at y 460.
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   const std::int32_t pick = sakusen_pick[at(rikisi)];
   if (pick == 0) {
     DrawString(187, 445, ui(7151), grey);
@@ -322,21 +322,21 @@ void explanations_draw(std::int32_t rikisi) {
     const bool known = pick > 0 && pick < kStyleRows;
     DrawFormatString(187, 445, grey, ui(7152), known ? text_of(waza_pattern_table.names[at(pick)]).c_str() : "");
   }
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
 }
 
 void practice_line_draw(std::int32_t rikisi) {
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   if (memoryfusokuflag != 0) {
     // In the small font, so that the label fits its 48-pixel button.
-    SetFontSize(kSmallFont);
+    ui_font_set(Face::small);
     DrawString(575, 433, ui(7126), colour_choice());
-    SetFontSize(kBodyFont);
+    ui_font_set(Face::normal);
     return;
   }
   if (langmode != 0) return;
   DrawString(575, 433, ui(7123), colour_choice());
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   const int count = rec(rikisi).ai_keiko_count;
   if (count == 101) {
     DrawFormatString(540, 449, colour_text(), ui(7124), 1000);
@@ -357,7 +357,7 @@ void training_draw(std::int32_t rikisi) {
     DrawBox(x, 102, x + 15, kFieldBottom[at(column - 1)], colour_plan_field(), 1);
   }
   DrawBox(358, 215, 380, 230, keiko_total_over_stamina(rikisi) ? colour_plan_over() : colour_plan_ok(), 1);
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   const auto points = [&](int slot) { return saturate_i32(std::int64_t{kKeikoPointsPerStep} * plan[at(slot)]); };
   for (const KeikoPlanCell& c : kKeikoPlanCells) {
     DrawFormatString(keiko_cell_text_x(c), keiko_cell_y(c), colour_choice(), "%d", points(c.slot));
@@ -414,7 +414,7 @@ void rikisi_page_draw(std::int32_t rikisi, bool controls) {
   if (!rikisi_slot_valid(rikisi)) return;
   static BashoTally tally;
   if (!basho_tally_count(tally)) return;
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   // A withdrawn man's label ends the hometown line, left of the right
   // panel's outline: the portrait's box, where the label would lie on his
   // portrait, has no place clear of it. His reason keeps clear of the
@@ -424,15 +424,15 @@ void rikisi_page_draw(std::int32_t rikisi, bool controls) {
   if (kyuujousettei == 1 && kyuujou_flag[at(rikisi)] == 1) {
     const int label_x = kRightPanelOutline - 2 - GetDrawStringWidth(ui(6922), -1);
     DrawString(label_x, 56, ui(6922), colour_warning());
-    hometown_right = label_x - kBodyFont / 2;
-    SetFontSize(kSmallFont);
+    hometown_right = label_x - ui_half_space(Face::normal);
+    ui_font_set(Face::small);
     const std::string reason = text_of(kyuujou_riyuu[at(rikisi)]);
     if (card_training_marks_shown(rikisi)) {
-      fitted_string(kSwitchRight + kSmallFont / 2, 352, kRightPanelOutline - 2, reason, colour_text());
+      fitted_string(kSwitchRight + ui_half_space(Face::small), 352, kRightPanelOutline - 2, reason, colour_text());
     } else {
       string_clear_of(267, 267, 335, kCardPortraitLeft, reason, colour_text());
     }
-    SetFontSize(kBodyFont);
+    ui_font_set(Face::normal);
   }
   for (int k = 0; k < 4; ++k) DrawString(200 + 100 * k, 460, ui(6923 + k), colour_choice());
   DrawBox(3, 76, 183, 475, colour_panel(), 1);
@@ -449,14 +449,14 @@ void rikisi_page_draw(std::int32_t rikisi, bool controls) {
                           .hometown_right = hometown_right};
   if (rikisi_profile_draw(rikisi, 0, limits) == 0) return;
   if (controls) switch_draw();
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   list_draw(rikisi_list_mode, tally);
   if (!record_view_draw(rikisi)) return;
   practice_line_draw(rikisi);
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   explanations_draw(rikisi);
   // Inside the rectangle that answers, (400, 230)-(448, 246).
   if (controls) fitted_string(400, 230, 448, ui(7172), colour_choice());
   if (rikisi_page_training == 1) training_draw(rikisi);
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
 }

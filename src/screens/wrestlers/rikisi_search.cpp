@@ -13,6 +13,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/rikisi_page.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kBodyFont = 16;
 constexpr int kShownHits = 100;
 constexpr std::int32_t kNumberMax = 2147483646;
 
@@ -47,7 +47,7 @@ void background_draw() {
   if (game_state == kGameStateQuit) return;
   rikisi_page_draw(selected_rikisi);
   DrawBox(187, 369, 636, 476, colour_black(), 1);
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
 }
 
 // The three help lines of a criterion at y 417, 433, 449.
@@ -78,7 +78,7 @@ template <class Match>
 std::int32_t result_list(const Search& s, int list, Match matches) {
   const int l = kListFirst[at(list)];
   ClearDrawScreen();
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   std::vector<std::int32_t> hits;
   for (const std::int32_t c : s.candidates) {
     if (!matches(c)) continue;
@@ -111,7 +111,7 @@ std::int32_t by_text(const Search& s, int help_offset, int max_bytes, int list, 
 
 std::int32_t by_stable(const Search& s) {
   ClearDrawScreen();
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   static constexpr std::array<int, 3> kColumnOffset = {18, 19, 20};
   for (int h = 0; h < kHeyaCount; ++h) {
     DrawFormatString(128 * (h / 20), 16 * (h % 20), colour_text(), ui(s.first_entry + kColumnOffset[at(h / 20)]), h + 1,

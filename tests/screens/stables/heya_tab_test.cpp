@@ -17,6 +17,7 @@
 #include "screens/stables/heya_tab.h"
 #include "screens/stables/links.h"
 #include "screens/wrestlers/retired/retire_career.h"
+#include "ui/fonts.h"
 #include "ui/present.h"
 #include "stables_fixture.h"
 
@@ -343,7 +344,7 @@ TEST_F(HeyaTab, EnglishRankColumnTakesOneForm) {
       const DrawnText* rank = find_at(button_table_b.left[2 * n], button_table_b.top[2 * n]);
       ASSERT_NE(rank, nullptr) << n;
       EXPECT_EQ(rank->text, column[n].shown);
-      EXPECT_LE(rank->x + rank->width, button_table_b.left[2 * n + 1] - 12 - kRankColumnGap) << rank->text;
+      EXPECT_LE(rank->x + rank->width, button_table_b.left[2 * n + 1] - 12 - ui_half_space(Face::small)) << rank->text;
     }
     const DrawnText* master = find_at(202, 155);
     const DrawnText* director = find_at(226, 155);

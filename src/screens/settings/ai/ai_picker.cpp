@@ -15,6 +15,7 @@
 #include "screens/wrestlers/browser.h"
 #include "screens/wrestlers/profile_card.h"
 #include "screens/wrestlers/rikisi_page.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kFilled = 1;
 constexpr int kPauseMs = 200;
-constexpr int kBodyFont = 16;
 
 // The parts of the page the picker covers whole: the message strip, the tab
 // row and the left column's lines, whose controls it does not offer, and the
@@ -58,7 +58,7 @@ void picker_draw() {
   if (game_state == kGameStateQuit) return;
   for (const UiRect& r : kCovered) DrawBox(r.x1, r.y1, r.x2, r.y2, colour_black(), kFilled);
   const unsigned grey = colour_text(), green = colour_choice();
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   const std::int8_t heya = rikisi_table[static_cast<std::size_t>(selected_rikisi)].heyaID;
   DrawFormatString(187, 72, grey, ui(10711), text_of(heya_name_of(heya)).c_str());
   if (pick_use == 0 || pick_use == 1) {
@@ -80,7 +80,7 @@ void picker_show() {
 void refusal_show() {
   ClearDrawScreen();
   const unsigned grey = colour_text();
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   DrawString(100, 369, ui(10718), grey);
   DrawString(187, 417, ui(10719), grey);
   present_frame();

@@ -21,6 +21,7 @@
 #include "screens/stables/grid.h"
 #include "screens/stables/heya_tab.h"
 #include "screens/stables/links.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -223,7 +224,7 @@ struct Chooser {
 Chooser chooser_state;
 
 void grid_label(std::int32_t entry, int slot) {
-  grid_label_draw(slot, kGridSmallFont,
+  grid_label_draw(slot, ui_font_size(Face::small),
                   format_checked(ui(kText.grid_label),
                                  {FormatArg(entry), FormatArg(heya_name[static_cast<std::size_t>(entry)].data())}));
 }

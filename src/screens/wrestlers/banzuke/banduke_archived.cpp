@@ -17,6 +17,7 @@
 #include "screens/wrestlers/banzuke/banduke_layout.h"
 #include "screens/wrestlers/banzuke/banduke_page.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -191,7 +192,7 @@ void banduke_archived_draw() {
   ui_panel_prev_arrow_draw();
   ui_panel_next_arrow_draw();
   DrawString(3, 78, format_checked(ui(kPanelDate), {FormatArg(when.year), FormatArg(name)}).c_str(), colour_black());
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   if (found && !cells_draw(mode)) return;
   banduke_picture_end(kHelp, kLists, banduke_page_division(banduke_archive_scroll, banduke_archive_division_row),
                       kDivisions, kModes, mode);

@@ -13,6 +13,7 @@
 #include "screens/wrestlers/banzuke/banduke_layout.h"
 #include "screens/wrestlers/banzuke/banduke_page.h"
 #include "screens/wrestlers/tournament_rows.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 
 namespace {
@@ -86,7 +87,7 @@ bool banduke_current_draw() {
   const std::int32_t mode = banduke_display_mode_checked();
   if (!banduke_picture_begin(330, ui(kTitle), kEastHeading, kWestHeading, 0)) return false;
   banduke_view_tabs_draw(kTabCurrent, kTabArchived);
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   if (!cells_draw(mode)) return false;
   banduke_picture_end(kHelp, kLists, banduke_page_division(banduke_scroll, banduke_division_page), kDivisions, kModes,
                       mode);

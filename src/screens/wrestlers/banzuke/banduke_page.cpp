@@ -7,6 +7,7 @@
 #include "platform/kit.h"
 #include "schedule/archive.h"
 #include "screens/wrestlers/banzuke/banduke_layout.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-inline constexpr int kBodyFont = 16;
-inline constexpr int kSmallFont = 12;
 inline constexpr int kRecordIndent = 16;
 inline constexpr int kScreenRight = 636;
 inline constexpr std::array<int, 6> kDivisionButtons = {0, 2, 4, 6, 8, 10};
@@ -27,12 +26,14 @@ bool numbered(int rank_class, std::int32_t suuji) { return rank_class > banduke_
 // A line ends at its column's right edge: a half-width space of its font
 // before the west column's start for the east one, the main area's edge for
 // the west one.
-int column_right(std::int32_t x, int font) { return x < kBandukeWestX ? kBandukeWestX - font / 2 : kScreenRight; }
+int column_right(std::int32_t x, int font) {
+  return x < kBandukeWestX ? kBandukeWestX - ui_half_space(font) : kScreenRight;
+}
 
 void line_draw(std::int32_t x, std::int32_t y, int font, const std::string& text, unsigned colour, int right) {
   SetFontSize(font);
   fitted_string(x, y, right, text, colour);
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
 }
 
 void label_at_button(int button, int entry) {
@@ -74,7 +75,7 @@ void banduke_record_line_draw(std::int32_t x, std::int32_t y, std::int32_t unit,
     const std::string longer = make(group.c_str());
     SetFontSize(font);
     if (left + GetDrawStringWidth(longer.c_str(), -1) <= column_right(x, font)) text = longer;
-    SetFontSize(kBodyFont);
+    ui_font_set(Face::normal);
   }
   line_draw(left, y + unit, font, text, colour_text(), column_right(x, font));
 }
@@ -89,7 +90,7 @@ bool banduke_picture_begin(int title_x, const std::string& title, int east_entry
   ClearDrawScreen();
   ui_frame_draw();
   if (game_state == kGameStateQuit) return false;
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   DrawString(title_x, 24, title.c_str(), colour_text());
   DrawString(291, 40, ui(east_entry), colour_text());
   DrawString(514, 40, ui(west_entry), colour_text());
@@ -103,7 +104,7 @@ bool banduke_picture_begin(int title_x, const std::string& title, int east_entry
 }
 
 void banduke_view_tabs_draw(int current_entry, int archived_entry) {
-  SetFontSize(kSmallFont);
+  ui_font_set(Face::small);
   DrawString(15, 63, ui(current_entry), colour_text());
   DrawString(79, 63, ui(archived_entry), colour_text());
 }
@@ -111,7 +112,7 @@ void banduke_view_tabs_draw(int current_entry, int archived_entry) {
 void banduke_picture_end(int help_entry, int lists_first, int lit_division, int division_first, int mode_first,
                          std::int32_t mode) {
   ui_tab_banduke_draw_active();
-  SetFontSize(kBodyFont);
+  ui_font_set(Face::normal);
   DrawString(187, 369, ui(help_entry), colour_text());
   DrawString(200, 460, ui(lists_first), colour_choice());
   DrawString(300, 460, ui(lists_first + 1), colour_choice());

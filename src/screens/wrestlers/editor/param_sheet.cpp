@@ -16,6 +16,7 @@
 #include "screens/wrestlers/career_rows.h"
 #include "ui/apply_undo.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/settings_frame.h"
 #include "world/growth.h"
@@ -264,10 +265,11 @@ void param_rows_draw(int rikisi, int shift) {
     const ParamRow& row = param_rows[static_cast<std::size_t>(r)];
     const int y = row_y(r);
     const unsigned cur_colour = row.cur.kind == K::derived ? colour_derived() : colour_text();
-    // The line ends a half-width space (6 pixels) before the potential's
+    // The line ends a half-width space before the potential's
     // cell, or the next column: a four-digit stamina, or a label of eight
     // letters with its space, is drawn smaller.
-    const int right = (row.pot.field != nullptr ? column_of(r).pot_x : column_of(r).label_x + 100) - 6;
+    const int right =
+        (row.pot.field != nullptr ? column_of(r).pot_x : column_of(r).label_x + 100) - ui_half_space(Face::small);
     small_fitted_string(column_of(r).label_x, y, right,
                         format_checked(ui(row.cur.entry + shift), {FormatArg(value_shown(row.cur, n, bonus))}),
                         cur_colour);
@@ -281,10 +283,11 @@ void param_rows_draw(int rikisi, int shift) {
 }
 
 // The portrait, scaled to the room between the second column's potentials
-// (x 355, four digits at most) with a half-width space and the input panel
-// (x 466) with two pixels, its bottom on the frame's rule: a full box would
-// hide the potentials.
-constexpr int kPortraitLeft = 355 + 4 * 6 + 6, kPortraitRight = 464;
+// (x 355, four digits of the small font at most, each as wide as a
+// half-width space) with a half-width space and the input panel (x 466) with
+// two pixels, its bottom on the frame's rule: a full box would hide the
+// potentials.
+constexpr int kPortraitLeft = 355 + 4 * ui_half_space(Face::small) + ui_half_space(Face::small), kPortraitRight = 464;
 
 void param_portrait_draw(int rikisi) {
   if (portrait_on != 1) return;

@@ -19,6 +19,7 @@
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "screens/wrestlers/retired/retire_history.h"
 #include "screens/wrestlers/retired/retire_index.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -372,7 +373,7 @@ void figures_draw() {
   DrawFormatStringToHandle(entered.x, entered.y, colour_black(), font_small, ui(kFigure + 3), r.nyuumon_year,
                            static_cast<int>(r.nyuumon_month));
   const int size = GetFontSize();
-  SetFontSize(12);
+  ui_font_set(Face::small);
   rank_text_draw(best.x, best.y, colour_black(), kBestRank, r.saikoui_nameid, r.saikoui_suuji);
   tournament_text_draw(stage.x, stage.y, colour_black(), kTournamentStage, r.tournament_flag, r.tournament_win);
   SetFontSize(size);

@@ -11,6 +11,7 @@
 #include "platform/kit.h"
 #include "screens/wrestlers/tactics/sakusen_name.h"
 #include "screens/wrestlers/tactics/tactic_screen.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -68,9 +69,9 @@ void sakusen_k_draw(std::int32_t rikisi) {
   const RikisiRecord& r = rikisi_table[slot];
   const SakusenRecord& s = sakusen_table[slot];
   ui_panel_frame_draw();
-  SetFontSize(12);
+  ui_font_set(Face::small);
   DrawFormatString(300, 5, colour_text(), ui(kHeader), sakusen_ring_name(rikisi));
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   const unsigned grey = colour_text(), green = colour_choice();
   DrawString(187, 48, ui(8297), grey);
   DrawFormatString(347, 48, green, ui(8298), sakusen_set_name_shown(k_name_table[slot]));

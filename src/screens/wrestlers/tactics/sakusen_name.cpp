@@ -8,6 +8,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/key_entry.h"
 #include "ui/palette.h"
@@ -24,7 +25,7 @@ constexpr KeyEntrySpec kEntry{kSakusenNameTextBytes, true, false, 280, 417};
 void name_page(int name_entry, const std::string& stored, const std::array<int, 4>& prompts) {
   ClearDrawScreen();
   ui_frame_boxes_draw();
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   DrawFormatString(187, 48, colour_text(), ui(name_entry), stored);
   for (std::size_t i = 0; i < prompts.size(); ++i) {
     DrawString(187, 369 + 16 * static_cast<int>(i), ui(prompts[i]), colour_choice());
@@ -43,9 +44,9 @@ void sakusen_name_edit(std::int32_t rikisi) {
 
   const std::string shown = sakusen_set_name_shown(field);
   name_page(name_entry, shown, kFirstPrompts);
-  SetFontSize(12);
+  ui_font_set(Face::small);
   DrawString(250, 5, ui(kTitle), colour_text());
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   present_frame();
 
   std::string typed;

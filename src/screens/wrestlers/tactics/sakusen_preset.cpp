@@ -6,6 +6,7 @@
 #include "model/world.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/tactics/tactic_screen.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -31,9 +32,9 @@ void preset_set(RikisiRecord& r, std::int32_t style) {
 void sakusen_preset_draw(std::int32_t rikisi) {
   const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(rikisi)];
   ui_panel_frame_draw();
-  SetFontSize(12);
+  ui_font_set(Face::small);
   DrawFormatString(300, 5, colour_text(), ui(kHeader), sakusen_ring_name(rikisi));
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   DrawString(187, 24, ui(kCaption), colour_text());
   DrawFormatString(347, 24, colour_text(), ui(kCurrent), sakusen_style_name(r.sakusen));
   for (int i = 0; i < kPresetRows; ++i) {

@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "screens/wrestlers/tactics/sakusen_name.h"
 #include "screens/wrestlers/tactics/tactic_screen.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -227,7 +228,7 @@ void sakusen_s_draw(std::int32_t rikisi) {
   ClearDrawScreen();
   ui_frame_boxes_draw();
   DrawBox(3, 24, 183, 475, colour_panel(), 1);
-  SetFontSize(12);
+  ui_font_set(Face::small);
   if (window_gone_check()) return;
   DrawFormatString(300, 5, grey, ui(8371), sakusen_ring_name(rikisi));
   if (engaged) {
@@ -272,7 +273,7 @@ void sakusen_s_draw(std::int32_t rikisi) {
   DrawString(246, 96, ui(8447), grey);
   DrawString(268, 80, ui(8448), grey);
   DrawString(268, 96, ui(8449), grey);
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   if (window_gone_check()) return;
   DrawString(187, 24, ui(8450), grey);
   DrawFormatString(347, 24, green, ui(8451), sakusen_set_name_shown(s.s_name));
@@ -291,13 +292,13 @@ void sakusen_s_draw(std::int32_t rikisi) {
   // clang-format on
   // In the small font as the percent and limit heads: a 16-pixel head wider
   // than three letters would meet the next column's.
-  SetFontSize(12);
+  ui_font_set(Face::small);
   for (const Header& h : kHeaders) {
     if (h.engaged_only && !engaged) continue;
     DrawString(h.x, 80, ui(h.first), grey);
     DrawString(h.x, 96, ui(h.first + 1), grey);
   }
-  SetFontSize(16);
+  ui_font_set(Face::normal);
   DrawString(43, 37, ui(8480), colour_black());
   const UiRect tab = engaged ? kEngagedTab : kApartTab;
   DrawBox(tab.x1, tab.y1, tab.x2, tab.y2, colour_panel_lit(), 1);
