@@ -6,7 +6,6 @@
 
 namespace {
 constexpr int kLeavePauseMs = 200;
-constexpr int kPressPauseMs = 200;
 }  // namespace
 
 void settings_screen_draw(const SettingsScreen& s) {
@@ -28,8 +27,9 @@ void settings_screen_draw(const SettingsScreen& s) {
     if (lit >= 0) choice_highlight_draw(lit);
     for (const ChoiceRow& r : s.rows) slot_label_draw(2 * r.row, r.label, Ink::black);
   }
-  // The settings frame fills the panel the back label stands on; a frame of the screen's own does not.
-  slot_label_draw(s.back_slot, s.back_label, s.frame_draw == nullptr ? Ink::panel_choice : Ink::green);
+  // The back label stands on the panel's fill where the frame fills the panel.
+  const bool filled = s.frame_draw == nullptr || s.frame_fills_panel;
+  slot_label_draw(s.back_slot, s.back_label, filled ? Ink::panel_choice : Ink::green);
   screen_texts_draw(s.help);
   settings_present();
 }
@@ -52,7 +52,7 @@ void settings_screen_run(const SettingsScreen& s) {
     }
     if (s.press != nullptr && s.press()) {
       if (window_gone_check()) return;
-      show_change(kPressPauseMs);
+      show_change(s.press_pause_ms);
       continue;
     }
     bool chose = false;

@@ -21,6 +21,7 @@ struct SettingsScreen {
   int title;
   int title_x = 100;
   void (*frame_draw)() = nullptr;     // the page drawn first (nullptr: settings_frame_draw)
+  bool frame_fills_panel = false;     // a frame of the screen's own fills the panel as the settings frame does
   std::span<const ScreenText> lines;  // the main area's fixed lines
   void (*more_draw)() = nullptr;      // the lines that follow the values
   // The choice rows of `choice`, its file rewritten on every choice (nullptr: none).
@@ -37,6 +38,7 @@ struct SettingsScreen {
   // The screen's own tests after the fields: true when one was hit; the
   // screen then pauses and is drawn again.
   bool (*press)() = nullptr;
+  int press_pause_ms = 200;  // the pause after a hit
   int back_slot = 16;
   int back_label = 0;
   std::span<const ScreenText> help;  // drawn last, in the 16-pixel font
