@@ -55,7 +55,13 @@ void slot_label_draw(int slot, int entry, Ink ink) {
   DrawString(button_table_a.left[s], button_table_a.top[s], ui(entry), ink_colour(ink));
 }
 
-void choice_highlight_draw(int row) { ui_choice_row_fill(row, colour_panel_lit()); }
+void choice_highlight_draw(int row, bool left_only) {
+  if (left_only) {
+    ui_button_a_fill(2 * row, colour_panel_lit());
+  } else {
+    ui_choice_row_fill(row, colour_panel_lit());
+  }
+}
 
 bool settings_present() {
   present_frame();

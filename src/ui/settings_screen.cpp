@@ -24,7 +24,7 @@ void settings_screen_draw(const SettingsScreen& s) {
     for (const ChoiceRow& r : s.rows) {
       if (r.value == v) lit = r.row;
     }
-    if (lit >= 0) choice_highlight_draw(lit);
+    if (lit >= 0) choice_highlight_draw(lit, s.lit_left_only);
     for (const ChoiceRow& r : s.rows) slot_label_draw(2 * r.row, r.label, Ink::black);
   }
   // The back label stands on the panel's fill where the frame fills the panel.

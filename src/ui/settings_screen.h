@@ -27,7 +27,8 @@ struct SettingsScreen {
   // The choice rows of `choice`, its file rewritten on every choice (nullptr: none).
   std::span<const ChoiceRow> rows;
   SettingRef choice;
-  int other_row = -1;  // the row lit when no row holds the value (-1: none)
+  int other_row = -1;          // the row lit when no row holds the value (-1: none)
+  bool lit_left_only = false;  // the lit row's left slot alone is lit
   const char* choice_file = nullptr;
   int choice_pause_ms = 200;
   void (*chosen)() = nullptr;  // after a choice, before the redraw
