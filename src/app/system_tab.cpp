@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "app/continue_game.h"
 #include "app/fast_forward.h"
@@ -19,6 +20,7 @@
 #include "persist/save_screen.h"
 #include "persist/slot_screens.h"
 #include "persist/wrestler_csv.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/records/tosiyori_history.h"
 #include "screens/settings/balance_sheet.h"
@@ -32,12 +34,9 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
-#include "ui/prompts.h"
+#include "ui/settings_frame.h"
 
 namespace {
-
-constexpr std::int32_t kPeriodCancelled = 5001;
-constexpr std::int32_t kPeriodWindowGone = 0;
 
 bool japanese() { return langmode == 0; }
 bool japanese_shown(std::int32_t) { return japanese(); }
@@ -206,8 +205,10 @@ void system_tab_run() {
 }
 
 void tournament_period_edit() {
-  const std::int32_t years = tournament_year_prompt();
-  if (years == kPeriodCancelled || years == kPeriodWindowGone) return;
-  tournament_year_settei = years;
-  if (settings_row_save(paths.tournament_year_settei_dat) != 0) file_unwritable_end(paths.tournament_year_settei_dat);
+  const std::string now = format_checked(ui(944), {FormatArg(tournament_year_settei)});
+  if (!settings_number_entry(187, 400, {{187, 329, now}, {187, 349, ui(12009)}, {187, 369, ui(2)}}, 1, 5000,
+                             tournament_year_settei)) {
+    return;
+  }
+  settings_file_write(paths.tournament_year_settei_dat);
 }
