@@ -164,7 +164,8 @@ void continue_choice() {
 
 // The hit tests of one press in their fixed order; at most one matches.
 int press_handle() {
-  if (const ActionRow* row = action_rows_hit(kPanelFirst, 0)) return action_row_run(*row, 0);
+  constexpr int kNone = -1;
+  if (const int first = action_rows_press(kPanelFirst, 0, kNone); first != kNone) return first;
   if (ui_rect_clicked(continue_x(), continue_y(), continue_x() + 176, continue_y() + 16) == 1) {
     continue_choice();
     return kDone;
@@ -172,7 +173,7 @@ int press_handle() {
   for (std::span<const ActionRow> rows :
        {std::span<const ActionRow>(kPanelRest), std::span<const ActionRow>(kStripRows),
         std::span<const ActionRow>(kMenuRows)}) {
-    if (const ActionRow* row = action_rows_hit(rows, 0)) return action_row_run(*row, 0);
+    if (const int result = action_rows_press(rows, 0, kNone); result != kNone) return result;
   }
   return kStay;
 }

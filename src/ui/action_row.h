@@ -1,8 +1,8 @@
 // A row that acts when clicked, as data: where it stands (a rectangle of its
-// own or a left-panel row), the text drawn on it, whether it is shown, and the
-// routine a click on it runs. A screen's rows are a table of these in the
-// order its clicks are tested; one routine draws the table, one finds the row
-// a press hit.
+// own, a left-panel row, or an input no place says), the text drawn on it,
+// whether it is shown, and the routine a press on it runs. A screen's rows are
+// a table of these in the order its presses are tested; one routine draws the
+// table, one runs the row a press hit.
 #pragma once
 
 #include <cstdint>
@@ -37,13 +37,14 @@ struct ActionRow {
   RowRoutine run = nullptr;                       // nullptr: nothing runs
   bool either_button = false;                     // the rectangle takes the right button too
   bool hidden_answers = false;                    // hidden, it still takes its click (and runs nothing)
+  // An input no place says (a key, a cell of a page, the tab row): the value
+  // it found, handed to the routine in the context's place; -1 when not hit.
+  std::int32_t (*input)() = nullptr;
 };
 
-bool action_row_shown(const ActionRow& row, std::int32_t context);
 // The labels of the shown rows.
 void action_rows_draw(std::span<const ActionRow> rows, std::int32_t context);
-// The first row, in table order, that the press hit; nullptr when none was.
-// A hidden row is hit only when it answers hidden.
-const ActionRow* action_rows_hit(std::span<const ActionRow> rows, std::int32_t context);
-// The hit row's routine when the row is shown; 0 otherwise.
-int action_row_run(const ActionRow& row, std::int32_t context);
+// Runs the first row, in table order, that the press hit and returns what its
+// routine returns; `none` when no row was hit. A hidden row is hit only when
+// it answers hidden, and then runs nothing (0), as does a row without a routine.
+int action_rows_press(std::span<const ActionRow> rows, std::int32_t context, int none);

@@ -61,10 +61,8 @@ void editor_menu_run(std::span<const ActionRow> choices, std::int32_t row) {
   present_frame();
   if (wait_input_release_press() == -1 && window_gone_check()) return;
   for (;;) {
-    if (const ActionRow* hit = action_rows_hit(choices, row)) {
-      action_row_run(*hit, row);
-      return;
-    }
+    // Every choice's routine returns 0.
+    if (action_rows_press(choices, row, -1) != -1) return;
     if (window_gone_check()) return;
     WaitTimer(1);
   }

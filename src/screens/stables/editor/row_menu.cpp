@@ -35,6 +35,8 @@ TosiyoriRecord& row_of(std::int32_t row) { return tosiyori_table[static_cast<std
 bool held(const TosiyoriRecord& t) { return t.heyaID >= 0; }
 
 // ---- the menu -----------------------------------------------------------------------------
+void ring_name_run(std::int32_t row) { tosiyori_holder_rename(row); }
+
 bool held_row(std::int32_t row) { return held(row_of(row)); }
 bool vacant_row(std::int32_t row) { return !held(row_of(row)); }
 bool category_shown(std::int32_t row) {
@@ -51,7 +53,7 @@ bool exchange_shown(std::int32_t row) {
 constexpr std::array<ActionRow, 11> kMenu = {{
     editor_choice({100, 200, 180, 216}, 10186, nullptr, nullptr),
     editor_choice({250, 250, 362, 266}, 10192, category_shown, row_call_with<tosiyori_category_edit>),
-    editor_choice({250, 275, 362, 291}, 10193, ring_name_shown, tosiyori_holder_rename),
+    editor_choice({250, 275, 362, 291}, 10193, ring_name_shown, row_call_with<ring_name_run>),
     editor_choice({250, 300, 314, 316}, 10194, held_row, row_call_with<tosiyori_value_edit_unsigned>),
     editor_choice({250, 325, 314, 341}, 10195, held_row, row_call_with<tosiyori_value_edit_signed>),
     editor_choice({250, 375, 362, 391}, 10196, held_row, row_call_with<tosiyori_post_edit>),
