@@ -2,10 +2,15 @@
 
 #include "model/shell.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
 #include "ui/present.h"
 
 namespace {
 constexpr int kLeavePauseMs = 200;
+bool own_back_area(const SettingsScreen& s) { return s.back_area.x2 >= s.back_area.x1; }
+bool back_clicked(const SettingsScreen& s) {
+  return own_back_area(s) ? ui_rect_clicked(s.back_area) == 1 : slot_pair_clicked(s.back_slot);
+}
 }  // namespace
 
 void settings_screen_draw(const SettingsScreen& s) {
@@ -29,7 +34,11 @@ void settings_screen_draw(const SettingsScreen& s) {
   }
   // The back label stands on the panel's fill where the frame fills the panel.
   const bool filled = s.frame_draw == nullptr || s.frame_fills_panel;
-  slot_label_draw(s.back_slot, s.back_label, filled ? Ink::panel_choice : Ink::green);
+  if (own_back_area(s)) {
+    screen_text_draw({s.back_label, s.back_area.x1, s.back_area.y1, Ink::green});
+  } else {
+    slot_label_draw(s.back_slot, s.back_label, filled ? Ink::panel_choice : Ink::green);
+  }
   screen_texts_draw(s.help);
   settings_present();
 }
@@ -66,11 +75,11 @@ void settings_screen_run(const SettingsScreen& s) {
       break;
     }
     if (chose) continue;
-    if (slot_pair_clicked(s.back_slot)) {
+    if (back_clicked(s)) {
       for (const char* file : s.leave_files) {
         if (!settings_file_write(file)) return;
       }
-      if (!s.leave_files.empty()) WaitTimer(kLeavePauseMs);
+      if (!s.leave_files.empty() || s.leave_pauses) WaitTimer(kLeavePauseMs);
       return;
     }
   }

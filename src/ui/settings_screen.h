@@ -42,9 +42,13 @@ struct SettingsScreen {
   int press_pause_ms = 200;  // the pause after a hit
   int back_slot = 16;
   int back_label = 0;
+  // A back label on a rectangle of its own, green at its top-left, in the
+  // slot's place (kNoRect: the slot).
+  UiRect back_area = kNoRect;
   std::span<const ScreenText> help;  // drawn last, in the 16-pixel font
-  // Written in this order when the player leaves with the back button.
+  // Written in this order when the player leaves with the back button, then a pause.
   std::span<const char* const> leave_files;
+  bool leave_pauses = false;  // the pause on leaving without files too
   // After a change: the pause, then the picture (otherwise the picture first).
   bool pause_then_redraw = false;
 };
