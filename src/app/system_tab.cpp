@@ -80,30 +80,40 @@ int fast_forward_choice(std::int32_t) {
 // Menu row r is drawn at (350, 50 + 24r) and answers either button inside
 // (187, 50 + 24r)-(637, 66 + 24r); a row hidden in this language answers, but
 // calls nothing.
-constexpr ActionRow menu_row(int r, int entry, bool japanese_only, RowRoutine run) {
-  const int top = 50 + 24 * r;
-  return {.area = {187, top, 637, top + 16},
-          .label = {entry, 350, top, Ink::green},
-          .shown = japanese_only ? japanese_shown : nullptr,
-          .run = run,
-          .either_button = true,
-          .hidden_answers = true};
-}
-constexpr std::array<ActionRow, 13> kMenuRows = {{
-    menu_row(0, 7249, false, row_call<new_game_start>),
-    menu_row(1, 7250, false, row_call<slot_save_choice>),
-    menu_row(2, 7251, false, row_call<slot_load_choice>),
-    menu_row(3, 7252, false, row_call<save_dat_write>),
-    menu_row(4, 7253, false, row_call<bgm_option_edit>),
-    menu_row(5, 7254, false, row_call<memorysettei_edit>),
-    menu_row(6, 7255, true, row_call<bout_filter_choice>),
-    menu_row(7, 7256, true, row_call<aiguidesettei_edit>),
-    menu_row(8, 7257, true, row_call<csvsettei_edit>),
-    menu_row(9, 7258, false, row_call<windowsettei_edit>),
-    menu_row(10, 7259, false, fast_forward_choice),
-    menu_row(11, 7260, false, row_call<yotsu_guide_run>),
-    menu_row(12, 7262, false, row_call<retired_archive_choice>),
+struct MenuLine {
+  int entry;
+  bool japanese_only;
+  RowRoutine run;
+};
+constexpr std::array<MenuLine, 13> kMenuLines = {{
+    {7249, false, row_call<new_game_start>},
+    {7250, false, row_call<slot_save_choice>},
+    {7251, false, row_call<slot_load_choice>},
+    {7252, false, row_call<save_dat_write>},
+    {7253, false, row_call<bgm_option_edit>},
+    {7254, false, row_call<memorysettei_edit>},
+    {7255, true, row_call<bout_filter_choice>},
+    {7256, true, row_call<aiguidesettei_edit>},
+    {7257, true, row_call<csvsettei_edit>},
+    {7258, false, row_call<windowsettei_edit>},
+    {7259, false, fast_forward_choice},
+    {7260, false, row_call<yotsu_guide_run>},
+    {7262, false, row_call<retired_archive_choice>},
 }};
+constexpr std::array<ActionRow, kMenuLines.size()> kMenuRows = [] {
+  std::array<ActionRow, kMenuLines.size()> rows{};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const MenuLine& l = kMenuLines[r];
+    const int top = 50 + 24 * static_cast<int>(r);
+    rows[r] = {.area = {187, top, 637, top + 16},
+               .label = {l.entry, 350, top, Ink::green},
+               .shown = l.japanese_only ? japanese_shown : nullptr,
+               .run = l.run,
+               .either_button = true,
+               .hidden_answers = true};
+  }
+  return rows;
+}();
 
 // Strip line k is drawn at (350, 376 + 24k) and answers either button inside
 // (300, 376 + 24k)-(550, 392 + 24k).
