@@ -26,7 +26,8 @@ namespace {
 constexpr int kFilled = 1;  // DrawBox: a filled box
 
 // ---- the settings page -------------------------------------------------------------
-constexpr ScreenText small(int entry, int x, int y, Ink ink = Ink::grey) { return {entry, x, y, ink, Face::small}; }
+// A line of the page, 12 pixels high in the page's face.
+constexpr ScreenText small(int entry, int x, int y, Ink ink = Ink::grey) { return {entry, x, y, ink}; }
 // The losses-in-a-row captions end a half-width space before their chances
 // at x 340 ("4 losses").
 constexpr int kLossesX = 286;
@@ -100,6 +101,7 @@ bool defaults_clicked() {
 SettingsScreen settings_page() {
   SettingsScreen s{.title = 10012, .frame_draw = page_frame_draw, .lines = kLines, .more_draw = defaults_label_draw};
   s.frame_fills_panel = true;
+  s.small_in_plain_face = true;
   s.fields = kFields;
   s.press = defaults_clicked;
   s.press_pause_ms = kStepPauseMs;

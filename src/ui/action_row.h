@@ -14,7 +14,7 @@
 // The routine of a row, given the table's context (a record's row, or 0);
 // what it returns is the screen's own.
 using RowRoutine = int (*)(std::int32_t context);
-// Adapts a routine without context or result.
+// Adapt a routine without a result: one that takes no context, one that takes it.
 template <void (*F)()>
 int row_call(std::int32_t) {
   F();

@@ -1,12 +1,35 @@
 #include "ui/settings_screen.h"
 
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
 constexpr int kLeavePauseMs = 200;
+constexpr int kSmallSize = 12, kNormalSize = 16;
+
+void title_and_lines_draw(const SettingsScreen& s) {
+  if (!s.small_in_plain_face) {
+    settings_title_draw(s.title, s.title_x);
+    screen_texts_draw(s.lines);
+    return;
+  }
+  SetFontSize(kSmallSize);
+  DrawString(s.title_x, 6, ui(s.title), colour_text());
+  for (const ScreenText& t : s.lines) DrawString(t.x, t.y, ui(t.entry), ink_colour(t.ink));
+  SetFontSize(kNormalSize);
+}
+
+void fields_draw(const SettingsScreen& s) {
+  if (s.fields_shown != nullptr && !s.fields_shown()) return;
+  if (s.small_in_plain_face) SetFontSize(kSmallSize);
+  step_fields_draw(s.fields, s.small_in_plain_face);
+  if (s.small_in_plain_face) SetFontSize(kNormalSize);
+}
+
 bool own_back_area(const SettingsScreen& s) { return s.back_area.x2 >= s.back_area.x1; }
 bool back_clicked(const SettingsScreen& s) {
   return own_back_area(s) ? ui_rect_clicked(s.back_area) == 1 : slot_pair_clicked(s.back_slot);
@@ -19,10 +42,9 @@ void settings_screen_draw(const SettingsScreen& s) {
   } else {
     settings_frame_draw();
   }
-  settings_title_draw(s.title, s.title_x);
-  screen_texts_draw(s.lines);
+  title_and_lines_draw(s);
   if (s.more_draw != nullptr) s.more_draw();
-  if (s.fields_shown == nullptr || s.fields_shown()) step_fields_draw(s.fields);
+  fields_draw(s);
   if (!s.rows.empty()) {
     const std::int32_t v = s.choice.get();
     int lit = s.other_row;

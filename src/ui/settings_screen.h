@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "ui/frame.h"
 #include "ui/settings_frame.h"
 #include "ui/stepped_field.h"
 
@@ -23,7 +24,10 @@ struct SettingsScreen {
   void (*frame_draw)() = nullptr;     // the page drawn first (nullptr: settings_frame_draw)
   bool frame_fills_panel = false;     // a frame of the screen's own fills the panel as the settings frame does
   std::span<const ScreenText> lines;  // the main area's fixed lines
-  void (*more_draw)() = nullptr;      // the lines that follow the values
+  // The title, the lines and the fields' formats in the current face at the
+  // 12-pixel size rather than in the small font.
+  bool small_in_plain_face = false;
+  void (*more_draw)() = nullptr;  // the lines that follow the values
   // The choice rows of `choice`, its file rewritten on every choice (nullptr: none).
   std::span<const ChoiceRow> rows;
   SettingRef choice;

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr ScreenText small(int entry, int y) { return {entry, 200, y, Ink::grey, Face::small}; }
-// The explanation.
+// The explanation, 12 pixels high in the screen's face.
+constexpr ScreenText small(int entry, int y) { return {entry, 200, y}; }
 // clang-format off
 constexpr std::array<ScreenText, 10> kLines{{
     small(304, 24), small(305, 44), small(306, 64),
@@ -38,6 +38,7 @@ void price_draw() {
 
 void tosiyori_kabu_price_option_edit() {
   SettingsScreen s{.title = 303, .title_x = 300, .lines = kLines, .more_draw = price_draw};
+  s.small_in_plain_face = true;
   s.rows = kRows;
   s.choice = setting_of(price_display());
   s.other_row = 1;
