@@ -15,8 +15,8 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
-#include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 
 namespace {
 
@@ -63,25 +63,17 @@ void lowered_program_start() { g_lowered = false; }
 [[maybe_unused]] const bool registered = world_reset_register(&lowered_program_start);
 
 // ---- memory notices --------------------------------------------------------
-enum class Ink { grey, red };
-
-struct NoticeLine {
-  int entry;
-  Ink ink;
-  int x, y;
+constexpr ScreenText kShortNotice[] = {
+    {3923, 300, 176},        {200, 0, 208, Ink::red}, {201, 0, 240},
+    {202, 0, 272, Ink::red}, {203, 0, 304, Ink::red}, {204, 0, 336, Ink::red},
 };
-
-constexpr NoticeLine kShortNotice[] = {
-    {3923, Ink::grey, 300, 176}, {200, Ink::red, 0, 208}, {201, Ink::grey, 0, 240},
-    {202, Ink::red, 0, 272},     {203, Ink::red, 0, 304}, {204, Ink::red, 0, 336},
-};
-constexpr NoticeLine kNormalNotice[] = {
-    {3924, Ink::grey, 300, 176}, {205, Ink::red, 0, 208}, {206, Ink::grey, 0, 240}, {207, Ink::red, 0, 272},
-    {208, Ink::red, 0, 304},     {209, Ink::red, 0, 336}, {210, Ink::red, 0, 464},
+constexpr ScreenText kNormalNotice[] = {
+    {3924, 300, 176},        {205, 0, 208, Ink::red}, {206, 0, 240},           {207, 0, 272, Ink::red},
+    {208, 0, 304, Ink::red}, {209, 0, 336, Ink::red}, {210, 0, 464, Ink::red},
 };
 // Below either notice when the plan lowered the mode: this start plays in
 // it, and it is kept once a world is saved in it.
-constexpr NoticeLine kLoweredLines[] = {{13882, Ink::grey, 0, 368}, {13883, Ink::grey, 0, 400}};
+constexpr ScreenText kLoweredLines[] = {{13882, 0, 368}, {13883, 0, 400}};
 
 }  // namespace
 
@@ -124,7 +116,7 @@ int memory_plan_run() {
 
 void memory_notices_show() {
   // The notice follows the tables actually held.
-  std::span<const NoticeLine> notice;
+  std::span<const ScreenText> notice;
   if (memoryfusokuflag != 0) {
     notice = kShortNotice;
   } else if (memorykakuchouflag != 1) {
@@ -132,14 +124,9 @@ void memory_notices_show() {
   } else {
     return;
   }
-  const unsigned grey = colour_text();
-  const unsigned red = colour_warning();
   ClearDrawScreen();
-  const auto draw = [&](std::span<const NoticeLine> lines) {
-    for (const NoticeLine& line : lines) DrawString(line.x, line.y, ui(line.entry), line.ink == Ink::red ? red : grey);
-  };
-  draw(notice);
-  if (g_lowered) draw(kLoweredLines);
+  screen_texts_draw(notice);
+  if (g_lowered) screen_texts_draw(kLoweredLines);
   present_frame();
   wait_input_release_press();
 }

@@ -18,113 +18,98 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_screen.h"
 #include "ui/stepped_value.h"
 
 namespace {
 
-constexpr int kSmallFont = 12, kNormalFont = 16;
 constexpr int kFilled = 1;  // DrawBox: a filled box
 
 // ---- the settings page -------------------------------------------------------------
-enum class Ink { text, warning };
-
-struct Label {
-  int entry;
-  int x, y;
-  Ink ink;
-};
+// A line of the page, 12 pixels high in the page's face.
+constexpr ScreenText small(int entry, int x, int y, Ink ink = Ink::grey) { return {entry, x, y, ink}; }
 // The losses-in-a-row captions end a half-width space before their chances
 // at x 340 ("4 losses").
 constexpr int kLossesX = 286;
-// The page's title, headings, rule captions and notes, font 12.
-constexpr std::array<Label, 18> kLabels = {{
-    {10012, 100, 6, Ink::text},         // title
-    {10013, 187, 40, Ink::text},        // chance before a tournament
-    {10015, 187, 80, Ink::text},        // yokoduna
-    {10017, kLossesX, 95, Ink::text},   //   four losses in a row
-    {10020, kLossesX, 110, Ink::text},  //   three losses in a row
-    {10024, 360, 125, Ink::text},       //   lost, more losses than wins
-    {10028, 356, 140, Ink::text},       //   lost, enough losses: a half-width space after "15+ losses"
-    {10030, 187, 155, Ink::text},       // oozeki
-    {10032, kLossesX, 170, Ink::text},
-    {10035, kLossesX, 185, Ink::text},
-    {10037, 187, 200, Ink::text},  // the upper ranks
-    {10039, kLossesX, 215, Ink::text},
-    {10042, kLossesX, 230, Ink::text},
-    {10044, 187, 245, Ink::text},  // everybody
-    {10045, 200, 260, Ink::text},
-    {10047, 187, 290, Ink::text},  // pool limit
-    {10049, 187, 320, Ink::warning},
-    {10050, 187, 335, Ink::warning},
+// The page's headings, rule captions and notes.
+constexpr std::array<ScreenText, 17> kLines = {{
+    small(10013, 187, 40),        // chance before a tournament
+    small(10015, 187, 80),        // yokoduna
+    small(10017, kLossesX, 95),   //   four losses in a row
+    small(10020, kLossesX, 110),  //   three losses in a row
+    small(10024, 360, 125),       //   lost, more losses than wins
+    small(10028, 356, 140),       //   lost, enough losses: a half-width space after "15+ losses"
+    small(10030, 187, 155),       // oozeki
+    small(10032, kLossesX, 170),
+    small(10035, kLossesX, 185),
+    small(10037, 187, 200),  // the upper ranks
+    small(10039, kLossesX, 215),
+    small(10042, kLossesX, 230),
+    small(10044, 187, 245),  // everybody
+    small(10045, 200, 260),
+    small(10047, 187, 290),  // pool limit
+    small(10049, 187, 320, Ink::red),
+    small(10050, 187, 335, Ink::red),
 }};
 
-// One setting on the page: its index, the rectangle that steps it and its
-// format entry, drawn at the rectangle's top-left unless `x` says otherwise.
-struct ValueRow {
-  int index;
-  UiRect box;
-  int entry;
-  int x;
-};
-constexpr std::array<ValueRow, 21> kValueRows = {{
-    {1, {187, 55, 240, 67}, 10014, 187},    {2, {200, 95, 260, 107}, 10016, 200},
-    {12, {340, 95, 376, 107}, 10018, 340},  {3, {200, 110, 260, 122}, 10019, 200},
-    {13, {340, 110, 376, 122}, 10021, 340}, {5, {200, 125, 250, 137}, 10022, 200},
-    {4, {270, 125, 330, 137}, 10023, 270},  {14, {500, 125, 536, 137}, 10025, 500},
-    {6, {200, 140, 260, 152}, 10026, 200},  {7, {290, 140, 340, 152}, 10027, 290},
-    {15, {420, 140, 456, 152}, 10029, 420}, {8, {200, 170, 260, 182}, 10031, 200},
-    {16, {340, 170, 376, 182}, 10033, 340}, {9, {200, 185, 260, 197}, 10034, 200},
-    {17, {340, 185, 376, 197}, 10036, 340}, {10, {200, 215, 260, 227}, 10038, 200},
-    {18, {340, 215, 376, 227}, 10040, 340}, {11, {200, 230, 260, 242}, 10041, 200},
-    {19, {340, 230, 376, 242}, 10043, 340}, {20, {320, 260, 356, 272}, 10046, 320},
-    {0, {187, 305, 240, 317}, 10048, 200},
-}};
-
-constexpr int kLeaveButton = 16;     // and 17
-constexpr int kDefaultsButton = 26;  // and 27
 constexpr int kStepPauseMs = 150;
-constexpr int kLeavePauseMs = 200;
-
-struct StripLine {
-  int entry;
-  int y;
-  Ink ink;
-};
-constexpr std::array<StripLine, 4> kStripLines = {{
-    {10053, 370, Ink::text},
-    {10054, 386, Ink::text},
-    {10055, 420, Ink::warning},
-    {10056, 440, Ink::warning},
+// Setting `index`: the rectangle the left button steps up and the right one
+// down, its format drawn at the rectangle's top-left unless `x` says otherwise.
+StepField value_field(int index, UiRect box, int entry, int x) {
+  const auto i = static_cast<std::size_t>(index);
+  StepField f{box, kKyuujouSettingRules[i], true, kStepPauseMs, setting_of(kyuujoushousaisettei[i])};
+  f.format = entry, f.x = x, f.y = box.y1;
+  return f;
+}
+const std::array<StepField, 21> kFields = {{
+    value_field(1, {187, 55, 240, 67}, 10014, 187),    value_field(2, {200, 95, 260, 107}, 10016, 200),
+    value_field(12, {340, 95, 376, 107}, 10018, 340),  value_field(3, {200, 110, 260, 122}, 10019, 200),
+    value_field(13, {340, 110, 376, 122}, 10021, 340), value_field(5, {200, 125, 250, 137}, 10022, 200),
+    value_field(4, {270, 125, 330, 137}, 10023, 270),  value_field(14, {500, 125, 536, 137}, 10025, 500),
+    value_field(6, {200, 140, 260, 152}, 10026, 200),  value_field(7, {290, 140, 340, 152}, 10027, 290),
+    value_field(15, {420, 140, 456, 152}, 10029, 420), value_field(8, {200, 170, 260, 182}, 10031, 200),
+    value_field(16, {340, 170, 376, 182}, 10033, 340), value_field(9, {200, 185, 260, 197}, 10034, 200),
+    value_field(17, {340, 185, 376, 197}, 10036, 340), value_field(10, {200, 215, 260, 227}, 10038, 200),
+    value_field(18, {340, 215, 376, 227}, 10040, 340), value_field(11, {200, 230, 260, 242}, 10041, 200),
+    value_field(19, {340, 230, 376, 242}, 10043, 340), value_field(20, {320, 260, 356, 272}, 10046, 320),
+    value_field(0, {187, 305, 240, 317}, 10048, 200),
 }};
 
-unsigned colour_of(Ink ink) { return ink == Ink::warning ? colour_warning() : colour_text(); }
-
-SteppedValue value_field(const ValueRow& row) {
-  SteppedValue field;
-  field.up = field.down = row.box;
-  field.rule = kKyuujouSettingRules[static_cast<std::size_t>(row.index)];
-  field.format = row.entry;
-  field.x = row.x;
-  field.y = row.box.y1;
-  field.pause_ms = kStepPauseMs;
-  return field;
-}
-
-std::int32_t& setting(const ValueRow& row) { return kyuujoushousaisettei[static_cast<std::size_t>(row.index)]; }
-
-bool button_pair_clicked(int left) { return ui_button_a_clicked(left) == 1 || ui_button_a_clicked(left + 1) == 1; }
-
-void caption_at_button(int button, int entry, unsigned colour) {
-  const auto b = static_cast<std::size_t>(button);
-  DrawString(button_table_a.left[b], button_table_a.top[b], ui(entry), colour);
-}
+constexpr int kDefaultsButton = 26;  // and 27
+constexpr std::array<ScreenText, 4> kStrip = {{
+    {10053, 187, 370},
+    {10054, 187, 386},
+    {10055, 187, 420, Ink::red},
+    {10056, 187, 440, Ink::red},
+}};
+constexpr std::array<const char*, 1> kFiles = {paths.kyuujoushousaisettei_dat};
 
 // The settings page's frame: the panel page with a taller main area and its
 // message strip from y 420.
-void settings_frame_draw() {
+void page_frame_draw() {
   ui_panel_frame_draw();
   DrawBox(187, 366, 637, 417, colour_black(), kFilled);
   DrawBox(184, 417, 640, 420, colour_frame(), kFilled);
+}
+void defaults_label_draw() { slot_label_draw(kDefaultsButton, 10052, Ink::panel_choice); }
+bool defaults_clicked() {
+  if (!ui_panel_row_clicked(kDefaultsButton / 2)) return false;
+  kyuujoushousaisettei = kKyuujoushousaiDefault;
+  return true;
+}
+
+SettingsScreen settings_page() {
+  SettingsScreen s{.title = 10012, .frame_draw = page_frame_draw, .lines = kLines, .more_draw = defaults_label_draw};
+  s.frame_fills_panel = true;
+  s.small_in_plain_face = true;
+  s.fields = kFields;
+  s.press = defaults_clicked;
+  s.press_pause_ms = kStepPauseMs;
+  s.back_label = 10051;
+  s.help = kStrip;
+  s.leave_files = kFiles;
+  s.pause_then_redraw = true;
+  return s;
 }
 
 // ---- the history page -------------------------------------------------------------
@@ -192,42 +177,9 @@ void history_missing_show(int slot) {
 
 }  // namespace
 
-void kyuujoushousaisettei_draw() {
-  settings_frame_draw();
-  SetFontSize(kSmallFont);
-  for (const Label& l : kLabels) DrawString(l.x, l.y, ui(l.entry), colour_of(l.ink));
-  for (const ValueRow& row : kValueRows) stepped_value_draw(value_field(row), setting(row), colour_choice());
-  SetFontSize(kNormalFont);
-  caption_at_button(kLeaveButton, 10051, colour_panel_choice());
-  caption_at_button(kDefaultsButton, 10052, colour_panel_choice());
-  for (const StripLine& s : kStripLines) DrawString(187, s.y, ui(s.entry), colour_of(s.ink));
-  present_frame();
-  window_gone_check();
-}
+void kyuujoushousaisettei_draw() { settings_screen_draw(settings_page()); }
 
-void kyuujoushousaisettei_edit() {
-  kyuujoushousaisettei_draw();
-  for (;;) {
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
-    if (button_pair_clicked(kLeaveButton)) {
-      if (settings_row_save(paths.kyuujoushousaisettei_dat) != 0) file_unwritable_end(paths.kyuujoushousaisettei_dat);
-      WaitTimer(kLeavePauseMs);
-      return;
-    }
-    bool changed = false;
-    if (button_pair_clicked(kDefaultsButton)) {
-      kyuujoushousaisettei = kKyuujoushousaiDefault;
-      WaitTimer(kStepPauseMs);
-      changed = true;
-    }
-    for (const ValueRow& row : kValueRows) {
-      if (changed) break;
-      changed = stepped_value_clicked(value_field(row), setting(row));
-    }
-    if (changed) kyuujoushousaisettei_draw();
-    if (window_gone_check()) return;
-  }
-}
+void kyuujoushousaisettei_edit() { settings_screen_run(settings_page()); }
 
 bool kyuujou_history_draw(int slot) {
   ClearDrawScreen();
@@ -235,7 +187,7 @@ bool kyuujou_history_draw(int slot) {
   DrawFormatString(240, 24, colour_text(), ui(10006), sikona_table[static_cast<std::size_t>(slot)].data());
   const bool opened = history_rows_draw(slot);
   stepped_value_draw(kPageField, kyuujou_page, colour_choice());
-  caption_at_button(0, 10011, colour_choice());
+  slot_label_draw(0, 10011, Ink::green);
   present_frame();
   return opened;
 }
@@ -247,7 +199,7 @@ void kyuujou_history_show(int slot) {
   for (;;) {
     if (window_gone_check()) return;
     if (wait_input_release_press() == -1 && window_gone_check()) return;
-    if (button_pair_clicked(0)) return;
+    if (ui_panel_row_clicked(0)) return;
     // The tab row ui_frame_draw shows answers as on the tab screens; the
     // own-stable tab, where the history is opened, leads back there.
     if (const ScreenId tab = ui_tab_row_clicked(-1); tab != ScreenId::none) {

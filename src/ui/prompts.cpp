@@ -68,13 +68,6 @@ bool text_entry_at(int x, int y, int max_bytes, char* buffer) {
   return false;
 }
 
-std::int32_t tournament_year_prompt() {
-  return number_prompt({{187, 329, format_checked(ui(944), {FormatArg(tournament_year_settei)})},
-                        {187, 349, ui(12009)},
-                        {187, 369, ui(2)}},
-                       5000, 1);
-}
-
 std::int32_t prompt_number() { return number_prompt({{187, 349, ui(3)}, {187, 369, ui(4)}}, kPromptCancelled - 1, 0); }
 
 std::int32_t prompt_jump_target(std::int32_t current) {

@@ -33,10 +33,6 @@ std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<Pr
 bool number_entry_at(int x, int y, std::int32_t max_value, std::int32_t min_value, std::int32_t& out);
 bool text_entry_at(int x, int y, int max_bytes, char* buffer);
 
-// The champions tournament's period in years: 1-5000; 5001 on cancel; 0 when
-// the window is closed during the entry.
-std::int32_t tournament_year_prompt();
-
 // A number 0-2147483646; 2147483647 on cancel; -1 when the window is closed.
 inline constexpr std::int32_t kPromptCancelled = 2147483647;
 std::int32_t prompt_number();

@@ -68,7 +68,13 @@ void settings_title_draw(int entry, int x, int y) { DrawStringToHandle(x, y, ui(
 
 void slot_label_draw(int slot, int entry, Ink ink) { screen_text_draw({.entry = entry, .ink = ink, .slot = slot}); }
 
-void choice_highlight_draw(int row) { ui_choice_row_fill(row, colour_panel_lit()); }
+void choice_highlight_draw(int row, bool left_only) {
+  if (left_only) {
+    ui_button_a_fill(2 * row, colour_panel_lit());
+  } else {
+    ui_choice_row_fill(row, colour_panel_lit());
+  }
+}
 
 bool settings_present() {
   present_frame();

@@ -56,8 +56,9 @@ void settings_frame_draw();
 void settings_title_draw(int entry, int x = 100, int y = 6);
 // A label at the top-left corner of left-panel slot `slot`.
 void slot_label_draw(int slot, int entry, Ink ink);
-// The chosen row lit: one box from row `row`'s left slot to its right slot.
-void choice_highlight_draw(int row);
+// The chosen row lit: one box from row `row`'s left slot to its right slot,
+// or its left slot alone.
+void choice_highlight_draw(int row, bool left_only = false);
 // Presents the picture; game_state 1 when the window is gone. False then.
 bool settings_present();
 

@@ -1,13 +1,39 @@
 #include "ui/settings_screen.h"
 
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "platform/kit.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 
 namespace {
 constexpr int kLeavePauseMs = 200;
-constexpr int kPressPauseMs = 200;
+
+void title_and_lines_draw(const SettingsScreen& s) {
+  if (!s.small_in_plain_face) {
+    settings_title_draw(s.title, s.title_x);
+    screen_texts_draw(s.lines);
+    return;
+  }
+  ui_font_set(Face::small);
+  DrawString(s.title_x, 6, ui(s.title), colour_text());
+  for (const ScreenText& t : s.lines) DrawString(t.x, t.y, ui(t.entry), ink_colour(t.ink));
+  ui_font_set(Face::normal);
+}
+
+void fields_draw(const SettingsScreen& s) {
+  if (s.fields_shown != nullptr && !s.fields_shown()) return;
+  if (s.small_in_plain_face) ui_font_set(Face::small);
+  step_fields_draw(s.fields, s.small_in_plain_face);
+  if (s.small_in_plain_face) ui_font_set(Face::normal);
+}
+
+bool own_back_area(const SettingsScreen& s) { return s.back_area.x2 >= s.back_area.x1; }
+bool back_clicked(const SettingsScreen& s) {
+  return own_back_area(s) ? ui_rect_clicked(s.back_area) == 1 : ui_panel_row_clicked(s.back_slot / 2);
+}
 }  // namespace
 
 void settings_screen_draw(const SettingsScreen& s) {
@@ -16,21 +42,25 @@ void settings_screen_draw(const SettingsScreen& s) {
   } else {
     settings_frame_draw();
   }
-  settings_title_draw(s.title, s.title_x);
-  screen_texts_draw(s.lines);
+  title_and_lines_draw(s);
   if (s.more_draw != nullptr) s.more_draw();
-  if (s.fields_shown == nullptr || s.fields_shown()) step_fields_draw(s.fields);
+  fields_draw(s);
   if (!s.rows.empty()) {
     const std::int32_t v = s.choice.get();
     int lit = s.other_row;
     for (const ChoiceRow& r : s.rows) {
       if (r.value == v) lit = r.row;
     }
-    if (lit >= 0) choice_highlight_draw(lit);
+    if (lit >= 0) choice_highlight_draw(lit, s.lit_left_only);
     for (const ChoiceRow& r : s.rows) slot_label_draw(2 * r.row, r.label, Ink::black);
   }
-  // The settings frame fills the panel the back label stands on; a frame of the screen's own does not.
-  slot_label_draw(s.back_slot, s.back_label, s.frame_draw == nullptr ? Ink::panel_choice : Ink::green);
+  // The back label stands on the panel's fill where the frame fills the panel.
+  const bool filled = s.frame_draw == nullptr || s.frame_fills_panel;
+  if (own_back_area(s)) {
+    screen_text_draw({s.back_label, s.back_area.x1, s.back_area.y1, Ink::green});
+  } else {
+    slot_label_draw(s.back_slot, s.back_label, filled ? Ink::panel_choice : Ink::green);
+  }
   screen_texts_draw(s.help);
   settings_present();
 }
@@ -53,7 +83,7 @@ void settings_screen_run(const SettingsScreen& s) {
     }
     if (s.press != nullptr && s.press()) {
       if (window_gone_check()) return;
-      show_change(kPressPauseMs);
+      show_change(s.press_pause_ms);
       continue;
     }
     bool chose = false;
@@ -67,11 +97,11 @@ void settings_screen_run(const SettingsScreen& s) {
       break;
     }
     if (chose) continue;
-    if (ui_panel_row_clicked(s.back_slot / 2)) {
+    if (back_clicked(s)) {
       for (const char* file : s.leave_files) {
         if (!settings_file_write(file)) return;
       }
-      if (!s.leave_files.empty()) WaitTimer(kLeavePauseMs);
+      if (!s.leave_files.empty() || s.leave_pauses) WaitTimer(kLeavePauseMs);
       return;
     }
   }

@@ -24,15 +24,17 @@ const StepField* step_fields_clicked(std::span<const StepField> fields) {
   return nullptr;
 }
 
-void step_field_draw(const StepField& field) {
+void step_field_draw(const StepField& field, bool plain_face) {
   const std::int32_t v = field.value.get();
   if (field.show != nullptr) {
     field.show(field, v);
+  } else if (field.format != 0 && plain_face) {
+    DrawFormatString(field.x, field.y, colour_choice(), ui(field.format), v);
   } else if (field.format != 0) {
     DrawFormatStringToHandle(field.x, field.y, colour_choice(), font_small, ui(field.format), v);
   }
 }
 
-void step_fields_draw(std::span<const StepField> fields) {
-  for (const StepField& f : fields) step_field_draw(f);
+void step_fields_draw(std::span<const StepField> fields, bool plain_face) {
+  for (const StepField& f : fields) step_field_draw(f, plain_face);
 }

@@ -41,5 +41,7 @@ std::int32_t step_field_next(const StepField& field, std::int32_t value, bool up
 bool step_field_clicked(const StepField& field);
 // The first field of the table whose button was hit, stepped; nullptr when none was.
 const StepField* step_fields_clicked(std::span<const StepField> fields);
-void step_field_draw(const StepField& field);
-void step_fields_draw(std::span<const StepField> fields);
+// With `plain_face` a format is drawn in the current face and size rather
+// than in the small font.
+void step_field_draw(const StepField& field, bool plain_face = false);
+void step_fields_draw(std::span<const StepField> fields, bool plain_face = false);

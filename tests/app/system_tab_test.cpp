@@ -273,12 +273,21 @@ TEST_F(SystemTab, TournamentPeriodPromptAndItsFile) {
     if (c.file_blocked) fs::create_directories(folder / "data/tournament_year_settei.dat/x");
     tournament_year_settei = 7;
     plat::test::queue_click(10, panel_y(kPeriodRow), 1);
-    if (c.input == 0) type("12");
+    if (c.input == 0) {  // the entry refuses what lies outside 1-5000
+      type("0");
+      type("5001");
+      type("12");
+    }
     if (c.input == 1) cancel();
     if (c.input == 2) plat::test::queue_close();
     system_tab_run();
     EXPECT_EQ(tournament_year_settei, c.period_after);
     EXPECT_EQ(game_state, c.state_after);
+    // The entry's lines: the period now, the range, the cancel key.
+    EXPECT_TRUE(drawn_at("Y7", 187, 329));
+    EXPECT_TRUE(drawn_at("E12009", 187, 349));
+    EXPECT_TRUE(drawn_at("E2", 187, 369));
+    EXPECT_EQ(find_drawn("Y7")->color, GetColor(190, 190, 190));
     if (c.input == 2) {
       EXPECT_EQ(ProcessMessage(), -1);
     }

@@ -24,7 +24,6 @@ class PromptsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    set_entry(944, "Y%d");
     // Every entry below is scripted in full; a closed window is queued where wanted.
     plat::test::set_close_when_dry(false);
   }
@@ -152,23 +151,6 @@ TEST_F(PromptsTest, CheckFileNameRefusalsAreShownInRedAndWaitForAPress) {
   }
   EXPECT_FALSE(folder.exists("temp/r_taro.dat"));
   EXPECT_FALSE(folder.exists("a"));
-}
-
-TEST_F(PromptsTest, TournamentYearPromptRefusesOutOfRangeAndCancels) {
-  tournament_year_settei = 7;
-  type("0");
-  type("5001");
-  type("12");
-  EXPECT_EQ(tournament_year_prompt(), 12);
-  EXPECT_TRUE(drawn_at("Y7", 187, 329));
-  EXPECT_TRUE(drawn_at("E12009", 187, 349));
-  EXPECT_TRUE(drawn_at("E2", 187, 369));
-  EXPECT_EQ(find_drawn("Y7")->color, GetColor(190, 190, 190));
-
-  cancel();
-  EXPECT_EQ(tournament_year_prompt(), 5001);
-  plat::test::queue_close();
-  EXPECT_EQ(tournament_year_prompt(), 0);
 }
 
 TEST_F(PromptsTest, PromptNumberResultsAndTheReleaseWait) {

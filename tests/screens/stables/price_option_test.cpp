@@ -1,5 +1,5 @@
-// The elder-stock price option: the two choices, the price line only with a
-// world and prices on, and both languages.
+// The elder-stock price option: the two choices, the lit row, the price line
+// only with a world and prices on, and both languages.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,6 +43,24 @@ TEST_F(PriceOption, ChoicesAndThePriceLine) {
     tosiyori_kabu_price_option_edit();
     EXPECT_EQ(drawn_at(fmt(318, 30), 187, 460), l.shown) << l.state << " " << l.on;
     EXPECT_EQ(game_mode[kGameModeTosiyoriKabuPriceDisplay], l.on);
+  }
+}
+
+TEST_F(PriceOption, TheChosenRowsLeftSlotAloneIsLit) {
+  const unsigned lit = GetColor(70, 184, 109);
+  const auto slot_lit = [&](int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return plat::test::pixel(button_table_a.left[i] + 80, button_table_a.top[i] + 15) == lit;
+  };
+  for (const std::int32_t value : {1, 0, 5}) {
+    SCOPED_TRACE(value);
+    game_mode[kGameModeTosiyoriKabuPriceDisplay] = value;
+    back();
+    tosiyori_kabu_price_option_edit();
+    EXPECT_EQ(slot_lit(0), value == 1);
+    EXPECT_EQ(slot_lit(2), value != 1);  // any value but 1 lights the second row
+    EXPECT_FALSE(slot_lit(1));
+    EXPECT_FALSE(slot_lit(3));
   }
 }
 

@@ -55,20 +55,14 @@ bool editor_confirm(std::initializer_list<FormLine> lines, int cancel_entry, int
   }
 }
 
-void editor_menu_run(std::span<const MenuChoice> choices, std::int32_t row) {
+void editor_menu_run(std::span<const ActionRow> choices, std::int32_t row) {
   ClearDrawScreen();
-  for (const MenuChoice& c : choices) {
-    if (c.offered) DrawString(c.area.x1, c.area.y1, ui(c.entry), colour_choice());
-  }
+  action_rows_draw(choices, row);
   present_frame();
   if (wait_input_release_press() == -1 && window_gone_check()) return;
   for (;;) {
-    for (const MenuChoice& c : choices) {
-      if (!c.offered || ui_rect_clicked(c.area) != 1) continue;
-      if (c.run != nullptr) c.run(row);
-      if (c.pause_ms > 0) WaitTimer(c.pause_ms);
-      return;
-    }
+    // Every choice's routine returns 0.
+    if (action_rows_press(choices, row, -1) != -1) return;
     if (window_gone_check()) return;
     WaitTimer(1);
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/format.h"
+#include "ui/action_row.h"
 #include "ui/frame.h"
 
 // One line of a form, CP932. A `fitted` line that would run past the
@@ -33,18 +34,15 @@ bool editor_confirm(std::initializer_list<FormLine> lines, int cancel_entry, int
 void editor_notice(std::initializer_list<FormLine> lines);
 
 // A choice of an editor menu: its label drawn in green at its area's top
-// left; `run` (nullptr: back) called with the menu's row, then `pause_ms`.
-struct MenuChoice {
-  UiRect area;
-  int entry;
-  bool offered;
-  void (*run)(std::int32_t row);
-  int pause_ms = 0;
-};
+// left, offered while `shown` holds for the menu's row; `run` (nullptr:
+// back) is called with the row.
+constexpr ActionRow editor_choice(UiRect area, int entry, bool (*shown)(std::int32_t row), RowRoutine run) {
+  return {.area = area, .label = {entry, area.x1, area.y1, Ink::green}, .shown = shown, .run = run};
+}
 // The offered choices on a cleared screen; after a press the areas are
-// polled in order until one is clicked, and its choice runs for `row`.
-// Returns when it has, or when the window is gone (game_state 1).
-void editor_menu_run(std::span<const MenuChoice> choices, std::int32_t row);
+// polled in order until one is clicked with the left button, and its choice
+// runs for `row`. Returns when it has, or when the window is gone (game_state 1).
+void editor_menu_run(std::span<const ActionRow> choices, std::int32_t row);
 
 // After a change in the tables: heya_tosiyori_recount, one history row for
 // each of `changed` that is a named stock (0-105), then `line` appended to

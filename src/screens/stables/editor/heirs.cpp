@@ -48,16 +48,24 @@ void release_run(std::int32_t row) {
       {{100, 200, format_checked(ui(kText.release_result), {FormatArg(name)})}, {250, 240, ui(kText.release_last)}});
 }
 
+bool has_heir(std::int32_t row) { return tosiyori_lined_up(tosiyori_table[static_cast<std::size_t>(row)]); }
+// A reservation, then the pause.
+template <void (*F)(std::int32_t)>
+int paused(std::int32_t row) {
+  F(row);
+  WaitTimer(kPauseMs);
+  return 0;
+}
+constexpr std::array<ActionRow, 4> kReleaseMenu = {{
+    editor_choice(kBack, kText.back, nullptr, nullptr),
+    editor_choice(kReserveElder, kText.reserve_elder, nullptr, paused<tosiyori_kabu_reserve_for_tosiyori>),
+    editor_choice(kReserveRikisi, kText.reserve_rikisi, nullptr, paused<tosiyori_kabu_reserve_for_rikisi>),
+    editor_choice(kRelease, kText.release, has_heir, row_call_with<release_run>),
+}};
+
 }  // namespace
 
 void tosiyori_kabu_release(std::int32_t row) {
   if (!tosiyori_row_valid(row)) return;
-  const bool has_heir = tosiyori_lined_up(tosiyori_table[static_cast<std::size_t>(row)]);
-  const std::array<MenuChoice, 4> choices = {{
-      {kBack, kText.back, true, nullptr},
-      {kReserveElder, kText.reserve_elder, true, tosiyori_kabu_reserve_for_tosiyori, kPauseMs},
-      {kReserveRikisi, kText.reserve_rikisi, true, tosiyori_kabu_reserve_for_rikisi, kPauseMs},
-      {kRelease, kText.release, has_heir, release_run},
-  }};
-  editor_menu_run(choices, row);
+  editor_menu_run(kReleaseMenu, row);
 }

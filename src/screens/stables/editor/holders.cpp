@@ -156,6 +156,20 @@ void retired_holder_take(std::int32_t row) {
   new_holder_logged(row, kChooser.fail, kChooser.taken, kChooser.joined, kChooser.last);
 }
 
+// The holder menu: moving the holder (its label says whether he is the
+// stable's master) while the stock is held, giving it while it is vacant and
+// the own stable stands.
+bool master_held(std::int32_t row) { return held(row_of(row)) && row_of(row).sisyou_flag == 1; }
+bool attached_held(std::int32_t row) { return held(row_of(row)) && row_of(row).sisyou_flag != 1; }
+bool givable(std::int32_t row) { return !held(row_of(row)) && !own_heya_closed(); }
+constexpr std::array<ActionRow, 5> kHolderMenu = {{
+    editor_choice(kMenuBack, kMenu.back, nullptr, nullptr),
+    editor_choice(kMenuMove, kMenu.master, master_held, row_call_with<tosiyori_heya_move_choose>),
+    editor_choice(kMenuMove, kMenu.attached, attached_held, row_call_with<tosiyori_heya_move_choose>),
+    editor_choice(kMenuTyped, kMenu.typed, givable, row_call_with<tosiyori_kabu_give_retired>),
+    editor_choice(kMenuRetired, kMenu.retired, givable, row_call_with<tosiyori_kabu_give_from_retired_list>),
+}};
+
 }  // namespace
 
 std::int8_t retired_holder_cate(std::int32_t row, std::int32_t entitlement) {
@@ -212,16 +226,7 @@ void tosiyori_name_exchange(std::int32_t row) {
 
 void tosiyori_holder_menu_run(std::int32_t row) {
   if (!tosiyori_row_valid(row)) return;
-  const TosiyoriRecord& t = row_of(row);
-  const bool is_held = held(t);
-  const bool givable = !is_held && !own_heya_closed();
-  const std::array<MenuChoice, 4> choices = {{
-      {kMenuBack, kMenu.back, true, nullptr},
-      {kMenuMove, t.sisyou_flag == 1 ? kMenu.master : kMenu.attached, is_held, tosiyori_heya_move_choose},
-      {kMenuTyped, kMenu.typed, givable, tosiyori_kabu_give_retired},
-      {kMenuRetired, kMenu.retired, givable, tosiyori_kabu_give_from_retired_list},
-  }};
-  editor_menu_run(choices, row);
+  editor_menu_run(kHolderMenu, row);
 }
 
 void tosiyori_kabu_give_retired(std::int32_t row) {

@@ -11,13 +11,12 @@
 #include "platform/kit.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
-#include "ui/present.h"
+#include "ui/settings_screen.h"
 
 namespace {
 
 constexpr int kPostCount = 15;  // posts 0-14
 constexpr std::uint8_t kHighBits = static_cast<std::uint8_t>(~kPostMask);
-constexpr int kPauseMs = 200;
 
 // The labels of posts 0 and 11-14 (1-10 are the directors' titles).
 constexpr std::array<const char*, 5> kLowerPostNames = {"平年寄", "副理事", "役員待遇委員", "委員", "主任"};
@@ -31,8 +30,12 @@ constexpr Texts kText{};
 constexpr int kNoPostSlot = 30;
 constexpr int kJudgeOnSlot = 36;
 constexpr int kJudgeOffSlot = 38;
-constexpr UiRect kBack{3, 47, 90, 63};
 constexpr int post_slot(int post) { return post == 0 ? kNoPostSlot : 2 * post; }
+constexpr std::array<ScreenText, 2> kHelp = {
+    {{kText.help, 187, 369}, {kText.warning, 187, 445, Ink::red, Face::small}}};
+
+// The row the editor is open on.
+TosiyoriRecord* edited = nullptr;
 
 void slot_label(int slot, const char* text) {
   const auto s = static_cast<std::size_t>(slot);
@@ -43,13 +46,10 @@ void slot_format(int slot, int entry, const char* arg) {
   DrawFormatStringToHandle(button_table_a.left[s], button_table_a.top[s], colour_black(), font_small, ui(entry), arg);
 }
 
-void post_edit_draw(const TosiyoriRecord& t) {
-  ui_panel_frame_draw();
-  DrawStringToHandle(100, 6, ui(kText.title), colour_text(), font_small);
+// The elder's name, the lit post and mark, and the buttons' labels.
+void post_rows_draw() {
+  const TosiyoriRecord& t = *edited;
   DrawFormatString(187, 25, colour_text(), ui(kText.elder_name), t.tosiyori_name.data());
-  DrawString(187, 369, ui(kText.help), colour_text());
-  DrawStringToHandle(187, 445, ui(kText.warning), colour_warning(), font_small);
-  DrawString(kBack.x1, kBack.y1, ui(kText.back), colour_choice());
   const int post = post_of(t.riji_flag);
   if (post < kPostCount) ui_button_a_fill(post_slot(post), colour_panel_lit());
   ui_button_a_fill((t.riji_flag & kHighBits) == kSinpanMark ? kJudgeOnSlot : kJudgeOffSlot, colour_panel_lit());
@@ -57,20 +57,23 @@ void post_edit_draw(const TosiyoriRecord& t) {
   slot_label(kNoPostSlot, ui(kText.no_post));
   slot_label(kJudgeOnSlot, ui(kText.judge_on));
   slot_label(kJudgeOffSlot, ui(kText.judge_off));
-  present_frame();
 }
-
-bool slot_pair_clicked(int slot) { return ui_button_a_clicked(slot) == 1 || ui_button_a_clicked(slot + 1) == 1; }
 
 // The byte after a click, or -1 when the click changes nothing here.
 int post_click(std::uint8_t flag) {
-  if (slot_pair_clicked(kNoPostSlot)) return flag & kHighBits;
+  if (ui_panel_row_clicked(kNoPostSlot / 2)) return flag & kHighBits;
   for (int p = 1; p < kPostCount; ++p) {
-    if (slot_pair_clicked(post_slot(p))) return (flag & kHighBits) | p;
+    if (ui_panel_row_clicked(post_slot(p) / 2)) return (flag & kHighBits) | p;
   }
-  if (slot_pair_clicked(kJudgeOnSlot)) return (flag & kPostMask) | kSinpanMark;
-  if (slot_pair_clicked(kJudgeOffSlot)) return flag & kPostMask;
+  if (ui_panel_row_clicked(kJudgeOnSlot / 2)) return (flag & kPostMask) | kSinpanMark;
+  if (ui_panel_row_clicked(kJudgeOffSlot / 2)) return flag & kPostMask;
   return -1;
+}
+bool post_pressed() {
+  const int changed = post_click(edited->riji_flag);
+  if (changed < 0) return false;
+  edited->riji_flag = static_cast<std::uint8_t>(changed);
+  return true;
 }
 
 }  // namespace
@@ -90,24 +93,13 @@ const char* post_label(int post) {
 
 void tosiyori_post_edit(std::int32_t row) {
   if (row < 0 || row >= kTosiyoriCount) return;
-  TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(row)];
-  for (;;) {
-    post_edit_draw(t);
-    if (window_gone_check()) return;
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
-    for (;;) {
-      const int changed = post_click(t.riji_flag);
-      if (changed >= 0) {
-        t.riji_flag = static_cast<std::uint8_t>(changed);
-        WaitTimer(kPauseMs);
-        break;
-      }
-      if (ui_rect_clicked(kBack) == 1) {
-        WaitTimer(kPauseMs);
-        return;
-      }
-      if (window_gone_check()) return;
-      WaitTimer(1);
-    }
-  }
+  edited = &tosiyori_table[static_cast<std::size_t>(row)];
+  SettingsScreen s{.title = kText.title, .more_draw = post_rows_draw};
+  s.press = post_pressed;
+  s.back_label = kText.back;
+  s.back_area = {3, 47, 90, 63};
+  s.help = kHelp;
+  s.leave_pauses = true;
+  s.pause_then_redraw = true;
+  settings_screen_run(s);
 }

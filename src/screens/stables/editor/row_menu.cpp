@@ -33,45 +33,34 @@ TosiyoriRecord& row_of(std::int32_t row) { return tosiyori_table[static_cast<std
 bool held(const TosiyoriRecord& t) { return t.heyaID >= 0; }
 
 // ---- the menu -----------------------------------------------------------------------------
-enum class Shown { always, held, category, ring_name, exchange };
-
-struct MenuItem {
-  int entry;
-  int vacant_entry;  // drawn instead on a vacant row
-  UiRect area;       // drawn at its top left
-  Shown shown;
-  void (*run)(std::int32_t row);  // nullptr: back
-};
-
 void ring_name_run(std::int32_t row) { tosiyori_holder_rename(row); }
 
-// In the order the clicks are tested.
-constexpr std::array<MenuItem, 10> kMenu = {{
-    {10186, 10186, {100, 200, 180, 216}, Shown::always, nullptr},
-    {10192, 10192, {250, 250, 362, 266}, Shown::category, tosiyori_category_edit},
-    {10193, 10193, {250, 275, 362, 291}, Shown::ring_name, ring_name_run},
-    {10194, 10194, {250, 300, 314, 316}, Shown::held, tosiyori_value_edit_unsigned},
-    {10195, 10195, {250, 325, 314, 341}, Shown::held, tosiyori_value_edit_signed},
-    {10196, 10196, {250, 375, 362, 391}, Shown::held, tosiyori_post_edit},
-    {10191, 10191, {400, 250, 480, 266}, Shown::exchange, tosiyori_name_exchange},
-    {10187, 10187, {250, 200, 378, 216}, Shown::always, tosiyori_kabu_release},
-    {10188, 10190, {400, 200, 512, 216}, Shown::always, tosiyori_holder_menu_run},
-    {10189, 10189, {400, 150, 512, 166}, Shown::held, tosiyori_kabu_vacate},
-}};
-
-bool item_shown(const MenuItem& item, std::int32_t row) {
-  const TosiyoriRecord& t = row_of(row);
-  switch (item.shown) {
-    case Shown::always: return true;
-    case Shown::held: return held(t);
-    case Shown::category: return held(t) && (row < kTosiyoriStockEnd || row >= kTosiyoriLimitedStart);
-    case Shown::ring_name: return held(t) && t.geneki_rikisiID < 0;
-    case Shown::exchange:
-      return row < kTosiyoriStockEnd && held(t) && t.sisyou_flag == 0 && t.keishousha_rikisi == -1 &&
-             t.keishousha_tosiyoriID == -1;
-  }
-  return false;
+bool held_row(std::int32_t row) { return held(row_of(row)); }
+bool vacant_row(std::int32_t row) { return !held(row_of(row)); }
+bool category_shown(std::int32_t row) {
+  return held(row_of(row)) && (row < kTosiyoriStockEnd || row >= kTosiyoriLimitedStart);
 }
+bool ring_name_shown(std::int32_t row) { return held(row_of(row)) && row_of(row).geneki_rikisiID < 0; }
+bool exchange_shown(std::int32_t row) {
+  const TosiyoriRecord& t = row_of(row);
+  return row < kTosiyoriStockEnd && held(t) && t.sisyou_flag == 0 && t.keishousha_rikisi == -1 &&
+         t.keishousha_tosiyoriID == -1;
+}
+
+// In the order the clicks are tested; the holder menu's label says whether the row is held.
+constexpr std::array<ActionRow, 11> kMenu = {{
+    editor_choice({100, 200, 180, 216}, 10186, nullptr, nullptr),
+    editor_choice({250, 250, 362, 266}, 10192, category_shown, row_call_with<tosiyori_category_edit>),
+    editor_choice({250, 275, 362, 291}, 10193, ring_name_shown, row_call_with<ring_name_run>),
+    editor_choice({250, 300, 314, 316}, 10194, held_row, row_call_with<tosiyori_value_edit_unsigned>),
+    editor_choice({250, 325, 314, 341}, 10195, held_row, row_call_with<tosiyori_value_edit_signed>),
+    editor_choice({250, 375, 362, 391}, 10196, held_row, row_call_with<tosiyori_post_edit>),
+    editor_choice({400, 250, 480, 266}, 10191, exchange_shown, row_call_with<tosiyori_name_exchange>),
+    editor_choice({250, 200, 378, 216}, 10187, nullptr, row_call_with<tosiyori_kabu_release>),
+    editor_choice({400, 200, 512, 216}, 10188, held_row, row_call_with<tosiyori_holder_menu_run>),
+    editor_choice({400, 200, 512, 216}, 10190, vacant_row, row_call_with<tosiyori_holder_menu_run>),
+    editor_choice({400, 150, 512, 166}, 10189, held_row, row_call_with<tosiyori_kabu_vacate>),
+}};
 
 // ---- the field edits ----------------------------------------------------------------------
 // A prompt's line at (187, y), grey: an entry with no argument, a text or a number.
@@ -116,13 +105,7 @@ std::vector<ScreenText> value_lines(int first, std::int32_t value, const Tosiyor
 
 void tosiyori_row_menu_run(std::int32_t row) {
   if (!tosiyori_row_valid(row)) return;
-  const bool vacant = !held(row_of(row));
-  std::array<MenuChoice, kMenu.size()> choices{};
-  for (std::size_t i = 0; i < kMenu.size(); ++i) {
-    const MenuItem& item = kMenu[i];
-    choices[i] = {item.area, vacant ? item.vacant_entry : item.entry, item_shown(item, row), item.run};
-  }
-  editor_menu_run(choices, row);
+  editor_menu_run(kMenu, row);
 }
 
 void tosiyori_category_edit(std::int32_t row) {
