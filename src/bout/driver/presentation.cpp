@@ -194,12 +194,14 @@ bool message_wait(std::int32_t limit) {
   const std::int32_t t0 = GetNowCount();
   const std::int32_t w = auto_advance_wait_ms;
   wait_input_release_press_while([&] { return since(t0) <= w; }, &message_turn);
+  // The proceed test before the pause: a press the wait saw is held until
+  // the game waits.
   for (;;) {
     refresh_if_stale();
     if (since(t0) > limit) return !window_gone_check();
+    if (proceed_input()) return true;
     idle_hook();
     Sleep(1);
-    if (proceed_input()) return true;
     if (window_gone_check()) return false;
   }
 }
