@@ -40,23 +40,20 @@ void apply_event(const ScriptEvent& e, HeadlessState& h) {
       in.mouse_y = e.b;
       in.mouse_inside = in_frame(e.a, e.b);
       break;
-    case ScriptEvent::Kind::mouse_down: in.mouse_buttons |= e.a; break;
-    case ScriptEvent::Kind::mouse_up: in.mouse_buttons &= ~e.a; break;
-    case ScriptEvent::Kind::key_down:
-      if (e.a > 0 && e.a < static_cast<int>(in.keys.size())) in.keys[e.a] = true;
-      break;
-    case ScriptEvent::Kind::key_up:
-      if (e.a > 0 && e.a < static_cast<int>(in.keys.size())) in.keys[e.a] = false;
-      break;
+    // Each arrives once the game has looked since the event before: never latched.
+    case ScriptEvent::Kind::mouse_down: button_edge(e.a, true, false, h.clock); break;
+    case ScriptEvent::Kind::mouse_up: button_edge(e.a, false, false, h.clock); break;
+    case ScriptEvent::Kind::key_down: key_edge(e.a, true, false, h.clock); break;
+    case ScriptEvent::Kind::key_up: key_edge(e.a, false, false, h.clock); break;
     case ScriptEvent::Kind::quick_click:
       in.mouse_x = e.a;
       in.mouse_y = e.b;
       in.mouse_inside = in_frame(e.a, e.b);
-      button_edge(e.c, true, h.clock);
-      button_edge(e.c, false, h.clock);
+      button_edge(e.c, true, true, h.clock - e.held_ms);
+      button_edge(e.c, false, true, h.clock);
       break;
     case ScriptEvent::Kind::quick_key:
-      key_edge(e.a, true, true, h.clock);
+      key_edge(e.a, true, true, h.clock - e.held_ms);
       key_edge(e.a, false, true, h.clock);
       break;
     case ScriptEvent::Kind::text:

@@ -395,7 +395,8 @@ class SdlBackend final : public Backend {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         set_mouse(e.button.x, e.button.y);
-        button_edge(mouse_bit(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, static_cast<int>(e.button.timestamp));
+        button_edge(mouse_bit(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, true,
+                    static_cast<int>(e.button.timestamp));
         break;
       default: break;
     }

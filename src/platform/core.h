@@ -43,9 +43,12 @@ const DrawArea& draw_area();
 // take longer than the press did), up to kLatchedHoldMaxMs. Further such
 // presses of the same source wait in line behind it (up to kLatchedQueue):
 // each comes to the front at the first wait after the one before has been
-// seen released, so every press made between two looks counts once. One
-// record per key (by scan code) and per mouse button (kButtonSource + bit
-// index).
+// seen released, so every press made between two looks counts once. A press
+// a query saw down and that comes up before the game has waited since is
+// held on the same way, until that wait: a pump between the input wait and
+// the hit tests after it (a busy window's may take long) cannot take its
+// release in first. One record per key (by scan code) and per mouse button
+// (kButtonSource + bit index).
 inline constexpr int kButtonSource = 256;
 inline constexpr int kPressSources = kButtonSource + 3;
 inline constexpr int kLatchedHoldMinMs = 30;
@@ -60,7 +63,9 @@ struct LatchedPress {
 
 struct PressTrack {
   enum class Latch : std::uint8_t { none, pending, held };
-  bool unseen = false;  // down, and no query looked at it since
+  bool unseen = false;     // down, and no query looked at it since
+  bool seen_down = false;  // down, and a query looked at it
+  unsigned down_wait = 0;  // the game's waits counted at that look
   Latch latch = Latch::none;
   int down_at = 0;  // clock at the down edge
   int down_x = 0;   // the mouse at the down edge
@@ -100,10 +105,10 @@ InputState& input();
 
 // Key and button edges as a backend receives them, at_ms on the clock: the
 // live state, and the latch of presses released unseen. A key pressed into a
-// text entry is the entry's (latchable false). Repeats of a held key are not
-// edges.
+// text entry is the entry's (latchable false), as is a scripted press that
+// arrives only once the game has looked. Repeats of a held key are not edges.
 void key_edge(int scan, bool down, bool latchable, int at_ms);
-void button_edge(int buttons, bool down, int at_ms);  // MOUSE_INPUT_* bits, at input().mouse_x/y
+void button_edge(int buttons, bool down, bool latchable, int at_ms);  // MOUSE_INPUT_* bits, at input().mouse_x/y
 // Forgets latched and unseen presses: all (the window lost the focus), or
 // those of keys (a text entry opens or takes its keys: typing is its own).
 void drop_latches();

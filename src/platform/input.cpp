@@ -127,18 +127,34 @@ void latch_next(PressTrack& p) {
 }
 
 // A down edge starts a press (the latched ones before it stay in line); an
-// up edge of a press no query saw latches it.
+// up edge of a press no query saw latches it, and that of one a query saw
+// down before the game has waited since stays held until it does.
 void press_edge(int source, bool down, bool latchable, int at_ms) {
   PressTrack& p = track(source);
   if (down) {
     p.unseen = latchable;
+    p.seen_down = false;
     p.down_at = at_ms;
     p.down_x = input().mouse_x;
     p.down_y = input().mouse_y;
     return;
   }
   if (p.unseen) latch_press(p, {std::max(at_ms - p.down_at, kLatchedHoldMinMs), p.down_x, p.down_y});
+  if (p.seen_down && p.down_wait == input().waits && p.latch == PressTrack::Latch::none && p.waiting_count == 0) {
+    p.head = {0, p.down_x, p.down_y};
+    p.latch = PressTrack::Latch::held;
+    p.seen_at = clock_now();
+    p.seen_wait = p.down_wait;
+  }
   p.unseen = false;
+  p.seen_down = false;
+}
+
+// The source is down now.
+bool live(int source) {
+  const InputState& in = input();
+  if (source < kKeySources) return in.keys[static_cast<std::size_t>(source)];
+  return (in.mouse_buttons & (1 << (source - kButtonSource))) != 0;
 }
 
 // A query looks at the sources first..last: their presses count as seen, and
@@ -148,6 +164,10 @@ void look_at(int first, int last) {
   for (int i = first; i <= last; ++i) {
     PressTrack& p = track(i);
     p.unseen = false;
+    if (!p.seen_down && live(i)) {
+      p.seen_down = true;
+      p.down_wait = input().waits;
+    }
     if (p.latch == PressTrack::Latch::pending) {
       p.latch = PressTrack::Latch::held;
       p.seen_at = now;
@@ -227,13 +247,13 @@ void key_edge(int scan, bool down, bool latchable, int at_ms) {
   press_edge(scan, down, latchable, at_ms);
 }
 
-void button_edge(int buttons, bool down, int at_ms) {
+void button_edge(int buttons, bool down, bool latchable, int at_ms) {
   InputState& in = input();
   if (down) in.mouse_buttons |= buttons;
   else in.mouse_buttons &= ~buttons;
   for (int i = 0; i < kButtonCount; ++i) {
     if ((buttons & (1 << i)) == 0) continue;
-    press_edge(button_source(i), down, true, at_ms);
+    press_edge(button_source(i), down, latchable, at_ms);
   }
 }
 

@@ -64,6 +64,7 @@ struct ScriptEvent {
   std::string text;            // CP932
   int c = 0;                   // buttons of a quick click
   bool with_previous = false;  // arrives at the same pump as the event before it
+  int held_ms = 0;             // how long a quick press was down
 };
 
 struct HeadlessState {

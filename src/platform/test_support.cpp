@@ -72,12 +72,12 @@ void queue_key_press(int scan_code) {
 void queue_quick_click(int x, int y, int buttons) { push_script_event({Kind::quick_click, x, y, {}, buttons}); }
 void queue_quick_key_press(int scan_code) { push_script_event({Kind::quick_key, scan_code, 0, {}}); }
 
-void queue_quick_clicks(int x, int y, int count, int buttons) {
-  for (int i = 0; i < count; ++i) push_script_event({Kind::quick_click, x, y, {}, buttons, i > 0});
+void queue_quick_clicks(int x, int y, int count, int buttons, int held_ms) {
+  for (int i = 0; i < count; ++i) push_script_event({Kind::quick_click, x, y, {}, buttons, i > 0, held_ms});
 }
 
-void queue_quick_key_presses(int scan_code, int count) {
-  for (int i = 0; i < count; ++i) push_script_event({Kind::quick_key, scan_code, 0, {}, 0, i > 0});
+void queue_quick_key_presses(int scan_code, int count, int held_ms) {
+  for (int i = 0; i < count; ++i) push_script_event({Kind::quick_key, scan_code, 0, {}, 0, i > 0, held_ms});
 }
 
 void queue_text(const std::string& utf8) { push_script_event({Kind::text, 0, 0, cp932_from_utf8(utf8)}); }

@@ -31,9 +31,9 @@ void queue_key_press(int scan_code);  // down, held 1 ms, up
 // looked at the input, so the layer latches it.
 void queue_quick_click(int x, int y, int buttons = 1);
 void queue_quick_key_press(int scan_code);
-// `count` such presses, all arriving at the same pump.
-void queue_quick_clicks(int x, int y, int count, int buttons = 1);
-void queue_quick_key_presses(int scan_code, int count);
+// `count` such presses, all arriving at the same pump, each down for held_ms.
+void queue_quick_clicks(int x, int y, int count, int buttons = 1, int held_ms = 0);
+void queue_quick_key_presses(int scan_code, int count, int held_ms = 0);
 void queue_text(const std::string& utf8);  // typed text (converted to CP932), then Enter
 void queue_text_cancel();                  // Esc inside a text entry
 void queue_wait(int ms);                   // hold the queue until the clock advanced by ms

@@ -64,11 +64,10 @@ bool award_pause() {
   const std::int32_t t0 = GetNowCount();
   auto within = [&] { return GetNowCount() - t0 <= auto_advance_wait_ms; };
   for (;;) {
-    for (const bool held : {true, false})
-      while (ProcessMessage() == 0 && (CheckHitKeyAll() != 0) == held && within()) {
-        refresh_if_stale();
-        WaitTimer(1);
-      }
+    wait_input_release_press_while(within, [] {
+      refresh_if_stale();
+      WaitTimer(1);
+    });
     if (ProcessMessage() != 0) return alive();
     if (GetNowCount() - t0 > 3000 || ui_tab_clicked(kTabProceed) != 0 || key_held(KEY_INPUT_RETURN) != 0 ||
         key_held(KEY_INPUT_NUMPADENTER) != 0)

@@ -81,6 +81,11 @@ std::int32_t wait_input_release_press() {
   return held;
 }
 
+void wait_input_release_press_while(const std::function<bool()>& within, void (*turn)()) {
+  while (ProcessMessage() == 0 && plat::held_from_before() != 0 && within()) turn();
+  while (ProcessMessage() == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) == 0 && within()) turn();
+}
+
 std::int32_t key_held(std::int32_t key) {
   if (GetActiveFlag() == 1 || GetWindowModeFlag() == 0) return CheckHitKey(key) != 0 ? 1 : 0;
   ClearInputCharBuf();

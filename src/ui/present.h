@@ -26,6 +26,11 @@ extern std::uint64_t presses_taken;
 // The release half of the wait: returns once nothing is held or the window is
 // gone (the last ProcessMessage value), presenting again while it waits.
 std::int32_t wait_input_release();
+// The same two halves for a screen that also goes on by itself: `turn` (its
+// own pause) between two looks in place of input_wait_turn, each half only
+// while `within` holds. Presses made while the screen was busy are kept for
+// the press half, as they are above.
+void wait_input_release_press_while(const std::function<bool()>& within, void (*turn)());
 // One turn of a waiting screen's loop, between two looks at the input: the
 // picture presented again when it has grown stale, then a wait until input
 // arrives or the picture grows stale again. A screen that polls its own

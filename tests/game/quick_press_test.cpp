@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "model/keiko_plan.h"
 #include "model/sakusen.h"
+#include "model/wrestler_page.h"
 #include "platform/core.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
+#include "screens/stables/own_heya_tab.h"
+#include "screens/stables/stables_fixture.h"
 #include "screens/wrestlers/editor/editor_world.h"
 #include "screens/wrestlers/editor/param_editor.h"
 #include "screens/wrestlers/editor/param_sheet.h"
@@ -32,14 +36,16 @@ using testing_support::click_button_a;
 int pump_ms = 0;  // each case's pumps, set again after its fixture's reset
 void pumps_set() { t::set_pump_ms(pump_ms); }
 
-// Time for the screen to answer before the input runs dry, its slow pumps'
-// drawing included.
-void answer_time() { t::queue_wait(400 + 1000 * pump_ms); }
+// Time for the screen to answer before the next input comes (or the input
+// runs dry), its slow pumps' drawing included: `pumps` of them.
+void answer_time(int pumps = 1000) { t::queue_wait(400 + pumps * pump_ms); }
 
-// `presses` quick clicks landing together.
-void quick_clicks(int x, int y, int presses, int buttons = MOUSE_INPUT_LEFT) {
-  t::queue_quick_clicks(x, y, presses, buttons);
-  answer_time();
+int press_ms = 0;  // how long each quick press is down
+
+// `presses` quick clicks landing together, and `pumps` for the answer.
+void quick_clicks(int x, int y, int presses, int buttons = MOUSE_INPUT_LEFT, int pumps = 1000) {
+  t::queue_quick_clicks(x, y, presses, buttons, press_ms);
+  answer_time(pumps);
 }
 
 // Each screen's usual fixture, set up and torn down by hand so that one
@@ -89,13 +95,18 @@ struct EditorWorld : editor_test::EditorTest {
   }
 };
 
+struct StableWorld : stables_test::StableScreens {
+  void TestBody() override {}
+  using StableScreens::SetUp;
+  using StableScreens::TearDown;
+};
+
 struct Screen {
   const char* name;
   // Sets the screen up, queues `presses` quick presses landing together and
   // runs it to its end; returns what the presses changed.
   std::function<int(int presses)> run;
   std::vector<int> after;  // the value after 1, 2 presses
-  bool slow_pumps = true;  // run with slow pumps too (the picker's own clicks after the presses are not paced for them)
 };
 
 int s_set_field(int presses) {
@@ -166,7 +177,7 @@ int paged_list(int presses) {
   const int home = testing_support::rec(kEditorSlot).hometown_no;
   click(200, 60);  // the hometown: the picker of the towns, a page at a time
   answer_time();
-  t::queue_quick_key_presses(KEY_INPUT_DOWN, presses);  // a page on a press
+  t::queue_quick_key_presses(KEY_INPUT_DOWN, presses, press_ms);  // a page on a press
   answer_time();
   click(200, 24 + 5);  // the first row shown
   click(190, 455);     // taken
@@ -176,20 +187,44 @@ int paged_list(int presses) {
   return picked == home ? -1 : picked / kHometownPageRows;
 }
 
+int training_cell(int presses) {
+  StableWorld w;
+  w.SetUp();
+  pumps_set();
+  own_heya = 0;
+  selected_rikisi = 54;  // a wrestler of stable 0
+  rikisi_page_training = 1;
+  const KeikoPlanCell& cell = kKeikoPlanCells[4];
+  // A step up a press. The page pumps some 740 times as it is drawn: the
+  // first picture and a pass for each press take three times that.
+  quick_clicks(keiko_cell_x(cell) + 5, keiko_cell_y(cell) + 5, presses, MOUSE_INPUT_LEFT, 3000);
+  click(3 + 90 * kTabSystem + 45, 12);  // leaves
+  screen_id = ScreenId::own_heya_tab;
+  own_heya_tab_run();
+  const int step = keiko_plan[54][static_cast<std::size_t>(cell.slot)];
+  w.TearDown();
+  return step;
+}
+
 TEST(QuickPress, EveryPressBetweenTwoPollsCountsOnceOnEveryScreen) {
   const std::vector<Screen> screens = {
-      {"the S-set editor's field", s_set_field, {70, 80}}, {"the bout editor's place", bout_editor_place, {10, 1}},
-      {"the parameter editor's age", param_age, {38, 37}}, {"a tab row", tab_row, {1, 1}},
-      {"a paged list", paged_list, {1, 2}, false},
+      {"the S-set editor's field", s_set_field, {70, 80}},
+      {"the bout editor's place", bout_editor_place, {10, 1}},
+      {"the parameter editor's age", param_age, {38, 37}},
+      {"a tab row", tab_row, {1, 1}},
+      {"a paged list", paged_list, {1, 2}},
+      {"the own stable's training grid", training_cell, {1, 2}},
   };
   for (const Screen& s : screens) {
     for (const int ms : {0, 2 * plat::kLatchedHoldMinMs}) {
-      if (ms > 0 && !s.slow_pumps) continue;
       pump_ms = ms;
-      for (const int presses : {1, 2}) {
-        SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(presses) + " presses, pumps of " + std::to_string(ms) +
-                     " ms");
-        EXPECT_EQ(s.run(presses), s.after[static_cast<std::size_t>(presses - 1)]);
+      for (const int held : {0, 120}) {  // a press at once, and a quick click or a touchpad tap
+        press_ms = held;
+        for (const int presses : {1, 2}) {
+          SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(presses) + " presses of " + std::to_string(held) +
+                       " ms, pumps of " + std::to_string(ms) + " ms");
+          EXPECT_EQ(s.run(presses), s.after[static_cast<std::size_t>(presses - 1)]);
+        }
       }
     }
   }

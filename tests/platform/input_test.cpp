@@ -124,6 +124,7 @@ TEST_F(Input, MouseQueriesReadTheScriptedState) {
   EXPECT_EQ(y, 479);
   ProcessMessage();
   EXPECT_EQ(GetMouseInput(), MOUSE_INPUT_LEFT | MOUSE_INPUT_RIGHT);
+  Sleep(1);  // a release after the game has waited since the look is final
   ProcessMessage();
   EXPECT_EQ(GetMouseInput(), MOUSE_INPUT_RIGHT);
   ProcessMessage();
@@ -140,8 +141,8 @@ void tap(int scan, int held_ms = 0, bool latchable = true) {
 
 // A press that went down and up before any query looked at it is held for
 // the next queries that look, for its hold time from the first look and
-// until the game waits; a press a query saw, or one typed into a text entry,
-// is not.
+// until the game waits; so is one a query saw down that came up before the
+// game waited since; one typed into a text entry is not.
 TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   t::start();
   t::advance_clock(100);
@@ -200,9 +201,26 @@ TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   Sleep(1);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
 
-  // Seen while down: the release is final.
+  // Seen while down and released before the game waited: held until it
+  // waits (a pump between the input wait and the hit tests cannot take the
+  // press away), the wait for a release not kept waiting; released after a
+  // wait since the look: final.
   plat::key_edge(KEY_INPUT_N, true, true, t::virtual_now());
   EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 1);
+  plat::key_edge(KEY_INPUT_N, false, true, t::virtual_now());
+  t::advance_clock(200);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 1);
+  EXPECT_EQ(CheckHitKeyAll(), KEY_INPUT_N);
+  Sleep(1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 0);
+  plat::key_edge(KEY_INPUT_N, true, true, t::virtual_now());
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 1);
+  plat::key_edge(KEY_INPUT_N, false, true, t::virtual_now());
+  EXPECT_EQ(plat::held_from_before(), 0);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 0);
+  plat::key_edge(KEY_INPUT_N, true, true, t::virtual_now());
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 1);
+  Sleep(1);
   plat::key_edge(KEY_INPUT_N, false, true, t::virtual_now());
   EXPECT_EQ(CheckHitKey(KEY_INPUT_N), 0);
 
@@ -241,8 +259,8 @@ TEST_F(Input, ClickMadeWhileBusyReadsAsHeldWhereItWent) {
   for (const auto& [cx, cy] : {std::pair{10, 20}, std::pair{30, 40}}) {
     plat::input().mouse_x = cx;
     plat::input().mouse_y = cy;
-    plat::button_edge(MOUSE_INPUT_LEFT, true, t::virtual_now());
-    plat::button_edge(MOUSE_INPUT_LEFT, false, t::virtual_now());
+    plat::button_edge(MOUSE_INPUT_LEFT, true, true, t::virtual_now());
+    plat::button_edge(MOUSE_INPUT_LEFT, false, true, t::virtual_now());
   }
   plat::input().mouse_x = 500;
   plat::input().mouse_y = 400;
@@ -257,6 +275,21 @@ TEST_F(Input, ClickMadeWhileBusyReadsAsHeldWhereItWent) {
     EXPECT_EQ(x, 500);
     Sleep(1);
   }
+
+  // Seen down, then moved off and released in the pump before the hit test:
+  // held where it went down until the game waits.
+  plat::input().mouse_x = 100;
+  plat::button_edge(MOUSE_INPUT_LEFT, true, true, t::virtual_now());
+  EXPECT_EQ(CheckHitKeyAll(DX_CHECKINPUT_MOUSE), -1);
+  plat::input().mouse_x = 500;
+  plat::button_edge(MOUSE_INPUT_LEFT, false, true, t::virtual_now());
+  EXPECT_EQ(GetMouseInput(), MOUSE_INPUT_LEFT);
+  GetMousePoint(&x, &y);
+  EXPECT_EQ(x, 100);
+  Sleep(1);
+  EXPECT_EQ(GetMouseInput(), 0);
+  GetMousePoint(&x, &y);
+  EXPECT_EQ(x, 500);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/core.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -425,6 +426,34 @@ TEST_F(TitleRace, EachAwardStaysItsPauseUnderEnterEveryTwoAndAHalfSeconds) {
     }
     last = first->first;
   }
+}
+
+// An Enter pressed and let go while an award was being shown, before its
+// pause first looked at the input, leaves it: the pause's wait for the
+// release does not spend the press.
+TEST_F(TitleRace, AQuickEnterMadeAsAnAwardIsShownLeavesIt) {
+  fast_forward_mode = 1;
+  record(30, 14, 1);
+  for (int p = 40; p < kRikisiCount; ++p) record(p, 0, 7);
+  plat::test::set_close_when_dry(false);
+  std::vector<std::pair<int, std::string>> shown;  // when, and the title at (347, 24)
+  plat::test::add_present_hook([&shown](const std::uint32_t*) {
+    const std::string title = text_at(347, 24);
+    if (title == entry_name(5874) && (shown.empty() || shown.back().second != title)) {
+      plat::key_edge(KEY_INPUT_RETURN, true, true, plat::test::virtual_now());
+      plat::key_edge(KEY_INPUT_RETURN, false, true, plat::test::virtual_now());
+    }
+    shown.emplace_back(plat::test::virtual_now(), title);
+  });
+  press(KEY_INPUT_RETURN);  // the race list
+  plat::test::queue_wait(60000);
+  yuushouarasoihyoji();
+  const auto first = [&](int title) {
+    return std::find_if(shown.begin(), shown.end(), [&](const auto& s) { return s.second == entry_name(title); });
+  };
+  ASSERT_NE(first(5874), shown.end());
+  ASSERT_NE(first(5889), shown.end());
+  EXPECT_LT(first(5889)->first - first(5874)->first, auto_advance_wait_ms);
 }
 
 TEST_F(TitleRace, PrizeFileFailureStopsTheLaterAwards) {

@@ -25,6 +25,7 @@ using namespace testing_support;
 // Leaves the mouse at (x, y) with `buttons` held, as a press that a wait has
 // just returned on.
 void hold_mouse(int x, int y, int buttons) {
+  Sleep(1);  // the wait the press comes in, which lets the one before go
   plat::test::queue_mouse_up(MOUSE_INPUT_LEFT | MOUSE_INPUT_RIGHT);
   plat::test::queue_mouse_move(x, y);
   if (buttons != 0) plat::test::queue_mouse_down(buttons);

@@ -314,6 +314,7 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
   plat::test::set_close_when_dry(false);
   // The left button held at (x, y), as a press that a wait has just returned on.
   auto press_at = [](int x, int y) {
+    Sleep(1);  // the wait the press comes in, which lets the one before go
     plat::test::queue_mouse_up(MOUSE_INPUT_LEFT);
     plat::test::queue_mouse_move(x, y);
     plat::test::queue_mouse_down(MOUSE_INPUT_LEFT);

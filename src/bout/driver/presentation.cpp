@@ -181,27 +181,27 @@ void button_label(int button, const std::string& text, unsigned colour) {
 
 bool on_belt(std::int32_t grip) { return grip == kUwate || grip == kSitate; }
 
+// A message's pause between two looks at the input.
+void message_turn() {
+  refresh_if_stale();
+  idle_hook();
+  Sleep(1);
+}
+
 }  // namespace
 
 bool message_wait(std::int32_t limit) {
   const std::int32_t t0 = GetNowCount();
   const std::int32_t w = auto_advance_wait_ms;
-  while (ProcessMessage() == 0 && plat::held_from_before() != 0 && since(t0) <= w) {
-    refresh_if_stale();
-    idle_hook();
-    Sleep(1);
-  }
-  while (ProcessMessage() == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) == 0 && since(t0) <= w) {
-    refresh_if_stale();
-    idle_hook();
-    Sleep(1);
-  }
+  wait_input_release_press_while([&] { return since(t0) <= w; }, &message_turn);
+  // The proceed test before the pause: a press the wait saw is held until
+  // the game waits.
   for (;;) {
     refresh_if_stale();
     if (since(t0) > limit) return !window_gone_check();
+    if (proceed_input()) return true;
     idle_hook();
     Sleep(1);
-    if (proceed_input()) return true;
     if (window_gone_check()) return false;
   }
 }

@@ -262,15 +262,21 @@ class HandTest : public DriverTest {
     }
   }
   static void click_button(int i) { plat::test::queue_click(10 + (i % 2) * 90, 100 + 19 * (i / 2)); }
+  // One choice, then the wait of the bout's step before the next choice.
+  static int choose() {
+    const int act = hand_choose(kA, kB);
+    Sleep(1);
+    return act;
+  }
 };
 
 TEST_F(HandTest, ButtonsAndKeysApart) {
   click_button(3);
-  EXPECT_EQ(hand_choose(kA, kB), kKumi);
+  EXPECT_EQ(choose(), kKumi);
   plat::test::queue_key_press(72);  // keypad 8
-  EXPECT_EQ(hand_choose(kA, kB), kOsi);
+  EXPECT_EQ(choose(), kOsi);
   plat::test::queue_key_press(23);  // I
-  EXPECT_EQ(hand_choose(kA, kB), kKumi);
+  EXPECT_EQ(choose(), kKumi);
 }
 
 TEST_F(HandTest, GripButtonsFollowTheArmsGrip) {
@@ -278,21 +284,21 @@ TEST_F(HandTest, GripButtonsFollowTheArmsGrip) {
   bout_context.migite_self = kSasi;
   bout_context.hidarite_self = kUwate;
   click_button(6);
-  EXPECT_EQ(hand_choose(kA, kB), kMigiSukuinage);
+  EXPECT_EQ(choose(), kMigiSukuinage);
   click_button(10);
-  EXPECT_EQ(hand_choose(kA, kB), kMigiKaesi);
+  EXPECT_EQ(choose(), kMigiKaesi);
   click_button(19);
-  EXPECT_EQ(hand_choose(kA, kB), kHidariMakikae);
+  EXPECT_EQ(choose(), kHidariMakikae);
   plat::test::queue_key_press(2);  // 1: left grip fight
-  EXPECT_EQ(hand_choose(kA, kB), kHidariMakikae);
+  EXPECT_EQ(choose(), kHidariMakikae);
   // The left arm holds the belt already: its grip button does nothing and
   // the wait goes on to the next input.
   click_button(16);
   click_button(0);
-  EXPECT_EQ(hand_choose(kA, kB), kSeme);
+  EXPECT_EQ(choose(), kSeme);
   bout_context.hidarite_self = kNasi;
   click_button(14);
-  EXPECT_EQ(hand_choose(kA, kB), kSpecial);  // a free arm throws nothing
+  EXPECT_EQ(choose(), kSpecial);  // a free arm throws nothing
 }
 
 // The suggestion's key is the action's own, whatever the phase and the arms

@@ -88,6 +88,15 @@ TEST_F(MessageWaitTest, LastsTheWaitUnlessAProceedInputComesAfterARelease) {
          t::queue_click(100, 400);
        },
        kWait, kWait + 5},
+      // The wait saw it, then the pump before the proceed test took long: still
+      // held there.
+      {"a quick Enter while the pumps are slow", kWait,
+       [] {
+         t::set_pump_ms(60);
+         t::queue_wait(20);
+         t::queue_quick_key_presses(KEY_INPUT_RETURN, 1, 120);
+       },
+       20, kWait - 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
