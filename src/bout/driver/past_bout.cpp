@@ -23,7 +23,6 @@
 #include "ui/present.h"
 
 using bout_present::entry_with;
-using bout_present::StripLine;
 
 namespace {
 
@@ -297,8 +296,8 @@ void failure_show(int code) {
     case kVideoNoTournament: message_pair(kNoTournament, kNoTournament + 1, colour_white()); break;
     case kVideoNoData: message_pair(kNoData, kNoData + 1, colour_white()); break;
     case kVideoNotFound:
-      bout_present::lines_message({StripLine{187, 369, ui(kNotFound), colour_white()},
-                                   StripLine{187, 401, ui(kNotFound + 1), colour_choice_bright()}});
+      bout_present::lines_message(
+          {{187, 369, ui(kNotFound), Ink::white}, {187, 401, ui(kNotFound + 1), Ink::bright_green}});
       break;
     default: return;
   }
