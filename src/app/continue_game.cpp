@@ -40,9 +40,11 @@ constexpr int kDamagedFirst = 7288;  // a file of the saved game is damaged
 constexpr int kDamagedFile = 7289;   // its path (%s)
 constexpr int kDamagedWayOn = 7292;  // what the player can do
 void damaged_report(const std::string& path) {
-  notice_show(
-      {{kDamagedFirst, 250, 208}, {kDamagedFile, 250, 240, path.c_str()}, {kDamagedWayOn, 250, 272}, {7295, 250, 304}},
-      true);
+  notice_show({{kDamagedFirst, 250, 208},
+               {{kDamagedFile, 250, 240}, path.c_str()},
+               {kDamagedWayOn, 250, 272},
+               {7295, 250, 304}},
+              true);
   screen_id = ScreenId::system_tab;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 #include "world/derived_lists.h"
 
 namespace {
@@ -37,17 +38,18 @@ std::FILE* open_sized(const char* path, std::size_t bytes) {
   return nullptr;
 }
 
-// The lines in grey over the picture drawn so far, presented; then (with
+// The lines over the picture drawn so far, presented; then (with
 // `wait`) a press. Without a wait the game works on under the notice, so it
 // is on the display before this returns.
 void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
   for (const NoticeLine& l : lines) {
-    if (l.path == nullptr) {
-      DrawString(l.x, l.y, ui(l.entry), colour_text());
-    } else {
-      const std::string shown = path_shown(l.path);
-      DrawString(l.x, l.y, format_checked(ui(l.entry), {FormatArg(shown.c_str())}).c_str(), colour_text());
+    ScreenText t = l.text;
+    std::string shown;
+    if (l.path != nullptr) {
+      shown = path_shown(l.path);
+      t.text = shown.c_str();
     }
+    screen_text_draw(t);
   }
   if (wait) {
     present_frame();

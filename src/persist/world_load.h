@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-// A notice of the loads and saves: grey text entries on a black screen,
-// presented (on the display before this returns when nothing is waited
-// for: the game works on under it), then (with `wait`) a press.
+#include "ui/settings_frame.h"
+
+// A notice of the loads and saves: text entries (grey unless given an ink)
+// on a black screen, presented (on the display before this returns when
+// nothing is waited for: the game works on under it), then (with `wait`) a
+// press.
 struct NoticeLine {
-  int entry;
-  int x, y;
+  ScreenText text;
   const char* path = nullptr;  // set: the entry is a format whose %s shows this game path (data/...)
 };
 void notice_show(std::initializer_list<NoticeLine> lines, bool wait);

@@ -33,16 +33,14 @@ void refusal_notice(int first_entry, int second_entry) {
 
 }  // namespace
 
-std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value, std::int32_t min_value) {
+std::int32_t number_prompt(std::initializer_list<ShownText> lines, std::int32_t max_value, std::int32_t min_value) {
   return number_prompt_at(kPromptEntryX, kPromptEntryY, lines, max_value, min_value);
 }
 
-std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines, std::int32_t max_value,
+std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<ShownText> lines, std::int32_t max_value,
                               std::int32_t min_value) {
   ClearDrawScreen();
-  const unsigned int grey = colour_text();
-  for (const PromptLine& line : lines)
-    DrawString(line.x, line.y, line.text.c_str(), line.warning ? colour_warning() : grey);
+  for (const ShownText& line : lines) shown_text_draw(line);
   ScreenFlip();  // no pump: input typed from here on belongs to the entry
   const std::int32_t result = KeyInputNumber(entry_x, entry_y, max_value, min_value, TRUE);
   wait_input_release();

@@ -8,21 +8,16 @@
 #include <string>
 #include <string_view>
 
-// One line of a prompt's picture, drawn in grey.
-struct PromptLine {
-  int x, y;
-  std::string text;      // CP932
-  bool warning = false;  // drawn in the warning colour instead
-};
+#include "ui/settings_frame.h"
 
-// The shape every number prompt shares: clear the screen, draw the lines,
-// present, run the kit's number entry at (187,400) for min_value..max_value
+// The shape every number prompt shares: clear the screen, draw the lines
+// (shown_text_draw), present, run the kit's number entry at (187,400) for min_value..max_value
 // with cancelling allowed, then wait until nothing is held. Returns the
 // entry's result: the number, max_value + 1 on Esc, min_value - 1 when the
 // window is gone. The caller draws its own picture again afterwards.
-std::int32_t number_prompt(std::initializer_list<PromptLine> lines, std::int32_t max_value, std::int32_t min_value);
+std::int32_t number_prompt(std::initializer_list<ShownText> lines, std::int32_t max_value, std::int32_t min_value);
 // The same with the number entry at (entry_x, entry_y).
-std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<PromptLine> lines, std::int32_t max_value,
+std::int32_t number_prompt_at(int entry_x, int entry_y, std::initializer_list<ShownText> lines, std::int32_t max_value,
                               std::int32_t min_value);
 
 // The kit's blocking entries at (x, y) over the picture drawn so far, which

@@ -11,6 +11,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/prompts.h"
 
 void SettingRef::set(std::int32_t v) const {
   if (byte != nullptr) {
@@ -30,9 +31,22 @@ unsigned ink_colour(Ink ink) {
     case Ink::bright_red: return colour_refusal();
     case Ink::white: return colour_white();
     case Ink::bright_green: return colour_choice_bright();
+    case Ink::training_mark: return colour_training_mark();
   }
   return colour_text();
 }
+
+namespace {
+
+void text_draw(int x, int y, const char* text, Ink ink, Face face) {
+  switch (face) {
+    case Face::small: DrawStringToHandle(x, y, text, ink_colour(ink), font_small); break;
+    case Face::large: DrawStringToHandle(x, y, text, ink_colour(ink), font_large); break;
+    default: DrawString(x, y, text, ink_colour(ink)); break;
+  }
+}
+
+}  // namespace
 
 void screen_text_draw(const ScreenText& t) {
   std::string formatted;
@@ -47,16 +61,14 @@ void screen_text_draw(const ScreenText& t) {
   const auto s = static_cast<std::size_t>(t.slot);
   const int x = t.slot >= 0 ? button_table_a.left[s] : t.x;
   const int y = t.slot >= 0 ? button_table_a.top[s] : t.y;
-  switch (t.face) {
-    case Face::small: DrawStringToHandle(x, y, shown, ink_colour(t.ink), font_small); break;
-    case Face::large: DrawStringToHandle(x, y, shown, ink_colour(t.ink), font_large); break;
-    default: DrawString(x, y, shown, ink_colour(t.ink)); break;
-  }
+  text_draw(x, y, shown, t.ink, t.face);
 }
 
 void screen_texts_draw(std::span<const ScreenText> texts) {
   for (const ScreenText& t : texts) screen_text_draw(t);
 }
+
+void shown_text_draw(const ShownText& t) { text_draw(t.x, t.y, t.text.c_str(), t.ink, t.face); }
 
 void help_lines_draw(int first, int count) {
   for (int k = 0; k < count; ++k) DrawString(187, 369 + 16 * k, ui(first + k), colour_text());
@@ -87,7 +99,7 @@ bool settings_file_write(const char* file) {
   return false;
 }
 
-bool settings_number_entry(int x, int y, std::initializer_list<PromptLine> lines, std::int32_t min_value,
+bool settings_number_entry(int x, int y, std::initializer_list<ShownText> lines, std::int32_t min_value,
                            std::int32_t max_value, std::int32_t& out) {
   const std::int32_t n = number_prompt_at(x, y, lines, max_value, min_value);
   if (n < min_value || n > max_value) return false;

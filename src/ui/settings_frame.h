@@ -1,15 +1,15 @@
 // The settings frame every settings and AI tool screen draws, what its
-// pictures are made of (texts at their places, choice rows with the chosen
-// row lit, the back label), a handle on a setting's global of either width,
+// pictures are made of (text entries and prepared texts at their places,
+// choice rows with the chosen row lit, the back label), a handle on a setting's global of either width,
 // the file write that ends the game when it fails, and the number entry.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "ui/fonts.h"
-#include "ui/prompts.h"
 
 // ---- a setting's global ------------------------------------------------------------
 // One element of a settings global: a byte or a 32-bit integer.
@@ -26,7 +26,7 @@ inline SettingRef setting_of(std::int32_t& v) { return {nullptr, &v}; }
 
 // ---- texts at their places ------------------------------------------------------------
 // panel_choice: the choice green where it would stand on the panel's fill (colour_panel_choice).
-enum class Ink : std::uint8_t { grey, green, panel_choice, black, red, bright_red, white, bright_green };
+enum class Ink : std::uint8_t { grey, green, panel_choice, black, red, bright_red, white, bright_green, training_mark };
 
 // A text entry at (x, y), or with `slot` at the top-left corner of that
 // left-panel slot; with `text` or `numbered` the entry is a format taking it.
@@ -41,9 +41,18 @@ struct ScreenText {
   bool numbered = false;
 };
 
+// A text the screen has prepared itself (filled, joined or cut) at (x, y).
+struct ShownText {
+  int x, y;
+  std::string text;  // CP932
+  Ink ink = Ink::grey;
+  Face face = Face::normal;
+};
+
 unsigned ink_colour(Ink ink);
 void screen_text_draw(const ScreenText& t);
 void screen_texts_draw(std::span<const ScreenText> texts);
+void shown_text_draw(const ShownText& t);
 // The help and warning lines of the message strip: entries from `first` on at
 // (187, 369 + 16 k), grey.
 void help_lines_draw(int first, int count);
@@ -71,5 +80,5 @@ bool settings_file_write(const char* file);
 // drawn, the entry at (x, y) for min_value..max_value with cancelling, then
 // the wait until nothing is held. True with `out` set when a number within
 // the bounds was accepted; false on a cancel or when the window went.
-bool settings_number_entry(int x, int y, std::initializer_list<PromptLine> lines, std::int32_t min_value,
+bool settings_number_entry(int x, int y, std::initializer_list<ShownText> lines, std::int32_t min_value,
                            std::int32_t max_value, std::int32_t& out);

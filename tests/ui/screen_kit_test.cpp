@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -300,6 +301,28 @@ TEST_F(ScreenKit, AScreenTextTakesItsArgumentItsSlotItsInkAndItsFace) {
   expect_drawn("E702", 92, 135, colour_choice_bright(), 16);
   expect_drawn("E703", 200, 30, colour_choice(), 12);
   expect_drawn("E704", 200, 50, colour_text(), 16);
+  check_format_mismatches();
+}
+
+// A prepared text is drawn as it stands (a % in it is no conversion), by the
+// call of its face: DrawString in the present font, a font handle otherwise.
+TEST_F(ScreenKit, AShownTextIsDrawnAsItStandsInItsInkByItsFacesCall) {
+  SetFontSize(16);
+  t::record_calls(true);
+  t::clear_calls();
+  t::clear_drawn_text();
+  shown_text_draw({187, 369, "100% of %s"});
+  shown_text_draw({200, 30, "small", Ink::training_mark, Face::small});
+  shown_text_draw({.x = 200, .y = 50, .text = "large", .ink = Ink::red, .face = Face::large});
+  t::record_calls(false);
+  expect_drawn("100% of %s", 187, 369, colour_text(), 16);
+  expect_drawn("small", 200, 30, colour_training_mark(), 12);
+  expect_drawn("large", 200, 50, colour_warning(), 16);
+  std::vector<std::string> draws;
+  for (const std::string& c : t::calls()) {
+    if (c.starts_with("Draw")) draws.push_back(c);
+  }
+  EXPECT_EQ(draws, (std::vector<std::string>{"DrawString", "DrawStringToHandle", "DrawStringToHandle"}));
   check_format_mismatches();
 }
 

@@ -42,7 +42,7 @@ constexpr UiRect meeting_row(int k) { return {kMeetingX1, 125 + 16 * k, kMeeting
 void intro_draw(int a, int b, int first) {
   ClearDrawScreen();
   bout_view_draw(a, b);
-  line_draw({kStripX, kStripY, entry_with(first, name(a), name(b)), colour_text()});
+  line_draw({kStripX, kStripY, entry_with(first, name(a), name(b))});
   for (int k = 0; k < 5; ++k) DrawString(kStripX, kStripY + kLineStep * (k + 1), ui(first + 1 + k), colour_text());
   present_frame();
 }

@@ -17,8 +17,6 @@
 #include "ui/palette.h"
 #include "ui/present.h"
 
-using bout_present::StripLine;
-
 namespace {
 
 constexpr std::int32_t kAdvanceMs = 2000;   // the auto-advance's interval
@@ -232,18 +230,17 @@ void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32
   Replay r{};
   const int found = video_recording_find(basho_year, basho_month, first_id, second_id, r.rec);
   if (found == kVideoWindowGone) return;
-  const unsigned white = colour_white();
   if (found == kVideoNoIndex || found == kVideoNoTournament) {
-    bout_present::lines_message({StripLine{250, 176, ui(kNoTournament), white},
-                                 StripLine{250, 208, ui(kNoTournament + 1), white},
-                                 StripLine{250, 240, ui(kNoTournament + 2), white}});
+    bout_present::lines_message({{250, 176, ui(kNoTournament), Ink::white},
+                                 {250, 208, ui(kNoTournament + 1), Ink::white},
+                                 {250, 240, ui(kNoTournament + 2), Ink::white}});
     window_gone_check();
     return;
   }
   if (found != kVideoFound) {
-    bout_present::lines_message({StripLine{187, 369, ui(kNotFound), white},
-                                 StripLine{187, 385, ui(kNotFound + 1), white},
-                                 StripLine{187, 401, ui(kNotFound + 2), colour_choice_bright()}});
+    bout_present::lines_message({{187, 369, ui(kNotFound), Ink::white},
+                                 {187, 385, ui(kNotFound + 1), Ink::white},
+                                 {187, 401, ui(kNotFound + 2), Ink::bright_green}});
     window_gone_check();
     return;
   }

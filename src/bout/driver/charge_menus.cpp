@@ -48,7 +48,7 @@ void menu_draw(int a, int b, int chooser, const ChargeMenu& menu, int first) {
   ClearDrawScreen();
   bout_screen_draw(a, b);
   const char* who = bout_ring_name(chooser);
-  line_draw({kStripX, kStripY, entry_with(first, who), colour_text()});
+  line_draw({kStripX, kStripY, entry_with(first, who)});
   int e = first + 1;
   for (int row : menu.fixed_rows) {
     if (row != 0) DrawString(kStripX, row, ui(e++), colour_text());

@@ -21,9 +21,9 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 
 using bout_present::entry_with;
-using bout_present::StripLine;
 
 namespace {
 
@@ -115,15 +115,15 @@ constexpr int kCountLeftX = 235, kCountRightX = 380;
 
 // The belt-grip labels, each drawn when its flag is 1.
 struct GripLabel {
-  int x, y, entry;
+  ScreenText text;
   Field flag;
 };
 // clang-format off
 constexpr std::array<GripLabel, 8> kGripLabels = {{
-    {50, 304, 8944, &S::grip_hidari_sitate_a}, {100, 304, 8943, &S::grip_hidari_uwate_a},
-    {500, 304, 8945, &S::grip_migi_uwate_b},   {550, 304, 8946, &S::grip_migi_sitate_b},
-    {50, 326, 8947, &S::grip_migi_sitate_a},   {100, 326, 8948, &S::grip_migi_uwate_a},
-    {500, 326, 8949, &S::grip_hidari_uwate_b}, {550, 326, 8950, &S::grip_hidari_sitate_b},
+    {{8944, 50, 304}, &S::grip_hidari_sitate_a}, {{8943, 100, 304}, &S::grip_hidari_uwate_a},
+    {{8945, 500, 304}, &S::grip_migi_uwate_b},   {{8946, 550, 304}, &S::grip_migi_sitate_b},
+    {{8947, 50, 326}, &S::grip_migi_sitate_a},   {{8948, 100, 326}, &S::grip_migi_uwate_a},
+    {{8949, 500, 326}, &S::grip_hidari_uwate_b}, {{8950, 550, 326}, &S::grip_hidari_sitate_b},
 }};
 // clang-format on
 
@@ -273,7 +273,7 @@ void page_draw(const S& s, const Names& n, const std::string& kimarite, bool rec
   DrawString(50, 282, ui(8941), grey);
   DrawString(500, 282, ui(8942), grey);
   for (const GripLabel& g : kGripLabels) {
-    if (s.*g.flag == 1) DrawString(g.x, g.y, ui(g.entry), grey);
+    if (s.*g.flag == 1) screen_text_draw(g.text);
   }
   side_draw(s, kLeft);
   side_draw(s, kRight);
@@ -297,8 +297,8 @@ void failure_show(int code) {
     case kVideoNoTournament: message_pair(kNoTournament, kNoTournament + 1, colour_white()); break;
     case kVideoNoData: message_pair(kNoData, kNoData + 1, colour_white()); break;
     case kVideoNotFound:
-      bout_present::lines_message({StripLine{187, 369, ui(kNotFound), colour_white()},
-                                   StripLine{187, 401, ui(kNotFound + 1), colour_choice_bright()}});
+      bout_present::lines_message(
+          {{187, 369, ui(kNotFound), Ink::white}, {187, 401, ui(kNotFound + 1), Ink::bright_green}});
       break;
     default: return;
   }

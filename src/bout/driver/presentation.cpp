@@ -42,19 +42,19 @@ std::string entry_with(int entry, const char* first, const char* second) {
 }
 std::string entry_with(int entry, std::int32_t value) { return format_checked(ui(entry), {FormatArg(value)}); }
 
-void line_draw(const StripLine& l) {
+void line_draw(const ShownText& l) {
   int y = l.y;
-  for (const std::string& line : text_lines_wrapped(l.text, kStripRight - l.x)) {
-    DrawString(l.x, y, line.c_str(), l.colour);
+  for (std::string& line : text_lines_wrapped(l.text, kStripRight - l.x)) {
+    shown_text_draw({l.x, y, std::move(line), l.ink, l.face});
     y += kLineStep;
   }
 }
 
-void lines_draw(std::initializer_list<StripLine> lines) {
-  for (const StripLine& l : lines) line_draw(l);
+void lines_draw(std::initializer_list<ShownText> lines) {
+  for (const ShownText& l : lines) line_draw(l);
 }
 
-std::int32_t lines_message(std::initializer_list<StripLine> lines) {
+std::int32_t lines_message(std::initializer_list<ShownText> lines) {
   ClearDrawScreen();
   lines_draw(lines);
   present_frame();
@@ -79,11 +79,11 @@ bool proceed_input() { return ui_tab_proceed_clicked() == 1 || enter_or_bout_are
 
 unsigned grey() { return colour_text(); }
 const char* name(int slot) { return bout_ring_name(slot); }
-StripLine strip(int row_y, std::string text) { return {kStripX, row_y, std::move(text), grey()}; }
+ShownText strip(int row_y, std::string text) { return {kStripX, row_y, std::move(text)}; }
 
 // The message form: the show test, the bout view, the lines, the present
 // and the wait for `limit` ms.
-bool message_show(int a, int b, std::initializer_list<StripLine> lines, std::int32_t limit) {
+bool message_show(int a, int b, std::initializer_list<ShownText> lines, std::int32_t limit) {
   if (!bout_shown(a, b)) return true;
   ClearDrawScreen();
   bout_screen_draw(a, b);
@@ -130,10 +130,10 @@ void charge_side_draw(const ChargeSide& s) {
 // ---- the quit prompt ----------------------------------------------------------------
 bool bout_quit_prompt(int a, int b) {
   ClearDrawScreen();
-  lines_draw({{kStripX, 369, ui(5266), colour_choice()},
-              {kStripX, 385, ui(5267), colour_warning()},
-              {kStripX, 401, ui(5268), colour_warning()},
-              {kStripX, 433, ui(5269), colour_choice()}});
+  lines_draw({{kStripX, 369, ui(5266), Ink::green},
+              {kStripX, 385, ui(5267), Ink::red},
+              {kStripX, 401, ui(5268), Ink::red},
+              {kStripX, 433, ui(5269), Ink::green}});
   ScreenFlip();
   const int answer = KeyInputNumber(584, 433, 1, 0, 0);
   if (answer < 0) {
@@ -248,8 +248,7 @@ bool exchange_notice(int a, int b, ChoiceBranch branch, int scan_count) {
   const char* actor = name(acting_rikisi);
   switch (branch) {
     case kBranchLearning:
-      return message_show(a, b, {strip(kStripY, entry_with(5482, actor)), {kStripX, 405, ui(5483), colour_warning()}},
-                          w);
+      return message_show(a, b, {strip(kStripY, entry_with(5482, actor)), {kStripX, 405, ui(5483), Ink::red}}, w);
     case kBranchHand: return message_show(a, b, {strip(kStripY, entry_with(5510, actor))}, w);
     case kBranchPlan: return message_show(a, b, {strip(kStripY, entry_with(5511, actor))}, w);
     case kBranchRule:
@@ -280,7 +279,7 @@ bool hand_prompt_show(int a, int b, int suggestion) {
   bout_screen_draw(a, b);
   lines_draw({strip(kStripY, entry_with(p.first, actor)),
               strip(kStripY + kLineStep, ui(p.first + 1)),
-              {3, 65, entry_with(p.first + 2, actor), grey()}});
+              {3, 65, entry_with(p.first + 2, actor)}});
   for (const PromptLabel& l : p.labels) {
     const bool held = l.arm != nullptr && on_belt(bout_context.*l.arm);
     button_label(l.button, entry_with(held ? l.held_entry : l.entry, l.key),

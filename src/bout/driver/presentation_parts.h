@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/frame.h"
+#include "ui/settings_frame.h"
 
 namespace bout_present {
 
@@ -19,17 +20,12 @@ inline constexpr UiRect kBoutArea{187, 120, 637, 366};
 inline constexpr UiRect kNameCaptionA{187, 40, 267, 56};
 inline constexpr UiRect kNameCaptionB{411, 40, 491, 56};
 
-struct StripLine {
-  int x, y;
-  std::string text;  // CP932
-  unsigned colour;
-};
 // A line that would run past the strip's right edge goes on in the rows below it.
-void line_draw(const StripLine& line);
-void lines_draw(std::initializer_list<StripLine> lines);
+void line_draw(const ShownText& line);
+void lines_draw(std::initializer_list<ShownText> lines);
 // A message of its own lines: the screen cleared, the lines drawn, presented,
 // and a press waited for. Returns what wait_input_release_press returned.
-std::int32_t lines_message(std::initializer_list<StripLine> lines);
+std::int32_t lines_message(std::initializer_list<ShownText> lines);
 
 // Text entry `entry` with its conversions filled.
 std::string entry_with(int entry, const char* text);

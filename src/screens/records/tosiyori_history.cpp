@@ -208,12 +208,12 @@ struct State {
   std::int32_t page = 0;
   // The lines drawn with a holder: list and directors lines (faction-count
   // lines have none).
-  struct Line {
+  struct ShownRow {
     int y;
     std::int32_t profile;  // geneki_rikisiID
     std::int32_t row;      // the elder row
   };
-  std::vector<Line> lines;
+  std::vector<ShownRow> lines;
 };
 
 // The tables a view reads: the live ones or the snapshot's.
@@ -422,14 +422,14 @@ Press time_press(State& s) {
 // A left click on a line's holder opens his profile when he has one; a right
 // click on a line, only while live, the post editor of its row.
 Press line_press(const State& s) {
-  for (const State::Line& l : s.lines) {
+  for (const State::ShownRow& l : s.lines) {
     if (ui_rect_clicked(500, l.y, 639, l.y + 16) != 1) continue;
     if (l.profile < 0) return Press::none;
     retirerikisi_profile_show(l.profile);
     return Press::action;
   }
   if (s.past) return Press::none;
-  for (const State::Line& l : s.lines) {
+  for (const State::ShownRow& l : s.lines) {
     if (ui_rect_clicked(0, l.y, 639, l.y + 16) != 2) continue;
     tosiyori_post_edit(l.row);
     return Press::action;

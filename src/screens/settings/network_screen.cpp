@@ -66,7 +66,7 @@ void units_entry() {
                              {{10, 309, formatted(1011, deepAIsettei.deep_units)},
                               {10, 329, ui(1012)},
                               {10, 349, ui(1013)},
-                              {10, 369, ui(1014), true}},
+                              {10, 369, ui(1014), Ink::red}},
                              1, kDeepHiddenMax, n)) {
     return;
   }

@@ -60,15 +60,15 @@ constexpr UiRect sikona_rect(int y) { return {530, y, 590, y + 12}; }
 constexpr UiRect stock_rect(int y) { return {316, y, 376, y + 12}; }
 constexpr UiRect stable_rect(int y) { return {202, y, 262, y + 12}; }
 
-struct Line {
+struct ShownRow {
   int row;
   bool master;
   int y;
 };
 struct Page {
-  int head = -1;            // the head row, -1 none
-  int lines = 0;            // member lines in all
-  std::vector<Line> shown;  // the lines of the member page
+  int head = -1;                // the head row, -1 none
+  int lines = 0;                // member lines in all
+  std::vector<ShownRow> shown;  // the lines of the member page
 };
 Page page;
 
@@ -86,7 +86,7 @@ void page_collect(std::int32_t itimon) {
     }
   }
   const TosiyoriOrder order = tosiyori_display_order(tosiyori_table);
-  std::vector<Line> lines;
+  std::vector<ShownRow> lines;
   for (const std::int32_t m : order) {
     const TosiyoriRecord& master = row_of(m);
     if (master.heyaID == -1 || master.itimonID != itimon || master.sisyou_flag != 1) continue;
@@ -101,7 +101,7 @@ void page_collect(std::int32_t itimon) {
   // this faction's last page rather than an empty one.
   itimon_member_page = std::clamp(itimon_member_page, 0, itimon_member_page_last());
   for (int i = kMemberLines * itimon_member_page; i < page.lines && i < kMemberLines * (itimon_member_page + 1); ++i) {
-    Line l = lines[static_cast<std::size_t>(i)];
+    ShownRow l = lines[static_cast<std::size_t>(i)];
     l.y = 170 + 15 * (i % kMemberLines);
     page.shown.push_back(l);
   }
@@ -132,7 +132,7 @@ void head_line_draw(int mode) {
   heir_draw(t, kHeadY, mode, kText.head_heir, kText.head_heir_elder, false, kText.head_cate);
 }
 
-void member_line_draw(const Line& l, int mode) {
+void member_line_draw(const ShownRow& l, int mode) {
   const TosiyoriRecord& t = row_of(l.row);
   const LineTexts& tx = l.master ? kMasterLine : kOtherLine;
   small_format(202, l.y, link_colour(mode), tx.stable.of(mode), heya_name_of(t.heyaID).data());
@@ -191,7 +191,7 @@ Answer heya_list_input() {
   if (page.head >= 0 && ui_rect_clicked(heir_rect(kHeadY)) == 1) {
     if (const Answer a = successor_follow(row_of(page.head), true); a != Answer::none) return a;
   }
-  for (const Line& l : page.shown) {
+  for (const ShownRow& l : page.shown) {
     if (ui_rect_clicked(heir_rect(l.y)) != 1) continue;
     if (const Answer a = successor_follow(row_of(l.row), l.master); a != Answer::none) return a;
   }
@@ -200,17 +200,17 @@ Answer heya_list_input() {
     retirerikisi_profile_show(row_of(page.head).geneki_rikisiID);
     return Answer::redraw;
   }
-  for (const Line& l : page.shown) {
+  for (const ShownRow& l : page.shown) {
     if (row_of(l.row).geneki_rikisiID < 0 || ui_rect_clicked(sikona_rect(l.y)) != 1) continue;
     retirerikisi_profile_show(row_of(l.row).geneki_rikisiID);
     return Answer::redraw;
   }
-  for (const Line& l : page.shown) {
+  for (const ShownRow& l : page.shown) {
     if (ui_rect_clicked(stock_rect(l.y)) != 1) continue;
     tosiyori_list_open(l.row);
     return Answer::leave;
   }
-  for (const Line& l : page.shown) {
+  for (const ShownRow& l : page.shown) {
     const int h = row_of(l.row).heyaID;
     if (!heya_id_valid(h) || ui_rect_clicked(stable_rect(l.y)) != 1) continue;
     heya_tab_open(h);
@@ -253,7 +253,7 @@ void heya_list_draw(int mode, std::int32_t itimon) {
   DrawString(187, 385, ui(kText.help_b), colour_text());
   DrawString(187, 401, ui(itimon_list_page == 0 ? kText.help_page0 : kText.help_page1), colour_text());
   head_line_draw(mode);
-  for (const Line& l : page.shown) member_line_draw(l, mode);
+  for (const ShownRow& l : page.shown) member_line_draw(l, mode);
   small_format(200, 350, colour_choice(), kText.member_page, itimon_member_page + 1, itimon_member_page_last() + 1);
   small_text(187, 421, colour_text(), kText.help_c);
   small_text(187, 433, colour_text(), kText.help_d);

@@ -68,11 +68,11 @@ constexpr UiRect sikona_rect(int y) { return {400, y, 460, y + 12}; }
 struct Panel {
   int master = -1;
   std::vector<int> others;  // the other elders in elder order
-  struct Line {
+  struct ShownRow {
     int row, y;
   };
-  std::vector<Line> lines;     // the other elders drawn on this page
-  std::vector<int> wrestlers;  // the right column, slot 2n and 2n + 1
+  std::vector<ShownRow> lines;  // the other elders drawn on this page
+  std::vector<int> wrestlers;   // the right column, slot 2n and 2n + 1
   bool has_elders = false;
   bool paged = false;
 };
@@ -282,7 +282,7 @@ Answer heya_tab_input() {
     tosiyori_list_open(panel.master);
     return Answer::leave;
   }
-  for (const Panel::Line& l : panel.lines) {
+  for (const Panel::ShownRow& l : panel.lines) {
     if (ui_rect_clicked(stock_rect(l.y)) != 1) continue;
     WaitTimer(kPauseMs);
     tosiyori_list_open(l.row);
@@ -301,7 +301,7 @@ Answer heya_tab_input() {
       return Answer::leave;
     }
   }
-  for (const Panel::Line& l : panel.lines) {
+  for (const Panel::ShownRow& l : panel.lines) {
     if (ui_rect_clicked(heir_rect(l.y)) != 1) continue;
     const std::int32_t w = tosiyori_table[static_cast<std::size_t>(l.row)].keishousha_rikisi;
     if (!rikisi_slot_valid(w)) continue;
@@ -314,7 +314,7 @@ Answer heya_tab_input() {
     retirerikisi_profile_show(master->geneki_rikisiID);
     return Answer::redraw;
   }
-  for (const Panel::Line& l : panel.lines) {
+  for (const Panel::ShownRow& l : panel.lines) {
     const TosiyoriRecord& t = tosiyori_table[static_cast<std::size_t>(l.row)];
     if (t.geneki_rikisiID < 0 || ui_rect_clicked(sikona_rect(l.y)) != 1) continue;
     retirerikisi_profile_show(t.geneki_rikisiID);
@@ -357,7 +357,7 @@ void heya_info_panel_draw(std::int32_t heya) {
     faction_line_draw(heya, master);
     master_line_draw(master);
   }
-  for (const Panel::Line& l : panel.lines) other_line_draw(tosiyori_table[static_cast<std::size_t>(l.row)], l.y);
+  for (const Panel::ShownRow& l : panel.lines) other_line_draw(tosiyori_table[static_cast<std::size_t>(l.row)], l.y);
   if (panel.paged) small_format(200, 350, colour_choice(), kText.panel_page, heya_panel_page + 1);
   const std::int32_t founded_month = h.founded_month;
   small_format(187, 42, colour_text(), h.founded_year == 1 && founded_month == 1 ? kText.founded_first : kText.founded,

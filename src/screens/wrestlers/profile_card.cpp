@@ -23,6 +23,7 @@
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 #include "world/derived_lists.h"
 
 namespace {
@@ -61,11 +62,6 @@ int portrait_handle = -1;  // the card's one portrait image
 // The furthest left a line of the second column moves to keep clear of the
 // portrait: a half-width space after the first column's lines.
 constexpr int kClearLeftmost = ability_line_end(187) + ui_half_space(Face::small);
-struct BesideLine {
-  int y;
-  std::string text;
-  unsigned colour;
-};
 
 // A new start of the kit holds no image of the card's.
 void profile_card_program_start() { portrait_handle = -1; }
@@ -169,13 +165,15 @@ void portrait_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, c
 // space after the first column's lines; only the normal view, which has no
 // training cells there, draws a portrait); else they end before the value of
 // the column's training cells as its ability lines do. A line still too long
-// is drawn smaller.
-void beside_portrait_draw(std::int32_t a, bool portrait, std::initializer_list<BesideLine> lines) {
+// is drawn smaller. The lines' x is not read: they share the column's.
+void beside_portrait_draw(std::int32_t a, bool portrait, std::initializer_list<ShownText> lines) {
   const int column = a + 287, leftmost = portrait ? a + kClearLeftmost : column;
   const int limit = a + (portrait ? kCardPortraitLeft : keiko_cell_text_x({0, 2, 0}));
   int x = column;
-  for (const BesideLine& l : lines) x = std::min(x, x_clear_of(column, leftmost, limit, l.text));
-  for (const BesideLine& l : lines) fitted_string(x, l.y, limit - ui_half_space(Face::small), l.text, l.colour);
+  for (const ShownText& l : lines) x = std::min(x, x_clear_of(column, leftmost, limit, l.text));
+  for (const ShownText& l : lines) {
+    fitted_string(x, l.y, limit - ui_half_space(Face::small), l.text, ink_colour(l.ink));
+  }
 }
 
 void training_marks_draw(const RikisiRecord& r, std::int32_t a, bool portrait) {
@@ -185,9 +183,12 @@ void training_marks_draw(const RikisiRecord& r, std::int32_t a, bool portrait) {
   // Two 12-pixel lines between the bonus line (y 312) and the page's
   // normal/training switch (y 350).
   const std::int64_t sum = std::int64_t{n.kerutikara} + n.migiwanryoku + n.hidariwanryoku + n.baransu + n.asihakobi;
-  beside_portrait_draw(a, portrait,
-                       {{325, format_checked(ui(6920), {FormatArg(saturate_i32(sum))}), purple},
-                        {337, format_checked(ui(6921), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}), purple}});
+  beside_portrait_draw(
+      a, portrait,
+      {{.y = 325, .text = format_checked(ui(6920), {FormatArg(saturate_i32(sum))}), .ink = Ink::training_mark},
+       {.y = 337,
+        .text = format_checked(ui(6921), {FormatArg(game_mode[kGameModeOwnKeikoLimit])}),
+        .ink = Ink::training_mark}});
 }
 
 // The window test between the card's steps: true (game_state 1) when gone.
@@ -226,7 +227,7 @@ std::int32_t rikisi_profile_draw(std::int32_t rikisi, std::int32_t a, const Card
   abilities_draw(rikisi, r, a, limits.right);
   // Clear of the portrait, on which grey does not read.
   beside_portrait_draw(a, portrait,
-                       {{312, format_checked(ui(6914), {FormatArg(houshoukin[at(rikisi)])}), colour_text()}});
+                       {{.y = 312, .text = format_checked(ui(6914), {FormatArg(houshoukin[at(rikisi)])})}});
   if (gone()) return 0;
   if (card_training_marks_shown(rikisi)) training_marks_draw(r, a, portrait);
   ui_font_set(Face::normal);

@@ -21,6 +21,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 
 std::int32_t ai_aite = 0;
 std::uint8_t ai_view_mode = 0;
@@ -77,26 +78,33 @@ constexpr std::array<std::array<std::int8_t, 9>, kYotsuClasses> kClassActions = 
 
 // ---- page headers --------------------------------------------------------------------------------
 enum class Args : std::uint8_t { none, w, o, w_o, w_o_meets, training };
+// A header line: a grey entry in the small or large face, and what fills it.
 struct HeaderLine {
-  int x, y, entry;
-  bool large;
+  ScreenText text;
   Args args = Args::none;
 };
+constexpr HeaderLine small_line(int entry, int x, int y, Args args = Args::none) {
+  return {{entry, x, y, Ink::grey, Face::small}, args};
+}
+constexpr HeaderLine large_line(int entry, int x, int y, Args args = Args::none) {
+  return {{entry, x, y, Ink::grey, Face::large}, args};
+}
 
 void header_draw(const HeaderLine& h, std::int32_t w, std::int32_t o) {
-  const unsigned grey = colour_text();
-  const int font = h.large ? font_large : font_small;
-  const char* fmt = ui(h.entry);
+  const ScreenText& t = h.text;
+  const unsigned grey = ink_colour(t.ink);
+  const int font = t.face == Face::large ? font_large : font_small;
+  const char* fmt = ui(t.entry);
   switch (h.args) {
-    case Args::none: DrawStringToHandle(h.x, h.y, fmt, grey, font); break;
-    case Args::w: DrawFormatStringToHandle(h.x, h.y, grey, font, fmt, name_of(w)); break;
-    case Args::o: DrawFormatStringToHandle(h.x, h.y, grey, font, fmt, name_of(o)); break;
-    case Args::w_o: DrawFormatStringToHandle(h.x, h.y, grey, font, fmt, name_of(w), name_of(o)); break;
+    case Args::none: screen_text_draw(t); break;
+    case Args::w: DrawFormatStringToHandle(t.x, t.y, grey, font, fmt, name_of(w)); break;
+    case Args::o: DrawFormatStringToHandle(t.x, t.y, grey, font, fmt, name_of(o)); break;
+    case Args::w_o: DrawFormatStringToHandle(t.x, t.y, grey, font, fmt, name_of(w), name_of(o)); break;
     case Args::w_o_meets:
-      DrawFormatStringToHandle(h.x, h.y, grey, font, fmt, name_of(w), name_of(o), meet_count[at(w)][at(o)]);
+      DrawFormatStringToHandle(t.x, t.y, grey, font, fmt, name_of(w), name_of(o), meet_count[at(w)][at(o)]);
       break;
     case Args::training:
-      DrawFormatStringToHandle(h.x, h.y, grey, font, fmt, ai_keiko_year[at(w)], ai_keiko_month[at(w)],
+      DrawFormatStringToHandle(t.x, t.y, grey, font, fmt, ai_keiko_year[at(w)], ai_keiko_month[at(w)],
                                ai_keiko_day[at(w)] - 10, ai_keiko_partner[at(w)].data());
       break;
   }
@@ -135,46 +143,31 @@ struct StatsPage {
   PatternCounts pattern;
   ActionCounts action;
 };
-const StatsPage kCareerPage{{{{200, 5, 9231, false, Args::w},
-                              {187, 369, 9232, true},
-                              {187, 389, 9233, false},
-                              {187, 419, 9234, false},
-                              {187, 439, 9235, false},
-                              {200, 25, 9236, true},
-                              {187, 129, 9237, false},
-                              {200, 155, 9238, true}}},
+const StatsPage kCareerPage{{{small_line(9231, 200, 5, Args::w), large_line(9232, 187, 369), small_line(9233, 187, 389),
+                              small_line(9234, 187, 419), small_line(9235, 187, 439), large_line(9236, 200, 25),
+                              small_line(9237, 187, 129), large_line(9238, 200, 155)}},
                             8,
                             9239,
                             9264,
                             career_pattern,
                             career_action};
-const StatsPage kVsPage{{{{200, 5, 9289, false, Args::w_o},
-                          {187, 369, 9290, true},
-                          {187, 389, 9291, false},
-                          {187, 419, 9292, false},
-                          {187, 439, 9293, false},
-                          {200, 25, 9294, true, Args::o},
-                          {187, 129, 9295, false},
-                          {200, 155, 9296, true, Args::o}}},
+const StatsPage kVsPage{{{small_line(9289, 200, 5, Args::w_o), large_line(9290, 187, 369), small_line(9291, 187, 389),
+                          small_line(9292, 187, 419), small_line(9293, 187, 439), large_line(9294, 200, 25, Args::o),
+                          small_line(9295, 187, 129), large_line(9296, 200, 155, Args::o)}},
                         8,
                         9297,
                         9322,
                         vs_pattern,
                         vs_action};
-const StatsPage kSincePage{{{{10, 5, 9172, false, Args::w},
-                             {187, 353, 9173, false, Args::training},
-                             {187, 369, 9174, true},
-                             {187, 389, 9175, false},
-                             {187, 419, 9176, false},
-                             {187, 439, 9177, false},
-                             {200, 25, 9178, true},
-                             {187, 129, 9179, false},
-                             {200, 155, 9180, true}}},
-                           9,
-                           9181,
-                           9206,
-                           since_pattern,
-                           since_action};
+const StatsPage kSincePage{
+    {{small_line(9172, 10, 5, Args::w), small_line(9173, 187, 353, Args::training), large_line(9174, 187, 369),
+      small_line(9175, 187, 389), small_line(9176, 187, 419), small_line(9177, 187, 439), large_line(9178, 200, 25),
+      small_line(9179, 187, 129), large_line(9180, 200, 155)}},
+    9,
+    9181,
+    9206,
+    since_pattern,
+    since_action};
 
 void cell_text(int x, int y, int entry, const char* text) {
   DrawFormatStringToHandle(x, y, colour_text(), font_small, ui(entry), text);
@@ -217,12 +210,12 @@ struct ScorePage {
   std::array<HeaderLine, 3> header;
   int pattern_entry, action_entry;  // three entries each: the two labels and the score
 };
-const ScorePage kVsScorePage{
-    {{{100, 5, 9349, false, Args::w_o_meets}, {200, 25, 9350, true, Args::w_o}, {200, 155, 9351, true, Args::w_o}}},
-    9352,
-    9355};
+const ScorePage kVsScorePage{{{small_line(9349, 100, 5, Args::w_o_meets), large_line(9350, 200, 25, Args::w_o),
+                               large_line(9351, 200, 155, Args::w_o)}},
+                             9352,
+                             9355};
 const ScorePage kOwnScorePage{
-    {{{200, 5, 9358, false, Args::w}, {200, 25, 9359, true}, {200, 155, 9360, true}}}, 9361, 9364};
+    {{small_line(9358, 200, 5, Args::w), large_line(9359, 200, 25), large_line(9360, 200, 155)}}, 9361, 9364};
 
 // The mean score (rounded up) of action a's scored situations in class g of
 // a record; false when it has none.

@@ -68,7 +68,7 @@ std::int32_t members_of(std::int32_t heya) { return heya_member_count[static_cas
 // A result: `line` at (0,369), in a smaller font where long names would run
 // it past the right edge, and entry `last` at (250,240); a press.
 bool result_show(const std::string& line, int last) {
-  editor_notice({{0, 369, line, true}, {250, 240, ui(last)}});
+  editor_notice({{{0, 369, line}, true}, {{250, 240, ui(last)}}});
   return game_state != kGameStateQuit;
 }
 

@@ -22,9 +22,9 @@ void lines_draw(std::initializer_list<FormLine> lines) {
   ClearDrawScreen();
   for (const FormLine& l : lines) {
     if (l.fitted) {
-      fitted_string(l.x, l.y, kScreenRight, l.text, colour_text());
+      fitted_string(l.text.x, l.text.y, kScreenRight, l.text.text, ink_colour(l.text.ink));
     } else {
-      DrawString(l.x, l.y, l.text.c_str(), colour_text());
+      shown_text_draw(l.text);
     }
   }
 }

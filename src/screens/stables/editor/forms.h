@@ -12,25 +12,25 @@
 #include "platform/format.h"
 #include "ui/action_row.h"
 #include "ui/frame.h"
+#include "ui/settings_frame.h"
 
-// One line of a form, CP932. A `fitted` line that would run past the
-// screen's right edge is drawn at a smaller size (a line of several names).
+// One line of a form. A `fitted` line that would run past the screen's
+// right edge is drawn at a smaller size (a line of several names).
 struct FormLine {
-  int x, y;
-  std::string text;
+  ShownText text;
   bool fitted = false;
 };
 
 // Text entries `first` at (100,200) and `second` at (100,300) on a cleared
 // screen, and a press. Nothing changes.
 void editor_refusal(int first, int second);
-// The question lines on a cleared screen in grey, the green cancel label
+// The question lines on a cleared screen in their ink, the green cancel label
 // `cancel_entry` at (100,100) and confirm label `confirm_entry` at
 // (400,100); waits for a left click on (100,100)-(180,116) or
 // (400,100)-(448,116), other clicks ignored. True on confirm; false on cancel
 // or when the window is gone (game_state 1).
 bool editor_confirm(std::initializer_list<FormLine> lines, int cancel_entry, int confirm_entry);
-// The lines on a cleared screen in grey and a press.
+// The lines on a cleared screen in their ink and a press.
 void editor_notice(std::initializer_list<FormLine> lines);
 
 // A choice of an editor menu: its label drawn in green at its area's top

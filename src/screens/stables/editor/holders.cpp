@@ -203,7 +203,7 @@ void tosiyori_name_exchange(std::int32_t row) {
   const std::string master_name = text_of(master.tosiyori_name);
   const std::string own_name = text_of(t.tosiyori_name);
   const std::string sikona = text_of(t.geneki_sikona);
-  if (!editor_confirm({{100, 200, entry(kExchange.question, master_name, own_name, sikona, master_name), true},
+  if (!editor_confirm({{{100, 200, entry(kExchange.question, master_name, own_name, sikona, master_name)}, true},
                        {100, 250, ui(kExchange.second)}},
                       kExchange.cancel, kExchange.confirm)) {
     return;
@@ -221,7 +221,7 @@ void tosiyori_name_exchange(std::int32_t row) {
                                               FormatArg(master_name)};
   const std::array<std::int32_t, 2> changed{row, m};
   if (!editor_epilogue(changed, event_line(kExchangeLine, args), kExchange.fail)) return;
-  editor_notice({{0, 369, event_line(kExchangeShown, args), true}, {250, 240, ui(kExchange.last)}});
+  editor_notice({{{0, 369, event_line(kExchangeShown, args)}, true}, {{250, 240, ui(kExchange.last)}}});
 }
 
 void tosiyori_holder_menu_run(std::int32_t row) {

@@ -74,7 +74,7 @@ bool confirmed(const Confirmation& c, std::initializer_list<FormatArg> args) {
 // A result: `entry` with its arguments at (0,369), smaller where long names
 // would run it past the right edge, and the next entry at (250,240).
 void result_show(int entry, std::initializer_list<FormatArg> args) {
-  editor_notice({{0, 369, format_checked(ui(entry), args), true}, {250, 240, ui(entry + 1)}});
+  editor_notice({{{0, 369, format_checked(ui(entry), args)}, true}, {{250, 240, ui(entry + 1)}}});
 }
 
 // The best rank of `heya` is that of the first wrestler of its list, the
