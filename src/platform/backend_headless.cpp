@@ -40,7 +40,9 @@ void apply_event(const ScriptEvent& e, HeadlessState& h) {
       in.mouse_y = e.b;
       in.mouse_inside = in_frame(e.a, e.b);
       break;
-    // Each arrives once the game has looked since the event before: never latched.
+    // Each arrives once the game has looked since the event before, so none is
+    // latched unseen; one released before the game has waited since a look saw
+    // it down stays held until that wait, as a real press does.
     case ScriptEvent::Kind::mouse_down: button_edge(e.a, true, false, h.clock); break;
     case ScriptEvent::Kind::mouse_up: button_edge(e.a, false, false, h.clock); break;
     case ScriptEvent::Kind::key_down: key_edge(e.a, true, false, h.clock); break;

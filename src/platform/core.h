@@ -104,9 +104,11 @@ struct InputState {
 InputState& input();
 
 // Key and button edges as a backend receives them, at_ms on the clock: the
-// live state, and the latch of presses released unseen. A key pressed into a
-// text entry is the entry's (latchable false), as is a scripted press that
-// arrives only once the game has looked. Repeats of a held key are not edges.
+// live state, the latch of presses released unseen, and the hold of a press a
+// look saw down and released before the game has waited since (held until
+// that wait). A key pressed into a text entry is the entry's (latchable
+// false: never latched unseen), as is a scripted press that arrives only once
+// the game has looked. Repeats of a held key are not edges.
 void key_edge(int scan, bool down, bool latchable, int at_ms);
 void button_edge(int buttons, bool down, bool latchable, int at_ms);  // MOUSE_INPUT_* bits, at input().mouse_x/y
 // Forgets latched and unseen presses: all (the window lost the focus), or

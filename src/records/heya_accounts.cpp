@@ -29,7 +29,6 @@ inline constexpr int kFreshBase = 450, kFreshRange = 99;
 inline constexpr int kRescueBase = 2000, kRescueRange = 3000;
 inline constexpr int kCeilingShownLess = 50'000;
 
-inline constexpr int kX = 187;
 inline constexpr int kTitleX = 200, kTitleY = 30;
 
 // Report and notice entries.
@@ -52,16 +51,12 @@ int own() { return heya_id_valid(own_heya) ? own_heya : 0; }
 const char* heya_text(int h) { return heya_name[h].data(); }
 std::int32_t win_money_of(int rank_class) { return rank_class >= 0 && rank_class < 10 ? win_money[9 - rank_class] : 0; }
 
-// The lines of a report or notice, grey in the text size: an entry with no
-// argument, a text or a number.
-ScreenText plain(int y, int entry) { return {entry, kX, y}; }
-ScreenText named(int y, int entry, const char* text) { return {.entry = entry, .x = kX, .y = y, .text = text}; }
-ScreenText numbered(int y, int entry, std::int64_t n) {
-  return {.entry = entry, .x = kX, .y = y, .number = saturate_i32(n), .numbered = true};
-}
+// The lines of a report or notice: the main area's grey lines, a number
+// saturated to the 32 bits a format takes.
+ScreenText numbered(int y, int entry, std::int64_t n) { return main_line(y, entry, saturate_i32(n)); }
 
 ScreenText title(int entry, const char* stable) {
-  ScreenText l = named(kTitleY, entry, stable);
+  ScreenText l = main_line(kTitleY, entry, stable);
   l.x = kTitleX;
   return l;
 }
@@ -116,15 +111,15 @@ bool income_report(const Ledger& g) {
   ui_font_set(Face::small);
   for (int row = 0; row < 10; ++row) {
     const int cls = 9 - row;
-    DrawFormatString(kX, 60 + 12 * row, colour_text(), ui(kIncomeRow), banduke_name[cls].data(),
+    DrawFormatString(kMainAreaX, 60 + 12 * row, colour_text(), ui(kIncomeRow), banduke_name[cls].data(),
                      static_cast<int>(win_money_of(cls)), static_cast<int>(saturate_i32(g.income[h][cls])));
   }
   screen_text_draw(numbered(192, kIncomeTotal, std::int64_t{heya_table[h].points} - g.points_before[h]));
   screen_text_draw(numbered(246, kIncomePoints, heya_table[h].points));
   ui_font_set(Face::normal);
   if (window_gone_check()) return false;
-  screen_text_draw(plain(369, kIncomeDone));
-  screen_text_draw(plain(401, kIncomePress));
+  screen_text_draw(main_line(369, kIncomeDone));
+  screen_text_draw(main_line(401, kIncomePress));
   return screen_wait();
 }
 
@@ -144,15 +139,15 @@ bool expense_report(const Ledger& g) {
   screen_begin();
   screen_text_draw(title(kExpenseTitle, heya_text(h)));
   ui_font_set(Face::small);
-  screen_text_draw(plain(60, kBoardHeading));
+  screen_text_draw(main_line(60, kBoardHeading));
   screen_text_draw(numbered(72, kBodyWeight, body_weight(h)));
   screen_text_draw(numbered(84, kBoardCost, std::int64_t{heya_table[h].points} - g.upkeep_paid - g.points_before[h]));
-  screen_text_draw(plain(108, kItemHeading));
+  screen_text_draw(main_line(108, kItemHeading));
   screen_text_draw(numbered(120, kItemUpkeep, g.upkeep_paid));
   screen_text_draw(numbered(156, kExpensePoints, heya_table[h].points));
   ui_font_set(Face::normal);
-  screen_text_draw(plain(369, kExpenseDone));
-  screen_text_draw(plain(401, kExpensePress));
+  screen_text_draw(main_line(369, kExpenseDone));
+  screen_text_draw(main_line(401, kExpensePress));
   return screen_wait();
 }
 
@@ -173,8 +168,9 @@ bool forced_sale() {
     refunds += refund;
   }
   if (refunds <= 0) return true;
-  return notice({plain(369, kSaleHead), named(385, kSaleStable, heya_text(h)), numbered(401, kSaleRefund, refunds),
-                 numbered(417, kSalePoints, heya_table[h].points), plain(449, kSalePress)});
+  return notice({main_line(369, kSaleHead), main_line(385, kSaleStable, heya_text(h)),
+                 numbered(401, kSaleRefund, refunds), numbered(417, kSalePoints, heya_table[h].points),
+                 main_line(449, kSalePress)});
 }
 
 bool debts_settle() {
@@ -187,15 +183,15 @@ bool debts_settle() {
   }
   if (play_mode() == kPlayModeOwnTraining && heya_table[h].points < 0) {
     if (debt < kDebtWarnings) {
-      if (!notice({plain(369, kWarning1), plain(385, kWarning2), plain(417, kWarningPress)})) return false;
+      if (!notice({main_line(369, kWarning1), main_line(385, kWarning2), main_line(417, kWarningPress)})) return false;
     } else if (!forced_sale()) {
       return false;
     }
   }
   if (debt >= kDebtFreshBalance) {
     heya_table[h].points = kFreshBase + GetRand(kFreshRange);
-    if (!notice({plain(369, kFreshHead), named(401, kFreshStable, heya_text(h)), plain(417, kFreshLine),
-                 numbered(433, kFreshPoints, heya_table[h].points), plain(449, kFreshPress)})) {
+    if (!notice({main_line(369, kFreshHead), main_line(401, kFreshStable, heya_text(h)), main_line(417, kFreshLine),
+                 numbered(433, kFreshPoints, heya_table[h].points), main_line(449, kFreshPress)})) {
       return false;
     }
   }
@@ -205,9 +201,10 @@ bool debts_settle() {
 bool ceiling_and_rescue() {
   for (int h = 0; h < kHeyaCount; ++h) {
     if (heya_table[h].points <= kPointsCeilingTrigger) continue;
-    if (!notice({plain(369, kCeilingHead), plain(385, kCeilingLine), named(401, kCeilingStable, heya_text(h)),
+    if (!notice({main_line(369, kCeilingHead), main_line(385, kCeilingLine),
+                 main_line(401, kCeilingStable, heya_text(h)),
                  numbered(417, kCeilingPoints, std::int64_t{heya_table[h].points} - kCeilingShownLess),
-                 plain(449, kCeilingPress)})) {
+                 main_line(449, kCeilingPress)})) {
       return false;
     }
     heya_table[h].points = kPointsCeiling;
@@ -215,8 +212,8 @@ bool ceiling_and_rescue() {
   for (int h = 1; h < kHeyaCount; ++h) {
     if (heya_table[h].points >= kRescueBelow) continue;
     heya_table[h].points = kRescueBase + GetRand(kRescueRange);
-    if (!notice({plain(369, kRescueHead), named(401, kRescueStable, heya_text(h)), plain(417, kRescueLine),
-                 numbered(433, kRescuePoints, heya_table[h].points), plain(449, kRescuePress)})) {
+    if (!notice({main_line(369, kRescueHead), main_line(401, kRescueStable, heya_text(h)), main_line(417, kRescueLine),
+                 numbered(433, kRescuePoints, heya_table[h].points), main_line(449, kRescuePress)})) {
       return false;
     }
   }

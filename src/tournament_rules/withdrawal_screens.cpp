@@ -8,7 +8,6 @@
 #include "model/paths.h"
 #include "model/record_files.h"
 #include "model/settings.h"
-#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"

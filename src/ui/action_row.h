@@ -27,7 +27,7 @@ int row_call_with(std::int32_t context) {
 }
 
 struct ActionRow {
-  // A left-panel row (>= 0): slots `slot` and slot + 1 take the left button,
+  // A left-panel row (>= 0, an even slot): slots `slot` and slot + 1 take the left button,
   // the label stands at slot's top-left corner. -1: `area`.
   int slot = -1;
   UiRect area = kNoRect;

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// normal: the present font at 16 pixels; small and large: the 12- and 16-pixel
-// font handles (font_small, font_large).
+// normal: the present font, at the size the screen set (16 pixels unless it
+// set another); small and large: the 12- and 16-pixel font handles
+// (font_small, font_large).
 enum class Face : std::uint8_t { normal, small, large };
 
 // The pixel size of `face`'s font.

@@ -49,6 +49,17 @@ struct ShownText {
   Face face = Face::normal;
 };
 
+// A grey line of the main area, at its left edge (187, y): an entry with no
+// argument, or a format taking one text or one number.
+inline constexpr int kMainAreaX = 187;
+constexpr ScreenText main_line(int y, int entry) { return {entry, kMainAreaX, y}; }
+constexpr ScreenText main_line(int y, int entry, const char* text) {
+  return {.entry = entry, .x = kMainAreaX, .y = y, .text = text};
+}
+constexpr ScreenText main_line(int y, int entry, std::int32_t n) {
+  return {.entry = entry, .x = kMainAreaX, .y = y, .number = n, .numbered = true};
+}
+
 unsigned ink_colour(Ink ink);
 void screen_text_draw(const ScreenText& t);
 void screen_texts_draw(std::span<const ScreenText> texts);

@@ -19,7 +19,7 @@ void title_and_lines_draw(const SettingsScreen& s) {
   }
   ui_font_set(Face::small);
   DrawString(s.title_x, 6, ui(s.title), colour_text());
-  for (const ScreenText& t : s.lines) DrawString(t.x, t.y, ui(t.entry), ink_colour(t.ink));
+  screen_texts_draw(s.lines);
   ui_font_set(Face::normal);
 }
 

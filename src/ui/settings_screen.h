@@ -49,7 +49,7 @@ struct SettingsScreen {
   // A back label on a rectangle of its own, green at its top-left, in the
   // slot's place (kNoRect: the slot).
   UiRect back_area = kNoRect;
-  std::span<const ScreenText> help;  // drawn last, in the 16-pixel font
+  std::span<const ScreenText> help;  // drawn last, each in its face (the present one: 16 pixels)
   // Written in this order when the player leaves with the back button, then a pause.
   std::span<const char* const> leave_files;
   bool leave_pauses = false;  // the pause on leaving without files too

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kEntryX = 310;
 constexpr int kEntryY = 449;
-constexpr int kLineX = 187;
 constexpr int kRingNameBytes = 10;
 
 TosiyoriRecord& row_of(std::int32_t row) { return tosiyori_table[static_cast<std::size_t>(row)]; }
@@ -63,13 +62,6 @@ constexpr std::array<ActionRow, 11> kMenu = {{
 }};
 
 // ---- the field edits ----------------------------------------------------------------------
-// A prompt's line at (187, y), grey: an entry with no argument, a text or a number.
-ScreenText line(int y, int entry) { return {entry, kLineX, y}; }
-ScreenText line(int y, int entry, const char* text) { return {.entry = entry, .x = kLineX, .y = y, .text = text}; }
-ScreenText line(int y, int entry, std::int32_t n) {
-  return {.entry = entry, .x = kLineX, .y = y, .number = n, .numbered = true};
-}
-
 void lines_draw(const std::vector<ScreenText>& lines) {
   ClearDrawScreen();
   screen_texts_draw(lines);
@@ -86,19 +78,19 @@ bool number_asked(const std::vector<ScreenText>& lines, std::int32_t min_value, 
 // (10315): six lines, the first with the current category, the second with
 // the elder name.
 std::vector<ScreenText> category_lines(int first, const TosiyoriRecord& t) {
-  return {line(337, first, std::int32_t{t.cate}),
-          line(369, first + 1, t.tosiyori_name.data()),
-          line(385, first + 2),
-          line(401, first + 3),
-          line(433, first + 4),
-          line(449, first + 5)};
+  return {main_line(337, first, std::int32_t{t.cate}),
+          main_line(369, first + 1, t.tosiyori_name.data()),
+          main_line(385, first + 2),
+          main_line(401, first + 3),
+          main_line(433, first + 4),
+          main_line(449, first + 5)};
 }
 
 // A value prompt (popularity from 10321, age from 10326): the current value,
 // the elder name, three help lines.
 std::vector<ScreenText> value_lines(int first, std::int32_t value, const TosiyoriRecord& t) {
-  return {line(369, first, value), line(401, first + 1, t.tosiyori_name.data()), line(417, first + 2),
-          line(433, first + 3), line(449, first + 4)};
+  return {main_line(369, first, value), main_line(401, first + 1, t.tosiyori_name.data()), main_line(417, first + 2),
+          main_line(433, first + 3), main_line(449, first + 4)};
 }
 
 }  // namespace
@@ -142,9 +134,9 @@ void tosiyori_value_edit_unsigned(std::int32_t row) {
 std::int32_t tosiyori_holder_rename(std::int32_t row) {
   if (!tosiyori_row_valid(row)) return -1;
   TosiyoriRecord& t = row_of(row);
-  std::vector<ScreenText> lines{line(369, 10331, t.geneki_sikona.data())};
-  if (row < kTosiyoriStockEnd) lines.push_back(line(401, 10332, t.tosiyori_name.data()));
-  for (int i = 0; i < 3; ++i) lines.push_back(line(417 + 16 * i, 10333 + i));
+  std::vector<ScreenText> lines{main_line(369, 10331, t.geneki_sikona.data())};
+  if (row < kTosiyoriStockEnd) lines.push_back(main_line(401, 10332, t.tosiyori_name.data()));
+  for (int i = 0; i < 3; ++i) lines.push_back(main_line(417 + 16 * i, 10333 + i));
   std::array<char, kRingNameBytes + 2> name{};
   for (;;) {
     lines_draw(lines);
