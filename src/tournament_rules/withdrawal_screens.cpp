@@ -25,30 +25,28 @@ namespace {
 constexpr int kFilled = 1;  // DrawBox: a filled box
 
 // ---- the settings page -------------------------------------------------------------
-// A line of the page, 12 pixels high in the page's face.
-constexpr ScreenText small(int entry, int x, int y, Ink ink = Ink::grey) { return {entry, x, y, ink}; }
 // The losses-in-a-row captions end a half-width space before their chances
 // at x 340 ("4 losses").
 constexpr int kLossesX = 286;
-// The page's headings, rule captions and notes.
+// The page's headings, rule captions and notes, 12 pixels high in the page's face.
 constexpr std::array<ScreenText, 17> kLines = {{
-    small(10013, 187, 40),        // chance before a tournament
-    small(10015, 187, 80),        // yokoduna
-    small(10017, kLossesX, 95),   //   four losses in a row
-    small(10020, kLossesX, 110),  //   three losses in a row
-    small(10024, 360, 125),       //   lost, more losses than wins
-    small(10028, 356, 140),       //   lost, enough losses: a half-width space after "15+ losses"
-    small(10030, 187, 155),       // oozeki
-    small(10032, kLossesX, 170),
-    small(10035, kLossesX, 185),
-    small(10037, 187, 200),  // the upper ranks
-    small(10039, kLossesX, 215),
-    small(10042, kLossesX, 230),
-    small(10044, 187, 245),  // everybody
-    small(10045, 200, 260),
-    small(10047, 187, 290),  // pool limit
-    small(10049, 187, 320, Ink::red),
-    small(10050, 187, 335, Ink::red),
+    {10013, 187, 40},        // chance before a tournament
+    {10015, 187, 80},        // yokoduna
+    {10017, kLossesX, 95},   //   four losses in a row
+    {10020, kLossesX, 110},  //   three losses in a row
+    {10024, 360, 125},       //   lost, more losses than wins
+    {10028, 356, 140},       //   lost, enough losses: a half-width space after "15+ losses"
+    {10030, 187, 155},       // oozeki
+    {10032, kLossesX, 170},
+    {10035, kLossesX, 185},
+    {10037, 187, 200},  // the upper ranks
+    {10039, kLossesX, 215},
+    {10042, kLossesX, 230},
+    {10044, 187, 245},  // everybody
+    {10045, 200, 260},
+    {10047, 187, 290},  // pool limit
+    {10049, 187, 320, Ink::red},
+    {10050, 187, 335, Ink::red},
 }};
 
 constexpr int kStepPauseMs = 150;

@@ -63,27 +63,42 @@ void refresh_if_stale() {
   if (present_is_stale()) present_frame();
 }
 
-// Presses the player made while the screen was busy are not waited out here:
-// the platform keeps them for the press half and the hit tests after it.
-std::int32_t wait_input_release() {
+namespace {
+bool always() { return true; }
+
+// The two halves of a wait for a press, each only while `within` holds, with
+// `turn` between two looks: until nothing held from before is down, then
+// until a press. The pump's result of each half (0 while the window is open);
+// the press half sets `held` to what it found.
+int release_half(const std::function<bool()>& within, void (*turn)()) {
   int pump = 0;
-  while ((pump = ProcessMessage()) == 0 && plat::held_from_before() != 0) input_wait_turn();
+  while ((pump = ProcessMessage()) == 0 && plat::held_from_before() != 0 && within()) turn();
   return pump;
 }
+int press_half(const std::function<bool()>& within, void (*turn)(), int& held) {
+  int pump = 0;
+  held = 0;
+  while ((pump = ProcessMessage()) == 0 && (held = CheckHitKeyAll(DX_CHECKINPUT_ALL)) == 0 && within()) turn();
+  return pump;
+}
+}  // namespace
+
+// Presses the player made while the screen was busy are not waited out here:
+// the platform keeps them for the press half and the hit tests after it.
+std::int32_t wait_input_release() { return release_half(always, &input_wait_turn); }
 
 std::int32_t wait_input_release_press() {
   wait_input_release();
-  int pump = 0;
   int held = 0;
-  while ((pump = ProcessMessage()) == 0 && (held = CheckHitKeyAll(DX_CHECKINPUT_ALL)) == 0) input_wait_turn();
-  if (pump != 0) return pump;
+  if (const int pump = press_half(always, &input_wait_turn, held); pump != 0) return pump;
   ++presses_taken;
   return held;
 }
 
 void wait_input_release_press_while(const std::function<bool()>& within, void (*turn)()) {
-  while (ProcessMessage() == 0 && plat::held_from_before() != 0 && within()) turn();
-  while (ProcessMessage() == 0 && CheckHitKeyAll(DX_CHECKINPUT_ALL) == 0 && within()) turn();
+  release_half(within, turn);
+  int held = 0;
+  press_half(within, turn, held);
 }
 
 std::int32_t key_held(std::int32_t key) {

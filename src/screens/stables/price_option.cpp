@@ -13,13 +13,13 @@
 namespace {
 
 // The explanation, 12 pixels high in the screen's face.
-constexpr ScreenText small(int entry, int y) { return {entry, 200, y}; }
+constexpr ScreenText explanation(int entry, int y) { return {entry, 200, y}; }
 // clang-format off
 constexpr std::array<ScreenText, 10> kLines{{
-    small(304, 24), small(305, 44), small(306, 64),
-    small(307, 99), small(308, 114),
-    small(309, 149), small(310, 164),
-    small(311, 194), small(312, 209), small(313, 224),
+    explanation(304, 24), explanation(305, 44), explanation(306, 64),
+    explanation(307, 99), explanation(308, 114),
+    explanation(309, 149), explanation(310, 164),
+    explanation(311, 194), explanation(312, 209), explanation(313, 224),
 }};
 // clang-format on
 // Row 0 shows the price, row 1 (lit for any other value) does not.
