@@ -73,11 +73,20 @@ void saved_game_continue() {
     default: break;
   }
 
-  // Every file is checked before anything changes: the training plan is
-  // staged, the learning files must be there with their sizes, and the save's
-  // size, version and wrestler table are checked before its tables are
-  // applied. A save of another version has its own report; any other
-  // refused save is reported like a missing one.
+  // Every file is checked before anything changes: the save's version
+  // first (a save of another version has its own report, whatever else is
+  // missing), then the training plan is staged, the learning files must be
+  // there with their sizes, and the save's size, version and wrestler table
+  // are checked before its tables are applied. Any other refused save is
+  // reported like a missing one.
+  if (const int version = save_file_version_check(kSavePath); version != 0) {
+    if (version == kSaveWrongVersion) {
+      wrong_version_report();
+    } else {
+      not_loaded_report();
+    }
+    return;
+  }
   std::vector<std::uint8_t> plan;
   if (!keiko_plan_stage(paths.training_dat, plan) || !learning_files_present(paths.aidata_now_folder)) {
     not_loaded_report();
