@@ -33,6 +33,15 @@ void wrong_version_report() {
   screen_id = ScreenId::system_tab;
 }
 
+// The report of a save refused by save_file_read's result (or its version check's).
+void refused_report(int result) {
+  if (result == kSaveWrongVersion) {
+    wrong_version_report();
+  } else {
+    not_loaded_report();
+  }
+}
+
 // A file of the saved world that a save's commit cannot stand behind (it
 // lost committed bytes, or names a path that is not the commit's): the
 // report names it and tells the player his ways on. Nothing has changed.
@@ -80,11 +89,7 @@ void saved_game_continue() {
   // are checked before its tables are applied. Any other refused save is
   // reported like a missing one.
   if (const int version = save_file_version_check(kSavePath); version != 0) {
-    if (version == kSaveWrongVersion) {
-      wrong_version_report();
-    } else {
-      not_loaded_report();
-    }
+    refused_report(version);
     return;
   }
   std::vector<std::uint8_t> plan;
@@ -94,11 +99,7 @@ void saved_game_continue() {
   }
   refresh_if_stale();
   if (const int read = save_file_read(kSavePath); read != 0) {
-    if (read == kSaveWrongVersion) {
-      wrong_version_report();
-    } else {
-      not_loaded_report();
-    }
+    refused_report(read);
     return;
   }
   keiko_plan_commit(plan);

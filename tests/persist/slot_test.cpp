@@ -474,8 +474,7 @@ TEST_F(Slot, DamagedSlotsAreRefusedByTheFileWithNothingChanged) {
   struct Case {
     std::string file;  // below the working folder
     Damage damage;
-    int notice;              // the refusal's first line
-    std::string named = "";  // the file the refusal names, when not `file`
+    int notice;  // the refusal's first line; the refusal names `file`
   };
   const std::string banzuke = "save/save1/dat/bandukekiroku.dat";
   const Case cases[] = {
@@ -514,7 +513,7 @@ TEST_F(Slot, DamagedSlotsAreRefusedByTheFileWithNothingChanged) {
     expect_load_refused({c.notice});
     EXPECT_EQ(marks_equal_to(0x11), marks_count());
     EXPECT_NE(find_entry(c.notice == 1257 ? 4602 : 4601), nullptr);
-    EXPECT_TRUE(plat::test::text_was_drawn("E4595 " + (c.named.empty() ? c.file : c.named)));
+    EXPECT_TRUE(plat::test::text_was_drawn("E4595 " + c.file));
     EXPECT_NE(find_entry(4596), nullptr);
     EXPECT_NE(find_entry(4597), nullptr);
     EXPECT_EQ(find_entry(4649), nullptr);
