@@ -33,6 +33,15 @@ void wrong_version_report() {
   screen_id = ScreenId::system_tab;
 }
 
+// The report of a save refused by save_file_read's result (or its version check's).
+void refused_report(int result) {
+  if (result == kSaveWrongVersion) {
+    wrong_version_report();
+  } else {
+    not_loaded_report();
+  }
+}
+
 // A file of the saved world that a save's commit cannot stand behind (it
 // lost committed bytes, or names a path that is not the commit's): the
 // report names it and tells the player his ways on. Nothing has changed.
@@ -73,11 +82,16 @@ void saved_game_continue() {
     default: break;
   }
 
-  // Every file is checked before anything changes: the training plan is
-  // staged, the learning files must be there with their sizes, and the save's
-  // size, version and wrestler table are checked before its tables are
-  // applied. A save of another version has its own report; any other
-  // refused save is reported like a missing one.
+  // Every file is checked before anything changes: the save's version
+  // first (a save of another version has its own report, whatever else is
+  // missing), then the training plan is staged, the learning files must be
+  // there with their sizes, and the save's size, version and wrestler table
+  // are checked before its tables are applied. Any other refused save is
+  // reported like a missing one.
+  if (const int version = save_file_version_check(kSavePath); version != 0) {
+    refused_report(version);
+    return;
+  }
   std::vector<std::uint8_t> plan;
   if (!keiko_plan_stage(paths.training_dat, plan) || !learning_files_present(paths.aidata_now_folder)) {
     not_loaded_report();
@@ -85,11 +99,7 @@ void saved_game_continue() {
   }
   refresh_if_stale();
   if (const int read = save_file_read(kSavePath); read != 0) {
-    if (read == kSaveWrongVersion) {
-      wrong_version_report();
-    } else {
-      not_loaded_report();
-    }
+    refused_report(read);
     return;
   }
   keiko_plan_commit(plan);

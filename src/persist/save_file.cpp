@@ -567,12 +567,33 @@ int save_file_write(const char* path) {
   return file_write_replace(path, image.data(), image.size());
 }
 
+namespace {
+
+// The version word of an open save read: kSaveWrongVersion when the file
+// holds four bytes that are not this program's version, else 0.
+int version_read(std::FILE* f) {
+  std::uint8_t version[4] = {};
+  if (std::fread(version, 1, sizeof version, f) == sizeof version && le::i32(version) != save_format_version) {
+    return kSaveWrongVersion;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int save_file_version_check(const char* path) {
+  std::FILE* f = plat::open_file(path, "rb");
+  if (f == nullptr) return -1;
+  const int checked = version_read(f);
+  std::fclose(f);
+  return checked;
+}
+
 int save_file_read(const char* path) {
   std::FILE* f = plat::open_file(path, "rb");
   if (f == nullptr) return -1;
   // The version first, as a save of another version is told apart by it.
-  std::uint8_t version[4] = {};
-  if (std::fread(version, 1, sizeof version, f) == sizeof version && le::i32(version) != save_format_version) {
+  if (version_read(f) != 0) {
     std::fclose(f);
     return kSaveWrongVersion;
   }

@@ -101,3 +101,6 @@ int save_file_write(const char* path);
 // whatever its size. A file that is missing or refused changes nothing.
 inline constexpr int kSaveWrongVersion = -3;
 int save_file_read(const char* path);
+// The first check of save_file_read alone: -1 the file is missing,
+// kSaveWrongVersion as there, else 0. Reads only the version word.
+int save_file_version_check(const char* path);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "model/text_field.h"
 #include "model/world_reset.h"
 #include "persist/folders.h"
+#include "persist/manifest.h"
 #include "platform/win_files.h"
 #include "ui/present.h"
 
@@ -273,6 +275,25 @@ void load_leftovers_clear() {
   load_stage_discard();
 }
 
+// ---- the slot's manifest ----------------------------------------------------------------
+constexpr const char* kManifestName = "manifest.txt";
+constexpr const char* kSlotSaveName = "save.dat";  // checked by its own rules, not by the manifest
+constexpr std::array<const char*, 2> kSlotSubfolders = {"dat", "csv"};
+
+// A path a slot's manifest can hold: a bare name in the slot folder or in
+// one of its two subfolders.
+bool slot_can_hold(const std::string& path) {
+  std::string_view name = path;
+  for (const char* sub : kSlotSubfolders) {
+    const std::string prefix = std::string(sub) + '\\';
+    if (name.starts_with(prefix)) {
+      name.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  return path_is_bare_name(name) && name != kManifestName && name != kSlotSaveName;
+}
+
 void name_set(int n, const std::array<char, kSlotNameBytes>& name) {
   // The name and its terminator; the bytes after it keep what they held.
   auto& slot = save_slot_names[static_cast<std::size_t>(n - 1)];
@@ -338,6 +359,47 @@ int slot_copy_run(const std::string& from, const std::string& to, bool (*step_be
     }
   }
   return kCopyDone;
+}
+
+bool slot_stage_manifest_write(int n) {
+  const std::string stage = slot_stage_folder(n);
+  std::vector<ManifestEntry> entries;
+  auto add_folder = [&](const std::string& below) {
+    for (const std::string& name : folder_files(below.empty() ? stage : path_join(stage, below))) {
+      const std::string path = below.empty() ? name : path_join(below, name);
+      if (!slot_can_hold(path)) continue;
+      const std::int64_t length = file_length(path_join(stage, path));
+      if (length < 0) return false;
+      entries.push_back({path, length});
+    }
+    return true;
+  };
+  if (!add_folder("")) return false;
+  for (const char* sub : kSlotSubfolders) {
+    if (!add_folder(sub)) return false;
+  }
+  const std::string text = manifest_text(entries);
+  return plat::file_write_whole(path_join(stage, kManifestName).c_str(), text.data(), text.size());
+}
+
+std::string slot_copies_fault(int n) {
+  const std::string folder = slot_folder(n);
+  const std::string manifest = path_join(folder, kManifestName);
+  std::vector<ManifestEntry> entries;
+  if (plat::path_through_link(manifest.c_str()) ||
+      manifest_read(manifest, slot_can_hold, entries) != ManifestRead::read) {
+    return manifest;
+  }
+  const std::string fault = manifest_fault(folder, entries, true);
+  if (fault.empty()) return "";
+  for (const char* sub : kSlotSubfolders) {
+    const std::string below = path_join(folder, sub);
+    std::error_code ec;
+    if (fault.starts_with(std::string(sub) + '\\') && !fs::is_directory(plat::host_path(below.c_str()), ec)) {
+      return below;
+    }
+  }
+  return path_join(folder, fault);
 }
 
 std::string slot_folder(int n) { return slot_path(paths.slot_folder, n); }

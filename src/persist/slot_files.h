@@ -78,6 +78,18 @@ inline constexpr int kCopyGone = -2;    // the window is gone (game_state 1)
 // first copy that fails while its source is there.
 int slot_copy_run(const std::string& from, const std::string& to, bool (*step_begin)(int step));
 
+// ---- the slot's manifest --------------------------------------------------------------
+// Every file of the slot folder but save.dat, by its path below the folder
+// with its length (persist/manifest.h), in save/saveN/manifest.txt: written
+// into the staging folder once every copy is there, so that a load knows
+// each file the slot must hold. False when it cannot be written.
+bool slot_stage_manifest_write(int n);
+// Slot n's copies checked against its manifest before a load: "" when every
+// file is there, a plain file of its length; else the game path of the first
+// at fault (the manifest itself when it is missing or not the game's, the
+// folder of the file when that folder is gone).
+std::string slot_copies_fault(int n);
+
 // ---- the folders of slot n (1-5) -----------------------------------------------------
 std::string slot_folder(int n);               // save\saveN
 std::string slot_stage_folder(int n);         // save\saveN.new

@@ -1,7 +1,9 @@
 #include "persist/slot_screens.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "model/file_set.h"
 #include "model/keiko_plan.h"
 #include "model/le.h"
+#include "model/learning.h"
 #include "model/paths.h"
 #include "model/saved.h"
 #include "model/shell.h"
@@ -135,7 +138,7 @@ int slot_stage_write(int n) {
   }
 
   switch (slot_copy_run(paths.data_folder, slot_stage_folder(n), save_step_begin)) {
-    case kCopyDone: return 0;
+    case kCopyDone: return slot_stage_manifest_write(n) ? 0 : -1;
     case kCopyGone: return -2;
     default: return -1;
   }
@@ -170,9 +173,19 @@ void load_refused(int first) {
   notice_show({{first, 250, 208}, {first + 1, 250, 240}}, true);
   screen_id = ScreenId::system_tab;
 }
-constexpr int kLoadMissing = 4600;  // with 4601
-void load_version_refused() {
-  notice_show({{1257, 250, 208}, {4602, 250, 240}}, true);
+constexpr int kLoadMissing = 4600;   // with 4601
+constexpr int kLoadVersion = 1257;   // with 4602
+constexpr int kRefusedFile = 4595;   // the file at fault (%s)
+constexpr int kRefusedWayOn = 4596;  // nothing changed; 4597: what the player can do
+// A slot refused for the file at `path` (a game path): the refusal's two
+// lines from `first`, the file, and what the player can do.
+void slot_file_refused(int first, const std::string& path) {
+  notice_show({{first, 250, 208},
+               {first == kLoadVersion ? 4602 : first + 1, 250, 240},
+               {{kRefusedFile, 250, 272}, path.c_str()},
+               {kRefusedWayOn, 250, 304},
+               {kRefusedWayOn + 1, 250, 320}},
+              true);
   screen_id = ScreenId::system_tab;
 }
 
@@ -199,35 +212,71 @@ struct LoadPlan {
   std::vector<LearningSource> learning;
 };
 
-// 0 ready; otherwise the refusal has been shown.
+// The learning tables the slot's save was made with: its memory-mode bytes
+// where the image holds them, else this run's mode (a shorter save counts as
+// saved in it).
+struct SavedMode {
+  bool score_tables, extension_tables;
+};
+SavedMode saved_mode_of(const std::vector<std::uint8_t>& image) {
+  auto byte_of = [&image](const char* block, std::uint8_t running) {
+    return save_block_present(block, image.size()) ? image[save_block_offset(block)] : running;
+  };
+  const std::uint8_t sf = byte_of("memoryfusokuflag", memoryfusokuflag);
+  const std::uint8_t sk = byte_of("memorykakuchouflag", memorykakuchouflag);
+  return {sf == 0, sf == 0 && sk == 1};
+}
+
+// A plain file of exactly `bytes` at the game path, not reached through a link.
+bool whole_file(const std::string& path, std::size_t bytes) {
+  return !plat::path_through_link(path.c_str()) && file_exists(path) && file_has_size(path.c_str(), bytes);
+}
+
+// 0 ready; otherwise the refusal has been shown, naming the file at fault.
+// Every file the slot must hold is checked here, before anything changes:
+// its save, the copies its manifest lists, its training table and the
+// learning tables of this run's mode that the slot was saved with.
 int load_plan_make(int n, LoadPlan& p) {
   const std::string save_dat = numbered_path(paths.slot_save_dat, n);
   const std::int64_t size = file_length(save_dat);
-  if (size < 0) {
-    load_refused(kLoadMissing);
+  if (size < 0 || !file_exists(save_dat) || plat::path_through_link(save_dat.c_str())) {
+    slot_file_refused(kLoadMissing, save_dat);
     return -1;
   }
   // Only the accepted sizes are read at all.
   if (!save_size_accepted(static_cast<std::size_t>(size)) || !file_read_all(save_dat.c_str(), p.image) ||
       p.image.size() != static_cast<std::size_t>(size) || le::i32(p.image.data()) != save_format_version ||
       !save_ranges_check(p.image.data(), p.image.size()).empty()) {
-    load_version_refused();
+    slot_file_refused(kLoadVersion, save_dat);
+    return -1;
+  }
+
+  if (const std::string fault = slot_copies_fault(n); !fault.empty()) {
+    slot_file_refused(kLoadMissing, fault);
     return -1;
   }
 
   const std::string slot_training = path_join(slot_folder(n), kTrainingInSlot);
   p.slot_has_training = file_exists(slot_training);
-  if (!keiko_plan_stage(p.slot_has_training ? slot_training.c_str() : paths.training_dat, p.plan)) {
-    load_refused(kLoadMissing);
+  const char* training = p.slot_has_training ? slot_training.c_str() : paths.training_dat;
+  if (!keiko_plan_stage(training, p.plan)) {
+    slot_file_refused(kLoadMissing, training);
     return -1;
   }
 
+  // A table of the slot's mode comes from the slot; one the slot was saved
+  // without comes from the slot when it holds one, else from aidata/now/
+  // (the memory-mode notice says so).
+  const SavedMode saved = saved_mode_of(p.image);
   for (const HeldLearningTable& t : held_learning_tables()) {
+    const bool score_table = std::any_of(kScoreTables.begin(), kScoreTables.end(),
+                                         [&t](const auto& ref) { return std::strcmp(ref.file, t.file) == 0; });
+    const bool of_slot_mode = score_table ? saved.score_tables : saved.extension_tables;
     const std::string in_slot = path_join(aidata_slot_folder(n), t.file);
-    const bool from_slot = file_exists(in_slot);
+    const bool from_slot = of_slot_mode || file_exists(in_slot) || plat::path_through_link(in_slot.c_str());
     const std::string source = from_slot ? in_slot : path_join(paths.aidata_now_folder, t.file);
-    if (!file_has_size(source.c_str(), t.bytes)) {
-      load_refused(kLoadMissing);
+    if (!whole_file(source, t.bytes)) {
+      slot_file_refused(kLoadMissing, source);
       return -1;
     }
     p.learning.push_back({t, from_slot});

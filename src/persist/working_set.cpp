@@ -15,6 +15,7 @@
 #include "model/paths.h"
 #include "model/settings_files.h"
 #include "persist/folders.h"
+#include "persist/manifest.h"
 #include "persist/slot_files.h"
 #include "platform/win_files.h"
 
@@ -107,20 +108,10 @@ bool scope_folders_own(bool carried) {
 }
 
 // ---- the manifest ------------------------------------------------------------------------
-struct Entry {
-  std::string path;
-  std::int64_t length;
-};
+using Entry = ManifestEntry;
 
 std::string link_of(const std::string& commit, const std::string& path) { return path_join(commit, path); }
 std::string manifest_of(const std::string& commit) { return path_join(commit, paths.commit_manifest_name); }
-
-// One line a file: its committed length, a space and its game path.
-std::string manifest_text(const std::vector<Entry>& entries) {
-  std::string text;
-  for (const Entry& e : entries) text += std::to_string(e.length) + ' ' + e.path + '\n';
-  return text;
-}
 
 // A path the commit can hold: a member of the save's set (the save, a
 // learning table) or a bare name in the folder of a scope, one of its names
@@ -139,31 +130,6 @@ bool commit_can_hold(const std::string& path) {
     return path_is_bare_name(name) &&
            (s.names.empty() || std::find(s.names.begin(), s.names.end(), name) != s.names.end());
   });
-}
-
-enum class Manifest { none, bad, read };
-Manifest manifest_read(std::vector<Entry>& out) {
-  std::vector<std::uint8_t> bytes;
-  if (!file_read_all(manifest_of(paths.commit_folder).c_str(), bytes)) return Manifest::none;
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) return Manifest::bad;
-    const std::string_view line = text.substr(at, end - at);
-    at = end + 1;
-    const std::size_t space = line.find(' ');
-    if (space == 0 || space == std::string_view::npos || space + 1 == line.size()) return Manifest::bad;
-    std::int64_t length = 0;
-    for (const char c : line.substr(0, space)) {
-      if (c < '0' || c > '9' || length > (INT64_MAX - 9) / 10) return Manifest::bad;
-      length = length * 10 + (c - '0');
-    }
-    std::string path(line.substr(space + 1));
-    if (!commit_can_hold(path)) return Manifest::bad;
-    out.push_back({std::move(path), length});
-  }
-  return Manifest::read;
 }
 
 // The commit's folder staged: each file linked from `source` (the file
@@ -251,10 +217,10 @@ int commit_check(std::vector<Entry>& entries, std::string* damaged) {
     if (damaged != nullptr) *damaged = pending;
     return kCommitPending;
   }
-  switch (manifest_read(entries)) {
-    case Manifest::none: return kNoCommit;
-    case Manifest::bad: return refused(manifest_of(paths.commit_folder));
-    case Manifest::read: break;
+  switch (manifest_read(manifest_of(paths.commit_folder), commit_can_hold, entries)) {
+    case ManifestRead::none: return kNoCommit;
+    case ManifestRead::bad: return refused(manifest_of(paths.commit_folder));
+    case ManifestRead::read: break;
   }
   // The commit is the save's own: a save made since without one (or none at
   // all) is continued as it stands.
@@ -264,9 +230,8 @@ int commit_check(std::vector<Entry>& entries, std::string* damaged) {
   // Every committed file is there, none through a link (a commit reached
   // through one is none of the game's: a file linked from it into the world
   // and cut back would change what the link leads to).
-  for (const Entry& e : entries) {
-    const std::string link = link_of(paths.commit_folder, e.path);
-    if (plat::path_through_link(link.c_str()) || file_length(link) < e.length) return refused(e.path);
+  if (const std::string fault = manifest_fault(paths.commit_folder, entries, false); !fault.empty()) {
+    return refused(fault);
   }
   return kRestored;
 }

@@ -460,25 +460,32 @@ TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
   save_image_write(not_a_permutation);
   consistent_world();
 
+  // This run holds the charge-score table (the cheapest learning file).
+  const auto& held = kScoreTables[1];
+  ASSERT_TRUE(learning_table_take(held));
   struct Case {
     const char* what;
     const Image* save;  // nullptr: no save file
     bool training;
-    bool version;  // refused for its version: the two lines of their own, else the missing save's three
+    bool learning;  // the held table's file is in aidata/now
+    bool version;   // refused for its version: the two lines of their own, else the missing save's three
   };
   const Image newer = with_version(save_format_version + 1);
   const Image older = with_version(save_format_version - 1);
   Image older_short = older;
   older_short.resize(older.size() / 2);
   const Case cases[] = {
-      {"no save", nullptr, true, false},
-      {"one byte short", &short_by_one, true, false},
-      {"one byte long", &long_by_one, true, false},
-      {"newer version", &newer, true, true},
-      {"older version", &older, true, true},
-      {"older version, cut short", &older_short, true, true},
-      {"positions not a permutation", &not_a_permutation, true, false},
-      {"no training plan", &good, false, false},
+      {"no save", nullptr, true, true, false},
+      {"one byte short", &short_by_one, true, true, false},
+      {"one byte long", &long_by_one, true, true, false},
+      {"newer version", &newer, true, true, true},
+      {"older version", &older, true, true, true},
+      {"older version, cut short", &older_short, true, true, true},
+      {"older version, no learning file", &older, true, false, true},
+      {"older version, no training plan", &older, false, true, true},
+      {"positions not a permutation", &not_a_permutation, true, true, false},
+      {"no training plan", &good, false, true, false},
+      {"no learning file", &good, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -488,6 +495,8 @@ TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
       folder.write_file("data/save.dat", std::string(c.save->begin(), c.save->end()));
     }
     if (c.training) training_write();
+    fs::remove(folder / (std::string("aidata/now/") + held.file));
+    if (c.learning) learning_file_write(held, 'a');
     run_with_flags(0, 0);
     own_heya = 3;
     rikisi_table[0].banduke_jun = 9;

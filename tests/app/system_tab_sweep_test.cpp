@@ -216,6 +216,7 @@ TEST_F(SystemTabSweep, TheSlotLoadToItsLastPage) {
     // slot 1 a save but the working folder no training table.
     folder.write_file("save/save3/save.dat", "short");
     ASSERT_EQ(save_file_write("save\\save1\\save.dat"), 0);
+    folder.write_file("save/save1/manifest.txt", "");  // a slot of its save alone
     for (const auto& [slot, shown] : {std::pair{1, 4600}, {2, 1257}, {0, 4600}}) {
       SCOPED_TRACE(testing::Message() << "slot " << slot + 1);
       load(slot);

@@ -145,6 +145,7 @@ class Slot : public ScreenTest {
     for (int k : {2, 3}) folder.write_file("data/dat/r_kiroku" + std::to_string(k) + ".dat", "rk" + std::to_string(k));
     folder.write_file("data/dat/r_kiroku5.dat", "after the gap");
     folder.write_file("data/dat/video1.dat", "v1");
+    folder.write_file("data/dat/bandukekiroku.dat", "banzuke archive");
     folder.write_file("data/dat/kyuujou5.dat", "k5");
     folder.write_file("data/dat/retirerikisi_jiheya.dat", "not kept");
     folder.write_file("data/csv/taisen.csv", "t");
@@ -246,9 +247,12 @@ class Slot : public ScreenTest {
     EXPECT_EQ(world_image_difference(before, world_image()), "");
     EXPECT_EQ(files_difference(world_files(folder / "data"), data_before), "");
   }
-  // The slot's save.dat replaced by `bytes`.
+  // The slot's save.dat replaced by `bytes`; a slot made so lists no copies
+  // when it has no manifest yet.
   void slot_save_dat_write(int n, const std::vector<std::uint8_t>& bytes) {
-    folder.write_file("save/save" + std::to_string(n) + "/save.dat", std::string(bytes.begin(), bytes.end()));
+    const std::string slot = "save/save" + std::to_string(n);
+    folder.write_file(slot + "/save.dat", std::string(bytes.begin(), bytes.end()));
+    if (!fs::exists(folder / (slot + "/manifest.txt"))) folder.write_file(slot + "/manifest.txt", "");
   }
 };
 
@@ -346,6 +350,7 @@ TEST_F(Slot, MemoryNoticesFollowTheRunningAndTheSavedFlags) {
       {0, 1, 0, 1, {}},     {0, 1, 0, 0, {1268}},       {0, 1, 1, 0, {1263, 1268}}, {0, 1, 1, 1, {1263}},
   };
   // clang-format on
+  folder.write_file("save/save1/manifest.txt", "");  // a slot of its save alone
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.f << c.k << " saved " << c.sf << c.sk);
     memoryfusokuflag = static_cast<std::uint8_t>(c.sf);
@@ -449,50 +454,101 @@ TEST_F(Slot, SizesAndVersionsThatAreRefusedChangeNothing) {
   expect_load_refused({1257});
 }
 
-TEST_F(Slot, DamagedSlotsAreRefusedWithNothingChanged) {
-  // Only the charge-score table is held: the cheapest learning file to check.
+// Every file a slot must hold is checked before anything changes: a slot
+// with one of them missing, cut, grown or replaced by a folder is refused
+// by the file's name, and the world in play, its files and the slot stay
+// byte for byte as they were.
+TEST_F(Slot, DamagedSlotsAreRefusedByTheFileWithNothingChanged) {
+  ASSERT_TRUE(echo_formats("save_slots"));
+  // Normal mode, holding only the charge-score table: the cheapest learning file to check.
   memoryfusokuflag = 0;
   ASSERT_TRUE(learning_table_take(kScoreTables[1]));
-  const std::string table_file = std::string("aidata/s1/") + kScoreTables[1].file;
-  const std::string now_file = std::string("aidata/now/") + kScoreTables[1].file;
+  const std::string table = std::string("aidata/s1/") + kScoreTables[1].file;
+  const std::string now_table = std::string("aidata/now/") + kScoreTables[1].file;
   const std::string good_table(kScoreTables[1].bytes, '\0');
+  folder.write_file(now_table, good_table);
   save(0, "good");
-  ASSERT_TRUE(fs::exists(folder / table_file));
+  ASSERT_TRUE(fs::exists(folder / table));
 
+  enum Damage { gone, short_by_one, long_by_one, a_folder };
   struct Case {
-    const char* what;
-    void (*damage)(WorkingFolder&, const std::string& table, const std::string& now);
+    std::string file;  // below the working folder
+    Damage damage;
+    int notice;  // the refusal's first line; the refusal names `file`
   };
+  const std::string banzuke = "save/save1/dat/bandukekiroku.dat";
   const Case cases[] = {
-      {"no save.dat",
-       [](WorkingFolder& f, const std::string&, const std::string&) { fs::remove(f / "save/save1/save.dat"); }},
-      {"the learning file neither in the slot nor in aidata/now",
-       [](WorkingFolder& f, const std::string& t, const std::string& n) {
-         fs::remove(f / t);
-         fs::remove(f / n);
-       }},
-      {"a learning file of the wrong size in the slot",
-       [](WorkingFolder& f, const std::string& t, const std::string&) { f.write_file(t, "short"); }},
-      {"a training table of the wrong size in the slot",
-       [](WorkingFolder& f, const std::string&, const std::string&) {
-         f.write_file("save/save1/dat/training.dat", "x");
-       }},
-      {"no training table anywhere",
-       [](WorkingFolder& f, const std::string&, const std::string&) {
-         fs::remove(f / "save/save1/dat/training.dat");
-         fs::remove(f / "data/dat/training.dat");
-       }},
+      {"save/save1/save.dat", gone, 4600},
+      {"save/save1/save.dat", a_folder, 4600},
+      {"save/save1/save.dat", short_by_one, 1257},
+      {"save/save1/manifest.txt", gone, 4600},
+      {banzuke, gone, 4600},
+      {banzuke, short_by_one, 4600},
+      {banzuke, long_by_one, 4600},
+      {banzuke, a_folder, 4600},
+      {"save/save1/dat/training.dat", short_by_one, 4600},
+      {"save/save1/dat", gone, 4600},
+      {"save/save1/csv/taisen.csv", gone, 4600},
+      {"save/save1/kiroku_renpai.dat", long_by_one, 4600},
+      {table, gone, 4600},
+      {table, short_by_one, 4600},
+      {table, long_by_one, 4600},
+      {table, a_folder, 4600},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    c.damage(folder, table_file, now_file);
-    expect_load_refused({4600});
+    SCOPED_TRACE(c.file + " " + std::to_string(c.damage));
+    const fs::path at = folder / c.file;
+    switch (c.damage) {
+      case gone: fs::remove_all(at); break;
+      case short_by_one: fs::resize_file(at, fs::file_size(at) - 1); break;
+      case long_by_one: fs::resize_file(at, fs::file_size(at) + 1); break;
+      case a_folder:
+        fs::remove(at);
+        fs::create_directories(at / "inside");
+        break;
+    }
+    const Files slot_before = files_below(folder / "save/save1");
+    const Files aidata_before = files_below(folder / "aidata");
+    marks_set(0x11);
+    expect_load_refused({c.notice});
+    EXPECT_EQ(marks_equal_to(0x11), marks_count());
+    EXPECT_NE(find_entry(c.notice == 1257 ? 4602 : 4601), nullptr);
+    EXPECT_TRUE(plat::test::text_was_drawn("E4595 " + c.file));
+    EXPECT_NE(find_entry(4596), nullptr);
+    EXPECT_NE(find_entry(4597), nullptr);
+    EXPECT_EQ(find_entry(4649), nullptr);
+    EXPECT_EQ(files_difference(files_below(folder / "save/save1"), slot_before), "");
+    EXPECT_EQ(files_difference(files_below(folder / "aidata"), aidata_before), "");
     // The slot made whole again for the next case.
     game_state = kGameStateRunning;
     data_files_write();
-    folder.write_file(now_file, good_table);
     save(0, "good");
   }
+  // A whole slot still loads.
+  world_change();
+  screen_id = ScreenId::system_tab;
+  load(0);
+  EXPECT_EQ(screen_id, ScreenId::season);
+  EXPECT_NE(find_entry(4649), nullptr);
+}
+
+// A table the slot was saved without comes from aidata/now, as its notice
+// says; one of its own mode must be in the slot.
+TEST_F(Slot, ATableOfTheSlotsModeComesOnlyFromTheSlot) {
+  memoryfusokuflag = 0;
+  ASSERT_TRUE(learning_table_take(kScoreTables[1]));
+  const std::string now_table = std::string("aidata/now/") + kScoreTables[1].file;
+  folder.write_file(now_table, std::string(kScoreTables[1].bytes, 'n'));
+  memoryfusokuflag = 1;  // saved in memory-short mode: no table in the slot
+  save(0, "short");
+  memoryfusokuflag = 0;
+  ASSERT_FALSE(fs::exists(folder / (std::string("aidata/s1/") + kScoreTables[1].file)));
+  TatiaiScoreTable[0] = 'x';
+  screen_id = ScreenId::system_tab;
+  load(0, 2);
+  EXPECT_EQ(screen_id, ScreenId::season);
+  EXPECT_NE(find_entry(1263), nullptr);
+  EXPECT_EQ(TatiaiScoreTable[0], 'n');
 }
 
 TEST_F(Slot, ACopyThatFailsRefusesTheLoadWithNothingChanged) {
@@ -549,8 +605,10 @@ TEST_F(Slot, ACopyThatFailsRefusesTheLoadWithNothingChanged) {
 }
 
 TEST_F(Slot, ASlotWithoutItsTrainingTableOrWithAGapLoadsWhatItHas) {
+  // Saved while data/dat held no training table: the slot holds none.
+  fs::remove(folder / "data/dat/training.dat");
   save(0, "plain");
-  fs::remove(folder / "save/save1/dat/training.dat");
+  ASSERT_FALSE(fs::exists(folder / "save/save1/dat/training.dat"));
   folder.write_file("save/save1/dat/r_kiroku5.dat", "after the gap");
   keiko_plan[0][5] = 99;  // read from data/dat/training.dat instead
   std::string plan(kKeikoPlanBytes, '\0');
@@ -892,8 +950,16 @@ TEST_F(Slot, BothLanguagesFitOnEveryScreen) {
     save_slot_names_write();
     game_state = kGameStateRunning;
     screen_id = ScreenId::system_tab;
+    folder.write_file("data/rekidai_yuushourikisi_tournament.dat", "the longest name a slot holds");
     save(0, lang == 0 ? "大日本山岳大日本山岳" : "A name of twenty ch.");
     ASSERT_EQ(screen_id, ScreenId::season);
+    // Refused by the file of the longest name, then that file put back.
+    const std::string longest = "save/save1/rekidai_yuushourikisi_tournament.dat";
+    fs::remove(folder / longest);
+    load(0);
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
+    EXPECT_TRUE(plat::test::text_was_drawn(longest));
+    folder.write_file(longest, "the longest name a slot holds");
     // A world with its cap out of range, computer-trained where the play mode
     // is asked (Japanese), else trained by the player: every question of the load.
     game_mode[kGameModePlayMode] = lang == 0 ? 0 : 1;
