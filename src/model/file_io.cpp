@@ -122,10 +122,14 @@ void file_cut_back(const std::string& path, std::int64_t old_length) { plat::fil
 int file_append_checked(const std::string& path, const void* data, std::size_t size) {
   const std::int64_t old_length = file_length(path);
   std::FILE* f = plat::open_file(path.c_str(), "ab");
-  if (f == nullptr) return -1;
+  if (f == nullptr) {
+    file_failure_note(path);
+    return -1;
+  }
   const bool written = std::fwrite(data, 1, size, f) == size;
   const bool closed = std::fclose(f) == 0;
   if (written && closed) return 0;
   file_cut_back(path, old_length);
+  file_failure_note(path);
   return -2;
 }

@@ -78,7 +78,7 @@ void file_cut_back(const std::string& path, std::int64_t old_length);
 // Appends `size` bytes to the file at `path` (created when missing),
 // checking the write and the close. 0; -1 when it cannot be opened; -2 when
 // the write failed, the file then cut back to its old length (removed when
-// it was new).
+// it was new). A failure is noted (file_failure_note).
 int file_append_checked(const std::string& path, const void* data, std::size_t size);
 
 // Appends `text` to data/eventlog.txt by file_append_checked, with a line

@@ -116,12 +116,13 @@ void idle_hook() {}
 
 namespace {
 // The standard message's two lines, presented, and a press.
-// The standard message's lines from (250,208), 32 pixels apart.
+// The standard message's lines from (250,208), 32 pixels apart; a line too
+// long for the place (a file's path) drawn smaller to end within the screen.
 std::int32_t message_lines(const std::vector<std::string>& lines, unsigned colour) {
   ClearDrawScreen();
   int y = 208;
   for (const std::string& line : lines) {
-    DrawString(250, y, line.c_str(), colour);
+    fitted_string(250, y, 639, line, colour);
     y += 32;
   }
   present_frame();

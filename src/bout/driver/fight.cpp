@@ -196,7 +196,7 @@ bool deep_history_append() {
   const bool fresh = year == 1 && month == 1 && day == 11;
   std::FILE* f = plat::open_file(paths.deep_history_csv, fresh ? "w" : "a");
   if (f == nullptr) {
-    message_pair_quit(fresh ? kHistoryCreateFailed : kHistoryAppendFailed, colour_white());
+    message_pair_file_end(fresh ? kHistoryCreateFailed : kHistoryAppendFailed, paths.deep_history_csv);
     return false;
   }
   if (fresh) {
