@@ -23,8 +23,10 @@
 #include "persist/user_sets.h"
 #include "persist/wrestler_csv.h"
 #include "platform/kit.h"
+#include "platform/test_support.h"
 #include "schedule/banduke_work.h"
 #include "support/screen_fixture.h"
+#include "ui/palette.h"
 #include "ui/present.h"
 #include "world/name_tables.h"
 
@@ -157,6 +159,27 @@ TEST_F(PlayerFiles, WhatIsNotAPlainFileOrIsTooLargeIsRefusedUnread) {
       EXPECT_NE(said.find(megabytes), std::string::npos) << said;
       EXPECT_NE(said.find("E13876 " + std::string(r.path)), std::string::npos) << said;
     }
+  }
+}
+
+// The words of a refusal and of a failure that names its file fit the
+// screen in both languages, with a long file name.
+TEST_F(PlayerFiles, TheRefusalsAndTheNamedFailuresFitWithTheRealTexts) {
+  const std::string file = "user_sakusen_s/s_" + std::string(30, 'W') + ".qvs";
+  for (const std::uint8_t lang : {0, 1}) {
+    SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
+    restart_program();
+    ASSERT_TRUE(real_texts_load(lang));
+    int shown = 0;
+    plat::test::add_present_hook([&](const std::uint32_t*) { ++shown; });
+    for (int i = 0; i < 4; ++i) press(KEY_INPUT_RETURN);
+    testing::internal::CaptureStderr();
+    file_refused_notice(file, kUserFileMaxBytes);
+    file_refused_end("data/heyabetu/namestring_heyabetu.csv", kPlayerCsvMaxBytes);
+    message_pair_with_file(4689, "data/rekidai_yuushourikisi_tournament.dat", {}, false, colour_text());
+    message_pair_file_end(11921, "data/namestring_tosiyori_genekisikona.dat");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shown, 4);
   }
 }
 
