@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "ai/deep.h"
@@ -93,6 +94,19 @@ int early_file_failure(int first, const char* path) {
                        plat::working_folder_host() + ")\n" + early_text(first + 1) + "\n" + early_text(first + 2));
 }
 
+// The game plays only in a working folder laid out for it, which holds its
+// data/ and lang/ folders: elsewhere (an empty folder, one inside data/) it
+// says so before it takes the lock or writes anything. 0 in a working
+// folder; else the ending's exit status.
+int working_folder_ending() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("data", ec) && std::filesystem::is_directory("lang", ec)) return 0;
+  return early_failure("The folder " + plat::working_folder_host() +
+                       " is not a working folder of the game: it has no data and lang folders.\n"
+                       "Lay one out with run.sh (./run.sh <folder> makes the folder and starts the game "
+                       "in it), or start the game in the working folder run.sh laid out.");
+}
+
 // One running game to a working folder: its lock, taken before anything in
 // the folder is read or written. 0 when taken; else the ending's exit status.
 int folder_lock_ending() {
@@ -144,6 +158,7 @@ int network_weights_load() {
 
 int WinMain(void*, void*, char*, int) {
   g_text_read = false;
+  if (const int ending = working_folder_ending(); ending != 0) return ending;
   if (const int ending = folder_lock_ending(); ending != 0) return ending;
 
   // What an interrupted save left: its files completed or its temporaries
@@ -220,6 +235,7 @@ int WinMain(void*, void*, char*, int) {
     case 0: break;
     case -2: return quit_with(-1);
     case -3: return quit_with(0);
+    case -4: file_refused_end(file_failure_last(), kPlayerCsvMaxBytes); return kExitFailed;
     default: return unwritable_ending();
   }
 

@@ -17,16 +17,40 @@ std::string g_failure_last;
 void file_failure_note(const std::string& path) { g_failure_last = path; }
 const std::string& file_failure_last() { return g_failure_last; }
 
-bool file_read_all(const char* path, std::vector<std::uint8_t>& out) {
-  std::FILE* f = plat::open_file(path, "rb");
-  if (f == nullptr) return false;
+int file_open_within(const char* path, std::uint64_t max_bytes, std::FILE*& f) {
+  plat::ReadOpen opened = plat::ReadOpen::failed;
+  f = plat::open_file_within(path, max_bytes, opened);
+  switch (opened) {
+    case plat::ReadOpen::opened: return file_read_ok;
+    case plat::ReadOpen::missing: return file_read_missing;
+    case plat::ReadOpen::not_a_file:
+    case plat::ReadOpen::too_large: file_failure_note(path); return file_read_refused;
+    default: return file_read_failed;
+  }
+}
+
+int file_read_within(const char* path, std::uint64_t max_bytes, std::vector<std::uint8_t>& out) {
+  std::FILE* f = nullptr;
+  if (const int opened = file_open_within(path, max_bytes, f); opened != file_read_ok) return opened;
   out.clear();
   std::uint8_t buf[65536];
   std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (out.size() + n > max_bytes) {  // grown past the bound since it was opened
+      std::fclose(f);
+      out.clear();
+      file_failure_note(path);
+      return file_read_refused;
+    }
+    out.insert(out.end(), buf, buf + n);
+  }
   const bool ok = std::ferror(f) == 0;
   std::fclose(f);
-  return ok;
+  return ok ? file_read_ok : file_read_failed;
+}
+
+bool file_read_all(const char* path, std::vector<std::uint8_t>& out) {
+  return file_read_within(path, plat::kNoReadBound, out) == file_read_ok;
 }
 
 namespace {
@@ -98,10 +122,14 @@ void file_cut_back(const std::string& path, std::int64_t old_length) { plat::fil
 int file_append_checked(const std::string& path, const void* data, std::size_t size) {
   const std::int64_t old_length = file_length(path);
   std::FILE* f = plat::open_file(path.c_str(), "ab");
-  if (f == nullptr) return -1;
+  if (f == nullptr) {
+    file_failure_note(path);
+    return -1;
+  }
   const bool written = std::fwrite(data, 1, size, f) == size;
   const bool closed = std::fclose(f) == 0;
   if (written && closed) return 0;
   file_cut_back(path, old_length);
+  file_failure_note(path);
   return -2;
 }

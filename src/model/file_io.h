@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,27 @@ const std::string& file_failure_last();
 
 // Reads the whole file; false when it cannot be opened or read.
 bool file_read_all(const char* path, std::vector<std::uint8_t>& out);
+
+// The bounds of the files a player supplies or edits, well above the largest
+// of its kind the game writes or a player could mean: the CSV settings and
+// name tables of data/ and the wrestler CSVs of input/ (the largest the game
+// writes is under 300 KB), and the wrestler and tactic-set files (under 3 KB).
+inline constexpr std::uint64_t kPlayerCsvMaxBytes = std::uint64_t{16} << 20;
+inline constexpr std::uint64_t kUserFileMaxBytes = std::uint64_t{1} << 20;
+// How a read of a player's file ended.
+enum FileReadResult : int {
+  file_read_ok = 0,
+  file_read_missing = -1,  // no such file
+  file_read_refused = -2,  // not a regular file, or larger than the bound: nothing was read
+  file_read_failed = -3,   // a folder there, or the open or a read failed
+};
+// Opens the player's file for reading within `max_bytes` (plat::open_file_within):
+// a FileReadResult, `f` open only on file_read_ok. A refused file is noted
+// (file_failure_note) for the words that say so.
+int file_open_within(const char* path, std::uint64_t max_bytes, std::FILE*& f);
+// Reads the player's whole file within `max_bytes`, as file_open_within
+// opens it; never more than `max_bytes` bytes, should it grow meanwhile.
+int file_read_within(const char* path, std::uint64_t max_bytes, std::vector<std::uint8_t>& out);
 // Writes `size` bytes to a temporary file beside `path`, checking every write
 // and the close, then renames it over `path`: a failure leaves the old file
 // whole. Returns 0 on success, -1 on failure.
@@ -56,7 +78,7 @@ void file_cut_back(const std::string& path, std::int64_t old_length);
 // Appends `size` bytes to the file at `path` (created when missing),
 // checking the write and the close. 0; -1 when it cannot be opened; -2 when
 // the write failed, the file then cut back to its old length (removed when
-// it was new).
+// it was new). A failure is noted (file_failure_note).
 int file_append_checked(const std::string& path, const void* data, std::size_t size);
 
 // Appends `text` to data/eventlog.txt by file_append_checked, with a line

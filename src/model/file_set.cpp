@@ -107,8 +107,14 @@ std::string file_set_temp(const std::string& path) { return path + ".tmp"; }
 
 bool file_set_stage(std::span<const FileSetFile> files, void (*progress)()) {
   steps = {0, progress};
-  bool ok = std::all_of(files.begin(), files.end(), [](const FileSetFile& f) { return replaceable(f.path); });
-  for (std::size_t i = 0; ok && i < files.size(); ++i) ok = temp_write(files[i]);
+  const auto blocked =
+      std::find_if(files.begin(), files.end(), [](const FileSetFile& f) { return !replaceable(f.path); });
+  bool ok = blocked == files.end();
+  if (!ok) file_failure_note(blocked->path);
+  for (std::size_t i = 0; ok && i < files.size(); ++i) {
+    ok = temp_write(files[i]);
+    if (!ok) file_failure_note(files[i].path);
+  }
   if (!ok) file_set_discard(paths_of(files));
   return ok;
 }

@@ -401,8 +401,9 @@ std::string settings_lines_text(std::span<const char* const> lines) {
 }
 
 int settings_csv_open(const char* path, const std::string& default_text, std::FILE*& f) {
-  f = plat::open_file(path, "rb");
-  if (f != nullptr) return 0;
+  const int opened = file_open_within(path, kPlayerCsvMaxBytes, f);
+  if (opened == file_read_ok) return 0;
+  if (opened == file_read_refused) return -2;  // left as it is: no default over it
   if (text_file_write(path, default_text) != 0) return -1;
   if (window_gone_check()) return 1;
   f = plat::open_file(path, "rb");
@@ -500,7 +501,7 @@ constexpr int kCateyoukenFirstValueLine = 5;
 int nagehandan_load() {
   std::FILE* f = nullptr;
   const int opened = settings_csv_open(kNagehandanPath, nagehandan_default_text(), f);
-  if (opened != 0) return opened < 0 ? -1 : -2;
+  if (opened != 0) return opened == -2 ? -4 : opened < 0 ? -1 : -2;
   std::int64_t value = 0;
   int digits = 0;
   int chars = 0;
@@ -525,7 +526,7 @@ int nagehandan_load() {
 int cateyouken_load() {
   std::FILE* f = nullptr;
   const int opened = settings_csv_open(kCateyoukenPath, cateyouken_default_text(), f);
-  if (opened != 0) return opened < 0 ? -1 : -3;
+  if (opened != 0) return opened == -2 ? -4 : opened < 0 ? -1 : -3;
   std::int64_t value = 0;
   for (int line = 0; digit_line_read(f, kLineChars, value); ++line) {
     const int k = line - kCateyoukenFirstValueLine;

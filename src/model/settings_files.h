@@ -104,8 +104,9 @@ int save_slot_files_create();
 // ---- user-editable settings CSVs ----------------------------------------------
 // Opens a settings CSV for reading, writing `default_text` first when it is
 // missing (the window checked once after the write). 0 with `f` open; -1
-// when the default cannot be written or the file still cannot be opened; 1
-// when the window is gone.
+// when the default cannot be written or the file still cannot be opened; -2
+// when it is not a regular file or is over kPlayerCsvMaxBytes (nothing
+// written; file_failure_last names it); 1 when the window is gone.
 int settings_csv_open(const char* path, const std::string& default_text, std::FILE*& f);
 // The digits-only line rule: reads one line of at most `width` characters
 // besides its line end (CR LF reads as LF; a longer line continues as the
@@ -123,7 +124,8 @@ std::string settings_lines_text(std::span<const char* const> lines);
 // data/nagehandan.csv, then data/cateyouken.csv, each written with its
 // commented default when missing, then parsed, polling the pump. 0; -1 when a
 // default cannot be written; -2 when the window is gone during data/nagehandan.csv
-// or between the files; -3 when it is gone during data/cateyouken.csv.
+// or between the files; -3 when it is gone during data/cateyouken.csv; -4
+// when one is refused unread (settings_csv_open's -2).
 int tuning_csvs_load();
 // The default text (CP932, CR LF) of the two files.
 std::string nagehandan_default_text();

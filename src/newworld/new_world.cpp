@@ -172,7 +172,7 @@ std::string world_file_content(const WorldFile& f) {
 // Writes the file; on failure shows its message pair and ends the program.
 bool world_file_write(const char* path, const std::string& content, int message) {
   if (file_write_replace(path, content.data(), content.size()) == 0) return true;
-  message_pair_quit(message, colour_white());
+  message_pair_file_end(message, path);
   return false;
 }
 
@@ -242,7 +242,7 @@ bool old_save_invalidate() {
     working_set_forget();  // the old world's committed files go with it
     return true;
   }
-  message_pair_quit(kSaveRemoveMessage, colour_white());
+  message_pair_file_end(kSaveRemoveMessage, paths.save_dat);
   return false;
 }
 
@@ -260,7 +260,7 @@ bool folders_clear() {
     wait_input_release_press();
   }
   if (keiko_plan_write() == 0) return true;
-  message_pair_quit(kTrainingMessage, colour_white());
+  message_pair_file_end(kTrainingMessage, file_failure_last());
   return false;
 }
 

@@ -65,7 +65,7 @@ int renewal_after_loop() {
 
 int event_line_append(const std::string& line, int fail) {
   if (!eventlog_write(line)) {
-    message_pair_quit(fail, colour_white());
+    message_pair_file_end(fail, paths.eventlog_txt);
     return kEventEnded;
   }
   return window_gone_check() ? kEventEnded : kEventWritten;

@@ -138,23 +138,29 @@ void csv_line_end(std::string& line) {
 
 bool csv_file_write(const char* path, const char* mode, const char* header, int rows, std::string (*row)(int),
                     int message) {
+  const bool appending = mode[0] == 'a';
+  const std::int64_t old_length = appending ? file_length(path) : -1;
   std::FILE* f = plat::open_file(path, mode);
   if (f == nullptr) {
-    message_pair_quit(message, colour_white());
+    message_pair_file_end(message, path);
     return false;
   }
   std::string block;
   if (header != nullptr) block = plat::cp932_from_utf8(header) + kCsvLineEnd;
+  bool written = true;
   for (int i = 0; i < rows; ++i) {
     block += row(i);
     if (block.size() >= 65536) {
-      std::fwrite(block.data(), 1, block.size(), f);
+      written = written && std::fwrite(block.data(), 1, block.size(), f) == block.size();
       block.clear();
     }
   }
-  std::fwrite(block.data(), 1, block.size(), f);
-  std::fclose(f);
-  return true;
+  written = written && std::fwrite(block.data(), 1, block.size(), f) == block.size();
+  if (std::fclose(f) == 0 && written) return true;
+  // A write that failed (a full disk): an append is taken back whole.
+  if (appending) file_cut_back(path, old_length);
+  message_pair_file_end(message, path);
+  return false;
 }
 
 std::string csv_itimon_row(int id) {

@@ -39,8 +39,9 @@ void csv_line_end(std::string& line);
 
 // One CSV file streamed: opened with `mode` ("wb" rewritten, "ab" appended),
 // the header line first when `header` (UTF-8) is given, then rows 0..rows-1.
-// False when it cannot be opened: the message pair from `message` is shown
-// and game_state becomes 1.
+// False when it cannot be opened or written (an append then taken back):
+// the message pair from `message` is shown with the file and what to do, and
+// the game ends (message_pair_file_end).
 bool csv_file_write(const char* path, const char* mode, const char* header, int rows, std::string (*row)(int),
                     int message);
 

@@ -25,9 +25,10 @@ constexpr ConfirmPage kConfirmation{3333, 350, 3334, 3335, 3336, 3337};
 
 bool game_running() { return game_state != kGameStateNoWorld; }
 
-// A file could not be written: the message, a press, and back to the system tab.
+// A file could not be written: the message with the file, a press, and back
+// to the system tab.
 void write_failed() {
-  notice_show({{4689, 250, 208}, {4690, 250, 240}}, true);
+  message_pair_with_file(4689, file_failure_last(), {}, false, colour_text());
   screen_id = ScreenId::system_tab;
 }
 

@@ -376,7 +376,7 @@ bool loaded_world_commit() {
   const FileSetFile save{paths.save_dat, image.data(), image.size()};
   switch (working_set_commit({&save, 1}, refresh_if_stale)) {
     case 0: return true;
-    case -1: notice_show({{4689, 250, 208}, {4690, 250, 240}}, true); return true;
+    case -1: message_pair_with_file(4689, file_failure_last(), {}, false, colour_text()); return true;
     default: save_incomplete_end(file_failure_last()); return false;
   }
 }

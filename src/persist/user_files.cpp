@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/file_io.h"
 #include "model/rikisi.h"
 #include "model/sakusen.h"
 #include "model/shell.h"
@@ -446,8 +447,11 @@ void file_load(const UserFileKind& kind, std::int32_t rikisi) {
   const std::string file = file_pick(kind, kLoadPick, kind.load_rows);
   if (file.empty() || game_state == kGameStateQuit) return;
   const std::string stem = stem_of(kind, file);
-  if (kind.load(rikisi, stem.c_str()) != user_file_ok)
-    message_pair(kind.cannot_open, kind.cannot_open + 1, colour_text());
+  switch (kind.load(rikisi, stem.c_str())) {
+    case user_file_ok: break;
+    case user_file_refused: file_refused_notice(file_failure_last(), kUserFileMaxBytes); break;
+    default: message_pair(kind.cannot_open, kind.cannot_open + 1, colour_text()); break;
+  }
   window_gone_check();
 }
 

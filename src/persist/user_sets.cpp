@@ -92,8 +92,12 @@ int load_bytes(UserSetKind kind, const char* name, std::vector<std::uint8_t>& by
   const std::string stem = user_set_stem(kind, name);
   if (!file_name_allowed(stem) || !folder_exists(kUserSetPlaces[kind].folder)) return user_file_no_file;
   const std::string path = user_set_path(kind, name);
-  if (!file_exists(path)) return user_file_no_file;
-  return file_read_all(path.c_str(), bytes) ? user_file_ok : user_file_cannot_open;
+  switch (file_read_within(path.c_str(), kUserFileMaxBytes, bytes)) {
+    case file_read_ok: return user_file_ok;
+    case file_read_missing: return user_file_no_file;
+    case file_read_refused: return user_file_refused;
+    default: return user_file_cannot_open;  // a folder of the name, or a failed read
+  }
 }
 
 bool within(std::int32_t v, int max) { return v >= 0 && v <= max; }

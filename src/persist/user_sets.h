@@ -31,6 +31,7 @@ enum UserFileResult : int {
   user_file_cannot_write = -2,  // the folder cannot be made or the file not written; an old file stays whole
   user_file_no_file = -3,       // no such file, or no folder
   user_file_cannot_open = -4,   // unreadable, of the wrong size or holding values out of range
+  user_file_refused = -5,       // not a regular file, or over kUserFileMaxBytes: not read (file_failure_last)
 };
 
 // The kind's folder joined to prefix + name + extension.

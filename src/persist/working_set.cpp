@@ -100,6 +100,7 @@ bool scope_folders_own(bool carried) {
     const auto takes = [&s](const std::string& name) { return s.takes(name); };
     if (folder_own(s.folder, carried ? std::function<bool(const std::string&)>(takes) : nullptr) ==
         FolderOwn::refused) {
+      file_failure_note(s.folder);
       return false;
     }
     folders_make(s.folder);
@@ -140,11 +141,16 @@ bool commit_stage(const std::vector<Entry>& entries, const std::vector<std::stri
   fs::remove_all(host(stage), ec);
   for (const Scope& s : scopes()) folders_make(s.folder == "." ? stage : link_of(stage, s.folder));
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!plat::file_link(sources[i].c_str(), link_of(stage, entries[i].path).c_str())) return false;
+    if (!plat::file_link(sources[i].c_str(), link_of(stage, entries[i].path).c_str())) {
+      file_failure_note(link_of(stage, entries[i].path));
+      return false;
+    }
     file_set_step();
   }
   const std::string text = manifest_text(entries);
-  return plat::file_write_whole(manifest_of(stage).c_str(), text.data(), text.size());
+  if (plat::file_write_whole(manifest_of(stage).c_str(), text.data(), text.size())) return true;
+  file_failure_note(manifest_of(stage));
+  return false;
 }
 
 // The two files hold the same bytes: one file under two names, or (where the
@@ -188,7 +194,9 @@ int working_set_commit(std::span<const FileSetFile> files, void (*progress)()) {
     }
   }
   members.emplace_back(paths.commit_folder);
-  const bool measured = std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.length >= 0; });
+  const auto unmeasured = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.length < 0; });
+  const bool measured = unmeasured == entries.end();
+  if (!measured) file_failure_note(unmeasured->path);
   // A memory mode the start changed is the save's from here on.
   if (!measured || !commit_stage(entries, sources) || memory_mode_change_store() != 0) {
     file_set_discard(members);

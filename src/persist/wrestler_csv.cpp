@@ -235,11 +235,12 @@ std::vector<std::string_view> lines_of(std::string_view text) {
   return lines;
 }
 
-bool file_text_read(const char* path, std::string& text) {
+// An import file read within its bound: a FileReadResult.
+int file_text_read(const char* path, std::string& text) {
   std::vector<std::uint8_t> bytes;
-  if (!file_read_all(path, bytes)) return false;
+  const int read = file_read_within(path, kPlayerCsvMaxBytes, bytes);
   text.assign(bytes.begin(), bytes.end());
-  return true;
+  return read;
 }
 
 using NameTable = std::array<std::array<char, kNameRecordBytes>, kRikisiCount>;
@@ -429,11 +430,16 @@ int wrestler_csv_import_apply(bool& names_read, bool& data_read) {
   banduke_order_rebuild();
 
   // Both parts are read and checked whole before anything changes.
-  std::string text;
+  // A file that is not a regular one, or too large, refuses the import unread.
+  std::string names_text, data_text;
+  const int names_got = file_text_read(paths.input_namestring_rikisi_csv, names_text);
+  if (names_got == file_read_refused) return kCsvImportRefused;
+  const int data_got = file_text_read(paths.input_rikisiuwagakidata_csv, data_text);
+  if (data_got == file_read_refused) return kCsvImportRefused;
   NameTable names{};
-  const bool names_ok = file_text_read(paths.input_namestring_rikisi_csv, text) && names_parse(text, names);
+  const bool names_ok = names_got == file_read_ok && names_parse(names_text, names);
   DataRows rows;
-  const bool data_ok = file_text_read(paths.input_rikisiuwagakidata_csv, text) && data_parse(text, rows);
+  const bool data_ok = data_got == file_read_ok && data_parse(data_text, rows);
 
   // The names go through their scratch table and are used as read back.
   if (names_ok) {
@@ -500,6 +506,7 @@ int rikisi_csv_import() {
   switch (wrestler_csv_import_apply(names_read, data_read)) {
     case kCsvImportScratchUnwritten: message_pair(6242, 6243, colour_white()); break;
     case kCsvImportScratchUnread: message_pair(6244, 6245, colour_white()); break;
+    case kCsvImportRefused: file_refused_notice(file_failure_last(), kPlayerCsvMaxBytes); break;
     case kCsvImportStableFull:
       frame_notice_show({{6246, 100, 100}, {6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}, true);
       break;

@@ -45,6 +45,9 @@ inline constexpr int kCsvImportApplied = 0;
 inline constexpr int kCsvImportScratchUnwritten = 1;  // nothing changed
 inline constexpr int kCsvImportScratchUnread = 2;     // nothing changed
 inline constexpr int kCsvImportStableFull = 3;        // a stable above 20; nothing changed
+// One of the two files is not a regular file or is larger than
+// kPlayerCsvMaxBytes (file_failure_last names it); nothing read, nothing changed.
+inline constexpr int kCsvImportRefused = 4;
 int wrestler_csv_import_apply(bool& names_read, bool& data_read);
 
 // The import of input/namestring_rikisi.csv and input/rikisiuwagakidata.csv.

@@ -280,19 +280,53 @@ std::string host_path(const char* game_path) {
   return out;
 }
 
+std::FILE* open_file_within(const char* game_path, std::uint64_t max_bytes, ReadOpen& result) {
+  result = ReadOpen::failed;
+  if (game_path == nullptr) return nullptr;
+  const std::string host = host_path(game_path);
+  // Opened without waiting (a FIFO with no writer would block the open), and
+  // its type taken from the open file itself, not from a look at the name
+  // before it that another program could change in between.
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) result = ReadOpen::missing;
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    // A folder is not a file: Linux would open it for reading and fail later.
+    result = S_ISDIR(st.st_mode) ? ReadOpen::folder : ReadOpen::not_a_file;
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return nullptr;
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
+    ::close(fd);
+    result = ReadOpen::too_large;
+    errno = EFBIG;
+    return nullptr;
+  }
+  // A regular file's reads never wait: the flag only goes for tidiness.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (f == nullptr) {
+    ::close(fd);
+    return nullptr;
+  }
+  result = ReadOpen::opened;
+  return f;
+}
+
 std::FILE* open_file(const char* game_path, const char* mode) {
   if (game_path == nullptr || mode == nullptr) return nullptr;
   const std::string host = host_path(game_path);
   if (std::strpbrk(mode, "wa+") == nullptr) {
-    std::FILE* f = std::fopen(host.c_str(), mode);
-    // A folder is not a file: Linux would open it for reading and fail later.
-    struct stat st {};
-    if (f != nullptr && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-      std::fclose(f);
-      errno = EISDIR;
-      return nullptr;
-    }
-    return f;
+    ReadOpen ignored = ReadOpen::opened;
+    return open_file_within(game_path, kNoReadBound, ignored);
   }
   if (file_change(game_path, true)) {
     errno = ENOSPC;

@@ -72,6 +72,15 @@ namespace plat {
 // to an earlier length. No mode that writes follows a link at the name: an
 // append to a link fails as an open does, and what it leads to stays as it is.
 std::FILE* open_file(const char* game_path, const char* mode);
+// How an open for reading ended. Only a regular file is opened: a FIFO, a
+// device or a socket is refused without waiting on it, a folder too.
+enum class ReadOpen { opened, missing, folder, not_a_file, too_large, failed };
+inline constexpr std::uint64_t kNoReadBound = ~std::uint64_t{0};
+// Opens the regular file at the game path for reading ("rb"), refusing one
+// of more than `max_bytes` bytes before anything is read: every read of a
+// file (open_file's reading modes among them) goes through here. nullptr
+// unless `result` is ReadOpen::opened.
+std::FILE* open_file_within(const char* game_path, std::uint64_t max_bytes, ReadOpen& result);
 // Writes `size` bytes as the whole file at the game path (a new file),
 // checking the write and the close; false on a failure, the file then
 // partly written.

@@ -30,8 +30,11 @@ inline constexpr int kShownPlaces = 10;
 
 bool is_makuuti(int c) { return c >= banduke_class::yokoduna && c <= banduke_class::maegasira; }
 
-bool failed(int first) {
-  message_pair_quit(first, colour_white());
+// A list file that could not be read or written: the message with the file
+// (and, for a write, what to do); the game ends.
+bool failed(int first, const char* path, bool write) {
+  if (write) message_pair_file_end(first, path);
+  else message_pair_with_file(first, path, {}, true, colour_white());
   return false;
 }
 
@@ -63,7 +66,8 @@ bool all_time_made_again_told = false;
 // the file is there but cannot be read, or the window went.
 bool all_time_read(SaitashouList& list) {
   if (list_read(paths.rekidai100_saitashourikisi_dat, list)) return true;
-  if (file_exists(paths.rekidai100_saitashourikisi_dat)) return failed(kAllTimeReadFailed);
+  if (file_exists(paths.rekidai100_saitashourikisi_dat))
+    return failed(kAllTimeReadFailed, paths.rekidai100_saitashourikisi_dat, false);
   list.fill(SaitashouTopEntry{});
   if (!all_time_made_again_told) {
     all_time_made_again_told = true;
@@ -173,21 +177,21 @@ void nenkansaitashouhyoji() {
     for (int k = 0; k < kSaitashouEntries; ++k) (*list)[k] = entry_of(order[k], wins[order[k]]);
   } else {
     if (!list_read(paths.temp_saitashourikisi_dat, *list)) {
-      failed(kYearReadFailed);
+      failed(kYearReadFailed, paths.temp_saitashourikisi_dat, false);
       return;
     }
     for (int k = 0; k < kSaitashouEntries; ++k) year_list_merge(*list, entry_of(order[k], wins[order[k]]));
   }
   if (window_gone_check()) return;
   if (!list_write(paths.temp_saitashourikisi_dat, *list)) {
-    failed(kYearWriteFailed);
+    failed(kYearWriteFailed, paths.temp_saitashourikisi_dat, true);
     return;
   }
   if (window_gone_check() || month != 11) return;
 
   if (!year_end_screen(*list)) return;
   if (!leader_append(*list)) {
-    failed(kLeaderFailed);
+    failed(kLeaderFailed, paths.rekidai_saitashourikisi_dat, true);
     return;
   }
   if (window_gone_check()) return;
@@ -199,5 +203,6 @@ void nenkansaitashouhyoji() {
     for (int k = 0; k < kSaitashouEntries; ++k) list_insert(*all_time, entry_of(order[k], wins[order[k]]));
   }
   if (window_gone_check()) return;
-  if (!list_write(paths.rekidai100_saitashourikisi_dat, *all_time)) failed(kAllTimeWriteFailed);
+  if (!list_write(paths.rekidai100_saitashourikisi_dat, *all_time))
+    failed(kAllTimeWriteFailed, paths.rekidai100_saitashourikisi_dat, true);
 }

@@ -96,7 +96,7 @@ bool results_append(const Blocks& b) {
     record_put(basho_result_block_fields(), b.block[s], bytes, std::size_t{kBashoResultBlockBytes} * s);
   }
   if (file_append_checked(paths.rikisibetukiroku_dat, bytes.data(), bytes.size()) != 0) {
-    message_pair_quit(kResultsOpenFailed, colour_white());
+    message_pair_file_end(kResultsOpenFailed, paths.rikisibetukiroku_dat);
     return false;
   }
   if (window_gone_check()) return false;
@@ -116,7 +116,7 @@ bool trailer_append() {
   if (done == 0) return false;
   if (done < 0) {
     file_cut_back(path, old_length);
-    message_pair_quit(newest == 1 ? kTrailerFirstFailed : kTrailerNumberedFailed, colour_white());
+    message_pair_file_end(newest == 1 ? kTrailerFirstFailed : kTrailerNumberedFailed, path);
     return false;
   }
   refresh_if_stale();
@@ -203,19 +203,19 @@ bool rikisibetukiroku_cut() {
   const std::int64_t size = file_length(paths.rikisibetukiroku_dat);
   if (size < 0 || static_cast<std::uint64_t>(size) / kBashoResultTournamentBytes <= kResultsKeptBasho) return true;
   if (CopyFileA(paths.rikisibetukiroku_dat, paths.temp_rikisibetukiroku_dat, FALSE) == FALSE) {
-    message_pair_quit(kCutCopyFailed, colour_white());
+    message_pair_file_end(kCutCopyFailed, paths.temp_rikisibetukiroku_dat);
     return false;
   }
   std::FILE* in = plat::open_file(paths.temp_rikisibetukiroku_dat, "rb");
   if (in == nullptr) {
-    message_pair_quit(kCutCopyFailed, colour_white());
+    message_pair_file_end(kCutCopyFailed, paths.temp_rikisibetukiroku_dat);
     return false;
   }
   const std::string temp = std::string(paths.rikisibetukiroku_dat) + ".tmp";
   std::FILE* out = plat::open_file(temp.c_str(), "wb");
   if (out == nullptr) {
     std::fclose(in);
-    message_pair_quit(kCutWriteFailed, colour_white());
+    message_pair_file_end(kCutWriteFailed, paths.rikisibetukiroku_dat);
     return false;
   }
   const bool positioned = std::fseek(in, static_cast<long>(static_cast<std::uint64_t>(size) - kept), SEEK_SET) == 0;
@@ -227,7 +227,7 @@ bool rikisibetukiroku_cut() {
   if (copied && closed) fs::rename(host_temp, plat::host_path(paths.rikisibetukiroku_dat), ec);
   if (!copied || !closed || ec) {
     fs::remove(host_temp, ec);
-    message_pair_quit(kCutWriteFailed, colour_white());
+    message_pair_file_end(kCutWriteFailed, paths.rikisibetukiroku_dat);
     return false;
   }
   return true;

@@ -69,7 +69,7 @@ bool block_append(const BandukeBlock& block, std::int32_t file_limit) {
   }
   const std::int32_t target = size < file_limit ? newest : newest + 1;
   if (!append_record(banduke_archive_path(target).c_str(), banduke_block_fields(), block)) {
-    message_pair_quit(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed, colour_white());
+    message_pair_file_end(newest == 1 ? kMsgFirstFileFailed : kMsgNumberedFileFailed, banduke_archive_path(target));
     return false;
   }
   return true;
@@ -292,14 +292,14 @@ std::int32_t banduke_archive_write(std::int32_t file_limit) {
   if (!block_append(*block, file_limit)) return 0;
   if (window_gone_check()) return 0;
   if (!shozoku_append()) {
-    message_pair_quit(kMsgArchiveFailed, colour_white());
+    message_pair_file_end(kMsgArchiveFailed, file_failure_last());
     return 0;
   }
   if (window_gone_check()) return 0;
   if (game_state == kGameStateNoWorld) {
     for (int row = 0; row < kTosiyoriStockEnd; ++row) {
       if (!hyoji_tosiyori_row_append(row)) {
-        message_pair_quit(kMsgArchiveFailed, colour_white());
+        message_pair_file_end(kMsgArchiveFailed, file_failure_last());
         return 0;
       }
       if (window_gone_check()) return 0;
@@ -308,7 +308,7 @@ std::int32_t banduke_archive_write(std::int32_t file_limit) {
   const int elder = tosiyori_snapshot_append();
   if (elder == 0) return 0;
   if (elder < 0) {
-    message_pair_quit(kMsgArchiveFailed, colour_white());
+    message_pair_file_end(kMsgArchiveFailed, file_failure_last());
     return 0;
   }
   if (window_gone_check()) return 0;

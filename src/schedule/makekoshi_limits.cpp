@@ -186,7 +186,12 @@ struct Limits {
 bool makekosi_settings_read(int& margin, int& keep_rule) {
   margin = 0;
   keep_rule = 0;
-  std::FILE* f = plat::open_file(paths.makekosibandukesisuu_csv, "rb");
+  std::FILE* f = nullptr;
+  const int opened = file_open_within(paths.makekosibandukesisuu_csv, kPlayerCsvMaxBytes, f);
+  if (opened == file_read_refused) {
+    file_refused_end(paths.makekosibandukesisuu_csv, kPlayerCsvMaxBytes);
+    return false;
+  }
   if (f == nullptr) {
     if (!default_file_write() || (f = plat::open_file(paths.makekosibandukesisuu_csv, "rb")) == nullptr) {
       file_unwritable_end(paths.makekosibandukesisuu_csv);

@@ -79,7 +79,7 @@ void ceremony_lines(int first, int slot) {
 // The event-log line; on a failure its message, game_state 1 and false.
 bool ceremony_log(const std::string& line, int failure_entry) {
   if (eventlog_write("\n" + line)) return true;
-  message_pair_quit(failure_entry, colour_white());
+  message_pair_file_end(failure_entry, paths.eventlog_txt);
   return false;
 }
 
@@ -182,7 +182,7 @@ void yokoduna_suikyojou_show(std::int32_t rikisi) {
   std::array<std::uint8_t, kRekidaiYokodunaEntryBytes> bytes{};
   fields_write(kRekidaiYokodunaFields, &entry, bytes.data());
   if (file_append_checked(paths.rekidai_yokoduna_dat, bytes.data(), bytes.size()) != 0) {
-    message_pair_quit(4514, colour_white());
+    message_pair_file_end(4514, paths.rekidai_yokoduna_dat);
     return;
   }
 

@@ -6,6 +6,7 @@
 
 #include "bout/driver/practice.h"
 #include "model/file_io.h"
+#include "model/paths.h"
 #include "model/saved.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -77,7 +78,7 @@ bool tukedasi_debut(BandukeWork& w) {
   static const std::string format = plat::cp932_from_utf8("%s部屋から%sが付け出しデビューしました！！");
   if (!eventlog_write(format_checked(format.c_str(), {FormatArg(heya_name_of_slot(d)), FormatArg(sikona_of_slot(d))}) +
                       "\n")) {
-    message_pair_quit(9931, colour_white());
+    message_pair_file_end(9931, paths.eventlog_txt);
     return false;
   }
   if (window_gone_check()) return false;

@@ -238,7 +238,7 @@ bool closing_run() {
   std::array<std::uint8_t, kTournamentRecordBytes> bytes{};
   fields_write(rekidai_tournament_entry_fields(), &row, bytes.data());
   if (file_append_checked(paths.rekidai_yuushourikisi_tournament_dat, bytes.data(), bytes.size()) != 0) {
-    message_pair_quit(4106, colour_white());
+    message_pair_file_end(4106, paths.rekidai_yuushourikisi_tournament_dat);
     return false;
   }
   ClearDrawScreen();

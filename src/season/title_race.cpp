@@ -485,7 +485,7 @@ bool rekidai_prize_row_append(const char* path, const RekidaiPrizeEntry& row, in
   std::array<std::uint8_t, kRekidaiPrizeEntryBytes> bytes{};
   fields_write(rekidai_prize_entry_fields(), &row, bytes.data());
   if (file_append_checked(path, bytes.data(), bytes.size()) == 0) return true;
-  message_pair_quit(fail, colour_white());
+  message_pair_file_end(fail, path);
   return false;
 }
 

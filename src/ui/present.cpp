@@ -116,12 +116,20 @@ void idle_hook() {}
 
 namespace {
 // The standard message's two lines, presented, and a press.
-std::int32_t message_lines(const char* first, const char* second, unsigned colour) {
+// The standard message's lines from (250,208), 32 pixels apart; a line too
+// long for the place (a file's path) drawn smaller to end within the screen.
+std::int32_t message_lines(const std::vector<std::string>& lines, unsigned colour) {
   ClearDrawScreen();
-  DrawString(250, 208, first, colour);
-  DrawString(250, 240, second, colour);
+  int y = 208;
+  for (const std::string& line : lines) {
+    fitted_string(250, y, 639, line, colour);
+    y += 32;
+  }
   present_frame();
   return wait_input_release_press();
+}
+std::int32_t message_lines(const char* first, const char* second, unsigned colour) {
+  return message_lines({first, second}, colour);
 }
 }  // namespace
 
@@ -343,11 +351,26 @@ void failure_lines_show(const std::vector<std::string>& lines) {
   wait_input_release_press();
 }
 
+// A failure's lines where the game goes on: said on standard error, shown and waited on.
+void failure_lines_notice(const std::vector<std::string>& lines) {
+  plat::failure_say(lines_joined(lines));
+  failure_lines_show(lines);
+}
+
 std::vector<std::string> file_failure_lines(int first, const std::string& path) {
   return {ui(first), file_line(kFileLine, path.c_str()), ui(first + 1), ui(first + 2)};
 }
 
 void file_failure_end(int first, const std::string& path) { failure_lines_end(file_failure_lines(first, path)); }
+
+// A refused file's lines from `first`: what was refused (%d: the bound in
+// MB), the file, then two lines of what to do.
+constexpr int kRefusedFirst = 14700, kRefusedEndFirst = 14703;
+std::vector<std::string> refused_lines(int first, const std::string& path, std::uint64_t bound) {
+  const int megabytes = static_cast<int>(bound >> 20);
+  return {format_checked(ui(first), {FormatArg(megabytes)}), file_line(kFileLine, path.c_str()), ui(first + 1),
+          ui(first + 2)};
+}
 }  // namespace
 
 void message_pair_quit(int first, unsigned colour) {
@@ -364,6 +387,19 @@ void message_pair_file_quit(int first, const char* path, unsigned colour) {
   message_pair_file(first, first + 1, path, colour);
 }
 
+void message_pair_with_file(int first, const std::string& path, std::initializer_list<int> remedy, bool ends,
+                            unsigned colour) {
+  std::vector<std::string> lines = {ui(first), ui(first + 1), file_line(kFileLine, path.c_str())};
+  for (const int entry : remedy) lines.emplace_back(ui(entry));
+  if (ends) game_fail(lines_joined(lines));
+  else plat::failure_say(lines_joined(lines));
+  message_lines(lines, colour);
+}
+
+void message_pair_file_end(int first, const std::string& path) {
+  message_pair_with_file(first, path, {kWriteRemedyFirst, kWriteRemedyFirst + 1}, true, colour_white());
+}
+
 void failure_lines_end(const std::vector<std::string>& lines) {
   game_fail(lines_joined(lines));
   failure_lines_show(lines);
@@ -373,10 +409,14 @@ void file_unwritable_end(const std::string& path) { file_failure_end(kUnwritable
 void file_unreadable_end(const std::string& path) { file_failure_end(kUnreadableFirst, path); }
 void save_incomplete_end(const std::string& path) { file_failure_end(kSaveIncompleteFirst, path); }
 
-void file_failure_notice(int first, const std::string& path) {
-  const std::vector<std::string> lines = file_failure_lines(first, path);
-  plat::failure_say(lines_joined(lines));
-  failure_lines_show(lines);
+void file_failure_notice(int first, const std::string& path) { failure_lines_notice(file_failure_lines(first, path)); }
+
+void file_refused_notice(const std::string& path, std::uint64_t bound) {
+  failure_lines_notice(refused_lines(kRefusedFirst, path, bound));
+}
+
+void file_refused_end(const std::string& path, std::uint64_t bound) {
+  failure_lines_end(refused_lines(kRefusedEndFirst, path, bound));
 }
 
 bool folder_lock_kept() {
@@ -394,7 +434,8 @@ bool folder_lock_kept() {
 
 bool settings_csv_open_or_end(const char* path, const std::string& default_text, std::FILE*& f) {
   const int opened = settings_csv_open(path, default_text, f);
-  if (opened < 0) file_unwritable_end(file_failure_last());
+  if (opened == -2) file_refused_end(file_failure_last(), kPlayerCsvMaxBytes);
+  else if (opened < 0) file_unwritable_end(file_failure_last());
   return opened == 0;
 }
 

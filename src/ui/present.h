@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,19 @@ std::int32_t message_pair_file(int first, int second_format, const char* path, u
 // named by the format `first` + 1.
 void message_pair_file_quit(int first, const char* path, unsigned colour);
 
+// The standard message of entries `first` and first + 1 for a failure, with
+// the line that names the file (`path`, a game path) below them and then the
+// `remedy` entries, what the player can do: said on standard error too, and
+// where `ends`, as message_pair_quit, the game ended (game_fail).
+void message_pair_with_file(int first, const std::string& path, std::initializer_list<int> remedy, bool ends,
+                            unsigned colour);
+// What the player can do about a file the game could not write, in lines
+// short enough for the standard message's place.
+inline constexpr int kWriteRemedyFirst = 14706;  // and 14707
+// message_pair_with_file for a file the game could not write or append to,
+// ending the game: the file, then kWriteRemedyFirst's two lines, in white.
+void message_pair_file_end(int first, const std::string& path);
+
 // A failure that ends the game, in lines (CP932) that say what failed, which
 // file or folder, and what the player can do: said where the player reads
 // them (game_fail), and while the window is open drawn in white at (10,208),
@@ -158,6 +172,14 @@ void save_incomplete_end(const std::string& path);
 // then a press; the game goes on.
 void file_failure_notice(int first, const std::string& path);
 
+// A file of the player's refused unread (not a regular file, or larger than
+// `bound` bytes; file_read_within): what was refused, the file, and what to
+// do, said on standard error and drawn as failure_lines_end draws them, then a
+// press; nothing has been changed. The _end form ends the game on it
+// (game_fail), for a file the game cannot go on without.
+void file_refused_notice(const std::string& path, std::uint64_t bound);
+void file_refused_end(const std::string& path, std::uint64_t bound);
+
 // Before a commit of the world's files (a save, a slot save or load, a new
 // world, an export): the working folder's lock is still this copy's
 // (plat::folder_lock_held). Where it is not, the failure is said, the folder
@@ -167,5 +189,6 @@ bool folder_lock_kept();
 
 // settings_csv_open for a reader that cannot go on without its file: false
 // when the window is gone (game_state 1) or the file can be neither read nor
-// made, which ends the game on it (file_unwritable_end).
+// made, which ends the game on it (file_unwritable_end), or is refused
+// unread (file_refused_end).
 bool settings_csv_open_or_end(const char* path, const std::string& default_text, std::FILE*& f);

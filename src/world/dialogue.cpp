@@ -57,7 +57,10 @@ int labels_load(const LabelFile& f) {
   const int r = fixed_row_convert(f.text_path, f.table_path, kKaiwaLabelBytes - 1, kKaiwaLabelBytes, max_bytes, {});
   if (r == kConvertWindowGone) return -1;
   if (r == kConvertNoText) return fail(f.first_entry);
-  if (r != kConvertDone) return fail(f.first_entry + 2);
+  if (r != kConvertDone) {
+    message_pair_file_end(f.first_entry + 2, f.table_path);
+    return -1;
+  }
   std::vector<std::uint8_t> table;
   if (!file_read_all(f.table_path, table)) return fail(f.first_entry + 4);
   for (std::size_t i = 0; i < f.labels.size(); ++i) fixed_row_text(table, i, kKaiwaLabelBytes, f.labels[i].data());

@@ -94,10 +94,15 @@ void defaults_file_write(const char* path, const Lines& defaults) {
 
 // Tops a text file up to as many line ends as `defaults` has lines: a file
 // with n line ends receives the first N - n defaults. A missing file is
-// created with all of them when `create` is set; otherwise -1.
+// created with all of them when `create` is set; otherwise -1. A file that
+// is not a regular one or is too large ends the game on it unread: -2.
 int text_top_up(const char* path, const Lines& defaults, bool create) {
   std::vector<std::uint8_t> text;
-  if (!file_read_all(path, text)) {
+  if (const int read = file_read_within(path, kPlayerCsvMaxBytes, text); read != file_read_ok) {
+    if (read == file_read_refused) {  // not read, and left as it is
+      file_refused_end(path, kPlayerCsvMaxBytes);
+      return -2;
+    }
     if (!create) return -1;
     defaults_file_write(path, defaults);
     return 0;
@@ -105,7 +110,8 @@ int text_top_up(const char* path, const Lines& defaults, bool create) {
   const std::size_t n = line_ends_count(text, defaults.size());
   if (n < defaults.size()) {
     append_lines(text, defaults, 0, defaults.size() - n);
-    file_write_replace(path, text.data(), text.size());
+    // Never topped up past the bound it is read within: left as it stands.
+    if (text.size() <= kPlayerCsvMaxBytes) file_write_replace(path, text.data(), text.size());
   }
   return 0;
 }
@@ -135,8 +141,9 @@ constexpr const char* kRijiTable = paths.namestring_riji_dat;
 int fixed_row_convert(const char* text_path, const char* table_path, int text_bytes, int row_bytes, int max_bytes,
                       ConvertMessages messages) {
   std::vector<std::uint8_t> text;
-  if (!file_read_all(text_path, text)) {
-    report(messages.text_missing);
+  if (const int read = file_read_within(text_path, kPlayerCsvMaxBytes, text); read != file_read_ok) {
+    if (read == file_read_refused) file_refused_end(text_path, kPlayerCsvMaxBytes);
+    else report(messages.text_missing);
     return kConvertNoText;
   }
   const std::size_t width = static_cast<std::size_t>(row_bytes);
@@ -150,7 +157,8 @@ int fixed_row_convert(const char* text_path, const char* table_path, int text_by
   }
   if (window_gone_check()) return kConvertWindowGone;
   if (file_write_replace(table_path, table.data(), table.size()) != 0) {
-    report(messages.table_failed);
+    // The world cannot be played without its tables: the game ends, naming the file.
+    if (messages.table_failed >= 0) message_pair_file_end(messages.table_failed, table_path);
     return kConvertNoTable;
   }
   return kConvertDone;
@@ -185,8 +193,8 @@ void fixed_row_text(const std::vector<std::uint8_t>& table, std::size_t row, std
 
 int namestring_heyabetu_build() {
   if (window_gone_check()) return -1;
-  if (langmode == 0 && text_top_up(kHeyabetuText, heyabetu_defaults(), false) != 0) {
-    report(11923);
+  if (const int topped = langmode == 0 ? text_top_up(kHeyabetuText, heyabetu_defaults(), false) : 0; topped != 0) {
+    if (topped == -1) report(11923);
     return -1;
   }
   if (window_gone_check()) return -1;
@@ -203,7 +211,7 @@ int namestring_csv_defaults_write() {
   };
   for (const auto& [path, defaults] : files) {
     if (window_gone_check()) return -1;
-    text_top_up(path, *defaults, true);
+    if (text_top_up(path, *defaults, true) == -2) return -1;
   }
   return 0;
 }

@@ -207,6 +207,7 @@ int ring_name_weights_load(int heya, RingNameWeights& weights) {
   std::FILE* f = nullptr;
   const int opened = settings_csv_open(path.c_str(), ring_name_weights_default_text(), f);
   if (opened > 0) return kWeightsWindowGone;
+  if (opened == -2) file_refused_notice(file_failure_last(), kPlayerCsvMaxBytes);  // the defaults, the file as it is
   if (opened < 0) {
     weights = kRingNameWeightDefaults;
     return kWeightsDefault;

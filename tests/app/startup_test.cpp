@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,30 @@ TEST_F(StartupTest, EveryEndingGivesItsExitCodeAndState) {
     EXPECT_EQ(game_state, e.game_state);
     EXPECT_EQ(called("DxLib_Init"), e.window_opened);
     EXPECT_FALSE(called("SetMouseDispFlag"));  // the dispatcher never started
+  }
+}
+
+// A start in a folder that is not a working folder (an empty one, the data
+// folder of one) says so and how to make one, with a failure status, and
+// leaves the folder as it was: no lock file, no settings.
+TEST_F(StartupTest, AFolderThatIsNotAWorkingFolderIsSaidAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder / "empty");
+  for (const char* where : {"empty", "data"}) {
+    SCOPED_TRACE(where);
+    program_restart();
+    const auto before = folder.files_below(where);
+    fs::current_path(folder / where);
+    testing::internal::CaptureStderr();
+    const int code = run();
+    const std::string said = testing::internal::GetCapturedStderr();
+    fs::current_path(folder.path());
+    EXPECT_EQ(code, -1);
+    EXPECT_TRUE(game_failed);
+    EXPECT_NE(said.find("is not a working folder of the game"), std::string::npos) << said;
+    EXPECT_NE(said.find("run.sh"), std::string::npos) << said;
+    EXPECT_EQ(files_differing(before, folder.files_below(where)), "");
+    EXPECT_FALSE(fs::exists(folder / where / "sorelund-sumo.lock"));
   }
 }
 

@@ -160,6 +160,44 @@ for c in "${cases[@]}"; do
   beside_kept || fail "$name: the start changed files beside the folder"
 done
 
+# A folder that is not a working folder (an empty one, the data folder of
+# one): the start says so and how to make one, and leaves nothing there, not
+# even the lock's file.
+mkdir -p "$work/empty"
+for where in 'empty;.' 'base;data'; do
+  IFS=';' read -r from below <<< "$where"
+  n=$((n + 1))
+  dir="$work/case$n not a working folder"
+  cp -a "$work/$from" "$dir"
+  before="$(find "$dir" -printf '%p %s %T@ %i\n' | sort)"
+  run "$dir/$below" "$title"
+  failure_status || fail "a start in $from/$below: the start ended with status $status"
+  [[ "$said" == *"is not a working folder of the game"*"run.sh"* ]] ||
+    fail "a start in $from/$below: standard error does not say it is not a working folder: $said"
+  [ "$(find "$dir" -printf '%p %s %T@ %i\n' | sort)" = "$before" ] || fail "a start in $from/$below: files changed (a lock file left?)"
+done
+
+# A file the game cannot write where it cannot go on: Continue with the
+# elders' ring-name table unwritable (its temporary a folder), and a disk
+# full from the network's first write of a fast-forwarded season on. Each is
+# said with its file and what to do, and ends with a failure status.
+unwritable=(
+  "the elders' ring-name table at Continue;mkdir -p data/namestring_tosiyori_genekisikona.dat.tmp;;$scripts/continue_and_save.txt;Cannot write the elders' ring-name table*File: data/namestring_tosiyori_genekisikona.dat*Make the file writable"
+  "a full disk during a season;:;env SORELUND_DISK_FULL_AT=data/deep.dat.tmp;$scripts/fast_forward_tournament.txt;The save files could not be written*File: data/deep.dat"
+)
+for c in "${unwritable[@]}"; do
+  IFS=';' read -r name damage prefix script expected <<< "$c"
+  n=$((n + 1))
+  dir="$work/case$n"
+  cp -a "$base" "$dir"
+  (cd "$dir" && eval "$damage")
+  # shellcheck disable=SC2086
+  run "$dir" "$script" $prefix
+  failure_status || fail "$name: the start ended with status $status"
+  # shellcheck disable=SC2053
+  [[ "$said" == *$expected* ]] || fail "$name: standard error does not say \"$expected\": $said"
+done
+
 # The saved world fast-forwarded to the next tournament and saved, and only
 # continued and saved: runs never disturbed.
 fast_forward="$scripts/fast_forward_tournament.txt"

@@ -209,11 +209,19 @@ TEST_F(SaveScreen, AFileThatCannotBeWrittenReturnsToTheSystemTab) {
       ASSERT_TRUE(learning_table_take(kScoreTables[1]));  // aidata.dat is not held: it is passed over
     }
 
+    ASSERT_TRUE(echo_formats("failures"));
     plat::test::queue_click(kRow1X, kRow1Y);
     plat::test::queue_click(kRow1X, kRow1Y);  // past the message
+    testing::internal::CaptureStderr();
     save_dat_write();
+    const std::string said = testing::internal::GetCapturedStderr();
     expect_drawn("E4689", 250, 208, GetColor(190, 190, 190));
     expect_drawn("E4690", 250, 240, GetColor(190, 190, 190));
+    // The file that could not be written is named, on standard error too.
+    const std::string file = std::string("E13876 ") + c.blocked;
+    expect_drawn(file, 250, 272, GetColor(190, 190, 190));
+    EXPECT_NE(said.find("E4689\nE4690\n" + file), std::string::npos) << said;
+    EXPECT_FALSE(game_failed);
     EXPECT_EQ(screen_id, ScreenId::system_tab) << c.blocked;
     EXPECT_EQ(game_state, kGameStateRunning) << c.blocked;
     EXPECT_TRUE(fs::is_directory(folder / c.blocked));

@@ -1,6 +1,14 @@
 // The Windows file calls on the host file system: copies, deletes, folders,
 // wildcard listings, the current folder, CreateFileA and CP932 names.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstring>
@@ -224,6 +232,48 @@ TEST_F(Files, CreateFileModes) {
   EXPECT_EQ(create("data\\csv", CREATE_ALWAYS), INVALID_HANDLE_VALUE);  // a folder
   EXPECT_EQ(create("absent\\x.txt", CREATE_ALWAYS), INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+// Reading opens only a regular file: a FIFO is refused without waiting for
+// a writer, a link to a device and a folder are refused too.
+TEST_F(Files, ReadingOpensOnlyARegularFileAndNeverWaits) {
+  folder.write_file("plain.txt", "text");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", folder / "zero");
+  fs::create_directories(folder / "folder");
+  struct Case {
+    const char* name;
+    bool opens;
+  };
+  for (const Case c : {Case{"plain.txt", true}, Case{"fifo", false}, Case{"zero", false}, Case{"folder", false}}) {
+    SCOPED_TRACE(c.name);
+    // A read that waits on the FIFO is let go by a writer after a while.
+    std::atomic<bool> done{false}, waited{false};
+    std::thread watch([&] {
+      for (int i = 0; i < 50 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (done) return;
+      const int fd = ::open((folder / "fifo").c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) waited = true, ::close(fd);
+    });
+    std::FILE* f = plat::open_file(c.name, "rb");
+    done = true;
+    watch.join();
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(f != nullptr, c.opens);
+    if (f != nullptr) std::fclose(f);
+  }
+  // Within a bound: a file over it is refused before it is read.
+  plat::ReadOpen result = plat::ReadOpen::opened;
+  EXPECT_EQ(plat::open_file_within("plain.txt", 3, result), nullptr);
+  EXPECT_EQ(result, plat::ReadOpen::too_large);
+  std::FILE* f = plat::open_file_within("plain.txt", 4, result);
+  EXPECT_EQ(result, plat::ReadOpen::opened);
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_EQ(plat::open_file_within("fifo", 4, result), nullptr);
+  EXPECT_EQ(result, plat::ReadOpen::not_a_file);
+  EXPECT_EQ(plat::open_file_within("missing", 4, result), nullptr);
+  EXPECT_EQ(result, plat::ReadOpen::missing);
 }
 
 }  // namespace

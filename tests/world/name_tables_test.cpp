@@ -87,8 +87,12 @@ TEST_F(NameTables, ConversionFailuresAreReportedAndKeepTheOldTable) {
   std::filesystem::create_directories(folder / "data/t.dat");  // cannot be replaced by a file
   EXPECT_EQ(fixed_row_convert("data\\t.csv", "data\\t.dat", 4, 5, 25, {3774, 3776}), kConvertNoTable);
   EXPECT_TRUE(message_pair_shown(3776));
-  EXPECT_EQ(game_state, kGameStateNoWorld);
+  // A table that cannot be written ends the game, naming the file.
+  EXPECT_TRUE(game_failed);
+  EXPECT_EQ(game_state, kGameStateQuit);
+  EXPECT_TRUE(find_drawn("E13876 data/t.dat") != nullptr);
 
+  game_state = kGameStateNoWorld;
   plat::test::clear_drawn_text();
   EXPECT_EQ(fixed_row_convert("data\\none.csv", "data\\t.dat", 4, 5, 25), kConvertNoText);  // silent
   EXPECT_FALSE(any_shown());

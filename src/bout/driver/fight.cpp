@@ -18,6 +18,7 @@
 #include "bout/driver/presentation.h"
 #include "bout/driver/recording.h"
 #include "bout/engine/bout.h"
+#include "model/file_io.h"
 #include "model/paths.h"
 #include "model/rikisi.h"
 #include "model/saved.h"
@@ -195,7 +196,7 @@ bool deep_history_append() {
   const bool fresh = year == 1 && month == 1 && day == 11;
   std::FILE* f = plat::open_file(paths.deep_history_csv, fresh ? "w" : "a");
   if (f == nullptr) {
-    message_pair_quit(fresh ? kHistoryCreateFailed : kHistoryAppendFailed, colour_white());
+    message_pair_file_end(fresh ? kHistoryCreateFailed : kHistoryAppendFailed, paths.deep_history_csv);
     return false;
   }
   if (fresh) {
@@ -216,7 +217,7 @@ bool deep_history_append() {
 // The end of the day. False when fight is to return at once.
 bool day_end(std::size_t d) {
   if (deep_save() != 0) {  // game_state is 1: the dispatcher ends the game after the message
-    message_pair_quit(kWeightsWriteFailed, colour_text());
+    message_pair_with_file(kWeightsWriteFailed, file_failure_last(), {}, true, colour_text());
     return false;
   }
   if (!deep_history_append()) return false;
