@@ -40,6 +40,18 @@ class RecordViews : public WrestlerScreens {
     t::clear_drawn_text();
     ASSERT_TRUE(record_view_draw(kW));
   }
+  // The views that draw bout lines: this tournament's days, the last
+  // tournament's and the head-to-head rows.
+  struct BoutView {
+    const char* what;
+    int view, back;
+  };
+  static constexpr BoutView kBoutViews[] = {
+      {"this tournament", 0, 0}, {"the last tournament", 0, 1}, {"head to head", 2, 0}};
+  void draw_bout_view(const BoutView& c) {
+    history_pick = c.back;
+    draw_view(c.view);
+  }
 };
 
 TEST_F(RecordViews, RunningTournamentDayByDay) {
@@ -159,14 +171,9 @@ TEST_F(RecordViews, BoutLinesNameTheKimariteNotTheStoredText) {
   }
   results_write(blocks);
   aite_select[kW] = kOpp;
-  const struct {
-    const char* what;
-    int view, back;
-  } cases[] = {{"this tournament", 0, 0}, {"the last tournament", 0, 1}, {"head to head", 2, 0}};
-  for (const auto& c : cases) {
+  for (const BoutView& c : kBoutViews) {
     SCOPED_TRACE(c.what);
-    history_pick = c.back;
-    draw_view(c.view);
+    draw_bout_view(c);
     EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kShownYorikiri), 2);
     EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kStoredForce), 0);
   }
@@ -199,14 +206,9 @@ TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
       bout_set(blocks[0].slots[kW], d, kOpp, rec(kOpp).rikisiID, "Opp", won, pairs[k].first.c_str(), 7);
     }
     results_write(blocks);
-    const struct {
-      const char* what;
-      int view, back;
-    } cases[] = {{"this tournament", 0, 0}, {"the last tournament", 0, 1}, {"head to head", 2, 0}};
-    for (const auto& c : cases) {
+    for (const BoutView& c : kBoutViews) {
       SCOPED_TRACE(c.what);
-      history_pick = c.back;
-      draw_view(c.view);
+      draw_bout_view(c);
       for (std::size_t k = first; k < last; ++k) {
         if (c.view == 0) {
           EXPECT_GE(testing_support::times_drawn_holding(" " + pairs[k].second + " "), 1) << pairs[k].second;
