@@ -267,11 +267,19 @@ TEST(Glossary, OneThingReadsAlikeOnEveryScreen) {
        7643, 7646, 7649, 7657, 7665, 7673, 7717, 7720, 7723, 7731, 7739, 7747},
       {6947, 11568}, {750, 770},
   };
+  // The wrestler page's and the retired wrestler's page's five tabs show
+  // the same views; the English labels are one set (the Japanese tabs keep
+  // their own words for a past tournament and a whole career).
+  const std::vector<std::vector<int>> alike_in_english = {
+      {6943, 11564}, {6944, 11565}, {6945, 11566}, {6946, 11567}, {6947, 11568},
+  };
   // clang-format on
   for (const char* folder : {"jpn", "eng"}) {
     std::map<int, std::string> text;
     for (const tool::TextEntry& e : tools_testing::text_table_entries(folder)) text[e.number] = e.utf8;
-    for (const std::vector<int>& group : alike)
+    std::vector<std::vector<int>> groups = alike;
+    if (std::string(folder) == "eng") groups.insert(groups.end(), alike_in_english.begin(), alike_in_english.end());
+    for (const std::vector<int>& group : groups)
       for (const int n : group)
         EXPECT_EQ(text[n], text[group[0]]) << folder << ": entry " << n << " and entry " << group[0];
   }

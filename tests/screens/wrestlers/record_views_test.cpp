@@ -5,7 +5,9 @@
 // the tournaments back in an odd and in an even month.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/settings.h"
@@ -37,6 +39,18 @@ class RecordViews : public WrestlerScreens {
     rikisi_page_tab = view;
     t::clear_drawn_text();
     ASSERT_TRUE(record_view_draw(kW));
+  }
+  // The views that draw bout lines: this tournament's days, the last
+  // tournament's and the head-to-head rows.
+  struct BoutView {
+    const char* what;
+    int view, back;
+  };
+  static constexpr BoutView kBoutViews[] = {
+      {"this tournament", 0, 0}, {"the last tournament", 0, 1}, {"head to head", 2, 0}};
+  void draw_bout_view(const BoutView& c) {
+    history_pick = c.back;
+    draw_view(c.view);
   }
 };
 
@@ -157,16 +171,51 @@ TEST_F(RecordViews, BoutLinesNameTheKimariteNotTheStoredText) {
   }
   results_write(blocks);
   aite_select[kW] = kOpp;
-  const struct {
-    const char* what;
-    int view, back;
-  } cases[] = {{"this tournament", 0, 0}, {"the last tournament", 0, 1}, {"head to head", 2, 0}};
-  for (const auto& c : cases) {
+  for (const BoutView& c : kBoutViews) {
     SCOPED_TRACE(c.what);
-    history_pick = c.back;
-    draw_view(c.view);
+    draw_bout_view(c);
     EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kShownYorikiri), 2);
     EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kStoredForce), 0);
+  }
+}
+
+// In the English game every bout line of the three views names the
+// kimarite of its stored technique text, for every technique the bout can
+// store: the supplied table's pairs, fifteen days at a time, wins and
+// losses; no stored text is drawn.
+TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
+  ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
+  std::vector<std::pair<std::string, std::string>> pairs;  // stored text, kimarite
+  for (int k = 0; k < kKimariteNamePairs && ui(kKimariteNameEntry + 2 * k)[0] != '\0'; ++k)
+    pairs.emplace_back(ui(kKimariteNameEntry + 2 * k), ui(kKimariteNameEntry + 2 * k + 1));
+  ASSERT_GE(pairs.size(), 20u);
+  day = 11 + kBashoDays;  // every day of the tournament shown
+  aite_select[kW] = kOpp;
+  for (std::size_t first = 0; first < pairs.size(); first += kBashoDays) {
+    std::vector<ResultsBlock> blocks(1, block_of_today());
+    RikisiRecord& w = rec(kW);
+    w.winflag.fill(0);
+    w.lostflag.fill(0);
+    const std::size_t last = std::min(pairs.size(), first + kBashoDays);
+    for (std::size_t k = first; k < last; ++k) {
+      const int d = static_cast<int>(k - first);
+      const bool won = k % 2 == 0;
+      w.aite[at(d)] = kOpp;
+      (won ? w.winflag : w.lostflag)[at(d)] = 1;
+      text_field_set(w.kimarite[at(d)], pairs[k].first);
+      bout_set(blocks[0].slots[kW], d, kOpp, rec(kOpp).rikisiID, "Opp", won, pairs[k].first.c_str(), 7);
+    }
+    results_write(blocks);
+    for (const BoutView& c : kBoutViews) {
+      SCOPED_TRACE(c.what);
+      draw_bout_view(c);
+      for (std::size_t k = first; k < last; ++k) {
+        if (c.view == 0) {
+          EXPECT_GE(testing_support::times_drawn_holding(" " + pairs[k].second + " "), 1) << pairs[k].second;
+        }
+        EXPECT_EQ(testing_support::times_drawn_holding(" " + pairs[k].first + " "), 0) << pairs[k].first;
+      }
+    }
   }
 }
 

@@ -40,7 +40,8 @@ void sakusen_name_edit(std::int32_t rikisi) {
   const bool kset = sakusen_table[slot].mode == sakusen_mode::kset;
   auto& field = kset ? k_name_table[slot] : sakusen_table[slot].s_name;
   const int name_entry = kset ? kKName : kSName;
-  const std::string stored = text_of(field);
+  // The placeholder of a set never named ("undefined") presets nothing.
+  const std::string stored = sakusen_set_name_given(field);
 
   const std::string shown = sakusen_set_name_shown(field);
   name_page(name_entry, shown, kFirstPrompts);

@@ -227,6 +227,21 @@ TEST_F(NameEntry, EscEmptyCutAndFailure) {
   EXPECT_EQ(text_of(set().s_name), "");
 }
 
+// A set never named holds the placeholder "undefined", which its pages show
+// as unnamed: the entry opens empty, not on the placeholder.
+TEST_F(NameEntry, TheUnnamedSetOpensEmpty) {
+  plat::test::set_close_when_dry(false);
+  for (const bool kset : {true, false}) {
+    SCOPED_TRACE(kset ? "K set" : "S set");
+    set().mode = kset ? sakusen_mode::kset : sakusen_mode::sset;
+    auto& field = kset ? k_name_table[kSlot] : set().s_name;
+    text_field_set(field, "undefined");
+    typed("Z");
+    sakusen_name_edit(kSlot);
+    EXPECT_EQ(text_of(field), "Z");
+  }
+}
+
 TEST_F(NameEntry, ThePictures) {
   plat::test::set_close_when_dry(false);
   keep_frames();
