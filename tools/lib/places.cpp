@@ -91,9 +91,9 @@ std::string prefecture_name(const Place& p) {
   return p.group_jpn;
 }
 
-// Kanji a fan would laugh at in a man's name (増毛, 奥尻, 尼崎, 穴吹).
+// Kanji a fan would laugh at in a man's name (増毛, 奥尻, 尼崎, 穴吹, 三股).
 // clang-format off
-constexpr std::string_view kLaughedAtKanji[] = {"毛", "尻", "尼", "穴", "屁", "糞"};
+constexpr std::string_view kLaughedAtKanji[] = {"毛", "尻", "尼", "穴", "股", "屁", "糞"};
 // clang-format on
 
 // Why a place's fragment (UTF-8, one to three kanji) does not read as a ring
