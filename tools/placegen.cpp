@@ -35,14 +35,16 @@ int main(int argc, char** argv) {
   tool::PlaceTables tables;
   tool::HometownLabels labels;
   std::vector<std::string> fragments;
+  std::vector<tool::Place> places_list;
   if (read_source(places_path, places_text, errors) && read_source(labels_path, labels_text, errors)) {
-    const auto places = tool::places_parse(places_text, places_path, errors);
+    places_list = tool::places_parse(places_text, places_path, errors);
     const auto place_labels = tool::place_labels_parse(labels_text, labels_path, errors);
-    if (errors.empty() && tool::place_tables_build(places, tool::PlaceShape{}, tables, errors))
-      tool::hometown_labels_build(places, place_labels, labels, errors);
+    if (errors.empty() && tool::place_tables_build(places_list, tool::PlaceShape{}, tables, errors))
+      tool::hometown_labels_build(places_list, place_labels, labels, errors);
   }
   if (read_source(fragments_path, fragments_text, errors))
     fragments = tool::fragments_parse(fragments_text, fragments_path, tool::fragment_count, errors);
+  if (errors.empty()) tool::abroad_seams_check(places_list, tables.mid, fragments, errors);
   if (errors.empty()) {
     if (mode == "data") {
       if (!tool::file_write(out + "/hometownstring.dat", tables.hometown_dat) ||

@@ -340,46 +340,95 @@ std::vector<std::vector<std::string>> tsv_rows(const std::string& path) {
   return rows;
 }
 
+// One of the association's elder names: its reading, whether it is a stock
+// (else a great wrestler's own name), and for a stock whose reading passes the
+// English field the name its English row takes ("-": the table leaves it out).
+struct ElderName {
+  std::string reading;
+  bool stock = false;
+  std::string english;
+};
+using ElderNames = std::map<std::string, ElderName>;
+
 // The faults of elder rows (<elder name><TAB><in English>...) against the
-// association's names and their readings: a name the association does not
-// have, or a romanisation that is not its kanji's reading.
+// association's names: a name the association does not have, a great
+// wrestler's own name traded as a stock, a romanisation that is not its
+// kanji's reading, and where the reading passes the field's ten letters an
+// English name other than the row's own or one that is an association name's
+// reading. With `whole`, every stock the table holds must have its row.
 std::vector<std::string> elder_reading_faults(const std::vector<std::vector<std::string>>& rows,
-                                              const std::map<std::string, std::string>& readings) {
+                                              const ElderNames& names, bool whole = false) {
+  std::map<std::string, std::string> readings;  // lower-case reading -> name
+  for (const auto& [name, n] : names) {
+    std::string low;
+    for (char c : n.reading) low += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    readings.emplace(low, name);
+  }
   std::vector<std::string> faults;
+  std::map<std::string, bool> held;
   for (const auto& r : rows) {
     if (r.size() < 2 || r[0].empty()) continue;
-    const auto known = readings.find(r[0]);
-    if (known == readings.end()) faults.push_back("'" + r[0] + "' is no elder name of the association");
-    else if (known->second != r[1]) faults.push_back("'" + r[0] + "' reads " + known->second + ", not " + r[1]);
+    const auto known = names.find(r[0]);
+    if (known == names.end()) {
+      faults.push_back("'" + r[0] + "' is no elder name of the association");
+      continue;
+    }
+    const ElderName& n = known->second;
+    held[r[0]] = true;
+    if (!n.stock) faults.push_back("'" + r[0] + "' is a great wrestler's own name, no stock");
+    else if (n.reading.size() <= tool::elder_name_bytes && n.reading != r[1])
+      faults.push_back("'" + r[0] + "' reads " + n.reading + ", not " + r[1]);
+    else if (n.reading.size() > tool::elder_name_bytes && n.english != r[1])
+      faults.push_back("'" + r[0] + "' reads " + n.reading + ", longer than the field: its English row is " +
+                       n.english + ", not " + r[1]);
+  }
+  for (const auto& [name, n] : names) {
+    if (!n.english.empty() && n.english != "-") {
+      std::string low;
+      for (char c : n.english) low += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      if (n.english.size() > tool::elder_name_bytes || readings.count(low))
+        faults.push_back("'" + name + "' takes " + n.english + ", too long or an elder name of the association");
+    }
+    if (whole && n.stock && n.english != "-" && !held.count(name))
+      faults.push_back("the stock '" + name + "' has no row");
   }
   return faults;
 }
 
-std::map<std::string, std::string> elder_readings() {
-  std::map<std::string, std::string> readings;
+ElderNames elder_names() {
+  ElderNames names;
   for (const auto& r : tsv_rows(source_dir + "/tests/tools/data/elder_readings.tsv")) {
-    EXPECT_EQ(r.size(), 2u);
-    if (r.size() == 2) {
-      EXPECT_TRUE(readings.emplace(r[0], r[1]).second) << r[0] << " listed twice";
+    const bool shaped = (r.size() == 3 && (r[2] == "stock" || r[2] == "own")) || (r.size() == 4 && r[2] == "stock");
+    EXPECT_TRUE(shaped) << r[0];
+    if (!shaped) continue;
+    const ElderName n{r[1], r[2] == "stock", r.size() == 4 ? r[3] : ""};
+    if (n.stock) {
+      EXPECT_EQ(n.reading.size() > tool::elder_name_bytes, r.size() == 4 && r[3] != "-") << r[0];
     }
+    EXPECT_TRUE(names.emplace(r[0], n).second) << r[0] << " listed twice";
   }
-  return readings;
+  return names;
 }
 
-// Every elder name of a new world is one of the association's, romanised as
-// its kanji read: a reading too long for the table's ten letters is never cut
-// or respelled, so its name cannot stand in the table.
+// Every elder name of a new world is one of the association's stocks,
+// romanised as its kanji read; a great wrestler's own name is never a stock.
+// A reading too long for the table's ten letters is never cut or respelled:
+// the English row takes an elder name of its own that is no stock's reading.
 TEST(Glossary, ElderNamesAreTheAssociationsAndReadAsTheirKanji) {
-  const auto readings = elder_readings();
+  const auto names = elder_names();
   // clang-format off
   const struct {
     const char *name, *english, *fault;  // fault "" when the row passes
   } cases[] = {
-      {"二所ノ関", "Nishoseki",   "'二所ノ関' reads Nishonoseki, not Nishoseki"},
-      {"時津風",   "Tokikaze",    "'時津風' reads Tokitsukaze, not Tokikaze"},
-      {"待乳山",   "Machiyama",   "'待乳山' reads Matsuchiyama, not Machiyama"},
-      {"立田川",   "Tatsugawa",   "'立田川' reads Tatsutagawa, not Tatsugawa"},
+      {"二所ノ関", "Nishoseki",   "'二所ノ関' reads Nishonoseki, longer than the field: its English row is Ichinoseki, not Nishoseki"},
+      {"時津風",   "Tokikaze",    "'時津風' reads Tokitsukaze, longer than the field: its English row is Tokinoura, not Tokikaze"},
+      {"待乳山",   "Matsuzaki",   ""},
+      {"立浪",     "Tatsunami",   ""},
+      {"立浪",     "Tachinami",   "'立浪' reads Tatsunami, not Tachinami"},
       {"南波",     "Minaminami",  "'南波' is no elder name of the association"},
+      {"曙",       "Akebono",     "'曙' is a great wrestler's own name, no stock"},
+      {"貴乃花",   "Takanohana",  "'貴乃花' is a great wrestler's own name, no stock"},
+      {"照ノ富士", "Terunofuji",  "'照ノ富士' is a great wrestler's own name, no stock"},
       {"出羽海",   "Dewanoumi",   ""},
       {"東関",     "Azumazeki",   ""},
       {"大鳴戸",   "Onaruto",     ""},
@@ -387,10 +436,16 @@ TEST(Glossary, ElderNamesAreTheAssociationsAndReadAsTheirKanji) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    const auto faults = elder_reading_faults({{c.name, c.english}}, readings);
+    const auto faults = elder_reading_faults({{c.name, c.english}}, names);
     EXPECT_EQ(faults, *c.fault ? std::vector<std::string>{c.fault} : std::vector<std::string>{}) << c.name;
   }
-  EXPECT_EQ(elder_reading_faults(tsv_rows(source_dir + "/assets/names/tosiyori.tsv"), readings),
+  // A stand-in that is another stock's reading is refused with its name.
+  ElderNames taken = names;
+  taken["錦島"].english = "Kasugano";
+  EXPECT_EQ(elder_reading_faults({}, taken),
+            std::vector<std::string>{"'錦島' takes Kasugano, too long or an elder name of the association"});
+  EXPECT_EQ(elder_reading_faults({{"出羽海", "Dewanoumi"}}, names, true).size(), 104u);
+  EXPECT_EQ(elder_reading_faults(tsv_rows(source_dir + "/assets/names/tosiyori.tsv"), names, true),
             std::vector<std::string>{});
 }
 

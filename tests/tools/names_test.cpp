@@ -83,16 +83,28 @@ TEST(Names, SyllableListsAreChecked) {
 
   // Three elements: a middle only after a consonant and before one, between
   // a front and a back of three letters or more, no two elements alike; an n
-  // never before a vowel or another n.
+  // never before a vowel or another n. They are at most one in four of the
+  // names: three beside these ten of two elements.
   const auto three = tool::syllables_parse("[front]\nkoto\nshin\nho\n[middle]\nsho\nsei\ntsu\n[back]\nryu\noka\nsei\n",
                                            "s.txt", errors);
   ASSERT_TRUE(errors.empty());
   const auto joined = tool::sikona_names_generate(three, 100, 10);
-  EXPECT_EQ(std::set<std::string>(joined.begin(), joined.end()),
-            (std::set<std::string>{"Kotoryu",    "Kotonoryu",  "Kotosei",    "Kotonosei",  "Shinryu",
-                                   "Shinsei",    "Horyu",      "Honoryu",    "Hosei",      "Honosei",
-                                   "Kotoshoryu", "Kotoshosei", "Kotoseiryu", "Kototsuryu", "Kototsusei",
-                                   "Shinshoryu", "Shinshosei", "Shinseiryu", "Shintsuryu", "Shintsusei"}));
+  const std::set<std::string> plain = {"Kotoryu", "Kotonoryu", "Kotosei", "Kotonosei", "Shinryu",
+                                       "Shinsei", "Horyu",     "Honoryu", "Hosei",     "Honosei"};
+  const std::set<std::string> extended = {"Kotoshoryu", "Kotoshosei", "Kotoseiryu", "Kototsuryu", "Kototsusei",
+                                          "Shinshoryu", "Shinshosei", "Shinseiryu", "Shintsuryu", "Shintsusei"};
+  ASSERT_EQ(joined.size(), 13u);
+  int three_element = 0;
+  for (const std::string& n : joined) {
+    EXPECT_TRUE(plain.count(n) || extended.count(n)) << n;
+    three_element += static_cast<int>(extended.count(n));
+  }
+  EXPECT_EQ(three_element, 3);
+
+  // A middle of two syllables reads as two names run together.
+  errors.clear();
+  tool::syllables_parse("[front]\nkoto\n[middle]\ntomo\nryu\ntai\nten\n[back]\nyama\n", "s.txt", errors);
+  EXPECT_EQ(errors, std::vector<std::string>{"s.txt:4: 'tomo' is more than one syllable; a middle is one (sho, tai)"});
 }
 
 TEST(Names, FixedRowsRefuseTextThatDoesNotFit) {

@@ -232,9 +232,9 @@ TEST(Hometowns, APlaceIsListedOnce) {
     tool::Place place;
     const char* error;
   } cases[] = {
-      {1, {"中国", "China", "カザン", "Kazan", "q:2", "大河"}, "q:4: 'カザン' is listed twice"},
-      {1, {"中国", "China", "カザン市", "Kazan", "q:2", "大河"}, "q:4: 'Kazan' is listed twice"},
-      {3, {"ロシア", "Russia", "北京市", "Peking", "q:4", "長城"}, "q:4: '北京市' is listed twice"},
+      {1, {"中国", "China", "カザン", "Kazan", "q:2", "江河"}, "q:4: 'カザン' is listed twice"},
+      {1, {"中国", "China", "カザン市", "Kazan", "q:2", "江河"}, "q:4: 'Kazan' is listed twice"},
+      {3, {"ロシア", "Russia", "北京市", "Peking", "q:4", "燕京"}, "q:4: '北京市' is listed twice"},
   };
   EXPECT_EQ(build_errors(two_regions, 0, two_regions[0]), std::vector<std::string>{});
   for (const auto& c : cases)
@@ -247,6 +247,60 @@ TEST(Hometowns, APlaceIsListedOnce) {
   EXPECT_EQ(build_errors(home, 0, home[0]), std::vector<std::string>{});
   EXPECT_EQ(build_errors(home, 3, {"静岡県", "Shizuoka", "森町", "Mori", "p:4"}),
             std::vector<std::string>{"p:4: '静岡県森町' is listed twice"});
+}
+
+// A fragment reads as a ring name's kanji: never a prefecture's name, a
+// temple, one kanji twice in a row or a kanji a fan would laugh at; every
+// place abroad has its own. Two places never share an English hometown.
+TEST(Hometowns, FragmentsReadAsRingNameKanjiAndEnglishTellsPlacesApart) {
+  const std::vector<tool::Place> rows = {{"北海道", "Hokkaido", "釧路市", "Kushiro", "r:1"},
+                                         {"北海道", "Hokkaido", "函館市", "Hakodate", "r:2"},
+                                         {"茨城県", "Ibaraki", "水戸市", "Mito", "r:3"},
+                                         {"中国", "China", "北京市", "Beijing", "r:4", "燕京"},
+                                         {"中国", "China", "上海市", "Shanghai", "r:5", "龍華"}};
+  const struct {
+    int row;
+    tool::Place place;
+    const char* error;
+  } cases[] = {
+      {0, {"北海道", "Hokkaido", "釧路市", "Kushiro", "r:1"}, ""},
+      {2, {"茨城県", "Ibaraki", "茨城町", "Ibaraki", "r:3"}, "r:3: '茨城' holds the prefecture's name '茨城'"},
+      {2, {"茨城県", "Ibaraki", "北茨城市", "Kitaibaraki", "r:3"}, "r:3: '北茨城' holds the prefecture's name '茨城'"},
+      {1, {"北海道", "Hokkaido", "福島町", "Fukushima", "r:2"}, ""},  // no prefecture of this list
+      {2, {"茨城県", "Ibaraki", "水戸市", "Mito", "r:3", "国分寺"}, "r:3: '国分寺' names a temple"},
+      {2, {"茨城県", "Ibaraki", "水戸市", "Mito", "r:3", "川川"}, "r:3: '川川' says '川' twice"},
+      {1,
+       {"北海道", "Hokkaido", "増毛町", "Mashike", "r:2"},
+       "r:2: '増毛' holds '毛', which a fan would laugh at in a man's name"},
+      {1,
+       {"北海道", "Hokkaido", "奥尻町", "Okushiri", "r:2"},
+       "r:2: '奥尻' holds '尻', which a fan would laugh at in a man's name"},
+      {4,
+       {"中国", "China", "上海市", "Shanghai", "r:5", "燕京"},
+       "r:5: '燕京' is the fragment of r:4 already; every place abroad has its own"},
+      {1, {"北海道", "Hokkaido", "釧路町", "Kushiro", "r:2"}, "r:2: 'Hokkaido Kushiro' names another place already"},
+      {1, {"北海道", "Hokkaido", "釧路町", "Kushiro Town", "r:2"}, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<tool::Place> places = rows;
+    places[static_cast<std::size_t>(c.row)] = c.place;
+    tool::PlaceTables tables;
+    std::vector<std::string> errors;
+    tool::place_tables_build(places, {5, 3, 1}, tables, errors);
+    EXPECT_EQ(errors, *c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.error;
+  }
+
+  // A fragment abroad joined to a ring-name kanji must not spell its hometown
+  // in part: 海 + 南天 holds 海南 of 海南省.
+  const std::vector<tool::Place> hainan = {{"中国", "China", "海南省", "Hainan", "s:1", "南天"},
+                                           {"中国", "China", "四川省", "Sichuan", "s:2", "峨眉"}};
+  std::vector<std::string> errors;
+  tool::abroad_seams_check(hainan, {cp932("南天"), cp932("峨眉")}, {cp932("山"), cp932("海")}, errors);
+  EXPECT_EQ(errors,
+            std::vector<std::string>{"s:1: '南天' beside a ring-name kanji would spell part of '中国・海南省'"});
+  errors.clear();
+  tool::abroad_seams_check(hainan, {cp932("椰島"), cp932("峨眉")}, {cp932("山"), cp932("海")}, errors);
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST(Hometowns, SourceLinesNeedFourFilledColumnsAndMayGiveAFragment) {

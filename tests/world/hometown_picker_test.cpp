@@ -70,7 +70,7 @@ class HometownPicker : public ::testing::Test {
 };
 
 TEST_F(HometownPicker, AJumpTurnsToThePageOfTheFirstTownHoldingTheKey) {
-  // Ibaraki's first town is not the first row of a 20-row page, and Kyoto's
+  // Tochigi's first town is not the first row of a 20-row page, and Kyoto's
   // caption also occurs inside a Tokyo row ("東京都府中市"), so button 25
   // searches with its own key.
   const std::string fuchu = plat::cp932_from_utf8("東京都府中市");
@@ -78,7 +78,7 @@ TEST_F(HometownPicker, AJumpTurnsToThePageOfTheFirstTownHoldingTheKey) {
   for (int r = group_start(12); r < group_start(13); ++r)
     if (row(r) == fuchu) fuchu_row = r;
   ASSERT_GE(fuchu_row, 0);
-  ASSERT_NE(group_start(7) % kHometownPageRows, 0);
+  ASSERT_NE(group_start(8) % kHometownPageRows, 0);
 
   const struct {
     const char* what;
@@ -87,7 +87,7 @@ TEST_F(HometownPicker, AJumpTurnsToThePageOfTheFirstTownHoldingTheKey) {
     int first;            // the row found
   } cases[] = {
       {"Hokkaido, the first", 0, nullptr, group_start(0)},
-      {"Ibaraki", 7, nullptr, group_start(7)},
+      {"Tochigi", 8, nullptr, group_start(8)},
       {"Kyoto by its own key", 25, nullptr, group_start(25)},
       {"Okinawa, the last", 46, nullptr, group_start(46)},
       {"Mongolia by its caption", 3, "モンゴル", group_start(kMongolia)},
@@ -108,14 +108,14 @@ TEST_F(HometownPicker, AJumpTurnsToThePageOfTheFirstTownHoldingTheKey) {
 }
 
 TEST_F(HometownPicker, PagesOfTwentyTurnWithinTheTable) {
-  // From Ibaraki's page: down, up, up again past it.
-  const int ibaraki_page = group_start(7) / kHometownPageRows;
-  button(7);
+  // From Tochigi's page: down, up, up again past it.
+  const int tochigi_page = group_start(8) / kHometownPageRows;
+  button(8);
   key(KEY_INPUT_DOWN);
   key(KEY_INPUT_UP);
   key(KEY_INPUT_UP);
   pick_shown(3);
-  EXPECT_EQ(hometown_pick(kFoundingPicker), (ibaraki_page - 1) * kHometownPageRows + 3);
+  EXPECT_EQ(hometown_pick(kFoundingPicker), (tochigi_page - 1) * kHometownPageRows + 3);
 
   // From Tonga's page down to the last page, rows 2720-2723, where down stays.
   caption_set(46, "トンガ");

@@ -8,38 +8,6 @@
 
 namespace tool {
 
-SyllableLists syllables_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors) {
-  SyllableLists lists;
-  std::vector<std::string>* section = nullptr;
-  int line_no = 0;
-  std::string_view line;
-  while (next_line(content, line, line_no)) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.empty() || line.front() == '#') continue;
-    const std::string where = name + ":" + std::to_string(line_no) + ": ";
-    if (line == "[front]") {
-      section = &lists.front;
-    } else if (line == "[middle]") {
-      section = &lists.middle;
-    } else if (line == "[back]") {
-      section = &lists.back;
-    } else if (!section) {
-      errors.push_back(where + "element before any [front]/[middle]/[back] section");
-    } else {
-      bool letters = true;
-      for (char c : line) letters = letters && c >= 'a' && c <= 'z';
-      if (!letters) errors.push_back(where + "'" + std::string(line) + "' must be lower-case letters a-z");
-      else if (std::find(section->begin(), section->end(), line) != section->end())
-        errors.push_back(where + "'" + std::string(line) + "' listed twice in its section");
-      else section->emplace_back(line);
-    }
-  }
-  if (errors.empty() && (lists.front.empty() || lists.back.empty()))
-    errors.push_back(name + ": the [front] and [back] sections must not be empty");
-  return lists;
-}
-
 namespace {
 
 bool vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
@@ -90,6 +58,15 @@ bool syllables_split(std::string_view n, std::vector<std::string_view>& out) {
   return true;
 }
 
+// A middle element is a single syllable, with at most a closing i or n
+// (sho, ryu, tai, ten): a longer one makes a three-element name read as
+// three names run together.
+bool single_syllable(std::string_view element) {
+  std::vector<std::string_view> s;
+  if (!syllables_split(element, s) || s.empty() || s.size() > 2) return false;
+  return s.size() == 1 || s[1] == "i" || s[1] == "n";
+}
+
 }  // namespace
 
 std::string repeated_syllable(std::string_view name) {
@@ -108,9 +85,44 @@ std::string repeated_syllable(std::string_view name) {
   return "";
 }
 
+SyllableLists syllables_parse(std::string_view content, const std::string& name, std::vector<std::string>& errors) {
+  SyllableLists lists;
+  std::vector<std::string>* section = nullptr;
+  int line_no = 0;
+  std::string_view line;
+  while (next_line(content, line, line_no)) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::string where = name + ":" + std::to_string(line_no) + ": ";
+    if (line == "[front]") {
+      section = &lists.front;
+    } else if (line == "[middle]") {
+      section = &lists.middle;
+    } else if (line == "[back]") {
+      section = &lists.back;
+    } else if (!section) {
+      errors.push_back(where + "element before any [front]/[middle]/[back] section");
+    } else {
+      bool letters = true;
+      for (char c : line) letters = letters && c >= 'a' && c <= 'z';
+      if (!letters) errors.push_back(where + "'" + std::string(line) + "' must be lower-case letters a-z");
+      else if (std::find(section->begin(), section->end(), line) != section->end())
+        errors.push_back(where + "'" + std::string(line) + "' listed twice in its section");
+      else if (section == &lists.middle && !single_syllable(line))
+        errors.push_back(where + "'" + std::string(line) + "' is more than one syllable; a middle is one (sho, tai)");
+      else section->emplace_back(line);
+    }
+  }
+  if (errors.empty() && (lists.front.empty() || lists.back.empty()))
+    errors.push_back(name + ": the [front] and [back] sections must not be empty");
+  return lists;
+}
+
 std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::size_t count, std::size_t max_bytes) {
   // Plain names (front + back, front + "no" + back) come first, as they read
-  // most like real ring names; three-element names fill the rest.
+  // most like real ring names, as most real ones are; three-element names
+  // fill the rest, at most one in four of the table.
   std::set<std::string> seen;
   std::vector<std::string> plain, extended;
   auto add = [&](std::vector<std::string>& to, std::string s) {
@@ -138,7 +150,9 @@ std::vector<std::string> sikona_names_generate(const SyllableLists& lists, std::
   for (std::size_t i = extended.size(); i > 1; --i)
     std::swap(extended[i - 1], extended[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
   std::vector<std::string> names = std::move(plain);
-  for (std::size_t i = 0; names.size() < count && i < extended.size(); ++i) names.push_back(extended[i]);
+  const std::size_t extended_most = names.size() / 3;
+  for (std::size_t i = 0; names.size() < count && i < extended.size() && i < extended_most; ++i)
+    names.push_back(extended[i]);
   if (names.size() > count) names.resize(count);
   for (std::size_t i = names.size(); i > 1; --i)
     std::swap(names[i - 1], names[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);

@@ -64,7 +64,7 @@ std::string repeated_word(const std::string& town) {
 // A hometown is listed once, and a place abroad once in all foreign groups
 // together, by its Japanese and by its English name.
 void repeats_check(const std::vector<Place>& places, std::vector<std::string>& errors) {
-  std::set<std::string> hometowns, abroad;
+  std::set<std::string> hometowns, abroad, english;
   for (const Place& p : places) {
     std::string repeated;
     if (is_prefecture(p)) {
@@ -75,7 +75,42 @@ void repeats_check(const std::vector<Place>& places, std::vector<std::string>& e
       repeated = p.name_eng;
     }
     if (!repeated.empty()) errors.push_back(p.where + ": " + quoted(repeated) + " is listed twice");
+    // Two places of one English name read as one ("Hokkaido Kushiro" for a city and a town).
+    std::string eng = hometown_eng(p);
+    for (char& c : eng) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (repeated.empty() && !english.insert(eng).second)
+      errors.push_back(p.where + ": " + quoted(hometown_eng(p)) + " names another place already");
   }
+}
+
+// A prefecture's own name as a fragment would spell it ("茨城"): the group
+// without its closing 都, 府 or 県, 北海道 whole.
+std::string prefecture_name(const Place& p) {
+  for (std::string_view tail : {"都", "府", "県"})
+    if (ends_with(p.group_jpn, tail)) return p.group_jpn.substr(0, p.group_jpn.size() - tail.size());
+  return p.group_jpn;
+}
+
+// Kanji a fan would laugh at in a man's name (増毛, 奥尻, 尼崎, 穴吹, 三股).
+// clang-format off
+constexpr std::string_view kLaughedAtKanji[] = {"毛", "尻", "尼", "穴", "股", "屁", "糞"};
+// clang-format on
+
+// Why a place's fragment (UTF-8, one to three kanji) does not read as a ring
+// name's kanji, or "" when it does: it holds a prefecture's name, a temple
+// (寺), one kanji twice in a row, or a kanji a fan would laugh at.
+std::string fragment_fault(std::string_view fragment, const std::set<std::string>& prefectures) {
+  for (const std::string& name : prefectures)
+    if (fragment.find(name) != std::string_view::npos)
+      return quoted(fragment) + " holds the prefecture's name " + quoted(name);
+  if (fragment.find("寺") != std::string_view::npos) return quoted(fragment) + " names a temple";
+  for (std::size_t at = 0; at + 6 <= fragment.size(); at += 3)
+    if (fragment.substr(at, 3) == fragment.substr(at + 3, 3))
+      return quoted(fragment) + " says " + quoted(fragment.substr(at, 3)) + " twice";
+  for (std::string_view kanji : kLaughedAtKanji)
+    if (fragment.find(kanji) != std::string_view::npos)
+      return quoted(fragment) + " holds " + quoted(kanji) + ", which a fan would laugh at in a man's name";
+  return "";
 }
 
 }  // namespace
@@ -138,7 +173,7 @@ std::string hometown_eng(const Place& p) {
   return group + p.name_eng;
 }
 
-bool mid_fragment(const Place& p, std::string& out, std::string& error) {
+bool mid_fragment(const Place& p, std::string& out, std::string& error, std::string* text) {
   std::string_view name = p.fragment.empty() ? std::string_view(p.name_jpn) : std::string_view(p.fragment);
   if (p.fragment.empty() && !is_prefecture(p)) {
     error = quoted(p.name_jpn) + " lies abroad: its row gives its own fragment";
@@ -174,6 +209,7 @@ bool mid_fragment(const Place& p, std::string& out, std::string& error) {
     error = quoted(name) + " does not convert to CP932";
     return false;
   }
+  if (text) *text = name;
   return true;
 }
 
@@ -213,11 +249,26 @@ bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shap
     errors.push_back("the place list has " + std::to_string(places.size()) + " rows, " + std::to_string(shape.rows) +
                      " are needed");
   out = PlaceTables{};
+  std::set<std::string> prefectures;
+  for (const Place& p : places)
+    if (is_prefecture(p)) prefectures.insert(prefecture_name(p));
+  std::map<std::string, std::string> abroad;  // a foreign place's fragment -> its row
   std::vector<std::string> jpn, eng;
   for (const Place& p : places) {
-    std::string mid, error;
-    if (mid_fragment(p, mid, error)) out.mid.push_back(mid);
-    else errors.push_back(p.where + ": " + error);
+    std::string mid, error, text;
+    if (mid_fragment(p, mid, error, &text)) {
+      out.mid.push_back(mid);
+      if (const std::string fault = fragment_fault(text, prefectures); !fault.empty())
+        errors.push_back(p.where + ": " + fault);
+      if (!is_prefecture(p)) {
+        const auto [it, fresh] = abroad.emplace(text, p.where);
+        if (!fresh)
+          errors.push_back(p.where + ": " + quoted(text) + " is the fragment of " + it->second +
+                           " already; every place abroad has its own");
+      }
+    } else {
+      errors.push_back(p.where + ": " + error);
+    }
     jpn.push_back(hometown_jpn(p));
     eng.push_back(hometown_eng(p));
     if (const std::string twice = repeated_word(eng.back()); !twice.empty())
@@ -240,6 +291,37 @@ bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shap
   groups_check(eng, shape.groups, shape.min_rows, "hometowns (English)", errors);
   for (const std::string& e : eng) out.hometown_eng_csv += e + "\r\n";
   return errors.size() == before;
+}
+
+void abroad_seams_check(const std::vector<Place>& places, const std::vector<std::string>& mid,
+                        const std::vector<std::string>& kanji, std::vector<std::string>& errors) {
+  // Whole double-byte characters of a CP932 text, so that a search never
+  // matches across two of them.
+  auto chars = [](const std::string& s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i + 1 < s.size(); i += cp932_lead(static_cast<unsigned char>(s[i])) ? 2 : 1)
+      out.push_back(s.substr(i, cp932_lead(static_cast<unsigned char>(s[i])) ? 2 : 1));
+    return out;
+  };
+  for (std::size_t r = 0; r < places.size() && r < mid.size(); ++r) {
+    const Place& p = places[r];
+    if (is_prefecture(p)) continue;
+    std::string town_cp;
+    if (!cp932_from_utf8(hometown_jpn(p), town_cp)) continue;
+    std::set<std::string> pairs;  // every two characters in a row of the hometown
+    const std::vector<std::string> town = chars(town_cp);
+    for (std::size_t i = 0; i + 1 < town.size(); ++i) pairs.insert(town[i] + town[i + 1]);
+    bool spells = false;
+    for (const std::string& k : kanji)
+      for (const std::string& name : {k + mid[r], mid[r] + k}) {
+        const std::vector<std::string> c = chars(name);
+        for (std::size_t i = 0; i + 1 < c.size(); ++i) spells = spells || pairs.count(c[i] + c[i + 1]) > 0;
+      }
+    std::string cp, error, text;
+    if (spells && mid_fragment(p, cp, error, &text))
+      errors.push_back(p.where + ": " + quoted(text) + " beside a ring-name kanji would spell part of " +
+                       quoted(hometown_jpn(p)));
+  }
 }
 
 std::vector<PlaceLabel> place_labels_parse(std::string_view content, const std::string& name,

@@ -44,8 +44,8 @@ std::string hometown_eng(const Place& p);
 // (a city's ward by the ward's own name). False with `error` set when the
 // fragment is not one to three kanji (a place abroad always gives its own,
 // holding no two characters in a row of its hometown's text) or does not
-// convert.
-bool mid_fragment(const Place& p, std::string& out, std::string& error);
+// convert. `text`, when given, receives the fragment in UTF-8.
+bool mid_fragment(const Place& p, std::string& out, std::string& error, std::string* text = nullptr);
 
 // Group starts of a fixed-row table as the game computes them: adjacent rows
 // whose first four bytes (NUL-padded) are equal form a group. The result holds
@@ -66,13 +66,22 @@ struct PlaceTables {
   std::string hometown_dat;      // rows x 28 bytes, NUL-padded CP932
   std::string hometown_eng_csv;  // one ASCII line per row, CR LF
 };
-// Builds the tables and checks them all: the row count, every fragment, the
-// hometown widths (27 bytes, English ASCII only), no word twice in an English
-// hometown, no hometown twice and no place abroad twice (in either language,
-// in any of the foreign groups), and the grouping of both languages. False
-// when anything is refused.
+// Builds the tables and checks them all: the row count, every fragment (no
+// prefecture's name in it, no temple, no kanji twice in a row, none a fan
+// would laugh at, and every place abroad its own), the hometown widths (27
+// bytes, English ASCII only), no word twice in an English hometown, no
+// hometown twice in either language and no place abroad twice (by either of
+// its names, in any of the foreign groups), and the grouping of both
+// languages. False when anything is refused.
 bool place_tables_build(const std::vector<Place>& places, const PlaceShape& shape, PlaceTables& out,
                         std::vector<std::string>& errors);
+
+// Refuses a place abroad whose middle fragment, joined before or after any
+// of the ring-name kanji `kanji` (as the simple scheme joins them), would
+// hold two characters in a row of its hometown's text (海 + 南天 in
+// 海南省). `mid` is the places' fragments in CP932, row for row.
+void abroad_seams_check(const std::vector<Place>& places, const std::vector<std::string>& mid,
+                        const std::vector<std::string>& kanji, std::vector<std::string>& errors);
 
 // The short label of every hometown of a group: what a banzuke cell shows.
 // A Japanese prefecture row's label is its first six bytes, which the game
