@@ -41,6 +41,7 @@
 #include "support/screen_fixture.h"
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
+#include "tournament_rules/prizes.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 
@@ -162,6 +163,32 @@ void progress_screen_noted() {
   progress_days.push_back((year * 100 + month) * 100 + day);
   fast_forward_progress_show();
   if (day == 11 && prev_banduke_loaded) ++progress_reviews;
+}
+
+// What a player reads on the review page of the first progress screen of a
+// tournament after the world's first: every line drawn (but the progress
+// line) with its place, as "x,y text". Once read, the window goes and the
+// run ends.
+std::vector<std::string> review_lines;
+void review_noted() {
+  plat::test::clear_drawn_text();
+  fast_forward_progress_show();
+  if (!review_lines.empty() || (year == 1 && month <= 2)) return;
+  for (const auto& d : plat::test::drawn_text()) {
+    if (d.y == 462) continue;
+    review_lines.push_back(std::to_string(d.x) + "," + std::to_string(d.y) + " " + plat::utf8_from_cp932(d.text));
+  }
+  plat::test::close_window();
+}
+
+// A run from the working folder with `script`, the progress screen noted by
+// review_noted.
+void review_run(const char* script) {
+  process_reset();
+  firstday_progress_display = &review_noted;
+  review_lines.clear();
+  script_queue(script);
+  WinMain(nullptr, nullptr, nullptr, 0);
 }
 
 // What the played pass saw: the recruiting screen, the newcomer taken from
@@ -661,6 +688,48 @@ TEST_F(WholeGame, ASlotLoadedBackIsTheWorldItSaved) {
     EXPECT_EQ(data_files, slot_files) << sub;
   }
   testing_support::check_format_mismatches();
+}
+
+// The review of the first tournament on the second tournament's progress
+// screen reads the same whether the world was saved and continued between
+// the two or not: its prize winners, the own stable's wrestler of the
+// previous list and the previous list itself all tell of the first
+// tournament.
+TEST_F(WholeGame, TheReviewAfterAContinueIsTheReviewOfTheSameRun) {
+  ASSERT_TRUE(built_);
+  WorkingFolder in_run;
+  fs::copy(folder_->path(), in_run.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(in_run.path());
+  review_run("fast_forward_next_tournament_then_days.txt");
+  const std::vector<std::string> seen_in_run = review_lines;
+  ASSERT_EQ(month, 3) << drawn_tail();
+  const std::int32_t prizes_in_run[] = {shukunshou_rikisi, kantoushou_rikisi, ginoushou_rikisi};
+
+  WorkingFolder continued;
+  fs::copy(folder_->path(), continued.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(continued.path());
+  process_reset();
+  script_queue("fast_forward_tournament.txt");  // the next tournament, then save and end at its hub
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+  review_run("continue_fast_forward_days.txt");
+  ASSERT_EQ(month, 3) << drawn_tail();
+  EXPECT_EQ((std::vector<std::int32_t>{shukunshou_rikisi, kantoushou_rikisi, ginoushou_rikisi}),
+            (std::vector<std::int32_t>(std::begin(prizes_in_run), std::end(prizes_in_run))));
+  EXPECT_EQ(review_lines, seen_in_run);
+
+  // The review holds the previous list's top ten and the own wrestler's line
+  // of it, which names the own stable.
+  const std::string own_stable =
+      plat::utf8_from_cp932(std::string(heya_name_of(own_heya).data(), strnlen(heya_name_of(own_heya).data(), 12)));
+  int then_rows = 0;
+  bool own_line = false;
+  for (const std::string& l : seen_in_run) {
+    for (int place = 0; place < 10; ++place)
+      if (l.starts_with("26," + std::to_string(25 * place + 160) + " ")) ++then_rows;
+    own_line = own_line || (l.starts_with("28,435 ") && l.find(own_stable) != std::string::npos);
+  }
+  EXPECT_EQ(then_rows, 10) << testing::PrintToString(seen_in_run);
+  EXPECT_TRUE(own_line) << own_stable << testing::PrintToString(seen_in_run);
 }
 
 // A tournament and its pass played, not fast-forwarded: the recruiting screen
