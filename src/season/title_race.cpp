@@ -356,6 +356,12 @@ MakuutiCounts makuuti_counts() {
 
 std::int32_t makuuti_lead_losses(const MakuutiCounts& c) { return *std::min_element(c.losses.begin(), c.losses.end()); }
 
+bool makuuti_title_won_before_last_day(const MakuutiCounts& c) {
+  const std::int32_t k = makuuti_lead_losses(c);
+  const auto near = std::count_if(c.losses.begin(), c.losses.end(), [k](std::int32_t l) { return l <= k + 1; });
+  return near == 1;
+}
+
 std::int32_t makuuti_champion_decide(const MakuutiCounts& c) {
   // Eight or more losses for everybody: the fewest still decide, announced
   // with the seven-loss texts and without a runner-up.
