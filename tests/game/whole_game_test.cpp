@@ -756,46 +756,51 @@ TEST_F(WholeGame, APlayedPassRecruitsANamedNewcomerIntoThePlayersStable) {
 }
 
 // The first tournament of a new world played by a player who presses Enter
-// (for 100 ms) every 1.3 s: the title race of the last day presents every
+// for 100 ms at a steady pace: the title race of the last day presents every
 // award in its order (the champion's cup, each special prize or its
 // no-winner picture, the five lower divisions' champions), each for its own
-// press: no press passes two of them.
+// press: no press passes two of them. One player presses every 1.3 s; the
+// other reads each screen for about 3 s, so that his press comes just after
+// a screen went on by itself: it is let go by on the next one, which stays.
 TEST_F(WholeGame, EveryAwardOfTheFirstTournamentIsPresentedForItsOwnPress) {
   ASSERT_TRUE(built_);
-  WorkingFolder award_folder;
-  fs::copy(folder_->path(), award_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::current_path(award_folder.path());
-  process_reset();
-  script_queue("continue_and_play.txt");
-  for (int i = 0; i < 600; ++i) {
-    plat::test::queue_wait(1200);
-    plat::test::queue_key_down(KEY_INPUT_RETURN);
-    plat::test::queue_wait(100);
-    plat::test::queue_key_up(KEY_INPUT_RETURN);
-  }
-  // Each award picture's title (at (347,24)) as presented, with the clock.
   constexpr int kJonokutiTitle = 5969;
   const std::vector<std::vector<int>> order = {{5874}, {5889, 5897}, {5903, 5911}, {5917, 5925},    {5929},
                                                {5939}, {5949},       {5959},       {kJonokutiTitle}};
-  std::vector<std::pair<int, int>> shown;
-  plat::test::add_present_hook([&](const std::uint32_t*) {
-    for (const auto& d : plat::test::drawn_text()) {
-      if (d.x != 347 || d.y != 24) continue;
-      for (const auto& titles : order) {
-        for (const int e : titles) {
-          if (d.text == ui(e)) shown.emplace_back(e, plat::test::virtual_now());
+  for (const int gap : {1200, 3000, 3300}) {
+    SCOPED_TRACE(gap);
+    WorkingFolder award_folder;
+    fs::copy(folder_->path(), award_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::current_path(award_folder.path());
+    process_reset();
+    script_queue("continue_and_play.txt");
+    for (int i = 0; i < 600 * 1300 / (gap + 100); ++i) {
+      plat::test::queue_wait(gap);
+      plat::test::queue_key_down(KEY_INPUT_RETURN);
+      plat::test::queue_wait(100);
+      plat::test::queue_key_up(KEY_INPUT_RETURN);
+    }
+    // Each award picture's title (at (347,24)) as presented, with the clock.
+    std::vector<std::pair<int, int>> shown;
+    plat::test::add_present_hook([&](const std::uint32_t*) {
+      for (const auto& d : plat::test::drawn_text()) {
+        if (d.x != 347 || d.y != 24) continue;
+        for (const auto& titles : order) {
+          for (const int e : titles) {
+            if (d.text == ui(e)) shown.emplace_back(e, plat::test::virtual_now());
+          }
         }
       }
+      plat::test::clear_drawn_text();
+      if (!shown.empty() && shown.back().first == kJonokutiTitle) plat::test::close_window();
+    });
+    WinMain(nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(shown.size(), order.size()) << drawn_tail();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_NE(std::find(order[i].begin(), order[i].end(), shown[i].first), order[i].end()) << i;
+      if (i == 0) continue;
+      EXPECT_GE(shown[i].second - shown[i - 1].second, 1000) << "award " << shown[i].first;
     }
-    plat::test::clear_drawn_text();
-    if (!shown.empty() && shown.back().first == kJonokutiTitle) plat::test::close_window();
-  });
-  WinMain(nullptr, nullptr, nullptr, 0);
-  ASSERT_EQ(shown.size(), order.size()) << drawn_tail();
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    EXPECT_NE(std::find(order[i].begin(), order[i].end(), shown[i].first), order[i].end()) << i;
-    if (i == 0) continue;
-    EXPECT_GE(shown[i].second - shown[i - 1].second, 1000) << "award " << shown[i].first;
   }
 }
 
