@@ -1,5 +1,6 @@
 #include "persist/world_load.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -169,14 +170,36 @@ namespace {
 
 std::int32_t slot_or_none(std::int32_t slot) { return rikisi_slot_valid(slot) ? slot : -1; }
 
+// The promotions of the running list that the progress views mark, made
+// again from the records: a new yokozuna, an oozeki promoted for the first
+// time (his ceremony's first showing), and an oozeki back after one
+// tournament at sekiwake.
+void promotions_restore() {
+  using namespace banduke_class;
+  shoushin_count = ozeki_count = 0;
+  for (std::int32_t s = 0; s < kRikisiCount; ++s) {
+    const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+    const int now = r.banduke_nameid, was = r.hist_nameid[0];
+    if (was < 0 || now >= was || now > oozeki) continue;
+    const bool ozeki_before = std::find(r.hist_nameid.begin(), r.hist_nameid.end(), oozeki) != r.hist_nameid.end();
+    if (now == oozeki && was == sekiwake && r.hist_nameid[1] == oozeki) {
+      ozeki_list[static_cast<std::size_t>(ozeki_count++)] = s;
+    } else if (now == yokoduna || !ozeki_before) {
+      shoushin_list[static_cast<std::size_t>(shoushin_count++)] = s;
+    }
+  }
+}
+
 // What a run keeps only in memory from the last tournament, put back from
-// the world's files: its three prize winners from the result trailer of the
-// ranking-list archive (on the withdrawal-aware path the running list's block
-// follows that trailer), the champions-tournament mark of the tournament
-// after one, and the progress views' review, which is read again. A trailer
-// that cannot be read leaves the prizes unawarded. False when the window went.
+// the world's files: the promotions above, its three prize winners from the
+// result trailer of the ranking-list archive (on the withdrawal-aware path
+// the running list's block follows that trailer), the champions-tournament
+// mark of the tournament after one, and the progress views' review, which is
+// read again. A trailer that cannot be read leaves the prizes unawarded.
+// False when the window went.
 bool last_tournament_restore() {
   review_data_forget();
+  promotions_restore();
   tournament_held_flag = year % tournament_year_period() == 0 && month == 9 ? 1 : 0;
   shukunshou_rikisi = kantoushou_rikisi = ginoushou_rikisi = -1;
   if (basho_count < 1) return true;

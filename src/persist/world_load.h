@@ -68,7 +68,8 @@ void itimon_serial_floor();
 // order, stable members, the watched, reincarnated and absent lists), with a
 // window test after each of the last three, then the saved screen state
 // clamped, and what the last tournament left only in memory put back from
-// the world's files (its prize winners, the champions-tournament mark; the
+// the world's files (its prize winners, the promotions the list marks, the
+// champions-tournament mark; the
 // progress views read their review again). False when the window is gone
 // (game_state 1).
 bool loaded_lists_rebuild();
