@@ -14,7 +14,7 @@ set(SORELUND_LAYERS
   ai                 ai                 bout_engine
   bout_driver        bout/driver        ai,bout_presets,tournament_rules,ui,world
   schedule           schedule           bout_driver,tournament_rules,world
-  persist            persist            bout_engine,tournament_rules,ui,world
+  persist            persist            bout_engine,schedule,tournament_rules,ui,world
   newworld           newworld           ai,persist,schedule,tournament_rules,world
   records            records            persist,schedule,tournament_rules,world
   people             people             newworld

@@ -1,7 +1,14 @@
 #include "persist/world_load.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "bout/driver/prev_banduke.h"
+#include "model/archive_records.h"
+#include "model/field_table.h"
 
 #include "model/file_io.h"
 #include "model/le.h"
@@ -9,6 +16,7 @@
 #include "model/paths.h"
 #include "model/sakusen.h"
 #include "model/saved.h"
+#include "model/settings.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
@@ -16,6 +24,8 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
+#include "schedule/archive.h"
+#include "tournament_rules/prizes.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -156,6 +166,59 @@ void itimon_serial_floor() {
   if (itimon_serial_next < kItimonSerialFirst) itimon_serial_next = kItimonSerialFirst;
 }
 
+namespace {
+
+std::int32_t slot_or_none(std::int32_t slot) { return rikisi_slot_valid(slot) ? slot : -1; }
+
+// The promotions of the running list that the progress views mark, made
+// again from the records: a new yokozuna, an oozeki promoted for the first
+// time (his ceremony's first showing), and an oozeki back after one
+// tournament at sekiwake.
+void promotions_restore() {
+  using namespace banduke_class;
+  shoushin_count = ozeki_count = 0;
+  for (std::int32_t s = 0; s < kRikisiCount; ++s) {
+    const RikisiRecord& r = rikisi_table[static_cast<std::size_t>(s)];
+    const int now = r.banduke_nameid, was = r.hist_nameid[0];
+    if (was < 0 || now >= was || now > oozeki) continue;
+    const bool ozeki_before = std::find(r.hist_nameid.begin(), r.hist_nameid.end(), oozeki) != r.hist_nameid.end();
+    if (now == oozeki && was == sekiwake && r.hist_nameid[1] == oozeki) {
+      ozeki_list[static_cast<std::size_t>(ozeki_count++)] = s;
+    } else if (now == yokoduna || !ozeki_before) {
+      shoushin_list[static_cast<std::size_t>(shoushin_count++)] = s;
+    }
+  }
+}
+
+// What a run keeps only in memory from the last tournament, put back from
+// the world's files: the promotions above, its three prize winners from the
+// result trailer of the ranking-list archive (on the withdrawal-aware path
+// the running list's block follows that trailer), the champions-tournament
+// mark of the tournament after one, and the progress views' review, which is
+// read again. A trailer that cannot be read leaves the prizes unawarded.
+// False when the window went.
+bool last_tournament_restore() {
+  review_data_forget();
+  promotions_restore();
+  tournament_held_flag = year % tournament_year_period() == 0 && month == 9 ? 1 : 0;
+  shukunshou_rikisi = kantoushou_rikisi = ginoushou_rikisi = -1;
+  if (basho_count < 1) return true;
+  const std::int64_t from_end =
+      static_cast<std::int64_t>(kBandukeTrailerBytes) + (kyuujousettei == 1 ? std::int64_t{kBandukeBlockBytes} : 0);
+  std::vector<std::uint8_t> bytes(kBandukeTrailerBytes);
+  const BandukeTailRead got = banduke_archive_tail_read(from_end, bytes.data(), bytes.size(), true);
+  if (got == kBandukeTailWindowGone) return false;
+  if (got != kBandukeTailRead) return true;
+  auto trailer = std::make_unique<BandukeTrailer>();
+  fields_read(banduke_trailer_fields(), trailer.get(), bytes.data());
+  shukunshou_rikisi = slot_or_none(trailer->shukunshou);
+  kantoushou_rikisi = slot_or_none(trailer->kantoushou);
+  ginoushou_rikisi = slot_or_none(trailer->ginoushou);
+  return true;
+}
+
+}  // namespace
+
 bool loaded_lists_rebuild() {
   heya_member_count_rebuild();
   banduke_order_rebuild();
@@ -165,5 +228,5 @@ bool loaded_lists_rebuild() {
   ranking_lists_rebuild();
   if (window_gone_check()) return false;
   saved_state_clamp();
-  return true;
+  return last_tournament_restore() && !window_gone_check();
 }

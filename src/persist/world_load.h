@@ -67,5 +67,9 @@ void itimon_serial_floor();
 // The lists derived from the wrestler records rebuilt (stable counts, ranking
 // order, stable members, the watched, reincarnated and absent lists), with a
 // window test after each of the last three, then the saved screen state
-// clamped. False when the window is gone (game_state 1).
+// clamped, and what the last tournament left only in memory put back from
+// the world's files (its prize winners, the promotions the list marks, the
+// champions-tournament mark; the
+// progress views read their review again). False when the window is gone
+// (game_state 1).
 bool loaded_lists_rebuild();

@@ -114,6 +114,5 @@ void bashochu() {
   while (day <= kLastDay) {
     if (!day_run()) return;
   }
-  progress_own_rikisi = heya_members[0][0];
   stamina_restore();
 }

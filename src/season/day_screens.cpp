@@ -21,6 +21,7 @@
 #include "schedule/banduke_work.h"
 #include "season/bout_editor.h"
 #include "season/progress_screen.h"
+#include "season/title_race.h"
 #include "ui/assets.h"
 #include "ui/fonts.h"
 #include "ui/frame.h"
@@ -207,7 +208,9 @@ void strip_draw(const DayScreenText& t) {
     DrawFormatString(187, 369, colour_text(), ui(t.middle_day), day - 10);
   } else if (day == 25) {
     DrawString(187, 369, ui(t.last_day), colour_text());
-    if (t.last_day_second >= 0) DrawString(187, 385, ui(t.last_day_second), colour_text());
+    // "The title is decided today" only while it is still open.
+    if (t.last_day_second >= 0 && !makuuti_title_won_before_last_day(makuuti_counts()))
+      DrawString(187, 385, ui(t.last_day_second), colour_text());
   }
 }
 

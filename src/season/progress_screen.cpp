@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,23 @@ bool tournament_winner_load() {
   return true;
 }
 
+// The own stable's highest-ranked wrestler on the loaded list, by the stable
+// name each slot carried there (a slot may since hold a recruit of another
+// stable); -1 when none of the list was his.
+std::int32_t own_leader_on_list(const PrevBandukeCopy& p) {
+  const auto& own = heya_name_of(own_heya);
+  const std::size_t own_length = strnlen(own.data(), own.size());
+  if (own_length == 0) return -1;
+  std::int32_t best = -1;
+  for (std::int32_t s = 0; s < kRikisiCount; ++s) {
+    const auto& name = p.prev_heya_name[static_cast<std::size_t>(s)];
+    if (strnlen(name.data(), name.size()) != own_length || std::memcmp(name.data(), own.data(), own_length) != 0)
+      continue;
+    if (best < 0 || p.prev_jun[static_cast<std::size_t>(s)] < p.prev_jun[static_cast<std::size_t>(best)]) best = s;
+  }
+  return best;
+}
+
 // The previous ranking list and its results, on the withdrawal-aware path
 // only: there the running tournament's list has been archived after the
 // previous list and its trailer, so the two lie kReviewFromEnd bytes before
@@ -106,6 +124,7 @@ bool previous_list_load() {
   p.prev_win = trailer->wins;
   p.prev_lost = trailer->losses;
   prev_banduke_loaded = true;
+  progress_own_rikisi = own_leader_on_list(p);
   return !window_gone_check();
 }
 
@@ -114,9 +133,13 @@ bool previous_list_load() {
 void fast_forward_progress_show() {
   YearLeader leader;
   if (!first_tournament_of_world()) {
-    if (day == 11) {
+    // Read on the first day, and on a later one when the review held is not
+    // this tournament's: every line then tells of the tournament just before.
+    const std::int32_t tournament = year * 100 + month;
+    if (day == 11 || review_loaded_for != tournament) {
       if (tournament_held_flag == 1 && !tournament_winner_load()) return;
       if (!previous_list_load()) return;
+      review_loaded_for = tournament;
     }
     if (year_leader_due() && !year_leader_load(leader, kReview)) return;
   }

@@ -57,21 +57,38 @@ bool presented() {
   return alive();
 }
 
+void pause_turn() {
+  refresh_if_stale();
+  WaitTimer(1);
+}
+
+// An award screen that went on by itself was still being read: a press begun
+// within the next screen's first second was meant for the one that went, and
+// is let go by there, so that no announcement passes unseen.
+constexpr std::int32_t kLatePressMs = 1000;
+bool award_went_by_itself = false;
+void late_presses_pass(std::int32_t t0) {
+  if (!award_went_by_itself) return;
+  auto late = [t0] { return GetNowCount() - t0 <= kLatePressMs; };
+  while (late() && ProcessMessage() == 0) wait_input_release_press_while(late, &pause_turn);
+}
+
 // Stays until a proceed click or Enter, or any press after 3 s, and goes on
 // by itself after the automatic-advance wait (at least 3 s). Only when shown.
 bool award_pause() {
   if (!season_screen_shown()) return true;
   const std::int32_t t0 = GetNowCount();
+  late_presses_pass(t0);
   auto within = [&] { return GetNowCount() - t0 <= auto_advance_wait_ms; };
   for (;;) {
-    wait_input_release_press_while(within, [] {
-      refresh_if_stale();
-      WaitTimer(1);
-    });
+    wait_input_release_press_while(within, &pause_turn);
     if (ProcessMessage() != 0) return alive();
-    if (GetNowCount() - t0 > 3000 || ui_tab_clicked(kTabProceed) != 0 || key_held(KEY_INPUT_RETURN) != 0 ||
-        key_held(KEY_INPUT_NUMPADENTER) != 0)
+    const bool pressed =
+        ui_tab_clicked(kTabProceed) != 0 || key_held(KEY_INPUT_RETURN) != 0 || key_held(KEY_INPUT_NUMPADENTER) != 0;
+    if (pressed || GetNowCount() - t0 > 3000) {
+      award_went_by_itself = !pressed;
       return true;
+    }
     WaitTimer(1);
   }
 }
@@ -84,7 +101,10 @@ bool own_stable_screen(const char* picture, int first, std::int32_t slot) {
   DrawString(187, 385, ui(first + 1), colour_text());
   DrawString(187, 449, ui(first + 2), colour_text());
   if (!presented()) return false;
-  if (season_screen_shown() && wait_input_release_press() == -1) return alive();
+  if (!season_screen_shown()) return true;
+  late_presses_pass(GetNowCount());
+  award_went_by_itself = false;
+  if (wait_input_release_press() == -1) return alive();
   return true;
 }
 
@@ -328,6 +348,7 @@ bool lower_award(int d) {
 
 // Day 25: every award in turn. False when the routine ends (game_state 1).
 bool awards_run(const MakuutiCounts& c) {
+  award_went_by_itself = false;
   const std::int32_t champion = makuuti_champion_decide(c);
   if (champion < 0 || !makuuti_award(champion)) return false;
   special_prizes_pick(c, champion);
@@ -355,6 +376,12 @@ MakuutiCounts makuuti_counts() {
 }
 
 std::int32_t makuuti_lead_losses(const MakuutiCounts& c) { return *std::min_element(c.losses.begin(), c.losses.end()); }
+
+bool makuuti_title_won_before_last_day(const MakuutiCounts& c) {
+  const std::int32_t k = makuuti_lead_losses(c);
+  const auto near = std::count_if(c.losses.begin(), c.losses.end(), [k](std::int32_t l) { return l <= k + 1; });
+  return near == 1;
+}
 
 std::int32_t makuuti_champion_decide(const MakuutiCounts& c) {
   // Eight or more losses for everybody: the fewest still decide, announced

@@ -27,6 +27,10 @@ struct MakuutiCounts {
 MakuutiCounts makuuti_counts();
 // The fewest losses among the 40.
 std::int32_t makuuti_lead_losses(const MakuutiCounts& c);
+// True when the title is already won before the last day's bouts: one
+// wrestler alone holds the fewest losses and every other has two more, so a
+// loss on the last day still leaves him alone in front.
+bool makuuti_title_won_before_last_day(const MakuutiCounts& c);
 
 // Decides the top-division champion (the play-off when the lead is shared),
 // sets yuushou_rikisi[0] and the oozeki marks, and shows the announcement.

@@ -41,6 +41,7 @@
 #include "support/screen_fixture.h"
 #include "support/world_digest.h"
 #include "support/world_invariants.h"
+#include "tournament_rules/prizes.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
 
@@ -162,6 +163,32 @@ void progress_screen_noted() {
   progress_days.push_back((year * 100 + month) * 100 + day);
   fast_forward_progress_show();
   if (day == 11 && prev_banduke_loaded) ++progress_reviews;
+}
+
+// What a player reads on the review page of the first progress screen of a
+// tournament after the world's first: every line drawn (but the progress
+// line) with its place, as "x,y text". Once read, the window goes and the
+// run ends.
+std::vector<std::string> review_lines;
+void review_noted() {
+  plat::test::clear_drawn_text();
+  fast_forward_progress_show();
+  if (!review_lines.empty() || (year == 1 && month <= 2)) return;
+  for (const auto& d : plat::test::drawn_text()) {
+    if (d.y == 462) continue;
+    review_lines.push_back(std::to_string(d.x) + "," + std::to_string(d.y) + " " + plat::utf8_from_cp932(d.text));
+  }
+  plat::test::close_window();
+}
+
+// A run from the working folder with `script`, the progress screen noted by
+// review_noted.
+void review_run(const char* script) {
+  process_reset();
+  firstday_progress_display = &review_noted;
+  review_lines.clear();
+  script_queue(script);
+  WinMain(nullptr, nullptr, nullptr, 0);
 }
 
 // What the played pass saw: the recruiting screen, the newcomer taken from
@@ -663,6 +690,48 @@ TEST_F(WholeGame, ASlotLoadedBackIsTheWorldItSaved) {
   testing_support::check_format_mismatches();
 }
 
+// The review of the first tournament on the second tournament's progress
+// screen reads the same whether the world was saved and continued between
+// the two or not: its prize winners, the own stable's wrestler of the
+// previous list and the previous list itself all tell of the first
+// tournament.
+TEST_F(WholeGame, TheReviewAfterAContinueIsTheReviewOfTheSameRun) {
+  ASSERT_TRUE(built_);
+  WorkingFolder in_run;
+  fs::copy(folder_->path(), in_run.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(in_run.path());
+  review_run("fast_forward_next_tournament_then_days.txt");
+  const std::vector<std::string> seen_in_run = review_lines;
+  ASSERT_EQ(month, 3) << drawn_tail();
+  const std::int32_t prizes_in_run[] = {shukunshou_rikisi, kantoushou_rikisi, ginoushou_rikisi};
+
+  WorkingFolder continued;
+  fs::copy(folder_->path(), continued.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::current_path(continued.path());
+  process_reset();
+  script_queue("fast_forward_tournament.txt");  // the next tournament, then save and end at its hub
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+  review_run("continue_fast_forward_days.txt");
+  ASSERT_EQ(month, 3) << drawn_tail();
+  EXPECT_EQ((std::vector<std::int32_t>{shukunshou_rikisi, kantoushou_rikisi, ginoushou_rikisi}),
+            (std::vector<std::int32_t>(std::begin(prizes_in_run), std::end(prizes_in_run))));
+  EXPECT_EQ(review_lines, seen_in_run);
+
+  // The review holds the previous list's top ten and the own wrestler's line
+  // of it, which names the own stable.
+  const std::string own_stable =
+      plat::utf8_from_cp932(std::string(heya_name_of(own_heya).data(), strnlen(heya_name_of(own_heya).data(), 12)));
+  int then_rows = 0;
+  bool own_line = false;
+  for (const std::string& l : seen_in_run) {
+    for (int place = 0; place < 10; ++place)
+      if (l.starts_with("26," + std::to_string(25 * place + 160) + " ")) ++then_rows;
+    own_line = own_line || (l.starts_with("28,435 ") && l.find(own_stable) != std::string::npos);
+  }
+  EXPECT_EQ(then_rows, 10) << testing::PrintToString(seen_in_run);
+  EXPECT_TRUE(own_line) << own_stable << testing::PrintToString(seen_in_run);
+}
+
 // A tournament and its pass played, not fast-forwarded: the recruiting screen
 // opens, the player takes and names one newcomer, and the next ranking list
 // has him in the player's stable.
@@ -687,46 +756,51 @@ TEST_F(WholeGame, APlayedPassRecruitsANamedNewcomerIntoThePlayersStable) {
 }
 
 // The first tournament of a new world played by a player who presses Enter
-// (for 100 ms) every 1.3 s: the title race of the last day presents every
+// for 100 ms at a steady pace: the title race of the last day presents every
 // award in its order (the champion's cup, each special prize or its
 // no-winner picture, the five lower divisions' champions), each for its own
-// press: no press passes two of them.
+// press: no press passes two of them. One player presses every 1.3 s; the
+// other reads each screen for about 3 s, so that his press comes just after
+// a screen went on by itself: it is let go by on the next one, which stays.
 TEST_F(WholeGame, EveryAwardOfTheFirstTournamentIsPresentedForItsOwnPress) {
   ASSERT_TRUE(built_);
-  WorkingFolder award_folder;
-  fs::copy(folder_->path(), award_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::current_path(award_folder.path());
-  process_reset();
-  script_queue("continue_and_play.txt");
-  for (int i = 0; i < 600; ++i) {
-    plat::test::queue_wait(1200);
-    plat::test::queue_key_down(KEY_INPUT_RETURN);
-    plat::test::queue_wait(100);
-    plat::test::queue_key_up(KEY_INPUT_RETURN);
-  }
-  // Each award picture's title (at (347,24)) as presented, with the clock.
   constexpr int kJonokutiTitle = 5969;
   const std::vector<std::vector<int>> order = {{5874}, {5889, 5897}, {5903, 5911}, {5917, 5925},    {5929},
                                                {5939}, {5949},       {5959},       {kJonokutiTitle}};
-  std::vector<std::pair<int, int>> shown;
-  plat::test::add_present_hook([&](const std::uint32_t*) {
-    for (const auto& d : plat::test::drawn_text()) {
-      if (d.x != 347 || d.y != 24) continue;
-      for (const auto& titles : order) {
-        for (const int e : titles) {
-          if (d.text == ui(e)) shown.emplace_back(e, plat::test::virtual_now());
+  for (const int gap : {1200, 3000, 3300}) {
+    SCOPED_TRACE(gap);
+    WorkingFolder award_folder;
+    fs::copy(folder_->path(), award_folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::current_path(award_folder.path());
+    process_reset();
+    script_queue("continue_and_play.txt");
+    for (int i = 0; i < 600 * 1300 / (gap + 100); ++i) {
+      plat::test::queue_wait(gap);
+      plat::test::queue_key_down(KEY_INPUT_RETURN);
+      plat::test::queue_wait(100);
+      plat::test::queue_key_up(KEY_INPUT_RETURN);
+    }
+    // Each award picture's title (at (347,24)) as presented, with the clock.
+    std::vector<std::pair<int, int>> shown;
+    plat::test::add_present_hook([&](const std::uint32_t*) {
+      for (const auto& d : plat::test::drawn_text()) {
+        if (d.x != 347 || d.y != 24) continue;
+        for (const auto& titles : order) {
+          for (const int e : titles) {
+            if (d.text == ui(e)) shown.emplace_back(e, plat::test::virtual_now());
+          }
         }
       }
+      plat::test::clear_drawn_text();
+      if (!shown.empty() && shown.back().first == kJonokutiTitle) plat::test::close_window();
+    });
+    WinMain(nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(shown.size(), order.size()) << drawn_tail();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_NE(std::find(order[i].begin(), order[i].end(), shown[i].first), order[i].end()) << i;
+      if (i == 0) continue;
+      EXPECT_GE(shown[i].second - shown[i - 1].second, 1000) << "award " << shown[i].first;
     }
-    plat::test::clear_drawn_text();
-    if (!shown.empty() && shown.back().first == kJonokutiTitle) plat::test::close_window();
-  });
-  WinMain(nullptr, nullptr, nullptr, 0);
-  ASSERT_EQ(shown.size(), order.size()) << drawn_tail();
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    EXPECT_NE(std::find(order[i].begin(), order[i].end(), shown[i].first), order[i].end()) << i;
-    if (i == 0) continue;
-    EXPECT_GE(shown[i].second - shown[i - 1].second, 1000) << "award " << shown[i].first;
   }
 }
 

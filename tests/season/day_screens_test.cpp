@@ -11,6 +11,7 @@
 
 #include "bout/driver/fight.h"
 #include "model/saved.h"
+#include "model/settings.h"
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/ui_text.h"
@@ -186,6 +187,42 @@ TEST_F(DayScreens, ALineUpWithoutABoutSaysSo) {
       EXPECT_EQ(drawn_at(entry_name(14400), 199, 40), !bout);
       at(100).aite[today()] = at(104).aite[today()] = -1;
     }
+  }
+}
+
+// The last day's strip says that the title is decided today only while it is
+// still open: not when the leader is two losses clear (absences counting).
+TEST_F(DayScreens, TheLastDayTellsOfTheTitleOnlyWhileItIsOpen) {
+  struct Case {
+    const char* name;
+    int leader, second, third;  // losses of positions 5, 20 and 30; the rest lose 9
+    int absent;                 // absent days of position 20
+    bool told;
+  };
+  const std::vector<Case> cases = {
+      {"two clear", 0, 2, 3, 0, false},   {"one clear", 0, 1, 4, 0, true},
+      {"level", 1, 1, 3, 0, true},        {"clear by an absence", 0, 2, 5, 1, false},
+      {"three clear", 2, 5, 5, 0, false}, {"a third one behind", 3, 5, 4, 0, true},
+  };
+  kyuujousettei = 1;
+  day = 25;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int p = 0; p < 40; ++p) {
+      const int losses = p == 5 ? c.leader : p == 20 ? c.second - c.absent : p == 30 ? c.third : 9;
+      for (std::size_t d = 0; d < kBashoDays; ++d) {
+        at(p).lostflag[d] = static_cast<int>(d) < losses ? 1 : 0;
+        at(p).winflag[d] = static_cast<int>(d) >= losses && d < 14 ? 1 : 0;
+      }
+      kyuujou_day[static_cast<std::size_t>(slot(p))].fill(0);
+    }
+    for (int d = 0; d < c.absent; ++d) {
+      kyuujou_day[static_cast<std::size_t>(slot(20))][static_cast<std::size_t>(13 - d)] = 1;
+      at(20).winflag[static_cast<std::size_t>(13 - d)] = 0;
+    }
+    shown_again(&firstday);
+    EXPECT_TRUE(drawn_at(entry_name(3610), 187, 369));
+    EXPECT_EQ(drawn_at(entry_name(3611), 187, 385), c.told);
   }
 }
 

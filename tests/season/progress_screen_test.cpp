@@ -93,6 +93,11 @@ class ProgressScreen : public ScreenTest {
     b.prev_win[u(slot(p))] = w;
     b.prev_lost[u(slot(p))] = l;
   }
+  // The review data as held for the running tournament.
+  static void review_held() {
+    prev_banduke_loaded = true;
+    review_loaded_for = year * 100 + month;
+  }
   static void show_on(int on_day) {
     plat::test::clear_drawn_text();
     day = on_day;
@@ -164,7 +169,7 @@ TEST_F(ProgressScreen, PreviousLinesFollowRankClassAndDecisions) {
       {6, 11, 4, 3, 4912, "K6 11 P4 30 Q 4 3"},    // makusita 4-3: all seven bouts
       {6, 11, 3, 2, 4911, "K6 11 P4 30 Q 3 2 2"},  // 3-2 and two absences
   };
-  prev_banduke_loaded = true;
+  review_held();
   progress_own_rikisi = slot(4);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -182,7 +187,7 @@ TEST_F(ProgressScreen, PreviousLinesFollowRankClassAndDecisions) {
 }
 
 TEST_F(ProgressScreen, ReviewMarksAndTheTopTenNow) {
-  prev_banduke_loaded = true;
+  review_held();
   for (int p = 0; p < 10; ++p) review_set(p, class_of(p), number_of(p), 8, 7);
   progress_own_rikisi = slot(2);
   yuushou_rikisi[0] = slot(2);
@@ -264,6 +269,30 @@ TEST_F(ProgressScreen, ReviewDataIsReadFromTheEndOfTheArchive) {
     EXPECT_EQ(text_at(26, 160), line(4916, "K0 R0 20 H1"));
     EXPECT_EQ(text_at(250, 185), line(4918, "1 14"));
   }
+}
+
+// A day after the first of a tournament whose review is not held (a fast
+// forward begun later, a world continued) reads it, and a later tournament
+// reads its own: no line tells of a tournament before. The own line is the
+// own stable's highest wrestler on that list, by the stable he stood for
+// there, though his slot has since gone to another stable.
+TEST_F(ProgressScreen, ALaterDayReadsTheReviewOfItsOwnTournament) {
+  restart_program();
+  for (const int p : {30, 12, 200}) at(p).heyaID = 0;
+  family_write(rolling_file_limit);
+  at(12).heyaID = 5;
+  members({30, 200});
+  show_on(14);
+  ASSERT_TRUE(prev_banduke_loaded);
+  EXPECT_EQ(progress_own_rikisi, slot(12));
+  EXPECT_EQ(text_at(28, 435), line(4910, "K4 " + std::to_string(number_of(12)) + " R12 32 H0 12 3"));
+  EXPECT_EQ(prev_banduke_copy.prev_win[u(slot(45))], 13);
+  prev_banduke_copy.prev_win[u(slot(45))] = 99;
+  show_on(15);  // the same tournament: held
+  EXPECT_EQ(prev_banduke_copy.prev_win[u(slot(45))], 99);
+  month += 2;
+  show_on(13);  // the next one: read again
+  EXPECT_EQ(prev_banduke_copy.prev_win[u(slot(45))], 13);
 }
 
 TEST_F(ProgressScreen, ReviewDataStaysUnreadOffTheWithdrawalPathOrOnAShortFamily) {
@@ -487,7 +516,7 @@ TEST_F(ProgressScreen, EveryPageAsAPlayerSeesIt) {
     ASSERT_EQ(banduke_name_load(), 0);  // the language's own rank names, each as long as it is
     prev_banduke_copy.prev_jun.fill(999);
     members({3, 9, 45, 100, 200, 300, 400, 500, 600, 650, 660, 670, 680, 690, 700, 701, 702, 703, 704, 705});
-    prev_banduke_loaded = true;
+    review_held();
     for (int p = 0; p < 10; ++p) {
       review_set(p, p / 2, 15, 14, 0);  // the top ten of a list: yokozuna to maegashira
       text_field_set(prev_banduke_copy.prev_sikona[u(slot(p))], name);

@@ -22,8 +22,8 @@ std::uint8_t adapted_type_b = 0;
 
 namespace {
 
-constexpr int kPowerFull = 0;
-constexpr int kPowerHard = 2;
+constexpr int kPowerHard = 0;  // the hardest charge
+constexpr int kPowerSoft = 2;
 constexpr int kPowerSideStep = 3;
 constexpr int kGroupSize = 4;  // plans per aim group: powers 0..3
 
@@ -109,7 +109,7 @@ void charge_plan_first(int x, int y, std::int32_t& plan) {
 
 void charge_plan_vary(int x, std::int32_t& plan, ChargeEvents& events) {
   plan = plan_clamp(plan);
-  if (plan % kGroupSize == kPowerFull) {
+  if (plan % kGroupSize == kPowerHard) {
     if (GetRand(1) == 0) {
       plan += 2;
       events.raised = 1;
@@ -127,7 +127,7 @@ void charge_plan_aggressiveness(int x, std::int32_t& plan, ChargeEvents& events)
   if (GetRand(100) <= r.nouryoku.sekkyokusei) return;
   if (GetRand(2) != 1) return;
   if (GetRand(1) == 0 && events.raised == 0 && events.softened == 0) {
-    plan = group_base(plan) + kPowerHard;
+    plan = group_base(plan) + kPowerSoft;
     events.changed = 1;
   } else if (r.banduke_nameid >= banduke_class::sekiwake) {
     plan = group_base(plan) + kPowerSideStep;

@@ -353,7 +353,10 @@ int hand_key_number(int action) {
   return is_action(action) ? kKeys[static_cast<std::size_t>(action)] : 0;
 }
 
+bool hand_choice_timed_out = false;
+
 int hand_choose(int a, int b) {
+  hand_choice_timed_out = false;
   const int side = acting_side == 2 ? 2 : 1;
   int suggestion = -1;
   if (memoryfusokuflag == 0 && aiguidesettei == 1) suggestion = learning_scan(side, false);
@@ -361,7 +364,11 @@ int hand_choose(int a, int b) {
   const int started = GetNowCount();
   for (;;) {
     refresh_if_stale();
-    if (const int act = hand_poll(started); act != kIgnored) return act;
+    if (const int act = hand_poll(started); act != kIgnored) {
+      // The time limit is the only way to the special action once it passed.
+      hand_choice_timed_out = act == kSpecial && GetNowCount() - started > player_choice_timeout_ms;
+      return act;
+    }
     if (window_gone_check()) return -1;
     idle_hook();
     Sleep(1);

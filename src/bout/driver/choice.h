@@ -82,6 +82,9 @@ int learning_choose(int side, bool kumi_bar);
 // the present phase until one yields an action, or the time limit gives
 // special. -1 when the window went (game_state 1).
 int hand_choose(int a, int b);
+// True when the last hand_choose's action came from the time limit, not
+// from the player.
+extern bool hand_choice_timed_out;
 // The key digit the hand prompt shows beside its suggestion `action`: one
 // per action, whatever the phase and grips (0 for actions never suggested).
 int hand_key_number(int action);

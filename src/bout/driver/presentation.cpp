@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "bout/driver/charge.h"
+#include "bout/driver/choice.h"
 #include "bout/driver/fight.h"
 #include "bout/driver/presentation_parts.h"
 #include "bout/driver/progress_panel.h"
@@ -234,7 +235,8 @@ bool exchange_step_message(int a, int b, ChoiceBranch branch, int ring_pos_befor
   if (!bout_shown(a, b)) return true;
   int first = 5514;  // the rule and the network branch
   if (branch == kBranchLearning) first = 5480;
-  if (branch == kBranchHand) first = 5508;
+  // A hand choice the time limit made is told as the computer's moves are.
+  if (branch == kBranchHand) first = hand_choice_timed_out ? 5512 : 5508;
   if (branch == kBranchPlan) first = 5512;
   crowd_reaction(ring_pos_before);
   return message_show(a, b,

@@ -1,8 +1,10 @@
 // The previous tournament as the progress views show it: its ranking list
 // with each slot's results, and the last champions-tournament winner. The
 // fast-forward progress screen loads them on a fast-forwarded first day of a
-// tournament; they keep their content for the rest of the run and are not
-// saved. Beside them, two values the season sets and the views read.
+// tournament, and on any day of a tournament it has not loaded them for yet
+// (a fast forward begun after the first day, a world continued or loaded);
+// they are not saved. Beside them, two values the season sets and the views
+// read.
 #pragma once
 
 #include <array>
@@ -37,10 +39,18 @@ extern TournamentWinnerRow last_tournament_winner;
 // True once last_tournament_winner has been read in this run of the program.
 extern bool last_tournament_winner_loaded;
 
+// The tournament (year x 100 + month) whose review the two copies above
+// hold, -1 none.
+extern std::int32_t review_loaded_for;
+// The copies forgotten, as at program start: a world loaded in place of the
+// running one reads them again from its own archive.
+void review_data_forget();
+
 // 1 from the season pass that held the champions tournament until the next
 // pass's test.
 extern std::uint8_t tournament_held_flag;
 
-// The wrestler the progress views highlight: after each tournament the first
-// member of stable 0.
+// The wrestler the progress views highlight: the own stable's highest-ranked
+// wrestler on the loaded previous list (the first member of stable 0 at that
+// tournament's end), -1 when the list has none.
 extern std::int32_t progress_own_rikisi;

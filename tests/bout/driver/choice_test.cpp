@@ -318,13 +318,37 @@ TEST_F(HandTest, SuggestedKeyIsFixedPerAction) {
   EXPECT_EQ(hand_key_number(kBoutActionCount), 0);
 }
 
-TEST_F(HandTest, TimeLimitGivesSpecial) {
+// The time limit gives the special action, and the step's message then
+// tells it as the computer's moves are, not as the player's instruction; a
+// choice of the player (a free arm's special too) is told as his.
+TEST_F(HandTest, TimeLimitGivesSpecialToldAsNoInstruction) {
   plat::test::set_close_when_dry(false);
   player_choice_timeout_ms = 300;
-  const int start = GetNowCount();
-  EXPECT_EQ(hand_choose(kA, kB), kSpecial);
-  EXPECT_GT(GetNowCount() - start, 300);
-  EXPECT_LT(GetNowCount() - start, 320);
+  auto_advance_wait_ms = 1;
+  struct Case {
+    const char* name;
+    bool click;
+    int first_line;
+  };
+  for (const Case& c : {Case{"timed out", false, 5512}, Case{"a free arm clicked", true, 5508}}) {
+    SCOPED_TRACE(c.name);
+    bout_context.phase = kKumiai;
+    bout_context.migite_self = kNasi;
+    rec(kA).kansenflag = 0;  // the prompt unwatched; the step's message watched
+    if (c.click) click_button(6);
+    const int start = GetNowCount();
+    EXPECT_EQ(hand_choose(kA, kB), kSpecial);
+    if (!c.click) {
+      EXPECT_GT(GetNowCount() - start, 300);
+      EXPECT_LT(GetNowCount() - start, 320);
+    }
+    rec(kA).kansenflag = 1;
+    plat::test::clear_drawn_text();
+    plat::test::queue_quick_key_press(KEY_INPUT_RETURN);
+    ASSERT_TRUE(exchange_step_message(kA, kB, kBranchHand, 0));
+    EXPECT_TRUE(testing_support::find_entry(c.first_line));
+    EXPECT_FALSE(testing_support::find_entry(c.first_line == 5512 ? 5508 : 5512));
+  }
 }
 
 TEST_F(HandTest, ClosedWindowEndsTheWait) {
