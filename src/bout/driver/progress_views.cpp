@@ -261,9 +261,10 @@ void now_draw(const ReviewEntries& e) {
     const std::int32_t s = top[i];
     const int y = ys[i];
     movement_draw(kMovementX, y, s, e.now_risen, e.now_fallen);
-    if (rec(s).kadoban != 0) DrawString(kNowMarkX, y, ui(e.kadoban), grey);
-    if (in_list(shoushin_list, shoushin_count, s)) DrawString(kNowMarkX, y, ui(e.promoted), colour_warning());
+    // One mark a row: a new oozeki's, else a promotion's, else the kadoban mark.
     if (in_list(ozeki_list, ozeki_count, s)) DrawString(kNowMarkX, y, ui(e.new_ozeki), colour_warning());
+    else if (in_list(shoushin_list, shoushin_count, s)) DrawString(kNowMarkX, y, ui(e.promoted), colour_warning());
+    else if (rec(s).kadoban != 0) DrawString(kNowMarkX, y, ui(e.kadoban), grey);
   }
 }
 
