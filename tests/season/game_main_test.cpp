@@ -488,6 +488,19 @@ TEST_F(RecruitingStep, ClosedRecruitingIsSaidWithItsReason) {
     EXPECT_EQ(testing_support::find_drawn("P" + std::to_string(c.points)) != nullptr, c.few_points);
     game_state = 2;
   }
+  // Both reasons at once, on the real tables of both languages.
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    ASSERT_TRUE(real_texts_load(lang));
+    langmode = lang;
+    fast_forward_mode = 0;
+    heya_member_count[0] = 20;
+    heya_table[0].points = -167;
+    testing_support::press(28);
+    recruiting_step();
+    testing_support::check_drawn_text();
+    game_state = 2;
+  }
+  langmode = 0;
 }
 
 }  // namespace
