@@ -1,6 +1,7 @@
 #include "model/world.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "model/saved.h"
 #include "model/shell.h"
@@ -171,16 +172,41 @@ const char* rank_class_name(std::int32_t c) {
 
 std::array<char, 5> rank_class_label(std::int32_t c) {
   // In English the banzuke's abbreviations; in Japanese the first character
-  // of the rank name, but jonidan's own (序 is jonokuchi's).
+  // of the rank name, but jonidan's own (序 is jonokuchi's), and a lower
+  // division whose first character a fan reads as another's takes the one
+  // the banzuke tables write: 下 for 幕下 (幕 reads as makuuchi) and 口 for
+  // 序ノ口 (序 is jonidan's too).
   constexpr std::array<const char*, 10> kEnglish = {"Y", "O", "S", "K", "M", "J", "Ms", "Sd", "Jd", "Jk"};
   constexpr const char* kJonidan = "\x93\xf1";  // 二
+  struct OwnLabel {
+    std::int32_t rank_class;
+    std::string_view first;  // the name's first character that a fan misreads
+    const char* label;
+  };
+  constexpr std::array<OwnLabel, 2> kOwnLabels = {{
+      {banduke_class::makusita, "\x96\x8b", "\x89\xba"},  // 幕 -> 下
+      {banduke_class::jonokuti, "\x8f\x98", "\x8c\xfb"},  // 序 -> 口
+  }};
   constexpr std::size_t kLabelBytes = 2;
   std::array<char, 5> label{};
   if (c < 0 || c >= static_cast<std::int32_t>(banduke_name.size())) return label;
   const std::size_t k = static_cast<std::size_t>(c);
-  if (langmode != 0) text_field_set(label, kEnglish[k]);
-  else if (c == banduke_class::jonidan) text_field_set(label, kJonidan);
-  else text_field_set(label, text_field_view(banduke_name[k].data(), banduke_name[k].size()), kLabelBytes);
+  const std::string_view name = text_field_view(banduke_name[k].data(), banduke_name[k].size());
+  if (langmode != 0) {
+    text_field_set(label, kEnglish[k]);
+    return label;
+  }
+  if (c == banduke_class::jonidan) {
+    text_field_set(label, kJonidan);
+    return label;
+  }
+  for (const OwnLabel& own : kOwnLabels) {
+    if (own.rank_class == c && name.substr(0, own.first.size()) == own.first) {
+      text_field_set(label, own.label);
+      return label;
+    }
+  }
+  text_field_set(label, name, kLabelBytes);
   return label;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "model/saturate.h"
 #include "model/saved.h"
@@ -79,9 +80,7 @@ bool screen_wait() {
 // A notice in the normal size; true when not shown.
 bool notice(std::initializer_list<ScreenText> lines) {
   if (!season_screen_shown()) return true;
-  screen_begin();
-  for (const ScreenText& l : lines) screen_text_draw(l);
-  return screen_wait();
+  return frame_notice(std::span<const ScreenText>(lines.begin(), lines.size()));
 }
 
 struct Ledger {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "bout/driver/prev_banduke.h"
 #include "model/file_io.h"
@@ -36,6 +37,7 @@
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 #include "world/derived_lists.h"
 #include "world/growth.h"
 #include "world/own_training.h"
@@ -64,11 +66,22 @@ void music_start() {
   if (CheckSoundMem(asset_handle[kSlotMusic]) != 1) PlaySoundMem(asset_handle[kSlotMusic], DX_PLAYTYPE_LOOP, 1);
 }
 
-// The recruiting screen, while the season is shown, for a small stable with the points.
-void recruiting_step() {
-  if (!season_screen_shown() || !heya_id_valid(own_heya)) return;
-  const auto h = static_cast<std::size_t>(own_heya);
-  if (heya_member_count[h] < kOwnHeyaRecruitBelow && heya_table[h].points > kRecruitPointsAbove) sindesi();
+// Where the recruiting screen would open but does not: that recruiting is
+// closed this time (14660), and why: the stable is full (14661), its points
+// are too few (14662, with the points); then the press (14663).
+constexpr int kRecruitClosed = 14660, kRecruitClosedFull = 14661, kRecruitClosedPoints = 14662,
+              kRecruitClosedPress = 14663;
+
+void recruiting_closed_notice(bool full, std::int32_t points) {
+  std::vector<ScreenText> lines = {main_line(369, kRecruitClosed)};
+  int y = 385;
+  if (full) {
+    lines.push_back(main_line(y, kRecruitClosedFull));
+    y += 16;
+  }
+  if (points <= kRecruitPointsAbove) lines.push_back(main_line(y, kRecruitClosedPoints, points));
+  lines.push_back(main_line(449, kRecruitClosedPress));
+  frame_notice(lines);
 }
 
 // The next ranking list on the withdrawal-aware path; on the plain path every
@@ -181,6 +194,17 @@ bool season_pass() {
 }
 
 }  // namespace
+
+void recruiting_step() {
+  if (!season_screen_shown() || !heya_id_valid(own_heya)) return;
+  const auto h = static_cast<std::size_t>(own_heya);
+  const bool full = heya_member_count[h] >= kOwnHeyaRecruitBelow;
+  if (!full && heya_table[h].points > kRecruitPointsAbove) {
+    sindesi();
+  } else {
+    recruiting_closed_notice(full, heya_table[h].points);
+  }
+}
 
 void season_trace(const char* utf8) {
   if (season_trace_observer != nullptr) season_trace_observer(utf8);

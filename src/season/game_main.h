@@ -14,6 +14,12 @@ void game_main();
 // The one-line notice of the next ranking list; sets game_state 2 (1 when the window is gone).
 void bandukeosirase();
 
+// Between the renewal pass and the next ranking list, while the season is
+// shown: the recruiting screen (sindesi) for an own stable of fewer than 20
+// members with more than 99 points; else a notice that recruiting is closed
+// this time and why (the stable full, too few points).
+void recruiting_step();
+
 // The message (and the entry after it) of the calendar's end.
 inline constexpr int kCalendarEndMessage = 4814;
 

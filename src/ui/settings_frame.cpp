@@ -70,6 +70,17 @@ void screen_texts_draw(std::span<const ScreenText> texts) {
 
 void shown_text_draw(const ShownText& t) { text_draw(t.x, t.y, t.text.c_str(), t.ink, t.face); }
 
+bool frame_notice(std::span<const ScreenText> lines) {
+  ClearDrawScreen();
+  ui_frame_draw();
+  ui_font_set(Face::normal);
+  screen_texts_draw(lines);
+  if (window_gone_check()) return false;
+  present_frame();
+  wait_input_release_press();
+  return !window_gone_check();
+}
+
 void help_lines_draw(int first, int count) {
   for (int k = 0; k < count; ++k) DrawString(187, 369 + 16 * k, ui(first + k), colour_text());
 }

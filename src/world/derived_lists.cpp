@@ -92,6 +92,19 @@ void ranking_lists_rebuild() {
   kyuujou_list_rebuild();
 }
 
+// The bytes of a Japanese prefecture's name as the banzuke writes it, without
+// 県, 府 or 都 (山形, 神奈川, 京都, 東京; 北海道 as it is): the characters before
+// such a suffix at the third or fourth character, else what the label holds.
+std::size_t prefecture_bytes(std::string_view town) {
+  constexpr std::array<std::string_view, 3> kSuffixes = {"\x8c\xa7", "\x95\x7b", "\x93\x73"};  // 県 府 都
+  const bool double_byte = !town.empty() && static_cast<unsigned char>(town[0]) >= 0x81;
+  for (const std::size_t at : {std::size_t{4}, std::size_t{6}}) {
+    if (!double_byte || town.size() < at + 2) break;
+    if (std::find(kSuffixes.begin(), kSuffixes.end(), town.substr(at, 2)) != kSuffixes.end()) return at;
+  }
+  return kHometownLabelBytes;
+}
+
 void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
   if (row < 0 || row >= kHometownCount) {
     label.fill('\0');
@@ -99,7 +112,8 @@ void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
   }
   // A row that names its group in full ("Kagoshima Kirishima", "モンゴル・
   // ウランバートル") takes the group's short label; a Japanese prefecture's
-  // row is labelled by its first six bytes ("鹿児島").
+  // row is labelled by its prefecture as the banzuke writes it ("鹿児島",
+  // "香川").
   const std::string_view town = text_field_view(hometown_table[static_cast<std::size_t>(row)].data(), kHometownBytes);
   for (std::size_t i = 0; i < kHometownLabelPrefixes.size(); ++i) {
     if (town.substr(0, std::strlen(kHometownLabelPrefixes[i])) == kHometownLabelPrefixes[i]) {
@@ -107,7 +121,7 @@ void hometown_label_set(std::array<char, 7>& label, std::int32_t row) {
       return;
     }
   }
-  text_field_set(label, town, kHometownLabelBytes);
+  text_field_set(label, town, prefecture_bytes(town));
 }
 
 std::string hometown_group_of_label(const char* label) {

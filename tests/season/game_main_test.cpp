@@ -455,4 +455,52 @@ TEST_F(SeasonCycle, AnEventLogThatCannotBeOpenedEndsTheMonthStep) {
   EXPECT_EQ(month, 2);  // the calendar has moved on
 }
 
+// Where the recruiting screen would open, a stable that cannot recruit is
+// told so and why: full at 20 members, or with 99 points or fewer; a
+// fast-forward before its target shows neither.
+class RecruitingStep : public testing_support::ScreenTest {};
+
+TEST_F(RecruitingStep, ClosedRecruitingIsSaidWithItsReason) {
+  constexpr int kClosed = 14660, kFull = 14661, kPoints = 14662;
+  const struct {
+    std::int32_t members, points;
+    bool fast_forward;
+    bool screen, closed, full, few_points;
+  } cases[] = {
+      {5, 500, false, true, false, false, false}, {19, 100, false, true, false, false, false},
+      {5, 99, false, false, true, false, true},   {20, 500, false, false, true, true, false},
+      {20, -11, false, false, true, true, true},  {5, -11, true, false, false, false, false},
+  };
+  testing_support::set_entry(kPoints, "P%d");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.members << " members, " << c.points << " points");
+    own_heya = 0;
+    heya_member_count[0] = c.members;
+    heya_table[0].points = c.points;
+    fast_forward_mode = c.fast_forward ? kFastForwardOn : 0;
+    fast_forward_year = year + 1;
+    plat::test::clear_drawn_text();
+    testing_support::press(28);
+    recruiting_step();
+    EXPECT_EQ(testing_support::find_drawn("Confirm(ENTER)") != nullptr, c.screen);
+    EXPECT_EQ(testing_support::find_entry(kClosed) != nullptr, c.closed);
+    EXPECT_EQ(testing_support::find_entry(kFull) != nullptr, c.full);
+    EXPECT_EQ(testing_support::find_drawn("P" + std::to_string(c.points)) != nullptr, c.few_points);
+    game_state = 2;
+  }
+  // Both reasons at once, on the real tables of both languages.
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    ASSERT_TRUE(real_texts_load(lang));
+    langmode = lang;
+    fast_forward_mode = 0;
+    heya_member_count[0] = 20;
+    heya_table[0].points = -167;
+    testing_support::press(28);
+    recruiting_step();
+    testing_support::check_drawn_text();
+    game_state = 2;
+  }
+  langmode = 0;
+}
+
 }  // namespace

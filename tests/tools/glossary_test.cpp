@@ -298,12 +298,16 @@ TEST(Glossary, NoNameSourceUsesAVariant) {
 
 // Every literal the code draws against the glossary. The code also holds the
 // event log's lines as the system gives them, which write an age with 才 and
-// half-width parentheses: that one variant is not held against the code's
-// literals, nor are the half-width marks.
+// half-width parentheses, an attached elder as 部屋付の and points as %dp:
+// those variants are not held against the code's literals, nor are the
+// half-width marks.
 TEST(Glossary, NoDrawnTextUsesAVariant) {
   auto terms = glossary_terms();
-  for (tool::GlossaryTerm& t : terms)
+  for (tool::GlossaryTerm& t : terms) {
     if (t.idea == "age") std::erase(t.variants[tool::glossary_jpn], std::string("才"));
+    if (t.idea == "attached elder") std::erase(t.variants[tool::glossary_jpn], std::string("部屋付の"));
+    if (t.idea == "stable funds") std::erase(t.variants[tool::glossary_jpn], std::string("%dp"));
+  }
   std::size_t literals = 0;
   for (const auto lang : {tool::glossary_jpn, tool::glossary_eng}) {
     const auto texts = tools_testing::drawn_literals_of_tree(lang);

@@ -7,8 +7,10 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -197,6 +199,8 @@ TEST_F(DerivedLists, ShortRankLabelsTellTheTenClassesApartInBothLanguages) {
   WorkingFolder folder;
   ASSERT_TRUE(folder.copy_supplied("data")) << "build 'supplied' first";
   const char* english[10] = {"Y", "O", "S", "K", "M", "J", "Ms", "Sd", "Jd", "Jk"};
+  // Japanese: no label a fan reads as another division's (幕 as makuuchi, 序 as either 序).
+  const char* japanese[10] = {"横", "大", "関", "小", "前", "十", "下", "三", "二", "口"};
   for (int c = 0; c < 10; ++c) rikisi_table[static_cast<std::size_t>(c)].banduke_nameid = static_cast<std::int8_t>(c);
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(lang == 0 ? "Japanese" : "English");
@@ -208,9 +212,7 @@ TEST_F(DerivedLists, ShortRankLabelsTellTheTenClassesApartInBothLanguages) {
       const std::string label = text_of(banduke_label[static_cast<std::size_t>(c)]);
       EXPECT_FALSE(label.empty()) << "class " << c;
       EXPECT_TRUE(seen.insert(label).second) << "class " << c << " shares its label " << plat::utf8_from_cp932(label);
-      if (lang == 1) {
-        EXPECT_EQ(label, english[c]) << "class " << c;
-      }
+      EXPECT_EQ(label, lang == 1 ? std::string(english[c]) : plat::cp932_from_utf8(japanese[c])) << "class " << c;
     }
   }
 }
@@ -241,7 +243,7 @@ TEST_F(DerivedLists, LabelsHistoryPagesAndShownAbilities) {
 
   EXPECT_EQ(text_of(banduke_label[1]), sjis("横"));
   EXPECT_EQ(text_of(banduke_label[2]), sjis("二"));
-  EXPECT_EQ(text_of(banduke_label[0]), sjis("序"));
+  EXPECT_EQ(text_of(banduke_label[0]), sjis("口"));  // jonokuchi: 序 is jonidan's too
   EXPECT_EQ(text_of(hometown_label[3]), sjis("あいう"));
   EXPECT_EQ(text_of(hometown_label[4]), "abcde");
   EXPECT_EQ(history_last_page[1], 0);
@@ -315,6 +317,17 @@ std::vector<std::pair<std::string, std::string>> authored_labels() {
 // prefecture's row by its first six bytes (the prefecture with its 県, 府 or
 // 都), a Japanese row abroad and an English one by its group's authored label
 // (never a cut of its name).
+// A Japanese row's prefecture without 県, 府 or 都, as the banzuke writes it
+// (北海道 as it is).
+std::string prefecture_as_banzuke(std::string_view town) {
+  const std::string utf8 = plat::utf8_from_cp932(std::string(town));
+  for (const char* p : {"北海道", "東京都", "京都府", "大阪府"})
+    if (utf8.rfind(p, 0) == 0)
+      return plat::cp932_from_utf8(std::string(p) == "北海道" ? p : std::string(p).substr(0, std::strlen(p) - 3));
+  const std::size_t ken = utf8.find("県");
+  return plat::cp932_from_utf8(utf8.substr(0, ken));
+}
+
 TEST(HometownLabels, EverySuppliedRowIsLabelledAsItsLanguageWants) {
   program_restart();
   WorkingFolder folder;
@@ -330,29 +343,27 @@ TEST(HometownLabels, EverySuppliedRowIsLabelledAsItsLanguageWants) {
         const char* town = hometown_table[static_cast<std::size_t>(row)].data();
         const std::string_view whole(town);
         const auto& [eng, jpn] = labels[static_cast<std::size_t>(g)];
-        const std::string want = lang == 1 ? eng
-                                 : g >= 47 ? jpn
-                                           : std::string(whole.substr(0, plat::cp932_cut_length(whole, 6)));
+        const std::string want = lang == 1 ? eng : g >= 47 ? jpn : prefecture_as_banzuke(whole);
         std::array<char, 7> label{};
         hometown_label_set(label, row);
         ASSERT_EQ(text_of(label), want) << "language " << int{lang} << ", row " << row << " (" << town << ")";
       }
     }
   }
-  // The cases a banzuke shows most: a prefecture of three characters with its
-  // suffix cut, one of two with it kept.
+  // The prefecture as the banzuke writes it, without its suffix: one of two
+  // characters and one of three alike.
   langmode = 0;
   ASSERT_EQ(hometown_table_load(), 1);
   std::array<char, 7> label{};
   hometown_label_set(label, hometown_group_start[36]);
-  EXPECT_EQ(text_of(label), sjis("香川県"));
+  EXPECT_EQ(text_of(label), sjis("香川"));
   hometown_label_set(label, hometown_group_start[45]);
   EXPECT_EQ(text_of(label), sjis("鹿児島"));
   // Mongolia's label stands for its name in full, where a banzuke has room.
   hometown_label_set(label, hometown_group_start[47]);
   EXPECT_EQ(text_of(label), sjis("蒙古"));
   EXPECT_EQ(hometown_group_of_label(label.data()), sjis("モンゴル"));
-  EXPECT_EQ(hometown_group_of_label(sjis("香川県").c_str()), "");
+  EXPECT_EQ(hometown_group_of_label(sjis("香川").c_str()), "");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ui/frame.h"
 #include "ui/name_input.h"
 #include "ui/present.h"
+#include "ui/settings_frame.h"
 #include "world/derived_lists.h"
 
 OwnHeyaTools own_heya_tools{&ai_keiko_run, &ai_score_browse};
@@ -58,10 +59,24 @@ RikisiRecord& selected() { return rikisi_table[at(selected_rikisi)]; }
 SakusenRecord& selected_sakusen() { return sakusen_table[at(selected_rikisi)]; }
 
 // ---- the picture ----------------------------------------------------------------------
+// When the season opens the stable's own screens, after every tournament:
+// the training-item shop and the training amounts with play mode 1, the
+// amounts alone with play mode 2; with play mode 0 the computer trains.
+constexpr std::array<int, 3> kSeasonScreensLine = {0, 14664, 14665};
+constexpr int kSeasonScreensX = 187, kSeasonScreensY = 417;
+
+void season_screens_line_draw() {
+  const std::int32_t m = play_mode();
+  if (m < 1 || m >= static_cast<std::int32_t>(kSeasonScreensLine.size())) return;
+  screen_text_draw(
+      {.entry = kSeasonScreensLine[at(m)], .x = kSeasonScreensX, .y = kSeasonScreensY, .face = Face::small});
+}
+
 void page_draw() {
   ClearDrawScreen();
   ui_frame_draw();
   rikisi_page_draw(selected_rikisi);
+  season_screens_line_draw();
 }
 void page_show() {
   page_draw();

@@ -577,6 +577,27 @@ TEST_F(OwnHeyaTab, HistoriesOpenForTheSelectedWrestler) {
   }
 }
 
+// The tab says when the season opens the stable's own screens: with play
+// mode 1 the training-item shop and the training amounts after every
+// tournament, with play mode 2 the amounts alone, with 0 neither.
+TEST_F(OwnHeyaTab, SaysWhenTheShopAndTrainingAmountsOpen) {
+  constexpr int kShopAndAmounts = 14664, kAmounts = 14665;
+  const struct {
+    std::int32_t play_mode;
+    int entry;  // -1: neither line
+  } cases[] = {
+      {kPlayModeComputerTraining, -1}, {kPlayModeOwnTraining, kShopAndAmounts}, {kPlayModeOwnWrestler, kAmounts}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.play_mode);
+    game_mode[kGameModePlayMode] = c.play_mode;
+    plat::test::clear_drawn_text();
+    leave_by_tab();
+    run();
+    EXPECT_EQ(find_entry(kShopAndAmounts) != nullptr, c.entry == kShopAndAmounts);
+    EXPECT_EQ(find_entry(kAmounts) != nullptr, c.entry == kAmounts);
+  }
+}
+
 TEST_F(OwnHeyaTab, BothLanguagesFit) {
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(int{lang});
@@ -588,6 +609,7 @@ TEST_F(OwnHeyaTab, BothLanguagesFit) {
         rikisi_page_training = view;
         for (const std::int8_t mode : {sakusen_mode::kitei, sakusen_mode::sset, sakusen_mode::deep}) {
           tactic(kOwn).mode = mode;
+          game_mode[kGameModePlayMode] = mode == sakusen_mode::sset ? kPlayModeOwnWrestler : kPlayModeOwnTraining;
           leave_by_tab();
           run();
           check_drawn_text();
