@@ -237,7 +237,7 @@ TEST_F(OwnHeyaTab, ModeSwitchByLanguageAndMemoryMode) {
   langmode = 0;
 }
 
-TEST_F(OwnHeyaTab, ModeSwitchHeldGoesOnButHandOperationEndsIt) {
+TEST_F(OwnHeyaTab, ModeSwitchStepsOncePerPressAndHandOperationEndsIt) {
   using namespace sakusen_mode;
   const auto held = [](Point p, int ms) {
     plat::test::queue_mouse_move(p.x, p.y);
@@ -246,20 +246,31 @@ TEST_F(OwnHeyaTab, ModeSwitchHeldGoesOnButHandOperationEndsIt) {
     plat::test::queue_mouse_up(MOUSE_INPUT_LEFT);
     settle();
   };
+  // A slow click, shorter than a desktop's key repeat delay: one step.
+  for (const int ms : {120, 250, 400}) {
+    tactic(kOwn).mode = kitei;
+    held(kModeSwitch, ms);
+    leave_by_tab();
+    run();
+    EXPECT_EQ(tactic(kOwn).mode, kset) << ms << " ms";
+  }
+  // Held on, it steps once too: the pass's later steps come after its
+  // 200 ms pause, within the repeat delay, and the next pass waits for the
+  // release.
   tactic(kOwn).mode = kitei;
-  held(kModeSwitch, 250);  // two steps: kset after the first pause, sset after the second
+  held(kModeSwitch, 1300);
   leave_by_tab();
   run();
-  EXPECT_EQ(tactic(kOwn).mode, sset);
-  // Held through the whole table from kitei.
-  tactic(kOwn).mode = kitei;
-  held(kModeSwitch, 900);
+  EXPECT_EQ(tactic(kOwn).mode, kset);
+  // From the last mode to hand operation.
+  tactic(kOwn).mode = deep;
+  held(kModeSwitch, 1300);
   leave_by_tab();
   run();
   EXPECT_EQ(tactic(kOwn).mode, kitei);
   EXPECT_EQ(rec(kOwn).sousaflag, 1);
   // The hand-operated state's click ends the switch for that pass.
-  held(kModeSwitch, 900);
+  held(kModeSwitch, 1300);
   leave_by_tab();
   run();
   EXPECT_EQ(tactic(kOwn).mode, kitei);
