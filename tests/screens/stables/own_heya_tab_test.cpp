@@ -466,8 +466,9 @@ std::int32_t tool_calls = 0;
 int moving_tool(std::int32_t rikisi) {
   ++tool_calls;
   EXPECT_EQ(rikisi, kOwn);
-  for (std::int32_t* v : {&selected_rikisi, &rikisi_page_no, &rikisi_page_row, &own_list_row, &kansen_page_no,
-                          &kansen_page_row, &rinne_page_no, &rinne_page_row, &kyuujou_list_page, &kyuujou_list_row}) {
+  for (std::int32_t* v :
+       {&selected_rikisi, &rikisi_page_no, &rikisi_page_row, &own_list_row, &kansen_page_no, &kansen_page_row,
+        &rinne_page_no, &rinne_page_row, &kyuujou_list_page, &kyuujou_list_row, &rikisi_list_mode}) {
     *v = 3;
   }
   return 0;
@@ -476,13 +477,16 @@ int moving_tool(std::int32_t rikisi) {
 TEST_F(OwnHeyaTab, AiToolsLeaveTheBrowserWhereItWas) {
   own_heya_tools = {moving_tool, moving_tool};
   // clang-format off
-  const std::array<std::int32_t*, 10> places = {&selected_rikisi, &rikisi_page_no,  &rikisi_page_row,
+  // The list shown goes back too: the picker may leave another one showing
+  // another stable's wrestler.
+  const std::array<std::int32_t*, 11> places = {&selected_rikisi, &rikisi_page_no,  &rikisi_page_row,
                                                 &own_list_row,    &kansen_page_no,  &kansen_page_row,
                                                 &rinne_page_no,   &rinne_page_row,  &kyuujou_list_page,
-                                                &kyuujou_list_row};
+                                                &kyuujou_list_row, &rikisi_list_mode};
   // clang-format on
-  std::array<std::int32_t, 10> before{};
+  std::array<std::int32_t, 11> before{};
   for (std::size_t i = 0; i < places.size(); ++i) *places[i] = i == 0 ? kOwn : static_cast<std::int32_t>(i);
+  rikisi_list_mode = kListOwnHeya;
   for (std::size_t i = 0; i < places.size(); ++i) before[i] = *places[i];
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(int{lang});
