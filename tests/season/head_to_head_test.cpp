@@ -18,6 +18,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/core.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -170,7 +171,10 @@ TEST_F(HeadToHead, OfferScreenLinesByCredit) {
 TEST_F(HeadToHead, OfferScreenSaysThePriceAndTakesNoPressMadeBeforeIt) {
   place(kA, kX, 4);        // price 100
   place(kB, own_heya, 5);  // price 50
-  plat::test::queue_quick_key_press(kKeyEnter);
+  // Made and released before the screen, unseen: latched as a quick press is.
+  plat::key_edge(kKeyEnter, true, true, plat::test::virtual_now());
+  plat::key_edge(kKeyEnter, false, true, plat::test::virtual_now());
+  plat::test::queue_wait(100);  // the player reads the offer, then answers
   press(kKeyY);
   press(kKeyEnter);
   EXPECT_EQ(bout_offer_show(kA, kB, w, l), 1);
