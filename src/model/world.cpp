@@ -7,6 +7,7 @@
 #include "model/shell.h"
 #include "model/text_field.h"
 #include "model/zero_fill.h"
+#include "platform/kit.h"
 
 std::int32_t year = 0;
 std::int32_t month = 1;
@@ -143,6 +144,7 @@ void world_state_reset() {
 
 void fast_forward_start() {
   fast_forward_mode = kFastForwardOn;
+  plat::input_backlog_mark();
   for (RikisiRecord& r : rikisi_table) {
     r.kansenflag = 0;
     r.sousaflag = 0;

@@ -137,7 +137,8 @@ void world_state_reset();
 
 // Starts a fast forward (fast_forward_mode 2): no wrestler is watched or
 // operated by the player and every viewing filter is off, so no bout is
-// shown on the way. The caller sets the target.
+// shown on the way; the presses made while it runs are a backlog
+// (plat::input_backlog_mark). The caller sets the target.
 void fast_forward_start();
 
 // Names that a slot or an id out of range read as row 0's: the ring name of a

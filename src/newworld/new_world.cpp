@@ -490,6 +490,7 @@ void computer_tactics_set() {
 void new_game_start() {
   if (!confirmation_run()) return;
   if (!inputs_check() || !folder_lock_kept()) return;
+  plat::input_backlog_mark();
 
   // No world while it is built.
   game_state = kGameStateNoWorld;

@@ -60,6 +60,7 @@ void save_dat_write() {
   }
 
   if (!folder_lock_kept()) return;
+  plat::input_backlog_mark();
   // From here on the window is not tested again until the files are written.
   notice_show({{3338, 250, 208}, {3339, 250, 272}}, false);
   if (window_gone_check()) return;

@@ -415,6 +415,7 @@ void slot_save_run() {
   if (!typed.empty()) text_field_set(name, typed);
 
   if (window_gone_check() || !folder_lock_kept()) return;
+  plat::input_backlog_mark();
   refresh_if_stale();
   save_progress(4658);
   if (window_gone_check()) return;
@@ -471,6 +472,7 @@ void slot_load_run() {
   const int n = choice + 1;
   LoadPlan plan;
   if (load_plan_make(n, plan) != 0 || !folder_lock_kept()) return;
+  plat::input_backlog_mark();
   if (!load_files_commit(n, plan)) return;
   if (!load_apply(plan)) return;
   if (!loaded_world_commit()) return;

@@ -394,6 +394,7 @@ void wrestler_csv_recover() { file_set_recover(paths.output_journal, export_memb
 void rikisi_csv_export() {
   if (!gates_pass(6259) || window_gone_check()) return;
   if (!confirmed(kExportConfirmation) || window_gone_check() || !folder_lock_kept()) return;
+  plat::input_backlog_mark();
   banduke_order_rebuild();
   wrestler_csv_recover();
   // Both files staged (each with its own message when it cannot be), then put

@@ -242,6 +242,26 @@ class SdlBackend final : public Backend {
     return SDL_PushEvent(&e) == 1;
   }
 
+  bool send_key(int sdl_scancode, bool down, bool repeat) {
+    if (window_ == nullptr) return false;
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(window_);
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(sdl_scancode);
+    e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+    next_poll_ = 0;
+    return SDL_PushEvent(&e) == 1;
+  }
+
+  bool send_quit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    next_poll_ = 0;
+    return SDL_PushEvent(&e) == 1;
+  }
+
   bool resize(int w, int h) {
     if (window_ == nullptr) return false;
     SDL_SetWindowSize(window_, w, h);
@@ -516,6 +536,16 @@ bool sdl_read_shown(Backend& b, std::vector<std::uint32_t>& pixels, int& width, 
 bool sdl_send_left_button(Backend& b, int x, int y, bool down) {
   SdlBackend* sdl = as_sdl(b);
   return sdl != nullptr && sdl->send_left_button(x, y, down);
+}
+
+bool sdl_send_key(Backend& b, int sdl_scancode, bool down, bool repeat) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr && sdl->send_key(sdl_scancode, down, repeat);
+}
+
+bool sdl_send_quit(Backend& b) {
+  SdlBackend* sdl = as_sdl(b);
+  return sdl != nullptr && sdl->send_quit();
 }
 
 bool sdl_resize_window(Backend& b, int w, int h) {

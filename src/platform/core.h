@@ -35,30 +35,44 @@ const DrawArea& draw_area();
 
 // A press that went down and came up before any query looked at it (made
 // while the game was busy, not polling) is latched: the next query that looks
-// at it sees it held, and it stays held for as long as it really was (at least
-// kLatchedHoldMinMs) from then on, the mouse at the place it went down, so the
-// input wait and the hit tests after it see one press. The hold runs on until
-// the game has waited (WaitTimer, Sleep, the input wait) since it saw the
-// press, however long its pumps and hit tests take (a busy window's pumps may
-// take longer than the press did), up to kLatchedHoldMaxMs. Further such
-// presses of the same source wait in line behind it (up to kLatchedQueue):
-// each comes to the front at the first wait after the one before has been
-// seen released, so every press made between two looks counts once. A press
-// a query saw down and that comes up before the game has waited since is
-// held on the same way, until that wait: a pump between the input wait and
-// the hit tests after it (a busy window's may take long) cannot take its
-// release in first. One record per key (by scan code) and per mouse button
-// (kButtonSource + bit index).
+// at it sees it held, the mouse at the place it went down, so the input wait
+// and the hit tests after it see one press. The hold runs on until the game
+// has waited (WaitTimer, Sleep, the input wait) since it saw the press,
+// however long its pumps and hit tests take (a busy window's pumps may take
+// longer than the press did), up to kLatchedHoldMaxMs. Further latched
+// presses wait in line behind it (up to kLatchedQueue a source), the presses
+// of all sources in one line in the order they were made: one at a time is
+// in front, and each comes to the front at the first wait after the one
+// before has been seen released, so every press made between two looks
+// counts once, and two of different sources (Enter then Esc, a click then a
+// key) count each, in that order. One in front that the game's looks pass
+// over for two whole turns (a screen that does not read that key) is
+// dropped, so that it neither holds back the others nor acts on a later
+// screen. A press a query saw down and that comes up before the game has
+// waited since is held on the same way, until that wait: a pump between the
+// input wait and the hit tests after it (a busy window's may take long)
+// cannot take its release in first.
+//
+// A press held on, live or latched, reads down at the look that first sees
+// it and through the hit tests before the game waits; after that it reads
+// released until kRepeatDelayMs have passed since that look (a latched one
+// then reads down for the rest of its real length), as a desktop's key
+// repeat waits before its first repeat: a screen that repeats a held press
+// at its own pace (a step every 200 ms) steps a slow click once. The
+// modifier keys read down for as long as they are held. One record per key
+// (by scan code) and per mouse button (kButtonSource + bit index).
 inline constexpr int kButtonSource = 256;
 inline constexpr int kPressSources = kButtonSource + 3;
 inline constexpr int kLatchedHoldMinMs = 30;
 inline constexpr int kLatchedHoldMaxMs = 1000;
 inline constexpr int kLatchedQueue = 8;
+inline constexpr int kRepeatDelayMs = 500;
 
 struct LatchedPress {
-  int hold_ms = 0;  // how long it stays held once seen
+  int hold_ms = 0;  // how long it was down
   int x = 0;        // where the mouse was when it went down
   int y = 0;
+  unsigned order = 0;  // when it was latched, among all sources
 };
 
 struct PressTrack {
@@ -66,6 +80,8 @@ struct PressTrack {
   bool unseen = false;     // down, and no query looked at it since
   bool seen_down = false;  // down, and a query looked at it
   unsigned down_wait = 0;  // the game's waits counted at that look
+  int down_seen_at = 0;    // clock at that look
+  bool stale = false;      // down since before a backlog was dropped: reads released until it comes up
   Latch latch = Latch::none;
   int down_at = 0;  // clock at the down edge
   int down_x = 0;   // the mouse at the down edge
@@ -96,7 +112,11 @@ struct InputState {
   std::string typed;                         // CP932 characters typed since the last take
   std::vector<TypedControl> typed_controls;  // editing keys pressed among them (Enter, Esc, Backspace, arrows ...)
   std::array<PressTrack, kPressSources> presses{};
-  unsigned waits = 0;  // the game's waits so far, for the latch's hold
+  unsigned waits = 0;         // the game's waits so far, for the latch's hold
+  unsigned latches = 0;       // presses latched so far, for their order in line
+  bool looked = false;        // a query looked at the input since the last wait
+  int front_passed = 0;       // waits after a look that passed over the pending press in front
+  bool backlog_mark = false;  // long work began since a screen last waited (input_backlog_mark)
   // The desktop's input method has shown itself (it composed text for an
   // entry) in this run: only then has an entry an input mode to show.
   bool input_method = false;
@@ -115,6 +135,12 @@ void button_edge(int buttons, bool down, bool latchable, int at_ms);  // MOUSE_I
 // those of keys (a text entry opens or takes its keys: typing is its own).
 void drop_latches();
 void drop_key_latches();
+// Drops the backlog: every latched press, and the presses down now read
+// released until they come up (a wait for a release still waits for them).
+void drop_backlog();
+// A screen waits for a press: the backlog is dropped when long work has
+// marked it since the last such wait.
+void backlog_drop_if_marked();
 // The game waits: a latched press seen before may end its hold, and the next
 // in line come to the front.
 void note_wait();

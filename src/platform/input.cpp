@@ -94,36 +94,98 @@ int button_source(int index) { return kButtonSource + index; }
 
 int clock_now() { return backend().clock_ms(); }
 
-// Some source's next latched press comes to the front at the next wait.
-bool presses_in_line = false;
-
 PressTrack& track(int source) { return input().presses[static_cast<std::size_t>(source)]; }
 
-// A press released unseen joins the latch: in front when none is there,
-// else in line behind the others (one more than the line holds is lost).
-void latch_press(PressTrack& p, const LatchedPress& press) {
-  if (p.latch == PressTrack::Latch::none && p.waiting_count == 0) {
+// A press in front of the line, or one waiting in it, of any source.
+bool line_taken() {
+  for (const PressTrack& p : input().presses) {
+    if (p.latch != PressTrack::Latch::none || p.waiting_count > 0) return true;
+  }
+  return false;
+}
+
+// A press released unseen joins the line of latched presses: in front when
+// the line is empty, else behind the others, in its source's place (one
+// more than that holds is lost).
+void latch_press(PressTrack& p, LatchedPress press) {
+  press.order = ++input().latches;
+  if (!line_taken()) {
     p.head = press;
     p.latch = PressTrack::Latch::pending;
+    input().front_passed = 0;
   } else if (p.waiting_count < kLatchedQueue) {
     p.waiting[static_cast<std::size_t>(p.waiting_count++)] = press;
   }
 }
 
-// The next in line comes to the front, for the next look.
+// The next in line of source p comes to the front, for the next look.
 void latch_front(PressTrack& p) {
   p.head = p.waiting[0];
   std::copy(p.waiting.begin() + 1, p.waiting.begin() + p.waiting_count, p.waiting.begin());
   --p.waiting_count;
   p.latch = PressTrack::Latch::pending;
+  input().front_passed = 0;
 }
 
 // The press in front is done. The next in line comes to the front at the
 // game's next wait, so the first look of a pass over the screen's places
 // sees it, not one halfway through.
-void latch_next(PressTrack& p) {
-  p.latch = PressTrack::Latch::none;
-  if (p.waiting_count > 0) presses_in_line = true;
+void latch_next(PressTrack& p) { p.latch = PressTrack::Latch::none; }
+
+// Shift, Ctrl and Alt go with other presses: no repeat delay.
+bool modifier(int source) {
+  switch (source) {
+    case KEY_INPUT_LSHIFT:
+    case KEY_INPUT_RSHIFT:
+    case KEY_INPUT_LCONTROL:
+    case KEY_INPUT_RCONTROL:
+    case KEY_INPUT_LALT:
+    case KEY_INPUT_RALT: return true;
+    default: return false;
+  }
+}
+
+// Whether a press held for `held_for` since a look first saw it, and seen at
+// the game's wait `seen_wait`, reads down now: through its first turn, for
+// kLatchedHoldMinMs, and again once the repeat delay is over.
+bool held_reads_down(int source, int held_for, unsigned seen_wait) {
+  if (input().waits == seen_wait || modifier(source)) return true;
+  return held_for < kLatchedHoldMinMs || held_for >= kRepeatDelayMs;
+}
+
+// A seen latched press is over: its first turn is (the game has waited
+// since it was seen, or a second has gone by), and it will not read down
+// again (its real length is past, or it ends before the repeat delay).
+bool latch_over(int source) {
+  const PressTrack& p = track(source);
+  const int held_for = clock_now() - p.seen_at;
+  if (input().waits == p.seen_wait && held_for < kLatchedHoldMaxMs) return false;
+  if (held_for >= p.head.hold_ms) return true;
+  return !modifier(source) && held_for >= kLatchedHoldMinMs && p.head.hold_ms <= kRepeatDelayMs;
+}
+
+// At a wait: the press in front ends once it is over, or once the game's
+// looks have passed it over for two whole turns (the first may have looked
+// at its source before it came); with none in front since the wait before,
+// the oldest in line of all sources comes to the front, so that a pass of
+// looks between two presses reads neither.
+void line_at_wait() {
+  InputState& in = input();
+  PressTrack* oldest = nullptr;
+  bool front = false;
+  for (int i = 0; i < kPressSources; ++i) {
+    PressTrack& p = track(i);
+    if (p.latch == PressTrack::Latch::none) continue;
+    front = true;
+    if (p.latch == PressTrack::Latch::held && latch_over(i)) latch_next(p);
+    if (p.latch == PressTrack::Latch::pending && in.looked && ++in.front_passed >= 2) latch_next(p);
+  }
+  in.looked = false;
+  if (front) return;
+  for (PressTrack& p : in.presses) {
+    if (p.waiting_count > 0 && (oldest == nullptr || p.waiting[0].order < oldest->waiting[0].order)) oldest = &p;
+  }
+  if (oldest != nullptr) latch_front(*oldest);
 }
 
 // A down edge starts a press (the latched ones before it stay in line); an
@@ -131,6 +193,7 @@ void latch_next(PressTrack& p) {
 // down before the game has waited since stays held until it does.
 void press_edge(int source, bool down, bool latchable, int at_ms) {
   PressTrack& p = track(source);
+  p.stale = false;
   if (down) {
     p.unseen = latchable;
     p.seen_down = false;
@@ -157,16 +220,27 @@ bool live(int source) {
   return (in.mouse_buttons & (1 << (source - kButtonSource))) != 0;
 }
 
+// The source is down now and reads so (see held_reads_down; one down since
+// a backlog was dropped reads released).
+bool reads_down(int source) {
+  if (!live(source)) return false;
+  const PressTrack& p = track(source);
+  if (p.stale) return false;
+  return !p.seen_down || held_reads_down(source, clock_now() - p.down_seen_at, p.down_wait);
+}
+
 // A query looks at the sources first..last: their presses count as seen, and
 // a latched one in front starts its hold.
 void look_at(int first, int last) {
   const int now = clock_now();
+  input().looked = true;
   for (int i = first; i <= last; ++i) {
     PressTrack& p = track(i);
     p.unseen = false;
     if (!p.seen_down && live(i)) {
       p.seen_down = true;
       p.down_wait = input().waits;
+      p.down_seen_at = now;
     }
     if (p.latch == PressTrack::Latch::pending) {
       p.latch = PressTrack::Latch::held;
@@ -179,19 +253,30 @@ void look_at(int first, int last) {
 void look_at_keys() { look_at(1, kKeySources - 1); }
 void look_at_buttons() { look_at(kButtonSource, kPressSources - 1); }
 
-// True while a seen latched press is still held: for its hold time, and on
-// until the game has waited since. When it has ended the query reads it
+// True while a seen latched press reads held: through its first turn (until
+// the game has waited since, or a second has gone by), then as a press held
+// that long does (held_reads_down). When it has ended the query reads it
 // released, and the next in line comes in at the next wait.
 bool latch_held(int source) {
   PressTrack& p = track(source);
   if (p.latch != PressTrack::Latch::held) return false;
-  const int held_for = clock_now() - p.seen_at;
-  if (held_for < p.head.hold_ms || (input().waits == p.seen_wait && held_for < kLatchedHoldMaxMs)) return true;
-  latch_next(p);
-  return false;
+  if (latch_over(source)) {
+    latch_next(p);
+    return false;
+  }
+  return held_reads_down(source, clock_now() - p.seen_at, p.seen_wait);
 }
 
 bool unseen(int source) { return input().presses[static_cast<std::size_t>(source)].unseen; }
+
+// The buttons down now that read so.
+int live_buttons() {
+  int bits = 0;
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (reads_down(button_source(i))) bits |= 1 << i;
+  }
+  return bits;
+}
 
 int latched_buttons() {
   int bits = 0;
@@ -226,14 +311,13 @@ int any_input(int check_type, bool fresh) {
   if ((check_type & DX_CHECKINPUT_KEY) != 0) {
     for (int scan = 1; scan < kKeySources; ++scan) {
       if (ignored_by_hit_all(scan)) continue;
-      const bool live = in.keys[static_cast<std::size_t>(scan)];
-      if (fresh ? live || latch_held(scan) : live && !unseen(scan)) return scan;
+      if (fresh ? reads_down(scan) || latch_held(scan) : live(scan) && !unseen(scan)) return scan;
     }
   }
   if ((check_type & DX_CHECKINPUT_PAD) != 0 && in.pad_button) return -1;
   if ((check_type & DX_CHECKINPUT_MOUSE) != 0) {
-    const int live = fresh ? in.mouse_buttons : in.mouse_buttons & ~unseen_buttons();
-    if (live != 0 && kit().active && in.mouse_inside) return -1;
+    const int down = fresh ? live_buttons() : in.mouse_buttons & ~unseen_buttons();
+    if (down != 0 && kit().active && in.mouse_inside) return -1;
     if (fresh && latched_buttons() != 0) return -1;
   }
   return 0;
@@ -261,14 +345,26 @@ void drop_latches() { input().presses.fill(PressTrack{}); }
 
 void drop_key_latches() { std::fill_n(input().presses.begin(), kKeySources, PressTrack{}); }
 
-void note_wait() {
-  InputState& in = input();
-  ++in.waits;
-  if (!presses_in_line) return;
-  presses_in_line = false;
-  for (PressTrack& p : in.presses) {
-    if (p.latch == PressTrack::Latch::none && p.waiting_count > 0) latch_front(p);
+void drop_backlog() {
+  for (int i = 0; i < kPressSources; ++i) {
+    const bool down = live(i);
+    track(i) = PressTrack{};
+    track(i).stale = down;
   }
+  input().front_passed = 0;
+}
+
+void backlog_drop_if_marked() {
+  if (!input().backlog_mark) return;
+  input().backlog_mark = false;
+  drop_backlog();
+}
+
+void input_backlog_mark() { input().backlog_mark = true; }
+
+void note_wait() {
+  ++input().waits;
+  line_at_wait();
 }
 
 void type_text(std::string_view cp932) { input().typed += cp932; }
@@ -276,6 +372,7 @@ void type_control(int scan) { input().typed_controls.push_back({input().typed.si
 
 int held_from_before() {
   note_input_query();
+  backlog_drop_if_marked();
   for (PressTrack& p : input().presses) {
     if (p.latch == PressTrack::Latch::held) latch_next(p);
   }
@@ -329,14 +426,14 @@ int CheckHitKey(int key) {
   const plat::InputState& in = input();
   if (key < 0 || key >= static_cast<int>(in.keys.size())) return 0;
   plat::look_at(key, key);
-  return in.keys[static_cast<std::size_t>(key)] || plat::latch_held(key) ? 1 : 0;
+  return plat::reads_down(key) || plat::latch_held(key) ? 1 : 0;
 }
 
 int plat::key_down_peek(int key) {
   if (plat::input_hidden()) return 0;
   const plat::InputState& in = input();
   if (key < 0 || key >= static_cast<int>(in.keys.size())) return 0;
-  return in.keys[static_cast<std::size_t>(key)] || plat::latch_held(key) ? 1 : 0;
+  return plat::reads_down(key) || plat::latch_held(key) ? 1 : 0;
 }
 
 int ClearInputCharBuf() {
@@ -361,5 +458,5 @@ int GetMouseInput() {
   plat::record_call("GetMouseInput");
   plat::note_input_query();
   plat::look_at_buttons();
-  return input().mouse_buttons | plat::latched_buttons();
+  return plat::live_buttons() | plat::latched_buttons();
 }

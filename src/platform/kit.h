@@ -246,6 +246,13 @@ int key_down_peek(int key);
 // the step the waits have always taken. The caller pumps afterwards.
 void wait_event(int ms);
 
+// Long work begins (a fast-forward or a day of it, a save, a slot save or
+// load, a new world, an export): the presses made from now until a screen
+// next waits for one are a backlog, not answers to that screen. The next
+// wait for a press (the release half of the input wait, or a waiting
+// screen's turn) drops them (drop_backlog) before it looks.
+void input_backlog_mark();
+
 // Puts the picture presented last on the display at once, where the pacing
 // of pictures (which keeps a present from waiting for the display) would
 // hold it back until a later pump: for a picture that stays in view while

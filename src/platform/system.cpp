@@ -331,6 +331,7 @@ void plat::failure_say_host(const std::string& text) {
 }
 
 void plat::wait_event(int ms) {
+  backlog_drop_if_marked();
   const auto timed = wait_timer();
   backend().wait_event(ms);
 }

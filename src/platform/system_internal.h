@@ -117,6 +117,11 @@ WindowPlace window_place(bool window_mode, int graph_w, int graph_h, int display
 // another backend.
 bool sdl_read_shown(Backend& b, std::vector<std::uint32_t>& pixels, int& width, int& height);
 bool sdl_send_left_button(Backend& b, int x, int y, bool down);
+// A key's press or release (a desktop's auto-repeat of a held key when
+// `repeat`), by SDL scancode, and the desktop's request to quit; taken at
+// the next pump.
+bool sdl_send_key(Backend& b, int sdl_scancode, bool down, bool repeat);
+bool sdl_send_quit(Backend& b);
 bool sdl_resize_window(Backend& b, int w, int h);
 bool sdl_send_expose(Backend& b);
 int sdl_redraws(Backend& b);

@@ -83,10 +83,16 @@ bool ceremony_log(const std::string& line, int failure_entry) {
   return false;
 }
 
-// Presents the screen and waits on it unless fast-forwarding before the target.
+// The line under a ceremony's five that says what ends its wait.
+constexpr int kProceedLine = 9857;
+
+// Presents the screen and waits on it unless fast-forwarding before the
+// target; a screen waited on says what to press.
 void ceremony_present_wait() {
+  const bool waited = season_screen_shown();
+  if (waited) DrawString(187, 449, ui(kProceedLine), colour_text());
   present_frame();
-  if (window_gone_check() || !season_screen_shown()) return;
+  if (window_gone_check() || !waited) return;
   proceed_wait();
 }
 

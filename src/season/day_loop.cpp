@@ -12,6 +12,7 @@
 #include "model/shell.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/kit.h"
 #include "schedule/pairing.h"
 #include "season/day_screens.h"
 #include "season/game_main.h"
@@ -63,6 +64,7 @@ bool day_run() {
   const bool at_race = mark == kGameStateTitleRace;
   const bool resuming = at_hub || at_results || at_race || mark == kGameStatePreNewspaper;
 
+  if (fast_forward_mode == kFastForwardOn) plat::input_backlog_mark();
   if (fast_forward_mode == kFastForwardOn && day - kFirstDay >= fast_forward_day) {
     fast_forward_mode = kFastForwardOff;
     fast_forward_day = kFastForwardNoDay;

@@ -119,16 +119,24 @@ std::string ring_name(std::int32_t slot) {
   return rikisi_slot_valid(row) ? text_of(sikona_table[at(row)]) : std::string();
 }
 
+// What an unowed favour costs the asking stable (%d: the price), credited
+// to no stable: under the offer, and once it is accepted.
+constexpr int kPriceLine = 14950;
+constexpr int kPaidLine = 14951;
+
 // The offer screen's picture; after a replay the same lines come from the
-// second set of entries (580-586 for 574-579 and 4290).
+// second set of entries (580-586 for 574-579 and 4290). Presses made before
+// it is drawn (passing the notices before it) are not its answers.
 void offer_screen_draw(std::int32_t a, std::int32_t b, bool credit, bool again) {
   const int shift = again ? 6 : 0;
   const std::string x_name = text_of(heya_name[at(rec(a).heyaID)]);
   const std::int32_t price_a = offer_price(rank_class(a));
+  plat::input_backlog_mark();
   head_to_head_draw(a, b);
   DrawFormatString(0, 369, colour_text(), ui(574 + shift), ring_name(b).c_str(), x_name.c_str(), ring_name(a).c_str());
   if (!credit) {
     DrawFormatString(0, 385, colour_text(), ui(578 + shift), x_name.c_str());
+    DrawFormatString(0, 401, colour_text(), ui(kPriceLine), offer_price(rank_class(b)));
   } else {
     DrawFormatString(0, 385, colour_text(), ui(575 + shift), x_name.c_str());
     DrawFormatString(0, 401, colour_text(), ui(576 + shift), price_a);
@@ -212,7 +220,7 @@ std::int32_t offer_screen(std::int32_t a, std::int32_t b) {
       if (credit) {
         offer_answer(a, b, ui(593), formatted(594, x_name), "", 4297);
       } else {
-        offer_answer(a, b, ui(595), formatted(596, x_name), "", 4298);
+        offer_answer(a, b, ui(595), formatted(596, x_name), formatted(kPaidLine, price_b), 4298);
         heya_points_add(hx, -price_b);
       }
       settle(x, y);

@@ -4,6 +4,9 @@
 // take longer than the press did before the screen reaches the place hit.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "model/wrestler_page.h"
 #include "platform/core.h"
 #include "platform/kit.h"
+#include "platform/system_internal.h"
 #include "platform/test_support.h"
 #include "screens/stables/own_heya_tab.h"
 #include "screens/stables/stables_fixture.h"
@@ -23,8 +27,11 @@
 #include "screens/wrestlers/tactics/tactics_fixture.h"
 #include "season/bout_editor.h"
 #include "season/day_screens.h"
+#include "season/game_main.h"
 #include "support/day_card.h"
+#include "support/generated_world.h"
 #include "support/screen_fixture.h"
+#include "ui/present.h"
 #include "world/hometown_picker.h"
 
 namespace {
@@ -218,7 +225,9 @@ TEST(QuickPress, EveryPressBetweenTwoPollsCountsOnceOnEveryScreen) {
   for (const Screen& s : screens) {
     for (const int ms : {0, 2 * plat::kLatchedHoldMinMs}) {
       pump_ms = ms;
-      for (const int held : {0, 120}) {  // a press at once, and a quick click or a touchpad tap
+      // A press at once, a quick click or a touchpad tap, and a slow click
+      // (shorter than a desktop's key repeat delay: still one press).
+      for (const int held : {0, 120, 400}) {
         press_ms = held;
         for (const int presses : {1, 2}) {
           SCOPED_TRACE(std::string(s.name) + ", " + std::to_string(presses) + " presses of " + std::to_string(held) +
@@ -228,6 +237,76 @@ TEST(QuickPress, EveryPressBetweenTwoPollsCountsOnceOnEveryScreen) {
       }
     }
   }
+}
+
+// Presses the player makes while a fast-forwarded year runs, in a real
+// window (the SDL backend on its offscreen driver, full screen): Enter 60
+// times at 40 ms from half a second in, then held (with the desktop's
+// auto-repeat) to the end. None of them is an answer to the screens after
+// it: the run stops at the next January's first-day newspaper, as it does
+// with no presses, no screen after the fast-forward taking a press, and no
+// bout of that day is fought.
+class FastForwardPresses : public testing_support::ScreenTest {};
+
+TEST_F(FastForwardPresses, AYearFastForwardedStopsAtTheFirstDaysNewspaper) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  ASSERT_TRUE(testing_support::generated_world_found(folder));
+  restart_kit([] { ChangeWindowMode(0); });
+  testing_support::layout_check(false);  // the window backend keeps no record of what is drawn
+  if (!t::use_window_backend()) GTEST_SKIP() << "SDL video cannot start here";
+  for (RikisiRecord& r : rikisi_table) r.kansenflag = 0;
+  bout_filters.fill(0);
+  fast_forward_start();
+  fast_forward_year = year + 1;
+  fast_forward_month = month;
+  fast_forward_day = kFastForwardNoDay;
+  const std::int32_t to_year = fast_forward_year, to_month = fast_forward_month;
+  game_state = kGameStateRunning;
+
+  constexpr int kPresses = 60, kEveryMs = 40, kWaitedMs = 1500;
+  int first_at = -1, sent = 0, repeated_at = 0, reached_at = -1;
+  std::uint64_t taken_at_target = 0;
+  bool quit = false;
+  t::add_present_hook([&](const std::uint32_t*) {
+    plat::Backend& b = plat::backend();
+    const int now = b.clock_ms();
+    const int enter = plat::sdl_scancode_from_name("Return");
+    if (!fast_forward_target_reached()) {
+      if (first_at < 0) first_at = now + 500;
+      for (; sent < kPresses && now >= first_at + kEveryMs * sent; ++sent) {
+        plat::sdl_send_key(b, enter, true, false);
+        plat::sdl_send_key(b, enter, false, false);
+      }
+      if (sent == kPresses && repeated_at == 0) {
+        plat::sdl_send_key(b, enter, true, false);
+        repeated_at = now;
+      } else if (repeated_at > 0 && now - repeated_at >= kEveryMs) {
+        plat::sdl_send_key(b, enter, true, true);
+        repeated_at = now;
+      }
+      return;
+    }
+    // The screen the run stopped at has waited long enough: the window goes.
+    if (reached_at < 0) reached_at = now, taken_at_target = presses_taken;
+    if (!quit && now - reached_at >= kWaitedMs) quit = plat::sdl_send_quit(b);
+  });
+  game_main();
+  EXPECT_TRUE(quit);
+  EXPECT_EQ(sent, kPresses) << "the year ended before the presses were made";
+  EXPECT_GT(repeated_at, 0);
+  EXPECT_EQ(year, to_year);
+  EXPECT_EQ(month, to_month);
+  EXPECT_EQ(day, 11);
+  EXPECT_EQ(presses_taken, taken_at_target) << "a screen after the fast-forward took a press made during it";
+  EXPECT_TRUE(std::all_of(rikisi_table.begin(), rikisi_table.end(), [](const RikisiRecord& r) {
+    return r.winflag[0] == 0 && r.lostflag[0] == 0;
+  })) << "a bout of the first day was fought";
+  t::reset();
+  for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
+    unsetenv(name);
 }
 
 }  // namespace

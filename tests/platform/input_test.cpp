@@ -2,6 +2,8 @@
 // the inactive window in window mode, and presses latched between polls.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -156,12 +158,18 @@ TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   EXPECT_EQ(CheckHitKey(KEY_INPUT_Y), 0);
   EXPECT_EQ(CheckHitKeyAll(), 0);  // once
 
-  // Held for as long as it really was.
+  // Held on as long as it really was only past the repeat delay.
   tap(KEY_INPUT_A, 80);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
   Sleep(79);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
+  tap(KEY_INPUT_A, plat::kRepeatDelayMs + 100);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
+  Sleep(plat::kRepeatDelayMs - 1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
   Sleep(1);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
+  Sleep(100);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
 
   // Past its hold it stays held through pumps and looks that took long,
@@ -190,7 +198,7 @@ TEST_F(Input, KeyPressedAndReleasedUnseenReadsAsOnePress) {
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 0);
   Sleep(1);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
-  Sleep(49);
+  Sleep(plat::kLatchedHoldMinMs - 1);
   EXPECT_EQ(CheckHitKey(KEY_INPUT_A), 1);
   EXPECT_EQ(plat::held_from_before(), 0);
   EXPECT_EQ(CheckHitKeyAll(), 0);
@@ -290,6 +298,165 @@ TEST_F(Input, ClickMadeWhileBusyReadsAsHeldWhereItWent) {
   EXPECT_EQ(GetMouseInput(), 0);
   GetMousePoint(&x, &y);
   EXPECT_EQ(x, 500);
+}
+
+// A click of `buttons` made and released within one pump, at (x, y).
+void click_tap(int buttons, int x = 10, int y = 20) {
+  plat::input().mouse_x = x;
+  plat::input().mouse_y = y;
+  plat::button_edge(buttons, true, true, t::virtual_now());
+  plat::button_edge(buttons, false, true, t::virtual_now());
+}
+
+// One turn of a waiting screen: a wait, then what the key test and the
+// mouse test read ("-" for nothing), then the pause after an answer.
+std::string turn();
+
+// What eight such turns read, the turns that read nothing left out.
+std::vector<std::string> presses_read() {
+  std::vector<std::string> read;
+  for (int i = 0; i < 8; ++i) {
+    if (std::string r = turn(); r != "-") read.push_back(r);
+  }
+  return read;
+}
+
+std::string turn() {
+  Sleep(1);
+  std::string read;
+  if (const int key = CheckHitKeyAll(DX_CHECKINPUT_KEY); key != 0) read += std::to_string(key);
+  const int buttons = GetMouseInput();
+  if ((buttons & MOUSE_INPUT_LEFT) != 0) read += "L";
+  if ((buttons & MOUSE_INPUT_RIGHT) != 0) read += "R";
+  Sleep(plat::kLatchedHoldMinMs);
+  return read.empty() ? "-" : read;
+}
+
+// Quick presses of different sources made between two looks count each, in
+// the order they were made; one in front that the screen's looks pass over
+// gives way to the next.
+TEST_F(Input, QuickPressesOfDifferentSourcesCountEachInTheOrderMade) {
+  struct Case {
+    const char* what;
+    std::vector<std::function<void()>> presses;
+    std::vector<std::string> turns;
+  };
+  const auto key = [](int scan) { return [scan] { tap(scan); }; };
+  const auto button = [](int buttons) { return [buttons] { click_tap(buttons); }; };
+  // The turns that read something, in order.
+  const Case cases[] = {
+      {"Enter then Esc", {key(KEY_INPUT_RETURN), key(KEY_INPUT_ESCAPE)}, {"28", "1"}},
+      {"Esc then Enter", {key(KEY_INPUT_ESCAPE), key(KEY_INPUT_RETURN)}, {"1", "28"}},
+      {"a click then a key", {button(MOUSE_INPUT_LEFT), key(KEY_INPUT_Y)}, {"L", "21"}},
+      {"a key then a click", {key(KEY_INPUT_Y), button(MOUSE_INPUT_LEFT)}, {"21", "L"}},
+      {"left then right click", {button(MOUSE_INPUT_LEFT), button(MOUSE_INPUT_RIGHT)}, {"L", "R"}},
+      {"right then left click", {button(MOUSE_INPUT_RIGHT), button(MOUSE_INPUT_LEFT)}, {"R", "L"}},
+      {"Enter, Esc, Enter", {key(KEY_INPUT_RETURN), key(KEY_INPUT_ESCAPE), key(KEY_INPUT_RETURN)}, {"28", "1", "28"}},
+  };
+  for (const Case& c : cases) {
+    t::reset();
+    t::start();
+    for (const auto& press : c.presses) press();
+    EXPECT_EQ(presses_read(), c.turns) << c.what;
+  }
+
+  // A screen that reads Enter alone: an Esc in front is passed over, and the
+  // Enter behind it is seen at the third turn.
+  t::reset();
+  t::start();
+  tap(KEY_INPUT_ESCAPE);
+  tap(KEY_INPUT_RETURN);
+  std::vector<int> enter;
+  for (int i = 0; i < 4; ++i) {
+    Sleep(1);
+    enter.push_back(CheckHitKey(KEY_INPUT_RETURN));
+    Sleep(plat::kLatchedHoldMinMs);
+  }
+  EXPECT_EQ(enter, (std::vector<int>{0, 0, 1, 0}));
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_ESCAPE), 0);
+}
+
+// A screen that repeats a held press at its own pace (a step, then a 200 ms
+// pause, else a 1 ms sleep): a click, made while the screen looks or while
+// it was busy, steps once when it is shorter than the repeat delay, then on
+// at the screen's pace. Shift is read for as long as it is held.
+TEST_F(Input, HeldPressRepeatsOnlyAfterTheRepeatDelay) {
+  struct Case {
+    int press_ms;
+    bool made_while_busy;
+    int steps;
+  };
+  const Case cases[] = {
+      {80, false, 1}, {200, false, 1}, {300, false, 1}, {450, false, 1}, {1000, false, 4},
+      {80, true, 1},  {300, true, 1},  {450, true, 1},  {1000, true, 4},
+  };
+  for (const Case& c : cases) {
+    t::reset();
+    t::start();
+    const int start = t::virtual_now();
+    if (c.made_while_busy) {
+      plat::button_edge(MOUSE_INPUT_LEFT, true, true, start - c.press_ms);
+      plat::button_edge(MOUSE_INPUT_LEFT, false, true, start);
+    } else {
+      plat::button_edge(MOUSE_INPUT_LEFT, true, true, start);
+    }
+    int steps = 0;
+    while (t::virtual_now() - start < c.press_ms + 400) {
+      if (!c.made_while_busy && t::virtual_now() - start >= c.press_ms && plat::input().mouse_buttons != 0)
+        plat::button_edge(MOUSE_INPUT_LEFT, false, true, t::virtual_now());
+      if ((GetMouseInput() & MOUSE_INPUT_LEFT) != 0) {
+        ++steps;
+        Sleep(200);
+      } else {
+        Sleep(1);
+      }
+    }
+    EXPECT_EQ(steps, c.steps) << c.press_ms << " ms, made while busy " << c.made_while_busy;
+  }
+
+  t::reset();
+  t::start();
+  plat::key_edge(KEY_INPUT_LSHIFT, true, true, t::virtual_now());
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_LSHIFT), 1);
+  Sleep(200);
+  EXPECT_EQ(CheckHitKey(KEY_INPUT_LSHIFT), 1);
+}
+
+// Presses made while the game works (a fast-forward, a save) are a backlog:
+// the first wait for a press after the work began drops them, and a key held
+// through it reads released until it comes up; presses after that count.
+TEST_F(Input, BacklogOfLongWorkIsDroppedAtTheNextWait) {
+  for (const bool screen_turn : {false, true}) {
+    t::reset();
+    t::start();
+    plat::input_backlog_mark();
+    for (int i = 0; i < 60; ++i) {
+      tap(KEY_INPUT_RETURN, 20);
+      t::advance_clock(40);
+    }
+    for (int i = 0; i < 20; ++i) click_tap(MOUSE_INPUT_LEFT);
+    plat::key_edge(KEY_INPUT_RETURN, true, true, t::virtual_now());  // held on
+    if (screen_turn) {
+      plat::wait_event(1);
+    } else {
+      EXPECT_EQ(plat::held_from_before(), KEY_INPUT_RETURN);  // the release half waits for it
+    }
+    EXPECT_EQ(turn(), "-") << screen_turn;
+    EXPECT_EQ(turn(), "-") << screen_turn;
+    plat::key_edge(KEY_INPUT_RETURN, false, true, t::virtual_now());
+    EXPECT_EQ(plat::held_from_before(), 0);
+    EXPECT_EQ(turn(), "-") << screen_turn;
+    tap(KEY_INPUT_RETURN);
+    click_tap(MOUSE_INPUT_LEFT);
+    EXPECT_EQ(presses_read(), (std::vector<std::string>{"28", "L"})) << screen_turn;
+  }
+  // Without long work the same presses wait in line.
+  t::reset();
+  t::start();
+  tap(KEY_INPUT_RETURN);
+  tap(KEY_INPUT_RETURN);
+  EXPECT_EQ(plat::held_from_before(), 0);
+  EXPECT_EQ(presses_read(), (std::vector<std::string>{"28", "28"}));
 }
 
 }  // namespace

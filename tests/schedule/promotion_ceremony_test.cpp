@@ -74,6 +74,7 @@ TEST_F(Ceremony, FirstAndReturningOozeki) {
   EXPECT_TRUE(drawn_at("E1126 " + stable + " Town", 187, 385));
   EXPECT_TRUE(drawn_at("E1127 " + ring, 187, 401));
   EXPECT_TRUE(drawn_at(entry_name(1129), 187, 433));
+  EXPECT_TRUE(drawn_at(entry_name(9857), 187, 449));  // what ends the wait: the proceed tab or Enter
 
   // The second time: the return screen and log line, not listed again.
   plat::test::queue_key_press(KEY_INPUT_NUMPADENTER);
@@ -81,6 +82,7 @@ TEST_F(Ceremony, FirstAndReturningOozeki) {
   EXPECT_EQ(game_state, kGameStateRunning);
   EXPECT_EQ(shoushin_count, 1);
   EXPECT_TRUE(drawn_at(entry_name(1131), 187, 369));
+  EXPECT_TRUE(drawn_at(entry_name(9857), 187, 449));
   const std::string age = std::to_string(rikisi_table[x].age);
   EXPECT_EQ(folder.read_file("data/eventlog.txt"),
             "\nE1130 " + stable + " " + ring + " " + age + "\n\nE1136 " + stable + " " + ring + " " + age + "\n");
@@ -102,6 +104,7 @@ TEST_F(Ceremony, YokodunaOfAnotherStableAndTheFile) {
   EXPECT_EQ(shoushin_count, 2);
   EXPECT_EQ(heya_table[rikisi_table[x].heyaID].yokoduna_count, 1);
   EXPECT_EQ(find_entry(1137), nullptr);  // no certificate
+  EXPECT_EQ(find_entry(9857), nullptr);  // not waited on: no line of what to press
   EXPECT_TRUE(drawn_at("E1144 3", 187, 433));
   const auto r = rows();
   ASSERT_EQ(r.size(), 1u);

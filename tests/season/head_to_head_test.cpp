@@ -18,6 +18,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/core.h"
 #include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
@@ -67,7 +68,7 @@ class HeadToHead : public ScreenTest {
     for (int e : {574, 580}) set_entry(e, entry_name(e) + " %s %s %s");
     for (int e : {575, 578, 581, 584, 594, 596, 598, 600, 601, 602, 603, 604, 628, 640, 4299, 4300, 4302, 4309, 4312})
       set_entry(e, entry_name(e) + " %s");
-    for (int e : {576, 577, 582, 583, 588, 630, 639}) set_entry(e, entry_name(e) + " %d");
+    for (int e : {576, 577, 582, 583, 588, 630, 639, 14950, 14951}) set_entry(e, entry_name(e) + " %d");
     for (int e : {597, 614}) set_entry(e, entry_name(e) + " %d %d");
     set_entry(599, "E599 %s %d");
     set_entry(607, "E607 %s %d %d");
@@ -161,6 +162,26 @@ TEST_F(HeadToHead, OfferScreenLinesByCredit) {
   EXPECT_EQ(bout_offer_show(kA, kB, w, l), 1);
   EXPECT_TRUE(drawn_at("E576 50", 0, 401)) << "the asker's price";
   EXPECT_TRUE(drawn_at("E574 R200 H5 R100", 0, 369));
+}
+
+// An unowed favour: the screen says what it costs the asker (the player's
+// wrestler's price, credited to no stable), before and after it is
+// accepted; an Enter pressed before the screen was drawn (passing the
+// notices before it) does not decline it.
+TEST_F(HeadToHead, OfferScreenSaysThePriceAndTakesNoPressMadeBeforeIt) {
+  place(kA, kX, 4);        // price 100
+  place(kB, own_heya, 5);  // price 50
+  // Made and released before the screen, unseen: latched as a quick press is.
+  plat::key_edge(kKeyEnter, true, true, plat::test::virtual_now());
+  plat::key_edge(kKeyEnter, false, true, plat::test::virtual_now());
+  plat::test::queue_wait(100);  // the player reads the offer, then answers
+  press(kKeyY);
+  press(kKeyEnter);
+  EXPECT_EQ(bout_offer_show(kA, kB, w, l), 1);
+  EXPECT_EQ(heya_table[kX].points, 10000 - 50);
+  EXPECT_EQ(heya_table[own_heya].points, 10000);
+  EXPECT_TRUE(drawn_at("E14950 50", 0, 401));
+  EXPECT_TRUE(drawn_at("E14951 50", 0, 401));
 }
 
 TEST_F(HeadToHead, NoOfferScreenWhileFastForwardingOrWithoutMoney) {

@@ -59,7 +59,7 @@ struct Allowance {
 };
 // clang-format off
 const Allowance kAllowances[] = {
-    {{576, 582, 588, 630, 639}, "an offer's price: five times a rank's win money, 5 to 500 points"},
+    {{576, 582, 588, 630, 639, 14950, 14951}, "an offer's price: five times a rank's win money, 5 to 500 points"},
     {{3403}, "the newspaper's line for a second to fourth title"},
     {{3415, 3418, 3420}, "the newspaper's lines for a run of three or more straight titles"},
     {{3541, 3542}, "an ozeki bid: 18 or more wins over the last two tournaments"},

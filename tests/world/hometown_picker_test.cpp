@@ -171,15 +171,19 @@ TEST_F(HometownPicker, TheEditorsPickerPollsClosesAndHasItsOwnKeyAndTexts) {
   pick_shown(0);
   EXPECT_EQ(hometown_pick(kFoundingPicker), top);
 
-  // Down held for 450 ms turns three pages here (after each 200 ms pause), one in the founding's.
+  // Down held for 450 ms, within the repeat delay, turns one page; held for
+  // 850 ms three here (at 0 ms, then from the delay on after each 200 ms
+  // pause), one in the founding's.
   for (const ::HometownPicker* picker : {&kEditPicker, &kFoundingPicker}) {
-    hometown_page = 0;
-    t::queue_wait(250);
-    t::queue_key_down(KEY_INPUT_DOWN);
-    t::queue_wait(450);
-    t::queue_key_up(KEY_INPUT_DOWN);
-    pick_shown(0);
-    EXPECT_EQ(hometown_pick(*picker), picker == &kEditPicker ? 60 : 20);
+    for (const int ms : {450, 850}) {
+      hometown_page = 0;
+      t::queue_wait(250);
+      t::queue_key_down(KEY_INPUT_DOWN);
+      t::queue_wait(ms);
+      t::queue_key_up(KEY_INPUT_DOWN);
+      pick_shown(0);
+      EXPECT_EQ(hometown_pick(*picker), picker == &kEditPicker && ms == 850 ? 60 : 20) << ms << " ms";
+    }
   }
 }
 

@@ -100,10 +100,14 @@ Step left() {
 }
 
 // ---- the browser places the AI tools may move ------------------------------------------
+// The list shown among them: with the wrestler and the list places put back
+// but another list left showing (the picker's browsing), the list would light
+// another wrestler than the page shows, and the next pass act on him.
 // clang-format off
-constexpr std::array<std::int32_t*, 10> kBrowserPlaces = {
+constexpr std::array<std::int32_t*, 11> kBrowserPlaces = {
     &selected_rikisi, &rikisi_page_no,  &rikisi_page_row,  &own_list_row,      &kansen_page_no,
     &kansen_page_row, &rinne_page_no,   &rinne_page_row,   &kyuujou_list_page, &kyuujou_list_row,
+    &rikisi_list_mode,
 };
 // clang-format on
 // Runs `tool` for the selected wrestler with the places put back afterwards.

@@ -237,7 +237,7 @@ TEST_F(OwnHeyaTab, ModeSwitchByLanguageAndMemoryMode) {
   langmode = 0;
 }
 
-TEST_F(OwnHeyaTab, ModeSwitchHeldGoesOnButHandOperationEndsIt) {
+TEST_F(OwnHeyaTab, ModeSwitchStepsOncePerPressAndHandOperationEndsIt) {
   using namespace sakusen_mode;
   const auto held = [](Point p, int ms) {
     plat::test::queue_mouse_move(p.x, p.y);
@@ -246,20 +246,31 @@ TEST_F(OwnHeyaTab, ModeSwitchHeldGoesOnButHandOperationEndsIt) {
     plat::test::queue_mouse_up(MOUSE_INPUT_LEFT);
     settle();
   };
+  // A slow click, shorter than a desktop's key repeat delay: one step.
+  for (const int ms : {120, 250, 400}) {
+    tactic(kOwn).mode = kitei;
+    held(kModeSwitch, ms);
+    leave_by_tab();
+    run();
+    EXPECT_EQ(tactic(kOwn).mode, kset) << ms << " ms";
+  }
+  // Held on, it steps once too: the pass's later steps come after its
+  // 200 ms pause, within the repeat delay, and the next pass waits for the
+  // release.
   tactic(kOwn).mode = kitei;
-  held(kModeSwitch, 250);  // two steps: kset after the first pause, sset after the second
+  held(kModeSwitch, 1300);
   leave_by_tab();
   run();
-  EXPECT_EQ(tactic(kOwn).mode, sset);
-  // Held through the whole table from kitei.
-  tactic(kOwn).mode = kitei;
-  held(kModeSwitch, 900);
+  EXPECT_EQ(tactic(kOwn).mode, kset);
+  // From the last mode to hand operation.
+  tactic(kOwn).mode = deep;
+  held(kModeSwitch, 1300);
   leave_by_tab();
   run();
   EXPECT_EQ(tactic(kOwn).mode, kitei);
   EXPECT_EQ(rec(kOwn).sousaflag, 1);
   // The hand-operated state's click ends the switch for that pass.
-  held(kModeSwitch, 900);
+  held(kModeSwitch, 1300);
   leave_by_tab();
   run();
   EXPECT_EQ(tactic(kOwn).mode, kitei);
@@ -455,8 +466,9 @@ std::int32_t tool_calls = 0;
 int moving_tool(std::int32_t rikisi) {
   ++tool_calls;
   EXPECT_EQ(rikisi, kOwn);
-  for (std::int32_t* v : {&selected_rikisi, &rikisi_page_no, &rikisi_page_row, &own_list_row, &kansen_page_no,
-                          &kansen_page_row, &rinne_page_no, &rinne_page_row, &kyuujou_list_page, &kyuujou_list_row}) {
+  for (std::int32_t* v :
+       {&selected_rikisi, &rikisi_page_no, &rikisi_page_row, &own_list_row, &kansen_page_no, &kansen_page_row,
+        &rinne_page_no, &rinne_page_row, &kyuujou_list_page, &kyuujou_list_row, &rikisi_list_mode}) {
     *v = 3;
   }
   return 0;
@@ -465,13 +477,16 @@ int moving_tool(std::int32_t rikisi) {
 TEST_F(OwnHeyaTab, AiToolsLeaveTheBrowserWhereItWas) {
   own_heya_tools = {moving_tool, moving_tool};
   // clang-format off
-  const std::array<std::int32_t*, 10> places = {&selected_rikisi, &rikisi_page_no,  &rikisi_page_row,
+  // The list shown goes back too: the picker may leave another one showing
+  // another stable's wrestler.
+  const std::array<std::int32_t*, 11> places = {&selected_rikisi, &rikisi_page_no,  &rikisi_page_row,
                                                 &own_list_row,    &kansen_page_no,  &kansen_page_row,
                                                 &rinne_page_no,   &rinne_page_row,  &kyuujou_list_page,
-                                                &kyuujou_list_row};
+                                                &kyuujou_list_row, &rikisi_list_mode};
   // clang-format on
-  std::array<std::int32_t, 10> before{};
+  std::array<std::int32_t, 11> before{};
   for (std::size_t i = 0; i < places.size(); ++i) *places[i] = i == 0 ? kOwn : static_cast<std::int32_t>(i);
+  rikisi_list_mode = kListOwnHeya;
   for (std::size_t i = 0; i < places.size(); ++i) before[i] = *places[i];
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
     SCOPED_TRACE(int{lang});

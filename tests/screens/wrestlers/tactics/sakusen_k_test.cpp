@@ -81,13 +81,15 @@ TEST_F(KSet, StepsAtBothEnds) {
   }
 }
 
-TEST_F(KSet, ASharedLineStepsTheActionAndThenTheLimit) {
+// A slow click on the line two fields share steps the first of them only:
+// the second's test comes after the pause, within the repeat delay.
+TEST_F(KSet, ASlowClickOnASharedLineStepsTheActionOnly) {
   rec().k_waza[1] = 7;
   rec().k_waza_limit[1] = 3;
   held_press(300, 206);  // slot 1: action 190-206, limit 206-222
   run_and_keep();
   EXPECT_EQ(rec().k_waza[1], 8);
-  EXPECT_EQ(rec().k_waza_limit[1], 4);
+  EXPECT_EQ(rec().k_waza_limit[1], 3);
 }
 
 TEST_F(KSet, TheOpeningRule) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "screens/wrestlers/tactics/sakusen_s.h"
 #include "tactics_fixture.h"
@@ -115,14 +116,18 @@ TEST_F(SSet, TheTachiaiLineAndASharedLine) {
     sakusen_s_edit(kSlot);
     EXPECT_EQ(set().s_tatiai, c.to);
   }
-  // Rows 0 and 1 share no line (120-132, 140-152), but a held press steps the same field again after the pause.
-  restart_program();
-  s_edit_list = 1;
-  set().kumiai_percent[0] = 50;
-  held_press(258, 125);
-  leave_keeping();
-  sakusen_s_edit(kSlot);
-  EXPECT_EQ(set().kumiai_percent[0], 70);
+  // Rows 0 and 1 share no line (120-132, 140-152). A slow click steps a
+  // field once; one held past the repeat delay steps it again after it
+  // (at 0 and 500 ms).
+  for (const auto& [ms, percent] : {std::pair{300, 60}, std::pair{600, 70}}) {
+    restart_program();
+    s_edit_list = 1;
+    set().kumiai_percent[0] = 50;
+    held_press(258, 125, ms);
+    leave_keeping();
+    sakusen_s_edit(kSlot);
+    EXPECT_EQ(set().kumiai_percent[0], percent) << ms << " ms";
+  }
 }
 
 TEST_F(SSet, InsertAndDeleteAtBothEnds) {

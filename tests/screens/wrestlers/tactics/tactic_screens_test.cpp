@@ -149,8 +149,9 @@ TEST_F(Chooser, AStyleOutsideThePresetsComesBack) {
       EXPECT_EQ(rec().tatiai_kitei[0], 4);
     }
   }
-  // The row already chosen still counts as a change; a press on a shared
-  // boundary line held through the pause sets two rows in one turn.
+  // The row already chosen still counts as a change; a slow click on a
+  // shared boundary line sets the first of the two rows only (the second's
+  // test comes after the pause, within the repeat delay).
   restart_program();
   click_tables_fill();
   rec().sakusen = 3;
@@ -158,7 +159,7 @@ TEST_F(Chooser, AStyleOutsideThePresetsComesBack) {
   click_button_a(0), click_button_a(5);
   keep_frames();
   sakusen_preset_choose(kSlot);
-  EXPECT_EQ(rec().sakusen, 4);
+  EXPECT_EQ(rec().sakusen, 3);
 }
 
 // The first picture's present pumps the window once before the entry is

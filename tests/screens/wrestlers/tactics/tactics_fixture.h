@@ -60,10 +60,11 @@ class TacticsTest : public ScreenTest {
   static void rclick(int x, int y) { plat::test::queue_click(x, y, 2); }
   static void rclick(Point p) { rclick(p.x, p.y); }
   // A press held through the 200 ms pause after an action.
-  static void held_press(int x, int y) {
+  // A left press at (x, y) held for `ms`: a slow click by default.
+  static void held_press(int x, int y, int ms = 300) {
     plat::test::queue_mouse_move(x, y);
     plat::test::queue_mouse_down(1);
-    plat::test::queue_wait(300);
+    plat::test::queue_wait(ms);
     plat::test::queue_mouse_up(1);
   }
   SakusenFileCalls saved_k{}, saved_s{};
