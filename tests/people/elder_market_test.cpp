@@ -19,6 +19,7 @@
 #include "platform/test_support.h"
 #include "support/wrestler_slots.h"
 #include "ui/assets.h"
+#include "ui/present.h"
 #include "people_fixture.h"
 
 namespace {
@@ -701,8 +702,8 @@ TEST_F(Market, AnEventIsShownWithItsEntriesAndNothingWhileFastForwarding) {
   shown_on(1);
   ASSERT_EQ(tosiyori_kabu_reoffer(30, 5, kRetireReofferEntries), 0);
   ASSERT_EQ(frames.size(), 1u);
-  EXPECT_TRUE(frame_has(frames[0], "E11109 500 Heya3 R2 20 T30", 0, 369));
-  EXPECT_TRUE(frame_has(frames[0], entry_name(11110), 250, 240));
+  EXPECT_TRUE(frame_has(frames[0], "E11109 500 Heya3 R2 20 T30", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(frames[0], entry_name(11110), 3 + kNoticeMargin, 240));
 
   // Fast-forwarding before the target: logged, not shown, no press awaited.
   fast_forward_mode = kFastForwardOn;

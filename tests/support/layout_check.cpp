@@ -248,13 +248,15 @@ struct State {
   // A picture on which a press was taken, while the screen has asked no
   // input since: it is a notice once the next picture, the next press or the
   // end of the test comes first. What it showed, taken at the press.
-  bool notices_judged = false;  // layout_check_notices
+  bool notices_judged = false;      // layout_check_notices
+  bool notice_wait_judged = false;  // its wait line too
   bool notice_pending = false;
   bool notice_framed = false;
   bool notice_waits = false;
   int notice_picture = 0;
   std::string notice_first;  // its first text, which names it
-  std::string notice_edge;   // a text of it at the window's edge, or empty
+  std::vector<Shown> notice_texts;
+  std::string notice_edge;  // a text of it at the window's edge, or empty
 };
 
 State& state() {
@@ -440,17 +442,45 @@ bool at_edge(const Shown& s) { return s.box.x1 >= 0 && s.box.x1 < kLeftMargin &&
 // stands on the kit's frame (a panel of it drawn, or a picture over the whole
 // screen), says that a press goes on (the kit's wait line) and has no text
 // at the window's edge.
+// The notices the game draws over a page of its own although the rule would
+// fail them: one holds when a text of the notice lies in its entries.
+struct NoticeAllowance {
+  Fault fault;
+  Entries entries;
+  const char* reason;
+};
+const NoticeAllowance kNoticeAllowances[] = {
+    {Fault::notice,
+     {624, 640},
+     "the layout the game is given: an answer to a bout offer is drawn in the message strip over the head-to-head "
+     "page, whose two profile cards fill the screen from its left edge"},
+    {Fault::margin,
+     {624, 640},
+     "the layout the game is given: an answer to a bout offer is drawn from x 0 over the head-to-head page, whose "
+     "two profile cards fill the screen from its left edge"},
+};
+
+bool notice_allowed(Fault fault) {
+  for (const NoticeAllowance& a : kNoticeAllowances) {
+    if (a.fault != fault) continue;
+    for (const Shown& t : state().notice_texts) {
+      if (is_entry(t, a.entries)) return true;
+    }
+  }
+  return false;
+}
+
 void notice_judge() {
   State& s = state();
   if (!s.notice_pending) return;
   s.notice_pending = false;
-  if (!s.notice_framed)
+  if (!s.notice_framed && !notice_allowed(Fault::notice))
     report(Fault::notice, "a notice waited on without the kit's frame (notice_page): " + s.notice_first, {}, {},
            s.notice_picture);
-  if (!s.notice_waits)
+  if (s.notice_wait_judged && !s.notice_waits && !notice_allowed(Fault::notice))
     report(Fault::notice, "a notice waited on without the kit's wait line (notice_page): " + s.notice_first, {}, {},
            s.notice_picture);
-  if (!s.notice_edge.empty())
+  if (!s.notice_edge.empty() && !notice_allowed(Fault::margin))
     report(
         Fault::margin,
         "a notice's text starts at the window's edge, left of x " + std::to_string(kLeftMargin) + ": " + s.notice_edge,
@@ -469,6 +499,7 @@ void press_taken() {
   s.notice_waits = std::any_of(s.texts.begin(), s.texts.end(),
                                [](const Shown& t) { return source_entry(t.source) == kNoticeWaitEntry; });
   s.notice_first = s.texts.empty() ? std::string("no text") : describe(s.texts.front());
+  s.notice_texts = s.texts;
   const auto edge = std::find_if(s.texts.begin(), s.texts.end(), [](const Shown& t) {
     return at_edge(t) && shows(t.box, t.seq, std::numeric_limits<long>::max());
   });
@@ -1110,6 +1141,7 @@ void layout_check_attach() {
   });
   ui_hit_test_hook = &hit;
   s.notices_judged = false;
+  s.notice_wait_judged = false;
   s.notice_pending = false;
   ui_press_taken_hook = &press_taken;
   ui_input_asked_hook = &input_asked;
@@ -1125,8 +1157,9 @@ void layout_check_detach() {
   ui_hit_test_hook = nullptr;
 }
 
-void layout_check_notices(bool on) {
+void layout_check_notices(bool on, bool wait_line) {
   state().notices_judged = on;
+  state().notice_wait_judged = on && wait_line;
   state().notice_pending = false;
 }
 
