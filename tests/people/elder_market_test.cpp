@@ -100,12 +100,12 @@ class Market : public PeopleTest {
     keep_frames();
     for (int k = 0; k < presses; ++k) click(300, 300);
   }
-  // The text at (0,369) of every frame shown.
+  // The text at the notice's first line in the strip (y 369) of every frame shown.
   std::vector<std::string> shown() const {
     std::vector<std::string> out;
     for (const Frame& f : frames) {
       for (const t::DrawnText& d : f) {
-        if (d.x == 0 && d.y == 369) out.push_back(d.text);
+        if (d.x == 3 + kNoticeMargin && d.y == 369) out.push_back(d.text);
       }
     }
     return out;
