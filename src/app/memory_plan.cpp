@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/file_io.h"
 #include "model/learning.h"
@@ -124,9 +125,13 @@ void memory_notices_show() {
   } else {
     return;
   }
-  ClearDrawScreen();
-  screen_texts_draw(notice);
-  if (g_lowered) screen_texts_draw(kLoweredLines);
-  present_frame();
-  wait_input_release_press();
+  // One under another on the kit's notice, the heading first.
+  std::vector<NoticeText> lines;
+  const auto add = [&lines](std::span<const ScreenText> texts) {
+    for (const ScreenText& t : texts)
+      lines.push_back({screen_text_string(t), t.x, 80 + 32 * static_cast<int>(lines.size()), ink_colour(t.ink)});
+  };
+  add(notice);
+  if (g_lowered) add(kLoweredLines);
+  notice_page(lines);
 }

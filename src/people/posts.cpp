@@ -29,7 +29,6 @@ namespace {
 constexpr int kCsvLineChars = 300;
 constexpr int kSinpanMissing = 11396;  // 11396, 11397
 constexpr int kPostsNotice = 11398;    // 11398, 11399
-constexpr int kPostsPress = 11401;
 constexpr int kJudges = 20;
 constexpr int kQuotaCap = 4;
 constexpr int kFillRepetitions = 1'000'000;
@@ -245,12 +244,8 @@ int riji_yakuin_sinpan_run() {
   sinpan_assign();
   if (window_gone_check()) return -1;
   if (!season_screen_shown()) return 0;
-  ClearDrawScreen();
-  DrawString(0, 0, ui(kPostsNotice), colour_text());
-  DrawString(0, 100, ui(kPostsNotice + 1), colour_text());
-  DrawString(200, 464, ui(kPostsPress), colour_text());
-  present_frame();
-  wait_input_release_press();
+  // The kit's wait line says what the press line (entry 11401) would.
+  notice_page({{ui(kPostsNotice), 0, 100, colour_text()}, {ui(kPostsNotice + 1), 0, 200, colour_text()}});
   return window_gone_check() ? -1 : 0;
 }
 

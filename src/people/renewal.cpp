@@ -1,6 +1,7 @@
 #include "people/renewal.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "model/file_io.h"
 #include "model/paths.h"
@@ -74,15 +75,13 @@ int event_line_append(const std::string& line, int fail) {
 int event_lines(const std::string& line, int fail, std::span<const std::string> shown, int last) {
   if (event_line_append(line, fail) != kEventWritten) return kEventEnded;
   if (last < 0 || !season_screen_shown()) return kEventWritten;
-  ClearDrawScreen();
+  std::vector<NoticeText> lines = {{ui(last), 250, 240, colour_text()}};
   int y = 369;
   for (const std::string& text : shown) {
-    DrawString(0, y, text.c_str(), colour_text());
+    lines.push_back({text, 0, y, colour_text()});
     y += 16;
   }
-  DrawString(250, 240, ui(last), colour_text());
-  present_frame();
-  wait_input_release_press();
+  notice_page(lines);
   return window_gone_check() ? kEventEnded : kEventWritten;
 }
 

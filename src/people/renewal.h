@@ -39,9 +39,9 @@ inline constexpr int kEventEnded = -1;  // the log failed or the window went: ga
 int event_line_append(const std::string& line, int fail);
 
 // One event whose display may have several lines: `line` appended; then,
-// when `last` is not -1 and season screens are shown, each of `shown` at
-// (0, 369 + 16 k) and entry `last` at (250,240) in grey, presented and a
-// press awaited.
+// when `last` is not -1 and season screens are shown, entry `last` at
+// (250,240) and each of `shown` at (0, 369 + 16 k) in grey on the kit's
+// notice (notice_page: one margin inside the frame), and a press.
 int event_lines(const std::string& line, int fail, std::span<const std::string> shown, int last);
 
 // Entry `entry` formatted with `args`.

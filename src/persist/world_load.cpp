@@ -48,24 +48,24 @@ std::FILE* open_sized(const char* path, std::size_t bytes) {
   return nullptr;
 }
 
-// The lines over the picture drawn so far, presented; then (with
-// `wait`) a press. Without a wait the game works on under the notice, so it
-// is on the display before this returns.
+// The lines on the kit's notice, presented; then (with `wait`) a press.
+// Without a wait the game works on under the notice, so it is on the display
+// before this returns.
 void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
+  std::vector<NoticeText> shown;
   for (const NoticeLine& l : lines) {
     ScreenText t = l.text;
-    std::string shown;
+    std::string path;
     if (l.path != nullptr) {
-      shown = path_shown(l.path);
-      t.text = shown.c_str();
+      path = path_shown(l.path);
+      t.text = path.c_str();
     }
-    screen_text_draw(t);
+    shown.push_back({screen_text_string(t), t.x, t.y, ink_colour(t.ink)});
   }
   if (wait) {
-    present_frame();
-    wait_input_release_press();
+    notice_page(shown);
   } else {
-    present_frame_now();
+    notice_page_shown(shown);
   }
 }
 
@@ -80,16 +80,7 @@ void mode_gap_notice_show(int first) {
 
 }  // namespace
 
-void notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
-  ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, colour_black(), 1);
-  notice_lines_show(lines, wait);
-}
-
-void frame_notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
-  ui_frame_screen();
-  notice_lines_show(lines, wait);
-}
+void notice_show(std::initializer_list<NoticeLine> lines, bool wait) { notice_lines_show(lines, wait); }
 
 bool file_has_size(const char* path, std::size_t bytes) {
   std::FILE* f = open_sized(path, bytes);

@@ -14,16 +14,14 @@
 #include "ui/settings_frame.h"
 
 // A notice of the loads and saves: text entries (grey unless given an ink)
-// on a black screen, presented (on the display before this returns when
-// nothing is waited for: the game works on under it), then (with `wait`) a
-// press.
+// on the kit's notice (notice_page), presented (on the display before this
+// returns when nothing is waited for: the game works on under it), then
+// (with `wait`) a press.
 struct NoticeLine {
   ScreenText text;
   const char* path = nullptr;  // set: the entry is a format whose %s shows this game path (data/...)
 };
 void notice_show(std::initializer_list<NoticeLine> lines, bool wait);
-// The same on the standard frame (ui_frame_screen) in place of the black screen.
-void frame_notice_show(std::initializer_list<NoticeLine> lines, bool wait);
 
 // The file at the game path holds exactly `bytes`.
 bool file_has_size(const char* path, std::size_t bytes);

@@ -308,12 +308,12 @@ bool play_mode_blocks() { return play_mode() != kPlayModeComputerTraining || gam
 // when the routine may go on.
 bool gates_pass(int first_entry) {
   if (world_missing()) {
-    frame_notice_show({{first_entry, 187, 369}, {first_entry + 1, 187, 433}}, true);
+    notice_show({{first_entry, 187, 369}, {first_entry + 1, 187, 433}}, true);
     screen_id = ScreenId::system_tab;
     return false;
   }
   if (play_mode_blocks()) {
-    frame_notice_show({{first_entry + 2, 187, 369}, {first_entry + 3, 187, 433}}, true);
+    notice_show({{first_entry + 2, 187, 369}, {first_entry + 3, 187, 433}}, true);
     return false;
   }
   return true;
@@ -422,7 +422,7 @@ void rikisi_csv_export() {
     default: message_pair(kExportCompletedLater, 6272, colour_white()); return;
   }
   if (window_gone_check()) return;
-  frame_notice_show({{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}, true);
+  notice_show({{6275, 187, 369}, {6276, 187, 385}, {6277, 187, 401}, {6278, 187, 433}}, true);
 }
 
 // ---- import ------------------------------------------------------------------------------
@@ -509,19 +509,19 @@ int rikisi_csv_import() {
     case kCsvImportScratchUnread: message_pair(6244, 6245, colour_white()); break;
     case kCsvImportRefused: file_refused_notice(file_failure_last(), kPlayerCsvMaxBytes); break;
     case kCsvImportStableFull:
-      frame_notice_show({{6246, 100, 100}, {6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}, true);
+      notice_show({{6246, 100, 100}, {6247, 187, 385}, {6248, 187, 401}, {6249, 187, 433}}, true);
       break;
     default:
       if (founding && names_read) csv_import_on_founding = 1;
       if (window_gone_check()) return -1;
       if (names_read && data_read) {
-        frame_notice_show({{6250, 187, 369}, {6251, 187, 385}, {6252, 187, 401}}, true);
+        notice_show({{6250, 187, 369}, {6251, 187, 385}, {6252, 187, 401}}, true);
       } else if (names_read) {
-        frame_notice_show({{6253, 187, 385}, {6254, 187, 401}}, true);
+        notice_show({{6253, 187, 385}, {6254, 187, 401}}, true);
       } else if (data_read) {
-        frame_notice_show({{6255, 187, 369}, {6256, 187, 401}}, true);
+        notice_show({{6255, 187, 369}, {6256, 187, 401}}, true);
       } else {
-        frame_notice_show({{6257, 187, 401}, {6258, 187, 433}}, true);
+        notice_show({{6257, 187, 401}, {6258, 187, 433}}, true);
       }
       break;
   }

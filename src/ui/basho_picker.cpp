@@ -5,6 +5,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
+#include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -28,16 +29,18 @@ constexpr PickerTexts kHistoryTexts = {228, 229, 230, 231, 232, 3944, 233, 234, 
 constexpr PickerTexts kRetireTexts = {11476, kNoEntry, 11478, 11479, 11480, 11481, 11482, kNoEntry,
                                       11484, 11485,    11486, 11487, 11488, 11489, false};
 
+// The picker's pages stand inside the frame's border, their lines from x 8.
+constexpr int kLeft = 8;
+
 void screen_begin(int title, int date) {
-  ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, colour_black(), kFilled);
-  DrawString(210, 0, ui(title), colour_text());
-  if (date != kNoEntry) DrawFormatString(0, 64, colour_text(), ui(date), year, month);
+  ui_frame_plain_draw();
+  DrawString(210, 6, ui(title), colour_text());
+  if (date != kNoEntry) DrawFormatString(kLeft, 64, colour_text(), ui(date), year, month);
 }
 
 void two_lines(int first, int second, unsigned color) {
-  DrawString(0, 443, ui(first), color);
-  DrawString(0, 459, ui(second), color);
+  DrawString(kLeft, 443, ui(first), color);
+  DrawString(kLeft, 459, ui(second), color);
 }
 
 // Presents a screen that asks for a number. No pump: input typed from here on
@@ -47,14 +50,9 @@ void entry_screen_show() {
   last_present_time = GetNowCount();
 }
 
-// A refusal is a screen of its own: its two lines on black, presented, then
-// a press.
+// A refusal is a notice of its own (the kit's), then a press.
 void refusal_show(int first, int second) {
-  ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, colour_black(), kFilled);
-  two_lines(first, second, colour_text());
-  present_frame();
-  wait_input_release_press();
+  notice_page({{ui(first), 250, 208, colour_text()}, {ui(second), 250, 240, colour_text()}});
 }
 
 void entry_window_gone() { game_state = kGameStateQuit; }
@@ -72,7 +70,7 @@ std::int32_t year_ask(const PickerTexts& t) {
     two_lines(t.year_prompt_a, t.year_prompt_b, colour_choice());
     entry_screen_show();
     // The entry gives -1 (its minimum - 1) when the window is gone.
-    const std::int32_t y = KeyInputNumber(520, 459, year, 0, 0);
+    const std::int32_t y = KeyInputNumber(kLeft + 520, 459, year, 0, 0);
     if (y < 0) {
       entry_window_gone();
       return -1;
@@ -89,14 +87,14 @@ std::int32_t basho_pick(const PickerTexts& t) {
   const std::int32_t y = year_ask(t);
   if (y <= 0) return 0;
   screen_begin(t.basho_title, t.basho_date);
-  DrawFormatString(0, 80, colour_text(), ui(t.basho_year_line), y);
+  DrawFormatString(kLeft, 80, colour_text(), ui(t.basho_year_line), y);
   for (int k = 0; k < kBashoPerYear; ++k) {
-    DrawFormatString(0, 112 + 32 * k, colour_text(), ui(t.basho_row), k + 1,
+    DrawFormatString(kLeft, 112 + 32 * k, colour_text(), ui(t.basho_row), k + 1,
                      basho_name_table[static_cast<std::size_t>(k)].data());
   }
   two_lines(t.basho_prompt_a, t.basho_prompt_b, colour_choice());
   entry_screen_show();
-  const std::int32_t n = KeyInputNumber(436, 459, kBashoPerYear, 0, 0);
+  const std::int32_t n = KeyInputNumber(kLeft + 436, 459, kBashoPerYear, 0, 0);
   if (n < 0) entry_window_gone();
   if (n <= 0) return 0;
   const std::int32_t basho_month = 2 * n - 1;

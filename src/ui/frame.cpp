@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 
 void (*ui_hit_test_hook)(const UiRect& rect) = nullptr;
 
@@ -103,6 +104,7 @@ bool input_blocked() { return GetActiveFlag() != 1 && GetWindowModeFlag() != 0; 
 // The one hit test: reads the mouse into the globals and tests the inclusive
 // rectangle, the left button first; the right one only where it is reported.
 std::int32_t hit_test(int x1, int y1, int x2, int y2, bool right_reported) {
+  if (ui_input_asked_hook != nullptr) ui_input_asked_hook();
   if (input_blocked()) return 0;
   mouse_buttons = GetMouseInput();
   GetMousePoint(&mouse_x, &mouse_y);
@@ -176,6 +178,13 @@ void ui_frame_boxes_draw() {
   fill({184, 366, 640, 480}, border);
   fill(kPanels[kMessageStrip].box, black);
   fill(kPanels[kTabRow].box, black);
+}
+
+void ui_frame_plain_draw() {
+  ClearDrawScreen();
+  DrawBox(0, 0, 640, 480, colour_frame(), kFilled);
+  const UiBox& inside = kPanels[kInside].box;
+  DrawBox(inside.x1, inside.y1, inside.x2, inside.y2, colour_black(), kFilled);
 }
 
 void ui_panel_frame_draw() {

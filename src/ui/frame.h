@@ -23,6 +23,9 @@ void ui_frame_screen();
 // Only the frame's nine boxes: the grey borders and the black left column,
 // main area, message strip and tab row.
 void ui_frame_boxes_draw();
+// A cleared screen with the frame's grey border alone, its inside black: the
+// page of a list that takes the whole width.
+void ui_frame_plain_draw();
 // A cleared screen with the frame's boxes (no tabs, no season line) and the
 // left panel's button field: the page of the settings and option screens.
 void ui_panel_frame_draw();

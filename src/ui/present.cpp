@@ -18,10 +18,13 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/fonts.h"
+#include "ui/frame.h"
 #include "ui/palette.h"
 
 std::int32_t last_present_time = 0;
 std::uint64_t presses_taken = 0;
+void (*ui_press_taken_hook)() = nullptr;
+void (*ui_input_asked_hook)() = nullptr;
 
 namespace {
 void last_present_time_program_start() {
@@ -92,6 +95,7 @@ std::int32_t wait_input_release_press() {
   int held = 0;
   if (const int pump = press_half(always, &input_wait_turn, held); pump != 0) return pump;
   ++presses_taken;
+  if (ui_press_taken_hook != nullptr) ui_press_taken_hook();
   return held;
 }
 
@@ -102,12 +106,14 @@ void wait_input_release_press_while(const std::function<bool()>& within, void (*
 }
 
 std::int32_t key_held(std::int32_t key) {
+  if (ui_input_asked_hook != nullptr) ui_input_asked_hook();
   if (GetActiveFlag() == 1 || GetWindowModeFlag() == 0) return CheckHitKey(key) != 0 ? 1 : 0;
   ClearInputCharBuf();
   return 0;
 }
 
 std::int32_t key_peek(std::int32_t key) {
+  if (ui_input_asked_hook != nullptr) ui_input_asked_hook();
   if (GetActiveFlag() == 1 || GetWindowModeFlag() == 0) return plat::key_down_peek(key) != 0 ? 1 : 0;
   return 0;
 }
@@ -115,23 +121,81 @@ std::int32_t key_peek(std::int32_t key) {
 void idle_hook() {}
 
 namespace {
-// The standard message's two lines, presented, and a press.
-// The standard message's lines from (250,208), 32 pixels apart; a line too
-// long for the place (a file's path) drawn smaller to end within the screen.
+constexpr int kNoticeLeft = 3 + kNoticeMargin;     // the frame's inside, and the margin
+constexpr int kNoticeRight = 637 - kNoticeMargin;  // its right edge, less the margin
+constexpr int kNoticeTop = 3 + kNoticeMargin;      // its top, and the margin
+constexpr int kWaitLineY = 457;                    // the last line: the wait line
+
+void notice_page_draw(const std::vector<NoticeText>& lines, bool wait) {
+  ui_frame_plain_draw();
+  int x = kNoticeRight;
+  int widest = 0;
+  for (const NoticeText& l : lines) {
+    x = std::min(x, l.x);
+    if (!l.fitted) widest = std::max(widest, GetDrawStringWidth(l.text.c_str(), -1));
+  }
+  x = std::max(kNoticeLeft, std::min(std::max(x, kNoticeLeft), kNoticeRight - widest));
+  const int height = GetFontSize();
+  struct Placed {
+    std::string text;
+    int y;
+    unsigned colour;
+    bool fitted;
+  };
+  std::vector<Placed> placed;
+  int next = 0;  // the first y below the line placed last
+  for (const NoticeText& l : lines) {
+    int y = std::max(l.y, next);
+    if (l.fitted) {
+      placed.push_back({l.text, y, l.colour, true});
+      y += height;
+    } else {
+      for (const std::string& part : text_lines_wrapped(l.text, kNoticeRight - x)) {
+        placed.push_back({part, y, l.colour, false});
+        y += height;
+      }
+    }
+    next = y;
+  }
+  // Lines that would reach the wait line all move up by as much.
+  const int up = std::min(std::max(next - kWaitLineY, 0), placed.empty() ? 0 : placed.front().y - kNoticeTop);
+  for (const Placed& p : placed) {
+    if (p.fitted) {
+      fitted_string(x, p.y - up, kNoticeRight, p.text, p.colour);
+    } else {
+      DrawString(x, p.y - up, p.text.c_str(), p.colour);
+    }
+  }
+  if (wait) DrawString(kNoticeLeft, kWaitLineY, ui(kNoticeWaitEntry), colour_text());
+}
+
+// The standard message's lines from (250,208), 32 pixels apart, on the kit's
+// notice (a line too long for the place, a file's path, drawn smaller so that
+// the lines keep their place), and a press.
 std::int32_t message_lines(const std::vector<std::string>& lines, unsigned colour) {
-  ClearDrawScreen();
+  std::vector<NoticeText> shown;
   int y = 208;
   for (const std::string& line : lines) {
-    fitted_string(250, y, 639, line, colour);
+    shown.push_back({line, 250, y, colour, true});
     y += 32;
   }
-  present_frame();
-  return wait_input_release_press();
+  return notice_page(shown);
 }
 std::int32_t message_lines(const char* first, const char* second, unsigned colour) {
   return message_lines({first, second}, colour);
 }
 }  // namespace
+
+std::int32_t notice_page(const std::vector<NoticeText>& lines) {
+  notice_page_draw(lines, true);
+  present_frame();
+  return wait_input_release_press();
+}
+
+void notice_page_shown(const std::vector<NoticeText>& lines) {
+  notice_page_draw(lines, false);
+  present_frame_now();
+}
 
 std::int32_t message_pair(int first, int second, unsigned colour) {
   return message_lines(ui(first), ui(second), colour);
@@ -337,18 +401,17 @@ std::string lines_joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-// A failure's lines drawn in white from (10,208) on a cleared screen,
-// presented and waited on, while the window is open.
+// A failure's lines in white from y 208 on the kit's notice, waited on,
+// while the window is open.
 void failure_lines_show(const std::vector<std::string>& lines) {
   if (!plat::window_open()) return;
-  ClearDrawScreen();
+  std::vector<NoticeText> shown;
   int y = 208;
   for (const std::string& line : lines) {
-    DrawString(10, y, line.c_str(), colour_white());
+    shown.push_back({line, kNoticeLeft, y, colour_white()});
     y += 32;
   }
-  present_frame();
-  wait_input_release_press();
+  notice_page(shown);
 }
 
 // A failure's lines where the game goes on: said on standard error, shown and waited on.

@@ -24,6 +24,11 @@ void refresh_if_stale();
 std::int32_t wait_input_release_press();
 // The presses wait_input_release_press has taken since program start.
 extern std::uint64_t presses_taken;
+// Tests only: when set, called once wait_input_release_press has taken a
+// press, and whenever a screen asks the input (every hit test, key_held and
+// key_peek): a picture waited on after which nothing is asked is a notice.
+extern void (*ui_press_taken_hook)();
+extern void (*ui_input_asked_hook)();
 // The release half of the wait: returns once nothing is held or the window is
 // gone (the last ProcessMessage value), presenting again while it waits.
 std::int32_t wait_input_release();
@@ -119,9 +124,33 @@ std::vector<std::string> rank_class_column_fitted(const std::vector<std::int32_t
 // Japanese, whose formats join both forms to the number.
 std::string rank_label_joined(std::string text, const char* label);
 
-// The standard message: clears the screen, draws text entries `first` and
-// `second` in `colour` at (250,208) and (250,240), presents them and waits
-// for a press. Returns what wait_input_release_press returned.
+// The kit's notice, the one page for a message the player reads and goes on
+// from: the frame's border (ui_frame_plain_draw), its lines (CP932, each in
+// its colour) at one margin, and with a wait the kit's wait line
+// (kNoticeWaitEntry) on the last line, y 457. The lines keep their y and
+// take one x: the leftmost line's, kNoticeMargin inside the frame at least,
+// and left by as much as keeps the widest line as far inside the right
+// edge; a line still too wide is broken (text_lines_wrapped) and the lines
+// below it move down; lines that would reach the wait line all move up by
+// as much. A `fitted` line is never broken and takes no part in choosing the
+// x: one too wide is drawn smaller to end within the margin (fitted_string).
+// Presented, then a press: what wait_input_release_press returned.
+struct NoticeText {
+  std::string text;
+  int x, y;
+  unsigned colour;
+  bool fitted = false;
+};
+inline constexpr int kNoticeWaitEntry = 14410;
+inline constexpr int kNoticeMargin = 8;
+std::int32_t notice_page(const std::vector<NoticeText>& lines);
+// The same page without the wait line, on the display before this returns
+// (present_frame_now): a notice the game works on under.
+void notice_page_shown(const std::vector<NoticeText>& lines);
+
+// The standard message: text entries `first` and `second` in `colour` at
+// (250,208) and (250,240) on the kit's notice (notice_page), and a press.
+// Returns what wait_input_release_press returned.
 std::int32_t message_pair(int first, int second, unsigned colour);
 // The standard message of entries `first` and first + 1 for a failure that
 // ends the game: said on standard error too, then game_state 1 and the
@@ -149,8 +178,8 @@ void message_pair_file_end(int first, const std::string& path);
 
 // A failure that ends the game, in lines (CP932) that say what failed, which
 // file or folder, and what the player can do: said where the player reads
-// them (game_fail), and while the window is open drawn in white at (10,208),
-// (10,240), ... on a cleared screen, presented and waited on.
+// them (game_fail), and while the window is open drawn in white from y 208,
+// 32 pixels apart, on the kit's notice (notice_page) and waited on.
 void failure_lines_end(const std::vector<std::string>& lines);
 // The failures' own texts (the same entries before the text table is read):
 // what failed, then two lines of what the player can do.

@@ -21,14 +21,11 @@ constexpr int kPromptEntryY = 400;
 // Room left in the 260-byte probe path for "temp\" and what callers add.
 constexpr std::size_t kFileNameMaxBytes = 240;
 
-// Two red lines, present, and a press: how the file-name refusals are shown.
+// Two red lines on the kit's notice, and a press: how the file-name
+// refusals are shown.
 void refusal_notice(int first_entry, int second_entry) {
-  ClearDrawScreen();
   const unsigned int red = colour_refusal();
-  DrawString(100, 300, ui(first_entry), red);
-  DrawString(100, 350, ui(second_entry), red);
-  present_frame();
-  wait_input_release_press();
+  notice_page({{ui(first_entry), 100, 300, red}, {ui(second_entry), 100, 350, red}});
 }
 
 }  // namespace

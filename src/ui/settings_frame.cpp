@@ -48,14 +48,17 @@ void text_draw(int x, int y, const char* text, Ink ink, Face face) {
 
 }  // namespace
 
+std::string screen_text_string(const ScreenText& t) {
+  if (t.text != nullptr) return format_checked(ui(t.entry), {t.text});
+  if (t.numbered) return format_checked(ui(t.entry), {t.number});
+  return ui(t.entry);
+}
+
 void screen_text_draw(const ScreenText& t) {
   std::string formatted;
   const char* shown = ui(t.entry);
-  if (t.text != nullptr) {
-    formatted = format_checked(shown, {t.text});
-    shown = formatted.c_str();
-  } else if (t.numbered) {
-    formatted = format_checked(shown, {t.number});
+  if (t.text != nullptr || t.numbered) {
+    formatted = screen_text_string(t);
     shown = formatted.c_str();
   }
   const auto s = static_cast<std::size_t>(t.slot);

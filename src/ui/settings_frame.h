@@ -61,6 +61,8 @@ constexpr ScreenText main_line(int y, int entry, std::int32_t n) {
 }
 
 unsigned ink_colour(Ink ink);
+// What a ScreenText reads: its entry, or the entry's format filled.
+std::string screen_text_string(const ScreenText& t);
 void screen_text_draw(const ScreenText& t);
 void screen_texts_draw(std::span<const ScreenText> texts);
 void shown_text_draw(const ShownText& t);

@@ -1,7 +1,10 @@
 #include "ui/settings_screen.h"
 
+#include <string>
+
 #include "model/shell.h"
 #include "model/ui_text.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/fonts.h"
 #include "ui/frame.h"
@@ -10,6 +13,20 @@
 
 namespace {
 constexpr int kLeavePauseMs = 200;
+// The line that says which button leaves (Esc has no use on these screens):
+// a format of the back label's text, in the small font, above the left
+// panel's field, or below a back label of its own that stands there.
+constexpr int kLeaveHint = 14411;
+constexpr int kLeaveHintX = 6, kLeaveHintY = 30;
+
+void leave_hint_draw(const SettingsScreen& s, bool own_area) {
+  const std::string hint = format_checked(ui(kLeaveHint), {FormatArg(ui(s.back_label))});
+  const int small = ui_font_size(Face::small);
+  const bool above_own = own_area && s.back_area.y1 < kLeaveHintY + small + 2;
+  ui_font_set(Face::small);
+  DrawString(kLeaveHintX, above_own ? s.back_area.y2 + 3 : kLeaveHintY, hint.c_str(), colour_text());
+  ui_font_set(Face::normal);
+}
 
 void title_and_lines_draw(const SettingsScreen& s) {
   if (!s.small_in_plain_face) {
@@ -61,6 +78,7 @@ void settings_screen_draw(const SettingsScreen& s) {
   } else {
     slot_label_draw(s.back_slot, s.back_label, filled ? Ink::panel_choice : Ink::green);
   }
+  leave_hint_draw(s, own_back_area(s));
   screen_texts_draw(s.help);
   settings_present();
 }

@@ -37,6 +37,7 @@
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -576,6 +577,30 @@ TEST_F(Continue, MemoryShortRunOfANormalSaveReadsNoLearningFile) {
   EXPECT_EQ(memorykakuchouflag, 0);
 }
 
+// Every notice of Continue, the world loaded or refused, stands on the kit's
+// frame and says that a press goes on.
+TEST_F(Continue, ItsNoticesStandOnTheFrameAndSayAPressGoesOn) {
+  consistent_world();
+  save_with_flags(0, 0);
+  training_write();
+  restart_program();
+  run_with_flags(1, 0);
+  layout_check_notices(true);
+  saved_game_continue();
+  EXPECT_EQ(screen_id, ScreenId::season);
+  EXPECT_TRUE(drawn(7304));  // the memory-mode notice
+  EXPECT_TRUE(drawn(7320));
+  EXPECT_TRUE(drawn(kNoticeWaitEntry));
+
+  fs::remove(folder / "data/save.dat");
+  run_with_flags(1, 0);
+  layout_check_notices(true);
+  saved_game_continue();
+  EXPECT_EQ(screen_id, ScreenId::system_tab);
+  EXPECT_TRUE(drawn(7293));
+  EXPECT_TRUE(drawn(kNoticeWaitEntry));
+}
+
 TEST_F(Continue, MemoryModeNotices) {
   struct Case {
     int f, k, sf, sk;
@@ -597,10 +622,12 @@ TEST_F(Continue, MemoryModeNotices) {
     continue_memory_modes_reconcile();
     EXPECT_EQ(mode_notices_drawn(), c.notices);
     EXPECT_EQ(sakusen_table[4].mode, c.learned_tactics_dropped ? sakusen_mode::kitei : sakusen_mode::gakushuu);
-    // Where the notice lines lie: three lines from the left edge, five at x 250.
+    // Where the notice lines lie, at one margin on the kit's notice: the
+    // three lines inside the frame, the five at x 250.
+    constexpr int kLeft = 3 + kNoticeMargin;
     const std::vector<std::tuple<std::string, int, int>> places = {
-        {"E7298", 10, 240},  {"E7304", 10, 240},  {"E7300", 250, 336}, {"E7310", 250, 208},
-        {"E7315", 250, 208}, {"E7314", 250, 336}, {"E7319", 250, 336}};
+        {"E7298", kLeft, 240}, {"E7304", kLeft, 240}, {"E7300", kLeft, 336}, {"E7310", 250, 208},
+        {"E7315", 250, 208},   {"E7314", 250, 336},   {"E7319", 250, 336}};
     for (const auto& t : plat::test::drawn_text()) {
       for (const auto& [text, x, y] : places) {
         if (t.text == text) {

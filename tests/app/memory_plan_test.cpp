@@ -14,10 +14,12 @@
 #include "model/learning.h"
 #include "model/settings_files.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -206,31 +208,36 @@ struct Line {
 };
 
 TEST_F(MemoryPlanTest, NoticeOfEachMode) {
+  constexpr int kLeft = 3 + kNoticeMargin;
   struct Case {
     const char* name;
     std::uint8_t fusoku, kakuchou;
     std::vector<Line> lines;
   };
   const std::vector<Case> cases = {
+      // One under another on the kit's notice from y 80, 32 pixels apart, at
+      // one margin inside the frame.
       {"memory-short",
        1,
        0,
-       {{"E3923", 300, 176, false},
-        {"E200", 0, 208, true},
-        {"E201", 0, 240, false},
-        {"E202", 0, 272, true},
-        {"E203", 0, 304, true},
-        {"E204", 0, 336, true}}},
+       {{"E3923", kLeft, 80, false},
+        {"E200", kLeft, 112, true},
+        {"E201", kLeft, 144, false},
+        {"E202", kLeft, 176, true},
+        {"E203", kLeft, 208, true},
+        {"E204", kLeft, 240, true},
+        {ui(kNoticeWaitEntry), kLeft, 457, false}}},
       {"normal",
        0,
        0,
-       {{"E3924", 300, 176, false},
-        {"E205", 0, 208, true},
-        {"E206", 0, 240, false},
-        {"E207", 0, 272, true},
-        {"E208", 0, 304, true},
-        {"E209", 0, 336, true},
-        {"E210", 0, 464, true}}},
+       {{"E3924", kLeft, 80, false},
+        {"E205", kLeft, 112, true},
+        {"E206", kLeft, 144, false},
+        {"E207", kLeft, 176, true},
+        {"E208", kLeft, 208, true},
+        {"E209", kLeft, 240, true},
+        {"E210", kLeft, 272, true},
+        {ui(kNoticeWaitEntry), kLeft, 457, false}}},
       {"full", 0, 1, {}},
   };
   for (const Case& c : cases) {
@@ -266,9 +273,10 @@ TEST_F(MemoryPlanTest, NoticeOfAModeLoweredForLackOfMemory) {
   ASSERT_EQ(memorykakuchouflag, 0);
   plat::test::queue_key_press(KEY_INPUT_SPACE);
   memory_notices_show();
-  expect_drawn("E205", 0, 208, GetColor(230, 0, 0));
-  expect_drawn("E13882", 0, 368, GetColor(190, 190, 190));
-  expect_drawn("E13883", 0, 400, GetColor(190, 190, 190));
+  constexpr int kLeft = 3 + kNoticeMargin;
+  expect_drawn("E205", kLeft, 112, GetColor(230, 0, 0));
+  expect_drawn("E13882", kLeft, 304, GetColor(190, 190, 190));
+  expect_drawn("E13883", kLeft, 336, GetColor(190, 190, 190));
 }
 
 }  // namespace

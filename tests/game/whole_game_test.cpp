@@ -44,6 +44,7 @@
 #include "tournament_rules/prizes.h"
 #include "ui/assets.h"
 #include "ui/frame.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -655,10 +656,11 @@ TEST_F(WholeGame, ASlotLoadedBackIsTheWorldItSaved) {
   process_reset();
   WorldImage at_slot_save;
   plat::test::add_present_hook([&at_slot_save](const std::uint32_t*) {
-    // The closing notice of the slot save: its two lines drawn last.
+    // The closing notice of the slot save: its two lines drawn last, before
+    // the kit's wait line.
     const auto& drawn = plat::test::drawn_text();
-    if (!at_slot_save.empty() || drawn.size() < 2 || drawn.back().text != ui(4686) ||
-        drawn[drawn.size() - 2].text != ui(3332)) {
+    if (!at_slot_save.empty() || drawn.size() < 3 || drawn.back().text != ui(kNoticeWaitEntry) ||
+        drawn[drawn.size() - 2].text != ui(4686) || drawn[drawn.size() - 3].text != ui(3332)) {
       return;
     }
     at_slot_save = testing_support::world_image();

@@ -19,6 +19,7 @@
 #include "platform/test_support.h"
 #include "support/wrestler_slots.h"
 #include "ui/assets.h"
+#include "ui/present.h"
 #include "people_fixture.h"
 
 namespace {
@@ -99,12 +100,12 @@ class Market : public PeopleTest {
     keep_frames();
     for (int k = 0; k < presses; ++k) click(300, 300);
   }
-  // The text at (0,369) of every frame shown.
+  // The text at the notice's first line in the strip (y 369) of every frame shown.
   std::vector<std::string> shown() const {
     std::vector<std::string> out;
     for (const Frame& f : frames) {
       for (const t::DrawnText& d : f) {
-        if (d.x == 0 && d.y == 369) out.push_back(d.text);
+        if (d.x == 3 + kNoticeMargin && d.y == 369) out.push_back(d.text);
       }
     }
     return out;
@@ -701,8 +702,8 @@ TEST_F(Market, AnEventIsShownWithItsEntriesAndNothingWhileFastForwarding) {
   shown_on(1);
   ASSERT_EQ(tosiyori_kabu_reoffer(30, 5, kRetireReofferEntries), 0);
   ASSERT_EQ(frames.size(), 1u);
-  EXPECT_TRUE(frame_has(frames[0], "E11109 500 Heya3 R2 20 T30", 0, 369));
-  EXPECT_TRUE(frame_has(frames[0], entry_name(11110), 250, 240));
+  EXPECT_TRUE(frame_has(frames[0], "E11109 500 Heya3 R2 20 T30", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(frames[0], entry_name(11110), 3 + kNoticeMargin, 240));
 
   // Fast-forwarding before the target: logged, not shown, no press awaited.
   fast_forward_mode = kFastForwardOn;

@@ -17,6 +17,7 @@
 #include "people/elder_rows.h"
 #include "people/renewal.h"
 #include "support/wrestler_slots.h"
+#include "ui/present.h"
 #include "people_fixture.h"
 
 namespace {
@@ -420,17 +421,17 @@ TEST_F(ElderNames, EventsShowOneEntryPerLogLineWithItsArguments) {
 
   ASSERT_EQ(frames.size(), 2u);
   const Frame& three = frames[0];
-  EXPECT_EQ(three.size(), 4u);
-  EXPECT_TRUE(frame_has(three, "E11143 G7 K7 59", 0, 369));
-  EXPECT_TRUE(frame_has(three, "E11144 Heya48 R100 33 K7", 0, 385));
-  EXPECT_TRUE(frame_has(three, "E11145 G7 K30 K60 50", 0, 401));
-  EXPECT_TRUE(frame_has(three, entry_name(11146), 250, 240));
+  EXPECT_EQ(three.size(), 5u);  // and the kit's wait line
+  EXPECT_TRUE(frame_has(three, "E11143 G7 K7 59", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(three, "E11144 Heya48 R100 33 K7", 3 + kNoticeMargin, 385));
+  EXPECT_TRUE(frame_has(three, "E11145 G7 K30 K60 50", 3 + kNoticeMargin, 401));
+  EXPECT_TRUE(frame_has(three, entry_name(11146), 3 + kNoticeMargin, 240));
   // CH1: its third log line has no screen entry.
   const Frame& ch1 = frames[1];
-  EXPECT_EQ(ch1.size(), 3u);
-  EXPECT_TRUE(frame_has(ch1, "E11096 G5 K5 66", 0, 369));
-  EXPECT_TRUE(frame_has(ch1, "E11097 Heya48 R100 33 K5", 0, 385));
-  EXPECT_TRUE(frame_has(ch1, entry_name(11098), 250, 240));
+  EXPECT_EQ(ch1.size(), 4u);
+  EXPECT_TRUE(frame_has(ch1, "E11096 G5 K5 66", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(ch1, "E11097 Heya48 R100 33 K5", 3 + kNoticeMargin, 385));
+  EXPECT_TRUE(frame_has(ch1, entry_name(11098), 3 + kNoticeMargin, 240));
 }
 
 TEST_F(ElderNames, NothingIsShownWhileFastForwarding) {

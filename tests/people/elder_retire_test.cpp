@@ -13,6 +13,7 @@
 #include "people/elder_retire.h"
 #include "people/elder_rows.h"
 #include "people/renewal.h"
+#include "ui/present.h"
 #include "people_fixture.h"
 
 namespace {
@@ -77,7 +78,7 @@ class ElderStages : public PeopleTest {
       for (const auto& d : f) {
         const bool named =
             d.text.size() > 1 && d.text[0] == 'E' && d.text.find_first_not_of("0123456789", 1) == std::string::npos;
-        if (d.x == 250 && d.y == 240 && named) ids.push_back(std::stoi(d.text.substr(1)));
+        if (d.x == 3 + kNoticeMargin && d.y == 240 && named) ids.push_back(std::stoi(d.text.substr(1)));
       }
     }
     return ids;
@@ -623,9 +624,9 @@ TEST_F(ElderStages, ThreeLineEventShowsItsEntriesAtTheirPlaces) {
   row(10).keishousha_tosiyoriID = 20;
   EXPECT_EQ(events_of(tosiyori_retire_stage), std::vector<int>{kMasterToSuccessor});
   ASSERT_EQ(frames.size(), 1u);
-  EXPECT_TRUE(frame_has(frames[0], "A Heya5 K10 N10 70", 0, 369));
-  EXPECT_TRUE(frame_has(frames[0], "B K20 N20 50 N10", 0, 385));
-  EXPECT_TRUE(frame_has(frames[0], entry_name(10854), 250, 240));
+  EXPECT_TRUE(frame_has(frames[0], "A Heya5 K10 N10 70", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(frames[0], "B K20 N20 50 N10", 3 + kNoticeMargin, 385));
+  EXPECT_TRUE(frame_has(frames[0], entry_name(10854), 3 + kNoticeMargin, 240));
 }
 
 TEST_F(ElderStages, NothingIsShownWhileFastForwarding) {

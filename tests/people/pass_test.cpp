@@ -14,6 +14,7 @@
 #include "support/generated_world.h"
 #include "support/world_invariants.h"
 #include "ui/assets.h"
+#include "ui/present.h"
 #include "people_fixture.h"
 
 namespace {
@@ -100,10 +101,10 @@ TEST_F(PassScreens, EventLinesAreShownOneByOne) {
   ASSERT_EQ(event_line("logged only\n", 11086, -1), kEventWritten);
   EXPECT_EQ(folder.read_file("data/eventlog.txt"), "first\nsecond\nlogged only\n");
   ASSERT_EQ(frames.size(), 2u);
-  EXPECT_TRUE(frame_has(frames[0], "E11500 1", 0, 369));
-  EXPECT_TRUE(frame_has(frames[0], entry_name(11501), 250, 240));
-  EXPECT_TRUE(frame_has(frames[1], "E11500 2", 0, 369));
-  EXPECT_FALSE(frame_has(frames[1], "E11500 1", 0, 369));
+  EXPECT_TRUE(frame_has(frames[0], "E11500 1", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(frames[0], entry_name(11501), 3 + kNoticeMargin, 240));
+  EXPECT_TRUE(frame_has(frames[1], "E11500 2", 3 + kNoticeMargin, 369));
+  EXPECT_FALSE(frame_has(frames[1], "E11500 1", 3 + kNoticeMargin, 369));
 }
 
 TEST_F(PassScreens, NothingIsShownWhileFastForwarding) {
@@ -133,7 +134,7 @@ TEST_F(PassScreens, NothingIsShownWhileFastForwarding) {
   fast_forward_month = 5;
   click(300, 300);
   ASSERT_EQ(event_line("loud\n", 11086, 11500, 1), kEventWritten);
-  EXPECT_TRUE(testing_support::drawn_at("E11500 1", 0, 369));
+  EXPECT_TRUE(testing_support::drawn_at("E11500 1", 3 + kNoticeMargin, 369));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 #include "people_fixture.h"
 
 namespace {
@@ -205,9 +206,10 @@ TEST_F(Posts, TheNoticeShowsUnlessFastForwarding) {
     plat::test::clear_drawn_text();
     if (shown) testing_support::press(KEY_INPUT_RETURN);
     ASSERT_EQ(riji_posts_run(), 0);
-    EXPECT_EQ(testing_support::drawn_at(testing_support::entry_text(11398), 0, 0), shown);
-    EXPECT_EQ(testing_support::drawn_at(testing_support::entry_text(11399), 0, 100), shown);
-    EXPECT_EQ(testing_support::drawn_at(testing_support::entry_text(11401), 200, 464), shown);
+    // On the kit's notice, inside the frame, its wait line saying a press goes on.
+    EXPECT_EQ(testing_support::drawn_at(testing_support::entry_text(11398), 3 + kNoticeMargin, 100), shown);
+    EXPECT_EQ(testing_support::drawn_at(testing_support::entry_text(11399), 3 + kNoticeMargin, 200), shown);
+    EXPECT_EQ(testing_support::drawn_at(testing_support::entry_text(kNoticeWaitEntry), 3 + kNoticeMargin, 457), shown);
   }
   month = 3;  // other months: nothing
   row(0).riji_flag = kPostIin;

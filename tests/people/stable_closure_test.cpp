@@ -22,6 +22,7 @@
 #include "people/renewal.h"
 #include "people/stable_closure.h"
 #include "platform/test_support.h"
+#include "ui/present.h"
 #include "world/derived_lists.h"
 #include "people_fixture.h"
 
@@ -364,11 +365,11 @@ TEST_F(StableClosure, TheEventsAndTheSummaryAreShownInTurn) {
   for (int i = 0; i < 3; ++i) click(300, 300);
   ASSERT_EQ(heya_close_by_retirement(5, 5), 0);
   ASSERT_EQ(frames.size(), 3u);
-  EXPECT_TRUE(frame_has(frames[0], "E10916 Heya5 G5 T5 66 Heya5", 0, 369));
-  EXPECT_TRUE(frame_has(frames[0], entry_name(10917), 250, 240));
-  EXPECT_TRUE(frame_has(frames[1], "E10924 T5 T12", 0, 369));
-  EXPECT_TRUE(frame_has(frames[1], "E10925 T12 T5", 0, 385));
-  EXPECT_TRUE(frame_has(frames[1], entry_name(10928), 250, 240));
+  EXPECT_TRUE(frame_has(frames[0], "E10916 Heya5 G5 T5 66 Heya5", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(frames[0], entry_name(10917), 3 + kNoticeMargin, 240));
+  EXPECT_TRUE(frame_has(frames[1], "E10924 T5 T12", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(frames[1], "E10925 T12 T5", 3 + kNoticeMargin, 385));
+  EXPECT_TRUE(frame_has(frames[1], entry_name(10928), 3 + kNoticeMargin, 240));
   const Frame& summary = frames[2];
   EXPECT_TRUE(frame_has(summary, entry_name(10951), 20, 20));
   EXPECT_TRUE(frame_has(summary, "E10952 Rank3 R4 T5", 20, 40));  // stable 12 now bears the name T5

@@ -18,6 +18,7 @@
 #include "people/renewal.h"
 #include "people/stable_founding.h"
 #include "platform/test_support.h"
+#include "ui/present.h"
 #include "world/derived_lists.h"
 #include "people_fixture.h"
 
@@ -215,9 +216,9 @@ TEST_F(Founding, FoundersFillTheFreeSlotsInOrderAndTheEventIsShown) {
   EXPECT_EQ(row(90).heyaID, 7);  // no slot left: no draw
   EXPECT_EQ(t::rand_bounds(), (std::vector<int>{999, 2000, 3, 999, 2000, 3}));
   ASSERT_EQ(frames.size(), 2u);
-  EXPECT_TRUE(frame_has(frames[0], "E11049 T205 45 Heya7 T205", 0, 369));
-  EXPECT_TRUE(frame_has(frames[0], entry_name(11050), 250, 240));
-  EXPECT_TRUE(frame_has(frames[1], "E11049 T210 45 Heya7 T210", 0, 369));
+  EXPECT_TRUE(frame_has(frames[0], "E11049 T205 45 Heya7 T205", 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(frame_has(frames[0], entry_name(11050), 3 + kNoticeMargin, 240));
+  EXPECT_TRUE(frame_has(frames[1], "E11049 T210 45 Heya7 T210", 3 + kNoticeMargin, 369));
 }
 
 // ---- new factions -----------------------------------------------------------------------
@@ -350,7 +351,7 @@ TEST_F(NewFaction, WithKetteiSisuuHeya0EveryMasterButTheHeadsJoins) {
   EXPECT_EQ(itimon_dokuritu_stage(), -1);
   EXPECT_EQ(game_state, kGameStateQuit);
   ASSERT_GE(frames.size(), 1u);
-  EXPECT_TRUE(frame_has(frames[0], "E11057 T33", 0, 369));
+  EXPECT_TRUE(frame_has(frames[0], "E11057 T33", 3 + kNoticeMargin, 369));
 
   restart_program();
   std::filesystem::remove(folder / "data/eventlog.txt");

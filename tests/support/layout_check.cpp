@@ -33,6 +33,7 @@
 #include "ui/assets.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 
 // A test program built with SORELUND_LAYOUT_CHECK=0 has the check off unless
 // a test puts it on; tests/CMakeLists.txt builds none so.
@@ -74,7 +75,9 @@ enum class Fault {
   glued,
   run_together,
   picture_crossing,
-  portrait_edge
+  portrait_edge,
+  notice,
+  margin
 };
 
 // What a screen draws deliberately although the check would fail it. A row
@@ -242,6 +245,18 @@ struct State {
   // The click rectangles looked at since the last present (a screen polls
   // its hit tests many times between two pictures).
   std::set<std::array<int, 4>> clicks_seen;
+  // A picture on which a press was taken, while the screen has asked no
+  // input since: it is a notice once the next picture, the next press or the
+  // end of the test comes first. What it showed, taken at the press.
+  bool notices_judged = false;      // layout_check_notices
+  bool notice_wait_judged = false;  // its wait line too
+  bool notice_pending = false;
+  bool notice_framed = false;
+  bool notice_waits = false;
+  int notice_picture = 0;
+  std::string notice_first;  // its first text, which names it
+  std::vector<Shown> notice_texts;
+  std::string notice_edge;  // a text of it at the window's edge, or empty
 };
 
 State& state() {
@@ -413,6 +428,85 @@ void report(Fault fault, const std::string& what, const std::vector<const Shown*
   if (!s.reported.insert(what).second || allowed(fault, texts, boxes)) return;
   ADD_FAILURE() << "layout: " << what << " (picture " << picture << ")";
 }
+
+// ---- notices -------------------------------------------------------------------
+
+// A text drawn left of this x lies on the frame's border or at the
+// window's edge.
+constexpr int kLeftMargin = 3;
+
+// A text past the edge is a crossing.
+bool at_edge(const Shown& s) { return s.box.x1 >= 0 && s.box.x1 < kLeftMargin && s.text.x < kLeftMargin; }
+
+// A picture waited on after which the screen asks no input is a notice: it
+// stands on the kit's frame (a panel of it drawn, or a picture over the whole
+// screen), says that a press goes on (the kit's wait line) and has no text
+// at the window's edge.
+// The notices the game draws over a page of its own although the rule would
+// fail them: one holds when a text of the notice lies in its entries.
+struct NoticeAllowance {
+  Fault fault;
+  Entries entries;
+  const char* reason;
+};
+const NoticeAllowance kNoticeAllowances[] = {
+    {Fault::notice,
+     {624, 640},
+     "the layout the game is given: an answer to a bout offer is drawn in the message strip over the head-to-head "
+     "page, whose two profile cards fill the screen from its left edge"},
+    {Fault::margin,
+     {624, 640},
+     "the layout the game is given: an answer to a bout offer is drawn from x 0 over the head-to-head page, whose "
+     "two profile cards fill the screen from its left edge"},
+};
+
+bool notice_allowed(Fault fault) {
+  for (const NoticeAllowance& a : kNoticeAllowances) {
+    if (a.fault != fault) continue;
+    for (const Shown& t : state().notice_texts) {
+      if (is_entry(t, a.entries)) return true;
+    }
+  }
+  return false;
+}
+
+void notice_judge() {
+  State& s = state();
+  if (!s.notice_pending) return;
+  s.notice_pending = false;
+  if (!s.notice_framed && !notice_allowed(Fault::notice))
+    report(Fault::notice, "a notice waited on without the kit's frame (notice_page): " + s.notice_first, {}, {},
+           s.notice_picture);
+  if (s.notice_wait_judged && !s.notice_waits && !notice_allowed(Fault::notice))
+    report(Fault::notice, "a notice waited on without the kit's wait line (notice_page): " + s.notice_first, {}, {},
+           s.notice_picture);
+  if (!s.notice_edge.empty() && !notice_allowed(Fault::margin))
+    report(
+        Fault::margin,
+        "a notice's text starts at the window's edge, left of x " + std::to_string(kLeftMargin) + ": " + s.notice_edge,
+        {}, {}, s.notice_picture);
+}
+
+void press_taken() {
+  State& s = state();
+  if (!s.on || !s.notices_judged || !s.presented || !t::drawing_recording()) return;
+  notice_judge();
+  s.notice_pending = true;
+  s.notice_picture = t::present_count();
+  s.notice_framed = !s.panels.empty() || std::any_of(s.covers.begin(), s.covers.end(), [](const Cover& c) {
+    return c.picture && within(kScreen, c.box);
+  });
+  s.notice_waits = std::any_of(s.texts.begin(), s.texts.end(),
+                               [](const Shown& t) { return source_entry(t.source) == kNoticeWaitEntry; });
+  s.notice_first = s.texts.empty() ? std::string("no text") : describe(s.texts.front());
+  s.notice_texts = s.texts;
+  const auto edge = std::find_if(s.texts.begin(), s.texts.end(), [](const Shown& t) {
+    return at_edge(t) && shows(t.box, t.seq, std::numeric_limits<long>::max());
+  });
+  s.notice_edge = edge == s.texts.end() ? std::string() : describe(*edge);
+}
+
+void input_asked() { state().notice_pending = false; }
 
 // ---- the checks of one presented picture ----------------------------------------
 
@@ -901,6 +995,7 @@ bool same_text(const t::DrawnText& a, const t::DrawnText& b) {
 // Takes the operations of the picture being presented.
 void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
   State& s = state();
+  notice_judge();
   std::size_t new_texts = s.texts.size();
   std::size_t new_covers = s.covers.size();
   const bool synthetic = texts_synthetic();
@@ -976,6 +1071,7 @@ void take(const std::vector<t::DrawOp>& ops, const std::uint32_t* frame) {
     check_counts(s.texts[i]);
     check_glued(s.texts[i]);
   }
+
   check_rank_forms(s.texts, new_texts);
   for (std::size_t k = new_covers; k < s.covers.size(); ++k) {
     if (!s.covers[k].backdrop) check_picture_crossing(s.covers[k]);
@@ -1044,15 +1140,31 @@ void layout_check_attach() {
     if (state().on) take(t::drawing_ops(), frame);
   });
   ui_hit_test_hook = &hit;
+  s.notices_judged = false;
+  s.notice_wait_judged = false;
+  s.notice_pending = false;
+  ui_press_taken_hook = &press_taken;
+  ui_input_asked_hook = &input_asked;
 }
 
 void layout_check_detach() {
+  if (state().on) notice_judge();
+  state().notice_pending = false;
+  ui_press_taken_hook = nullptr;
+  ui_input_asked_hook = nullptr;
   state().on = false;
   t::record_drawing(false);
   ui_hit_test_hook = nullptr;
 }
 
+void layout_check_notices(bool on, bool wait_line) {
+  state().notices_judged = on;
+  state().notice_wait_judged = on && wait_line;
+  state().notice_pending = false;
+}
+
 void layout_check(bool on) {
+  state().notice_pending = false;
   state().on = on;
   if (on) {
     state().presented = false;

@@ -154,6 +154,18 @@ void text_sizes_check(const std::vector<int>& sizes);
 // Off, and on again, for the rest of the test: for a picture that is
 // deliberately not a screen (say why at the call).
 void layout_check(bool on);
+// The notices, judged while put on (layout_check_attach takes it off): a
+// picture on which a press is taken, after which the screen asks no input
+// (no hit test, key_held or key_peek) before its next picture, its next
+// press or the end, is a notice. It fails without the kit's frame (a panel
+// of the frame drawn, or a picture over the whole screen) and with a text
+// starting left of x 3, on the frame's border or the window's edge; with
+// `wait_line` also without the kit's wait line (kNoticeWaitEntry).
+// notice_page draws every notice so. The tour judges the frame and the edge
+// over the whole game: the framed pages that say in their own words what a
+// press does (the founding's introduction, the bout screen's pauses) keep
+// those words.
+void layout_check_notices(bool on, bool wait_line = true);
 // Puts the check on the kit (again after a reset: the fixture's set-up and
 // restart_kit call it), and takes it off.
 void layout_check_attach();

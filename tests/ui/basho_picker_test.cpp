@@ -92,23 +92,23 @@ TEST_F(BashoPickerTest, ArchiveScreensShowTheDateAndTheSixTournaments) {
   month = 3;
   queue({kPress, "4", "6"});
   ASSERT_EQ(past_basho_pick_archive(), 2);
-  EXPECT_TRUE(drawn_at("E641", 210, 0));
-  EXPECT_TRUE(drawn_at("E642 5 3", 0, 64));
-  EXPECT_TRUE(drawn_at("E643", 0, 443));
-  EXPECT_TRUE(drawn_at("E648 4", 0, 80));
+  EXPECT_TRUE(drawn_at("E641", 210, 6));
+  EXPECT_TRUE(drawn_at("E642 5 3", 8, 64));
+  EXPECT_TRUE(drawn_at("E643", 8, 443));
+  EXPECT_TRUE(drawn_at("E648 4", 8, 80));
   for (int k = 0; k < 6; ++k) {
-    EXPECT_TRUE(drawn_at("E649 " + std::to_string(k + 1) + " B" + std::to_string(k + 1), 0, 112 + 32 * k)) << k;
+    EXPECT_TRUE(drawn_at("E649 " + std::to_string(k + 1) + " B" + std::to_string(k + 1), 8, 112 + 32 * k)) << k;
   }
 }
 
-// A refusal is a screen of its own: nothing of the green prompt it answers
+// A refusal is a notice of its own: nothing of the green prompt it answers
 // stays under its grey lines.
 TEST_F(BashoPickerTest, ARefusalClearsThePromptScreen) {
   year = 5;
   month = 3;
   queue({kPress, "5", "2", kPress});
   ASSERT_EQ(past_basho_pick_archive(), kIndexBefore);
-  EXPECT_TRUE(drawn_at("E652", 0, 443));
+  EXPECT_TRUE(drawn_at("E652", 250, 208));
   int green = 0;
   for (int y = 440; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) green += t::pixel(x, y) == 0x00E600 ? 1 : 0;
@@ -135,7 +135,7 @@ TEST_F(BashoPickerTest, OtherPickersReturnTheTournamentsMonthNumberAndZeroForNoC
     queue({kPress});
     EXPECT_EQ(c.retire ? past_basho_pick_retire() : past_basho_pick(), c.expected);
     // Only the retired-wrestler picker leaves out the date line.
-    EXPECT_EQ(find_at(0, 64) != nullptr, !c.retire);
+    EXPECT_EQ(find_at(8, 64) != nullptr, !c.retire);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "support/screen_fixture.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -367,6 +368,73 @@ TEST_F(LayoutCheck, AClickAnsweredWhereNothingIsDrawnFails) {
   plat::test::set_close_when_dry(false);
   press_at(225, 105);
   expect_failures(failures_of([] { ui_rect_clicked(220, 100, 230, 110); }), {});
+}
+
+TEST_F(LayoutCheck, ANoticeWithoutItsFrameOrWaitLineFailsAndSoDoesATextAtTheEdge) {
+  // A picture waited on, after which the screen asks no input, is a notice:
+  // it is judged when the next picture comes.
+  layout_check_notices(true);
+  struct NoticeCase {
+    const char* what;
+    std::function<void()> show;  // draws, presents and waits
+    bool asks;                   // a hit test after the wait
+    std::vector<std::string> failures;
+  };
+  const auto waited = [](std::function<void()> draw) {
+    return [draw] {
+      ClearDrawScreen();
+      draw();
+      ScreenFlip();
+      wait_input_release_press();
+    };
+  };
+  const std::vector<NoticeCase> cases = {
+      {"a black notice",
+       waited([] { text(250, 208, 101); }),
+       false,
+       {"a notice waited on without the kit's frame", "a notice waited on without the kit's wait line"}},
+      {"a framed notice that does not say a press goes on",
+       waited([] {
+         ui_frame_boxes_draw();
+         text(250, 208, 102);
+       }),
+       false,
+       {"a notice waited on without the kit's wait line"}},
+      {"a black screen whose press is asked for by a hit test", waited([] { text(250, 208, 101); }), true, {}},
+      {"the kit's notice",
+       [] {
+         notice_page({{ui(101), 250, 208, colour_text()}});
+       },
+       false,
+       {}},
+      {"the standard message", [] { message_pair(101, 102, colour_white()); }, false, {}},
+      {"a failure's lines", [] { file_failure_notice(13870, "data/save.dat"); }, false, {}},
+  };
+  for (const NoticeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(400, 300);
+    c.show();
+    if (c.asks) ui_rect_clicked(0, 0, 10, 10);
+    expect_failures(failures_of([] {
+                      ClearDrawScreen();
+                      ScreenFlip();
+                    }),
+                    c.failures);
+  }
+  // A notice's text against the window's edge.
+  for (const int x : {2, 3}) {
+    SCOPED_TRACE(x);
+    click(400, 300);
+    ClearDrawScreen();
+    ui_frame_boxes_draw();
+    text(195, 457, kNoticeWaitEntry);
+    text(x, 100, 103);
+    ScreenFlip();
+    wait_input_release_press();
+    expect_failures(failures_of([] { ScreenFlip(); }),
+                    x < 3 ? std::vector<std::string>{"a notice's text starts at the window's edge, left of x 3"}
+                          : std::vector<std::string>{});
+  }
 }
 
 TEST_F(LayoutCheck, ACountOrSumThatReadsWrongFails) {

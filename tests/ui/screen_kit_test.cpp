@@ -23,6 +23,7 @@
 #include "ui/palette.h"
 #include "ui/present.h"
 #include "ui/settings_frame.h"
+#include "ui/settings_screen.h"
 #include "ui/stepped_value.h"
 
 namespace {
@@ -283,6 +284,22 @@ TEST_F(ScreenKit, AnInputScriptReachesTheScreensAsAPlayersInput) {
 }
 
 // ---- texts at their places ---------------------------------------------------------------
+
+// Esc has no use on the settings screens: each says which button leaves it,
+// by the back label's own words, above the left panel's field.
+TEST_F(ScreenKit, ASettingsScreenSaysWhichButtonLeavesIt) {
+  set_entry(14411, "E14411 %s");
+  for (const int back : {815, 830}) {
+    SCOPED_TRACE(back);
+    plat::test::clear_drawn_text();
+    settings_screen_draw(SettingsScreen{.title = 813, .back_label = back});
+    const DrawnText* hint = find_drawn("E14411 E" + std::to_string(back));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->x, 6);
+    EXPECT_EQ(hint->y, 30);
+    EXPECT_EQ(hint->size, ui_font_size(Face::small));
+  }
+}
 
 TEST_F(ScreenKit, AScreenTextTakesItsArgumentItsSlotItsInkAndItsFace) {
   set_entry(700, "E700 %s");

@@ -148,10 +148,11 @@ void history_panel_draw(const std::vector<std::uint8_t>& bytes) {
 }
 
 // ---- the picture ------------------------------------------------------------------------------
+// The rows are numbered from 1 for the player.
 void slot_label(std::int32_t entry, int slot) {
   grid_label_draw(
       slot, ui_font_size(Face::small),
-      format_checked(ui(kText.slot_label), {FormatArg(entry), FormatArg(row_of(entry).tosiyori_name.data())}));
+      format_checked(ui(kText.slot_label), {FormatArg(entry + 1), FormatArg(row_of(entry).tosiyori_name.data())}));
 }
 
 void market_draw() {
@@ -307,9 +308,11 @@ void tosiyori_history_forget() {
 void tosiyori_details_draw(std::int32_t row, const TosiyoriDetailTexts& texts) {
   if (row < 0 || row >= kTosiyoriCount) return;
   const TosiyoriRecord& t = row_of(row);
-  // The title ends a half-width space before the holder's caption at x 330.
+  // The title, the row numbered from 1 as the list numbers it, ends a
+  // half-width space before the holder's caption at x 330.
   fitted_string(187, 24, 330 - ui_half_space(),
-                format_checked(ui(texts.title), {FormatArg(row), FormatArg(t.tosiyori_name.data())}), colour_text());
+                format_checked(ui(texts.title), {FormatArg(row + 1), FormatArg(t.tosiyori_name.data())}),
+                colour_text());
   heir_draw(row, t, texts);
   DrawString(330, 24, ui(texts.holder_caption), colour_text());
   if (t.heyaID == -1) {

@@ -63,21 +63,24 @@ std::string stable_name(std::int32_t slot) {
 std::string hometown_name(std::int32_t slot) { return hometown_row_name(rikisi_table[at(slot)].hometown_no); }
 bool contains(const std::string& name, std::string_view text) { return name.find(text) != std::string::npos; }
 
-// Two lines on a black screen, then a press: nobody was found.
-std::int32_t nobody_found(const Search& s, int first_offset, int second_offset) {
-  ClearDrawScreen();
-  line(s, first_offset, 0, 0);
-  line(s, second_offset, 187, 449);
-  present_frame();
-  wait_input_release_press();
+// Nobody was found: the first line on the kit's notice, whose wait line says
+// what the second (a press goes on) would.
+std::int32_t nobody_found(const Search& s, int first_offset) {
+  notice_page({{ui(s.first_entry + first_offset), 250, 208, colour_text()}});
   return s.unchanged;
 }
+
+// A numbered list over the frame's whole inside: item k (from 0) in column
+// k / 20, row k % 20.
+constexpr int kListX = 6, kListY = 6, kListColumn = 126;
+int list_x(int k) { return kListX + kListColumn * (k / 20); }
+int list_y(int k) { return kListY + 16 * (k % 20); }
 
 // The hits of `matches` shown as a list to pick from by number.
 template <class Match>
 std::int32_t result_list(const Search& s, int list, Match matches) {
   const int l = kListFirst[at(list)];
-  ClearDrawScreen();
+  ui_frame_plain_draw();
   ui_font_set(Face::normal);
   std::vector<std::int32_t> hits;
   for (const std::int32_t c : s.candidates) {
@@ -85,7 +88,7 @@ std::int32_t result_list(const Search& s, int list, Match matches) {
     const int k = static_cast<int>(hits.size());
     hits.push_back(c);
     if (k < kShownHits) {
-      DrawFormatString(128 * (k / 20), 16 * (k % 20), colour_text(), ui(s.first_entry + l + k / 20), k + 1,
+      DrawFormatString(list_x(k), list_y(k), colour_text(), ui(s.first_entry + l + k / 20), k + 1,
                        ring_name(c).c_str());
     }
   }
@@ -93,7 +96,7 @@ std::int32_t result_list(const Search& s, int list, Match matches) {
   for (int k = 0; k < 3; ++k) line(s, l + 6 + k, 187, 417 + 16 * k);
   present_frame();
   if (window_gone_check()) return s.unchanged;
-  if (hits.empty()) return nobody_found(s, l + 9, l + 10);
+  if (hits.empty()) return nobody_found(s, l + 9);
   std::int32_t n = 0;
   if (!number_entry_at(340, 449, static_cast<std::int32_t>(hits.size()), 1, n)) return s.unchanged;
   return hits[at(n - 1)];
@@ -110,11 +113,11 @@ std::int32_t by_text(const Search& s, int help_offset, int max_bytes, int list, 
 }
 
 std::int32_t by_stable(const Search& s) {
-  ClearDrawScreen();
+  ui_frame_plain_draw();
   ui_font_set(Face::normal);
   static constexpr std::array<int, 3> kColumnOffset = {18, 19, 20};
   for (int h = 0; h < kHeyaCount; ++h) {
-    DrawFormatString(128 * (h / 20), 16 * (h % 20), colour_text(), ui(s.first_entry + kColumnOffset[at(h / 20)]), h + 1,
+    DrawFormatString(list_x(h), list_y(h), colour_text(), ui(s.first_entry + kColumnOffset[at(h / 20)]), h + 1,
                      text_of(heya_name[at(h)]).c_str());
   }
   criterion_lines_draw(s, 21);
@@ -138,7 +141,7 @@ std::int32_t by_number(const Search& s) {
       if (rikisi_table[at(c)].rikisiID == id) return c;
     }
   }
-  return nobody_found(s, 52, 53);
+  return nobody_found(s, 52);
 }
 
 std::int32_t search_run(const Search& s) {

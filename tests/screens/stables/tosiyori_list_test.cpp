@@ -69,14 +69,15 @@ class TosiyoriList : public StableScreens {
 
 TEST_F(TosiyoriList, HeldAndVacantRows) {
   show(3);
-  EXPECT_TRUE(drawn_at(fmt(10359, 3, "T3"), 187, 24));
+  // The rows are numbered from 1 for the player: row 3 is No. 4.
+  EXPECT_TRUE(drawn_at(fmt(10359, 4, "T3"), 187, 24));
   expect_drawn(fmt(10363, "G3", 53), 410, 24, GetColor(0, 230, 0));
   expect_drawn(fmt(10366, "F2"), 270, 44, GetColor(0, 230, 0));
   expect_drawn(fmt(10370, "H3"), 270, 60, GetColor(0, 230, 0));
   EXPECT_TRUE(drawn_at(fmt(10373, 44), 187, 78));
   EXPECT_TRUE(drawn_at(fmt(10381), 430, 60));
   expect_drawn(fmt(10360, "R100"), 410, 44, GetColor(0, 230, 0));
-  EXPECT_TRUE(drawn_at(fmt(10350, 4, "T4"), button_table_a.left[4], button_table_a.top[4]));
+  EXPECT_TRUE(drawn_at(fmt(10350, 5, "T4"), button_table_a.left[4], button_table_a.top[4]));
   EXPECT_TRUE(drawn_at(fmt(10387, 1, 10), 3, 78));
 
   // An attached elder's row; a vacant one shows its heir and post only.
@@ -203,7 +204,7 @@ TEST_F(TosiyoriList, HistoryRowsAndPages) {
   ASSERT_GE(frames.size(), 3u);  // the notice, the message, the list
   EXPECT_TRUE(frame_has(frames[1], fmt(10397), 250, 208));
   EXPECT_TRUE(frame_has(frames[1], fmt(10398), 250, 240));
-  EXPECT_TRUE(frame_has(frames[2], fmt(10359, 3, "T3"), 187, 24));
+  EXPECT_TRUE(frame_has(frames[2], fmt(10359, 4, "T3"), 187, 24));
   EXPECT_FALSE(frame_has(frames[2], fmt(10393), 187, 92));
   EXPECT_EQ(screen_id, ScreenId::system_tab);
 }
@@ -230,7 +231,7 @@ TEST_F(TosiyoriList, AMissingHistoryIsReportedOnceAndKeysStillAnswer) {
   EXPECT_EQ(tosiyori_list_row, 2);
   EXPECT_EQ(screen_id, ScreenId::system_tab);
   ASSERT_FALSE(frames.empty());
-  EXPECT_TRUE(frame_has(frames.back(), fmt(10359, 2, ""), 187, 24));
+  EXPECT_TRUE(frame_has(frames.back(), fmt(10359, 3, ""), 187, 24));
 }
 
 TEST_F(TosiyoriList, HistoryKeptUntilItChanges) {

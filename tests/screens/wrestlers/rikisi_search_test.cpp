@@ -99,7 +99,7 @@ TEST_F(RikisiSearch, WrestlerSearchCases) {
       {"ring name, second hit in ranking order", {"1", "R7", "2"}, 7, {7, 13}},
       {"ring name, list cancelled", {"1", "R7", ""}, kW, {7}},
       {"empty name: everybody, notice, the last by number", {"1", "enter", "708"}, 707, {7, 11, 12}},
-      {"no hit", {"1", "ZZ", "press"}, kW, {16, 17}},
+      {"no hit", {"1", "ZZ", "press"}, kW, {16}},
       {"across a character boundary", {"1", "蜩", "1"}, 300, {}},
       {"stable H1 also lists H10-H19", {"2", "2", "2"}, 10, {18, 19, 20, 21, 23, 24}},
       {"an empty stable name matches all", {"2", "54", "3"}, 2, {29}},
@@ -107,7 +107,7 @@ TEST_F(RikisiSearch, WrestlerSearchCases) {
       {"hometown", {"3", "T5", "1"}, 5, {35, 38}},
       {"hometown cancelled", {"3", ""}, kW, {35}},
       {"number", {"4", "1042"}, 42, {49, 51}},
-      {"number of nobody", {"4", "5", "press"}, kW, {52, 53}},
+      {"number of nobody", {"4", "5", "press"}, kW, {52}},
       {"number cancelled", {"4", ""}, kW, {49}},
   };
   walk_all(walks, 8048, &rikisi_search);
@@ -126,8 +126,8 @@ TEST_F(RikisiSearch, HundredHitsAndOneMore) {
     // The 100 shown hits, five columns of twenty.
     bool last_shown = false, beyond_shown = false;
     for (const Frame& f : frames) {
-      last_shown = last_shown || frame_has(f, "E8059 100 Q99", 512, 304);
-      beyond_shown = beyond_shown || frame_has(f, "E8059 101 Q100", 512, 320);
+      last_shown = last_shown || frame_has(f, "E8059 100 Q99", 510, 310);
+      beyond_shown = beyond_shown || frame_has(f, "E8059 101 Q100", 510, 326);
     }
     EXPECT_TRUE(last_shown);
     EXPECT_FALSE(beyond_shown);
@@ -143,17 +143,17 @@ TEST_F(RikisiSearch, OpponentSearchCases) {
       {"cancelled", {""}, 5, {0}},
       {"ring name among the met", {"1", "R4", "2"}, 41, {7}},
       {"a number of the list", {"4", "1017"}, 17, {}},
-      {"a number of another wrestler", {"4", "1042", "press"}, 5, {52, 53}},
+      {"a number of another wrestler", {"4", "1042", "press"}, 5, {52}},
       {"stable", {"2", "18", "1"}, 17, {24}},
   };
   walk_all(walks, 8102, &rikisi_opponent_search);
   // Nobody met yet: no hits for any text, nobody by any number.
   aite_list_count[kW] = 0;
   const std::vector<Walk> empty = {
-      {"empty ring name", {"1", "enter", "press"}, 5, {16, 17}},
-      {"empty hometown", {"3", "enter", "press"}, 5, {47, 48}},
-      {"any stable", {"2", "1", "press"}, 5, {33, 34}},
-      {"his own number", {"4", "1100", "press"}, 5, {52, 53}},
+      {"empty ring name", {"1", "enter", "press"}, 5, {16}},
+      {"empty hometown", {"3", "enter", "press"}, 5, {47}},
+      {"any stable", {"2", "1", "press"}, 5, {33}},
+      {"his own number", {"4", "1100", "press"}, 5, {52}},
   };
   walk_all(empty, 8102, &rikisi_opponent_search);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "model/editor_flags.h"
 #include "model/saved.h"
@@ -22,11 +23,9 @@ SakusenFileCalls sakusen_s_files{&user_sakusen_s_file_save, &user_sakusen_s_file
 std::int32_t sakusen_group_candidate(int group, int i) { return std::min(4 * group + i, kTatiaiLast); }
 
 int sakusen_notice(std::initializer_list<int> entries, int x, int y, unsigned colour) {
-  ClearDrawScreen();
-  int row = 0;
-  for (const int e : entries) DrawString(x, y + 16 * row++, ui(e), colour);
-  present_frame();
-  wait_input_release_press();
+  std::vector<NoticeText> lines;
+  for (const int e : entries) lines.push_back({ui(e), x, y + 16 * static_cast<int>(lines.size()), colour});
+  notice_page(lines);
   return window_gone_check() ? kFixGone : kFixDone;
 }
 

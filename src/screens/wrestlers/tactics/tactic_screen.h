@@ -27,9 +27,9 @@ inline constexpr std::int32_t kTatiaiLast = 19;
 // Candidate i (0-4) of tachiai group g: 4g + i, kept at 19 at most.
 std::int32_t sakusen_group_candidate(int group, int i);
 
-// Clears the screen, draws the text entries in `colour` one under another
-// from (x, y) every 16 pixels, presents and waits for a new press. kFixGone
-// when the window is gone (game_state is then 1), else kFixDone.
+// The text entries in `colour` one under another from (x, y) every 16
+// pixels on the kit's notice (notice_page), and a press. kFixGone when the
+// window is gone (game_state is then 1), else kFixDone.
 int sakusen_notice(std::initializer_list<int> entries, int x, int y, unsigned colour);
 // The same in grey from (187,369): the notices of apply and of leaving.
 int sakusen_notice(std::initializer_list<int> entries);

@@ -207,7 +207,8 @@ TEST_F(Reserve, ElderCandidateLines) {
     tosiyori_kabu_reserve_for_tosiyori(3);
     const TosiyoriRecord& t = row(c.c);
     const unsigned grey = colour_text();
-    expect_drawn(fmt(10553, c.c, name(c.c).c_str()), 187, 24, grey);
+    // Numbered from 1, as the elder-stock list numbers its rows.
+    expect_drawn(fmt(10553, c.c + 1, name(c.c).c_str()), 187, 24, grey);
     expect_drawn(fmt(10556), 330, 24, grey);
     expect_drawn(fmt(10574, "T3"), 240, 5, grey);
     expect_drawn(fmt(10575), 5, 30, colour_choice());
@@ -257,7 +258,7 @@ TEST_F(Reserve, ElderListNavigationMovesScreen12sPlace) {
   EXPECT_EQ(tosiyori_list_page, 1);
   EXPECT_EQ(tosiyori_list_pos, 0);
   EXPECT_EQ(tosiyori_history_page, 1);
-  for (const int r : {3, 9, 11, 40}) EXPECT_TRUE(drawn_at(fmt(10553, r, name(r).c_str()), 187, 24)) << r;
+  for (const int r : {3, 9, 11, 40}) EXPECT_TRUE(drawn_at(fmt(10553, r + 1, name(r).c_str()), 187, 24)) << r;
   EXPECT_TRUE(drawn_at(fmt(10581), 100, 200));
   expect_unchanged(3, -1, -1);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screens/wrestlers/tactics/sakusen_k.h"
+#include "ui/present.h"
 #include "tactics_fixture.h"
 
 namespace {
@@ -108,7 +109,8 @@ TEST_F(KSet, TheOpeningRule) {
     EXPECT_EQ(sakusen_edited, 0);
     EXPECT_EQ(rec().k_open_style, 0);
     bool notice = false;
-    for (const Frame& f : frames) notice = notice || frame_has(f, entry_name(left ? 8292 : 8294), 0, 443);
+    for (const Frame& f : frames)
+      notice = notice || frame_has(f, entry_name(left ? 8292 : 8294), 3 + kNoticeMargin, 425);
     EXPECT_TRUE(notice);
     frames.clear();
   }
