@@ -58,7 +58,9 @@ RikisiRecord& selected() { return rikisi_table[at(selected_rikisi)]; }
 SakusenRecord& selected_sakusen() { return sakusen_table[at(selected_rikisi)]; }
 
 // ---- the picture ----------------------------------------------------------------------
+// The list shown first made to hold the wrestler shown.
 void page_draw() {
+  rikisi_list_selected_follow();
   ClearDrawScreen();
   ui_frame_draw();
   rikisi_page_draw(selected_rikisi);
