@@ -77,7 +77,8 @@ void list_draw(int mode, const BashoTally& tally) {
   if (mode < 0 || mode > 4 || (mode == kListRinne && play_mode() != kPlayModeComputerTraining)) return;
   const ListMode& m = kListModes[at(mode)];
   const std::int32_t lit = *m.row;
-  if (lit >= 0 && lit < 40 && lit % 2 == 0) {
+  // Only a row that lists a wrestler is lit: an empty list shows no selection.
+  if (lit >= 0 && lit < 40 && lit % 2 == 0 && rikisi_page_list_slot(mode, lit / 2) >= 0) {
     const int x = button_table_a.left[at(lit)], y = button_table_a.top[at(lit)];
     DrawBox(x, y, x + 180, y + 17, colour_panel_lit(), 1);
   }
