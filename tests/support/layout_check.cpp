@@ -146,12 +146,6 @@ const Allowance kAllowances[] = {
      {187, 55, 216, 148},
      "the pairing screen's three detail fields, drawn only while the pairing changes are on, answer their clicks "
      "in either case: the values changed are written and shown once the changes are on"},
-    {Fault::crossing,
-     {891, 892},
-     {0, 0},
-     {187, 355, 637, 368},
-     "the promotion screen's kadoban row (label and value at y 355, 12 pixels) reaches one pixel into the main "
-     "area's border as the screen lays it out"},
     {Fault::overlap,
      {4904, 4915},
      {4904, 4915},
