@@ -148,8 +148,8 @@ void rinne_mark_draw(std::int32_t rikisi) {
   }
 }
 
-// The normal/training switch, under the portrait's box (the portrait is
-// cut off above it).
+// The normal/training switch, under the portrait's box (the whole portrait
+// ends above it).
 constexpr int kSwitchTop = 350, kSwitchRight = 380;
 void switch_draw() {
   const unsigned black = colour_black(), off = colour_caption_off(), lit = colour_panel_lit();
