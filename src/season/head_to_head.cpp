@@ -125,22 +125,25 @@ void meetings_draw(std::int32_t b) {
     const int row = button_table_b.top[at(11 + 2 * k)];
     const int x0 = button_table_b.left[at(11 + 2 * k)] - 202;
     if (!basho_result_block_read(f, k + 1, b, block)) continue;  // a short file leaves the row blank
-    bool met = false;
+    // The row shows the last day of the tournament on which they met and
+    // one of them won (a rematch's later bout takes the row).
+    int met = -1;
     for (int d = 0; d < kBashoDays; ++d) {
       if (!rikisi_slot_valid(opp) || block.aite[d] != opp || block.aite_id[d] != opp_id ||
           block.rikisiID[d] != rec(b).rikisiID) {
         continue;
       }
-      // The strip from x0 - 86 to x0: b's win mark at its right, his loss mark at its left.
-      const std::string technique = kimarite_shown(block.kimarite[d]);
-      const bool won = block.winflag[d] == 1;
-      if (won || block.lostflag[d] == 1) {
-        marked_line_draw(x0 - 86, x0, row, !won, ui(won ? 4307 : 4310), colour_white(),
-                         format_checked(ui(won ? 4309 : 4312), {FormatArg(technique)}), colour_black());
-        met = true;
-      }
+      if (block.winflag[d] == 1 || block.lostflag[d] == 1) met = d;
     }
-    if (!met) DrawString(x0 - 84, row, ui(4313), colour_black());
+    if (met < 0) {
+      DrawString(x0 - 84, row, ui(4313), colour_black());
+      continue;
+    }
+    // The strip from x0 - 86 to x0: b's win mark at its right, his loss mark at its left.
+    const std::string technique = kimarite_shown(block.kimarite[met]);
+    const bool won = block.winflag[met] == 1;
+    marked_line_draw(x0 - 86, x0, row, !won, ui(won ? 4307 : 4310), colour_white(),
+                     format_checked(ui(won ? 4309 : 4312), {FormatArg(technique)}), colour_black());
   }
   std::fclose(f);
 }

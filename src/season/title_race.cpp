@@ -26,6 +26,7 @@
 #include "tournament_rules/prizes.h"
 #include "tournament_rules/withdrawals.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -149,16 +150,28 @@ struct RaceLine {
 // his number in the short form, M3 or 前3), else every one's short rank
 // label; in English a list with a maegashira gives every rank its label.
 constexpr int kRankX = 339, kRingNameX = 387;
+// A text of the list on a black plate two pixels longer at each end: over
+// the ring picture the dim green (and the grey) would not read.
+constexpr int kPlateMargin = 2;
+// A plate from x1 to x2 (the texts' ends) on the row at y.
+void plate_draw(int x1, int x2, int y) {
+  DrawBox(x1 - kPlateMargin, y, x2 + kPlateMargin, y + ui_font_size(Face::normal), colour_black(), 1);
+}
+int text_end(int x, const std::string& text) { return x + GetDrawStringWidth(text.c_str(), -1); }
+void plated_draw(int x, int y, const std::string& text, unsigned colour) {
+  plate_draw(x, text_end(x, text), y);
+  DrawString(x, y, text.c_str(), colour);
+}
 void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
   frame_screen_begin();
   LoadGraphScreen(187, 24, kRacePicture, 0);
   DrawString(347, 24, ui(5845), colour_text());
-  DrawString(363, 56, ui(5848), colour_text());
+  plated_draw(363, 56, ui(5848), colour_text());
   std::vector<RaceLine> lines;
   int y = 72;
   for (int k = 0; k <= 7; ++k) {
     if (k > 0) {
-      if (y < 351) DrawFormatString(371, y, colour_text(), ui(5852), k);
+      if (y < 351) plated_draw(371, y, format_checked(ui(5852), {FormatArg(k)}), colour_text());
       y += 16;
     }
     for (int i = 0; i < kMakuutiCount; ++i) {
@@ -184,12 +197,14 @@ void race_draw(const MakuutiCounts& c, std::vector<RaceRow>& rows) {
   for (const RaceLine& l : lines) {
     const unsigned colour = 15 - l.losses >= c.leader_wins ? bright() : dim();
     const int first = first_of(l.losses);
-    if (is_maegasira(l.slot)) {
-      DrawFormatString(kRankX, l.y, colour, ui(first), static_cast<int>(rec(l.slot).banduke_suuji));
-    } else {
-      DrawString(kRankX, l.y, ranks[next++].c_str(), colour);
-    }
-    DrawFormatString(kRingNameX, l.y, colour, ui(first + 2), sikona_of_slot(l.slot));
+    // One plate for the row, from the rank to the ring name's end.
+    const std::string rank = is_maegasira(l.slot)
+                                 ? format_checked(ui(first), {FormatArg(static_cast<int>(rec(l.slot).banduke_suuji))})
+                                 : ranks[next++];
+    const std::string name = format_checked(ui(first + 2), {FormatArg(sikona_of_slot(l.slot))});
+    plate_draw(kRankX, text_end(kRingNameX, name), l.y);
+    DrawString(kRankX, l.y, rank.c_str(), colour);
+    DrawString(kRingNameX, l.y, name.c_str(), colour);
     rows.push_back({l.slot, l.y});
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -234,15 +235,19 @@ void ui_column_mode_lines_draw(int mode_first, int year_entry, std::int32_t show
   DrawFormatStringToHandle(93, 24, colour_text(), font_small, ui(year_entry), shown_year);
 }
 
+// The day of a tournament follows its name a half-width space after it, so
+// that the line reads alike whatever the name's length.
 void ui_column_date_lines_draw(int shift) {
+  int day_x = 3;
   if (const int season = ui_season_line_entry(month, day); season != 0) {
     DrawString(3, 36, ui(season + shift), colour_text());
+    day_x += GetDrawStringWidth(ui(season + shift), -1) + ui_half_space();
   }
   const int day_entry = ui_day_line_entry(month, day);
   if (day_entry == 6424) {
-    DrawFormatString(111, 36, colour_text(), ui(day_entry + shift), day - 10);
+    DrawFormatString(day_x, 36, colour_text(), ui(day_entry + shift), day - 10);
   } else if (day_entry != 0) {
-    DrawString(111, 36, ui(day_entry + shift), colour_text());
+    DrawString(day_x, 36, ui(day_entry + shift), colour_text());
   }
 }
 

@@ -217,6 +217,33 @@ TEST_F(HeadToHead, PictureAndMeetings) {
   EXPECT_EQ(times_drawn("E4313"), 1);
 }
 
+// Two meetings in one tournament (a rematch): the row shows the later one
+// alone, its mark and technique, none of the earlier one's texts under it.
+TEST_F(HeadToHead, ARowOfTwoMeetingsShowsTheLaterOneAlone) {
+  basho_count = 1;
+  kimarite_pair_set();
+  results_file_write(1, "yorikiri");
+  // kB's block of that tournament: a win on day 4 (the file's), a loss on day 11.
+  std::FILE* f = plat::open_file(paths.rikisibetukiroku_dat, "r+b");
+  ASSERT_NE(f, nullptr);
+  BashoResultBlock b{};
+  ASSERT_EQ(std::fseek(f, static_cast<long>(sizeof b) * kB, SEEK_SET), 0);
+  ASSERT_EQ(std::fread(&b, sizeof b, 1, f), 1u);
+  b.aite[10] = kA;
+  b.aite_id[10] = 5000 + kA;
+  b.lostflag[10] = 1;
+  std::string("yorikiri").copy(b.kimarite[10], kKimariteBytes - 1);
+  ASSERT_EQ(std::fseek(f, static_cast<long>(sizeof b) * kB, SEEK_SET), 0);
+  ASSERT_EQ(std::fwrite(&b, sizeof b, 1, f), 1u);
+  std::fclose(f);
+  head_to_head_draw(kB, kA);
+  const ButtonTable& t = button_table_b;
+  const int x0 = t.left[11] - 202;
+  EXPECT_TRUE(drawn_at("E4310", x0 - 86, t.top[11]));
+  EXPECT_EQ(find_entry(4307), nullptr) << "the earlier win's mark";
+  EXPECT_EQ(times_drawn_holding("E4309"), 0) << "the earlier win's technique";
+}
+
 TEST_F(HeadToHead, ReplayClickGoesBackAcrossTheYear) {
   static std::vector<std::vector<int>> replays;
   replays.clear();

@@ -526,6 +526,40 @@ TEST_F(TitleRace, RaceListColoursWhoCanStillReachTheLeader) {
   EXPECT_TRUE(frame_has(frames.back(), entry_name(5979), 187, 369));
 }
 
+// Over the ring picture, where the dim green of the wrestlers out of reach
+// would not read, every row of the list, its heading and its group headers
+// stand on a black plate as long as their texts, their colours kept.
+TEST_F(TitleRace, RaceListRowsStandOnAPlateOverThePicture) {
+  fast_forward_mode = 1;
+  day = 20;
+  ASSERT_TRUE(pictures_load());
+  record(3, 10, 0);
+  record(33, 8, 2);
+  record(34, 3, 7);  // out of reach: dim green
+  std::vector<std::uint32_t> first;
+  plat::test::add_present_hook([&first](const std::uint32_t* frame) {
+    if (first.empty()) first.assign(frame, frame + 640 * 480);
+  });
+  plat::test::clear_drawn_text();
+  press(KEY_INPUT_RETURN);
+  yuushouarasoihyoji();
+  ASSERT_FALSE(first.empty());
+  int plated = 0;
+  for (const DrawnText& t : plat::test::drawn_text()) {
+    if (t.y < 56 || t.y >= 351 || t.x < 323) continue;
+    SCOPED_TRACE(t.text);
+    // Both ends of the text, in its gap above the glyphs.
+    EXPECT_EQ(first[static_cast<std::size_t>(t.y * 640 + t.x - 1)] & 0xFFFFFFu, 0u);
+    EXPECT_EQ(first[static_cast<std::size_t>(t.y * 640 + t.x + t.width)] & 0xFFFFFFu, 0u);
+    ++plated;
+  }
+  EXPECT_GE(plated, 10);
+  const DrawnText* out = nullptr;
+  for (const DrawnText& t : plat::test::drawn_text())
+    if (t.x == 387 && t.color == GetColor(0, 130, 0)) out = &t;
+  EXPECT_NE(out, nullptr) << "the dim green kept";
+}
+
 }  // namespace
 
 namespace {

@@ -104,12 +104,6 @@ const Allowance kAllowances[] = {
      "the layout the game is given: a stable's master line puts the post at x 202, the director mark at x 226 and "
      "the elder name at x 250, columns two twelve-pixel kanji wide that a Japanese word fills to the next, each in "
      "its own colour (grey, red, green); no shift within the line keeps it clear of the ring name at x 400"},
-    {Fault::run_together,
-     {kAnyText, kAnyText},
-     {kAnyText, kAnyText},
-     {3, 36, 184, 52},
-     "the left column's date line: the season line at x 3 and the day line at x 111 read as one phrase, a "
-     "tournament and its day (7月名古屋場所千秋楽)"},
     {Fault::picture_crossing,
      {0, 0},
      {0, 0},
@@ -149,24 +143,12 @@ const Allowance kAllowances[] = {
      {0, 0},
      {470, 125, 487, 142},
      "the kanji keyboard's key for the ideographic space shows its character, which is blank"},
-    {Fault::overlap,
-     {8826, 8853},
-     {8951, 8951},
-     {0, 400, 640, 426},
-     "the past-bout page's third control line (y 400, small font) reaches 2 pixels into its first help line "
-     "(y 410) as the page lays them out"},
     {Fault::empty_click,
      {0, 0},
      {0, 0},
      {187, 55, 216, 148},
      "the pairing screen's three detail fields, drawn only while the pairing changes are on, answer their clicks "
      "in either case: the values changed are written and shown once the changes are on"},
-    {Fault::crossing,
-     {891, 892},
-     {0, 0},
-     {187, 355, 637, 368},
-     "the promotion screen's kadoban row (label and value at y 355, 12 pixels) reaches one pixel into the main "
-     "area's border as the screen lays it out"},
     {Fault::overlap,
      {4904, 4915},
      {4904, 4915},

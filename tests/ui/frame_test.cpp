@@ -15,6 +15,7 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
+#include "ui/fonts.h"
 #include "ui/frame.h"
 
 namespace {
@@ -67,6 +68,15 @@ class FrameTest : public ScreenTest {
       const std::string c = "c" + std::to_string(r);
       c.copy(caption_table[r].data(), c.size());
     }
+  }
+
+  // The first text drawn at height y to the right of `left` (nullptr none).
+  static const DrawnText* drawn_at_y_right_of(int y, const DrawnText* left) {
+    if (left == nullptr) return nullptr;
+    for (const auto& t : plat::test::drawn_text()) {
+      if (t.y == y && t.x > left->x) return &t;
+    }
+    return nullptr;
   }
 
   static bool any_drawn_starting(const std::string& prefix) {
@@ -219,7 +229,9 @@ TEST_F(FrameTest, FrameDrawsItsLinesInPlace) {
   expect_drawn("E6395", 3, 24, text_grey, 12);
   expect_drawn("Y12", 93, 24, text_grey, 12);
   expect_drawn("E6418", 3, 36, text_grey, 16);
-  expect_drawn("D8", 111, 36, text_grey, 16);
+  // The day a half-width space after the tournament's name.
+  const auto after_season = [](const char* season) { return 3 + find_drawn(season)->width + 8; };
+  expect_drawn("D8", after_season("E6418"), 36, text_grey, 16);
   const int tab_x[] = {3, 93, 183, 273, 363, 453, 543};
   for (int tab = 0; tab < kTabCount; ++tab) {
     expect_drawn("F" + std::to_string(6429 + tab) + ":c" + std::to_string(tab + 2), tab_x[tab] + 6, 7,
@@ -245,8 +257,32 @@ TEST_F(FrameTest, FrameDrawsItsLinesInPlace) {
       EXPECT_EQ(find_drawn(e) != nullptr, m.line != nullptr && std::string(e) == m.line)
           << e << " mode " << m.play_mode;
     }
-    if (m.day_line != nullptr) expect_drawn(m.day_line, 111, 36, text_grey, 16);
+    if (m.day_line != nullptr) expect_drawn(m.day_line, after_season("E6418"), 36, text_grey, 16);
     EXPECT_EQ(any_drawn_starting("E642") || any_drawn_starting("D"), m.day_line != nullptr) << m.day;
+  }
+}
+
+// The day of a tournament follows its name a half-width space after it,
+// whatever the name's length, in both languages and on every day's line.
+TEST_F(FrameTest, TheDayLineFollowsTheTournamentNameAlike) {
+  load_pictures();
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    ASSERT_TRUE(real_texts_load(lang));
+    for (int m = 1; m <= 11; m += 2) {
+      for (const int d : {11, 18, 25}) {
+        SCOPED_TRACE(std::to_string(lang) + ": month " + std::to_string(m) + " day " + std::to_string(d));
+        month = m;
+        day = d;
+        plat::test::clear_drawn_text();
+        ui_frame_draw();
+        const DrawnText* season = find_drawn(ui(ui_season_line_entry(m, d)));
+        const DrawnText* day_line = drawn_at_y_right_of(36, season);
+        ASSERT_NE(season, nullptr);
+        ASSERT_NE(day_line, nullptr);
+        EXPECT_EQ(day_line->x, season->x + season->width + ui_half_space(Face::normal));
+        EXPECT_LE(day_line->x + day_line->width, 184);
+      }
+    }
   }
 }
 

@@ -168,7 +168,8 @@ constexpr std::array<StyleLines, 2> kStyleLines = {{
     {3, 19, 0, {8826, 8827, 8828}, {8840, 8841, 8842}},
     {30, 53, -30, {8837, 8838, 8839}, {8851, 8852, 8853}},  // styles 0-23
 }};
-constexpr std::array<int, 3> kControlY = {370, 385, 400};
+// The control lines end a pixel above the first help line at y 410.
+constexpr std::array<int, 3> kControlY = {367, 382, 397};
 constexpr int kControlCentreX = 216, kControlRightX = 420;
 
 void control_lines_draw(int code, bool left) {

@@ -92,10 +92,13 @@ constexpr StepRule kSanyakuWins{0, 46, 5, true, 25, 1};
 // 0 ... 10, 99, then 0; above 10 back to 0.
 constexpr StepRule kMostOozeki{0, 99, 1, true, 10, 89, 11};
 
+// The kadoban row, label and value, ends on the main area's last line, clear of its border at y 366.
+constexpr int kKadobanRowY = 354;
+
 constexpr std::array<ScreenText, 24> kShousinLines = [] {
   std::array<ScreenText, 24> a{{small(837, 187, 40), small(847, 500, 55), small(838, 530, 25), small(839, 580, 25),
                                 small(841, 530, 55), small(843, 515, 70), small(854, 187, 80), small(887, 187, 300),
-                                small(888, 187, 315), small(890, 187, 340), small(891, 187, 355),
+                                small(888, 187, 315), small(890, 187, 340), small(891, 187, kKadobanRowY),
                                 small(893, 187, 375)}};
   for (int i = 0; i < 4; ++i) {
     const auto at = static_cast<std::size_t>(12 + 3 * i);
@@ -196,7 +199,7 @@ const std::array<StepField, 24> kShousinFields = [] {
     a[at + 3] = left(box_at(335, y + 15, 12), {0, 100, 5}, setting_of(shousin(14 + i)), 862 + 8 * i, 335, y + 15);
   }
   a[21] = left(box_at(310, 315, 12), {0, 16, 1}, setting_of(shousin(19)), 889, 310, 315);
-  a[22] = left({310, 355, 322, 377}, {-1, 15, 1}, setting_of(shousin(20)), 892, 310, 355);
+  a[22] = left({310, 355, 322, 377}, {-1, 15, 1}, setting_of(shousin(20)), 892, 310, kKadobanRowY);
   a[23] = left(box_at(200, 390, 12), {0, 16, 1}, setting_of(shousin(0)), 894, 200, 390);
   return a;
 }();

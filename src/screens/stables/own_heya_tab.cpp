@@ -72,7 +72,9 @@ void season_screens_line_draw() {
       {.entry = kSeasonScreensLine[at(m)], .x = kSeasonScreensX, .y = kSeasonScreensY, .face = Face::small});
 }
 
+// The list shown first made to hold the wrestler shown.
 void page_draw() {
+  rikisi_list_selected_follow();
   ClearDrawScreen();
   ui_frame_draw();
   rikisi_page_draw(selected_rikisi);

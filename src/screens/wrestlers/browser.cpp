@@ -428,6 +428,13 @@ bool rikisi_list_place_select(int mode) {
   return p.count > 0 && select(place_slot(mode));
 }
 
+void rikisi_list_selected_follow() {
+  if (rikisi_list_mode != kListOwnHeya || !rikisi_slot_valid(selected_rikisi)) return;
+  if (rec(selected_rikisi).heyaID == own_heya) return;
+  rikisi_list_mode = kListBanduke;
+  banduke_place_follow(selected_rikisi);
+}
+
 int rikisi_browser_input(const BrowserParts& parts, void (*draw)()) {
   if (!rikisi_slot_valid(selected_rikisi)) return window_gone_check() ? -1 : 0;
   int out = parts.side_panel ? side_panel() : kNone;

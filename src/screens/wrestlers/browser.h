@@ -31,3 +31,7 @@ void kansen_sousa_restore();
 // (page 0, row 0 when empty). False, with selected_rikisi unchanged, when
 // the list is empty or the mode out of range.
 bool rikisi_list_place_select(int mode);
+// The own-stable list shown while the selected wrestler is of another
+// stable: the ranking list takes its place, on his page with his row chosen,
+// so that the list shown holds the wrestler shown.
+void rikisi_list_selected_follow();

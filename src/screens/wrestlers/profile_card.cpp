@@ -153,10 +153,10 @@ void abilities_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, 
 void portrait_draw(std::int32_t rikisi, const RikisiRecord& r, std::int32_t a, const CardLimits& limits) {
   if (portrait_handle != -1) DeleteGraph(portrait_handle);
   portrait_handle = LoadGraph(numbered_path(paths.rikisi_n_png, rikisi).c_str());
-  SetDrawArea(0, 0, 640, limits.portrait_bottom);
-  portrait_box_draw(portrait_handle, a + kCardPortraitLeft, 239, a + 483, kCardPortraitBottom, r.nouryoku.sinchou,
+  // A box that ends higher takes the whole portrait, shorter, as its right
+  // limit narrows it: nothing of him is cut off.
+  portrait_box_draw(portrait_handle, a + kCardPortraitLeft, 239, a + 483, limits.portrait_bottom, r.nouryoku.sinchou,
                     r.nouryoku.taijuu, limits.portrait_right);
-  SetDrawArea(0, 0, 640, 480);
 }
 
 // The second column's lines under its rows (the bonus and the strength

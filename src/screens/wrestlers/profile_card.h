@@ -23,7 +23,7 @@ inline constexpr int kCardPortraitBottom = 367;
 // Where a page draws something beside the card, what the card's parts end
 // before (on the screen; the card's offset is not added): its ability lines
 // at x `right`, its portrait at x `portrait_right` (kCardNoPortrait: it draws
-// none) and y `portrait_bottom` (cut off there), its hometown line at x
+// none) and y `portrait_bottom` (the whole portrait above it), its hometown line at x
 // `hometown_right`.
 struct CardLimits {
   int right = kCardNoRight;

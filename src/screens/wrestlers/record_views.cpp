@@ -226,19 +226,21 @@ bool record_view_head_to_head_draw(std::int32_t rikisi) {
     const BashoBack when = basho_back(l + 1);
     DrawFormatString(466, y, colour_black(), ui(when.later_in_year ? 7032 : 7031), when.year,
                      basho_short_name_of(when.name_row));
-    bool counted = false;
+    // The row shows the last counted day (a rematch's later bout takes the row).
+    int counted = -1;
     if (known && past_block_read(f, l + 1, rikisi, b)) {
       for (int d = 0; d < kBashoDays; ++d) {
         if (b.aite[d] != o || !slot_holds(o, b.aite_id[d]) || b.rikisiID[d] != r.rikisiID) continue;
-        const bool won = b.winflag[d] == 1;
-        if (won || b.lostflag[d] == 1) {
-          panel_bout_draw(kPanelHeadToHeadBoutX, y, ui(won ? 7033 : 7035), won ? colour_white() : colour_black(),
-                          won ? 7034 : 7036, b.kimarite[d], b.time[d], won ? colour_text() : colour_black());
-          counted = true;
-        }
+        if (b.winflag[d] == 1 || b.lostflag[d] == 1) counted = d;
       }
     }
-    if (!counted) DrawString(556, y, ui(7037), colour_black());
+    if (counted < 0) {
+      DrawString(556, y, ui(7037), colour_black());
+      continue;
+    }
+    const bool won = b.winflag[counted] == 1;
+    panel_bout_draw(kPanelHeadToHeadBoutX, y, ui(won ? 7033 : 7035), won ? colour_white() : colour_black(),
+                    won ? 7034 : 7036, b.kimarite[counted], b.time[counted], won ? colour_text() : colour_black());
   }
   if (f != nullptr) std::fclose(f);
   return !window_gone_check();

@@ -77,7 +77,8 @@ void list_draw(int mode, const BashoTally& tally) {
   if (mode < 0 || mode > 4 || (mode == kListRinne && play_mode() != kPlayModeComputerTraining)) return;
   const ListMode& m = kListModes[at(mode)];
   const std::int32_t lit = *m.row;
-  if (lit >= 0 && lit < 40 && lit % 2 == 0) {
+  // Only a row that lists a wrestler is lit: an empty list shows no selection.
+  if (lit >= 0 && lit < 40 && lit % 2 == 0 && rikisi_page_list_slot(mode, lit / 2) >= 0) {
     const int x = button_table_a.left[at(lit)], y = button_table_a.top[at(lit)];
     DrawBox(x, y, x + 180, y + 17, colour_panel_lit(), 1);
   }
@@ -147,8 +148,8 @@ void rinne_mark_draw(std::int32_t rikisi) {
   }
 }
 
-// The normal/training switch, under the portrait's box (the portrait is
-// cut off above it).
+// The normal/training switch, under the portrait's box (the whole portrait
+// ends above it).
 constexpr int kSwitchTop = 350, kSwitchRight = 380;
 void switch_draw() {
   const unsigned black = colour_black(), off = colour_caption_off(), lit = colour_panel_lit();

@@ -189,7 +189,7 @@ TEST_F(BoutScreenTest, TypicalBoutDrawsHeaderLinesRunningOrderAndArena) {
   expect_drawn("E5575", 12, 6, grey, 12);
   expect_drawn("E5579 5", 93, 24, grey, 12);
   expect_drawn("E5594", 3, 36, grey);
-  expect_drawn("E5618 4", 111, 36, grey);
+  expect_drawn("E5618 4", 3 + find_drawn("E5594")->width + 8, 36, grey);  // a half-width space after the name
   expect_drawn("E5620", 187, 24, grey);
   expect_drawn("E5624 K4 3", 203, 24, grey);
   expect_drawn("E5630 R50", 187, 40, GetColor(0, 230, 0));

@@ -281,7 +281,7 @@ TEST_F(PastBoutPage, ControlLinesByCodeAndValuesOutsideTheirRanges) {
   set_entry(8853, "E8853 %s");
   struct Case {
     int code;
-    std::vector<std::pair<std::string, int>> left;  // the texts at y 370 and 400 with their x
+    std::vector<std::pair<std::string, int>> left;  // the texts at y 367 and 397 with their x
   };
   const auto centred = [](const std::string& measured) { return 216 - 6 * static_cast<int>(measured.size()); };
   const Case cases[] = {
@@ -314,12 +314,12 @@ TEST_F(PastBoutPage, ControlLinesByCodeAndValuesOutsideTheirRanges) {
     past_bout_show(11, 22, kYear, kMonth, "First", "Second");
     int drawn_left = 0, drawn_right = 0;
     for (const DrawnText& d : t::drawn_text()) {
-      if (d.y != 370 && d.y != 385 && d.y != 400) continue;
+      if (d.y != 367 && d.y != 382 && d.y != 397) continue;
       if (d.x < 235) ++drawn_left;  // left of the count column
       if (d.x == 420) ++drawn_right;
     }
     for (const auto& [text, x] : c.left) {
-      EXPECT_TRUE(drawn_at(text, x, text.find(' ') == std::string::npos ? 370 : 400)) << text;
+      EXPECT_TRUE(drawn_at(text, x, text.find(' ') == std::string::npos ? 367 : 397)) << text;
     }
     const int lines = c.left.empty() ? 0 : c.code >= 96 ? 2 : 3;
     EXPECT_EQ(drawn_left, lines);

@@ -209,6 +209,26 @@ TEST_F(BalanceSheet, EveryLabelStandsApartFromItsNumber) {
   });
 }
 
+// The random ranges' numbers stand in one column under their heading, in both languages.
+TEST_F(BalanceSheet, TheRangesNumbersStandInOneColumn) {
+  sweep([&](std::uint8_t) {
+    plat::test::clear_drawn_text();
+    blsettei_sheet_draw();
+    int column = -1, rows = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+      const DrawnText* d = find_at(button_table_b.left[2 * i] + 40, button_table_b.top[2 * i]);
+      ASSERT_NE(d, nullptr) << i;
+      std::size_t digits = d->text.size();
+      while (digits > 0 && d->text[digits - 1] >= '0' && d->text[digits - 1] <= '9') --digits;
+      const int x = d->x + GetDrawStringWidthToHandle(d->text.data(), static_cast<int>(digits), font_small);
+      if (column < 0) column = x;
+      EXPECT_EQ(x, column) << plat::utf8_from_cp932(d->text);
+      ++rows;
+    }
+    EXPECT_EQ(rows, 6);
+  });
+}
+
 TEST_F(BalanceSheet, ADivisorOfZeroFromAFileIsShownAsStoredAndCountsAsOne) {
   set_entry(8563, "%d");
   blsettei[1] = 0;

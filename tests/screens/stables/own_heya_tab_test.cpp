@@ -569,6 +569,37 @@ TEST_F(OwnHeyaTab, BrowserControlsInsideTheTab) {
   EXPECT_TRUE(drawn_at(ui(7335), 187, 459));
 }
 
+// Whatever left another stable's wrestler selected over the own-stable list
+// (a ceremony, a tool that kept the wrestler but not the list), the tab
+// shows him in the ranking list, its tab lit and his row chosen; an own
+// wrestler keeps the own-stable list.
+TEST_F(OwnHeyaTab, TheListShownHoldsTheWrestlerShown) {
+  struct Case {
+    const char* name;
+    int selected;
+    std::int32_t list_mode;  // after the tab's picture
+  };
+  const std::vector<Case> cases = {
+      {"another stable's wrestler", kOther, kListBanduke},
+      {"an own wrestler", kOwn, kListOwnHeya},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    selected_rikisi = c.selected;
+    rikisi_list_mode = kListOwnHeya;
+    rikisi_page_no = 0;
+    rikisi_page_row = 0;
+    leave_by_tab();
+    run();
+    EXPECT_EQ(selected_rikisi, c.selected);
+    EXPECT_EQ(rikisi_list_mode, c.list_mode);
+    if (c.list_mode == kListBanduke) {
+      EXPECT_EQ(rikisi_page_no, rec(c.selected).banduke_jun / 20);
+      EXPECT_EQ(rikisi_page_row, 2 * (rec(c.selected).banduke_jun % 20));
+    }
+  }
+}
+
 TEST_F(OwnHeyaTab, HistoriesOpenForTheSelectedWrestler) {
   struct Case {
     const char* what;

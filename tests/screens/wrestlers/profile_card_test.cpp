@@ -199,6 +199,25 @@ TEST_F(ProfileCard, PortraitEdges) {
       }
     }
   }
+  // A page that ends the portrait higher (the wrestler page's switch) gets
+  // the whole portrait in the shorter box, its width shrunk alike: the
+  // picture's bottom band (its last twelfth, green) shows just above the
+  // box's end, not cut off.
+  ClearDrawScreen();
+  DrawBox(0, 0, 640, 480, GetColor(200, 40, 90), 1);
+  DrawBox(0, 440, 640, 480, GetColor(0, 200, 0), 1);
+  ASSERT_TRUE(t::save_frame_png((folder / "rikisigraph/rikisi61.png").string()));
+  rec(kOther).nouryoku.sinchou = 230;
+  rec(kOther).nouryoku.taijuu = 251;
+  for (const int bottom : {kCardPortraitBottom, 350}) {
+    SCOPED_TRACE(bottom);
+    ClearDrawScreen();
+    ASSERT_EQ(rikisi_profile_draw(kOther, 0, {.portrait_right = 463, .portrait_bottom = bottom}), 1);
+    const int x = kCardPortraitLeft + 20;
+    EXPECT_EQ(t::pixel(x, bottom - 3), 0x00C800u);
+    EXPECT_EQ(t::pixel(x, bottom - 20), 0xC8285Au);
+    EXPECT_EQ(t::pixel(x, bottom + 1), 0u);
+  }
   // Without a file nothing is drawn there and the card goes on.
   std::filesystem::remove(folder / "rikisigraph/rikisi61.png");
   ClearDrawScreen();

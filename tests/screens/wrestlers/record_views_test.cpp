@@ -171,10 +171,11 @@ TEST_F(RecordViews, BoutLinesNameTheKimariteNotTheStoredText) {
   }
   results_write(blocks);
   aite_select[kW] = kOpp;
+  // The head-to-head row of that tournament shows the later of the two bouts.
   for (const BoutView& c : kBoutViews) {
     SCOPED_TRACE(c.what);
     draw_bout_view(c);
-    EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kShownYorikiri), 2);
+    EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kShownYorikiri), c.view == 2 ? 1 : 2);
     EXPECT_EQ(testing_support::times_drawn_holding(testing_support::kStoredForce), 0);
   }
 }
@@ -328,6 +329,15 @@ TEST_F(RecordViews, HeadToHeadRows) {
   draw_view(2);
   EXPECT_EQ(text_at(514, 125), "E7034 Yori 9");
   EXPECT_EQ(text_at(556, 141), entry_name(7037));
+  // Two meetings in one tournament (a rematch): the later one alone.
+  blocks[19] = block_of_today();
+  bout_set(blocks[19].slots[kW], 2, kOpp, rec(kOpp).rikisiID, "R40", true, "Yori", 9);
+  bout_set(blocks[19].slots[kW], 9, kOpp, rec(kOpp).rikisiID, "R40", false, "Hataki", 4);
+  results_write({blocks[19]});
+  draw_view(2);
+  EXPECT_TRUE(drawn_at(entry_name(7035), 514, 125));
+  EXPECT_FALSE(drawn_entry(7033));
+  EXPECT_EQ(testing_support::times_drawn("E7034 Yori 9"), 0);
   // No opponent chosen yet: no name, no counted day.
   aite_select[kW] = -1;
   draw_view(2);

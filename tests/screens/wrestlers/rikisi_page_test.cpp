@@ -127,6 +127,32 @@ TEST_F(RikisiPage, ReincarnationListOnlyInPlayModeZero) {
   EXPECT_EQ(text_at(3, 78), echoed(6940, 1, 1));
 }
 
+// The highlight marks the row of a wrestler listed: an empty list, or a
+// remembered row past a list's end, shows no lit row.
+TEST_F(RikisiPage, OnlyARowHoldingAWrestlerIsLit) {
+  constexpr std::uint32_t kLit = 0x46B86Du;
+  struct Case {
+    const char* name;
+    std::int32_t count, row;  // the watch list's count and remembered (doubled) row
+    bool lit;
+  };
+  const std::vector<Case> cases = {
+      {"the row of a watched wrestler", 2, 2, true},
+      {"an empty watch list", 0, 0, false},
+      {"a row past the list's end", 2, 6, false},
+  };
+  rikisi_list_mode = kListKansen;
+  kansen_page_no = 0;
+  for (int k = 0; k < 2; ++k) kansen_list[at(k)] = 200 + k;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kansen_count = c.count;
+    kansen_page_row = c.row;
+    draw();
+    EXPECT_EQ(t::pixel(88, 97 + 19 * (c.row / 2) + 16) == kLit, c.lit);
+  }
+}
+
 TEST_F(RikisiPage, PreviousTournamentAndItsEntryRule) {
   RikisiRecord& w = rec(kW);
   basho_count = 3;
