@@ -25,11 +25,13 @@
 #include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "newworld/new_world.h"
 #include "persist/save_file.h"
 #include "persist/save_screen.h"
 #include "platform/cp932.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "platform/win_files.h"
@@ -602,14 +604,6 @@ TEST_F(Continue, ItsNoticesStandOnTheFrameAndSayAPressGoesOn) {
   EXPECT_TRUE(drawn(7320));
   EXPECT_TRUE(drawn(kNoticeWaitEntry));
 
-  fs::remove(folder / "data/dat/training.dat");  // a file at fault, named
-  run_with_flags(1, 0);
-  layout_check_notices(true);
-  saved_game_continue();
-  EXPECT_EQ(screen_id, ScreenId::system_tab);
-  EXPECT_TRUE(drawn(kContinueFileFault));
-  EXPECT_TRUE(drawn(kNoticeWaitEntry));
-
   fs::remove(folder / "data/save.dat");
   run_with_flags(1, 0);
   layout_check_notices(true);
@@ -617,6 +611,26 @@ TEST_F(Continue, ItsNoticesStandOnTheFrameAndSayAPressGoesOn) {
   EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_TRUE(drawn(7293));
   EXPECT_TRUE(drawn(kNoticeWaitEntry));
+
+  // A file at fault, named: its six lines fit the notice in both languages.
+  training_write();
+  save_with_flags(0, 0);
+  fs::remove(folder / "data/dat/training.dat");
+  ASSERT_TRUE(folder.copy_supplied("lang"));
+  for (std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(lang);
+    run_with_flags(1, 0);
+    langmode = lang;
+    ASSERT_EQ(ui_text_load(), 0);
+    ui_text_tables_copy();
+    layout_check_notices(true);
+    saved_game_continue();
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
+    if (lang == 1) {
+      EXPECT_TRUE(plat::test::text_was_drawn(ui(kContinueFileFault)));
+      EXPECT_TRUE(plat::test::text_was_drawn(format_checked(ui(7289), {FormatArg("data/dat/training.dat")})));
+    }
+  }
 }
 
 TEST_F(Continue, MemoryModeNotices) {
