@@ -20,10 +20,27 @@ namespace {
 
 constexpr const char* kSavePath = paths.save_dat;
 
-// The one report for a save that cannot be continued: a file that is
-// missing, refused by its checks or of the wrong size.
+constexpr int kDamagedFile = 7289;  // a file's path (%s)
+
+// No save to continue (a fresh install, or one never saved), or a world
+// whose files could not all be put back.
 void not_loaded_report() {
   notice_show({{7293, 250, 208}, {7294, 250, 240}, {7295, 250, 272}}, true);
+  screen_id = ScreenId::system_tab;
+}
+
+// A save that cannot be continued for one of its files (`path`, a game
+// path), missing, refused by its checks or of the wrong size: the report
+// names it and says what the player can do. Nothing has changed.
+void file_fault_report(const char* path) {
+  const std::string shown = path_shown(path);
+  notice_show({{7293, 250, 208},
+               {kContinueFileFault, 250, 240},
+               {{kDamagedFile, 250, 272}, shown.c_str()},
+               {kContinueFileFault + 1, 250, 304},
+               {kContinueFileFault + 2, 250, 320},
+               {7295, 250, 352}},
+              true);
   screen_id = ScreenId::system_tab;
 }
 
@@ -37,8 +54,10 @@ void wrong_version_report() {
 void refused_report(int result) {
   if (result == kSaveWrongVersion) {
     wrong_version_report();
-  } else {
+  } else if (result == -1) {
     not_loaded_report();
+  } else {
+    file_fault_report(kSavePath);
   }
 }
 
@@ -46,7 +65,6 @@ void refused_report(int result) {
 // lost committed bytes, or names a path that is not the commit's): the
 // report names it and tells the player his ways on. Nothing has changed.
 constexpr int kDamagedFirst = 7288;  // a file of the saved game is damaged
-constexpr int kDamagedFile = 7289;   // its path (%s)
 constexpr int kDamagedWayOn = 7292;  // what the player can do
 void damaged_report(const std::string& path) {
   notice_show({{kDamagedFirst, 250, 208},
@@ -93,8 +111,12 @@ void saved_game_continue() {
     return;
   }
   std::vector<std::uint8_t> plan;
-  if (!keiko_plan_stage(paths.training_dat, plan) || !learning_files_present(paths.aidata_now_folder)) {
-    not_loaded_report();
+  if (!keiko_plan_stage(paths.training_dat, plan)) {
+    file_fault_report(paths.training_dat);
+    return;
+  }
+  if (std::string missing; !learning_files_present(paths.aidata_now_folder, &missing)) {
+    file_fault_report(missing.c_str());
     return;
   }
   refresh_if_stale();
@@ -113,8 +135,8 @@ void saved_game_continue() {
   itimon_serial_floor();
   bug_flags_trace("a", plat::cp932_from_utf8("前回の続きロード後\n").c_str());
 
-  if (!learning_tables_read(paths.aidata_now_folder)) {
-    not_loaded_report();
+  if (std::string unread; !learning_tables_read(paths.aidata_now_folder, &unread)) {
+    file_fault_report(unread.c_str());
     return;
   }
 

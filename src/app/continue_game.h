@@ -12,6 +12,10 @@
 // (the world tables unchanged); game_state 1 when the window is gone. The
 // loaded game_state decides where the season resumes.
 void saved_game_continue();
+// The refusal of a save by one of its files, missing or damaged: the line
+// before the file's name, then (kContinueFileFault + 1, + 2) what the player
+// can do.
+inline constexpr int kContinueFileFault = 14970;
 
 // The memory-mode reconciliation (persist/world_load.h) with the continue
 // entry's notices.

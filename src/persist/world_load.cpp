@@ -110,18 +110,26 @@ std::vector<HeldLearningTable> held_learning_tables() {
   return held;
 }
 
-bool learning_files_present(const char* folder) {
+bool learning_files_present(const char* folder, std::string* missing) {
   for (const HeldLearningTable& t : held_learning_tables()) {
-    if (!file_has_size(path_join(folder, t.file).c_str(), t.bytes)) return false;
+    const std::string path = path_join(folder, t.file);
+    if (!file_has_size(path.c_str(), t.bytes)) {
+      if (missing != nullptr) *missing = path;
+      return false;
+    }
   }
   return true;
 }
 
-bool learning_tables_read(const char* folder) {
+bool learning_tables_read(const char* folder, std::string* unread) {
   for (const HeldLearningTable& t : held_learning_tables()) {
-    const bool ok = file_read_exact(path_join(folder, t.file).c_str(), t.table, t.bytes);
+    const std::string path = path_join(folder, t.file);
+    const bool ok = file_read_exact(path.c_str(), t.table, t.bytes);
     refresh_if_stale();
-    if (!ok) return false;
+    if (!ok) {
+      if (unread != nullptr) *unread = path;
+      return false;
+    }
   }
   return true;
 }

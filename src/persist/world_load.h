@@ -39,10 +39,12 @@ struct HeldLearningTable {
 // in memory-short mode, the two score tables, with the extension also the
 // four per-opponent tables. A table the memory plan did not allocate is left out.
 std::vector<HeldLearningTable> held_learning_tables();
-// Every held table's file is in `folder` with its size.
-bool learning_files_present(const char* folder);
-// Every held table read from its file in `folder`; false at the first that fails.
-bool learning_tables_read(const char* folder);
+// Every held table's file is in `folder` with its size; else false, with the
+// first file that is not in `missing` when given.
+bool learning_files_present(const char* folder, std::string* missing = nullptr);
+// Every held table read from its file in `folder`; false at the first that
+// fails, that file in `unread` when given.
+bool learning_tables_read(const char* folder, std::string* unread = nullptr);
 
 // ---- the memory modes ------------------------------------------------------------------
 // The text entries of the reconciliation's notices: four three-line notices

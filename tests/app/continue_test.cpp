@@ -25,11 +25,13 @@
 #include "model/sakusen.h"
 #include "model/saved.h"
 #include "model/shell.h"
+#include "model/ui_text.h"
 #include "model/world.h"
 #include "newworld/new_world.h"
 #include "persist/save_file.h"
 #include "persist/save_screen.h"
 #include "platform/cp932.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "platform/win_files.h"
@@ -468,26 +470,28 @@ TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
     const char* what;
     const Image* save;  // nullptr: no save file
     bool training;
-    bool learning;  // the held table's file is in aidata/now
-    bool version;   // refused for its version: the two lines of their own, else the missing save's three
+    bool learning;     // the held table's file is in aidata/now
+    bool version;      // refused for its version: the two lines of their own
+    std::string file;  // the file the refusal names and says to put back; "": no save yet
   };
   const Image newer = with_version(save_format_version + 1);
   const Image older = with_version(save_format_version - 1);
   Image older_short = older;
   older_short.resize(older.size() / 2);
   const Case cases[] = {
-      {"no save", nullptr, true, true, false},
-      {"one byte short", &short_by_one, true, true, false},
-      {"one byte long", &long_by_one, true, true, false},
-      {"newer version", &newer, true, true, true},
-      {"older version", &older, true, true, true},
-      {"older version, cut short", &older_short, true, true, true},
-      {"older version, no learning file", &older, true, false, true},
-      {"older version, no training plan", &older, false, true, true},
-      {"positions not a permutation", &not_a_permutation, true, true, false},
-      {"no training plan", &good, false, true, false},
-      {"no learning file", &good, true, false, false},
+      {"no save", nullptr, true, true, false, ""},
+      {"one byte short", &short_by_one, true, true, false, "data/save.dat"},
+      {"one byte long", &long_by_one, true, true, false, "data/save.dat"},
+      {"newer version", &newer, true, true, true, ""},
+      {"older version", &older, true, true, true, ""},
+      {"older version, cut short", &older_short, true, true, true, ""},
+      {"older version, no learning file", &older, true, false, true, ""},
+      {"older version, no training plan", &older, false, true, true, ""},
+      {"positions not a permutation", &not_a_permutation, true, true, false, "data/save.dat"},
+      {"no training plan", &good, false, true, false, "data/dat/training.dat"},
+      {"no learning file", &good, true, false, false, std::string("aidata/now/") + held.file},
   };
+  ASSERT_TRUE(echo_formats("system_tab"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(folder / "data/save.dat");
@@ -516,6 +520,14 @@ TEST_F(Continue, RefusedSavesAndMissingFilesChangeNothing) {
       EXPECT_TRUE(drawn(7293));
       EXPECT_TRUE(drawn(7295));
       EXPECT_FALSE(drawn(7296));
+      // No save at all is said as such; any other refusal names its file
+      // and what to do about it.
+      EXPECT_EQ(drawn(7294), c.file.empty());
+      EXPECT_EQ(drawn(kContinueFileFault), !c.file.empty());
+      EXPECT_EQ(drawn(kContinueFileFault + 1), !c.file.empty());
+      if (!c.file.empty()) {
+        EXPECT_TRUE(plat::test::text_was_drawn("E7289 " + c.file));
+      }
     }
     EXPECT_FALSE(drawn(7320));
   }
@@ -599,6 +611,26 @@ TEST_F(Continue, ItsNoticesStandOnTheFrameAndSayAPressGoesOn) {
   EXPECT_EQ(screen_id, ScreenId::system_tab);
   EXPECT_TRUE(drawn(7293));
   EXPECT_TRUE(drawn(kNoticeWaitEntry));
+
+  // A file at fault, named: its six lines fit the notice in both languages.
+  training_write();
+  save_with_flags(0, 0);
+  fs::remove(folder / "data/dat/training.dat");
+  ASSERT_TRUE(folder.copy_supplied("lang"));
+  for (std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(lang);
+    run_with_flags(1, 0);
+    langmode = lang;
+    ASSERT_EQ(ui_text_load(), 0);
+    ui_text_tables_copy();
+    layout_check_notices(true);
+    saved_game_continue();
+    EXPECT_EQ(screen_id, ScreenId::system_tab);
+    if (lang == 1) {
+      EXPECT_TRUE(plat::test::text_was_drawn(ui(kContinueFileFault)));
+      EXPECT_TRUE(plat::test::text_was_drawn(format_checked(ui(7289), {FormatArg("data/dat/training.dat")})));
+    }
+  }
 }
 
 TEST_F(Continue, MemoryModeNotices) {

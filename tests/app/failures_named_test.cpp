@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "bout/driver/fight.h"
 #include "model/shell.h"
 #include "people/renewal.h"
 #include "platform/test_support.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Failure {
   const char* name;
-  const char* blocked;  // a folder made here, so the write fails
+  const char* blocked;  // a folder made here, so the write fails; or nullptr
   std::function<void()> act;
   const char* lines;  // said on standard error, from the message's first line
 };
@@ -34,6 +35,14 @@ const Failure kFailures[] = {
      "E5878\nE5879\nE13876 data/rekidai_yuushourikisi.dat\nE14706\nE14707"},
     {"the elders' ring-name table", "data/namestring_tosiyori_genekisikona.dat.tmp", [] { namestring_riji_build(); },
      "E11921\nE11922\nE13876 data/namestring_tosiyori_genekisikona.dat\nE14706\nE14707"},
+    // Opened, then its write fails (a full disk): the new season's first line.
+    {"the network's day line", nullptr,
+     [] {
+       year = 1, month = 1, day = 11;
+       plat::test::fail_file_operation_at("deep_history.csv");
+       deep_history_append();
+     },
+     "E5571\nE5572\nE13876 deep_history.csv\nE14706\nE14707"},
 };
 
 class FailuresNamed : public ScreenTest {};
@@ -44,7 +53,7 @@ TEST_F(FailuresNamed, EachNamesItsFileAndWhatToDoAndEndsTheGame) {
     restart_program();
     ASSERT_TRUE(echo_formats("failures"));
     folder.write_supplied_minimum();
-    fs::create_directories(folder / f.blocked);
+    if (f.blocked != nullptr) fs::create_directories(folder / f.blocked);
     game_state = kGameStateRunning;
     plat::test::clear_drawn_text();
     press(KEY_INPUT_RETURN);  // past the message
@@ -60,7 +69,7 @@ TEST_F(FailuresNamed, EachNamesItsFileAndWhatToDoAndEndsTheGame) {
     const std::size_t file_at = std::string(f.lines).find("E13876");
     const std::string file(f.lines + file_at, std::string(f.lines + file_at).find('\n'));
     expect_drawn(file, 250, 272, GetColor(255, 255, 255));
-    fs::remove_all(folder / f.blocked);
+    if (f.blocked != nullptr) fs::remove_all(folder / f.blocked);
   }
 }
 

@@ -182,8 +182,8 @@ bool fought_bout_run(int a, int b) {
 
 double ratio(double sum, std::int32_t count) { return count == 0 ? 0.0 : sum / count; }
 
-// The day's line of the network's statistics. False when the file could not
-// be opened (after its message, game_state 1).
+}  // namespace
+
 bool deep_history_append() {
   DeepStats& s = deep_stats;
   s.gosa_tatiai = ratio(s.gosa_tatiai_sum, s.bout_total);
@@ -193,26 +193,30 @@ bool deep_history_append() {
   s.seikairitu_waza_far = ratio(s.hit_far, s.far_total);
   s.seikairitu_waza_near = ratio(s.hit_near, s.near_total);
 
+  // The world's first tournament day makes the file anew, header first;
+  // every other day appends its line. Either write is checked whole.
   const bool fresh = year == 1 && month == 1 && day == 11;
-  std::FILE* f = plat::open_file(paths.deep_history_csv, fresh ? "w" : "a");
-  if (f == nullptr) {
-    message_pair_file_end(fresh ? kHistoryCreateFailed : kHistoryAppendFailed, paths.deep_history_csv);
-    return false;
-  }
+  std::string text;
   if (fresh) {
-    std::fputs(
+    text =
         "year,month,day,gosa_tatiai,gosa_waza,seikairitu_tatiai_nerai,seikairitu_tatiai_power,"
-        "seikairitu_waza_far,seikairitu_waza_near\r\n",
-        f);
+        "seikairitu_waza_far,seikairitu_waza_near\r\n";
   }
   char line[512];
   std::snprintf(line, sizeof line, "%d年,%d月,%d日目,%f,%f,%f,%f,%f,%f\r\n", year, month, day - 10, s.gosa_tatiai,
                 s.gosa_waza, s.seikairitu_tatiai_nerai, s.seikairitu_tatiai_power, s.seikairitu_waza_far,
                 s.seikairitu_waza_near);
-  std::fputs(plat::cp932_from_utf8(line).c_str(), f);
-  std::fclose(f);
+  text += plat::cp932_from_utf8(line);
+  const int written = fresh ? file_write_replace(paths.deep_history_csv, text.data(), text.size())
+                            : file_append_checked(paths.deep_history_csv, text.data(), text.size());
+  if (written != 0) {
+    message_pair_file_end(fresh ? kHistoryCreateFailed : kHistoryAppendFailed, paths.deep_history_csv);
+    return false;
+  }
   return true;
 }
+
+namespace {
 
 // The end of the day. False when fight is to return at once.
 bool day_end(std::size_t d) {

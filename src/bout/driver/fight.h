@@ -37,7 +37,13 @@ bool day_running_order_make();
 
 // Runs the current day (day 11-25; nothing on any other day). game_state is
 // 2 while it runs; it returns at once with game_state 1 when the window goes
-// or deep_history.csv cannot be opened (after its message), with the day's
+// or deep_history.csv cannot be written (after its message), with the day's
 // remaining steps left undone. An aite value that is neither a wrestler slot
 // nor 999 counts as no bout.
 void fight();
+
+// Appends the day's line of the network's statistics to deep_history.csv
+// (made anew, with its header, on the first day of the world's first
+// tournament). False when it cannot be written whole, after its message
+// (game_state 1, the game ended).
+bool deep_history_append();
