@@ -18,3 +18,6 @@ inline constexpr int kLifetimeCountMax = 1'000'000'000;
 // Range checks of slots and ids read from tables and files.
 inline bool rikisi_slot_valid(int slot) { return slot >= 0 && slot < kRikisiCount; }
 inline bool heya_id_valid(int heya) { return heya >= 0 && heya < kHeyaCount; }
+// A stable or faction slot as a player reads and types it: counted from 1,
+// as the search's stable list numbers them.
+inline int slot_number_shown(int slot) { return slot + 1; }

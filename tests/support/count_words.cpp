@@ -132,6 +132,23 @@ void ones_with_plurals(std::string_view s, std::vector<std::string>& out) {
   }
 }
 
+// A stable or faction number 0: a player counts them from 1 (a wrestler's
+// number is his id, not a place, and may be 0).
+void slots_from_zero(std::string_view s, std::vector<std::string>& out) {
+  for (std::string_view mark : {"stable no. ", "ichimon no. ", "部屋番号", "一門番号"}) {
+    for (std::size_t at = 0; at < s.size(); ++at) {
+      if (s.size() - at < mark.size()) break;
+      std::size_t i = 0;
+      while (i < mark.size() && lower(s[at + i]) == mark[i]) ++i;
+      if (i < mark.size()) continue;
+      std::size_t end = at + mark.size();
+      while (end < s.size() && s[end] == ' ') ++end;
+      if (end < s.size() && s[end] == '0' && (end + 1 == s.size() || !digit(s[end + 1])))
+        out.push_back("a number counted from 0: '" + std::string(s.substr(at, end + 1 - at)) + "'");
+    }
+  }
+}
+
 // A sum named by `word` at `at` whose number follows it without the unit.
 void sum_at(std::string_view s, std::size_t at, std::size_t word_size, std::vector<std::string>& out) {
   const std::size_t from = past_separators(s, at + word_size);
@@ -161,6 +178,7 @@ std::vector<std::string> count_faults(std::string_view utf8) {
   open_plurals(utf8, out);
   ones_with_plurals(utf8, out);
   sums_without_units(utf8, out);
+  slots_from_zero(utf8, out);
   return out;
 }
 

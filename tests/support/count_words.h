@@ -1,7 +1,8 @@
 // How a shown text reads where it counts or names a sum: an English count of
 // one with a plural noun ("every 1 years"), a plural left to the reader
 // ("1 loss(es)"), and a sum of points that does not name its unit in either
-// language ("Prize 500 to the Kise stable", 賞金500). The layout check runs
+// language ("Prize 500 to the Kise stable", 賞金500), and a stable or faction
+// numbered from 0 ("stable no. 0", 部屋番号0). The layout check runs
 // it on every text a picture shows; the text tables' test runs it on every
 // format with its numbers read as one.
 #pragma once

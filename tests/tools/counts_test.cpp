@@ -45,6 +45,12 @@ TEST(CountWords, WhatReadsWrongIsNamed) {
       {"価格 300点、所持 120", {"a sum without its unit: '所持 120'"}},
       {"持ち点 1200　維持費 30点", {}},
       {"所持金：1000", {"a sum without its unit: '所持金：1000'"}},
+      {"Kise stable (stable no. 0)", {"a number counted from 0: 'stable no. 0'"}},
+      {"Stable no. 0 is now the Kise stable.", {"a number counted from 0: 'Stable no. 0'"}},
+      {"Kise stable (stable no. 10), ichimon no. 1, wrestler no. 0", {}},
+      {"木瀬部屋（部屋番号0）", {"a number counted from 0: '部屋番号0'"}},
+      {"創設　一門番号0", {"a number counted from 0: '一門番号0'"}},
+      {"部屋番号10　一門番号3", {}},
   };
   // clang-format on
   for (const auto& c : cases) EXPECT_EQ(count_faults(c.text), c.faults) << c.text;

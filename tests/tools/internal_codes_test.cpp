@@ -1,6 +1,7 @@
 // No internal code reaches a player: the elder-name categories' code letters
 // (A, B, C in brackets, alone or after a separator) and category numbers are
-// refused in both languages' text tables. The elder editor, whose row draws
+// refused in both languages' text tables, and so are the user files'
+// prefixes and extensions beside the typed name and a view's number. The elder editor, whose row draws
 // the stored category as a number, keeps its own entries.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,9 @@ std::vector<std::string> internal_codes_in(const std::string& text) {
       {std::regex("カテゴリ|区分" + digit), "a category number"},
       {std::regex("\\([ABC]\\)|, [ABC]\\)|\\(category [A-C0-9]|Stock [ABC]\\b"), "a category letter"},
       {std::regex("[Cc]ategor(y|ies) [0-9]"), "a category number"},
+      // The user files' name as the game makes it: the player types the name alone.
+      {std::regex("(: |：)[rks]_$|^\\.qv[rks]$"), "a file prefix or extension"},
+      {std::regex("\\(view [0-9]\\)"), "a view number"},
   };
 
   std::vector<std::string> found;
@@ -43,6 +47,11 @@ TEST(TextTables, CodesAreFound) {
   EXPECT_FALSE(internal_codes_in("Only an elder of category 1, 2 or 4 may found a stable,").empty());
   EXPECT_FALSE(internal_codes_in("名跡B").empty());
   EXPECT_FALSE(internal_codes_in("Stock C").empty());
+  EXPECT_FALSE(internal_codes_in("Name: s_").empty());
+  EXPECT_FALSE(internal_codes_in("名前：r_").empty());
+  EXPECT_FALSE(internal_codes_in(".qvk").empty());
+  EXPECT_FALSE(internal_codes_in("Name: his bouts (view 3)").empty());
+  EXPECT_TRUE(internal_codes_in("Name:").empty());
   EXPECT_TRUE(internal_codes_in("Accept (Y)          Decline (Enter)").empty());
   EXPECT_TRUE(internal_codes_in("Ａ").empty());
 }

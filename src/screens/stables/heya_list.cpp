@@ -267,7 +267,7 @@ void heya_list_draw(int mode, std::int32_t itimon) {
                    itimon_tosiyori_count[i], itimon_riji_count[i]);
   const std::int32_t founded_month = f.founded_month;
   small_format(300, 42, colour_text(), f.founded_year == 1 && founded_month == 1 ? kText.founded_first : kText.founded,
-               f.founded_year, founded_month, itimon, f.itimon_serial);
+               f.founded_year, founded_month, slot_number_shown(itimon), f.itimon_serial);
   DrawString(200, 460, ui(kText.back_label), colour_text());
   DrawString(300, 460, ui(kText.tosiyori_link), colour_choice());
 }

@@ -59,7 +59,7 @@ TEST_F(HeyaList, PageLinesDirectorsAndCounts) {
   EXPECT_TRUE(drawn_at(fmt(10453), 304, 215));  // the director's mark on an other elder's line
   EXPECT_TRUE(drawn_at(fmt(10468, 1, 1), 200, 350));
   EXPECT_TRUE(drawn_at(fmt(10474, "F2", 2, 4, 2), 187, 24));
-  EXPECT_TRUE(drawn_at(fmt(10476, 7, 3, 2, 60), 300, 42));
+  EXPECT_TRUE(drawn_at(fmt(10476, 7, 3, 3, 60), 300, 42));  // faction 2, counted from 1
   expect_drawn(fmt(10434, "T10"), 316, 185, GetColor(0, 230, 0));
 
   // Mode 1: the same items grey.

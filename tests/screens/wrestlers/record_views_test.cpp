@@ -12,6 +12,7 @@
 
 #include "model/settings.h"
 #include "model/wrestler_page.h"
+#include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "screens/wrestlers/record_views.h"
 #include "ui/palette.h"
@@ -216,6 +217,47 @@ TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
         }
         EXPECT_EQ(testing_support::times_drawn_holding(" " + pairs[k].first + " "), 0) << pairs[k].first;
       }
+    }
+  }
+}
+
+// The number after a bout's kimarite is the bout's length in steps, and
+// says so: in Japanese in every view that draws bout lines, in English on
+// the head-to-head rows (the days' 80-pixel cells hold no English word for
+// it); the line ends inside the right panel in the small font or one size
+// below it.
+TEST_F(RecordViews, BoutLengthIsLabelled) {
+  struct Lang {
+    std::uint8_t lang;
+    const char* label;  // UTF-8
+  };
+  for (const Lang& l : {Lang{0, "10手"}, Lang{1, "step 10"}}) {
+    SCOPED_TRACE(l.label);
+    ASSERT_TRUE(real_texts_load(l.lang)) << "build the 'supplied' target first";
+    const std::string stored = ui(kKimariteNameEntry);
+    day = 11;
+    aite_select[kW] = kOpp;
+    std::vector<ResultsBlock> blocks(1, block_of_today());
+    RikisiRecord& w = rec(kW);
+    w.aite[0] = kOpp;
+    w.winflag[0] = 1;
+    text_field_set(w.kimarite[0], stored);
+    w.time[0] = 10;
+    bout_set(blocks[0].slots[kW], 0, kOpp, rec(kOpp).rikisiID, "Opp", true, stored.c_str(), 10);
+    results_write(blocks);
+    for (const BoutView& c : kBoutViews) {
+      SCOPED_TRACE(c.what);
+      draw_bout_view(c);
+      if (l.lang == 1 && c.view == 0) continue;
+      const std::string label = plat::cp932_from_utf8(l.label);
+      int lines = 0;
+      for (const auto& d : t::drawn_text()) {
+        if (d.text.find(label) == std::string::npos) continue;
+        ++lines;
+        EXPECT_LE(d.x + d.width, 636) << d.text;
+        EXPECT_GE(d.size, 11) << d.text;
+      }
+      EXPECT_EQ(lines, 1);
     }
   }
 }

@@ -130,7 +130,7 @@ std::vector<std::string> history_lines(const RikisiRecord& r, std::string& failu
       }
       lines.push_back(
           format_checked(ui(kText.line), {FormatArg(ly), FormatArg(lm), FormatArg(kind_text(kind)), FormatArg(faction),
-                                          FormatArg(stable), FormatArg(s), FormatArg(serial)}));
+                                          FormatArg(stable), FormatArg(slot_number_shown(s)), FormatArg(serial)}));
       kept = {serial, stable, faction};
       break;
     }

@@ -256,7 +256,7 @@ void header_draw() {
   detail_pick_rikisiID = r.rikisiID;
   detail_pick_sikona = r.sikona;
   DrawFormatString(187, 24, colour_text(), ui(kHeaderName), r.sikona.data(), r.rikisiID, r.heya_name.data(),
-                   static_cast<int>(r.heyaID), stable_serial(r.heyaID));
+                   slot_number_shown(r.heyaID), stable_serial(r.heyaID));
   DrawFormatString(187, 44, colour_text(), ui(kHeaderHometown), r.hometown.data());
   DrawFormatString(187, 64, colour_text(), ui(kHeaderDates), r.nyuumon_year, static_cast<int>(r.nyuumon_month),
                    r.retire_year, r.retire_month);

@@ -307,7 +307,7 @@ void line_draw(int y, const HistoryLine& l) {
       break;
     case HistoryLine::stable:
       DrawFormatStringToHandle(187, y, c, font_small, ui(l.entry), l.year, l.month, l.label.c_str(), l.faction.c_str(),
-                               l.stable_name.c_str(), l.n1, l.n2);
+                               l.stable_name.c_str(), slot_number_shown(l.n1), l.n2);
       break;
   }
 }

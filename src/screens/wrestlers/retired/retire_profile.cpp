@@ -149,7 +149,7 @@ void page_draw(const Profile& p) {
   if (p.found) {
     const std::int8_t h = p.record.heyaID;
     const char* name = h >= 0 && h < kHeyaCount ? heya_name[static_cast<std::size_t>(h)].data() : "";
-    DrawFormatString(187, 385, colour_text(), ui(kStrip + 1), static_cast<int>(h), name);
+    DrawFormatString(187, 385, colour_text(), ui(kStrip + 1), slot_number_shown(h), name);
   }
   DrawString(187, 401, ui(kStrip + 2), colour_text());
   present_frame();

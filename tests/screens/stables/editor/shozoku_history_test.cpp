@@ -112,11 +112,11 @@ TEST_F(ShozokuHistory, EachKindOfLineAndItsDate) {
   back();
   plat::test::clear_drawn_text();
   shozoku_history_show(kSlot);
-  EXPECT_TRUE(line(0, fmt(10072, 1, 3, kind(10068), "F", "A", 5, 300)));
-  EXPECT_TRUE(line(1, fmt(10072, 1, 5, kind(10070), "F", "B", 5, 300)));
-  EXPECT_TRUE(line(2, fmt(10072, 1, 7, kind(10071), "G", "B", 5, 300)));
-  EXPECT_TRUE(line(3, fmt(10072, 1, 9, kind(10069), "G", "C", 6, 301)));
-  EXPECT_TRUE(line(4, fmt(10072, 1, 11, kind(10070), "G", "D", 6, 301)));
+  EXPECT_TRUE(line(0, fmt(10072, 1, 3, kind(10068), "F", "A", 6, 300)));
+  EXPECT_TRUE(line(1, fmt(10072, 1, 5, kind(10070), "F", "B", 6, 300)));
+  EXPECT_TRUE(line(2, fmt(10072, 1, 7, kind(10071), "G", "B", 6, 300)));
+  EXPECT_TRUE(line(3, fmt(10072, 1, 9, kind(10069), "G", "C", 7, 301)));
+  EXPECT_TRUE(line(4, fmt(10072, 1, 11, kind(10070), "G", "D", 7, 301)));
   EXPECT_EQ(find_at(187, 40 + 16 * 5), nullptr);
   EXPECT_TRUE(drawn_at(fmt(10073, "R7"), 200, 0));
   EXPECT_TRUE(drawn_at(fmt(10074), 3, 97));
@@ -129,14 +129,14 @@ TEST_F(ShozokuHistory, StartsAndAbsences) {
   back();
   plat::test::clear_drawn_text();
   shozoku_history_show(kSlot);
-  EXPECT_TRUE(line(0, fmt(10072, 1, 3, kind(10069), "", "A", 5, 300)));
+  EXPECT_TRUE(line(0, fmt(10072, 1, 3, kind(10069), "", "A", 6, 300)));
   rikisi_table[kSlot].nyuumon_year = 0;
   rikisi_table[kSlot].nyuumon_month = 1;
   archives_write({{5, 300, "A", 2, "F"}, {5, 300, "A", 2, "F"}});
   back();
   plat::test::clear_drawn_text();
   shozoku_history_show(kSlot);
-  EXPECT_TRUE(line(0, fmt(10072, 0, 11, kind(10069), "F", "A", 5, 300)));
+  EXPECT_TRUE(line(0, fmt(10072, 0, 11, kind(10069), "F", "A", 6, 300)));
   EXPECT_EQ(find_at(187, 56), nullptr);
 }
 
@@ -149,7 +149,7 @@ TEST_F(ShozokuHistory, MissingAndShortFiles) {
   back();
   plat::test::clear_drawn_text();
   shozoku_history_show(kSlot);
-  EXPECT_TRUE(line(0, fmt(10072, 1, 3, kind(10068), "F", "A", 5, 300)));
+  EXPECT_TRUE(line(0, fmt(10072, 1, 3, kind(10068), "F", "A", 6, 300)));
   EXPECT_TRUE(drawn_at(fmt(10066, 0), 187, 417));
   std::filesystem::remove(folder / "data/dat/tosiyori.dat");
   back();
@@ -171,8 +171,8 @@ TEST_F(ShozokuHistory, SnapshotsOfTheSecondElderFile) {
   back();
   plat::test::clear_drawn_text();
   shozoku_history_show(kSlot);
-  EXPECT_TRUE(line(0, fmt(10072, 2113, 1, kind(10068), "F", "A", 5, 300)));
-  EXPECT_TRUE(line(1, fmt(10072, 2113, 1, kind(10069), "F", "B", 6, 301)));
+  EXPECT_TRUE(line(0, fmt(10072, 2113, 1, kind(10068), "F", "A", 6, 300)));
+  EXPECT_TRUE(line(1, fmt(10072, 2113, 1, kind(10069), "F", "B", 7, 301)));
   EXPECT_EQ(find_at(187, 417), nullptr);
   // The second file missing: its message with the file index.
   std::filesystem::remove(folder / "data/dat/tosiyori2.dat");
@@ -191,7 +191,7 @@ TEST_F(ShozokuHistory, LongHistoryPages) {
   year = 10;
   const auto rename_line = [&](int i) {  // the line of snapshot i >= 2, dated a tournament before
     const int y = (i - 1) / 6 + 1, m = 2 * ((i - 1) % 6) + 1;
-    return fmt(10072, y, m, kind(10070), "F", i % 2 == 1 ? "A" : "B", 5, 300);
+    return fmt(10072, y, m, kind(10070), "F", i % 2 == 1 ? "A" : "B", 6, 300);
   };
   const UiRect next = ui_fixed_button_rect(kPanelNextArrow), prev = ui_fixed_button_rect(kPanelPrevArrow);
   tap_centre(next.x1, next.y1, next.x2, next.y2);
@@ -204,7 +204,7 @@ TEST_F(ShozokuHistory, LongHistoryPages) {
   shozoku_history_show(kSlot);
   ASSERT_EQ(frames.size(), 4u);
   for (const std::size_t f : {std::size_t{0}, std::size_t{2}}) {
-    EXPECT_TRUE(frame_has(frames[f], fmt(10072, 1, 3, kind(10068), "F", "A", 5, 300), 187, 40));
+    EXPECT_TRUE(frame_has(frames[f], fmt(10072, 1, 3, kind(10068), "F", "A", 6, 300), 187, 40));
     EXPECT_TRUE(frame_has(frames[f], rename_line(22), 187, 40 + 16 * 21));
     EXPECT_EQ(frame_text_at(frames[f], 187, 40 + 16 * 22), "");
     EXPECT_TRUE(frame_has(frames[f], fmt(10059, 1, 2), 3, 78));

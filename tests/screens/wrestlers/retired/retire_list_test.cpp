@@ -103,7 +103,7 @@ class RetireList : public ScreenTest {
   }
   static std::string header_of(int id) {
     return "E11534 R" + std::to_string(id) + " " + std::to_string(id) + " S" + std::to_string(id % 5) + " " +
-           std::to_string(id % 5);
+           std::to_string(id % 5 + 1);  // the stable counted from 1
   }
   std::vector<Retiree> retirees;
 };
@@ -292,7 +292,7 @@ TEST_F(RetireList, CareerSummaryAndAbilities) {
   const Frame* tab0 = nullptr;
   const Frame* tab1 = nullptr;
   for (const Frame& f : frames) {
-    if (frame_text_at(f, 187, 24) != "E11534 R3 3 S3 3") continue;
+    if (frame_text_at(f, 187, 24) != "E11534 R3 3 S3 4") continue;
     (frame_has(f, "E11585", 330, 330) ? tab1 : tab0) = &f;
   }
   ASSERT_NE(tab0, nullptr);

@@ -110,7 +110,7 @@ TEST_F(RetireProfile, CareerLinesAbsencesAndTable) {
     }
   }
   EXPECT_EQ(frame_text_at(p0, 187, 344), "E11973 30 12");
-  EXPECT_EQ(frame_text_at(p0, 187, 385), "E11997 3 H3");
+  EXPECT_EQ(frame_text_at(p0, 187, 385), "E11997 4 H3");
   EXPECT_EQ(frame_text_at(p0, 552, 64), "E11991 1 7");  // (241 - 13 + 2) / 2 / 18 + 1
   const auto short_name = [](int i) { return std::string(basho_short_name_table[static_cast<std::size_t>(i)].data()); };
   EXPECT_EQ(frame_text_at(p0, 466, 77), "E11982 20 " + short_name(0));
