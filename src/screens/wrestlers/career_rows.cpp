@@ -94,8 +94,7 @@ void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows, unsig
     const CareerRow& row = rows[i];
     const int y = row.y;
     const int basho = row.basho_row >= 0 && row.basho_row < 6 ? row.basho_row : 0;
-    DrawFormatString(466, y, colour, ui(first_entry), row.year2,
-                     basho_short_name_table[static_cast<std::size_t>(basho)].data());
+    DrawFormatString(466, y, colour, ui(first_entry), row.year2, tournament_name(basho, true));
     DrawString(496, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), colour);
     DrawString(508, y, ranks[i].c_str(), colour);
     const std::int32_t absences = stored_absences(row.nameid, row.win, row.lost);
