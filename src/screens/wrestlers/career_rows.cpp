@@ -83,7 +83,7 @@ void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows) {
 
 // The row's cells: the date ("Y10 Ht", 「10年初」: six half-widths), a
 // half-width space, the side, a space, the rank up to the record.
-constexpr int kDateX = 466, kSideX = 505, kRankX = 517, kRecordX = 578, kCupX = 622;
+constexpr int kDateX = 466, kSideX = 508, kRankX = 520, kRecordX = 578, kCupX = 622;
 
 void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows, unsigned colour, unsigned record_colour) {
   const SmallFont small;

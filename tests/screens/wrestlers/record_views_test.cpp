@@ -313,11 +313,11 @@ TEST_F(RecordViews, CareerTablePage) {
   history_page[kW] = 1;
   history_last_page[kW] = 1;
   draw_view(1);
-  EXPECT_EQ(text_at(505, 77), entry_name(7017));
-  EXPECT_EQ(text_at(517, 77), echoed(7018, "C6", 15));
+  EXPECT_EQ(text_at(508, 77), entry_name(7017));
+  EXPECT_EQ(text_at(520, 77), echoed(7018, "C6", 15));
   EXPECT_EQ(text_at(578, 77), echoed(7021, 2, 3, 2));
   EXPECT_EQ(text_at(466, 93), "");  // no tournament there
-  EXPECT_EQ(text_at(517, 109), echoed(7019, "C0"));
+  EXPECT_EQ(text_at(520, 109), echoed(7019, "C0"));
   EXPECT_EQ(text_at(578, 109), echoed(7022, 15, 0));
   EXPECT_EQ(text_at(622, 109), entry_name(7023));
   // A saved page beyond the wrestler's last one, or below 0, draws no rows.
