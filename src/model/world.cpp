@@ -216,6 +216,10 @@ const char* hometown_row_name(std::int32_t row) {
   return row >= 0 && row < kHometownCount ? hometown_table[static_cast<std::size_t>(row)].data() : "";
 }
 
-const char* basho_name_of_month(std::int32_t m) {
-  return m >= 1 && m <= 11 ? basho_name_table[static_cast<std::size_t>(m / 2)].data() : "";
+const char* tournament_name(std::int32_t row, bool tight) {
+  if (row < 0 || row >= 6) return "";
+  const auto r = static_cast<std::size_t>(row);
+  return tight ? basho_short_name_table[r].data() : basho_name_table[r].data();
 }
+
+const char* basho_name_of_month(std::int32_t m) { return m >= 1 && m <= 11 ? tournament_name(m / 2) : ""; }

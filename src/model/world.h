@@ -161,6 +161,11 @@ const char* hometown_row_name(std::int32_t row);
 // jonidan (序 is jonokuchi's); in English Y, O, S, K, M, J, Ms, Sd, Jd, Jk.
 // Every class reads apart from the others. Empty for a class out of range.
 std::array<char, 5> rank_class_label(std::int32_t c);
-// The name of the tournament held in month `m` (basho_name_table row m / 2,
-// so 1, 3, ... 11 name the six); "" for a month outside 1..11.
+// The name a date gives the tournament of name row `row` (0 Hatsu .. 5
+// Kyushu, calendar order): the full name, or with `tight` the one short form
+// a narrow column takes; "" for a row outside 0..5. Every dated tournament
+// ("Y5 Haru", 「5年春場所」; tight "Y5 Hr", 「5年春」) takes its name here.
+const char* tournament_name(std::int32_t row, bool tight = false);
+// The name of the tournament held in month `m` (row m / 2, so 1, 3, ... 11
+// name the six); "" for a month outside 1..11.
 const char* basho_name_of_month(std::int32_t m);

@@ -181,8 +181,8 @@ TEST_F(SeasonCycle, TheNewspaperMarkRunsTheRestOfThePassOnce) {
   EXPECT_EQ(day, 11);
   EXPECT_EQ(fast_forward_mode, kFastForwardOff);
   const std::string log = plat::utf8_from_cp932(folder.read_file("data/eventlog.txt"));
-  EXPECT_NE(log.find("\n\n\n==== Year 1, month 2 ====\n"), std::string::npos);
-  EXPECT_NE(log.find("\n\n\n==== Year 1, month 3 ====\n"), std::string::npos);
+  EXPECT_NE(log.find("\n\n\n==== Y1 month 2 ====\n"), std::string::npos);
+  EXPECT_NE(log.find("\n\n\n==== Y1 month 3 ====\n"), std::string::npos);
 }
 
 // The save holds no special-prize slots: a pass resumed at the newspaper's
@@ -361,8 +361,7 @@ TEST_F(SeasonCycle, TheYearRollsOnceAtTheNovemberPass) {
   for (std::size_t e = 0; e < tosiyori_table.size(); ++e) {
     ASSERT_EQ(tosiyori_table[e].age, elder_ages[e] + (tosiyori_table[e].heyaID != -1 ? 1 : 0)) << e;
   }
-  EXPECT_EQ(folder.read_file("data/eventlog.txt"),
-            "\n\n\n==== Year 5, month 12 ====\n\n\n\n==== Year 6, month 1 ====\n");
+  EXPECT_EQ(folder.read_file("data/eventlog.txt"), "\n\n\n==== Y5 month 12 ====\n\n\n\n==== Y6 month 1 ====\n");
 }
 
 // Ages imported at and beyond their bounds come in within them, and the year

@@ -152,6 +152,26 @@ void numbers_glued(std::string_view s, const std::vector<std::string>* number_wo
   }
 }
 
+// A number followed at once by a word ("10push", "17W", "01Ht"): a count,
+// a sum or a date stands apart from the word after it. An ordinal (1st,
+// 22nd) and a unit (180cm, 150kg, 2x, an age 25y, a sum 100p) are written
+// joined.
+void number_then_word(std::string_view s, std::vector<std::string>& out) {
+  static const std::vector<std::string_view> joined = {"st", "nd", "rd", "th", "cm", "kg", "x", "ms", "px", "y", "p"};
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (!word_letter(s[i]) || !digit(s[i - 1])) continue;
+    std::size_t start = i;
+    while (start > 0 && digit(s[start - 1])) --start;
+    if (start > 0 && (word_letter(s[start - 1]) || s[start - 1] == '.' || s[start - 1] == '#'))
+      continue;  // H2H, x10, v1.2
+    const std::size_t end = run_end(s, i, word_letter);
+    const std::string_view word = s.substr(i, end - i);
+    if (file_name(piece_at(s, i)) || std::find(joined.begin(), joined.end(), word) != joined.end()) continue;
+    out.push_back("a number and a word run together: '" + shown(s.substr(start, end - start)) + "'");
+    i = end;
+  }
+}
+
 // A rank's short label standing alone before its number ("M 3"): the label
 // and its number are written joined, as the glossary has them.
 void labels_apart(std::string_view s, std::vector<std::string>& out) {
@@ -199,6 +219,7 @@ std::vector<std::string> glued_faults(std::string_view utf8, bool english,
   std::vector<std::string> out;
   if (english) {
     numbers_glued(utf8, number_words, out);
+    number_then_word(utf8, out);
     labels_apart(utf8, out);
     words_glued(utf8, out);
   }

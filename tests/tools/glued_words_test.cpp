@@ -31,6 +31,10 @@ TEST(GluedWords, WhatRunsTogetherIsNamed) {
       {"R under%3d", true, {"a word and a number run together: 'under1'"}},
       {"%s%d %s", true, {"a word and a number run together: '%s1'"}},
       {"Day%d", true, {"a word and a number run together: 'Day1'"}},
+      {"10push, yorikiri 17W", true,
+       {"a number and a word run together: '10push'", "a number and a word run together: '17W'"}},
+      {"01Ht E Jk1 6-1", true, {"a number and a word run together: '01Ht'"}},
+      {"1st, 22nd, 180cm 150kg, x10, 25y, 100p, H2H", true, {}},  // ordinals and units stay joined
       {"by a table of moves and conditions.Offer", true, {"two words run together: 'conditions.Offer'"}},
       {"Wins:%s", true, {"two words run together: 'Wins:%s'"}},
       {"%s%s", true, {"two words run together: '%s%s'"}},

@@ -81,12 +81,16 @@ void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows) {
   career_rows_draw(first_entry, rows, colour_black(), colour_black());
 }
 
+// The row's cells: the date ("Y10 Ht", 「10年初」: six half-widths), a
+// half-width space, the side, a space, the rank up to the record.
+constexpr int kDateX = 466, kSideX = 508, kRankX = 520, kRecordX = 578, kCupX = 622;
+
 void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows, unsigned colour, unsigned record_colour) {
   const SmallFont small;
   std::vector<std::int32_t> classes;
   for (const CareerRow& row : rows) classes.push_back(row.nameid);
   const std::vector<std::string> ranks =
-      rank_class_column_fitted(classes, 508, 578, -1, [&](std::size_t i, const char* name) {
+      rank_class_column_fitted(classes, kRankX, kRecordX, -1, [&](std::size_t i, const char* name) {
         return rows[i].suuji != 0 ? format_checked(ui(first_entry + 3), {FormatArg(name), FormatArg(rows[i].suuji)})
                                   : format_checked(ui(first_entry + 4), {FormatArg(name)});
       });
@@ -94,18 +98,17 @@ void career_rows_draw(int first_entry, const std::vector<CareerRow>& rows, unsig
     const CareerRow& row = rows[i];
     const int y = row.y;
     const int basho = row.basho_row >= 0 && row.basho_row < 6 ? row.basho_row : 0;
-    DrawFormatString(466, y, colour, ui(first_entry), row.year2,
-                     basho_short_name_table[static_cast<std::size_t>(basho)].data());
-    DrawString(496, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), colour);
-    DrawString(508, y, ranks[i].c_str(), colour);
+    DrawFormatString(kDateX, y, colour, ui(first_entry), row.year2, tournament_name(basho, true));
+    DrawString(kSideX, y, ui(first_entry + (row.touzai == 1 ? 1 : 2)), colour);
+    DrawString(kRankX, y, ranks[i].c_str(), colour);
     const std::int32_t absences = stored_absences(row.nameid, row.win, row.lost);
     if (absences > 0) {
       const int entry = first_entry + (row.nameid <= 5 ? 5 : 6);
-      DrawFormatString(578, y, record_colour, ui(entry), row.win, row.lost, absences);
+      DrawFormatString(kRecordX, y, record_colour, ui(entry), row.win, row.lost, absences);
     } else {
-      DrawFormatString(578, y, record_colour, ui(first_entry + 7), row.win, row.lost);
+      DrawFormatString(kRecordX, y, record_colour, ui(first_entry + 7), row.win, row.lost);
     }
-    if (row.yuushou == 1) DrawString(622, y, ui(first_entry + 8), colour);
+    if (row.yuushou == 1) DrawString(kCupX, y, ui(first_entry + 8), colour);
   }
 }
 

@@ -43,9 +43,10 @@ void side_panel_draw(int view, int first_label);
 
 // A page of a career table, one tournament a row, each row at its y.
 // Entries from first_entry: +0 the label (year % 100 given as year2,
-// basho_short_name_table row basho_row) at x 466; +1 east / +2 west (touzai
-// 1 east) at x 496; +3 (rank name, suuji) when suuji is not 0, else +4 (rank
-// name) at x 508; the record at x 578: +5 (wins, losses, absences) for a
+// the tournament's short name of row basho_row) at x 466; +1 east / +2 west
+// (touzai 1 east) at x 508; +3 (rank name, suuji) when suuji is not 0, else
+// +4 (rank name) at x 520 (a half-width space after the date and the side);
+// the record at x 578: +5 (wins, losses, absences) for a
 // sekitori (nameid 5 or less) with absences, +6 the same below, +7 (wins,
 // losses) without; +8 at x 622 when yuushou is 1. The ranks take one form for
 // the page: the rank names where every one ends a half-width space short of

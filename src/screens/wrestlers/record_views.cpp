@@ -31,8 +31,8 @@ template <std::size_t N>
 std::string text_in(const char (&field)[N]) {
   return std::string(text_field_view(field, N));
 }
-const char* basho_name_of(int row) { return basho_name_table[at(row >= 0 && row < 6 ? row : 0)].data(); }
-const char* basho_short_name_of(int row) { return basho_short_name_table[at(row >= 0 && row < 6 ? row : 0)].data(); }
+const char* basho_name_of(int row) { return tournament_name(row >= 0 && row < 6 ? row : 0); }
+const char* basho_short_name_of(int row) { return tournament_name(row >= 0 && row < 6 ? row : 0, true); }
 
 // The bout cell on the right: the lit box and the technique's line.
 void result_box_draw(int y) { DrawBox(556, y, 636, y + 12, colour_panel(), 1); }

@@ -96,8 +96,8 @@ TEST_F(CareerRows, CareerRowForms) {
     career_rows_draw(kBase, {c.row});
     expect_drawn("L " + std::to_string(c.row.year2) + " B" + std::to_string(c.row.basho_row), 466, 77, colour_black(),
                  12);
-    expect_drawn(c.side, 496, 77, colour_black());
-    expect_drawn(c.rank, 508, 77, colour_black());
+    expect_drawn(c.side, 508, 77, colour_black());
+    expect_drawn(c.rank, 520, 77, colour_black());
     expect_drawn(c.record, 578, 77, colour_black());
     EXPECT_EQ(text_at(622, 77), c.title ? "Y" : "");
   }
@@ -110,17 +110,17 @@ TEST_F(CareerRows, APageOfRanksTakesOneForm) {
   langmode = 1;  // the English short labels
   const std::vector<CareerRow> page = {{77, 5, 2, 1, 4, 3, 8, 7, 0}, {93, 5, 1, 2, 2, 0, 8, 7, 0}};
   // "R C4 3" in the small font is 36 pixels: the long name of class 4 reaches
-  // x 508 + 66, four pixels from the record.
-  text_field_set(banduke_name[4], "C444444");
+  // x 520 + 54, four pixels from the record.
+  text_field_set(banduke_name[4], "C4444");
   t::clear_drawn_text();
   career_rows_draw(kBase, page);
-  EXPECT_EQ(text_at(508, 77), "R M3");
-  EXPECT_EQ(text_at(508, 93), "R S");
-  text_field_set(banduke_name[4], "C44444");  // 60 pixels: a half-width space short of the record
+  EXPECT_EQ(text_at(520, 77), "R M3");
+  EXPECT_EQ(text_at(520, 93), "R S");
+  text_field_set(banduke_name[4], "C444");  // 48 pixels: a half-width space short of the record
   t::clear_drawn_text();
   career_rows_draw(kBase, page);
-  EXPECT_EQ(text_at(508, 77), "R C44444 3");
-  EXPECT_EQ(text_at(508, 93), "R C2");
+  EXPECT_EQ(text_at(520, 77), "R C444 3");
+  EXPECT_EQ(text_at(520, 93), "R C2");
 }
 
 TEST_F(CareerRows, RankAndTournamentTexts) {

@@ -15,6 +15,8 @@
 #include "platform/cp932.h"
 #include "platform/test_support.h"
 #include "screens/wrestlers/record_views.h"
+#include "support/sjis.h"
+#include "ui/assets.h"
 #include "ui/palette.h"
 #include "wrestler_screens_fixture.h"
 
@@ -291,13 +293,47 @@ TEST_F(RecordViews, TournamentLabels) {
     history_page[kW] = (c.n - 1) / 18;
     draw_view(1);
     const int y = 77 + 16 * ((c.n - 1) % 18);
-    char year2[8];
-    std::snprintf(year2, sizeof year2, "%02d", c.year % 100);
-    EXPECT_EQ(text_at(466, y), echoed(7015, year2, "b" + std::to_string(c.row)));
+    EXPECT_EQ(text_at(466, y), echoed(7015, c.year % 100, "b" + std::to_string(c.row)));
     if (c.n <= 15) {
       draw_view(2);
       EXPECT_EQ(text_at(466, 125 + 16 * (c.n - 1)),
                 echoed(c.earlier ? 7032 : 7031, c.year, "b" + std::to_string(c.row)));
+    }
+  }
+}
+
+// A dated tournament reads one way on every view of the page ("Y10 Hatsu",
+// in a narrow column "Y10 Ht"; 「10年初場所」, narrow 「10年初」), and a month
+// one way ("Y3 month 5", 「3年5月」), in both languages' own tables.
+TEST_F(RecordViews, DatesReadOneWayInBothLanguages) {
+  struct Case {
+    const char* where;
+    int view, x, y;
+    const char* eng;
+    const char* jpn;  // UTF-8
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"days tab title",    0, 476, 61,  "Y10 Hatsu",  "10年初場所"},
+      {"career table row",  1, 466, 77,  "Y10 Ht",     "10年初"},
+      {"head-to-head row",  2, 466, 125, "Y10 Ht",     "10年初"},
+      {"debut",             3, 556, 93,  "Y3 month 5", "3年5月"},
+  };
+  // clang-format on
+  for (int s = 0; s < 180; ++s) rec(kW).hist_touzai[at(s)] = 1;
+  rec(kW).nyuumon_year = 3;
+  rec(kW).nyuumon_month = 5;
+  history_last_page[kW] = 9;
+  for (const std::uint8_t lang : {std::uint8_t{1}, std::uint8_t{0}}) {
+    ASSERT_TRUE(real_texts_load(lang)) << "build the 'supplied' target first";
+    click_tables_fill();  // the tournament names of this language
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.where << (lang == 1 ? " (English)" : " (Japanese)"));
+      month = 3;  // the tournament one back is Hatsu of year 10
+      history_pick = 1;
+      history_page[kW] = 0;
+      draw_view(c.view);
+      EXPECT_EQ(text_at(c.x, c.y), lang == 1 ? std::string(c.eng) : testing_support::sjis(c.jpn));
     }
   }
 }
@@ -319,11 +355,11 @@ TEST_F(RecordViews, CareerTablePage) {
   history_page[kW] = 1;
   history_last_page[kW] = 1;
   draw_view(1);
-  EXPECT_EQ(text_at(496, 77), entry_name(7017));
-  EXPECT_EQ(text_at(508, 77), echoed(7018, "C6", 15));
+  EXPECT_EQ(text_at(508, 77), entry_name(7017));
+  EXPECT_EQ(text_at(520, 77), echoed(7018, "C6", 15));
   EXPECT_EQ(text_at(578, 77), echoed(7021, 2, 3, 2));
   EXPECT_EQ(text_at(466, 93), "");  // no tournament there
-  EXPECT_EQ(text_at(508, 109), echoed(7019, "C0"));
+  EXPECT_EQ(text_at(520, 109), echoed(7019, "C0"));
   EXPECT_EQ(text_at(578, 109), echoed(7022, 15, 0));
   EXPECT_EQ(text_at(622, 109), entry_name(7023));
   // A saved page beyond the wrestler's last one, or below 0, draws no rows.

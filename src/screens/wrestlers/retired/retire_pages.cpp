@@ -214,7 +214,7 @@ bool days_draw() {
   const int basho_row = std::clamp((retire_basho_month - 1) / 2, 0, 5);
   // Black, as the panel's other lines: green does not read on the panel's fill.
   DrawFormatStringToHandle(476, 61, colour_black(), font_small, ui(kDaysBasho), retire_basho_year,
-                           basho_name_table[at(basho_row)].data());
+                           tournament_name(basho_row));
   RetireReplayBlock& rb = retire_replay_block;
   rb.year = row_year;
   rb.month = static_cast<std::int8_t>(row_month);
@@ -293,8 +293,7 @@ bool h2h_draw() {
       const int y = 125 + 16 * line;
       const int basho_row = std::clamp((row.month - 1) / 2, 0, 5);
       const int e = win ? kH2hWinDate : kH2hWinDate + 3;
-      DrawFormatStringToHandle(466, y, colour_black(), font_small, ui(e), row.year,
-                               basho_short_name_table[at(basho_row)].data());
+      DrawFormatStringToHandle(466, y, colour_black(), font_small, ui(e), row.year, tournament_name(basho_row, true));
       panel_bout_draw(kPanelHeadToHeadBoutX, y, ui(e + 1), win ? colour_white() : colour_black(), e + 2,
                       d.kimarite[day], d.time[day], win ? colour_text() : colour_black());
       if (line < 18) {
