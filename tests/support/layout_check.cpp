@@ -447,7 +447,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // on (layout_check_notices). Every other suite has the whole rule on from its
 // set-up.
 // clang-format off
-constexpr std::array<std::string_view, 56> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
@@ -462,8 +462,6 @@ constexpr std::array<std::string_view, 56> kNoticesOfTheirOwn = {{
     "Founding",
     "HeadToHead",
     "History",
-    "MemoryMode",
-    "Network",
     "NewWorld",
     "NewWorldSweep",
     "NextList",
