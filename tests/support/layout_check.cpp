@@ -447,7 +447,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // on (layout_check_notices). Every other suite has the whole rule on from its
 // set-up.
 // clang-format off
-constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 53> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
@@ -491,7 +491,6 @@ constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
     "SeasonCycle",
     "SeasonPlay",
     "ShownDay",
-    "StableClosure",
     "TitleRace",
     "TrainingItems",
     "UserFileScreens",
