@@ -41,7 +41,7 @@ constexpr int kRenameShow = 10931;  // 10932 under it
 
 // The summary of the moves: 10949 when temp_dat.dat cannot be read, then
 // title, the two kinds of line and the last line.
-constexpr TransferListTexts kSummaryTexts{10949, 10951, 10952, 10953, 10954};
+constexpr TransferListTexts kSummaryTexts{10949, 10951, 10952, 10953};
 
 constexpr int kLeaderFloor = -9999999;
 constexpr int kRankNumberedFrom = 4;  // rank classes below it carry no number
@@ -317,8 +317,7 @@ int transfer_list_show(const TransferListTexts& texts) {
     message_pair_quit(texts.fail, colour_white());
     return -1;
   }
-  ClearDrawScreen();
-  DrawString(20, 20, ui(texts.heading), colour_text());
+  std::vector<NoticeText> lines = {{ui(texts.heading), 20, 20, colour_text()}};
   int n = 0;
   for (const TransferEntry& e : entries) {
     if (window_gone_check()) return -1;
@@ -329,11 +328,9 @@ int transfer_list_show(const TransferListTexts& texts) {
     const std::string to = text_of(heya_name_of(e.heya));
     const std::string shown = cls < kRankNumberedFrom ? entry_text(texts.upper, rank, ring, to)
                                                       : entry_text(texts.numbered, rank, r.banduke_suuji, ring, to);
-    DrawString(20, 40 + 20 * n, shown.c_str(), colour_text());
+    lines.push_back({shown, 20, 40 + 20 * n, colour_text()});
     ++n;
   }
-  DrawString(250, 460, ui(texts.last), colour_text());
-  present_frame();
-  wait_input_release_press();
+  notice_page(lines);
   return window_gone_check() ? -1 : 0;
 }

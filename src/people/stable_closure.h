@@ -47,11 +47,12 @@ bool transfer_file_read(std::vector<TransferEntry>& out);
 // The text entries of a transfer list: the message pair of an unreadable
 // file, the heading, the line of a wrestler of rank class 0-3 (rank name,
 // ring name, stable), the line of one below (rank name, rank number, ring
-// name, stable), and the last line.
+// name, stable).
 struct TransferListTexts {
-  int fail, heading, upper, numbered, last;
+  int fail, heading, upper, numbered;
 };
-// The transfers of temp_dat.dat from (20,40) down, 20 pixels a line, the
-// window's messages pumped before each, and a press. 0; -1 when the
+// The transfers of temp_dat.dat from (20,40) down, 20 pixels a line, under
+// the heading on the kit's notice (notice_page), whose wait line is the last
+// line; the window's messages pumped before each, and a press. 0; -1 when the
 // operation must end (game_state 1).
 int transfer_list_show(const TransferListTexts& texts);

@@ -113,6 +113,8 @@ bool save_step_begin(int step) {
 void name_page_draw() {
   ClearDrawScreen();
   ui_frame_boxes_draw();
+  // The frame's title strip names the screen the entry belongs to.
+  DrawStringToHandle(250, 5, ui(kSaveList.title), colour_text(), font_small);
   for (int i = 0; i < 4; ++i) DrawString(187, 369 + 16 * i, ui(3326 + i), colour_choice());
 }
 

@@ -919,9 +919,20 @@ TEST_F(Slot, SlotNamesThatCannotBeReadLeaveTheSlotsOpen) {
 // the entry's picture in the real table.
 TEST_F(Slot, AJapaneseNameIsKeptAsTyped) {
   ASSERT_TRUE(real_texts_load(0));
+  // The entry's pictures, and those of them whose title strip names the screen.
+  static int entry_pictures, titled;
+  entry_pictures = titled = 0;
   plat::test::add_present_hook([](const std::uint32_t*) {
-    for (const plat::test::DrawOp& op : plat::test::drawing_ops())
-      if (op.kind == plat::test::DrawOp::Kind::text && op.source == ui(3326)) frame_keep("Slot.name_entry_jpn");
+    bool entry = false, title = false;
+    for (const plat::test::DrawOp& op : plat::test::drawing_ops()) {
+      if (op.kind != plat::test::DrawOp::Kind::text) continue;
+      entry = entry || op.source == ui(3326);
+      title = title || (op.source == ui(4651) && op.x1 == 250 && op.y1 == 5);
+    }
+    if (!entry) return;
+    frame_keep("Slot.name_entry_jpn");
+    ++entry_pictures;
+    if (title) ++titled;
   });
   const std::pair<const char*, const char*> cases[] = {
       {"初場所二日目", "初場所二日目"},
@@ -934,6 +945,8 @@ TEST_F(Slot, AJapaneseNameIsKeptAsTyped) {
     save(i, cases[i].first);
     EXPECT_EQ(slot_name(i), plat::cp932_from_utf8(cases[i].second));
   }
+  EXPECT_GT(entry_pictures, 0);
+  EXPECT_EQ(titled, entry_pictures);
 }
 
 TEST_F(Slot, BothLanguagesFitOnEveryScreen) {

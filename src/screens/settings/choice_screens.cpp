@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kFilled = 1;  // DrawBox: a filled box
-
 constexpr ScreenText help(int entry, int k, Ink ink = Ink::grey) { return {entry, 187, 369 + 16 * k, ink}; }
 
 // ---- the music option -----------------------------------------------------------
@@ -239,20 +237,18 @@ void memory_mode_apply(int k) {
   memoryfusokuflag = m.fusoku;
   memorykakuchouflag = m.kakuchou;
   if (!settings_file_write(paths.memorysettei_dat) || !settings_file_write(paths.memorysettei2_dat)) return;
-  ClearDrawScreen();
-  DrawString(187, 369, ui(1102 + 7 * k), colour_text());
-  DrawString(187, 385, ui(1103 + 7 * k), colour_text());
-  DrawString(187, 433, ui(4494 + k), colour_text());
-  present_frame();
-  wait_input_release_press();
+  notice_page({{ui(1102 + 7 * k), 187, 369, colour_text()},
+               {ui(1103 + 7 * k), 187, 385, colour_text()},
+               {ui(4494 + k), 187, 433, colour_text()}});
   game_state = kGameStateQuit;
 }
 
 }  // namespace
 
 void memorysettei_draw() {
+  // The main area stays clear: the screen has nothing to show there, its
+  // help lines stand below it.
   settings_frame_draw();
-  DrawBox(187, 25, 637, 367, colour_panel(), kFilled);
   settings_title_draw(1087);
   choice_highlight_draw(memory_mode_now());
   for (int k = 0; k < 3; ++k) slot_label_draw(2 * k, kMemoryModes[static_cast<std::size_t>(k)].label, Ink::black);

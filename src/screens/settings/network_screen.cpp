@@ -72,11 +72,7 @@ void units_entry() {
   }
   deepAIsettei.deep_units = n;
   deep_init_weights();
-  ClearDrawScreen();
-  DrawString(187, 369, ui(1015), colour_text());
-  DrawString(187, 433, ui(4475), colour_text());
-  present_frame();
-  wait_input_release_press();
+  notice_page({{ui(1015), 187, 369, colour_text()}, {ui(4475), 187, 433, colour_text()}});
 }
 
 // The two value fields, only while learning is on.

@@ -76,20 +76,17 @@ constexpr std::array<AllOffers, 2> kAllOffers{{
 
 bool clicked(int slot) { return ui_button_a_clicked(slot) == 1; }
 
-// Lines at (187,369), (187,401), (187,433) on a cleared screen, then a press.
+// Lines at (187,369), (187,401), (187,433) on the kit's notice, then a press.
 // `named` lines take the stable's name.
 void notice_show(const std::array<int, 3>& lines, int named, const char* name) {
-  ClearDrawScreen();
+  std::vector<NoticeText> shown;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int y = 369 + 32 * static_cast<int>(i);
-    if (static_cast<int>(i) < named) {
-      DrawFormatString(187, y, colour_text(), ui(lines[i]), name);
-    } else {
-      DrawString(187, y, ui(lines[i]), colour_text());
-    }
+    const std::string text =
+        static_cast<int>(i) < named ? format_checked(ui(lines[i]), {FormatArg(name)}) : std::string(ui(lines[i]));
+    shown.push_back({text, 187, y, colour_text()});
   }
-  present_frame();
-  if (wait_input_release_press() == -1) window_gone_check();
+  if (notice_page(shown) == -1) window_gone_check();
 }
 
 void members_mode_set(std::int32_t heya, std::int8_t mode) {

@@ -227,6 +227,15 @@ TEST_F(MemoryMode, TheCurrentModeIsLitAndItsRowAsksNothing) {
   }
 }
 
+// The screen shows nothing in its main area: the area is left clear, not a
+// filled panel with nothing on it.
+TEST_F(MemoryMode, ItsMainAreaIsNoEmptyPanel) {
+  mode(0, 1);
+  memorysettei_draw();
+  for (const auto& [x, y] : {std::pair{200, 40}, std::pair{400, 200}, std::pair{630, 360}})
+    EXPECT_EQ(plat::test::pixel(x, y), 0u) << x << "," << y;
+}
+
 TEST_F(MemoryMode, CancelWritesNothingAndConfirmWritesBothFilesAndEndsTheProgram) {
   mode(0, 1);
   click_button_a(5);   // memory-short

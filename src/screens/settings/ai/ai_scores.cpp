@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ai/learned_scores.h"
 #include "model/file_io.h"
@@ -16,6 +17,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/settings/ai/ai_tools.h"
 #include "ui/frame.h"
@@ -313,13 +315,11 @@ void buttons_draw(std::int32_t w) {
 // A message of `count` entries from `first` on (three or four), then a press
 // and the pause. False when the window went.
 bool message_show(int first, int count) {
-  ClearDrawScreen();
   const unsigned grey = colour_text();
-  for (int k = 0; k + 1 < count; ++k) DrawStringToHandle(10, 369 + 16 * k, ui(first + k), grey, font_large);
-  DrawStringToHandle(187, 417, ui(first + count - 1), grey, font_large);
-  present_frame();
-  if (window_gone_check()) return false;
-  if (wait_input_release_press() == -1 && window_gone_check()) return false;
+  std::vector<NoticeText> lines;
+  for (int k = 0; k + 1 < count; ++k) lines.push_back({ui(first + k), 10, 369 + 16 * k, grey});
+  lines.push_back({ui(first + count - 1), 187, 417, grey});
+  if (notice_page(lines) == -1 && window_gone_check()) return false;
   WaitTimer(kPauseMs);
   return true;
 }
@@ -362,14 +362,13 @@ bool clear_prompt(std::int32_t w, std::int32_t o) {
 }
 
 bool export_notice(std::int32_t w, std::int32_t o) {
-  ClearDrawScreen();
   const unsigned grey = colour_text();
-  DrawFormatStringToHandle(10, 369, grey, font_large, ui(9397), static_cast<int>(w), static_cast<int>(o));
-  DrawStringToHandle(10, 385, ui(9398), grey, font_large);
-  DrawStringToHandle(187, 417, ui(9399), grey, font_large);
-  present_frame();
-  if (window_gone_check()) return false;
-  if (wait_input_release_press() == -1 && window_gone_check()) return false;
+  if (notice_page(
+          {{format_checked(ui(9397), {FormatArg(static_cast<int>(w)), FormatArg(static_cast<int>(o))}), 10, 369, grey},
+           {ui(9398), 10, 385, grey},
+           {ui(9399), 187, 417, grey}}) == -1 &&
+      window_gone_check())
+    return false;
   WaitTimer(kPauseMs);
   return true;
 }

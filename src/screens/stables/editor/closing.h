@@ -37,4 +37,4 @@ bool rikisi_transfer(std::int32_t slot, std::int32_t from, std::int32_t to, cons
                      const TransferLine& how);
 
 // The transfer list of a closure (people/stable_closure.h lists it).
-inline constexpr TransferListTexts kClosureTransferTexts{10521, 10523, 10524, 10525, 10526};
+inline constexpr TransferListTexts kClosureTransferTexts{10521, 10523, 10524, 10525};

@@ -1,5 +1,8 @@
 #include "screens/stables/editor/forms.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/heya.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -29,17 +32,18 @@ void lines_draw(std::initializer_list<FormLine> lines) {
   }
 }
 
-void press_wait() {
-  present_frame();
-  if (wait_input_release_press() == -1) window_gone_check();
+// The lines on the kit's notice, from the top down (a form's closing line
+// may stand above its result), and a press.
+void notice_wait(std::initializer_list<FormLine> lines) {
+  std::vector<NoticeText> shown;
+  for (const FormLine& l : lines) shown.push_back({l.text.text, l.text.x, l.text.y, ink_colour(l.text.ink), l.fitted});
+  std::stable_sort(shown.begin(), shown.end(), [](const NoticeText& a, const NoticeText& b) { return a.y < b.y; });
+  if (notice_page(shown) == -1) window_gone_check();
 }
 
 }  // namespace
 
-void editor_refusal(int first, int second) {
-  lines_draw({{100, 200, ui(first)}, {100, 300, ui(second)}});
-  press_wait();
-}
+void editor_refusal(int first, int second) { notice_wait({{{100, 200, ui(first)}}, {{100, 300, ui(second)}}}); }
 
 bool editor_confirm(std::initializer_list<FormLine> lines, int cancel_entry, int confirm_entry) {
   lines_draw(lines);
@@ -68,10 +72,7 @@ void editor_menu_run(std::span<const ActionRow> choices, std::int32_t row) {
   }
 }
 
-void editor_notice(std::initializer_list<FormLine> lines) {
-  lines_draw(lines);
-  press_wait();
-}
+void editor_notice(std::initializer_list<FormLine> lines) { notice_wait(lines); }
 
 bool editor_epilogue(std::span<const std::int32_t> changed, const std::string& line, int fail) {
   heya_tosiyori_recount();

@@ -21,8 +21,8 @@ struct FormLine {
   bool fitted = false;
 };
 
-// Text entries `first` at (100,200) and `second` at (100,300) on a cleared
-// screen, and a press. Nothing changes.
+// Text entries `first` at (100,200) and `second` at (100,300) on the kit's
+// notice (notice_page), and a press. Nothing changes.
 void editor_refusal(int first, int second);
 // The question lines on a cleared screen in their ink, the green cancel label
 // `cancel_entry` at (100,100) and confirm label `confirm_entry` at
@@ -30,7 +30,7 @@ void editor_refusal(int first, int second);
 // (400,100)-(448,116), other clicks ignored. True on confirm; false on cancel
 // or when the window is gone (game_state 1).
 bool editor_confirm(std::initializer_list<FormLine> lines, int cancel_entry, int confirm_entry);
-// The lines on a cleared screen in their ink and a press.
+// The lines in their ink on the kit's notice (notice_page), and a press.
 void editor_notice(std::initializer_list<FormLine> lines);
 
 // A choice of an editor menu: its label drawn in green at its area's top

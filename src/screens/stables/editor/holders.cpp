@@ -254,12 +254,8 @@ void tosiyori_kabu_give_from_retired_list(std::int32_t row) {
   DrawString(100, 350, ui(kChooser.wait + 1), colour_text());
   present_frame();
   if (retire_count < 1) {
-    ClearDrawScreen();
-    DrawBox(0, 0, 640, 480, colour_black(), 1);
-    DrawString(0, 0, ui(kChooser.none), colour_text());
-    DrawString(270, 220, ui(kChooser.none + 1), colour_text());
-    present_frame();
-    if (wait_input_release_press() == -1) window_gone_check();
+    if (notice_page({{ui(kChooser.none), 0, 0, colour_text()}, {ui(kChooser.none + 1), 270, 220, colour_text()}}) == -1)
+      window_gone_check();
     return;
   }
   if (retirerikisi_derived_build(-1, rolling_file_limit, kChooser.build) == 0) return;

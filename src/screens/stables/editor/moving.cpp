@@ -61,7 +61,7 @@ constexpr int kMoveFail = 10527, kMoveResult = 10529;
 constexpr int kFoundFail = 10485, kFoundResult = 10487;
 constexpr int kFewWrestlers = 10495;
 constexpr TransferLine kFollower{kFollowerLine, 10481, 10483};
-constexpr TransferListTexts kFoundingTransferTexts{10489, 10491, 10492, 10493, 10494};
+constexpr TransferListTexts kFoundingTransferTexts{10489, 10491, 10492, 10493};
 
 TosiyoriRecord& row_of(std::int32_t r) { return tosiyori_table[static_cast<std::size_t>(r)]; }
 std::string name_of(std::int32_t r) { return text_of(row_of(r).tosiyori_name); }

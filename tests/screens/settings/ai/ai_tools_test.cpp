@@ -28,6 +28,7 @@
 #include "screens/settings/ai/ai_tools.h"
 #include "support/wrestler_slots.h"
 #include "ui/assets.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -590,8 +591,9 @@ TEST_F(AiTools, RefusedViewsShowTheirMessages) {
     viewer_back();
     ai_score_browse(kA);
     EXPECT_EQ(ai_view_mode, 0);
-    for (int k = 0; k + 1 < c.lines; ++k) EXPECT_TRUE(drawn_at(entry_name(c.first + k), 10, 369 + 16 * k));
-    EXPECT_TRUE(drawn_at(entry_name(c.first + c.lines - 1), 187, 417));
+    for (int k = 0; k + 1 < c.lines; ++k)
+      EXPECT_TRUE(drawn_at(entry_name(c.first + k), 3 + kNoticeMargin, 369 + 16 * k));
+    EXPECT_TRUE(drawn_at(entry_name(c.first + c.lines - 1), 3 + kNoticeMargin, 417));
     EXPECT_EQ(game_state, kGameStateRunning);
     restart();
   }
@@ -602,7 +604,7 @@ TEST_F(AiTools, RefusedViewsShowTheirMessages) {
   any_press();
   viewer_back();
   ai_score_browse(kA);
-  EXPECT_TRUE(drawn_at(entry_name(9382), 10, 369));
+  EXPECT_TRUE(drawn_at(entry_name(9382), 3 + kNoticeMargin, 369));
   EXPECT_EQ(ai_view_mode, 0);
 }
 
@@ -622,7 +624,7 @@ TEST_F(AiTools, TheExportNeedsShiftAndReplacesAnEarlierFile) {
   any_press();
   viewer_back();
   ai_score_browse(kA);
-  EXPECT_TRUE(drawn_at("E9397 10 20", 10, 369));
+  EXPECT_TRUE(drawn_at("E9397 10 20", 3 + kNoticeMargin, 369));
   const std::string csv = file(path);
   ASSERT_GT(csv.size(), 3u);
   const std::string header = plat::cp932_from_utf8("点数(0~3),技,四つ,自右廻,自左廻,相右廻,相右廻,上体") + "\r\n";

@@ -15,6 +15,7 @@
 #include "people/stable_counts.h"
 #include "platform/cp932.h"
 #include "screens/stables/editor/closing.h"
+#include "ui/present.h"
 #include "../stables_fixture.h"
 
 namespace stables_test {
@@ -167,9 +168,9 @@ TEST_F(Closing, TransferOrderAndList) {
   }
   EXPECT_EQ(log(), expected_log);
   EXPECT_TRUE(drawn_at(fmt(10523), 20, 20));
-  EXPECT_TRUE(drawn_at(fmt(10526), 250, 460));
-  EXPECT_TRUE(drawn_at(fmt(10499, "T5", 55, "T5"), 0, 369));
-  EXPECT_TRUE(drawn_at(fmt(10500), 250, 240));
+  EXPECT_TRUE(drawn_at(fmt(kNoticeWaitEntry), 3 + kNoticeMargin, 457));
+  EXPECT_TRUE(drawn_at(fmt(10499, "T5", 55, "T5"), 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(drawn_at(fmt(10500), 3 + kNoticeMargin, 240));
   for (const int h : {1, 2, 3, 12, 30}) EXPECT_EQ(count(h), 20) << h;
   EXPECT_EQ(count(0), 0);
   EXPECT_EQ(count(5), 0);
@@ -253,8 +254,8 @@ TEST_F(Closing, MasterJoinsAnotherStable) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(entries[static_cast<std::size_t>(i)].heya == c.to, i < c.with_master) << i;
     EXPECT_EQ(count(c.to), 20);
     EXPECT_EQ(count(5), 0);
-    EXPECT_TRUE(drawn_at(fmt(10503, "T5", 55, to), 0, 369));
-    EXPECT_TRUE(drawn_at(fmt(10507, "T60", 50, to), 0, 369));
+    EXPECT_TRUE(drawn_at(fmt(10503, "T5", 55, to), 3 + kNoticeMargin, 369));
+    EXPECT_TRUE(drawn_at(fmt(10507, "T60", 50, to), 3 + kNoticeMargin, 369));
     EXPECT_EQ(histories(), (std::vector<std::pair<int, std::size_t>>{{5, 1}, {60, 1}}));
     EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori210.dat"));
   }
@@ -299,8 +300,8 @@ TEST_F(Closing, StockPassesOn) {
     EXPECT_EQ(s.heyaID, -1);
     EXPECT_STREQ(s.tosiyori_name.data(), "");
     EXPECT_EQ(log(), cp("T5親方が退職し、T250親方がT5を継承しました(編集)\n"));
-    EXPECT_TRUE(drawn_at(cp("T5親方が退職し、T250親方がT5を継承しました"), 0, 369));
-    EXPECT_TRUE(drawn_at(fmt(10552), 250, 240));
+    EXPECT_TRUE(drawn_at(cp("T5親方が退職し、T250親方がT5を継承しました"), 3 + kNoticeMargin, 369));
+    EXPECT_TRUE(drawn_at(fmt(10552), 3 + kNoticeMargin, 240));
     EXPECT_EQ(histories(), (std::vector<std::pair<int, std::size_t>>{{5, 1}}));
   }
 }
@@ -334,8 +335,9 @@ TEST_F(Closing, StableTakesTheSuccessorsName) {
     EXPECT_EQ(r.keishousha_rikisi, -1);
     EXPECT_EQ(r.keishousha_tosiyoriID, -1);
     EXPECT_EQ(log(), cp("T220親方が退職し、T70親方が部屋を継承しT70部屋に名称変更しました(編集)\n"));
-    EXPECT_TRUE(drawn_at(cp("T220親方が退職し、T70親方が部屋を継承しT70部屋に名称変更しました"), 0, 369));
-    EXPECT_TRUE(drawn_at(fmt(10543), 250, 240));
+    EXPECT_TRUE(
+        drawn_at(cp("T220親方が退職し、T70親方が部屋を継承しT70部屋に名称変更しました"), 3 + kNoticeMargin, 369));
+    EXPECT_TRUE(drawn_at(fmt(10543), 3 + kNoticeMargin, 240));
     EXPECT_EQ(histories(), (std::vector<std::pair<int, std::size_t>>{{70, 1}}));
     EXPECT_FALSE(folder.exists("data/dat/hyoji_tosiyori220.dat"));
   }
@@ -371,7 +373,7 @@ TEST_F(Closing, VacateRefusals) {
          tosiyori_table[6].keishousha_rikisi = 100;
        },
        6,
-       {{10219, {0, 200}}, {10220, {100, 300}}}},
+       {{10219, {3 + kNoticeMargin, 200}}, {10220, {3 + kNoticeMargin, 300}}}},
       {"no successor",
        [] {
          elder(61, 6, 1, false).cate = 3;
@@ -379,7 +381,7 @@ TEST_F(Closing, VacateRefusals) {
          elder(63, 6, 1, false).keishousha_rikisi = 5;
        },
        6,
-       {{10228, {0, 200}}, {10229, {0, 250}}, {10230, {100, 300}}}},
+       {{10228, {3 + kNoticeMargin, 200}}, {10229, {3 + kNoticeMargin, 250}}, {10230, {3 + kNoticeMargin, 300}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -463,7 +465,7 @@ TEST_F(Closing, AttachedElderVacated) {
     EXPECT_STREQ(row(r).tosiyori_name.data(), r < 200 ? name.c_str() : "");
     EXPECT_EQ(log(), cp("年寄株" + name + "を空き株にしました(編集)\n"));
     EXPECT_TRUE(drawn_at(fmt(10238, name), 100, 200));
-    EXPECT_TRUE(drawn_at(fmt(10239), 250, 240));
+    EXPECT_TRUE(drawn_at(fmt(10239), 100, 240));
     EXPECT_EQ(histories().size(), r < kTosiyoriStockEnd ? 1u : 0u);
   }
   // Cancelled: nothing changes.

@@ -14,6 +14,7 @@
 #include "platform/cp932.h"
 #include "screens/stables/editor/factions.h"
 #include "screens/stables/links.h"
+#include "ui/present.h"
 #include "../stables_fixture.h"
 
 namespace stables_test {
@@ -185,8 +186,8 @@ TEST_F(Factions, Dissolve) {
   plat::test::clear_drawn_text();
   itimon_dissolve(7);
   EXPECT_EQ(log(), plat::cp932_from_utf8("F7一門は消滅します(編集)\n"));
-  EXPECT_TRUE(drawn_at(plat::cp932_from_utf8("F7一門は消滅します"), 0, 369));
-  EXPECT_TRUE(drawn_at(fmt(10534), 250, 240));
+  EXPECT_TRUE(drawn_at(plat::cp932_from_utf8("F7一門は消滅します"), 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(drawn_at(fmt(10534), 3 + kNoticeMargin, 240));
   EXPECT_EQ(itimon_table[7].omo_heyaID, -1);
   EXPECT_STREQ(itimon_table[7].itimon_name.data(), "");
   EXPECT_EQ(faction_of(120), 7);  // its rows are left to the caller

@@ -10,6 +10,7 @@
 #include "people/stable_counts.h"
 #include "platform/cp932.h"
 #include "screens/stables/editor/heirs.h"
+#include "ui/present.h"
 #include "../stables_fixture.h"
 
 namespace stables_test {
@@ -72,7 +73,7 @@ TEST_F(Heirs, ReleaseClearsBothFields) {
     EXPECT_EQ(history_bytes(c.row), c.history);
     EXPECT_TRUE(drawn_at(fmt(10300, name.c_str()), 100, 200));
     EXPECT_TRUE(drawn_at(fmt(10307, name.c_str()), 100, 200));
-    EXPECT_TRUE(drawn_at(fmt(10308), 250, 240));
+    EXPECT_TRUE(drawn_at(fmt(10308), 100, 240));
   }
 }
 

@@ -24,6 +24,7 @@
 #include "screens/stables/editor/holders.h"
 #include "screens/wrestlers/retired/retire_detail.h"
 #include "support/retired_archive.h"
+#include "ui/present.h"
 #include "../stables_fixture.h"
 
 namespace stables_test {
@@ -118,8 +119,8 @@ TEST_F(Holders, ExchangeTradesTheHoldersAndKeepsTheNames) {
   EXPECT_TRUE(drawn_at(fmt(10203), 100, 250));
   expect_drawn(fmt(10204), 100, 100, GetColor(0, 230, 0));
   expect_drawn(fmt(10205), 400, 100, GetColor(0, 230, 0));
-  EXPECT_TRUE(drawn_at(cp("T4親方とT3親方が名跡交換し、元G3がT4部屋を継承しました。"), 0, 369));
-  EXPECT_TRUE(drawn_at(fmt(10209), 250, 240));
+  EXPECT_TRUE(drawn_at(cp("T4親方とT3親方が名跡交換し、元G3がT4部屋を継承しました。"), 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(drawn_at(fmt(10209), 3 + kNoticeMargin, 240));
   EXPECT_EQ(itimon_tosiyori_count[2], 2);  // recounted
 }
 
@@ -214,7 +215,7 @@ TEST_F(Holders, SubmenuItemsRunTheirOperations) {
   tap_centre(400, 200, 528, 216);
   press_on();
   tosiyori_holder_menu_run(20);
-  EXPECT_TRUE(drawn_at(fmt(10625), 0, 0));
+  EXPECT_TRUE(drawn_at(fmt(10625), 3 + kNoticeMargin, 3 + kNoticeMargin));
   EXPECT_EQ(row(20).heyaID, -1);
   // A held row's item opens the stable chooser: a picture of its own follows.
   keep_frames();
@@ -246,7 +247,7 @@ TEST_F(Holders, TypedHolderJoinsThePlayersStable) {
   EXPECT_EQ(history_bytes(20), kHyojiTosiyoriRowBytes);
   EXPECT_TRUE(drawn_at(fmt(10338, "T20", "Nm"), 100, 200));
   EXPECT_TRUE(drawn_at(fmt(10339, "F1", "H0"), 100, 230));
-  EXPECT_TRUE(drawn_at(fmt(10340), 250, 272));
+  EXPECT_TRUE(drawn_at(fmt(10340), 100, 272));
   EXPECT_EQ(heya_tosiyori_count[0], 2);
 }
 
@@ -328,7 +329,7 @@ TEST_F(Holders, ChooserGivesTheShownWrestler) {
   EXPECT_TRUE(drawn_at(fmt(10661, "H0"), 100, 225));
   EXPECT_TRUE(drawn_at(fmt(10667, "T20", "R35"), 100, 200));
   EXPECT_TRUE(drawn_at(fmt(10668, "F1", "H0"), 100, 230));
-  EXPECT_TRUE(drawn_at(fmt(10669), 250, 272));
+  EXPECT_TRUE(drawn_at(fmt(10669), 100, 272));
   // The own-stable list of no stable is empty; the ranked list covers everyone.
   EXPECT_EQ(folder.read_file("data/dat/retirerikisi_jiheya.dat"), "");
   EXPECT_EQ(folder.read_file("data/dat/retirerikisi_saikoui.dat").size(), 9u * kRetireRikisiRecordBytes);
@@ -398,8 +399,9 @@ TEST_F(Holders, ChooserRefusesAndEmptyLists) {
   retire_count = 0;
   press_on();
   tosiyori_kabu_give_from_retired_list(20);
-  EXPECT_TRUE(drawn_at(fmt(10625), 0, 0));
-  EXPECT_TRUE(drawn_at(fmt(10626), 270, 220));
+  EXPECT_TRUE(drawn_at(fmt(10625), 3 + kNoticeMargin, 3 + kNoticeMargin));
+  // The kit moves a line at the top of the screen below its frame and margin.
+  EXPECT_TRUE(drawn_at(fmt(10626), 3 + kNoticeMargin, 231));
   game_state = kGameStateNoWorld;
   tosiyori_kabu_give_from_retired_list(20);
   EXPECT_EQ(screen_id, ScreenId::system_tab);

@@ -16,6 +16,7 @@
 #include "platform/cp932.h"
 #include "screens/stables/editor/moving.h"
 #include "screens/stables/links.h"
+#include "ui/present.h"
 #include "../stables_fixture.h"
 
 namespace stables_test {
@@ -178,8 +179,8 @@ TEST_F(Moving, AttachedElderMoves) {
   EXPECT_EQ(log(), u(line.c_str()));
   EXPECT_EQ(history_rows(50), 1u);
   EXPECT_EQ(history_rows(4), 0u);
-  EXPECT_TRUE(drawn_at(fmt(10529, "T50", t.age, "H4", "H6"), 0, 369));
-  EXPECT_TRUE(drawn_at(fmt(10530), 250, 240));
+  EXPECT_TRUE(drawn_at(fmt(10529, "T50", t.age, "H4", "H6"), 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(drawn_at(fmt(10530), 3 + kNoticeMargin, 240));
   // The first elder row of the new stable in row order gives the faction.
   elder(41, 40, 3, false);
   elder(42, 40, 1, true);
@@ -239,8 +240,8 @@ TEST_F(Moving, FoundingDrawsFollowersAndRecord) {
   lines += "T50(" + std::to_string(t.age) + "才)親方がH4部屋から独立し、T50部屋を立ち上げました(編集)\n";
   EXPECT_EQ(log(), u(lines.c_str()));
   EXPECT_EQ(history_rows(50), 1u);
-  EXPECT_TRUE(drawn_at(fmt(10487, "T50", t.age, "H4", "T50"), 0, 369));
-  EXPECT_TRUE(drawn_at(fmt(10488), 250, 240));
+  EXPECT_TRUE(drawn_at(fmt(10487, "T50", t.age, "H4", "T50"), 3 + kNoticeMargin, 369));
+  EXPECT_TRUE(drawn_at(fmt(10488), 3 + kNoticeMargin, 240));
   // temp_dat.dat holds the moves in order; the list shows them.
   const std::string temp = folder.read_file("temp_dat.dat");
   ASSERT_EQ(temp.size(), 8 * followers.size());
@@ -255,7 +256,7 @@ TEST_F(Moving, FoundingDrawsFollowersAndRecord) {
   EXPECT_TRUE(drawn_at(fmt(10492, rank0, sikona(followers[0]), "T50"), 20, 40));
   EXPECT_TRUE(drawn_at(fmt(10492, rank0, sikona(followers[1]), "T50"), 20, 60));
   EXPECT_TRUE(drawn_at(fmt(10493, text_of(banduke_name[5]), 12, sikona(followers[2]), "T50"), 20, 80));
-  EXPECT_TRUE(drawn_at(fmt(10494), 250, 460));
+  EXPECT_TRUE(drawn_at(fmt(kNoticeWaitEntry), 3 + kNoticeMargin, 457));
 }
 
 TEST_F(Moving, MasterLeavesAndHisStableCloses) {

@@ -17,6 +17,7 @@
 #include "screens/stables/links.h"
 #include "screens/wrestlers/rikisi_page.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 #include "../stables_fixture.h"
 
 namespace stables_test {
@@ -170,7 +171,7 @@ TEST_F(Reserve, ElderWarningsThenTheReservation) {
                                            "親方が継承する予定になりました(編集)\n"));
     EXPECT_EQ(history_bytes(c.stock), c.history);
     EXPECT_TRUE(drawn_at(fmt(10600, name(c.stock).c_str(), name(c.candidate).c_str()), 100, 200));
-    EXPECT_TRUE(drawn_at(fmt(10601), 250, 240));
+    EXPECT_TRUE(drawn_at(fmt(10601), 100, 240));
   }
 }
 
@@ -331,7 +332,7 @@ TEST_F(Reserve, RikisiWarningsThenTheReservation) {
                                     (c.successor ? "が継承する予定になりました(編集)\n" : "が所有しました(編集)\n")));
     EXPECT_EQ(history_bytes(c.stock), c.stock < 106 ? kHyojiTosiyoriRowBytes : 0u);
     EXPECT_TRUE(drawn_at(fmt(c.successor ? 10620 : 10621, name(c.stock).c_str(), ring.c_str()), 100, 200));
-    EXPECT_TRUE(drawn_at(fmt(10622), 250, 240));
+    EXPECT_TRUE(drawn_at(fmt(10622), 100, 240));
   }
 }
 
