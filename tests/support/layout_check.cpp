@@ -444,10 +444,11 @@ const NoticeAllowance kNoticeAllowances[] = {
 
 // The suites whose screens still show notices of their own making (a black
 // page, its lines and a press), judged only where a test puts the notice rule
-// on (layout_check_notices). Every other suite has the whole rule on from its
-// set-up.
+// on (layout_check_notices); the runs of many years (TenYears, ProgressYear)
+// meet every screen of a season. Every other suite has the whole rule on from
+// its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 53> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
@@ -472,6 +473,7 @@ constexpr std::array<std::string_view, 53> kNoticesOfTheirOwn = {{
     "PastBoutPage",
     "Picker",
     "Playoff",
+    "ProgressYear",
     "QuickPress",
     "RecordsSweep",
     "Recruiting",
@@ -491,6 +493,7 @@ constexpr std::array<std::string_view, 53> kNoticesOfTheirOwn = {{
     "SeasonCycle",
     "SeasonPlay",
     "ShownDay",
+    "TenYears",
     "TitleRace",
     "TrainingItems",
     "UserFileScreens",
