@@ -18,16 +18,18 @@ namespace {
 
 // Far above the manifest of a world of centuries (a line a file, some ten
 // thousand files): a larger one is none of the game's and is not read.
-constexpr std::int64_t kManifestBytesMax = 16 << 20;
+constexpr std::uint64_t kManifestBytesMax = std::uint64_t{16} << 20;
 
 }  // namespace
 
 ManifestRead manifest_read(const std::string& file, const std::function<bool(const std::string&)>& can_hold,
                            std::vector<ManifestEntry>& out) {
-  if (!file_exists(file)) return ManifestRead::none;
-  if (file_length(file) > kManifestBytesMax) return ManifestRead::bad;
   std::vector<std::uint8_t> bytes;
-  if (!file_read_all(file.c_str(), bytes)) return ManifestRead::none;
+  switch (file_read_within(file.c_str(), kManifestBytesMax, bytes)) {
+    case file_read_ok: break;
+    case file_read_refused: return ManifestRead::bad;
+    default: return ManifestRead::none;
+  }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::size_t at = 0;
   while (at < text.size()) {

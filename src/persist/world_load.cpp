@@ -48,10 +48,21 @@ std::FILE* open_sized(const char* path, std::size_t bytes) {
   return nullptr;
 }
 
+void notice_wait(std::initializer_list<NoticeLine> lines) { notice_show(lines, true); }
+void mode_notice_show(const std::array<int, 3>& e) {
+  notice_wait({{e[0], 10, 240}, {e[1], 250, 304}, {e[2], 250, 336}});
+}
+void mode_gap_notice_show(int first) {
+  notice_wait(
+      {{first, 250, 208}, {first + 1, 250, 240}, {first + 2, 250, 304}, {first + 3, 250, 320}, {first + 4, 250, 336}});
+}
+
+}  // namespace
+
 // The lines on the kit's notice, presented; then (with `wait`) a press.
 // Without a wait the game works on under the notice, so it is on the display
 // before this returns.
-void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
+void notice_show(std::initializer_list<NoticeLine> lines, bool wait) {
   std::vector<NoticeText> shown;
   for (const NoticeLine& l : lines) {
     ScreenText t = l.text;
@@ -68,19 +79,6 @@ void notice_lines_show(std::initializer_list<NoticeLine> lines, bool wait) {
     notice_page_shown(shown);
   }
 }
-
-void notice_wait(std::initializer_list<NoticeLine> lines) { notice_show(lines, true); }
-void mode_notice_show(const std::array<int, 3>& e) {
-  notice_wait({{e[0], 10, 240}, {e[1], 250, 304}, {e[2], 250, 336}});
-}
-void mode_gap_notice_show(int first) {
-  notice_wait(
-      {{first, 250, 208}, {first + 1, 250, 240}, {first + 2, 250, 304}, {first + 3, 250, 320}, {first + 4, 250, 336}});
-}
-
-}  // namespace
-
-void notice_show(std::initializer_list<NoticeLine> lines, bool wait) { notice_lines_show(lines, wait); }
 
 bool file_has_size(const char* path, std::size_t bytes) {
   std::FILE* f = open_sized(path, bytes);
