@@ -147,6 +147,13 @@ std::int32_t notice_page(const std::vector<NoticeText>& lines);
 // The same page without the wait line, on the display before this returns
 // (present_frame_now): a notice the game works on under.
 void notice_page_shown(const std::vector<NoticeText>& lines);
+// A message a screen writes in the frame's message strip over its own page
+// and then waits on: the kit's wait line at the strip's last line, (187,457),
+// drawn in a black band the strip's width so nothing under it shows through.
+// The screen draws it before it presents the picture.
+inline constexpr int kStripWaitX = 187;
+inline constexpr int kStripWaitY = 457;
+void strip_wait_line_draw();
 
 // The standard message: text entries `first` and `second` in `colour` at
 // (250,208) and (250,240) on the kit's notice (notice_page), and a press.

@@ -236,7 +236,7 @@ struct State {
   bool notice_framed = false;
   bool notice_waits = false;
   int notice_picture = 0;
-  std::string notice_first;  // its first text, which names it
+  std::string notice_first;  // its first texts, which name it
   std::vector<Shown> notice_texts;
   std::string notice_edge;  // a text of it at the window's edge, or empty
 };
@@ -433,6 +433,10 @@ struct NoticeAllowance {
 };
 const NoticeAllowance kNoticeAllowances[] = {
     {Fault::notice,
+     {3932, 3932},
+     "the title page is the game's picture over the whole screen, and its own line says that a press or a click "
+     "begins"},
+    {Fault::notice,
      {624, 640},
      "the layout the game is given: an answer to a bout offer is drawn in the message strip over the head-to-head "
      "page, whose two profile cards fill the screen from its left edge"},
@@ -553,7 +557,15 @@ void press_taken() {
   });
   s.notice_waits = std::any_of(s.texts.begin(), s.texts.end(),
                                [](const Shown& t) { return source_entry(t.source) == kNoticeWaitEntry; });
-  s.notice_first = s.texts.empty() ? std::string("no text") : describe(s.texts.front());
+  // Named by its first texts below the tab row (the frame's own labels say
+  // nothing of which notice it is).
+  s.notice_first.clear();
+  int named = 0;
+  for (const Shown& t : s.texts) {
+    if (t.box.y1 < 24 || ++named > 3) continue;
+    s.notice_first += (named > 1 ? " | " : "") + describe(t);
+  }
+  if (s.notice_first.empty()) s.notice_first = s.texts.empty() ? std::string("no text") : describe(s.texts.front());
   s.notice_texts = s.texts;
   const auto edge = std::find_if(s.texts.begin(), s.texts.end(), [](const Shown& t) {
     return at_edge(t) && shows(t.box, t.seq, std::numeric_limits<long>::max());
