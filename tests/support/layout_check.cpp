@@ -452,7 +452,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 52> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 51> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
@@ -482,7 +482,6 @@ constexpr std::array<std::string_view, 52> kNoticesOfTheirOwn = {{
     "RecruitingStep",
     "RecruitingWorld",
     "RenewalPass",
-    "ResultArchives",
     "RetireCards",
     "RetireList",
     "RetirePages",
