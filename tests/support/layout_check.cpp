@@ -452,7 +452,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 51> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 48> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
@@ -483,10 +483,7 @@ constexpr std::array<std::string_view, 51> kNoticesOfTheirOwn = {{
     "RecruitingWorld",
     "RenewalPass",
     "RetireCards",
-    "RetireList",
-    "RetirePages",
     "RetirePrompt",
-    "RetireSearch",
     "Retirement",
     "Saitashou",
     "SaveBounds",
