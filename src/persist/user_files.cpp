@@ -115,10 +115,8 @@ const std::array<Layout, kScreens> kLayouts = {{
     {{{kHelp1, kHelp2, kHelp3, kHelp4, kSideLine}}, 5},
     // save_no_file_entry
     {{{kHelp1, kHelp2, kHelp3, kHelp4, kSideLine}}, 5},
-    // saved
-    {{{at(187, 369, Ink::white), at(187, 385, Ink::grey, Arg::name), at(187, 401, Ink::white),
-       at(187, 417, Ink::white)}},
-     4},
+    // saved (its last entry, a press goes back, is said by the kit's wait line)
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::grey, Arg::name), at(187, 401, Ink::white)}}, 3},
 }};
 
 // A screen's text entries: its title (0: none), then one per line of its layout.
@@ -360,9 +358,10 @@ void screen_draw(const UserFileKind& kind, Screen screen, const std::string& nam
   }
 }
 
-// Presents the screen and waits for a press.
+// Presents the screen with the kit's wait line and waits for a press.
 void screen_show(const UserFileKind& kind, Screen screen, const std::string& name = {}) {
   screen_draw(kind, screen, name);
+  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
   window_gone_check();

@@ -31,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 inline constexpr int kFileFailedEntry = 4818;  // "%s" names the file
-inline constexpr int kFileFailedX = 187, kFileFailedY = 369;
 inline constexpr int kAbsentOpponentEntry = 3396;
 inline constexpr std::size_t kAbsentOpponentBytes = 10;
 inline constexpr int kResultsOpenFailed = 4828;
@@ -41,15 +40,10 @@ inline constexpr int kTrailerFirstFailed = 4834;
 inline constexpr int kTrailerNumberedFailed = 4836;
 inline constexpr std::size_t kCutChunkBytes = std::size_t{4} << 20;
 
-// The absence writer's message: the file's path in entry 4818, a press, and
-// the end of the game.
+// The absence writer's message: the file's path in entry 4818 and what the
+// player can do, a press, and the end of the game.
 void file_failed(const std::string& path) {
-  const std::string shown = path_shown(path);
-  game_fail(format_checked(ui(kFileFailedEntry), {FormatArg(shown.c_str())}));
-  ClearDrawScreen();
-  DrawFormatString(kFileFailedX, kFileFailedY, colour_text(), ui(kFileFailedEntry), shown.c_str());
-  present_frame();
-  wait_input_release_press();
+  message_line_with_file(kFileFailedEntry, path, {kWriteRemedyFirst, kWriteRemedyFirst + 1}, true, colour_text());
 }
 
 // The bytes appended to the file at `path`; false after file_failed when they are not.

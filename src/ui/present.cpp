@@ -464,6 +464,20 @@ void message_pair_with_file(int first, const std::string& path, std::initializer
   message_lines(lines, colour);
 }
 
+std::int32_t message_line_with_file(int format, const std::string& path, std::initializer_list<int> remedy, bool ends,
+                                    unsigned colour) {
+  constexpr int kX = 187, kY = 369, kStep = 16;
+  std::vector<std::string> lines = {file_line(format, path.c_str())};
+  for (const int entry : remedy) lines.emplace_back(ui(entry));
+  if (ends) game_fail(lines_joined(lines));
+  else plat::failure_say(lines_joined(lines));
+  std::vector<NoticeText> shown;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    shown.push_back({lines[i], kX, kY + kStep * static_cast<int>(i), colour});
+  }
+  return notice_page(shown);
+}
+
 void message_pair_file_end(int first, const std::string& path) {
   message_pair_with_file(first, path, {kWriteRemedyFirst, kWriteRemedyFirst + 1}, true, colour_white());
 }

@@ -176,6 +176,13 @@ void message_pair_file_quit(int first, const char* path, unsigned colour);
 // where `ends`, as message_pair_quit, the game ended (game_fail).
 void message_pair_with_file(int first, const std::string& path, std::initializer_list<int> remedy, bool ends,
                             unsigned colour);
+// A message of one line that names a file, text entry `format` with its %s
+// taking `path` as a player reads it, at the message strip's first line
+// (187,369) on the kit's notice, and the `remedy` entries on the lines below
+// it: said on standard error too, and where `ends`, the game ended
+// (game_fail). Returns what wait_input_release_press returned.
+std::int32_t message_line_with_file(int format, const std::string& path, std::initializer_list<int> remedy, bool ends,
+                                    unsigned colour);
 // What the player can do about a file the game could not write, in lines
 // short enough for the standard message's place.
 inline constexpr int kWriteRemedyFirst = 14706;  // and 14707

@@ -452,13 +452,12 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 48> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
     "BothLanguages",
     "BoutEditor",
-    "Browser",
     "Ceremony",
     "Champions",
     "DayScreens",
@@ -474,7 +473,6 @@ constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
     "ParamCycle",
     "ParamEditor",
     "ParamSheet",
-    "PastBoutPage",
     "Picker",
     "Playoff",
     "ProgressYear",
@@ -484,13 +482,8 @@ constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
     "RecruitingStep",
     "RecruitingWorld",
     "RenewalPass",
-    "Replay",
-    "ResultArchives",
     "RetireCards",
-    "RetireList",
-    "RetirePages",
     "RetirePrompt",
-    "RetireSearch",
     "Retirement",
     "Saitashou",
     "SaveBounds",

@@ -182,6 +182,7 @@ TEST_F(PresentTest, ALostFolderLockEndsTheGameNamingTheFolder) {
 // program's exit status a failure.
 TEST_F(PresentTest, FailuresAreSaidOnStandardErrorAndDrawnWhileTheWindowIsOpen) {
   testing_support::set_entry(13876, "E13876 %s");
+  testing_support::set_entry(4818, "E4818 %s");
   struct Case {
     const char* name;
     bool window_open;
@@ -198,6 +199,11 @@ TEST_F(PresentTest, FailuresAreSaidOnStandardErrorAndDrawnWhileTheWindowIsOpen) 
       {"a save not completed", true, [] { save_incomplete_end("data\\save.dat"); },
        "E13887\nE13876 data/save.dat\nE13888\nE13889\n", "E13889"},
       {"a message of its own", true, [] { message_pair_quit(4106, colour_white()); }, "E4106\nE4107\n", "E4107"},
+      {"a line that names its file", true,
+       [] {
+         message_line_with_file(4818, "data\\dat\\kyuujou3.dat", {14706, 14707}, true, colour_text());
+       },
+       "E4818 data/dat/kyuujou3.dat\nE14706\nE14707\n", "E14707"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

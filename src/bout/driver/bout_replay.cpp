@@ -28,8 +28,8 @@ constexpr int kBackRect = 0, kAdvanceLabelRect = 8, kAdvanceStateRect = 10;
 constexpr std::array<int, 4> kAdvanceRects = {8, 9, 10, 11};
 
 // The messages.
-constexpr int kNoTournament = 8957;  // 8958, 8959
-constexpr int kNotFound = 8960;      // 8961, 8962
+constexpr int kNoTournament = 8957;  // 8958; 8959 the press, said by the kit's wait line
+constexpr int kNotFound = 8960;      // 8961; 8962 the press, said by the kit's wait line
 
 // The event texts: row r from entry 12069 + r, cut to 30 bytes; rows 1-18
 // name events 101-118.
@@ -231,16 +231,12 @@ void bout_video_replay(std::int32_t first_id, std::int32_t second_id, std::int32
   const int found = video_recording_find(basho_year, basho_month, first_id, second_id, r.rec);
   if (found == kVideoWindowGone) return;
   if (found == kVideoNoIndex || found == kVideoNoTournament) {
-    bout_present::lines_message({{250, 176, ui(kNoTournament), Ink::white},
-                                 {250, 208, ui(kNoTournament + 1), Ink::white},
-                                 {250, 240, ui(kNoTournament + 2), Ink::white}});
+    notice_page({{ui(kNoTournament), 250, 176, colour_white()}, {ui(kNoTournament + 1), 250, 208, colour_white()}});
     window_gone_check();
     return;
   }
   if (found != kVideoFound) {
-    bout_present::lines_message({{187, 369, ui(kNotFound), Ink::white},
-                                 {187, 385, ui(kNotFound + 1), Ink::white},
-                                 {187, 401, ui(kNotFound + 2), Ink::bright_green}});
+    notice_page({{ui(kNotFound), 187, 369, colour_white()}, {ui(kNotFound + 1), 187, 385, colour_white()}});
     window_gone_check();
     return;
   }

@@ -39,7 +39,7 @@ constexpr int kTransparent = 1;
 constexpr int kNoIndex = 8814;       // and 8815
 constexpr int kNoTournament = 8816;  // and 8817
 constexpr int kNoData = 8818;        // and 8819
-constexpr int kNotFound = 8820;      // and 8821
+constexpr int kNotFound = 8820;      // 8821 the press, said by the kit's wait line
 
 // The names the replay gets: aim n (0-4) and power p (0-3) of a side.
 constexpr int kAimNames = 12022, kAimCount = 5;
@@ -297,10 +297,8 @@ void failure_show(int code) {
     case kVideoNoIndex: message_pair(kNoIndex, kNoIndex + 1, colour_white()); break;
     case kVideoNoTournament: message_pair(kNoTournament, kNoTournament + 1, colour_white()); break;
     case kVideoNoData: message_pair(kNoData, kNoData + 1, colour_white()); break;
-    case kVideoNotFound:
-      bout_present::lines_message(
-          {{187, 369, ui(kNotFound), Ink::white}, {187, 401, ui(kNotFound + 1), Ink::bright_green}});
-      break;
+    // The kit's wait line says what the second line (a press goes back) would.
+    case kVideoNotFound: notice_page({{ui(kNotFound), 187, 369, colour_white()}}); break;
     default: return;
   }
   window_gone_check();  // a window gone during the message leaves game_state 1

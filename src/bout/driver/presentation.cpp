@@ -55,13 +55,6 @@ void lines_draw(std::initializer_list<ShownText> lines) {
   for (const ShownText& l : lines) line_draw(l);
 }
 
-std::int32_t lines_message(std::initializer_list<ShownText> lines) {
-  ClearDrawScreen();
-  lines_draw(lines);
-  present_frame();
-  return wait_input_release_press();
-}
-
 bool enter_or_bout_area() {
   return key_held(KEY_INPUT_NUMPADENTER) != 0 || key_held(KEY_INPUT_RETURN) != 0 || ui_rect_clicked(kBoutArea) != 0;
 }

@@ -23,9 +23,6 @@ inline constexpr UiRect kNameCaptionB{411, 40, 491, 56};
 // A line that would run past the strip's right edge goes on in the rows below it.
 void line_draw(const ShownText& line);
 void lines_draw(std::initializer_list<ShownText> lines);
-// A message of its own lines: the screen cleared, the lines drawn, presented,
-// and a press waited for. Returns what wait_input_release_press returned.
-std::int32_t lines_message(std::initializer_list<ShownText> lines);
 
 // Text entry `entry` with its conversions filled.
 std::string entry_with(int entry, const char* text);

@@ -203,7 +203,8 @@ TEST_F(Replay, MessagesWhenNotRecorded) {
   press(KEY_INPUT_RETURN);
   run();  // no index
   EXPECT_TRUE(frame_has(frames.back(), "E8957", 250, 176));
-  EXPECT_TRUE(frame_has(frames.back(), "E8959", 250, 240));
+  EXPECT_TRUE(frame_has(frames.back(), "E8958", 250, 208));
+  EXPECT_FALSE(frame_has(frames.back(), "E8959", 250, 240));  // the kit's wait line says it
   Bout unrecorded = bout_of(kYear, kMonth, 20, kFirst, kSecond, 2);
   unrecorded.recorded = false;
   write(unrecorded);
@@ -211,7 +212,7 @@ TEST_F(Replay, MessagesWhenNotRecorded) {
   run();
   EXPECT_TRUE(frame_has(frames.back(), "E8960", 187, 369));
   EXPECT_TRUE(frame_has(frames.back(), "E8961", 187, 385));
-  EXPECT_TRUE(frame_has(frames.back(), "E8962", 187, 401));
+  EXPECT_FALSE(frame_has(frames.back(), "E8962", 187, 401));
   EXPECT_EQ(game_state, kGameStateRunning);
 }
 

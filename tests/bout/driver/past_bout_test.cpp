@@ -344,7 +344,7 @@ TEST_F(PastBoutPage, AMessageForEachFailure) {
   press(KEY_INPUT_RETURN);
   past_bout_show(11, 23, kYear, kMonth, "First", "Second");
   expect_drawn("E8820", 187, 369, GetColor(255, 255, 255));
-  expect_drawn("E8821", 187, 401, GetColor(0, 255, 0));
+  EXPECT_EQ(find_entry(8821), nullptr);  // the kit's wait line says it
   fs::remove(folder / "data/dat/v1.dat");
   t::clear_drawn_text();
   press(KEY_INPUT_RETURN);

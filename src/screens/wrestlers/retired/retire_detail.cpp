@@ -175,12 +175,9 @@ void absences_read() {
   retire_absence_days_makuuti = 0;
   const AbsenceTotals t = retired_absence_totals(retire_record.rikisiID);
   if (t.first_failure) {
-    ClearDrawScreen();
     const bool index = t.status == AbsenceTotals::index_missing;
-    const std::string shown = path_shown(index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat);
-    DrawFormatString(187, 369, colour_text(), ui(index ? kAbsenceIndexFailed : kAbsenceRowsFailed), shown.c_str());
-    present_frame();
-    wait_input_release_press();
+    message_line_with_file(index ? kAbsenceIndexFailed : kAbsenceRowsFailed,
+                           index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat, {}, false, colour_text());
   }
   retire_absence_days = t.days;
   retire_absence_days_makuuti = t.days_makuuti;
@@ -228,12 +225,7 @@ int kiroku_read() {
   const KirokuLookup got = retired_kiroku_read(retire_record.rikisiID, *k);
   if (got.status == KirokuLookup::open_failed && got.first_failure) {
     const int first = got.failed_file == 0 ? kKirokuFirstFailed : kKirokuLaterFailed;
-    ClearDrawScreen();
-    DrawBox(0, 0, 639, 479, colour_black(), 1);
-    DrawStringToHandle(250, 208, ui(first), colour_white(), font_small);
-    DrawStringToHandle(250, 240, ui(first + 1), colour_white(), font_small);
-    present_frame();
-    wait_input_release_press();
+    message_pair(first, first + 1, colour_white());
     return 0;
   }
   if (got.status != KirokuLookup::found) return 1;

@@ -28,7 +28,7 @@ namespace {
 constexpr std::int32_t kRow = static_cast<std::int32_t>(kRetireRikisiRecordBytes);
 constexpr int kPause = 150;
 constexpr int kPleaseWait = 11823;      // 11823, 11824
-constexpr int kNoRetiree = 11825;       // 11825 at (0,0), 11826 at (270,220)
+constexpr int kNoRetiree = 11825;       // 11826 the press, said by the kit's wait line
 constexpr int kTaisenPageHelp = 11855;  // 11855-11857
 constexpr int kOpponentIdHelp = 11858;  // 11858-11861
 
@@ -377,11 +377,7 @@ void retirerikisi_list_browse(std::int32_t h) {
   DrawString(100, 350, ui(kPleaseWait + 1), colour_text());
   present_frame();
   if (retire_count < 1) {
-    ClearDrawScreen();
-    DrawString(0, 0, ui(kNoRetiree), colour_text());
-    DrawString(270, 220, ui(kNoRetiree + 1), colour_text());
-    present_frame();
-    wait_input_release_press();
+    notice_page({{ui(kNoRetiree), 250, 208, colour_text()}});
     window_gone_check();
     return;
   }

@@ -166,12 +166,8 @@ bool absences_draw() {
       return true;
     }
     const bool index = got.status == AbsenceTotals::index_missing;
-    ClearDrawScreen();
-    const std::string shown = path_shown(index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat);
-    DrawFormatStringToHandle(187, 369, colour_text(), font_small, ui(index ? kAbsenceIndexFailed : kAbsenceRowsFailed),
-                             shown.c_str());
-    present_frame();
-    wait_input_release_press();
+    message_line_with_file(index ? kAbsenceIndexFailed : kAbsenceRowsFailed,
+                           index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat, {}, false, colour_text());
     return false;
   }
   const std::int64_t first = std::int64_t{kyuujou_page} * kAbsencesPerPage;

@@ -156,12 +156,9 @@ void page_draw(const Profile& p) {
 }
 
 void absence_message(AbsenceTotals::Status status) {
-  ClearDrawScreen();
   const bool index = status == AbsenceTotals::index_missing;
-  const std::string shown = path_shown(index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat);
-  DrawFormatString(187, 369, colour_text(), ui(index ? kIndexMissing : kRowsMissing), shown.c_str());
-  present_frame();
-  wait_input_release_press();
+  message_line_with_file(index ? kIndexMissing : kRowsMissing, index ? paths.r_kyuujou_index_dat : paths.r_kyuujou_dat,
+                         {}, false, colour_text());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct ModeTexts {
   int prompt;        // three lines
   int hit_forward;   // + column
   int hit_backward;  // + column
-  int no_hit;        // two lines
+  int no_hit;        // two lines: the second the press, said by the kit's wait line
   int next_backward, previous_backward;
   int next_forward, previous_forward;
   int page_label;  // %d the page
@@ -87,6 +87,10 @@ void black_screen() {
   ClearDrawScreen();
   DrawBox(0, 0, 639, 479, colour_black(), 1);
 }
+
+// No record matched: the first line of the search's message on the kit's
+// notice, whose wait line says what the second (a press goes on) would.
+void no_hit_show(int first) { notice_page({{ui(first), 250, 208, colour_text()}}); }
 
 // Waits `ms` when the window lives; false when it is gone (game_state 1).
 bool pause_ok(int ms) {
@@ -155,11 +159,7 @@ std::int32_t hit_list(Search& s, std::int32_t given) {
   const ModeTexts& t = kModeTexts[static_cast<std::size_t>(s.mode)];
   for (;;) {
     if (s.hits == 0) {
-      black_screen();
-      DrawString(0, 0, ui(t.no_hit), colour_text());
-      DrawString(187, 449, ui(t.no_hit + 1), colour_text());
-      present_frame();
-      wait_input_release_press();
+      no_hit_show(t.no_hit);
       return window_gone_check() ? -1 : given;
     }
     const bool has_next = !s.forward || s.hits > kPageHits;
@@ -292,11 +292,7 @@ std::int32_t retirerikisi_search(std::int32_t position) {
     for (const Hit& h : *s->records) {
       if (h.id == s->number) return h.position;
     }
-    black_screen();
-    DrawString(0, 0, ui(kModeTexts[kById].no_hit), colour_text());
-    DrawString(187, 449, ui(kModeTexts[kById].no_hit + 1), colour_text());
-    present_frame();
-    wait_input_release_press();
+    no_hit_show(kModeTexts[kById].no_hit);
     return window_gone_check() ? -1 : position;
   }
   s->page = 1;

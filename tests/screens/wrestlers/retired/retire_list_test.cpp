@@ -319,6 +319,19 @@ TEST_F(RetireList, CareerSummaryAndAbilities) {
   EXPECT_EQ(text_field_view(retire_export_name.data(), 12), "R3");
 }
 
+// No wrestler has retired: the notice, and the list does not open.
+TEST_F(RetireList, AnEmptyArchiveSaysSo) {
+  retire_count = 0;
+  keep_frames();
+  press(KEY_INPUT_RETURN);
+  retirerikisi_list_browse(-1);
+  EXPECT_EQ(game_state, kGameStateRunning);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_TRUE(frame_has(frames.back(), "E11825", 250, 208));
+  EXPECT_EQ(frame_text_at(frames.back(), 270, 220), "");  // the press is the kit's wait line
+  for (const Frame& f : frames) EXPECT_FALSE(frame_has(f, "E11822", 74, 27));
+}
+
 // The failures: a missing list file sends the list back; a missing absence
 // index, kiroku file or snapshot shows its message and the screen goes on.
 TEST_F(RetireList, FilesThatFail) {

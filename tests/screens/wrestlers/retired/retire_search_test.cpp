@@ -176,7 +176,7 @@ TEST_F(RetireSearch, IdSearchAndCancels) {
   EXPECT_EQ(retirerikisi_search(kGiven), kGiven);
   ASSERT_FALSE(frames.empty());
   bool not_found = false;
-  for (const Frame& f : frames) not_found = not_found || frame_has(f, "E8003", 0, 0);
+  for (const Frame& f : frames) not_found = not_found || frame_has(f, "E8003", 250, 208);
   EXPECT_TRUE(not_found);
   tap(kMenuBack);
   EXPECT_EQ(retirerikisi_search(kGiven), kGiven);
