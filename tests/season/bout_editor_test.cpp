@@ -183,8 +183,9 @@ TEST_F(BoutEditor, AnIncompletePairingIsRefusedAndTheEditorGoesOn) {
        parking(0),
        first_of(0),
        confirm_button()});
+  // On the kit's notice, the lines at the first one's margin.
   EXPECT_TRUE(drawn_at(entry_text(6151), 50, 390));
-  EXPECT_TRUE(drawn_at(entry_text(6152), 277, 406));
+  EXPECT_TRUE(drawn_at(entry_text(6152), 50, 406));
   EXPECT_EQ(game_state, kGameStateRunning);  // left by the confirmation, not by the input running dry
   EXPECT_EQ(world_image_difference(before, world_image()), "");
 }
