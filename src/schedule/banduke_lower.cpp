@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/shell.h"
 #include "model/ui_text.h"
@@ -282,10 +283,9 @@ int banduke_guarded_pass(BandukeWork& w, int kind, int rank_class) {
       moved = guarded_move(w, kind, rank_class, p, g.band_last);
     if (!moved) return moves;
     if (++moves > kGuardedMoveLimit) {
-      ClearDrawScreen();
-      for (int i = 0; i < 3; ++i) DrawString(187, 369 + 16 * i, ui(g.notice[at(i)]), colour_text());
-      present_frame();
-      wait_input_release_press();
+      std::vector<NoticeText> lines;
+      for (int i = 0; i < 3; ++i) lines.push_back({ui(g.notice[at(i)]), 187, 369 + 16 * i, colour_text()});
+      notice_page(lines);
       return window_gone_check() ? -1 : moves;
     }
   }

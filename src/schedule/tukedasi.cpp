@@ -12,6 +12,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "platform/cp932.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
 #include "tournament_rules/withdrawals.h"
@@ -46,11 +47,9 @@ bool debutant_choose() {
     tukedasi_rikisi = x;
     tukedasi_kind = static_cast<std::int8_t>(GetRand(1));
     if (season_screen_shown()) {
-      ClearDrawScreen();
-      DrawFormatString(100, 369, colour_text(), ui(9929), heya_name_of_slot(x), sikona_of_slot(x));
-      DrawString(250, 240, ui(9930), colour_text());
-      present_frame();
-      wait_input_release_press();
+      // Entry 9930, which only says to press a key, gives way to the notice's wait line.
+      notice_page({{format_checked(ui(9929), {FormatArg(heya_name_of_slot(x)), FormatArg(sikona_of_slot(x))}), 100, 369,
+                    colour_text()}});
       if (window_gone_check()) return false;
     }
     const int n = GetRand(6);

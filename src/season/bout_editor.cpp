@@ -328,11 +328,9 @@ bool confirm_press() {
     WaitTimer(kPauseMs);
     return true;
   }
-  ClearDrawScreen();
-  DrawString(50, 390, ui(kRefused), colour_text());
-  DrawString(277, 406, ui(kRefusedLine), colour_text());
-  present_frame();
-  if (wait_input_release_press() == -1 && window_gone_check()) return true;
+  if (notice_page({{ui(kRefused), 50, 390, colour_text()}, {ui(kRefusedLine), 277, 406, colour_text()}}) == -1 &&
+      window_gone_check())
+    return true;
   day_torikumi_list_draw();
   if (game_state == kGameStateQuit) return true;
   WaitTimer(kPauseMs);
@@ -347,9 +345,12 @@ bool redrawn() {
   return true;
 }
 
-}  // namespace
-
-void day_torikumi_list_draw() {
+// The editor's screen; the `opening` picture, whose press only begins the
+// editing, says that a press goes on at the top of the message strip, which
+// the hand's lines take only while a wrestler is in hand (the instructions
+// reach the strip's last line).
+constexpr int kOpeningWaitY = 369;
+void editor_draw(bool opening) {
   if (!day_screens_setup()) return;
   ClearDrawScreen();
   ui_frame_boxes_draw();
@@ -371,13 +372,18 @@ void day_torikumi_list_draw() {
   const UiRect confirm = confirm_rect();
   DrawString(confirm.x1, confirm.y1, ui(kConfirmCaption), colour_choice());
   DrawString(button_table_a.left[0], button_table_a.top[0] - 20, ui(kParkingCaption), colour_text());
+  if (opening) strip_wait_line_draw(kOpeningWaitY);
   present_frame();
   window_gone_check();
 }
 
+}  // namespace
+
+void day_torikumi_list_draw() { editor_draw(false); }
+
 void day_torikumi_list_show() {
   if (!edit_lists_fill()) return;
-  day_torikumi_list_draw();
+  editor_draw(true);
   if (game_state == kGameStateQuit) return;
   if (wait_input_release_press() == -1 && window_gone_check()) return;  // the opening press does nothing else
   for (;;) {

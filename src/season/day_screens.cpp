@@ -407,16 +407,16 @@ int day_has_rematch() {
 void hub_start(bool by_enter) {
   const int rematch = day_has_rematch();
   if (rematch < 0) return;
-  ClearDrawScreen();
   if (rematch == 1 && (editor_offered() || rematch_refused_on != day_key())) {
     rematch_refused_on = day_key();
-    DrawString(277, 390, ui(by_enter ? kHubRefusedByEnter : kHubRefusedByTab), colour_text());
-    DrawString(277, 406, ui(by_enter ? kHubRefusedByEnterLine : kHubRefusedByTabLine), colour_text());
-    present_frame();
-    if (wait_input_release_press() == -1 && window_gone_check()) return;
+    if (notice_page({{ui(by_enter ? kHubRefusedByEnter : kHubRefusedByTab), 277, 390, colour_text()},
+                     {ui(by_enter ? kHubRefusedByEnterLine : kHubRefusedByTabLine), 277, 406, colour_text()}}) == -1 &&
+        window_gone_check())
+      return;
     reenter(kGameStateHub, firstday_view, kDayViewNone);
     return;
   }
+  ClearDrawScreen();
   ui_frame_draw();
   DrawString(187, 369, ui(by_enter ? kHubStartByEnter : kHubStartByTab), colour_text());
   present_frame();

@@ -17,6 +17,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "schedule/banduke_work.h"
 #include "tournament_rules/withdrawals.h"
@@ -137,21 +138,22 @@ struct Run {
   const char* name(std::int8_t r) const { return r == kNone ? "" : sikona_of_slot(slot[static_cast<std::size_t>(r)]); }
 };
 
-// An announcement: black, entries e.. in grey at x 187, line i formatted with
-// names[i] (a line past the named ones is plain), then a wait. Only while
-// season screens are shown. False when the window went.
+// An announcement on the kit's notice: entries e.. in grey at x 187, line i
+// formatted with names[i] (a line past the named ones is plain), then a wait;
+// the last line, on row 460, only says to press a key and gives way to the
+// notice's wait line. Only while season screens are shown. False when the
+// window went.
 bool screen(const Run& run, int e, int lines, const std::array<Names, 3>& names) {
   if (!season_screen_shown()) return true;
-  ClearDrawScreen();
-  DrawBox(0, 0, 639, 479, GetColor(0, 0, 0), 1);
   const int* rows = rows_of(lines);
-  for (int i = 0; i < lines; ++i) {
+  std::vector<NoticeText> shown;
+  for (int i = 0; i + 1 < lines; ++i) {
     const Names n = i < 3 ? names[static_cast<std::size_t>(i)] : kNo;
-    DrawFormatString(187, rows[i], colour_text(), ui(e + i), run.name(n[0]), run.name(n[1]), run.name(n[2]),
-                     run.name(n[3]));
+    shown.push_back({format_checked(ui(e + i), {FormatArg(run.name(n[0])), FormatArg(run.name(n[1])),
+                                                FormatArg(run.name(n[2])), FormatArg(run.name(n[3]))}),
+                     187, rows[i], colour_text()});
   }
-  present_frame();
-  return !window_gone_check() && wait_input_release_press() != -1;
+  return !window_gone_check() && notice_page(shown) != -1;
 }
 bool winner_screen(const Run& run, int e, int lines, std::int8_t winner) {
   return screen(run, e, lines, {Names{winner, kNone, kNone, kNone}, kNo, kNo});
@@ -238,7 +240,7 @@ std::int32_t playoff_bout_run(std::int32_t a, std::int32_t b) {
     const bool a_won = winner == a;
     DrawFormatString(187, 369, colour_text(), ui(a_won ? 5652 : 5654), kimarite_shown(kimarite_tag).c_str(),
                      sikona_of_slot(winner));
-    DrawString(187, 460, ui(a_won ? 5653 : 5655), colour_text());
+    strip_wait_line_draw();  // in place of the result's own line that only says to press a key
     present_frame();
     if (window_gone_check() || wait_input_release_press() == -1) {
       game_state = kGameStateQuit;

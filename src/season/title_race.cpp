@@ -94,13 +94,15 @@ bool award_pause() {
   }
 }
 
-// The own-stable congratulation: entries first (ring name), first + 1, first + 2.
+// The own-stable congratulation: entries first (ring name), first + 1, first
+// + 2 on the strip's next rows, and below them the kit's wait line.
 bool own_stable_screen(const char* picture, int first, std::int32_t slot) {
   frame_screen_begin();
   LoadGraphScreen(187, 24, picture, 0);
   DrawFormatString(187, 369, colour_text(), ui(first), sikona_of_slot(slot));
   DrawString(187, 385, ui(first + 1), colour_text());
-  DrawString(187, 449, ui(first + 2), colour_text());
+  DrawString(187, 401, ui(first + 2), colour_text());
+  if (season_screen_shown()) strip_wait_line_draw();
   if (!presented()) return false;
   if (!season_screen_shown()) return true;
   late_presses_pass(GetNowCount());

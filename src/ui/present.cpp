@@ -197,9 +197,9 @@ void notice_page_shown(const std::vector<NoticeText>& lines) {
   present_frame_now();
 }
 
-void strip_wait_line_draw() {
-  DrawBox(kStripWaitX, kStripWaitY, 637, 477, colour_black(), 1);
-  DrawString(kStripWaitX, kStripWaitY, ui(kNoticeWaitEntry), colour_text());
+void strip_wait_line_draw(int y) {
+  DrawBox(kStripWaitX, y, 637, std::min(y + 20, 477), colour_black(), 1);
+  DrawString(kStripWaitX, y, ui(kNoticeWaitEntry), colour_text());
 }
 
 std::int32_t message_pair(int first, int second, unsigned colour) {

@@ -150,10 +150,11 @@ void notice_page_shown(const std::vector<NoticeText>& lines);
 // A message a screen writes in the frame's message strip over its own page
 // and then waits on: the kit's wait line at the strip's last line, (187,457),
 // drawn in a black band the strip's width so nothing under it shows through.
-// The screen draws it before it presents the picture.
+// The screen draws it before it presents the picture. A screen whose own
+// lines take the strip's last line gives the line another `y` in the strip.
 inline constexpr int kStripWaitX = 187;
 inline constexpr int kStripWaitY = 457;
-void strip_wait_line_draw();
+void strip_wait_line_draw(int y = kStripWaitY);
 
 // The standard message: text entries `first` and `second` in `colour` at
 // (250,208) and (250,240) on the kit's notice (notice_page), and a press.

@@ -22,6 +22,7 @@
 #include "platform/test_support.h"
 #include "schedule/banduke_next.h"
 #include "schedule/banduke_work.h"
+#include "ui/present.h"
 #include "banduke_test_world.h"
 
 namespace {
@@ -520,7 +521,7 @@ TEST_F(NextList, TsukedashiChoiceGrowthAndPlace) {
   EXPECT_EQ(rikisi_table[c].age, 18);
   EXPECT_EQ(new_pos(c), 387);
   EXPECT_EQ(w.list[388], slot_at(387));
-  EXPECT_TRUE(drawn_at(entry_name(9930), 250, 240));
+  EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 3 + kNoticeMargin, 457));  // the notice's wait line
   const std::string log = folder.read_file("data/eventlog.txt");
   EXPECT_EQ(log, plat::cp932_from_utf8("H" + std::to_string(c % kHeyaCount) + "部屋からR" + std::to_string(c) +
                                        "が付け出しデビューしました！！\n"));

@@ -4,6 +4,7 @@
 // the hub, and both languages' texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "support/longest_world.h"
 #include "support/screen_fixture.h"
 #include "support/world_digest.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -183,8 +185,9 @@ TEST_F(BoutEditor, AnIncompletePairingIsRefusedAndTheEditorGoesOn) {
        parking(0),
        first_of(0),
        confirm_button()});
+  // On the kit's notice, the lines at the first one's margin.
   EXPECT_TRUE(drawn_at(entry_text(6151), 50, 390));
-  EXPECT_TRUE(drawn_at(entry_text(6152), 277, 406));
+  EXPECT_TRUE(drawn_at(entry_text(6152), 50, 406));
   EXPECT_EQ(game_state, kGameStateRunning);  // left by the confirmation, not by the input running dry
   EXPECT_EQ(world_image_difference(before, world_image()), "");
 }
@@ -250,9 +253,18 @@ TEST_F(BoutEditor, OpensOnTheHubsPageAndTheHubComesBackInTheList) {
   opening_press();
   press(KEY_INPUT_UP);
   held_click(confirm_button());
+  keep_frames();
   firstday();
-  EXPECT_NE(find_drawn("E6181 2 3"), nullptr);  // page 1 of 0-2 when the editor opened
-  EXPECT_NE(find_drawn("E6181 1 3"), nullptr);  // and page 2 after the up key
+  const auto editor_frame = [&](const char* page) {
+    return std::find_if(frames.begin(), frames.end(), [&](const Frame& f) { return frame_has(f, page, 300, 5); });
+  };
+  ASSERT_NE(editor_frame("E6181 2 3"), frames.end());  // page 1 of 0-2 when the editor opened
+  ASSERT_NE(editor_frame("E6181 1 3"), frames.end());  // and page 2 after the up key
+  // The opening picture alone, whose press only begins the editing, says
+  // that a press goes on, at the top of the message strip.
+  const std::string wait_line = entry_text(kNoticeWaitEntry);
+  EXPECT_TRUE(frame_has(*editor_frame("E6181 2 3"), wait_line, 187, 369));
+  EXPECT_EQ(frame_text_at(*editor_frame("E6181 1 3"), 187, 369), "");
   EXPECT_EQ(torikumi_edit_count, 45);
   EXPECT_EQ(torikumi_edit_first[0], slot(100));  // index 0 is the top bout
   EXPECT_EQ(game_state, kGameStateHub);

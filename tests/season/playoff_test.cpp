@@ -22,6 +22,7 @@
 #include "platform/test_support.h"
 #include "season/playoff.h"
 #include "support/screen_fixture.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -186,15 +187,19 @@ TEST_F(Playoff, BoutsRunScaledAndLeaveTheRecordsAsTheyWere) {
 TEST_F(Playoff, ScreensFollowFastForwardAndTheViewingRules) {
   struct Case {
     const char* name;
-    int mode;                                // fast_forward_mode
-    bool kansen;                             // the first wrestler's kansenflag
-    std::vector<std::pair<int, int>> shown;  // each screen's entries at (187, 369) and (187, 460)
+    int mode;     // fast_forward_mode
+    bool kansen;  // the first wrestler's kansenflag
+    // Each screen's entry at (187, 369) and the x of the kit's wait line
+    // at y 457: the announcements' on the kit's notice, the bout's result
+    // in the message strip over the bout.
+    std::vector<std::pair<int, int>> shown;
   };
+  constexpr int kNotice = 3 + kNoticeMargin, kStrip = kStripWaitX;
   const std::vector<Case> cases = {
       {"fast-forwarding, nothing asked", 2, false, {}},
-      {"fast-forwarding, the bout asked for", 2, true, {{5654, 5655}}},
-      {"watching", 1, false, {{5656, 5657}, {5658, 5660}}},
-      {"watching, the bout asked for", 1, true, {{5656, 5657}, {5654, 5655}, {5658, 5660}}},
+      {"fast-forwarding, the bout asked for", 2, true, {{5654, kStrip}}},
+      {"watching", 1, false, {{5656, kNotice}, {5658, kNotice}}},
+      {"watching, the bout asked for", 1, true, {{5656, kNotice}, {5654, kStrip}, {5658, kNotice}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,7 +213,7 @@ TEST_F(Playoff, ScreensFollowFastForwardAndTheViewingRules) {
     ASSERT_EQ(frames.size(), c.shown.size());
     for (std::size_t i = 0; i < c.shown.size(); ++i) {
       EXPECT_TRUE(frame_has(frames[i], entry_name(c.shown[i].first), 187, 369)) << i;
-      EXPECT_TRUE(frame_has(frames[i], entry_name(c.shown[i].second), 187, 460)) << i;
+      EXPECT_TRUE(frame_has(frames[i], entry_name(kNoticeWaitEntry), c.shown[i].second, kStripWaitY)) << i;
     }
   }
 }

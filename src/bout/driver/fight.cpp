@@ -64,7 +64,7 @@ constexpr int kWeightsWriteFailed = 4689;   // and 4690: the save's write-failur
 
 constexpr int kPortraitA = 52, kPortraitB = 53;
 constexpr int kResultX = 187, kResultY = 369, kResultLineY = 433;
-constexpr int kPictureX = 90;
+constexpr int kPictureX = 90, kPictureY = 3;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(int slot) { return rikisi_table[at(slot)]; }
@@ -103,11 +103,13 @@ bool default_win_run(int a) {
   bout_default_win_write(a);
   if (shown) {
     if (bgm_on == 1) PlaySoundMem(asset_handle[kSlotCrowdHighLeft], DX_PLAYTYPE_BACK);
-    ClearDrawScreen();
-    LoadGraphScreen(kPictureX, 0, paths.kyuusaiou_jpg, 1);
+    // On the kit's frame, the picture just inside its top border.
+    ui_frame_plain_draw();
+    LoadGraphScreen(kPictureX, kPictureY, paths.kyuusaiou_jpg, 1);
     const unsigned grey = colour_text();
     DrawFormatString(kResultX, kResultY, grey, ui(kDefaultWin), kimarite_shown(kimarite_tag).c_str(), ring_name(a));
     DrawString(kResultX, kResultLineY, ui(kDefaultWinLine), grey);
+    strip_wait_line_draw();
     present_frame();
     wait_input_release_press();
   }
@@ -170,6 +172,7 @@ bool fought_bout_run(int a, int b) {
     DrawFormatString(kResultX, kResultY, grey, ui(r == 1 ? kWonA : kWonB), kimarite_shown(kimarite_tag).c_str(),
                      ring_name(winner));
     DrawString(kResultX, kResultLineY, ui(r == 1 ? kWonALine : kWonBLine), grey);
+    strip_wait_line_draw();
     present_frame();
     wait_input_release_press();
   }

@@ -78,13 +78,9 @@ void picker_show() {
 
 // The wrestler the choice is for cannot be chosen: a notice until a press.
 void refusal_show() {
-  ClearDrawScreen();
   const unsigned grey = colour_text();
   ui_font_set(Face::normal);
-  DrawString(100, 369, ui(10718), grey);
-  DrawString(187, 417, ui(10719), grey);
-  present_frame();
-  wait_input_release_press();
+  notice_page({{ui(10718), 100, 369, grey}, {ui(10719), 187, 417, grey}});
 }
 
 }  // namespace

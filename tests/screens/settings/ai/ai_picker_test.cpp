@@ -87,7 +87,7 @@ TEST_F(Picker, PickingTheWrestlerHimselfIsRefusedAndThePickerStays) {
   pick();
   EXPECT_EQ(rikisi_pick(kW, 0), 0);
   EXPECT_TRUE(shown_at(10718, 100, 369));
-  EXPECT_TRUE(shown_at(10719, 187, 417));
+  EXPECT_TRUE(shown_at(10719, 100, 417));  // on the kit's notice, at the first line's margin
   EXPECT_TRUE(shown_at(10717, 120, 30));
   EXPECT_EQ(times_drawn_in_frames(10716), 3);  // before, after the refusal, after the row
   EXPECT_EQ(game_state, kGameStateRunning);
