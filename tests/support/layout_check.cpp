@@ -452,7 +452,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
@@ -462,7 +462,6 @@ constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
     "Ceremony",
     "Champions",
     "DayScreens",
-    "ElectionScreens",
     "FastForwardPresses",
     "Founding",
     "HeadToHead",
