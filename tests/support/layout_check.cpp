@@ -452,7 +452,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 51> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
@@ -503,9 +503,6 @@ constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
     "UserFilesWorld",
     "WatchedDay",
     "WholeGame",
-    "WithdrawalAnnouncement",
-    "WithdrawalHistory",
-    "WithdrawalScreens",
     "WrestlerCsvWorld",
 }};
 // clang-format on
