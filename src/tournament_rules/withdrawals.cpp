@@ -104,7 +104,8 @@ bool rule_fires(const Rule& rule, const RikisiRecord& r, int t, int wins, int lo
 }
 
 // The announcement of a withdrawal on the kit's notice, waited on, then its
-// last line shown while the day goes on; false when the window is gone.
+// last line shown in the place of the line above the first while the day
+// goes on (the two pictures at one margin); false when the window is gone.
 bool announce(int slot, int entry) {
   const RikisiRecord& r = rikisi_table[slot];
   const unsigned grey = colour_text();
@@ -113,7 +114,7 @@ bool announce(int slot, int entry) {
                {format_checked(ui(entry), {FormatArg(stable), FormatArg(sikona_table[slot].data()),
                                            FormatArg(kyuujou_riyuu[slot].data())}),
                 0, 369, grey}});
-  notice_page_shown({{ui(entry + 2), 250, 240, grey}});
+  notice_page_shown({{ui(entry + 2), 0, 240, grey}});
   return !window_gone_check();
 }
 

@@ -285,10 +285,9 @@ TEST_F(WithdrawalAnnouncement, ShownUnlessFastForwardingPastThisPoint) {
       EXPECT_TRUE(plat::test::drawn_text().empty());
       continue;
     }
-    // The notice's two lines at its margin, then its last line alone.
+    // The notice's lines at its margin, the last one alone where the second stood.
     EXPECT_EQ(texts_at(kNoticeLeft, 369), (std::vector<std::string>{"Y1 HEYA/SIKONA/R2", "Y1 HEYA//R3"}));
-    EXPECT_EQ(texts_at(kNoticeLeft, 240), (std::vector<std::string>{"Y1 second", "Y1 second"}));
-    EXPECT_EQ(texts_at(250, 240), (std::vector<std::string>{"Y1 third", "Y1 third"}));
+    EXPECT_EQ(texts_at(kNoticeLeft, 240), (std::vector<std::string>{"Y1 second", "Y1 third", "Y1 second", "Y1 third"}));
     for (const auto& t : plat::test::drawn_text()) EXPECT_EQ(t.color, GetColor(190, 190, 190));
   }
 }
