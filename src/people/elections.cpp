@@ -19,6 +19,7 @@
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "tournament_rules/withdrawals.h"
+#include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/present.h"
 
@@ -36,30 +37,27 @@ constexpr std::int32_t kNoRatio = -99'999;
 constexpr int kCategoryTextBytes = 11;
 
 // Screen entries.
-constexpr int kOpening = 11355;       // 11355, 11356
-constexpr int kNoCandidates = 11357;  // 11357 with the faction, 11358
-constexpr int kFactionsPress = 11359;
+// Each screen's own line that only asks for a press (11356, 11358, 11359,
+// 11369, 11374, 11376, 11379, 11383, 11394) gives way to the kit's wait line.
+constexpr int kOpening = 11355;
+constexpr int kNoCandidates = 11357;   // with the faction
 constexpr int kFactionsTitle = 11360;  // 11361 when more than ten stand
 constexpr int kFactionsHeader = 11362;
 constexpr int kFactionName = 11363;  // 11363-11366: name, elders, quota, elected
 constexpr int kCandidatesTitle = 11367;
 constexpr int kCandidatesTie = 11368;
-constexpr int kCandidatesPress = 11369;
 constexpr int kElectedMark = 11370;
 constexpr int kCandidateVotes = 11371;  // 11372 without the votes
-constexpr int kChairmanVote = 11373;    // 11373, 11374
-constexpr int kChairmanVotes = 11375;   // 11375 with the row, 11376
+constexpr int kChairmanVote = 11373;
+constexpr int kChairmanVotes = 11375;  // with the row
 constexpr int kChairmanTitle = 11377;
 constexpr int kChairmanTie = 11378;
-constexpr int kChairmanPress = 11379;
 constexpr int kChairmanMark = 11380;
 constexpr int kChairmanLine = 11381;
 constexpr int kPostsTitle = 11382;
-constexpr int kPostsPress = 11383;
 constexpr int kPostLine = 11384;
 constexpr int kCategoryText = 11385;  // 11385-11391
 constexpr int kViceTitle = 11392;
-constexpr int kVicePress = 11394;
 constexpr int kViceLine = 11395;
 
 RijiElection& e = riji_election;
@@ -299,29 +297,39 @@ RowTexts row_texts(int row) {
           text_of(t.geneki_sikona)};
 }
 
-// A line of names, smaller where long names would run past the screen's edge.
-constexpr int kScreenRight = 640;
-void text_draw(int x, int y, const std::string& text) { fitted_string(x, y, kScreenRight, text, colour_text()); }
-void entry_draw(int x, int y, int entry) { DrawString(x, y, ui(entry), colour_text()); }
+// The list pages stand on the frame's border with their columns from the
+// notice's margin: a column the layout places at x is drawn at kNoticeLeft +
+// x, the title on the notice's top line, and the kit's wait line below. A
+// line of names is drawn smaller where long names would run past the margin.
+constexpr int kTitleY = kNoticeTop;
+constexpr int kTieY = 436;  // a tie's line, clear of the wait line
+void text_draw(int x, int y, const std::string& text) {
+  fitted_string(kNoticeLeft + x, y, kNoticeRight, text, colour_text());
+}
+void entry_draw(int x, int y, int entry) { DrawString(kNoticeLeft + x, y, ui(entry), colour_text()); }
+void mark_draw(int y, int entry) { DrawString(kNoticeLeft, y, ui(entry), colour_warning()); }
+void title_draw(int entry) {
+  ui_frame_plain_draw();
+  entry_draw(0, kTitleY, entry);
+}
 
-// Presents the picture drawn and waits for a press; false when the window went.
+// The list page drawn, with the wait line, presented and a press; false
+// when the window went.
 bool screen_wait() {
+  notice_wait_line_draw();
   present_frame();
   wait_input_release_press();
   return !window_gone_check();
 }
 
-bool notice_show(const std::string& line, int press) {
-  ClearDrawScreen();
-  text_draw(0, 369, line);
-  entry_draw(250, 240, press);
-  return screen_wait();
+// A one-line notice on the kit's page.
+bool notice_show(const std::string& line) {
+  notice_page({{line, 0, 369, colour_text()}});
+  return !window_gone_check();
 }
 
 bool factions_screen() {
-  ClearDrawScreen();
-  entry_draw(200, 464, kFactionsPress);
-  entry_draw(0, 0, e.candidates <= kDirectorSeats ? kFactionsTitle : kFactionsTitle + 1);
+  title_draw(e.candidates <= kDirectorSeats ? kFactionsTitle : kFactionsTitle + 1);
   entry_draw(0, 40, kFactionsHeader);
   for (int f = 0; f < kItimonCount; ++f) {
     if (!faction_exists(f)) continue;
@@ -340,17 +348,15 @@ bool director(int row) {
 }
 
 bool candidates_screen() {
-  ClearDrawScreen();
-  entry_draw(0, 0, kCandidatesTitle);
-  if (e.tokuhyousuu[at(e.votes[9])] == e.tokuhyousuu[at(e.votes[10])]) entry_draw(100, 444, kCandidatesTie);
-  entry_draw(200, 464, kCandidatesPress);
+  title_draw(kCandidatesTitle);
+  if (e.tokuhyousuu[at(e.votes[9])] == e.tokuhyousuu[at(e.votes[10])]) entry_draw(100, kTieY, kCandidatesTie);
   int n = 0;
   for (int f = 0; f < kItimonCount; ++f) {
     if (e.rikkouhosuu[at(f)] <= 0) continue;
     for (int row = 0; row < kTosiyoriCount; ++row) {
       if (row_of(row).itimonID != f || e.rikkouho_flag[at(row)] != 1 || !seated(row)) continue;
       const int y = 60 + 25 * n++;
-      if (director(row)) DrawString(0, y, ui(kElectedMark), colour_warning());
+      if (director(row)) mark_draw(y, kElectedMark);
       const RowTexts s = row_texts(row);
       const std::int32_t age = row_of(row).age;
       text_draw(20, y,
@@ -363,19 +369,17 @@ bool candidates_screen() {
 }
 
 bool chairman_screen() {
-  ClearDrawScreen();
-  entry_draw(0, 0, kChairmanTitle);
+  title_draw(kChairmanTitle);
   if (e.rijichousen_tokuhyousuu[at(e.chairman[0])] == e.rijichousen_tokuhyousuu[at(e.chairman[1])]) {
-    entry_draw(100, 444, kChairmanTie);
+    entry_draw(100, kTieY, kChairmanTie);
   }
-  entry_draw(200, 464, kChairmanPress);
   int n = 0;
   for (int f = 0; f < kItimonCount; ++f) {
     if (e.rikkouhosuu[at(f)] <= 0) continue;
     for (int row = 0; row < kTosiyoriCount; ++row) {
       if (row_of(row).itimonID != f || !director(row) || !seated(row)) continue;
       const int y = 60 + 25 * n++;
-      if (post_of(row_of(row).riji_flag) == kPostChairman) DrawString(0, y, ui(kChairmanMark), colour_warning());
+      if (post_of(row_of(row).riji_flag) == kPostChairman) mark_draw(y, kChairmanMark);
       const RowTexts s = row_texts(row);
       const int voted = e.rijichousen_touhyousaki[at(row)];
       const std::string voted_name = tosiyori_row_valid(voted) ? text_of(row_of(voted).tosiyori_name) : std::string();
@@ -388,9 +392,7 @@ bool chairman_screen() {
 }
 
 bool posts_screen() {
-  ClearDrawScreen();
-  entry_draw(0, 0, kPostsTitle);
-  entry_draw(200, 464, kPostsPress);
+  title_draw(kPostsTitle);
   int n = 0;
   for (int p = kPostChairman; p <= kPostDirectorLast; ++p) {
     for (int row = 0; row < kTosiyoriCount; ++row) {
@@ -408,28 +410,23 @@ bool posts_screen() {
 }
 
 bool election_screens() {
-  if (!notice_show(ui(kOpening), kOpening + 1)) return false;
+  if (!notice_show(ui(kOpening))) return false;
   for (int f = 0; f < kItimonCount; ++f) {
-    if (faction_exists(f) && e.rikkouhosuu[at(f)] == 0 &&
-        !notice_show(entry_text(kNoCandidates, faction_name(f)), kNoCandidates + 1))
+    if (faction_exists(f) && e.rikkouhosuu[at(f)] == 0 && !notice_show(entry_text(kNoCandidates, faction_name(f))))
       return false;
   }
   if (!factions_screen() || !candidates_screen()) return false;
-  if (!notice_show(ui(kChairmanVote), kChairmanVote + 1)) return false;
+  if (!notice_show(ui(kChairmanVote))) return false;
   for (int row = 0; row < kTosiyoriCount; ++row) {
     if (!seated(row) || e.rijichousen_tokuhyousuu[at(row)] <= 0) continue;
     const RowTexts s = row_texts(row);
-    if (!notice_show(entry_text(kChairmanVotes, s.faction, s.heya, s.name, s.sikona, row_of(row).age),
-                     kChairmanVotes + 1))
-      return false;
+    if (!notice_show(entry_text(kChairmanVotes, s.faction, s.heya, s.name, s.sikona, row_of(row).age))) return false;
   }
   return chairman_screen() && posts_screen();
 }
 
 bool vice_screen() {
-  ClearDrawScreen();
-  entry_draw(0, 0, kViceTitle);
-  entry_draw(200, 464, kVicePress);
+  title_draw(kViceTitle);
   int n = 0;
   for (const std::int32_t row : jinbou_order) {
     if (post_of(row_of(row).riji_flag) != kPostViceDirector || !seated(row)) continue;

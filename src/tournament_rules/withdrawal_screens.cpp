@@ -11,6 +11,7 @@
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "tournament_rules/withdrawals.h"
@@ -164,12 +165,9 @@ bool history_file_opens(int slot) {
   return true;
 }
 
-// The message of a history file that cannot be opened, waited on.
+// The message of a history file that cannot be opened, on the kit's notice.
 void history_missing_show(int slot) {
-  ClearDrawScreen();
-  DrawFormatString(187, 369, colour_text(), ui(10007), path_shown(history_path(slot)).c_str());
-  present_frame();
-  wait_input_release_press();
+  notice_page({{format_checked(ui(10007), {FormatArg(path_shown(history_path(slot)))}), 187, 369, colour_text()}});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -102,19 +103,18 @@ bool rule_fires(const Rule& rule, const RikisiRecord& r, int t, int wins, int lo
   return false;
 }
 
-// The three-step announcement of a withdrawal; false when the window is gone.
+// The announcement of a withdrawal on the kit's notice, waited on, then its
+// last line shown in the place of the line above the first while the day
+// goes on (the two pictures at one margin); false when the window is gone.
 bool announce(int slot, int entry) {
   const RikisiRecord& r = rikisi_table[slot];
   const unsigned grey = colour_text();
   const char* stable = r.heyaID >= 0 && r.heyaID < kHeyaCount ? heya_name[r.heyaID].data() : "";
-  ClearDrawScreen();
-  DrawFormatString(0, 369, grey, ui(entry), stable, sikona_table[slot].data(), kyuujou_riyuu[slot].data());
-  DrawString(250, 240, ui(entry + 1), grey);
-  present_frame();
-  wait_input_release_press();
-  ClearDrawScreen();
-  DrawString(250, 240, ui(entry + 2), grey);
-  present_frame();
+  notice_page({{ui(entry + 1), 250, 240, grey},
+               {format_checked(ui(entry), {FormatArg(stable), FormatArg(sikona_table[slot].data()),
+                                           FormatArg(kyuujou_riyuu[slot].data())}),
+                0, 369, grey}});
+  notice_page_shown({{ui(entry + 2), 0, 240, grey}});
   return !window_gone_check();
 }
 

@@ -121,10 +121,7 @@ std::int32_t key_peek(std::int32_t key) {
 void idle_hook() {}
 
 namespace {
-constexpr int kNoticeLeft = 3 + kNoticeMargin;     // the frame's inside, and the margin
-constexpr int kNoticeRight = 637 - kNoticeMargin;  // its right edge, less the margin
-constexpr int kNoticeTop = 3 + kNoticeMargin;      // its top, and the margin
-constexpr int kWaitLineY = 457;                    // the last line: the wait line
+constexpr int kWaitLineY = 457;  // the last line: the wait line
 
 void notice_page_draw(const std::vector<NoticeText>& lines, bool wait) {
   ui_frame_plain_draw();
@@ -166,7 +163,7 @@ void notice_page_draw(const std::vector<NoticeText>& lines, bool wait) {
       DrawString(x, p.y - up, p.text.c_str(), p.colour);
     }
   }
-  if (wait) DrawString(kNoticeLeft, kWaitLineY, ui(kNoticeWaitEntry), colour_text());
+  if (wait) notice_wait_line_draw();
 }
 
 // The standard message's lines from (250,208), 32 pixels apart, on the kit's
@@ -196,6 +193,8 @@ void notice_page_shown(const std::vector<NoticeText>& lines) {
   notice_page_draw(lines, false);
   present_frame_now();
 }
+
+void notice_wait_line_draw() { DrawString(kNoticeLeft, kWaitLineY, ui(kNoticeWaitEntry), colour_text()); }
 
 void strip_wait_line_draw(int y) {
   DrawBox(kStripWaitX, y, 637, std::min(y + 20, 477), colour_black(), 1);

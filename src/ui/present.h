@@ -143,10 +143,18 @@ struct NoticeText {
 };
 inline constexpr int kNoticeWaitEntry = 14410;
 inline constexpr int kNoticeMargin = 8;
+// The notice's inside: the frame's border and the margin on each side.
+inline constexpr int kNoticeLeft = 3 + kNoticeMargin;
+inline constexpr int kNoticeRight = 637 - kNoticeMargin;
+inline constexpr int kNoticeTop = 3 + kNoticeMargin;
 std::int32_t notice_page(const std::vector<NoticeText>& lines);
 // The same page without the wait line, on the display before this returns
 // (present_frame_now): a notice the game works on under.
 void notice_page_shown(const std::vector<NoticeText>& lines);
+// The notice's wait line alone, for a page the screen lays out itself on the
+// frame's border (ui_frame_plain_draw), a list whose rows keep their columns
+// from kNoticeLeft: drawn before the picture is presented.
+void notice_wait_line_draw();
 // A message a screen writes in the frame's message strip over its own page
 // and then waits on: the kit's wait line at the strip's last line, (187,457),
 // drawn in a black band the strip's width so nothing under it shows through.

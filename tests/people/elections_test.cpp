@@ -15,10 +15,12 @@
 #include "people/elections.h"
 #include "people/posts.h"
 #include "people/renewal.h"
+#include "platform/cp932.h"
 #include "platform/kit.h"
 #include "platform/test_support.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 #include "people_fixture.h"
 
 namespace {
@@ -232,12 +234,12 @@ TEST_F(ElectionScreens, ShowTheTallyCandidatesChairmanAndPosts) {
   run_shown();
   EXPECT_NE(find_entry(11355), nullptr);
   EXPECT_EQ(find_entry(11357), nullptr);  // both factions stood
-  testing_support::expect_drawn(testing_support::entry_text(11361), 0, 0, colour_text());
+  testing_support::expect_drawn(testing_support::entry_text(11361), kNoticeLeft, kNoticeTop, colour_text());
   EXPECT_EQ(find_entry(11368), nullptr);  // 6 votes against 5
   EXPECT_NE(find_entry(11378), nullptr);  // the chairman tie
   EXPECT_EQ(times_drawn(testing_support::entry_text(11370)), 10);
-  testing_support::expect_drawn("E11371 F0 Heya1 T0 S0 50 9", 20, 60, colour_text());
-  testing_support::expect_drawn("E11384 P1 F0", 0, 60, colour_text());
+  testing_support::expect_drawn("E11371 F0 Heya1 T0 S0 50 9", kNoticeLeft + 20, 60, colour_text());
+  testing_support::expect_drawn("E11384 P1 F0", kNoticeLeft, 60, colour_text());
   EXPECT_EQ(times_drawn(testing_support::entry_text(11375)), 2);
   EXPECT_EQ(times_drawn(testing_support::entry_text(11395)), 3);
 }
@@ -265,14 +267,20 @@ TEST_F(ElectionScreens, TheRealTextsTakeTheirArguments) {
     ASSERT_EQ(riji_yakuin_sinpan_run(), 0);
     testing_support::check_format_mismatches();
     testing_support::check_drawn_text();
+    // A director's votes say which election they are cast in, as the list
+    // pages' titles do.
+    const std::string election = lang == 0 ? plat::cp932_from_utf8("理事長選挙：") : "Chairman election: ";
+    int votes = 0;
+    for (const testing_support::DrawnText& d : t::drawn_text()) votes += d.text.rfind(election, 0) == 0 ? 1 : 0;
+    EXPECT_EQ(votes, 2) << lang;  // the two directors who received votes
     EXPECT_NE(find_entry(11392), nullptr) << lang;
     EXPECT_NE(find_entry(11398), nullptr) << lang;
     EXPECT_NE(find_entry(11403), nullptr) << lang;
   }
 }
 
-// The faction tally in both languages: each column's values (x 100, 200
-// and 300) start under their heading's word, never left of it by more than
+// The faction tally in both languages: each column's values (100, 200 and
+// 300 right of the page's margin) start under their heading's word, never left of it by more than
 // a half-width space.
 TEST_F(ElectionScreens, EachTallyValueStandsUnderItsHeading) {
   ASSERT_TRUE(folder.copy_supplied("lang")) << "build 'supplied' first";
@@ -309,9 +317,9 @@ TEST_F(ElectionScreens, EachTallyValueStandsUnderItsHeading) {
     ASSERT_EQ(words.size(), 4u);
     int values = 0;
     for (const testing_support::DrawnText& d : t::drawn_text()) {
-      if (d.y < 80 || d.y == 464 || (d.y - 80) % 25 != 0 || d.x == 0) continue;
-      const auto column = static_cast<std::size_t>(d.x / 100);
-      ASSERT_TRUE(d.x % 100 == 0 && column >= 1 && column <= 3) << d.x;
+      if (d.y < 80 || (d.y - 80) % 25 != 0 || d.x == kNoticeLeft) continue;
+      const auto column = static_cast<std::size_t>((d.x - kNoticeLeft) / 100);
+      ASSERT_TRUE((d.x - kNoticeLeft) % 100 == 0 && column >= 1 && column <= 3) << d.x;
       EXPECT_GE(d.x, words[column].first - heading->size / 2) << d.x;
       EXPECT_LT(d.x, words[column].second) << d.x;
       ++values;

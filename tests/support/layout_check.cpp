@@ -444,6 +444,22 @@ const NoticeAllowance kNoticeAllowances[] = {
      {624, 640},
      "the layout the game is given: an answer to a bout offer is drawn from x 0 over the head-to-head page, whose "
      "two profile cards fill the screen from its left edge"},
+    {Fault::notice,
+     {4294, 4298},
+     "the layout the game is given: what came of the player's own answer to an offer (declined, accepted) is drawn "
+     "in the message strip over the head-to-head page, its own last line saying to press a key"},
+    {Fault::margin,
+     {4294, 4298},
+     "the layout the game is given: what came of the player's own answer to an offer is drawn from x 0 over the "
+     "head-to-head page, whose two profile cards fill the screen from its left edge"},
+    {Fault::notice,
+     {617, 617},
+     "the layout the game is given: the note that a bout is already arranged is drawn in the message strip over "
+     "the head-to-head page, its own last line saying to press a key"},
+    {Fault::margin,
+     {617, 617},
+     "the layout the game is given: the note that a bout is already arranged is drawn from x 0 over the "
+     "head-to-head page, whose two profile cards fill the screen from its left edge"},
 };
 
 // The suites whose screens still show notices of their own making (a black
@@ -452,17 +468,15 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 39> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 34> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
     "BothLanguages",
     "Ceremony",
     "Champions",
-    "ElectionScreens",
     "FastForwardPresses",
     "Founding",
-    "HeadToHead",
     "History",
     "NewWorld",
     "NewWorldSweep",
@@ -488,9 +502,6 @@ constexpr std::array<std::string_view, 39> kNoticesOfTheirOwn = {{
     "UserFileScreens",
     "UserFilesWorld",
     "WholeGame",
-    "WithdrawalAnnouncement",
-    "WithdrawalHistory",
-    "WithdrawalScreens",
     "WrestlerCsvWorld",
 }};
 // clang-format on

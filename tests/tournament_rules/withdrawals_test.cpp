@@ -17,6 +17,7 @@
 #include "platform/test_support.h"
 #include "support/screen_fixture.h"
 #include "tournament_rules/withdrawals.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -284,8 +285,9 @@ TEST_F(WithdrawalAnnouncement, ShownUnlessFastForwardingPastThisPoint) {
       EXPECT_TRUE(plat::test::drawn_text().empty());
       continue;
     }
-    EXPECT_EQ(texts_at(0, 369), (std::vector<std::string>{"Y1 HEYA/SIKONA/R2", "Y1 HEYA//R3"}));
-    EXPECT_EQ(texts_at(250, 240), (std::vector<std::string>{"Y1 second", "Y1 third", "Y1 second", "Y1 third"}));
+    // The notice's lines at its margin, the last one alone where the second stood.
+    EXPECT_EQ(texts_at(kNoticeLeft, 369), (std::vector<std::string>{"Y1 HEYA/SIKONA/R2", "Y1 HEYA//R3"}));
+    EXPECT_EQ(texts_at(kNoticeLeft, 240), (std::vector<std::string>{"Y1 second", "Y1 third", "Y1 second", "Y1 third"}));
     for (const auto& t : plat::test::drawn_text()) EXPECT_EQ(t.color, GetColor(190, 190, 190));
   }
 }
