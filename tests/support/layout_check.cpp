@@ -452,7 +452,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "AiTools",
     "BandukeTabTest",
@@ -500,7 +500,6 @@ constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
     "TenYears",
     "TitleRace",
     "TrainingItems",
-    "UserFileScreens",
     "UserFilesWorld",
     "WatchedDay",
     "WholeGame",
