@@ -452,9 +452,8 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 53> kNoticesOfTheirOwn = {{
     "AccountScreens",
-    "AiTools",
     "BandukeTabTest",
     "BothLanguages",
     "BoutEditor",
