@@ -452,7 +452,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 53> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 50> kNoticesOfTheirOwn = {{
     "AccountScreens",
     "BandukeTabTest",
     "BothLanguages",
@@ -470,9 +470,6 @@ constexpr std::array<std::string_view, 53> kNoticesOfTheirOwn = {{
     "NewWorldSweep",
     "NextList",
     "OwnHeyaTab",
-    "ParamCycle",
-    "ParamEditor",
-    "ParamSheet",
     "PastBoutPage",
     "Picker",
     "Playoff",
