@@ -55,10 +55,10 @@ enum class Arg : std::uint8_t {
   name,  // the file name
   page,  // the page shown (from 1) and the number of pages
   more,  // no argument, drawn only while the files fill more than one page
+  wait,  // the kit's wait line in the message strip, in place of the kind's own line to press a key
 };
 // A line of a layout: its place and ink (its entry is the kind's) and what it
-// takes. bright_green: the lines that lead back; green: the overwrite
-// question's captions.
+// takes. green: the overwrite question's captions.
 struct LayoutLine {
   ScreenText text;
   Arg arg = Arg::none;
@@ -73,7 +73,9 @@ struct Layout {
 
 constexpr LayoutLine kPageLine = at(187, 369, Ink::white, Arg::page);
 constexpr LayoutLine kMoreLine = at(411, 369, Ink::white, Arg::more);
-constexpr LayoutLine kBackLine = at(187, 433, Ink::bright_green);
+// A message the player reads and goes on from ends on the kit's wait line
+// (the kind's own line to press a key stays in its texts, unshown).
+constexpr LayoutLine kWaitLine = at(kStripWaitX, kStripWaitY, Ink::grey, Arg::wait);
 // The save's four grey help lines (the last one stands before the typed name)
 // and the extension after it.
 constexpr LayoutLine kHelp1 = at(187, 385, Ink::grey), kHelp2 = at(187, 401, Ink::grey),
@@ -82,23 +84,21 @@ constexpr LayoutLine kHelp1 = at(187, 385, Ink::grey), kHelp2 = at(187, 401, Ink
 
 const std::array<Layout, kScreens> kLayouts = {{
     // delete_folder_made
-    {{{at(187, 369, Ink::white), kBackLine}}, 2},
+    {{{at(187, 369, Ink::white), kWaitLine}}, 2},
     // delete_no_file
-    {{{at(187, 369, Ink::white), at(187, 385, Ink::white), at(187, 401, Ink::bright_green)}}, 3},
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::white), kWaitLine}}, 3},
     // delete_list
     {{{kPageLine, at(187, 385, Ink::white), at(187, 401, Ink::white), kMoreLine}}, 4},
     // delete_confirm
     {{{at(187, 369, Ink::white, Arg::name), at(187, 385, Ink::red), at(187, 417, Ink::white)}}, 3},
     // deleted
-    {{{at(187, 369, Ink::white), at(187, 385, Ink::grey, Arg::name), at(187, 401, Ink::white),
-       at(187, 417, Ink::white)}},
-     4},
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::grey, Arg::name), at(187, 401, Ink::white), kWaitLine}}, 4},
     // not_deleted
-    {{{at(187, 369, Ink::white)}}, 1},
+    {{{at(187, 369, Ink::white), kWaitLine}}, 2},
     // load_folder_made
-    {{{at(187, 369, Ink::white), kBackLine}}, 2},
+    {{{at(187, 369, Ink::white), kWaitLine}}, 2},
     // load_no_file
-    {{{at(187, 369, Ink::white), at(187, 385, Ink::white), at(187, 401, Ink::bright_green)}}, 3},
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::white), kWaitLine}}, 3},
     // load_list
     {{{kPageLine, at(187, 385, Ink::white), at(187, 401, Ink::white), kMoreLine}}, 4},
     // load_confirm
@@ -115,8 +115,8 @@ const std::array<Layout, kScreens> kLayouts = {{
     {{{kHelp1, kHelp2, kHelp3, kHelp4, kSideLine}}, 5},
     // save_no_file_entry
     {{{kHelp1, kHelp2, kHelp3, kHelp4, kSideLine}}, 5},
-    // saved (its last entry, a press goes back, is said by the kit's wait line)
-    {{{at(187, 369, Ink::white), at(187, 385, Ink::grey, Arg::name), at(187, 401, Ink::white)}}, 3},
+    // saved
+    {{{at(187, 369, Ink::white), at(187, 385, Ink::grey, Arg::name), at(187, 401, Ink::white), kWaitLine}}, 4},
 }};
 
 // A screen's text entries: its title (0: none), then one per line of its layout.
@@ -344,6 +344,7 @@ void screen_draw(const UserFileKind& kind, Screen screen, const std::string& nam
       case Arg::more:
         if (listing->more()) screen_text_draw(t);
         break;
+      case Arg::wait: strip_wait_line_draw(); break;
       default: screen_text_draw(t); break;
     }
   }
@@ -358,10 +359,9 @@ void screen_draw(const UserFileKind& kind, Screen screen, const std::string& nam
   }
 }
 
-// Presents the screen with the kit's wait line and waits for a press.
+// Presents the screen and waits for a press.
 void screen_show(const UserFileKind& kind, Screen screen, const std::string& name = {}) {
   screen_draw(kind, screen, name);
-  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
   window_gone_check();

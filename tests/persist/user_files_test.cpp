@@ -30,6 +30,7 @@
 #include "support/screen_fixture.h"
 #include "ui/assets.h"
 #include "ui/palette.h"
+#include "ui/present.h"
 #include "world/growth.h"
 
 namespace {
@@ -386,23 +387,30 @@ TEST_F(UserFileScreens, AMissingFolderIsMadeAndAnEmptyOneHasNoFile) {
   }
 }
 
-// The listed files and the lines that lead back are the dialogs' own bright
-// green; the overwrite question's two captions the green of every choice.
-TEST_F(UserFileScreens, ListedFilesAndWaysBackAreBrightGreenTheOverwriteCaptionsNot) {
+// The listed files are the dialogs' own bright green, the overwrite
+// question's two captions the green of every choice; a notice to go back from
+// ends on the kit's wait line in the message strip.
+TEST_F(UserFileScreens, ListedFilesAreBrightGreenTheOverwriteCaptionsNotAndNoticesEndOnTheWaitLine) {
   const unsigned bright = GetColor(0, 255, 0), choice = GetColor(0, 230, 0);
   auto colour_at = [](int x, int y) {
     const DrawnText* d = find_at(x, y);
     return d != nullptr ? d->color : 0u;
   };
+  auto waits = [] {
+    const DrawnText* d = find_at(kStripWaitX, kStripWaitY);
+    return d != nullptr && d->text == entry_name(kNoticeWaitEntry);
+  };
   for (const KindCase& k : kCases) {
     SCOPED_TRACE(k.what);
     press(KEY_INPUT_SPACE);
     run(k.erase);  // the folder made
-    EXPECT_EQ(colour_at(187, 433), bright);
+    EXPECT_TRUE(waits());
+    EXPECT_EQ(find_at(187, 433), nullptr);  // the kind's own line to go back
     t::clear_drawn_text();
     press(KEY_INPUT_SPACE);
     run(k.load);  // no file
-    EXPECT_EQ(colour_at(187, 401), bright);
+    EXPECT_TRUE(waits());
+    EXPECT_EQ(find_at(187, 401), nullptr);
     good_file(k, "a");
     t::clear_drawn_text();
     press(KEY_INPUT_ESCAPE);

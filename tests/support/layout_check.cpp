@@ -468,9 +468,8 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 34> kNoticesOfTheirOwn = {{
+constexpr std::array<std::string_view, 29> kNoticesOfTheirOwn = {{
     "AccountScreens",
-    "AiTools",
     "BandukeTabTest",
     "BothLanguages",
     "Ceremony",
@@ -481,9 +480,6 @@ constexpr std::array<std::string_view, 34> kNoticesOfTheirOwn = {{
     "NewWorld",
     "NewWorldSweep",
     "OwnHeyaTab",
-    "ParamCycle",
-    "ParamEditor",
-    "ParamSheet",
     "ProgressYear",
     "RecordsSweep",
     "Recruiting",
@@ -499,7 +495,6 @@ constexpr std::array<std::string_view, 34> kNoticesOfTheirOwn = {{
     "SeasonPlay",
     "TenYears",
     "TrainingItems",
-    "UserFileScreens",
     "UserFilesWorld",
     "WholeGame",
     "WrestlerCsvWorld",

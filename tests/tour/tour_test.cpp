@@ -401,7 +401,7 @@ class Tour : public ::testing::TestWithParam<std::uint8_t> {
 };
 
 // The walks that start from the saved world, each on it as it was saved.
-const char* const kWalks[] = {"tabs", "tabs_japanese", "season", "system", "settings_japanese"};
+const char* const kWalks[] = {"tabs", "tabs_japanese", "user_files", "season", "system", "settings_japanese"};
 
 TEST_P(Tour, EveryScreenFamilyOfASeasonAsAPlayerSeesIt) {
   walk("new_world", false);

@@ -5,6 +5,8 @@
 // mode offers only the series and the back button.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ai/learned_scores.h"
 #include "bout/driver/practice.h"
@@ -41,13 +43,18 @@ struct SeriesButton {
 constexpr std::array<SeriesButton, 3> kSeries = {{{4, 9402, 10}, {6, 9403, 100}, {8, 9404, 1000}}};
 
 // Count button j: its slot pair, label and count; its message is entries
-// 9446 + 3j (the 1000 of 101), 9447 + 3j (twice the count), 9448 + 3j.
+// 9446 + 3j (the 1000 of 101), 9447 + 3j (twice the count), and 9448 + 3j
+// where that line says more than to press a key (`more`; else the kit's
+// wait line stands for it).
 struct CountButton {
   int slot;
   std::int8_t count;
+  bool more = false;
 };
-constexpr std::array<CountButton, 10> kCounts = {
-    {{12, 1}, {14, 2}, {16, 4}, {18, 8}, {20, 10}, {22, 20}, {24, 50}, {26, 100}, {28, kCountMany}, {32, 0}}};
+// clang-format off
+constexpr std::array<CountButton, 10> kCounts = {{
+    {12, 1}, {14, 2}, {16, 4}, {18, 8}, {20, 10}, {22, 20}, {24, 50}, {26, 100}, {28, kCountMany}, {32, 0, true}}};
+// clang-format on
 
 constexpr UiRect kKotesukuiDoor{190, 260, 390, 276};
 constexpr UiRect kHyokaDoor{190, 240, 350, 256};
@@ -73,12 +80,9 @@ StepField threshold_field(std::int32_t w) {
 
 // The count as the screen shows it: entry `many` with 1000 for 101, else
 // entry `many` + 1 with twice the count.
-void count_draw(int x, int y, int many, std::int8_t count) {
-  if (count == kCountMany) {
-    DrawFormatString(x, y, colour_text(), ui(many), 1000);
-  } else {
-    DrawFormatString(x, y, colour_text(), ui(many + 1), 2 * count);
-  }
+std::string count_text(int many, std::int8_t count) {
+  if (count == kCountMany) return format_checked(ui(many), {FormatArg(1000)});
+  return format_checked(ui(many + 1), {FormatArg(2 * count)});
 }
 
 void small_text(int x, int y, int entry, unsigned colour) { DrawStringToHandle(x, y, ui(entry), colour, font_small); }
@@ -100,7 +104,7 @@ bool picture_draw(std::int32_t w) {
   if (full) {
     for (std::size_t j = 0; j < kCounts.size(); ++j)
       slot_label_draw(kCounts[j].slot, 9405 + static_cast<int>(j), Ink::green);
-    count_draw(187, 369, 9415, rikisi_table[at(w)].ai_keiko_count);
+    DrawString(187, 369, count_text(9415, rikisi_table[at(w)].ai_keiko_count).c_str(), grey);
     DrawString(187, 400, ui(9417), green);
     small_text(187, 418, 9418, grey);
     DrawFormatStringToHandle(187, 25, grey, font_small, ui(9419), name_of(w));
@@ -125,13 +129,9 @@ bool picture_draw(std::int32_t w) {
   return settings_present();
 }
 
-// A notice on a cleared screen, then a press and the pause. False when the window went.
-template <class Draw>
-bool notice(Draw draw) {
-  ClearDrawScreen();
-  draw();
-  if (!settings_present()) return false;
-  if (wait_input_release_press() == -1 && window_gone_check()) return false;
+// A message on the kit's notice, then a press and the pause. False when the window went.
+bool notice(const std::vector<NoticeText>& lines) {
+  if (notice_page(lines) == -1 && window_gone_check()) return false;
   WaitTimer(kPauseMs);
   return true;
 }
@@ -158,11 +158,7 @@ bool full_mode_press(std::int32_t w) {
     const std::int32_t t = learn_threshold[at(w)];
     learn_threshold.fill(t);
     learn_threshold_default = t;
-    notice([&] {
-      DrawFormatString(100, 369, grey, ui(9438), t);
-      DrawString(100, 385, ui(9439), grey);
-      DrawString(187, 417, ui(9440), grey);
-    });
+    notice({{format_checked(ui(9438), {FormatArg(t)}), 100, 369, grey}, {ui(9439), 100, 385, grey}});
     return true;
   }
   const StepField threshold = threshold_field(w);
@@ -178,20 +174,16 @@ bool count_press(std::int32_t w) {
     if (!ui_panel_row_clicked(kCounts[j].slot / 2)) continue;
     r.ai_keiko_count = kCounts[j].count;
     const int first = 9446 + 3 * static_cast<int>(j);
-    notice([&] {
-      count_draw(100, 369, first, r.ai_keiko_count);
-      DrawString(187, 417, ui(first + 2), grey);
-    });
+    std::vector<NoticeText> lines{{count_text(first, r.ai_keiko_count), 100, 369, grey}};
+    if (kCounts[j].more) lines.push_back({ui(first + 2), 187, 417, grey});
+    notice(lines);
     return true;
   }
   if (ui_rect_clicked(kCountAll) == 1) {
     const std::int8_t c = r.ai_keiko_count;
     for (RikisiRecord& other : rikisi_table) other.ai_keiko_count = c;
     ai_keiko_count_default = static_cast<std::uint8_t>(c);
-    notice([&] {
-      count_draw(100, 369, 9476, c);
-      DrawString(187, 417, ui(9478), grey);
-    });
+    notice({{count_text(9476, c), 100, 369, grey}, {ui(9478), 187, 417, grey}});
     return true;
   }
   return false;
@@ -220,9 +212,9 @@ int ai_keiko_series(std::int32_t a, std::int32_t p, int n) {
   ai_aite = p;
   training_mark(a, p);
   training_mark(p, a);
-  ClearDrawScreen();
-  DrawFormatString(100, 369, grey, ui(9441), name_of(a), name_of(p), n);
-  if (!settings_present()) return 0;
+  notice_page_shown(
+      {{format_checked(ui(9441), {FormatArg(name_of(a)), FormatArg(name_of(p)), FormatArg(n)}), 100, 369, grey}});
+  if (window_gone_check()) return 0;
   now_counts_rebuild();
   keiko_win_count = 0;
   ai_keiko_stop = 0;
@@ -238,12 +230,11 @@ int ai_keiko_series(std::int32_t a, std::int32_t p, int n) {
   }
   ai_keiko_done[at(a)] = 1;
   ai_keiko_done[at(p)] = 1;
-  notice([&] {
-    DrawFormatString(100, 369, grey, ui(9442), name_of(a), name_of(p), bouts);
-    DrawFormatString(100, 385, grey, ui(9443), name_of(a), keiko_win_count, name_of(p), bouts - keiko_win_count);
-    DrawString(187, 401, ui(9444), grey);
-    DrawString(187, 433, ui(9445), grey);
-  });
+  notice({{format_checked(ui(9442), {FormatArg(name_of(a)), FormatArg(name_of(p)), FormatArg(bouts)}), 100, 369, grey},
+          {format_checked(ui(9443), {FormatArg(name_of(a)), FormatArg(keiko_win_count), FormatArg(name_of(p)),
+                                     FormatArg(bouts - keiko_win_count)}),
+           100, 385, grey},
+          {ui(9444), 187, 401, grey}});
   return bouts;
 }
 

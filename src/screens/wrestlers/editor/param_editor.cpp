@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/editor_flags.h"
 #include "model/paths.h"
@@ -101,16 +102,15 @@ constexpr CursorMove kCursorMoves[] = {
 // clang-format on
 constexpr std::array<int, 4> kCursorKeys{kUp, kRight, kDown, kLeft};
 
-// A refusal on a cleared screen: the red line(s) from (3,97) 19 apart, the
-// green one at (3,173), presented until a press.
+// A refusal on the kit's notice: the red line(s) from (3,97) 19 apart, the
+// green `answer` at (3,173) (0: none, its line only said to press a key and
+// the kit's wait line stands for it), until a press.
 template <class... Args>
 void refusal_show(int first, int lines, int answer, const Args&... args) {
-  ClearDrawScreen();
-  DrawFormatString(3, 97, colour_warning(), ui(first), args...);
-  for (int i = 1; i < lines; ++i) DrawString(3, 97 + 19 * i, ui(first + i), colour_warning());
-  DrawString(3, 173, ui(answer), colour_choice());
-  present_frame();
-  wait_input_release_press();
+  std::vector<NoticeText> shown{{format_checked(ui(first), {FormatArg(args)...}), 3, 97, colour_warning()}};
+  for (int i = 1; i < lines; ++i) shown.push_back({ui(first + i), 3, 97 + 19 * i, colour_warning()});
+  if (answer != 0) shown.push_back({ui(answer), 3, 173, colour_choice()});
+  if (notice_page(shown) == -1) window_gone_check();
 }
 
 int members_of(int heya) {
@@ -260,8 +260,7 @@ void heya_clicked(int rikisi) {
   if (hit == 0) return;
   const int from = rikisi_backup.heyaID;
   if (heya_id_valid(from) && heya_member_count[static_cast<std::size_t>(from)] <= 1) {
-    refusal_show(hit == 1 ? 6521 : 6523, 1, hit == 1 ? 6522 : 6524, ring_name_of(rikisi_backup).data(),
-                 heya_name_of(from).data());
+    refusal_show(hit == 1 ? 6521 : 6523, 1, 0, ring_name_of(rikisi_backup).data(), heya_name_of(from).data());
     return;
   }
   RikisiRecord& r = record(rikisi);

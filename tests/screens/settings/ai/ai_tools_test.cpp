@@ -365,7 +365,13 @@ TEST_F(AiTools, EachCountButtonSetsItsCountWithItsMessage) {
     const bool many = counts[j] == 101;
     const int entry = 9446 + 3 * j + (many ? 0 : 1);
     EXPECT_TRUE(drawn_at(entry_name(entry) + " " + std::to_string(many ? 1000 : 2 * counts[j]), 100, 369));
-    EXPECT_TRUE(drawn_at(entry_name(9448 + 3 * j), 187, 417));
+    // On the kit's notice: its last line only where it says more than to press a key.
+    if (counts[j] == 0) {
+      EXPECT_TRUE(drawn_at(entry_name(9448 + 3 * j), 100, 417));
+    } else {
+      EXPECT_FALSE(drawn_entry(9448 + 3 * j));
+    }
+    EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 3 + kNoticeMargin, 457));
     // The screen shows the new count: 1000 for 101.
     EXPECT_TRUE(drawn_at(entry_name(many ? 9415 : 9416) + " " + std::to_string(many ? 1000 : 2 * counts[j]), 187, 369));
     restart();

@@ -211,7 +211,9 @@ TEST_F(ParamCycle, StableStepsAndTheirRefusal) {
     run();
     const int first = left_button ? 6521 : 6523;
     EXPECT_NE(find_drawn("E" + std::to_string(first) + " R5 H5"), nullptr);
-    EXPECT_NE(find_drawn("E" + std::to_string(first + 1)), nullptr);
+    // Its own line to press a key gives way to the kit's wait line.
+    EXPECT_EQ(find_drawn("E" + std::to_string(first + 1)), nullptr);
+    EXPECT_NE(find_drawn("E" + std::to_string(kNoticeWaitEntry)), nullptr);
   }
   EXPECT_EQ(r.heyaID, 5);
   EXPECT_EQ(edited_flag, 0);
@@ -317,8 +319,8 @@ TEST_F(ParamCycle, LeaveDialogKeepsDiscardsOrStays) {
   EXPECT_EQ(edited_flag, 0);
   bool dialog_refusal = false, sheet_refusal = false;
   for (const Frame& f : frames) {
-    dialog_refusal = dialog_refusal || frame_has(f, "E6531", 3, 97);
-    sheet_refusal = sheet_refusal || frame_has(f, "E6536", 3, 97);
+    dialog_refusal = dialog_refusal || frame_has(f, "E6531", 3 + kNoticeMargin, 97);
+    sheet_refusal = sheet_refusal || frame_has(f, "E6536", 3 + kNoticeMargin, 97);
   }
   EXPECT_TRUE(dialog_refusal);
   EXPECT_TRUE(sheet_refusal);

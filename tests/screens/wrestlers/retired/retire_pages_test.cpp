@@ -526,8 +526,8 @@ TEST_F(RetirePages, TheExportDrawsItsOwnTextsInBothLanguages) {
   t::clear_drawn_text();
   export_twice();
   std::vector<int> own;
-  // 11915, the saved page's press line, is said by the kit's wait line.
-  for (int n = 11864; n <= 11914; ++n)
+  // 11915, the saved notice's line to press a key, gives way to the kit's wait line.
+  for (int n = 11864; n < 11915; ++n)
     if (n != 11866 && n != 11867 && n != 11884 && n != 11885 && n != 11892 && (n < 11905 || n > 11910))
       own.push_back(n);
   for (int n : own) EXPECT_TRUE(drawn_entry(n)) << n;
