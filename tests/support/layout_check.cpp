@@ -445,8 +445,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 55> kNoticesOfTheirOwn = {{
-    "AccountScreens",
+constexpr std::array<std::string_view, 54> kNoticesOfTheirOwn = {{
     "AiTools",
     "BandukeTabTest",
     "BothLanguages",
