@@ -174,11 +174,8 @@ void figure_draw(const FigureRow& f, int i, std::int32_t rikisi) {
 void record_view_days_draw(std::int32_t rikisi) {
   ui_font_set(Face::small);
   // Black, as the panel's other lines: the portrait reaches under their
-  // first characters, and grey does not read on it. Twice the rows' own gap
-  // under day 15's row (y 301-313), so that they do not read as its next
-  // row; the last ends on the right panel's last line.
-  constexpr int kHintTop = 77 + 16 * (kBashoDays - 1) + 12 + 8;
-  for (int k = 0; k < 3; ++k) DrawString(468, kHintTop + 16 * k, ui(6990 + k), colour_black());
+  // first characters, and grey does not read on it.
+  for (int k = 0; k < 3; ++k) DrawString(468, kPanelDayCaptionsTop + 16 * k, ui(6990 + k), colour_black());
   if (history_pick == 0) {
     running_days_draw(rikisi);
   } else if (history_pick > 0) {
