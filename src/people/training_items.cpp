@@ -73,6 +73,16 @@ void page_start() {
   DrawBox(3, 76, 183, 475, colour_panel(), kFilled);
 }
 
+// The shop's pages and the pages of an item: the frame and the title of the
+// shop page (facilities or supplements), small, at (200,6).
+constexpr int kFacilitiesTitle = 477, kSupplementsTitle = 490;
+void shop_page_start(int title) {
+  page_start();
+  ui_font_set(Face::small);
+  DrawString(200, 6, ui(title), colour_text());
+  ui_font_set(Face::normal);
+}
+
 void descriptions_draw(int row, int first_entry) {
   ui_font_set(Face::small);
   for (int k = 0; k < 3; ++k)
@@ -167,7 +177,7 @@ std::int64_t supplement_cost(int row, std::int32_t k, std::int32_t n) {
 }
 
 int supplement_result(int row, std::int32_t k, std::int64_t cost, const std::vector<std::int32_t>& capped) {
-  page_start();
+  shop_page_start(kSupplementsTitle);
   stable_lines_draw(410, 441);
   supplement_block_draw(row, 442, 445);
   descriptions_draw(row, 4139);
@@ -187,7 +197,7 @@ int supplement_buy(int row) {
   if (supplement_cost(row, 1, n) > own().points) {
     return refusal_show(416, entry_text(4132, n, item(row).item_price, own().points));
   }
-  page_start();
+  shop_page_start(kSupplementsTitle);
   stable_lines_draw(410, 424);
   supplement_block_draw(row, 425, 428);
   descriptions_draw(row, 4134);
@@ -232,7 +242,7 @@ void facility_block_draw(int row, int first) {
 int facility_buy(int row) {
   KeikoItem& it = item(row);
   if (it.item_price > own().points) return refusal_show(405, entry_text(4128, it.item_price, own().points));
-  page_start();
+  shop_page_start(kFacilitiesTitle);
   panel_text(4, 406, colour_panel_choice());
   panel_text(8, 407, colour_panel_choice());
   DrawString(187, 369, ui(408), colour_text());
@@ -459,16 +469,13 @@ std::int32_t keiko_item_refund(int row) {
 }
 
 void keiko_item_list_draw() {
-  page_start();
+  shop_page_start(keiko_item_page == 0 ? kFacilitiesTitle : kSupplementsTitle);
   ui_choice_row_fill(keiko_item_page, colour_panel_lit());
   panel_text(0, 468, colour_black());
   panel_text(2, 469, colour_black());
   panel_text(kLeaveButton, 470, colour_panel_choice());
   for (int k = 0; k < 4; ++k) DrawString(187, 369 + 16 * k, ui(471 + k), colour_text());
   DrawString(187, 433, ui(495), colour_text());  // Enter leaves, as the button does
-  ui_font_set(Face::small);
-  DrawString(200, 6, ui(keiko_item_page == 0 ? 477 : 490), colour_text());
-  ui_font_set(Face::normal);
   if (keiko_item_page == 0) {
     facility_rows_draw();
   } else {
@@ -486,7 +493,7 @@ int keiko_item_sell(int row) {
   KeikoItem& it = item(row);
   if (it.item_count <= 0) return 0;
   const std::int32_t refund = keiko_item_refund(row);
-  page_start();
+  shop_page_start(kFacilitiesTitle);
   panel_text(4, 456, colour_panel_choice());
   panel_text(8, 457, colour_panel_choice());
   DrawString(187, 369, ui(458), colour_text());

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "model/heya.h"
 #include "model/paths.h"
@@ -15,6 +16,7 @@
 #include "model/ui_text.h"
 #include "model/world.h"
 #include "model/world_reset.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "platform/win_files.h"
 #include "schedule/archive.h"
@@ -353,38 +355,39 @@ constexpr std::array<BestRankLines, 10> kBestRankLines = {{
     {9955, 9956},
     {9955, 9956},
 }};
-// The best-rank notice of the player's stable; false when the window went.
+// The best-rank notice of the player's stable on the kit's notice (its own
+// press line, 9954, gives way to the kit's wait line); false when the window
+// went.
 bool best_rank_notice(int top, int c) {
-  ui_frame_screen();
   const unsigned grey = colour_text();
   const char* stable = heya_name[at(own_heya)].data();
   const char* ring = sikona_of_slot(top);
   const char* rank = banduke_name[at(c)].data();
   const bool daihyou = play_mode() != kPlayModeOwnWrestler;
-  DrawString(187, 369, ui(9953), grey);
-  strip_wait_line_draw();  // in place of entry 9954, which only says to press a key
+  const auto line = [&](int y, const std::string& text) { return NoticeText{text, 187, y, grey}; };
+  std::vector<NoticeText> lines = {line(369, ui(9953))};
   const BestRankLines& l = kBestRankLines[at(c)];
   if (c == banduke_class::yokoduna) {
-    DrawString(187, 385, ui(l.first), grey);
-    if (daihyou) DrawFormatString(187, 401, grey, ui(l.second), stable);
-    DrawFormatString(187, 417, grey, ui(9969), ring, rank);
-    DrawString(187, 433, ui(9970), grey);
+    lines.push_back(line(385, ui(l.first)));
+    if (daihyou) lines.push_back(line(401, format_checked(ui(l.second), {FormatArg(stable)})));
+    lines.push_back(line(417, format_checked(ui(9969), {FormatArg(ring), FormatArg(rank)})));
+    lines.push_back(line(433, ui(9970)));
   } else {
     if (daihyou) {
       if (c >= banduke_class::makusita) {
-        DrawFormatString(187, 385, grey, ui(l.first), stable, rank);
+        lines.push_back(line(385, format_checked(ui(l.first), {FormatArg(stable), FormatArg(rank)})));
       } else {
-        DrawFormatString(187, 385, grey, ui(l.first), stable);
+        lines.push_back(line(385, format_checked(ui(l.first), {FormatArg(stable)})));
       }
     }
     if (c == banduke_class::maegasira) {
-      DrawFormatString(187, 401, grey, ui(l.second), ring, rank, static_cast<int>(rec(top).banduke_suuji));
+      lines.push_back(line(401, format_checked(ui(l.second), {FormatArg(ring), FormatArg(rank),
+                                                              FormatArg(static_cast<int>(rec(top).banduke_suuji))})));
     } else {
-      DrawFormatString(187, 401, grey, ui(l.second), ring, rank);
+      lines.push_back(line(401, format_checked(ui(l.second), {FormatArg(ring), FormatArg(rank)})));
     }
   }
-  present_frame();
-  wait_input_release_press();
+  notice_page(lines);
   return !window_gone_check();
 }
 

@@ -60,9 +60,11 @@ void line(int x, int y, int entry, Args args = {}) {
   if (y + GetFontSize() > kAreaBottom + 1) return;
   DrawString(x, y, text_of(entry, args).c_str(), colour_text());
 }
-// A headline, made smaller when the names it holds would carry it past the area.
+// A headline at x, or left of it as far as the body lines' margin where the
+// names it holds would carry it closer to the frame's border than a
+// half-width space of its size; smaller only where it still would.
 void headline(int x, int y, int entry, Args args = {}) {
-  fitted_string(x, y, kAreaRight, text_of(entry, args), colour_text());
+  string_clear_of(x, kBodyX, y, kAreaRight + 1, text_of(entry, args), colour_text());
 }
 
 // The frame of either paper with its title entry.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/settings_files.h"
 #include "model/shell.h"
@@ -74,13 +75,16 @@ void screen_texts_draw(std::span<const ScreenText> texts) {
 void shown_text_draw(const ShownText& t) { text_draw(t.x, t.y, t.text.c_str(), t.ink, t.face); }
 
 bool frame_notice(std::span<const ScreenText> lines) {
-  ClearDrawScreen();
-  ui_frame_draw();
+  std::vector<NoticeText> shown;
+  for (const ScreenText& l : lines) {
+    const auto s = static_cast<std::size_t>(l.slot);
+    const int x = l.slot >= 0 ? button_table_a.left[s] : l.x;
+    const int y = l.slot >= 0 ? button_table_a.top[s] : l.y;
+    shown.push_back({screen_text_string(l), x, y, ink_colour(l.ink)});
+  }
   ui_font_set(Face::normal);
-  screen_texts_draw(lines);
   if (window_gone_check()) return false;
-  present_frame();
-  wait_input_release_press();
+  notice_page(shown);
   return !window_gone_check();
 }
 

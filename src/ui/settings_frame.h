@@ -66,9 +66,10 @@ std::string screen_text_string(const ScreenText& t);
 void screen_text_draw(const ScreenText& t);
 void screen_texts_draw(std::span<const ScreenText> texts);
 void shown_text_draw(const ShownText& t);
-// A notice of the season on the frame: the screen cleared, the frame and
-// `lines` (normal size unless a line says) drawn, presented, and a press
-// waited for. False when the window is gone, before or after the wait.
+// A notice of the season on the kit's notice (notice_page): `lines` (their
+// text, place and colour, in the normal size) on the frame's border with the
+// kit's wait line, presented, and a press waited for. False when the window
+// is gone, before or after the wait.
 bool frame_notice(std::span<const ScreenText> lines);
 // The help and warning lines of the message strip: entries from `first` on at
 // (187, 369 + 16 k), grey.

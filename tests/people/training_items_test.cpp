@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -141,6 +142,36 @@ TEST_P(TrainingItems, FacilitiesAreBoughtOnceAndSoldForTheirRefund) {
   EXPECT_TRUE(drawn_at(::entry_text(476, points()), 440, 24));
   EXPECT_TRUE(drawn_at(::entry_text(466, 92), 200, 110));
   EXPECT_TRUE(drawn_at(::entry_text(467, 33), 200, 110));
+}
+
+// Each page of an item (a facility's purchase and sale, a supplement's
+// quantities and its result) carries the title of the shop page it came
+// from, as the shop's pages do.
+TEST_P(TrainingItems, EveryItemPageCarriesItsShopPagesTitle) {
+  item(21).item_price = 10;
+  buy(2);
+  click_button_a(9);  // cancel
+  buy(3);
+  click_button_a(5);  // buy
+  sell(3);
+  click_button_a(8);  // cancel
+  click_button_a(2);  // the supplements
+  buy(1);
+  click_button_a(1);  // one unit
+  click(300, 300);    // the result screen's press
+  leave();
+  keep_frames();
+  ASSERT_EQ(keiko_shop_run(), 0);
+  // Each page by its first message line (the result's for one unit for the
+  // three members at 10 points).
+  const std::vector<std::pair<std::string, int>> pages = {
+      {shown(408), 477}, {shown(458), 477}, {shown(419), 490}, {::entry_text(439, 1, 30), 490}};
+  for (const auto& [line, title] : pages) {
+    const auto page =
+        std::find_if(frames.begin(), frames.end(), [&](const Frame& f) { return frame_has(f, line, 187, 369); });
+    ASSERT_NE(page, frames.end()) << line;
+    EXPECT_TRUE(frame_has(*page, shown(title), 200, 6)) << line;
+  }
 }
 
 // The shop and the amount screen give the stable's training capacity as one

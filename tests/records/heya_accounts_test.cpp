@@ -16,6 +16,7 @@
 #include "platform/test_support.h"
 #include "records/heya_accounts.h"
 #include "records/tournament_world.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -182,7 +183,12 @@ TEST_F(AccountScreens, ReportsAndNoticesInTheirPlaces) {
   EXPECT_TRUE(has(1, 3369, 200, 30));
   EXPECT_TRUE(has(1, 3372, 187, 84));
   EXPECT_TRUE(has(1, 3374, 187, 120));
-  EXPECT_TRUE(has(1, 4822, 187, 401));
+  // The reports keep the strip's lines (the income's says what comes next)
+  // over their own page and end on the kit's wait line in the strip; the
+  // costs' own press line gives way to it.
+  EXPECT_TRUE(has(0, kNoticeWaitEntry, kStripWaitX, kStripWaitY));
+  EXPECT_TRUE(has(1, kNoticeWaitEntry, kStripWaitX, kStripWaitY));
+  EXPECT_FALSE(has(1, 4822, 187, 401));
   EXPECT_TRUE(has(2, 3382, 187, 369));
   EXPECT_TRUE(has(2, 3380, 187, 401));
   EXPECT_TRUE(has(3, 3386, 187, 369));
@@ -190,7 +196,10 @@ TEST_F(AccountScreens, ReportsAndNoticesInTheirPlaces) {
   EXPECT_TRUE(has(4, 3390, 187, 369));
   EXPECT_TRUE(has(4, 3388, 187, 417));
   EXPECT_TRUE(has(5, 3394, 187, 369));
-  EXPECT_TRUE(has(5, 4827, 187, 449));
+  // The notices on the kit's notice: its wait line in place of their own press line.
+  for (std::size_t f = 2; f <= 5; ++f) {
+    EXPECT_TRUE(has(f, kNoticeWaitEntry, 3 + kNoticeMargin, 457)) << f;
+  }
 }
 
 TEST_F(AccountScreens, WarningShownAndWindowClosedDuringAWait) {
@@ -199,7 +208,11 @@ TEST_F(AccountScreens, WarningShownAndWindowClosedDuringAWait) {
   for (int i = 0; i < 3; ++i) press(KEY_INPUT_RETURN);
   ASSERT_TRUE(heya_accounts_settle());
   EXPECT_NE(find_entry(3377), nullptr);
-  EXPECT_NE(find_entry(4823), nullptr);
+  EXPECT_NE(find_entry(kNoticeWaitEntry), nullptr);
+  // The warning stands on the frame's border alone: no empty framed main
+  // area over its lines (the border between the left column and the main
+  // area is not drawn).
+  EXPECT_EQ(plat::test::pixel(185, 200), 0u);
   // No input left: the window goes at the first report, with the income already paid.
   const int s = heya_members[2][0];
   day_set(s, 0, 0, true);

@@ -608,6 +608,12 @@ TEST_F(NextList, EndStepResetsAndBestRanks) {
   EXPECT_TRUE(drawn_at(entry_name(9953), 187, 369));
   EXPECT_EQ(drawn_starting("E9961 ").size(), 1u);
   EXPECT_EQ(drawn_starting("E9962 R702 ").size(), 1u);
+  // The notice on the kit's notice, on the frame's border alone (no empty
+  // framed main area over its lines) and with the kit's wait line in place
+  // of its own press line.
+  EXPECT_EQ(plat::test::pixel(185, 200), 0u);
+  EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 3 + kNoticeMargin, 457));
+  EXPECT_EQ(drawn_starting(entry_name(9954)).size(), 0u);
   const HeyaRecord& h = heya_table[rikisi_table[other].heyaID];
   EXPECT_EQ(h.best_rank_class, 4);
   EXPECT_EQ(h.best_rank_number, 2);

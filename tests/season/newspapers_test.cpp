@@ -549,6 +549,15 @@ TEST_F(Newspapers, EveryPageAsAPlayerSeesIt) {
   sweep([&](std::uint8_t) {
     text_sizes_check({12, 16, 24, 32});  // the papers' sizes: no line made smaller to fit
     ASSERT_TRUE(pictures_load());
+    // A headline (24 or 32 pixels) ends a half-width space of its size before
+    // the main area's right edge (x 637), clear of the frame's border.
+    const auto clear_of_border = [](const Frame& f) {
+      for (const DrawnText& d : f) {
+        if (d.size >= 24) {
+          EXPECT_LE(d.x + d.width, 637 - d.size / 2) << plat::utf8_from_cp932(d.text);
+        }
+      }
+    };
     for (int p = 0; p < 40; ++p) at(p).kimarite_rate.fill(0);
     // Every lead line, a long technique name, both strong-run lines.
     const std::vector<std::vector<std::array<int, 4>>> fronts = {
@@ -570,14 +579,14 @@ TEST_F(Newspapers, EveryPageAsAPlayerSeesIt) {
         const auto& [champion, fixer, strong, technique] = items[i];
         news(static_cast<int>(i), champion != 0, fixer != 0, strong != 0, technique);
       }
-      pre_paper(0);
+      clear_of_border(pre_paper(0));
     }
     for (int p = 0; p < 40; ++p) at(p).banduke_nameid = 4;
-    pre_paper(1);                    // nobody
+    clear_of_border(pre_paper(1));   // nobody
     for (const int mark : {1, 2}) {  // one oozeki, by his mark
       at(0).banduke_nameid = 1;
       at(0).oozeki_yuushou[1] = static_cast<std::int8_t>(mark);
-      pre_paper(1);
+      clear_of_border(pre_paper(1));
     }
     at(1).banduke_nameid = 1;
     at(1).oozeki_yuushou[1] = 1;
@@ -587,22 +596,22 @@ TEST_F(Newspapers, EveryPageAsAPlayerSeesIt) {
       at(p).hist_win[0] = at(p).hist_win[1] = 11;
       at(p).hist_lost[0] = at(p).hist_lost[1] = 4;
     }
-    pre_paper(1);
+    clear_of_border(pre_paper(1));
     for (const int m : {1, 3, 5, 7, 9, 11}) {
       month = m;
       heya_table[5].points = 1234567890;
-      pre_paper(2);
+      clear_of_border(pre_paper(2));
     }
     month = 5;
     yuushou_rikisi[0] = slot(0);
     for (const int k : {0, 1, 4, 5, 9, 10, 14, 19, 20, 24, 25, 99}) {
       at(0).yuushoukaisuu = k;
-      shown(bashogosinbun);
+      clear_of_border(shown(bashogosinbun));
     }
     at(0).hist_yuushou.fill(0);
     for (int r = 1; r <= 8; ++r) {
       at(0).hist_yuushou[static_cast<std::size_t>(r - 1)] = 1;
-      shown(bashogosinbun);
+      clear_of_border(shown(bashogosinbun));
     }
     at(4).banduke_nameid = 1;
     at(4).oozeki_yuushou[0] = 1;
@@ -610,9 +619,9 @@ TEST_F(Newspapers, EveryPageAsAPlayerSeesIt) {
     for (int d = 0; d < 12; ++d) at(2).winflag[static_cast<std::size_t>(d)] = 1;
     at(3).sanyaku_win[1] = at(3).sanyaku_win[2] = 10;
     for (int d = 0; d < 11; ++d) at(3).winflag[static_cast<std::size_t>(d)] = 1;
-    shown(bashogosinbun);
+    clear_of_border(shown(bashogosinbun));
     yuushou_rikisi[0] = -1;
-    shown(bashogosinbun);
+    clear_of_border(shown(bashogosinbun));
   });
 }
 

@@ -97,13 +97,6 @@ struct Allowance {
   const char* reason;
 };
 const Allowance kAllowances[] = {
-    {Fault::run_together,
-     {6454, 6455},
-     {6455, 6456},
-     {202, 155, 316, 168},
-     "the layout the game is given: a stable's master line puts the post at x 202, the director mark at x 226 and "
-     "the elder name at x 250, columns two twelve-pixel kanji wide that a Japanese word fills to the next, each in "
-     "its own colour (grey, red, green); no shift within the line keeps it clear of the ring name at x 400"},
     {Fault::picture_crossing,
      {0, 0},
      {0, 0},
@@ -468,8 +461,7 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 29> kNoticesOfTheirOwn = {{
-    "AccountScreens",
+constexpr std::array<std::string_view, 28> kNoticesOfTheirOwn = {{
     "BandukeTabTest",
     "BothLanguages",
     "Ceremony",

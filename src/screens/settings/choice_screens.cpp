@@ -114,7 +114,10 @@ constexpr std::array<ScreenText, 4> kWindowHelp = {
 
 // ---- the AI guide -----------------------------------------------------------------------------
 constexpr std::array<ChoiceRow, 2> kGuideRows = {{{0, 1, 1119}, {1, 0, 1120}}};
-constexpr std::array<ScreenText, 3> kGuideHelp = {{help(1122, 0), help(1123, 1), help(1124, 2)}};
+// What the guide does stands in the main area, as the other choice screens'
+// explanations; the strip says when the choice is saved.
+constexpr std::array<ScreenText, 2> kGuideLines = {{{1122, 187, 100}, {1123, 187, 116}}};
+constexpr std::array<ScreenText, 1> kGuideHelp = {{help(1124, 0)}};
 
 // A choice screen of `rows` over `value`, written at once to `file` (or on
 // leaving when `leave` holds it).
@@ -165,7 +168,8 @@ SettingsScreen window_screen() {
   return choice_screen(1079, windowsettei, kWindowRows, 1082, {}, kWindowHelp, paths.windowsettei_dat);
 }
 SettingsScreen guide_screen() {
-  SettingsScreen s = choice_screen(1118, aiguidesettei, kGuideRows, 1121, {}, kGuideHelp, paths.aiguidesettei_dat);
+  SettingsScreen s =
+      choice_screen(1118, aiguidesettei, kGuideRows, 1121, kGuideLines, kGuideHelp, paths.aiguidesettei_dat);
   s.other_row = 1;  // any value but 1 shows the guide off
   return s;
 }

@@ -65,8 +65,10 @@ void wari_days_show(const StepField& f, std::int32_t v) { green_small(f.x, f.y, 
 std::int32_t wari_days_step(const StepField&, std::int32_t v, bool) { return v == 15 ? 14 : 15; }
 
 constexpr std::array<ChoiceRow, 2> kWariRows = {{{0, 0, 828}, {1, 1, 829}}};
-constexpr std::array<ScreenText, 5> kWariHelp = {
-    {help(831, 0), help(832, 1), help(833, 2), help(834, 3), help(835, 4)}};
+// What the changes do stands in the main area under the detail fields, shown
+// or not; the strip says how the details apply, step and are saved.
+constexpr std::array<ScreenText, 2> kWariLines = {{{831, 187, 170}, {832, 187, 186}}};
+constexpr std::array<ScreenText, 3> kWariHelp = {{help(833, 0), help(834, 1), help(835, 2)}};
 constexpr std::array<const char*, 2> kWariFiles = {paths.warisettei_dat, paths.warihenshousaisettei_dat};
 constexpr std::array<ScreenText, 3> kWariLabels = {{small(820, 187, 40), small(823, 187, 80), small(825, 187, 120)}};
 bool wari_details_shown() { return warisettei == 1; }
@@ -251,7 +253,7 @@ SettingsScreen stamina_screen() {
   return number_screen(813, kStaminaminFields, kStaminaLines, 815, kStaminaHelp, kStaminaFiles);
 }
 SettingsScreen wari_screen() {
-  SettingsScreen s = number_screen(819, kWarihenshousaiFields, {}, 830, kWariHelp, kWariFiles);
+  SettingsScreen s = number_screen(819, kWarihenshousaiFields, kWariLines, 830, kWariHelp, kWariFiles);
   s.more_draw = wari_labels_draw;
   s.fields_shown = wari_details_shown;
   s.rows = kWariRows;

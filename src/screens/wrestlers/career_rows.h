@@ -35,6 +35,13 @@ void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int e
 // ("Y999 Ht"), so that the longest kimarite keeps the small font there.
 inline constexpr int kPanelHeadToHeadBoutX = 514;
 
+// The days of one tournament on the side panel, one a row from y 77 (day 15
+// at y 301, to 313), and the days view's three captions under them: twice the
+// rows' own gap under day 15's row, so that they do not read as its next
+// row, the last ending on the panel's last line.
+inline constexpr int kPanelDayRowsTop = 77;
+inline constexpr int kPanelDayCaptionsTop = kPanelDayRowsTop + 16 * 14 + 12 + 8;
+
 // The side panel (465,60)-(636,365) filled in the side-panel colour, the tab
 // of view `view` (0-4) filled at (466 + 34 view, 45)-(500 + 34 view, 61), the
 // five tab labels first_label + v in grey at (469 + 34 v, 48), and the

@@ -175,9 +175,7 @@ void record_view_days_draw(std::int32_t rikisi) {
   ui_font_set(Face::small);
   // Black, as the panel's other lines: the portrait reaches under their
   // first characters, and grey does not read on it.
-  DrawString(468, 317, ui(6990), colour_black());
-  DrawString(468, 333, ui(6991), colour_black());
-  DrawString(468, 349, ui(6992), colour_black());
+  for (int k = 0; k < 3; ++k) DrawString(468, kPanelDayCaptionsTop + 16 * k, ui(6990 + k), colour_black());
   if (history_pick == 0) {
     running_days_draw(rikisi);
   } else if (history_pick > 0) {

@@ -430,6 +430,11 @@ void rikisi_page_draw(std::int32_t rikisi, bool controls) {
     const std::string reason = text_of(kyuujou_riyuu[at(rikisi)]);
     if (card_training_marks_shown(rikisi)) {
       fitted_string(kSwitchRight + ui_half_space(Face::small), 352, kRightPanelOutline - 2, reason, colour_text());
+    } else if (rikisi_page_training == 1) {
+      // The plan's first field runs down to y 357 under the reason's place:
+      // the reason starts past its cells and ends before the third column.
+      constexpr int kPastField = keiko_cell_x({0, 1, 0}) + kKeikoCellWidth;
+      string_clear_of(kPastField, kPastField, 335, card_ability_place(29).x, reason, colour_text());
     } else {
       string_clear_of(267, 267, 335, kCardPortraitLeft, reason, colour_text());
     }

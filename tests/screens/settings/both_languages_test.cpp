@@ -134,4 +134,27 @@ TEST_F(BothLanguages, EveryScreenFits) {
   });
 }
 
+// The AI guide and the pairing changes (with the changes off, their fields
+// hidden) say in their main area what the setting does, as the other choice
+// screens do: the main area is no empty framed panel.
+TEST_F(BothLanguages, TheGuideAndThePairingChangesSayWhatTheyDoInTheirMainArea) {
+  for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(lang));
+    ASSERT_TRUE(real_texts_load(lang));
+    warisettei = 0;
+    for (void (*draw)() : {aiguidesettei_draw, warisettei_draw}) {
+      plat::test::clear_drawn_text();
+      draw();
+      int inside = 0;
+      for (const plat::test::DrawnText& d : plat::test::drawn_text()) {
+        if (d.x >= 187 && d.y >= 24 && d.x + d.width <= 637 && d.y + d.size <= 366) ++inside;
+      }
+      EXPECT_GE(inside, 2);
+      testing_support::frame_keep(
+          std::string(draw == aiguidesettei_draw ? "BothLanguages.guide" : "BothLanguages.wari") +
+          (lang == 0 ? ".jpn" : ".eng"));
+    }
+  }
+}
+
 }  // namespace

@@ -355,6 +355,29 @@ TEST_F(HeyaTab, EnglishRankColumnTakesOneForm) {
   }
 }
 
+// The master line in Japanese with the real texts: the master's mark, the
+// director's and the stock name stand a half-width space apart at the places
+// the line gives them.
+TEST_F(HeyaTab, JapaneseMasterLineMarksStandApart) {
+  ASSERT_TRUE(real_texts_load(0));
+  ASSERT_TRUE(folder.copy_supplied("data"));
+  ASSERT_EQ(banduke_name_load(), 0);
+  tosiyori_table[10].riji_flag = 1;  // the master a director
+  text_field_set(tosiyori_table[10].tosiyori_name, plat::cp932_from_utf8("片男波"));
+  leave_by_tab();
+  run();
+  const DrawnText* master = find_at(202, 155);
+  const DrawnText* director = find_at(226, 155);
+  const DrawnText* stock = find_at(250, 155);
+  ASSERT_NE(master, nullptr);
+  ASSERT_NE(director, nullptr);
+  ASSERT_NE(stock, nullptr);
+  const int half = ui_half_space(Face::small);
+  EXPECT_LE(master->x + master->width, director->x - half) << master->text << director->text;
+  EXPECT_LE(director->x + director->width, stock->x - half) << director->text << stock->text;
+  frame_keep("HeyaTab.master_line.jpn");
+}
+
 // The counts of the English title lines read right whatever they are: the
 // stables tab's offer balance towards the player's stable, the faction
 // list's stables, elders and directors.

@@ -17,6 +17,7 @@
 #include "screens/wrestlers/record_views.h"
 #include "support/sjis.h"
 #include "ui/assets.h"
+#include "ui/frame.h"
 #include "ui/palette.h"
 #include "wrestler_screens_fixture.h"
 
@@ -93,6 +94,16 @@ TEST_F(RecordViews, RunningTournamentDayByDay) {
   game_state = kGameStateRunning;
   draw_view(0);
   EXPECT_EQ(text_at(466, 77 + 16 * 14), "E6996 15 R40");
+  // The hints under day 15's row keep apart from it, twice the rows' own
+  // gap, and stay inside the right panel.
+  const t::DrawnText* last_row = testing_support::find_at(466, 77 + 16 * 14);
+  ASSERT_NE(last_row, nullptr);
+  for (const int e : {6990, 6991, 6992}) {
+    const t::DrawnText* hint = testing_support::find_entry(e);
+    ASSERT_NE(hint, nullptr) << e;
+    EXPECT_GE(hint->y, last_row->y + last_row->size + 8) << e;
+    EXPECT_LE(hint->y + hint->size, kUiRightPanel.y2) << e;
+  }
   day = 1;
   draw_view(0);
   EXPECT_EQ(text_at(466, 77), "");

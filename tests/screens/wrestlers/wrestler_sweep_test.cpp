@@ -248,18 +248,21 @@ TEST_F(WrestlerSweep, TheLargestPortraitLeavesEveryTextClear) {
     kyuujousettei = 1;
     kyuujou_flag[static_cast<std::size_t>(own)] = 1;
     text_field_set(kyuujou_riyuu[static_cast<std::size_t>(own)],
-                   plat::cp932_from_utf8(lang == 0 ? "右膝前十字靭帯損傷" : "R knee ligament tear"));
+                   plat::cp932_from_utf8(lang == 0 ? "右膝前十字靭帯損傷" : "L knee meniscus"));
     selected_rikisi = own;
     rikisi_page_training = 0;
     rikisi_page_tab = 0;
     for (const int play : {kPlayModeComputerTraining, kPlayModeOwnTraining}) {
-      SCOPED_TRACE(testing::Message() << "play mode " << play);
-      game_mode[kGameModePlayMode] = play;
-      ui_frame_screen();
-      rikisi_page_draw(own);
-      present_frame();
-      frame_keep(std::string("WrestlerSweep.largest_portrait_") + (lang == 0 ? "jpn" : "eng") +
-                 (play == kPlayModeComputerTraining ? "" : "_training_mode"));
+      for (const int training : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "play mode " << play << ", training view " << training);
+        game_mode[kGameModePlayMode] = play;
+        rikisi_page_training = training;
+        ui_frame_screen();
+        rikisi_page_draw(own);
+        present_frame();
+        frame_keep(std::string("WrestlerSweep.largest_portrait_") + (lang == 0 ? "jpn" : "eng") +
+                   (play == kPlayModeComputerTraining ? "" : "_training_mode") + (training == 1 ? "_plan" : ""));
+      }
     }
   });
 }

@@ -206,7 +206,7 @@ bool days_draw() {
   const std::int32_t row_year = row != nullptr ? row->year : 0, row_month = row != nullptr ? row->month : 0;
   DrawFormatStringToHandle(189, 465, colour_text(), font_small, ui(kDaysTitle), retire_basho_year, retire_basho_month,
                            row_year, row_month, file);
-  for (int i = 0; i < 3; ++i) small(468, 317 + 16 * i, colour_text(), ui(kDaysCaptions + i));
+  for (int i = 0; i < 3; ++i) small(468, kPanelDayCaptionsTop + 16 * i, colour_text(), ui(kDaysCaptions + i));
   const int basho_row = std::clamp((retire_basho_month - 1) / 2, 0, 5);
   // Black, as the panel's other lines: green does not read on the panel's fill.
   DrawFormatStringToHandle(476, 61, colour_black(), font_small, ui(kDaysBasho), retire_basho_year,

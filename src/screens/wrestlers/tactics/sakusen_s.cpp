@@ -256,7 +256,9 @@ void sakusen_s_draw(std::int32_t rikisi) {
   }
   for (int r = 0; r < kRows; ++r) {
     const int y = 120 + 20 * r;
-    DrawFormatString(190, y, grey, ui(8400), slot_of_row(r));
+    // Black on the check's yellow mark, which grey does not read on.
+    const bool checked = engaged && s_check_code[static_cast<std::size_t>(slot_of_row(r))] != 0;
+    DrawFormatString(190, y, checked ? colour_black() : grey, ui(8400), slot_of_row(r));
     SakusenRule rule{};
     sakusen_rule_get(s, limits, s_edit_list, slot_of_row(r), rule);
     for (const SField& f : kFields) {

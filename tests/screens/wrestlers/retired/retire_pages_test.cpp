@@ -301,6 +301,14 @@ TEST_F(RetirePages, ViewZeroClampsAndShowsTheDays) {
   EXPECT_TRUE(drawn_at("E11716", 556, 125));
   EXPECT_EQ(retire_replay_block.aite_id[1], 200);
   EXPECT_EQ(retire_replay_block.aite_id[4], -1);
+  // The captions keep apart from day 15's row (y 301-313), twice the rows'
+  // own gap, and stay inside the side panel (to y 365).
+  for (int i = 0; i < 3; ++i) {
+    const t::DrawnText* caption = testing_support::find_entry(11709 + i);
+    ASSERT_NE(caption, nullptr) << i;
+    EXPECT_GE(caption->y, 313 + 8) << i;
+    EXPECT_LE(caption->y + caption->size, 365) << i;
+  }
   // The block without his row: the texts, no day; after his retirement: clamped.
   retire_detail_reuse = 1;
   retire_basho_year = 1;

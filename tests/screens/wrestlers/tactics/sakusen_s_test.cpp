@@ -351,6 +351,12 @@ TEST_F(SSet, ThePicturesOfEachMode) {
   EXPECT_TRUE(drawn_at(entry_name(8424), 273, 140));
   EXPECT_TRUE(drawn_at("R", 612, 80));
   EXPECT_EQ(plat::test::pixel(188, 151), 0xFFFF00u);  // the marked slot's box
+  // The marked slot's number reads on its box, in black; the others' in grey.
+  for (const auto& [y, colour] : {std::pair{140, colour_black()}, std::pair{120, colour_text()}}) {
+    const DrawnText* number = find_at(190, y);
+    ASSERT_NE(number, nullptr) << y;
+    EXPECT_EQ(number->color, colour) << y;
+  }
   for (const int e : {8483, 8484, 8485, 8486, 8487, 8488, 8489, 8490, 8495}) EXPECT_NE(find_entry(e), nullptr) << e;
   struct Strip {
     std::int32_t del, ins;

@@ -84,6 +84,11 @@ void TacticsLanguages::every_screen(std::uint8_t lang) {
     s_check_code[99] = code;
     sakusen_s_draw(kSlot);
   }
+  // A slot of the first page marked by the check, its number on the mark.
+  s_check_code.fill(0);
+  s_check_code[2] = 101;
+  sakusen_s_draw(kSlot);
+  frame_keep(std::string("TacticsLanguages.sset.check") + (jp ? ".jpn" : ".eng"));
   s_check_code.fill(0);
   s_check_ok = 1;
   sakusen_s_draw(kSlot);
