@@ -163,7 +163,7 @@ void notice_page_draw(const std::vector<NoticeText>& lines, bool wait) {
       DrawString(x, p.y - up, p.text.c_str(), p.colour);
     }
   }
-  if (wait) notice_wait_line_draw();
+  if (wait) notice_wait_line_draw(x);
 }
 
 // The standard message's lines from (250,208), 32 pixels apart, on the kit's
@@ -194,7 +194,11 @@ void notice_page_shown(const std::vector<NoticeText>& lines) {
   present_frame_now();
 }
 
-void notice_wait_line_draw() { DrawString(kNoticeLeft, kWaitLineY, ui(kNoticeWaitEntry), colour_text()); }
+void notice_wait_line_draw(int x) {
+  const char* line = ui(kNoticeWaitEntry);
+  x = std::max(kNoticeLeft, std::min(x, kNoticeRight - GetDrawStringWidth(line, -1)));
+  DrawString(x, kWaitLineY, line, colour_text());
+}
 
 void strip_wait_line_draw(int y) {
   DrawBox(kStripWaitX, y, 637, std::min(y + 20, 477), colour_black(), 1);

@@ -127,7 +127,8 @@ std::string rank_label_joined(std::string text, const char* label);
 // The kit's notice, the one page for a message the player reads and goes on
 // from: the frame's border (ui_frame_plain_draw), its lines (CP932, each in
 // its colour) at one margin, and with a wait the kit's wait line
-// (kNoticeWaitEntry) on the last line, y 457. The lines keep their y and
+// (kNoticeWaitEntry) on the last line, y 457, at the same margin where it
+// ends inside the right one (else as far left as ends it so). The lines keep their y and
 // take one x: the leftmost line's, kNoticeMargin inside the frame at least,
 // and left by as much as keeps the widest line as far inside the right
 // edge; a line still too wide is broken (text_lines_wrapped) and the lines
@@ -153,8 +154,9 @@ std::int32_t notice_page(const std::vector<NoticeText>& lines);
 void notice_page_shown(const std::vector<NoticeText>& lines);
 // The notice's wait line alone, for a page the screen lays out itself on the
 // frame's border (ui_frame_plain_draw), a list whose rows keep their columns
-// from kNoticeLeft: drawn before the picture is presented.
-void notice_wait_line_draw();
+// from `x` (kNoticeLeft, or a margin the page keeps; moved left where the
+// line would end past kNoticeRight): drawn before the picture is presented.
+void notice_wait_line_draw(int x = kNoticeLeft);
 // A message a screen writes in the frame's message strip over its own page
 // and then waits on: the kit's wait line at the strip's last line, (187,457),
 // drawn in a black band the strip's width so nothing under it shows through.

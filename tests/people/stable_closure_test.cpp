@@ -316,7 +316,7 @@ TEST_F(StableClosure, WrestlersStayWhenNoStableHasRoomAndEachClosureStartsItsFil
   ASSERT_EQ(heya_members_transfer_after_closure(2), 0);
   // The summary still shows its title and the wait line.
   EXPECT_TRUE(testing_support::drawn_at(entry_name(10951), 20, 20));
-  EXPECT_TRUE(testing_support::drawn_at(entry_name(kNoticeWaitEntry), 3 + kNoticeMargin, 457));
+  EXPECT_TRUE(testing_support::drawn_at(entry_name(kNoticeWaitEntry), 20, 457));
   EXPECT_EQ(testing_support::find_at(20, 40), nullptr);
   EXPECT_EQ(folder.read_file("temp_dat.dat"), "");
   EXPECT_EQ(members_of(5).size(), 14u);
@@ -377,7 +377,7 @@ TEST_F(StableClosure, TheEventsAndTheSummaryAreShownInTurn) {
       frame_has(summary, "E10953 Rank" + std::to_string(rikisi_table[57].banduke_nameid) + " 7 R57 T5", 20, 60));
   EXPECT_TRUE(frame_has(summary, "E10953 Rank" + std::to_string(rikisi_table[693].banduke_nameid) + " 0 R693 Heya1", 20,
                         40 + 20 * 13));
-  EXPECT_TRUE(frame_has(summary, entry_name(kNoticeWaitEntry), 3 + kNoticeMargin, 457));
+  EXPECT_TRUE(frame_has(summary, entry_name(kNoticeWaitEntry), 20, 457));
 }
 
 TEST_F(StableClosure, NothingIsShownWhileFastForwardingAndTheLinesFitInBothLanguages) {

@@ -198,7 +198,7 @@ TEST_F(AccountScreens, ReportsAndNoticesInTheirPlaces) {
   EXPECT_TRUE(has(5, 3394, 187, 369));
   // The notices on the kit's notice: its wait line in place of their own press line.
   for (std::size_t f = 2; f <= 5; ++f) {
-    EXPECT_TRUE(has(f, kNoticeWaitEntry, 3 + kNoticeMargin, 457)) << f;
+    EXPECT_TRUE(has(f, kNoticeWaitEntry, 187, 457)) << f;
   }
 }
 

@@ -521,7 +521,7 @@ TEST_F(NextList, TsukedashiChoiceGrowthAndPlace) {
   EXPECT_EQ(rikisi_table[c].age, 18);
   EXPECT_EQ(new_pos(c), 387);
   EXPECT_EQ(w.list[388], slot_at(387));
-  EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 3 + kNoticeMargin, 457));  // the notice's wait line
+  EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 100, 457));  // the notice's wait line, at its margin
   const std::string log = folder.read_file("data/eventlog.txt");
   EXPECT_EQ(log, plat::cp932_from_utf8("H" + std::to_string(c % kHeyaCount) + "部屋からR" + std::to_string(c) +
                                        "が付け出しデビューしました！！\n"));
@@ -612,7 +612,7 @@ TEST_F(NextList, EndStepResetsAndBestRanks) {
   // framed main area over its lines) and with the kit's wait line in place
   // of its own press line.
   EXPECT_EQ(plat::test::pixel(185, 200), 0u);
-  EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 3 + kNoticeMargin, 457));
+  EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 187, 457));
   EXPECT_EQ(drawn_starting(entry_name(9954)).size(), 0u);
   const HeyaRecord& h = heya_table[rikisi_table[other].heyaID];
   EXPECT_EQ(h.best_rank_class, 4);

@@ -194,7 +194,7 @@ TEST_F(Playoff, ScreensFollowFastForwardAndTheViewingRules) {
     // in the message strip over the bout.
     std::vector<std::pair<int, int>> shown;
   };
-  constexpr int kNotice = 3 + kNoticeMargin, kStrip = kStripWaitX;
+  constexpr int kNotice = 187, kStrip = kStripWaitX;  // the notice keeps its lines' margin
   const std::vector<Case> cases = {
       {"fast-forwarding, nothing asked", 2, false, {}},
       {"fast-forwarding, the bout asked for", 2, true, {{5654, kStrip}}},

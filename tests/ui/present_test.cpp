@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -221,6 +222,34 @@ TEST_F(PresentTest, FailuresAreSaidOnStandardErrorAndDrawnWhileTheWindowIsOpen) 
     } else {
       EXPECT_TRUE(plat::test::drawn_text().empty());
     }
+  }
+}
+
+// The notice's wait line stands at its lines' margin: one margin for the
+// page, moved left only as far as keeps the line inside the right margin,
+// and never left of the notice's own margin.
+TEST_F(PresentTest, TheNoticesWaitLineStandsAtItsLinesMargin) {
+  struct Case {
+    const char* name;
+    int lines_x;
+    const char* wait_text;
+    int wait_x;
+  };
+  const std::string wide(60, 'w');  // 480 px at the font's size 16
+  const Case cases[] = {
+      {"lines in the message strip", 187, "E14410", 187},
+      {"the standard message's place", 250, "E14410", 250},
+      {"lines from the window's edge", 0, "E14410", kNoticeLeft},
+      {"a wait line too wide for the lines' margin", 250, wide.c_str(), kNoticeRight - 480},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::set_entry(kNoticeWaitEntry, c.wait_text);
+    plat::test::clear_drawn_text();
+    plat::test::queue_key_press(KEY_INPUT_SPACE);
+    notice_page({{"E101", c.lines_x, 369, colour_text()}});
+    EXPECT_TRUE(testing_support::drawn_at("E101", std::max(c.lines_x, kNoticeLeft), 369));
+    EXPECT_TRUE(testing_support::drawn_at(c.wait_text, c.wait_x, 457));
   }
 }
 

@@ -371,7 +371,7 @@ TEST_F(AiTools, EachCountButtonSetsItsCountWithItsMessage) {
     } else {
       EXPECT_FALSE(drawn_entry(9448 + 3 * j));
     }
-    EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 3 + kNoticeMargin, 457));
+    EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), 100, 457));  // at the lines' margin
     // The screen shows the new count: 1000 for 101.
     EXPECT_TRUE(drawn_at(entry_name(many ? 9415 : 9416) + " " + std::to_string(many ? 1000 : 2 * counts[j]), 187, 369));
     restart();
