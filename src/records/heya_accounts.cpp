@@ -32,20 +32,18 @@ inline constexpr int kCeilingShownLess = 50'000;
 
 inline constexpr int kTitleX = 200, kTitleY = 30;
 
-// Report and notice entries.
+// Report and notice entries. Each waits over the kit's wait line; the
+// screens' own lines that only ask for a press (4822-4827) give way to it,
+// the income report's line that names the next screen (4820) stays.
 inline constexpr int kIncomeTitle = 3364, kIncomeRow = 3365, kIncomeTotal = 3366, kIncomePoints = 3367;
 inline constexpr int kIncomeDone = 3368, kIncomePress = 4820;
 inline constexpr int kExpenseTitle = 3369, kBoardHeading = 3370, kBodyWeight = 3371, kBoardCost = 3372;
 inline constexpr int kItemHeading = 3373, kItemUpkeep = 3374, kExpensePoints = 3375, kExpenseDone = 3376;
-inline constexpr int kExpensePress = 4822;
-inline constexpr int kWarning1 = 3377, kWarning2 = 3378, kWarningPress = 4823;
-inline constexpr int kSaleHead = 3382, kSaleStable = 3379, kSaleRefund = 3380, kSalePoints = 3381, kSalePress = 4824;
+inline constexpr int kWarning1 = 3377, kWarning2 = 3378;
+inline constexpr int kSaleHead = 3382, kSaleStable = 3379, kSaleRefund = 3380, kSalePoints = 3381;
 inline constexpr int kFreshHead = 3386, kFreshStable = 3383, kFreshLine = 3384, kFreshPoints = 3385;
-inline constexpr int kFreshPress = 4825;
 inline constexpr int kCeilingHead = 3390, kCeilingLine = 3389, kCeilingStable = 3387, kCeilingPoints = 3388;
-inline constexpr int kCeilingPress = 4826;
 inline constexpr int kRescueHead = 3394, kRescueStable = 3391, kRescueLine = 3392, kRescuePoints = 3393;
-inline constexpr int kRescuePress = 4827;
 
 std::int32_t& debt_basho_count() { return game_mode[kGameModeNegativePointsCount]; }
 int own() { return heya_id_valid(own_heya) ? own_heya : 0; }
@@ -68,10 +66,11 @@ void screen_begin() {
   ui_font_set(Face::normal);
 }
 
-// Presents the picture and waits for a press, testing the window before and
-// after the wait. False when it is gone.
+// Presents the picture with the kit's wait line and waits for a press,
+// testing the window before and after the wait. False when it is gone.
 bool screen_wait() {
   if (window_gone_check()) return false;
+  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
   return !window_gone_check();
@@ -146,7 +145,6 @@ bool expense_report(const Ledger& g) {
   screen_text_draw(numbered(156, kExpensePoints, heya_table[h].points));
   ui_font_set(Face::normal);
   screen_text_draw(main_line(369, kExpenseDone));
-  screen_text_draw(main_line(401, kExpensePress));
   return screen_wait();
 }
 
@@ -168,8 +166,7 @@ bool forced_sale() {
   }
   if (refunds <= 0) return true;
   return notice({main_line(369, kSaleHead), main_line(385, kSaleStable, heya_text(h)),
-                 numbered(401, kSaleRefund, refunds), numbered(417, kSalePoints, heya_table[h].points),
-                 main_line(449, kSalePress)});
+                 numbered(401, kSaleRefund, refunds), numbered(417, kSalePoints, heya_table[h].points)});
 }
 
 bool debts_settle() {
@@ -182,7 +179,7 @@ bool debts_settle() {
   }
   if (play_mode() == kPlayModeOwnTraining && heya_table[h].points < 0) {
     if (debt < kDebtWarnings) {
-      if (!notice({main_line(369, kWarning1), main_line(385, kWarning2), main_line(417, kWarningPress)})) return false;
+      if (!notice({main_line(369, kWarning1), main_line(385, kWarning2)})) return false;
     } else if (!forced_sale()) {
       return false;
     }
@@ -190,7 +187,7 @@ bool debts_settle() {
   if (debt >= kDebtFreshBalance) {
     heya_table[h].points = kFreshBase + GetRand(kFreshRange);
     if (!notice({main_line(369, kFreshHead), main_line(401, kFreshStable, heya_text(h)), main_line(417, kFreshLine),
-                 numbered(433, kFreshPoints, heya_table[h].points), main_line(449, kFreshPress)})) {
+                 numbered(433, kFreshPoints, heya_table[h].points)})) {
       return false;
     }
   }
@@ -202,8 +199,7 @@ bool ceiling_and_rescue() {
     if (heya_table[h].points <= kPointsCeilingTrigger) continue;
     if (!notice({main_line(369, kCeilingHead), main_line(385, kCeilingLine),
                  main_line(401, kCeilingStable, heya_text(h)),
-                 numbered(417, kCeilingPoints, std::int64_t{heya_table[h].points} - kCeilingShownLess),
-                 main_line(449, kCeilingPress)})) {
+                 numbered(417, kCeilingPoints, std::int64_t{heya_table[h].points} - kCeilingShownLess)})) {
       return false;
     }
     heya_table[h].points = kPointsCeiling;
@@ -212,7 +208,7 @@ bool ceiling_and_rescue() {
     if (heya_table[h].points >= kRescueBelow) continue;
     heya_table[h].points = kRescueBase + GetRand(kRescueRange);
     if (!notice({main_line(369, kRescueHead), main_line(401, kRescueStable, heya_text(h)), main_line(417, kRescueLine),
-                 numbered(433, kRescuePoints, heya_table[h].points), main_line(449, kRescuePress)})) {
+                 numbered(433, kRescuePoints, heya_table[h].points)})) {
       return false;
     }
   }

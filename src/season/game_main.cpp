@@ -68,9 +68,9 @@ void music_start() {
 
 // Where the recruiting screen would open but does not: that recruiting is
 // closed this time (14660), and why: the stable is full (14661), its points
-// are too few (14662, with the points); then the press (14663).
-constexpr int kRecruitClosed = 14660, kRecruitClosedFull = 14661, kRecruitClosedPoints = 14662,
-              kRecruitClosedPress = 14663;
+// are too few (14662, with the points); then the kit's wait line (in place
+// of the notice's own press line, 14663).
+constexpr int kRecruitClosed = 14660, kRecruitClosedFull = 14661, kRecruitClosedPoints = 14662;
 
 void recruiting_closed_notice(bool full, std::int32_t points) {
   std::vector<ScreenText> lines = {main_line(369, kRecruitClosed)};
@@ -80,7 +80,6 @@ void recruiting_closed_notice(bool full, std::int32_t points) {
     y += 16;
   }
   if (points <= kRecruitPointsAbove) lines.push_back(main_line(y, kRecruitClosedPoints, points));
-  lines.push_back(main_line(449, kRecruitClosedPress));
   frame_notice(lines);
 }
 

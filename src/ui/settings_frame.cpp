@@ -79,6 +79,7 @@ bool frame_notice(std::span<const ScreenText> lines) {
   ui_font_set(Face::normal);
   screen_texts_draw(lines);
   if (window_gone_check()) return false;
+  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
   return !window_gone_check();

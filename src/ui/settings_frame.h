@@ -67,8 +67,9 @@ void screen_text_draw(const ScreenText& t);
 void screen_texts_draw(std::span<const ScreenText> texts);
 void shown_text_draw(const ShownText& t);
 // A notice of the season on the frame: the screen cleared, the frame and
-// `lines` (normal size unless a line says) drawn, presented, and a press
-// waited for. False when the window is gone, before or after the wait.
+// `lines` (normal size unless a line says) drawn with the kit's wait line in
+// the message strip (strip_wait_line_draw), presented, and a press waited
+// for. False when the window is gone, before or after the wait.
 bool frame_notice(std::span<const ScreenText> lines);
 // The help and warning lines of the message strip: entries from `first` on at
 // (187, 369 + 16 k), grey.

@@ -16,6 +16,7 @@
 #include "platform/test_support.h"
 #include "records/heya_accounts.h"
 #include "records/tournament_world.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -182,7 +183,10 @@ TEST_F(AccountScreens, ReportsAndNoticesInTheirPlaces) {
   EXPECT_TRUE(has(1, 3369, 200, 30));
   EXPECT_TRUE(has(1, 3372, 187, 84));
   EXPECT_TRUE(has(1, 3374, 187, 120));
-  EXPECT_TRUE(has(1, 4822, 187, 401));
+  // Every report and notice waits over the kit's wait line; the lines that
+  // only asked for a press are gone, the one naming the next screen stays.
+  for (std::size_t f = 0; f < 6; ++f) EXPECT_TRUE(has(f, kNoticeWaitEntry, kStripWaitX, kStripWaitY)) << f;
+  for (int press_line = 4822; press_line <= 4827; ++press_line) EXPECT_EQ(find_entry(press_line), nullptr);
   EXPECT_TRUE(has(2, 3382, 187, 369));
   EXPECT_TRUE(has(2, 3380, 187, 401));
   EXPECT_TRUE(has(3, 3386, 187, 369));
@@ -190,7 +194,6 @@ TEST_F(AccountScreens, ReportsAndNoticesInTheirPlaces) {
   EXPECT_TRUE(has(4, 3390, 187, 369));
   EXPECT_TRUE(has(4, 3388, 187, 417));
   EXPECT_TRUE(has(5, 3394, 187, 369));
-  EXPECT_TRUE(has(5, 4827, 187, 449));
 }
 
 TEST_F(AccountScreens, WarningShownAndWindowClosedDuringAWait) {
@@ -199,7 +202,7 @@ TEST_F(AccountScreens, WarningShownAndWindowClosedDuringAWait) {
   for (int i = 0; i < 3; ++i) press(KEY_INPUT_RETURN);
   ASSERT_TRUE(heya_accounts_settle());
   EXPECT_NE(find_entry(3377), nullptr);
-  EXPECT_NE(find_entry(4823), nullptr);
+  EXPECT_NE(find_entry(kNoticeWaitEntry), nullptr);
   // No input left: the window goes at the first report, with the income already paid.
   const int s = heya_members[2][0];
   day_set(s, 0, 0, true);
