@@ -362,7 +362,7 @@ bool best_rank_notice(int top, int c) {
   const char* rank = banduke_name[at(c)].data();
   const bool daihyou = play_mode() != kPlayModeOwnWrestler;
   DrawString(187, 369, ui(9953), grey);
-  DrawString(187, 459, ui(9954), grey);
+  strip_wait_line_draw();  // in place of the notice's own press line (9954)
   const BestRankLines& l = kBestRankLines[at(c)];
   if (c == banduke_class::yokoduna) {
     DrawString(187, 385, ui(l.first), grey);
