@@ -62,13 +62,6 @@ std::int32_t year_ask(const PickerTexts& t) {
   for (bool retry = false;; retry = true) {
     if (window_gone_check()) return -1;
     if (t.press_first) {
-      // The page the picker was opened from stays up until a new press and
-      // says so in its message strip; after a refusal its notice stays, with
-      // the kit's wait line of its own.
-      if (!retry) {
-        strip_wait_line_draw();
-        present_frame();
-      }
       wait_input_release_press();
     } else if (retry) {
       Sleep(1);
