@@ -187,7 +187,10 @@ bool explanation() {
   if (window_gone_check()) return false;
   ui_frame_screen();
   picture();
-  lines(6342, 6, 187, 369, 16, colour_text());
+  // The explanation's lines; its own last line (6347, a click to go on)
+  // gives way to the kit's wait line.
+  lines(6342, 5, 187, 369, 16, colour_text());
+  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
   return true;
@@ -303,7 +306,7 @@ bool certificate() {
   std::string face, suffix, plain;
   ui_frame_screen();
   DrawString(187, 369, ui(6391), colour_text());
-  DrawString(187, 433, ui(6392), colour_text());
+  strip_wait_line_draw();  // in place of the page's own click line (6392)
   LoadGraphScreen(187, 24, kCertificatePath, 0);
   ChangeFont(cp932("@HG行書体", face));
   // The stable's name and "部屋" in one column; a long name is written

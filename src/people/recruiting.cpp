@@ -180,12 +180,9 @@ void list_page_draw(const Marks& m) {
   present_frame();
 }
 
-// A refusal on a cleared screen, kept until a press.
+// A refusal on the kit's notice, kept until a press.
 Outcome refusal_show(const char* text) {
-  ClearDrawScreen();
-  DrawString(200, 200, text, colour_text());
-  present_frame();
-  wait_input_release_press();
+  notice_page({{text, 200, 200, colour_text()}});
   return window_gone_check() ? Outcome::gone : Outcome::list;
 }
 

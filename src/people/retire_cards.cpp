@@ -68,21 +68,21 @@ const std::array<BashoLine, 3> kBashoLines = {{
     {296, 26, &sekitori_basho},
 }};
 
-// The retirement card's pages: the first entry of each, and its bottom lines.
+// The retirement card's pages: the first entry of each, and its bottom lines
+// (each page's own click line, 11264, 11294 and 11325, gives way to the kit's
+// wait line).
 constexpr std::array<int, 3> kRetirePageBase = {11235, 11265, 11295};
 constexpr int kRetireFarewell = 11262;  // stable name, ring name
 constexpr int kRetireThanks = 11263;
-constexpr int kRetireNext = 11264;
 constexpr int kOwnFarewell = 11292;  // ring name
 constexpr int kOwnMemory = 11293;    // ring name
-constexpr int kOwnNext = 11294;
 constexpr int kIchidaiName = 11322;  // ring name, one-generation name
 constexpr int kStockName = 11323;    // ring name, the stock's name
-constexpr int kNameNext = 11325;
 
-// The career card.
+// The career card: its closing lines over the kit's wait line (its own
+// click line, 4099, gives way to it).
 constexpr int kCareerBase = 4072;
-constexpr int kCareerClose1 = 4097, kCareerClose2 = 4098, kCareerClose3 = 4099;
+constexpr int kCareerClose1 = 4097, kCareerClose2 = 4098;
 
 // The prompt.
 constexpr int kPromptAsk1 = 4069, kPromptAsk2 = 4070, kPromptAnswers = 4071;
@@ -168,22 +168,20 @@ bool retire_page_show(int page, int slot, int portrait) {
     case 0:
       line(kLineX, 369, kRetireFarewell, std::string(heya_name_of_slot(slot)), ring);
       line(kLineX, 385, kRetireThanks);
-      line(kLineX, 449, kRetireNext);
       break;
     case 1:
       line(kLineX, 369, kOwnFarewell, ring);
       line(kLineX, 385, kOwnMemory, ring);
-      line(kLineX, 449, kOwnNext);
       break;
     default: {
       const bool ichidai = retire_name_marks.ichidai_row >= 0;
       const int row = ichidai ? retire_name_marks.ichidai_row : retire_name_marks.kabu_row;
       line(kLineX, 369, ichidai ? kIchidaiName : kStockName, ring,
            text_of(tosiyori_table[static_cast<std::size_t>(row)].tosiyori_name));
-      line(kLineX, 449, kNameNext);
     }
   }
   ui_tab_game_draw_active();
+  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
   return !window_gone_check();
@@ -213,10 +211,10 @@ void rikisi_career_card_show(int slot) {
     career_lines_draw(kCareerBase, slot, false);
     line(kLineX, 385, kCareerClose1);
     line(kLineX, 401, kCareerClose2);
-    line(kLineX, 449, kCareerClose3);
     const int portrait = portrait_load(slot);
     portrait_draw(portrait, rec(slot));
     if (portrait != -1) DeleteGraph(portrait);
+    strip_wait_line_draw();
     present_frame();
     wait_input_release_press();
   }

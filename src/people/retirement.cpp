@@ -16,6 +16,7 @@
 #include "people/retire_archive.h"
 #include "platform/cp932.h"
 #include "ui/frame.h"
+#include "ui/present.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int own_emptied_notice() {
   ui_frame_draw();
   DrawString(187, 369, ui(kOwnEmptiedEntry), colour_text());
   DrawString(187, 385, ui(kOwnEmptiedEntry + 1), colour_text());
+  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
   return window_gone_check() ? -1 : 0;

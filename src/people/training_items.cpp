@@ -107,6 +107,7 @@ int refusal_show(int red, const std::string& second) {
   DrawBox(187, 369, 637, 477, colour_black(), kFilled);
   DrawString(187, 369, ui(red), colour_warning());
   DrawString(187, 385, second.c_str(), colour_text());
+  strip_wait_line_draw();
   present_frame();
   if (wait_input_release_press() == -1 && window_gone_check()) return -1;
   return 0;
@@ -176,6 +177,8 @@ std::int64_t supplement_cost(int row, std::int32_t k, std::int32_t n) {
   return std::int64_t{item(row).item_price} * k * n;
 }
 
+constexpr int kCappedPerRow = 5, kCappedRows = 3, kCappedWidth = 450;
+
 int supplement_result(int row, std::int32_t k, std::int64_t cost, const std::vector<std::int32_t>& capped) {
   shop_page_start(kSupplementsTitle);
   stable_lines_draw(410, 441);
@@ -183,10 +186,18 @@ int supplement_result(int row, std::int32_t k, std::int64_t cost, const std::vec
   descriptions_draw(row, 4139);
   DrawFormatString(187, 369, colour_text(), ui(439), k, static_cast<std::int32_t>(cost));
   if (!capped.empty()) DrawString(187, 385, ui(440), colour_text());
+  // The capped names in three rows at most, above the kit's wait line: five
+  // to a row 90 pixels apart, more to a row in narrower columns when more
+  // than fifteen are capped, each name drawn smaller where it would reach
+  // the next column.
+  const int per_row = std::max(kCappedPerRow, static_cast<int>((capped.size() + kCappedRows - 1) / kCappedRows));
+  const int column = kCappedWidth / per_row;
   for (std::size_t i = 0; i < capped.size(); ++i) {
-    const int x = 187 + 90 * static_cast<int>(i % 5), y = 401 + 16 * static_cast<int>(i / 5);
-    DrawFormatString(x, y, colour_text(), ui(4137), ring_name(capped[i]));
+    const int x = 187 + column * (static_cast<int>(i) % per_row), y = 401 + 16 * (static_cast<int>(i) / per_row);
+    fitted_string(x, y, x + column - ui_half_space(), entry_text(4137, std::string(ring_name(capped[i]))),
+                  colour_text());
   }
+  strip_wait_line_draw();
   present_frame();
   if (wait_input_release_press() == -1 && window_gone_check()) return -1;
   return 0;

@@ -65,10 +65,11 @@ void screen_begin() {
   ui_font_set(Face::normal);
 }
 
-// Presents the picture and waits for a press, testing the window before and
-// after the wait. False when it is gone.
+// Presents the picture with the kit's wait line and waits for a press,
+// testing the window before and after the wait. False when it is gone.
 bool screen_wait() {
   if (window_gone_check()) return false;
+  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
   return !window_gone_check();
@@ -116,7 +117,6 @@ bool income_report(const Ledger& g) {
   if (window_gone_check()) return false;
   screen_text_draw(main_line(369, kIncomeDone));
   screen_text_draw(main_line(401, kIncomePress));
-  strip_wait_line_draw();
   return screen_wait();
 }
 
@@ -144,7 +144,6 @@ bool expense_report(const Ledger& g) {
   screen_text_draw(numbered(156, kExpensePoints, heya_table[h].points));
   ui_font_set(Face::normal);
   screen_text_draw(main_line(369, kExpenseDone));
-  strip_wait_line_draw();
   return screen_wait();
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-inline constexpr int kTitleEntry = 3397, kPlaceEntry = 3398, kProgressEntry = 3399, kPressEntry = 4842;
+inline constexpr int kTitleEntry = 3397, kPlaceEntry = 3398, kProgressEntry = 3399;
 inline constexpr int kYearReadFailed = 4838, kYearWriteFailed = 4840, kLeaderFailed = 4843;
 inline constexpr int kAllTimeReadFailed = 4845, kAllTimeWriteFailed = 4847;
 inline constexpr int kAllTimeMadeAgain = 4789;  // and 4790
@@ -114,7 +114,7 @@ bool year_end_screen(const SaitashouList& list) {
     DrawFormatString(190, 50 + 25 * k, colour_text(), ui(kPlaceEntry), static_cast<int>(e.wins), e.sikona.data(),
                      static_cast<int>(e.age), e.heya_name.data());
   }
-  DrawString(187, 369, ui(kPressEntry), colour_text());
+  strip_wait_line_draw();  // in place of the screen's own press line (4842)
   if (window_gone_check()) return false;
   present_frame();
   wait_input_release_press();

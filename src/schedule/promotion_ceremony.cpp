@@ -115,6 +115,7 @@ void certificate_show(int slot) {
   ChangeFont(langmode == 0 ? cp932_of("MS 明朝") : "MS Gothic");
   ui_font_set(Face::normal);
   DrawString(187, 369, ui(1137), colour_text());
+  strip_wait_line_draw();
   present_frame();
   wait_input_release_press();
 }

@@ -77,6 +77,7 @@ bool notice_show() {
   DrawFormatString(187, 369, colour_text(), ui(320), tournament_year_settei);
   for (int i = 1; i <= 3; ++i) DrawString(187, 369 + 16 * i, ui(320 + i), colour_text());
   DrawString(187, 433, ui(4105), colour_choice());
+  strip_wait_line_draw();
   present_frame();
   if (gone() || wait_input_release_press() == -1) return !gone();
   ui_frame_screen();

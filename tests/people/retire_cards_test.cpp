@@ -164,9 +164,11 @@ TEST_F(RetireCards, PagesByStableAndElderName) {
       EXPECT_TRUE(frame_has(pages[p], "E" + std::to_string(base + 26) + " 0", 187, 296));
     }
     EXPECT_TRUE(frame_has(pages[0], "E11263", 187, 385));
-    EXPECT_TRUE(frame_has(pages[0], "E11264", 187, 449));
-    EXPECT_EQ(frame_has(pages[1 % pages.size()], "E11294", 187, 449), c.own);
-    EXPECT_EQ(frame_has(pages.back(), "E11325", 187, 449), c.ichidai >= 0 || c.kabu >= 0);
+    // Each page waits over the kit's wait line, not a click line of its own.
+    for (const Frame& page : pages) {
+      EXPECT_TRUE(frame_has(page, "E14410", 187, 457));
+      for (const char* own_line : {"E11264", "E11294", "E11325"}) EXPECT_FALSE(frame_has(page, own_line, 187, 449));
+    }
   }
   // The window gone on the first page ends the card there.
   w().heyaID = 0;
@@ -233,7 +235,7 @@ TEST_F(RetireCards, CareerLinesCarryTheRecord) {
   }
   EXPECT_TRUE(frame_has(frames[0], "E4097", 187, 385));
   EXPECT_TRUE(frame_has(frames[0], "E4098", 187, 401));
-  EXPECT_TRUE(frame_has(frames[0], "E4099", 187, 449));
+  EXPECT_TRUE(frame_has(frames[0], "E14410", 187, 457));
 }
 
 TEST_F(RetireCards, BestRankAndChampionsTournamentEntries) {
@@ -384,7 +386,7 @@ TEST_F(RetireCards, ThreePagesLoadThePortraitOnceAndAMissingOneLeavesTheBoxEmpty
   click(300, 300);
   rikisi_career_card_show(kW);
   ASSERT_EQ(frames.size(), 1u);
-  EXPECT_TRUE(frame_has(frames[0], "E4099", 187, 449));
+  EXPECT_TRUE(frame_has(frames[0], "E14410", 187, 457));
 }
 
 // ---- the own-wrestler retirement prompt --------------------------------------------------------

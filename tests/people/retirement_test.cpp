@@ -180,7 +180,7 @@ TEST_F(Retirement, TheLastMemberOfAStableMarksItsRecruit) {
   click(300, 300);  // the career card
   EXPECT_EQ(retire_effects_apply(0, mark), -1);
   EXPECT_EQ(game_state, kGameStateQuit);
-  EXPECT_TRUE(testing_support::drawn_at(testing_support::entry_name(4099), 187, 449));
+  EXPECT_TRUE(testing_support::drawn_at(testing_support::entry_name(14410), 187, 457));
 }
 
 TEST_F(Retirement, TheRetirementLineByCategory) {

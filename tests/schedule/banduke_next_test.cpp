@@ -606,6 +606,7 @@ TEST_F(NextList, EndStepResetsAndBestRanks) {
   EXPECT_EQ(heya_table[own_heya].best_rank_class, 3);
   EXPECT_EQ(selected_rikisi, top_own);
   EXPECT_TRUE(drawn_at(entry_name(9953), 187, 369));
+  EXPECT_TRUE(drawn_at(entry_name(kNoticeWaitEntry), kStripWaitX, kStripWaitY));  // the notice says to press
   EXPECT_EQ(drawn_starting("E9961 ").size(), 1u);
   EXPECT_EQ(drawn_starting("E9962 R702 ").size(), 1u);
   // The notice on the kit's notice, on the frame's border alone (no empty

@@ -461,35 +461,11 @@ const NoticeAllowance kNoticeAllowances[] = {
 // meet every screen of a season. Every other suite has the whole rule on from
 // its set-up.
 // clang-format off
-constexpr std::array<std::string_view, 28> kNoticesOfTheirOwn = {{
-    "BandukeTabTest",
-    "BothLanguages",
-    "Ceremony",
-    "Champions",
-    "FastForwardPresses",
-    "Founding",
-    "History",
-    "NewWorld",
-    "NewWorldSweep",
-    "OwnHeyaTab",
+constexpr std::array<std::string_view, 4> kNoticesOfTheirOwn = {{
     "ProgressYear",
-    "RecordsSweep",
-    "Recruiting",
-    "RecruitingStep",
-    "RecruitingWorld",
-    "RenewalPass",
-    "RetireCards",
-    "RetirePrompt",
-    "Retirement",
-    "Saitashou",
-    "SaveBounds",
-    "SeasonCycle",
     "SeasonPlay",
     "TenYears",
-    "TrainingItems",
-    "UserFilesWorld",
     "WholeGame",
-    "WrestlerCsvWorld",
 }};
 // clang-format on
 

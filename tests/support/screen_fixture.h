@@ -163,8 +163,7 @@ void layout_check(bool on);
 // `wait_line` also without the kit's wait line (kNoticeWaitEntry).
 // notice_page draws every notice so. The tour judges the frame and the edge
 // over the whole game: the framed pages that say in their own words what a
-// press does (the founding's introduction, the bout screen's pauses) keep
-// those words.
+// press does (the bout screen's pauses) keep those words.
 void layout_check_notices(bool on, bool wait_line = true);
 // Puts the check on the kit (again after a reset: the fixture's set-up and
 // restart_kit call it), and takes it off.

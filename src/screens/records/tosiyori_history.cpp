@@ -464,6 +464,7 @@ void browse(const Browser& b) {
     ui_frame_draw();
     DrawString(187, 369, ui(b.no_world), colour_text());
     DrawString(187, 433, ui(b.no_world_second), colour_text());
+    strip_wait_line_draw();
     present_frame();
     wait_input_release_press();
     if (window_gone_check()) return;

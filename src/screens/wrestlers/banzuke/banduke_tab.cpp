@@ -119,6 +119,10 @@ int uniform_current(std::int32_t) {
   return mode_set(kBandukeUniform);
 }
 int archive_pick(std::int32_t) {
+  // The picker waits for a new press before its first screen: the page says
+  // so in its message strip meanwhile.
+  strip_wait_line_draw();
+  present_frame();
   const std::int32_t picked = past_basho_pick_archive();
   if (picked >= 1 && picked <= basho_count) banduke_archive_pick = picked;
   banduke_archive_scroll = 0;
