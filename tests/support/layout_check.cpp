@@ -455,28 +455,6 @@ const NoticeAllowance kNoticeAllowances[] = {
      "head-to-head page, whose two profile cards fill the screen from its left edge"},
 };
 
-// The suites whose screens still show notices of their own making (a black
-// page, its lines and a press), judged only where a test puts the notice rule
-// on (layout_check_notices); the runs of many years (TenYears, ProgressYear)
-// meet every screen of a season. Every other suite has the whole rule on from
-// its set-up.
-// clang-format off
-constexpr std::array<std::string_view, 4> kNoticesOfTheirOwn = {{
-    "ProgressYear",
-    "SeasonPlay",
-    "TenYears",
-    "WholeGame",
-}};
-// clang-format on
-
-bool notices_judged_in_full() {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  if (test == nullptr) return false;
-  std::string_view suite = test->test_suite_name();
-  if (const std::size_t slash = suite.find('/'); slash != std::string_view::npos) suite = suite.substr(slash + 1);
-  return std::find(kNoticesOfTheirOwn.begin(), kNoticesOfTheirOwn.end(), suite) == kNoticesOfTheirOwn.end();
-}
-
 bool notice_allowed(Fault fault) {
   for (const NoticeAllowance& a : kNoticeAllowances) {
     if (a.fault != fault) continue;
@@ -1165,8 +1143,8 @@ void layout_check_attach() {
     if (state().on) take(t::drawing_ops(), frame);
   });
   ui_hit_test_hook = &hit;
-  s.notices_judged = notices_judged_in_full();
-  s.notice_wait_judged = s.notices_judged;
+  s.notices_judged = true;
+  s.notice_wait_judged = true;
   s.notice_pending = false;
   ui_press_taken_hook = &press_taken;
   ui_input_asked_hook = &input_asked;

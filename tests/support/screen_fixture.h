@@ -154,16 +154,16 @@ void text_sizes_check(const std::vector<int>& sizes);
 // Off, and on again, for the rest of the test: for a picture that is
 // deliberately not a screen (say why at the call).
 void layout_check(bool on);
-// The notices, judged while put on (layout_check_attach takes it off): a
-// picture on which a press is taken, after which the screen asks no input
-// (no hit test, key_held or key_peek) before its next picture, its next
-// press or the end, is a notice. It fails without the kit's frame (a panel
-// of the frame drawn, or a picture over the whole screen) and with a text
-// starting left of x 3, on the frame's border or the window's edge; with
-// `wait_line` also without the kit's wait line (kNoticeWaitEntry).
-// notice_page draws every notice so. The tour judges the frame and the edge
-// over the whole game: the framed pages that say in their own words what a
-// press does (the bout screen's pauses) keep those words.
+// The notices, judged in every screen test (layout_check_attach puts them
+// on; a test may take them off with a reason): a picture on which a press is
+// taken, after which the screen asks no input (no hit test, key_held or
+// key_peek) before its next picture, its next press or the end, is a notice.
+// It fails without the kit's frame (a panel of the frame drawn, or a picture
+// over the whole screen), with a text starting left of x 3, on the frame's
+// border or the window's edge, and with `wait_line` without the kit's wait
+// line (kNoticeWaitEntry). notice_page, notice_wait_line_draw and
+// strip_wait_line_draw draw every notice so; the tour judges them over the
+// whole game.
 void layout_check_notices(bool on, bool wait_line = true);
 // Puts the check on the kit (again after a reset: the fixture's set-up and
 // restart_kit call it), and takes it off.

@@ -321,7 +321,7 @@ class Tour : public ::testing::TestWithParam<std::uint8_t> {
     SCOPED_TRACE(run.back().file + ":" + std::to_string(run.back().number) + " in " + lang());
     testing_support::program_restart();
     testing_support::layout_check_attach();
-    testing_support::layout_check_notices(true, false);
+    testing_support::layout_check_notices(true);
     t::seed_rand(kSeed);
     std::vector<int> ends;  // the events queued up to the end of each line
     for (const ScriptLine& l : run) {
