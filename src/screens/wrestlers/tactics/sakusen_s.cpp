@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "model/editor_flags.h"
 #include "model/sakusen.h"
@@ -9,6 +10,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/tactics/sakusen_name.h"
 #include "screens/wrestlers/tactics/tactic_screen.h"
@@ -256,7 +258,9 @@ void sakusen_s_draw(std::int32_t rikisi) {
   }
   for (int r = 0; r < kRows; ++r) {
     const int y = 120 + 20 * r;
-    DrawFormatString(190, y, grey, ui(8400), slot_of_row(r));
+    // The slot number a half-width space before the action (x 207), from x
+    // 190 or left of it to the row's edge: two digits from 190 would meet it.
+    string_clear_of(190, 187, y, 207, format_checked(ui(8400), {FormatArg(slot_of_row(r))}), grey);
     SakusenRule rule{};
     sakusen_rule_get(s, limits, s_edit_list, slot_of_row(r), rule);
     for (const SField& f : kFields) {
