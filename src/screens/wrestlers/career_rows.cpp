@@ -50,14 +50,42 @@ void small_fitted_string(int x, int y, int right, const std::string& text, unsig
   fitted_string(x, y, right, text, colour);
 }
 
+namespace {
+// A bout line's text and its length: the parts before and after the entry's
+// tab ("" after a line without one).
+struct BoutLine {
+  std::string text, length;
+};
+BoutLine bout_line_split(const std::string& line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string::npos) return {line, ""};
+  return {line.substr(0, tab), line.substr(tab + 1)};
+}
+int bout_line_width(const BoutLine& l) {
+  const int text = GetDrawStringWidth(l.text.c_str(), -1);
+  return l.length.empty() ? text : text + ui_half_space() + GetDrawStringWidth(l.length.c_str(), -1);
+}
+}  // namespace
+
 void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int entry, const char* technique,
                      std::int32_t time, unsigned colour) {
-  const std::string line =
-      format_checked(ui(entry), {FormatArg(kimarite_shown(technique, kKimariteBytes)), FormatArg(time)});
+  const BoutLine line = bout_line_split(
+      format_checked(ui(entry), {FormatArg(kimarite_shown(technique, kKimariteBytes)), FormatArg(time)}));
   const SmallFont small;
-  SetFontSize(fitted_size(x, kUiRightPanel.x2, line));
+  const int right = kUiRightPanel.x2;
+  int size = GetFontSize();
+  while (size > 1 && x + bout_line_width(line) > right) SetFontSize(--size);
   if (mark != nullptr) DrawString(x, y, mark, mark_colour);
-  DrawString(x, y, line.c_str(), colour);
+  DrawString(x, y, line.text.c_str(), colour);
+  if (!line.length.empty()) {
+    DrawString(right - GetDrawStringWidth(line.length.c_str(), -1), y, line.length.c_str(), colour);
+  }
+}
+
+void panel_bout_label_draw(int y, int label, int line_entry) {
+  if (std::string(ui(line_entry)).find('\t') == std::string::npos) return;
+  const SmallFont small;
+  DrawString(kUiRightPanel.x2 - GetDrawStringWidth(ui(label), -1), y, ui(label), colour_black());
 }
 
 void panel_label_draw(int j, const char* text, unsigned colour) {

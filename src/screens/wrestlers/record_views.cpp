@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kCareerRows = 18;
 constexpr int kMeetingRows = 15;
+constexpr int kLengthLabel = 6994;  // under the days' lengths
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
@@ -178,6 +179,7 @@ void record_view_days_draw(std::int32_t rikisi) {
   DrawString(468, 317, ui(6990), colour_black());
   DrawString(468, 333, ui(6991), colour_black());
   DrawString(468, 349, ui(6992), colour_black());
+  panel_bout_label_draw(317, kLengthLabel, history_pick == 0 ? 6999 : 7010);
   if (history_pick == 0) {
     running_days_draw(rikisi);
   } else if (history_pick > 0) {

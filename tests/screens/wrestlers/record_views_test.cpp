@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/rikisi.h"
 #include "model/settings.h"
 #include "model/wrestler_page.h"
 #include "platform/cp932.h"
@@ -214,8 +215,11 @@ TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
       SCOPED_TRACE(c.what);
       draw_bout_view(c);
       for (std::size_t k = first; k < last; ++k) {
-        if (c.view == 0) {
-          EXPECT_GE(testing_support::times_drawn_holding(" " + pairs[k].second + " "), 1) << pairs[k].second;
+        if (c.view == 0) {  // the days' lines end in the kimarite: the length stands in a column of its own
+          const std::string end = " " + pairs[k].second;
+          EXPECT_TRUE(std::any_of(t::drawn_text().begin(), t::drawn_text().end(), [&](const t::DrawnText& d) {
+            return d.text.size() >= end.size() && d.text.compare(d.text.size() - end.size(), end.size(), end) == 0;
+          })) << pairs[k].second;
         }
         EXPECT_EQ(testing_support::times_drawn_holding(" " + pairs[k].first + " "), 0) << pairs[k].first;
       }
@@ -224,19 +228,28 @@ TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
 }
 
 // The number after a bout's kimarite is the bout's length in steps, and
-// says so: in Japanese in every view that draws bout lines, in English on
-// the head-to-head rows (the days' 80-pixel cells hold no English word for
-// it); the line ends inside the right panel in the small font or one size
-// below it.
+// says so in every view that draws bout lines, in both languages: 手 after
+// it in Japanese, ", step" on the English head-to-head rows, and on the
+// English days' 80-pixel cells a column of its own at the panel's right
+// edge, named "Steps" at its foot. No line ends in a bare number after its
+// kimarite; every one ends inside the right panel in the small font or one
+// size below it.
 TEST_F(RecordViews, BoutLengthIsLabelled) {
-  struct Lang {
+  struct Case {
     std::uint8_t lang;
-    const char* label;  // UTF-8
+    BoutView view;
+    const char* label;  // UTF-8: the text that holds the length
+    bool column;        // the length alone, named at the column's foot
   };
-  for (const Lang& l : {Lang{0, "10手"}, Lang{1, "step 10"}}) {
-    SCOPED_TRACE(l.label);
-    ASSERT_TRUE(real_texts_load(l.lang)) << "build the 'supplied' target first";
+  const Case cases[] = {
+      {0, kBoutViews[0], "10手", false}, {0, kBoutViews[1], "10手", false}, {0, kBoutViews[2], "10手", false},
+      {1, kBoutViews[0], "10", true},    {1, kBoutViews[1], "10", true},    {1, kBoutViews[2], "step 10", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view.what) + (c.lang == 0 ? " (Japanese)" : " (English)"));
+    ASSERT_TRUE(real_texts_load(c.lang)) << "build the 'supplied' target first";
     const std::string stored = ui(kKimariteNameEntry);
+    const std::string shown = kimarite_shown(stored.c_str(), stored.size() + 1);
     day = 11;
     aite_select[kW] = kOpp;
     std::vector<ResultsBlock> blocks(1, block_of_today());
@@ -247,20 +260,30 @@ TEST_F(RecordViews, BoutLengthIsLabelled) {
     w.time[0] = 10;
     bout_set(blocks[0].slots[kW], 0, kOpp, rec(kOpp).rikisiID, "Opp", true, stored.c_str(), 10);
     results_write(blocks);
-    for (const BoutView& c : kBoutViews) {
-      SCOPED_TRACE(c.what);
-      draw_bout_view(c);
-      if (l.lang == 1 && c.view == 0) continue;
-      const std::string label = plat::cp932_from_utf8(l.label);
-      int lines = 0;
-      for (const auto& d : t::drawn_text()) {
-        if (d.text.find(label) == std::string::npos) continue;
-        ++lines;
-        EXPECT_LE(d.x + d.width, 636) << d.text;
-        EXPECT_GE(d.size, 11) << d.text;
+    draw_bout_view(c.view);
+    const std::string label = plat::cp932_from_utf8(c.label);
+    int lines = 0, bare = 0;
+    for (const auto& d : t::drawn_text()) {
+      const std::size_t k = d.text.find(shown);
+      if (k != std::string::npos) {
+        std::string rest = d.text.substr(k + shown.size());
+        rest.erase(0, rest.find_first_not_of(' '));
+        if (!rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos) ++bare;
       }
-      EXPECT_EQ(lines, 1);
+      if (c.column ? d.text != label : d.text.find(label) == std::string::npos) continue;
+      ++lines;
+      EXPECT_LE(d.x + d.width, 636) << d.text;
+      EXPECT_GE(d.size, 11) << d.text;
+      if (c.column) {
+        EXPECT_EQ(d.x + d.width, 636);
+        const auto* name = testing_support::find_drawn(ui(6994));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->y, 317);
+        EXPECT_EQ(name->x + name->width, 636);
+      }
     }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(bare, 0) << "a bare number after " << shown;
   }
 }
 
