@@ -72,7 +72,7 @@ void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int e
   const BoutLine line = bout_line_split(
       format_checked(ui(entry), {FormatArg(kimarite_shown(technique, kKimariteBytes)), FormatArg(time)}));
   const SmallFont small;
-  const int right = kUiRightPanel.x2;
+  const int right = kPanelBoutRight;
   int size = GetFontSize();
   while (size > 1 && x + bout_line_width(line) > right) SetFontSize(--size);
   if (mark != nullptr) DrawString(x, y, mark, mark_colour);
@@ -85,7 +85,7 @@ void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int e
 void panel_bout_label_draw(int y, int label, int line_entry) {
   if (std::string(ui(line_entry)).find('\t') == std::string::npos) return;
   const SmallFont small;
-  DrawString(kUiRightPanel.x2 - GetDrawStringWidth(ui(label), -1), y, ui(label), colour_black());
+  DrawString(kPanelBoutRight - GetDrawStringWidth(ui(label), -1), y, ui(label), colour_black());
 }
 
 void panel_label_draw(int j, const char* text, unsigned colour) {

@@ -15,6 +15,7 @@
 #include "model/wrestler_page.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
+#include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/record_views.h"
 #include "support/sjis.h"
 #include "ui/assets.h"
@@ -187,7 +188,7 @@ TEST_F(RecordViews, BoutLinesNameTheKimariteNotTheStoredText) {
 // In the English game every bout line of the three views names the
 // kimarite of its stored technique text, for every technique the bout can
 // store: the supplied table's pairs, fifteen days at a time, wins and
-// losses; no stored text is drawn.
+// losses; no stored text is drawn, and no line touches the panel's edge.
 TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
   ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
   std::vector<std::pair<std::string, std::string>> pairs;  // stored text, kimarite
@@ -223,6 +224,13 @@ TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
         }
         EXPECT_EQ(testing_support::times_drawn_holding(" " + pairs[k].first + " "), 0) << pairs[k].first;
       }
+      // Every line ends clear of the panel's edge, its last letter untouched:
+      // two pixels inside the fill, which ends at x 635.
+      for (const t::DrawnText& d : t::drawn_text()) {
+        if (d.x >= kPanelHeadToHeadBoutX) {
+          EXPECT_LE(d.x + d.width, 634) << d.text;
+        }
+      }
     }
   }
 }
@@ -232,8 +240,8 @@ TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
 // it in Japanese, ", step" on the English head-to-head rows, and on the
 // English days' 80-pixel cells a column of its own at the panel's right
 // edge, named "Steps" at its foot. No line ends in a bare number after its
-// kimarite; every one ends inside the right panel in the small font or one
-// size below it.
+// kimarite; every one ends two pixels inside the right panel's fill in the
+// small font or one size below it.
 TEST_F(RecordViews, BoutLengthIsLabelled) {
   struct Case {
     std::uint8_t lang;
@@ -272,14 +280,14 @@ TEST_F(RecordViews, BoutLengthIsLabelled) {
       }
       if (c.column ? d.text != label : d.text.find(label) == std::string::npos) continue;
       ++lines;
-      EXPECT_LE(d.x + d.width, 636) << d.text;
+      EXPECT_LE(d.x + d.width, kPanelBoutRight) << d.text;
       EXPECT_GE(d.size, 11) << d.text;
       if (c.column) {
-        EXPECT_EQ(d.x + d.width, 636);
+        EXPECT_EQ(d.x + d.width, kPanelBoutRight);
         const auto* name = testing_support::find_drawn(ui(6994));
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->y, 317);
-        EXPECT_EQ(name->x + name->width, 636);
+        EXPECT_EQ(name->x + name->width, kPanelBoutRight);
       }
     }
     EXPECT_EQ(lines, 1);

@@ -345,12 +345,12 @@ TEST_F(RetirePages, EnglishDaysNameTheBoutLength) {
     for (const DrawnText& d : t::drawn_text())
       if (d.y == y && d.text == "12") length = &d;
     ASSERT_NE(length, nullptr);
-    EXPECT_EQ(length->x + length->width, 636);
+    EXPECT_EQ(length->x + length->width, kPanelBoutRight);
   }
   const DrawnText* name = find_drawn(ui(11714));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->y, 317);
-  EXPECT_EQ(name->x + name->width, 636);
+  EXPECT_EQ(name->x + name->width, kPanelBoutRight);
 }
 
 TEST_F(RetirePages, ViewOneDatesFromTheRetirementBack) {
