@@ -27,14 +27,15 @@ void panel_label_draw(int j, const char* text, unsigned colour);
 // 635), so that its last letter does not touch the edge.
 inline constexpr int kPanelBoutRight = 634;
 // A bout's result at (x, y) on the side panel: the result mark (nullptr
-// none: the line holds it) in `mark_colour`, and over it in `colour` the line
-// of `entry` with (the kimarite of the stored technique field `technique`,
-// `time`). An entry with a tab puts what follows it (the bout's length) in a
-// column of its own, ending at kPanelBoutRight a half-width space or
-// more after the rest: the length of an 80-pixel cell, named at the foot of
-// the column (panel_bout_label_draw); the row's up and down buttons stand
-// over its head. All in the small font, or all smaller where the line would
-// reach past kPanelBoutRight (the longest kimarite, at x 556).
+// none: the line holds it) in `mark_colour` and after it (marked_line_draw)
+// in `colour` the line of `entry` with (the kimarite of the stored technique
+// field `technique`, `time`). An entry with a tab puts what follows it (the
+// bout's length) in a column of its own, ending at kPanelBoutRight a
+// half-width space or more after the rest: the length of an 80-pixel cell,
+// named at the foot of the column (panel_bout_label_draw); the row's up and
+// down buttons stand over its head. All in the small font, or all smaller
+// where the line would reach past kPanelBoutRight (the longest kimarite, at
+// x 556).
 void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int entry, const char* technique,
                      std::int32_t time, unsigned colour);
 // The name `label` of that length column at row y (its foot) in black in

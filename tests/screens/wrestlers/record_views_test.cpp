@@ -57,6 +57,14 @@ class RecordViews : public WrestlerScreens {
     history_pick = c.back;
     draw_view(c.view);
   }
+  // Where a bout line after the drawn mark of entry `mark` starts: a
+  // half-width space of its size after it ("E<n>" begins with a letter).
+  static int after_mark(int mark, int y) {
+    for (const t::DrawnText& d : t::drawn_text()) {
+      if (d.y == y && d.text == entry_name(mark)) return d.x + d.width + d.size / 2;
+    }
+    return -1;
+  }
 };
 
 TEST_F(RecordViews, RunningTournamentDayByDay) {
@@ -78,7 +86,7 @@ TEST_F(RecordViews, RunningTournamentDayByDay) {
   expect_drawn(entry_name(6993), 476, 61, colour_black(), 12);
   expect_drawn(echoed(6995, " 1"), 466, 77, colour_black());
   expect_drawn(echoed(6998), 556, 77, colour_white());
-  expect_drawn("E6999 Fusen 0", 556, 77, colour_black());
+  expect_drawn("E6999 Fusen 0", after_mark(6998, 77), 77, colour_black());
   expect_drawn("E6996  2 R40", 466, 93, colour_black());
   expect_drawn("E7000 Oshi 7", 556, 93, colour_black());
   expect_drawn("E6996  3 R41", 466, 109, colour_black());
@@ -125,7 +133,7 @@ TEST_F(RecordViews, PastTournamentFromTheResultsFile) {
   EXPECT_EQ(c.past_bout_rikisiID, 1030);
   EXPECT_EQ(text_of(c.past_bout_sikona), "R30");
   expect_drawn("E7006  1 Oldname", 466, 77, colour_black());  // green would not read on the panel
-  expect_drawn("E7010 Yori 12", 556, 77, colour_black());
+  expect_drawn("E7010 Yori 12", after_mark(7009, 77), 77, colour_black());
   expect_drawn(entry_name(7009), 556, 77, colour_white());
   expect_drawn("E7012  2 Retired", 466, 93, colour_white());
   expect_drawn("E7013 Nage 30", 556, 93, colour_black());
@@ -217,9 +225,11 @@ TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
       draw_bout_view(c);
       for (std::size_t k = first; k < last; ++k) {
         if (c.view == 0) {  // the days' lines end in the kimarite: the length stands in a column of its own
+          // A win's line after its mark is the kimarite alone, a loss's the mark and the kimarite.
           const std::string end = " " + pairs[k].second;
           EXPECT_TRUE(std::any_of(t::drawn_text().begin(), t::drawn_text().end(), [&](const t::DrawnText& d) {
-            return d.text.size() >= end.size() && d.text.compare(d.text.size() - end.size(), end.size(), end) == 0;
+            return d.text == pairs[k].second ||
+                   (d.text.size() >= end.size() && d.text.compare(d.text.size() - end.size(), end.size(), end) == 0);
           })) << pairs[k].second;
         }
         EXPECT_EQ(testing_support::times_drawn_holding(" " + pairs[k].first + " "), 0) << pairs[k].first;
@@ -420,9 +430,9 @@ TEST_F(RecordViews, HeadToHeadRows) {
   expect_drawn(entry_name(7028), 506, 109, colour_black());
   // The bouts left of the days' cells, with room for the longest kimarite; no bout at the cells' place.
   expect_drawn(entry_name(7033), 514, 125, colour_white());
-  expect_drawn("E7034 Yori 9", 514, 125, colour_text());
+  expect_drawn("E7034 Yori 9", after_mark(7033, 125), 125, colour_text());
   expect_drawn(entry_name(7035), 514, 141, colour_black());
-  expect_drawn("E7036 Hataki 3", 514, 141, colour_black());
+  expect_drawn("E7036 Hataki 3", after_mark(7035, 141), 141, colour_black());
   EXPECT_EQ(text_at(556, 157), entry_name(7037));
   EXPECT_EQ(text_at(556, 173), entry_name(7037));
   // Fifteen rows at most, and never more than the tournaments held.
@@ -436,7 +446,7 @@ TEST_F(RecordViews, HeadToHeadRows) {
   basho_count = 15;
   results_write({blocks[19]});
   draw_view(2);
-  EXPECT_EQ(text_at(514, 125), "E7034 Yori 9");
+  EXPECT_EQ(text_at(after_mark(7033, 125), 125), "E7034 Yori 9");
   EXPECT_EQ(text_at(556, 141), entry_name(7037));
   // Two meetings in one tournament (a rematch): the later one alone.
   blocks[19] = block_of_today();

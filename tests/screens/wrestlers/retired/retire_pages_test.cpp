@@ -339,11 +339,15 @@ TEST_F(RetirePages, EnglishDaysNameTheBoutLength) {
   ASSERT_TRUE(retire_side_view_draw(0));
   for (const int y : {77, 93}) {  // a win, a loss
     SCOPED_TRACE(y);
-    const std::string line = text_at(556, y);
-    EXPECT_EQ(line.substr(line.size() - 5), " yori") << line;
+    // A win's line after its mark, a loss's with its mark in the line.
+    const DrawnText* line = nullptr;
     const DrawnText* length = nullptr;
-    for (const DrawnText& d : t::drawn_text())
+    for (const DrawnText& d : t::drawn_text()) {
+      if (d.y == y && (d.text == "yori" || d.text == "L yori")) line = &d;
       if (d.y == y && d.text == "12") length = &d;
+    }
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, y == 77 ? "yori" : "L yori");
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length->x + length->width, kPanelBoutRight);
   }
