@@ -236,19 +236,28 @@ void ui_column_mode_lines_draw(int mode_first, int year_entry, std::int32_t show
 }
 
 // The day of a tournament follows its name a half-width space after it, so
-// that the line reads alike whatever the name's length.
+// that the line reads alike whatever the name's length; the two end a
+// half-width space before the left column's edge, both smaller where
+// they would not (the longest names' final day).
 void ui_column_date_lines_draw(int shift) {
-  int day_x = 3;
-  if (const int season = ui_season_line_entry(month, day); season != 0) {
-    DrawString(3, 36, ui(season + shift), colour_text());
-    day_x += GetDrawStringWidth(ui(season + shift), -1) + ui_half_space();
-  }
+  const int season = ui_season_line_entry(month, day);
+  const std::string name = season != 0 ? ui(season + shift) : "";
   const int day_entry = ui_day_line_entry(month, day);
+  std::string day_line;
   if (day_entry == 6424) {
-    DrawFormatString(day_x, 36, colour_text(), ui(day_entry + shift), day - 10);
+    day_line = format_checked(ui(day_entry + shift), {FormatArg(day - 10)});
   } else if (day_entry != 0) {
-    DrawString(day_x, 36, ui(day_entry + shift), colour_text());
+    day_line = ui(day_entry + shift);
   }
+  const int size = GetFontSize();
+  const auto day_x = [&] { return name.empty() ? 3 : 3 + GetDrawStringWidth(name.c_str(), -1) + ui_half_space(); };
+  const int right = kPanels[kLeftColumn].box.x2;
+  for (int s = size; s > 1 && day_x() + GetDrawStringWidth(day_line.c_str(), -1) > right - ui_half_space();) {
+    SetFontSize(--s);
+  }
+  if (!name.empty()) DrawString(3, 36, name.c_str(), colour_text());
+  if (!day_line.empty()) DrawString(day_x(), 36, day_line.c_str(), colour_text());
+  SetFontSize(size);
 }
 
 std::int32_t ui_rect_clicked(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -291,11 +292,25 @@ std::vector<std::string> text_lines_wrapped(const std::string& text, int width) 
   return lines;
 }
 
+namespace {
+// Whether a CP932 text begins with a character of a word (a letter, a digit,
+// kana or a kanji) rather than a mark's symbol (○, ●, *).
+bool starts_a_word(const char* text) {
+  const auto c = static_cast<unsigned char>(text[0]);
+  if (c < 0x80) return std::isalnum(c) != 0;
+  return ((c >= 0x82 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) || (c >= 0xA6 && c <= 0xDF);
+}
+}  // namespace
+
+int marked_line_gap(const char* mark) { return mark[0] != '\0' && starts_a_word(mark) ? ui_half_space() : 0; }
+
 void marked_line_draw(int left, int right, int y, bool mark_left, const char* mark, unsigned mark_colour,
                       const std::string& line, unsigned line_colour) {
   const int mark_width = GetDrawStringWidth(mark, -1);
+  const int gap = marked_line_gap(mark);
   DrawString(mark_left ? left : right - mark_width, y, mark, mark_colour);
-  DrawString(mark_left ? left + mark_width : left, y, line.c_str(), line_colour);
+  const int line_left = mark_left ? left + mark_width + gap : left;
+  fitted_string(line_left, y, mark_left ? right : right - mark_width - gap, line, line_colour);
 }
 
 namespace {

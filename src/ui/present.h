@@ -74,11 +74,18 @@ std::vector<std::string> text_lines_wrapped(const std::string& text, int width);
 
 // A result mark and its line (a bout's technique) in the column from `left`
 // to `right` at the present font size: the mark at the left edge and the
-// line just after it when `mark_left`, else the line at the left edge and
-// the mark ending at the right edge. So the line has the column but the
-// mark's width whatever side the mark takes, and a wide mark never covers it.
+// line after it when `mark_left`, else the line at the left edge and the
+// mark ending at the right edge. Between them marked_line_gap(mark): a mark
+// that is a letter or a kanji (W, L, 勝) stands a half-width space from its
+// line, a symbol (○, ●) joined to it. So the line has the column but the
+// mark and the gap whatever side the mark takes, drawn smaller where it would
+// not fit there (fitted_string), and a mark never covers it or runs into it.
 void marked_line_draw(int left, int right, int y, bool mark_left, const char* mark, unsigned mark_colour,
                       const std::string& line, unsigned line_colour);
+// The space marked_line_draw leaves between `mark` (CP932) and its line at
+// the present font size: a half-width space when the mark begins with a
+// letter, a digit, kana or a kanji, none for a symbol or no mark.
+int marked_line_gap(const char* mark);
 
 // The text `make` builds from the rank name of the wrestler in `slot` (a
 // valid slot), or,

@@ -263,7 +263,8 @@ TEST_F(FrameTest, FrameDrawsItsLinesInPlace) {
 }
 
 // The day of a tournament follows its name a half-width space after it,
-// whatever the name's length, in both languages and on every day's line.
+// whatever the name's length, in both languages and on every day's line,
+// and ends a half-width space before the left column's edge.
 TEST_F(FrameTest, TheDayLineFollowsTheTournamentNameAlike) {
   load_pictures();
   for (const std::uint8_t lang : {std::uint8_t{0}, std::uint8_t{1}}) {
@@ -279,8 +280,12 @@ TEST_F(FrameTest, TheDayLineFollowsTheTournamentNameAlike) {
         const DrawnText* day_line = drawn_at_y_right_of(36, season);
         ASSERT_NE(season, nullptr);
         ASSERT_NE(day_line, nullptr);
-        EXPECT_EQ(day_line->x, season->x + season->width + ui_half_space(Face::normal));
-        EXPECT_LE(day_line->x + day_line->width, 184);
+        EXPECT_EQ(day_line->x, season->x + season->width + ui_half_space(day_line->size));
+        // A half-width space short of the left column's edge: the longest
+        // names' final day smaller, the name with it.
+        EXPECT_LE(day_line->x + day_line->width, 184 - ui_half_space(day_line->size));
+        EXPECT_GE(day_line->size, ui_font_size(Face::normal) - 2);
+        EXPECT_EQ(season->size, day_line->size);
       }
     }
   }

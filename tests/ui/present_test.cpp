@@ -288,3 +288,42 @@ TEST_F(PresentTest, WrappedLinesNeverStartWithAStopOrAClosingMark) {
     EXPECT_EQ(text_lines_wrapped(plat::cp932_from_utf8(c.text), width), want);
   }
 }
+
+// A result mark and its line: a letter or a kanji stands a half-width space
+// from the technique on either side ("W yorikiri", "yorikiri W", "負 寄り切り"),
+// a symbol joined to it ("○寄り切り"); a line too long for what the mark leaves
+// of the column is drawn smaller there and never runs into the mark.
+TEST_F(PresentTest, AMarkStandsApartFromItsLineUnlessItIsASymbol) {
+  SetFontSize(12);
+  struct Case {
+    const char* mark;  // UTF-8
+    bool mark_left;
+    const char* line;  // UTF-8
+    int gap;
+  };
+  const Case cases[] = {
+      {"W", true, "yorikiri", 6},       {"L", false, "yorikiri", 6},     {"負", true, "寄り切り", 6},
+      {"勝", false, "寄り切り", 6},     {"○", true, "寄り切り", 0},      {"●", false, "寄り切り", 0},
+      {"W", false, "shitatehineri", 6}, {"L", true, "shitatehineri", 6},
+  };
+  constexpr int kLeft = 268, kRight = 354;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark + std::string(" ") + c.line);
+    const std::string mark = plat::cp932_from_utf8(c.mark), line = plat::cp932_from_utf8(c.line);
+    plat::test::clear_drawn_text();
+    marked_line_draw(kLeft, kRight, 100, c.mark_left, mark.c_str(), 1, line, 2);
+    const auto* m = testing_support::find_drawn(mark);
+    const auto* l = testing_support::find_drawn(line);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(l, nullptr);
+    if (c.mark_left) {
+      EXPECT_EQ(m->x, kLeft);
+      EXPECT_EQ(l->x, m->x + m->width + c.gap);
+      EXPECT_LE(l->x + l->width, kRight);
+    } else {
+      EXPECT_EQ(m->x + m->width, kRight);
+      EXPECT_EQ(l->x, kLeft);
+      EXPECT_LE(l->x + l->width + c.gap, m->x);
+    }
+  }
+}

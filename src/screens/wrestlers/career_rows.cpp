@@ -50,14 +50,50 @@ void small_fitted_string(int x, int y, int right, const std::string& text, unsig
   fitted_string(x, y, right, text, colour);
 }
 
+namespace {
+// A bout line: its mark ("" none), its text and its length, the parts of the
+// entry's line before and after its tab ("" after a line without one).
+struct BoutLine {
+  std::string mark, text, length;
+};
+BoutLine bout_line_split(const char* mark, const std::string& line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string::npos) return {mark, line, ""};
+  return {mark, line.substr(0, tab), line.substr(tab + 1)};
+}
+// The width of the length with the half-width space before it; 0 without one.
+int length_width(const BoutLine& l) {
+  return l.length.empty() ? 0 : ui_half_space() + GetDrawStringWidth(l.length.c_str(), -1);
+}
+int bout_line_width(const BoutLine& l) {
+  return GetDrawStringWidth(l.mark.c_str(), -1) + marked_line_gap(l.mark.c_str()) +
+         GetDrawStringWidth(l.text.c_str(), -1) + length_width(l);
+}
+}  // namespace
+
 void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int entry, const char* technique,
                      std::int32_t time, unsigned colour) {
-  const std::string line =
-      format_checked(ui(entry), {FormatArg(kimarite_shown(technique, kKimariteBytes)), FormatArg(time)});
+  const BoutLine line = bout_line_split(
+      mark != nullptr ? mark : "",
+      format_checked(ui(entry), {FormatArg(kimarite_shown(technique, kKimariteBytes)), FormatArg(time)}));
   const SmallFont small;
-  SetFontSize(fitted_size(x, kUiRightPanel.x2, line));
-  if (mark != nullptr) DrawString(x, y, mark, mark_colour);
-  DrawString(x, y, line.c_str(), colour);
+  int size = GetFontSize();
+  while (size > 1 && x + bout_line_width(line) > kPanelBoutRight) SetFontSize(--size);
+  const int text_right = kPanelBoutRight - length_width(line);
+  if (line.mark.empty()) {
+    DrawString(x, y, line.text.c_str(), colour);
+  } else {
+    marked_line_draw(x, text_right, y, true, line.mark.c_str(), mark_colour, line.text, colour);
+  }
+  if (!line.length.empty()) {
+    DrawString(kPanelBoutRight - GetDrawStringWidth(line.length.c_str(), -1), y, line.length.c_str(), colour);
+  }
+}
+
+void panel_bout_label_draw(int y, int label, int line_entry) {
+  if (std::string(ui(line_entry)).find('\t') == std::string::npos) return;
+  const SmallFont small;
+  DrawString(kPanelBoutRight - GetDrawStringWidth(ui(label), -1), y, ui(label), colour_black());
 }
 
 void panel_label_draw(int j, const char* text, unsigned colour) {

@@ -23,13 +23,26 @@ void small_fitted_string(int x, int y, int right, const std::string& text, unsig
 // The label of row j's left cell in the small font, smaller where it would
 // reach the row's right cell (its value).
 void panel_label_draw(int j, const char* text, unsigned colour);
+// Where a bout line ends: two pixels inside the panel's fill (it ends at x
+// 635), so that its last letter does not touch the edge.
+inline constexpr int kPanelBoutRight = 634;
 // A bout's result at (x, y) on the side panel: the result mark (nullptr
-// none: the line holds it) in `mark_colour`, and over it in `colour` the line
-// of `entry` with (the kimarite of the stored technique field `technique`,
-// `time`); both in the small font, or both smaller where the line would reach
-// past the panel's right edge (the longest kimarite, at x 556).
+// none: the line holds it) in `mark_colour` and after it (marked_line_draw)
+// in `colour` the line of `entry` with (the kimarite of the stored technique
+// field `technique`, `time`). An entry with a tab puts what follows it (the
+// bout's length) in a column of its own, ending at kPanelBoutRight a
+// half-width space or more after the rest: the length of an 80-pixel cell,
+// named at the foot of the column (panel_bout_label_draw); the row's up and
+// down buttons stand over its head. All in the small font, or all smaller
+// where the line would reach past kPanelBoutRight (the longest kimarite, at
+// x 556).
 void panel_bout_draw(int x, int y, const char* mark, unsigned mark_colour, int entry, const char* technique,
                      std::int32_t time, unsigned colour);
+// The name `label` of that length column at row y (its foot) in black in
+// the small font, ending at kPanelBoutRight, where the rows' entry
+// `line_entry` puts the length in a column; nothing where the line holds its
+// labelled length.
+void panel_bout_label_draw(int y, int label, int line_entry);
 // Where the head-to-head rows draw their bouts: left of the days' cells at x
 // 556, a half-width space after the longest tournament label at x 466
 // ("Y999 Ht"), so that the longest kimarite keeps the small font there.

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kCareerRows = 18;
 constexpr int kMeetingRows = 15;
+constexpr int kLengthLabel = 6994;  // under the days' lengths
 
 std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
 RikisiRecord& rec(std::int32_t slot) { return rikisi_table[at(slot)]; }
@@ -176,6 +177,7 @@ void record_view_days_draw(std::int32_t rikisi) {
   // Black, as the panel's other lines: the portrait reaches under their
   // first characters, and grey does not read on it.
   for (int k = 0; k < 3; ++k) DrawString(468, kPanelDayCaptionsTop + 16 * k, ui(6990 + k), colour_black());
+  panel_bout_label_draw(kPanelDayCaptionsTop, kLengthLabel, history_pick == 0 ? 6999 : 7010);
   if (history_pick == 0) {
     running_days_draw(rikisi);
   } else if (history_pick > 0) {

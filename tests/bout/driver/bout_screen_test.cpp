@@ -417,7 +417,8 @@ TEST_F(PanelTest, FirstPanelDrawsProfileStripHistoryAndAbilities) {
   // its mark ending at the strip's right edge; the older one met another
   // holder of b's slot.
   expect_drawn("E8708", 268, 125, white, 12);
-  EXPECT_TRUE(drawn_at("E8709 yori", 268 + find_entry(8708)->width, 125));
+  // A half-width space after the mark: "E8708" begins with a letter.
+  EXPECT_TRUE(drawn_at("E8709 yori", 268 + find_entry(8708)->width + 6, 125));
   expect_drawn("E8711", 354 - find_entry(8711)->width, 125, white, 12);
   EXPECT_EQ(text_at(268, 125), "E8712 hata");
   expect_drawn("E8713", 270, 141, black, 12);

@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "model/rikisi.h"
 #include "model/settings.h"
 #include "model/wrestler_page.h"
 #include "platform/cp932.h"
 #include "platform/test_support.h"
+#include "screens/wrestlers/career_rows.h"
 #include "screens/wrestlers/record_views.h"
 #include "support/sjis.h"
 #include "ui/assets.h"
@@ -56,6 +58,14 @@ class RecordViews : public WrestlerScreens {
     history_pick = c.back;
     draw_view(c.view);
   }
+  // Where a bout line after the drawn mark of entry `mark` starts: a
+  // half-width space of its size after it ("E<n>" begins with a letter).
+  static int after_mark(int mark, int y) {
+    for (const t::DrawnText& d : t::drawn_text()) {
+      if (d.y == y && d.text == entry_name(mark)) return d.x + d.width + d.size / 2;
+    }
+    return -1;
+  }
 };
 
 TEST_F(RecordViews, RunningTournamentDayByDay) {
@@ -77,7 +87,7 @@ TEST_F(RecordViews, RunningTournamentDayByDay) {
   expect_drawn(entry_name(6993), 476, 61, colour_black(), 12);
   expect_drawn(echoed(6995, " 1"), 466, 77, colour_black());
   expect_drawn(echoed(6998), 556, 77, colour_white());
-  expect_drawn("E6999 Fusen 0", 556, 77, colour_black());
+  expect_drawn("E6999 Fusen 0", after_mark(6998, 77), 77, colour_black());
   expect_drawn("E6996  2 R40", 466, 93, colour_black());
   expect_drawn("E7000 Oshi 7", 556, 93, colour_black());
   expect_drawn("E6996  3 R41", 466, 109, colour_black());
@@ -134,7 +144,7 @@ TEST_F(RecordViews, PastTournamentFromTheResultsFile) {
   EXPECT_EQ(c.past_bout_rikisiID, 1030);
   EXPECT_EQ(text_of(c.past_bout_sikona), "R30");
   expect_drawn("E7006  1 Oldname", 466, 77, colour_black());  // green would not read on the panel
-  expect_drawn("E7010 Yori 12", 556, 77, colour_black());
+  expect_drawn("E7010 Yori 12", after_mark(7009, 77), 77, colour_black());
   expect_drawn(entry_name(7009), 556, 77, colour_white());
   expect_drawn("E7012  2 Retired", 466, 93, colour_white());
   expect_drawn("E7013 Nage 30", 556, 93, colour_black());
@@ -197,7 +207,7 @@ TEST_F(RecordViews, BoutLinesNameTheKimariteNotTheStoredText) {
 // In the English game every bout line of the three views names the
 // kimarite of its stored technique text, for every technique the bout can
 // store: the supplied table's pairs, fifteen days at a time, wins and
-// losses; no stored text is drawn.
+// losses; no stored text is drawn, and no line touches the panel's edge.
 TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
   ASSERT_TRUE(real_texts_load(1)) << "build the 'supplied' target first";
   std::vector<std::pair<std::string, std::string>> pairs;  // stored text, kimarite
@@ -225,29 +235,50 @@ TEST_F(RecordViews, EnglishBoutLinesNameEveryKimarite) {
       SCOPED_TRACE(c.what);
       draw_bout_view(c);
       for (std::size_t k = first; k < last; ++k) {
-        if (c.view == 0) {
-          EXPECT_GE(testing_support::times_drawn_holding(" " + pairs[k].second + " "), 1) << pairs[k].second;
+        if (c.view == 0) {  // the days' lines end in the kimarite: the length stands in a column of its own
+          // A win's line after its mark is the kimarite alone, a loss's the mark and the kimarite.
+          const std::string end = " " + pairs[k].second;
+          EXPECT_TRUE(std::any_of(t::drawn_text().begin(), t::drawn_text().end(), [&](const t::DrawnText& d) {
+            return d.text == pairs[k].second ||
+                   (d.text.size() >= end.size() && d.text.compare(d.text.size() - end.size(), end.size(), end) == 0);
+          })) << pairs[k].second;
         }
         EXPECT_EQ(testing_support::times_drawn_holding(" " + pairs[k].first + " "), 0) << pairs[k].first;
+      }
+      // Every line ends clear of the panel's edge, its last letter untouched:
+      // two pixels inside the fill, which ends at x 635.
+      for (const t::DrawnText& d : t::drawn_text()) {
+        if (d.x >= kPanelHeadToHeadBoutX) {
+          EXPECT_LE(d.x + d.width, 634) << d.text;
+        }
       }
     }
   }
 }
 
 // The number after a bout's kimarite is the bout's length in steps, and
-// says so: in Japanese in every view that draws bout lines, in English on
-// the head-to-head rows (the days' 80-pixel cells hold no English word for
-// it); the line ends inside the right panel in the small font or one size
-// below it.
+// says so in every view that draws bout lines, in both languages: 手 after
+// it in Japanese, ", step" on the English head-to-head rows, and on the
+// English days' 80-pixel cells a column of its own at the panel's right
+// edge, named "Steps" at its foot. No line ends in a bare number after its
+// kimarite; every one ends two pixels inside the right panel's fill in the
+// small font or one size below it.
 TEST_F(RecordViews, BoutLengthIsLabelled) {
-  struct Lang {
+  struct Case {
     std::uint8_t lang;
-    const char* label;  // UTF-8
+    BoutView view;
+    const char* label;  // UTF-8: the text that holds the length
+    bool column;        // the length alone, named at the column's foot
   };
-  for (const Lang& l : {Lang{0, "10手"}, Lang{1, "step 10"}}) {
-    SCOPED_TRACE(l.label);
-    ASSERT_TRUE(real_texts_load(l.lang)) << "build the 'supplied' target first";
+  const Case cases[] = {
+      {0, kBoutViews[0], "10手", false}, {0, kBoutViews[1], "10手", false}, {0, kBoutViews[2], "10手", false},
+      {1, kBoutViews[0], "10", true},    {1, kBoutViews[1], "10", true},    {1, kBoutViews[2], "step 10", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view.what) + (c.lang == 0 ? " (Japanese)" : " (English)"));
+    ASSERT_TRUE(real_texts_load(c.lang)) << "build the 'supplied' target first";
     const std::string stored = ui(kKimariteNameEntry);
+    const std::string shown = kimarite_shown(stored.c_str(), stored.size() + 1);
     day = 11;
     aite_select[kW] = kOpp;
     std::vector<ResultsBlock> blocks(1, block_of_today());
@@ -258,20 +289,30 @@ TEST_F(RecordViews, BoutLengthIsLabelled) {
     w.time[0] = 10;
     bout_set(blocks[0].slots[kW], 0, kOpp, rec(kOpp).rikisiID, "Opp", true, stored.c_str(), 10);
     results_write(blocks);
-    for (const BoutView& c : kBoutViews) {
-      SCOPED_TRACE(c.what);
-      draw_bout_view(c);
-      if (l.lang == 1 && c.view == 0) continue;
-      const std::string label = plat::cp932_from_utf8(l.label);
-      int lines = 0;
-      for (const auto& d : t::drawn_text()) {
-        if (d.text.find(label) == std::string::npos) continue;
-        ++lines;
-        EXPECT_LE(d.x + d.width, 636) << d.text;
-        EXPECT_GE(d.size, 11) << d.text;
+    draw_bout_view(c.view);
+    const std::string label = plat::cp932_from_utf8(c.label);
+    int lines = 0, bare = 0;
+    for (const auto& d : t::drawn_text()) {
+      const std::size_t k = d.text.find(shown);
+      if (k != std::string::npos) {
+        std::string rest = d.text.substr(k + shown.size());
+        rest.erase(0, rest.find_first_not_of(' '));
+        if (!rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos) ++bare;
       }
-      EXPECT_EQ(lines, 1);
+      if (c.column ? d.text != label : d.text.find(label) == std::string::npos) continue;
+      ++lines;
+      EXPECT_LE(d.x + d.width, kPanelBoutRight) << d.text;
+      EXPECT_GE(d.size, 11) << d.text;
+      if (c.column) {
+        EXPECT_EQ(d.x + d.width, kPanelBoutRight);
+        const auto* name = testing_support::find_drawn(ui(6994));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->y, 317);
+        EXPECT_EQ(name->x + name->width, kPanelBoutRight);
+      }
     }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(bare, 0) << "a bare number after " << shown;
   }
 }
 
@@ -400,9 +441,9 @@ TEST_F(RecordViews, HeadToHeadRows) {
   expect_drawn(entry_name(7028), 506, 109, colour_black());
   // The bouts left of the days' cells, with room for the longest kimarite; no bout at the cells' place.
   expect_drawn(entry_name(7033), 514, 125, colour_white());
-  expect_drawn("E7034 Yori 9", 514, 125, colour_text());
+  expect_drawn("E7034 Yori 9", after_mark(7033, 125), 125, colour_text());
   expect_drawn(entry_name(7035), 514, 141, colour_black());
-  expect_drawn("E7036 Hataki 3", 514, 141, colour_black());
+  expect_drawn("E7036 Hataki 3", after_mark(7035, 141), 141, colour_black());
   EXPECT_EQ(text_at(556, 157), entry_name(7037));
   EXPECT_EQ(text_at(556, 173), entry_name(7037));
   // Fifteen rows at most, and never more than the tournaments held.
@@ -416,7 +457,7 @@ TEST_F(RecordViews, HeadToHeadRows) {
   basho_count = 15;
   results_write({blocks[19]});
   draw_view(2);
-  EXPECT_EQ(text_at(514, 125), "E7034 Yori 9");
+  EXPECT_EQ(text_at(after_mark(7033, 125), 125), "E7034 Yori 9");
   EXPECT_EQ(text_at(556, 141), entry_name(7037));
   // Two meetings in one tournament (a rematch): the later one alone.
   blocks[19] = block_of_today();

@@ -51,6 +51,7 @@ constexpr int kDaysTitle = 11708;
 constexpr int kDaysCaptions = 11709;  // 11709-11711
 constexpr int kDaysBasho = 11712;
 constexpr int kDayDefault = 11713;
+constexpr int kDayLengthLabel = 11714;
 constexpr int kDayWinRetired = 11715;
 constexpr int kDayWinMark = 11716;
 constexpr int kDayWinHow = 11717;
@@ -207,6 +208,7 @@ bool days_draw() {
   DrawFormatStringToHandle(189, 465, colour_text(), font_small, ui(kDaysTitle), retire_basho_year, retire_basho_month,
                            row_year, row_month, file);
   for (int i = 0; i < 3; ++i) small(468, kPanelDayCaptionsTop + 16 * i, colour_text(), ui(kDaysCaptions + i));
+  panel_bout_label_draw(kPanelDayCaptionsTop, kDayLengthLabel, kDayWinHow);
   const int basho_row = std::clamp((retire_basho_month - 1) / 2, 0, 5);
   // Black, as the panel's other lines: green does not read on the panel's fill.
   DrawFormatStringToHandle(476, 61, colour_black(), font_small, ui(kDaysBasho), retire_basho_year,

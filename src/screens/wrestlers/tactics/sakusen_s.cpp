@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "model/editor_flags.h"
 #include "model/sakusen.h"
@@ -9,6 +10,7 @@
 #include "model/text_field.h"
 #include "model/ui_text.h"
 #include "model/world.h"
+#include "platform/format.h"
 #include "platform/kit.h"
 #include "screens/wrestlers/tactics/sakusen_name.h"
 #include "screens/wrestlers/tactics/tactic_screen.h"
@@ -256,9 +258,12 @@ void sakusen_s_draw(std::int32_t rikisi) {
   }
   for (int r = 0; r < kRows; ++r) {
     const int y = 120 + 20 * r;
-    // Black on the check's yellow mark, which grey does not read on.
+    // The slot number a half-width space before the action (x 207), from x
+    // 190 or left of it to the row's edge: two digits from 190 would meet it;
+    // black on the check's yellow mark, which grey does not read on.
     const bool checked = engaged && s_check_code[static_cast<std::size_t>(slot_of_row(r))] != 0;
-    DrawFormatString(190, y, checked ? colour_black() : grey, ui(8400), slot_of_row(r));
+    string_clear_of(190, 187, y, 207, format_checked(ui(8400), {FormatArg(slot_of_row(r))}),
+                    checked ? colour_black() : grey);
     SakusenRule rule{};
     sakusen_rule_get(s, limits, s_edit_list, slot_of_row(r), rule);
     for (const SField& f : kFields) {

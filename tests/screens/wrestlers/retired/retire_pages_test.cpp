@@ -332,6 +332,39 @@ TEST_F(RetirePages, ViewZeroClampsAndShowsTheDays) {
   EXPECT_EQ(game_state, kGameStateRunning);
 }
 
+// The English days' lines end in the kimarite, a win's and a loss's alike:
+// the bout's length stands in its own column at the panel's right edge,
+// named "Steps" at its foot, never a bare number after the technique.
+TEST_F(RetirePages, EnglishDaysNameTheBoutLength) {
+  ASSERT_TRUE(real_texts_load(1));
+  retirees_write();
+  archive_write(career());
+  retire_detail_reuse = 0;
+  retire_basho_year = 1;
+  retire_basho_month = 1;
+  rikisi_table[3].rikisiID = 100;
+  t::clear_drawn_text();
+  ASSERT_TRUE(retire_side_view_draw(0));
+  for (const int y : {77, 93}) {  // a win, a loss
+    SCOPED_TRACE(y);
+    // A win's line after its mark, a loss's with its mark in the line.
+    const DrawnText* line = nullptr;
+    const DrawnText* length = nullptr;
+    for (const DrawnText& d : t::drawn_text()) {
+      if (d.y == y && (d.text == "yori" || d.text == "L yori")) line = &d;
+      if (d.y == y && d.text == "12") length = &d;
+    }
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, y == 77 ? "yori" : "L yori");
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->x + length->width, kPanelBoutRight);
+  }
+  const DrawnText* name = find_drawn(ui(11714));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->y, 317);
+  EXPECT_EQ(name->x + name->width, kPanelBoutRight);
+}
+
 TEST_F(RetirePages, ViewOneDatesFromTheRetirementBack) {
   retirees_write();
   retire_record.retire_year = 4;

@@ -193,7 +193,7 @@ TEST_F(SSet, PagesAndListsAreKeptBetweenVisits) {
   EXPECT_EQ(s_check_code[5], 0);
   EXPECT_EQ(s_check_ok, 0);
   ASSERT_FALSE(frames.empty());
-  EXPECT_TRUE(frame_has(frames[0], entry_name(8400), 190, 120));
+  EXPECT_TRUE(frame_has(frames[0], entry_name(8400), 187, 120));
   EXPECT_EQ(s_edit_page, 9);
 }
 
@@ -393,7 +393,7 @@ TEST_F(SSet, ThePicturesOfEachMode) {
   sakusen_s_draw(kSlot);
   EXPECT_EQ(text_at(255, 120), "E8423 6");  // a half-width space after a seven-letter action
   EXPECT_EQ(text_at(273, 120), "E8425 4");
-  EXPECT_EQ(text_at(190, 140), "E8400 1");
+  EXPECT_EQ(text_at(187, 140), "E8400 1");
 }
 
 }  // namespace

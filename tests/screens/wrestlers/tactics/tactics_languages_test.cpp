@@ -74,8 +74,13 @@ void TacticsLanguages::every_screen(std::uint8_t lang) {
         }
       }
       set().s_tatiai[0] = static_cast<std::uint8_t>(v < 0 ? 0 : v);
-      sakusen_s_draw(kSlot);
-      if (v == 17) frame_keep("TacticsLanguages.sset." + std::to_string(list) + (jp ? ".jpn" : ".eng"));
+      // The first page's one-digit slot numbers, the second page's two digits.
+      for (const int page : {0, 1, 9}) {
+        s_edit_page = page;
+        sakusen_s_draw(kSlot);
+        if (v == 17 && page == 1) frame_keep("TacticsLanguages.sset." + std::to_string(list) + (jp ? ".jpn" : ".eng"));
+      }
+      s_edit_page = 0;
     }
   }
   for (const std::uint8_t code :
