@@ -307,7 +307,7 @@ TEST_F(RecordViews, BoutLengthIsLabelled) {
         EXPECT_EQ(d.x + d.width, kPanelBoutRight);
         const auto* name = testing_support::find_drawn(ui(6994));
         ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->y, 317);
+        EXPECT_EQ(name->y, kPanelDayCaptionsTop);
         EXPECT_EQ(name->x + name->width, kPanelBoutRight);
       }
     }

@@ -361,7 +361,7 @@ TEST_F(RetirePages, EnglishDaysNameTheBoutLength) {
   }
   const DrawnText* name = find_drawn(ui(11714));
   ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->y, 317);
+  EXPECT_EQ(name->y, kPanelDayCaptionsTop);
   EXPECT_EQ(name->x + name->width, kPanelBoutRight);
 }
 

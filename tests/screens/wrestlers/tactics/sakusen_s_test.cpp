@@ -353,7 +353,7 @@ TEST_F(SSet, ThePicturesOfEachMode) {
   EXPECT_EQ(plat::test::pixel(188, 151), 0xFFFF00u);  // the marked slot's box
   // The marked slot's number reads on its box, in black; the others' in grey.
   for (const auto& [y, colour] : {std::pair{140, colour_black()}, std::pair{120, colour_text()}}) {
-    const DrawnText* number = find_at(190, y);
+    const DrawnText* number = find_at(187, y);
     ASSERT_NE(number, nullptr) << y;
     EXPECT_EQ(number->color, colour) << y;
   }
