@@ -153,14 +153,15 @@ bool inputs_check() {
 
 // ---- small helpers ---------------------------------------------------------------------
 
+// A notice the new world is made under, on the kit's notice.
 void notice_draw(std::initializer_list<int> entries) {
-  ClearDrawScreen();
+  std::vector<NoticeText> lines;
   int y = kNoticeY;
   for (int e : entries) {
-    DrawString(kNoticeX, y, ui(e), colour_text());
+    lines.push_back({ui(e), kNoticeX, y, colour_text()});
     y += kLineHeight;
   }
-  present_frame();
+  notice_page_shown(lines);
 }
 
 std::string world_file_content(const WorldFile& f) {
@@ -251,14 +252,8 @@ bool old_save_invalidate() {
 // be written: a world without its plan cannot be continued.
 bool folders_clear() {
   if (!old_save_invalidate()) return false;
-  if (data_csv_folder_clear() != 1) {
-    notice_draw({4522});
-    wait_input_release_press();
-  }
-  if (data_dat_folder_clear() != 1) {
-    notice_draw({4523});
-    wait_input_release_press();
-  }
+  if (data_csv_folder_clear() != 1) notice_page({{ui(4522), kNoticeX, kNoticeY, colour_text()}});
+  if (data_dat_folder_clear() != 1) notice_page({{ui(4523), kNoticeX, kNoticeY, colour_text()}});
   if (keiko_plan_write() == 0) return true;
   message_pair_file_end(kTrainingMessage, file_failure_last());
   return false;

@@ -24,6 +24,7 @@
 #include "support/generated_world.h"
 #include "support/longest_world.h"
 #include "support/screen_fixture.h"
+#include "ui/present.h"
 #include "world/hometown_picker.h"
 
 namespace {
@@ -98,6 +99,7 @@ TEST_F(NewWorldSweep, EveryStepOfANewWorldAsAPlayerSeesIt) {
     }
     EXPECT_NE(find_entry(4522), nullptr);
     EXPECT_NE(find_entry(4523), nullptr);
+    EXPECT_NE(find_entry(kNoticeWaitEntry), nullptr);  // each on the kit's notice
 
     // The files with the longest paths not written: each its message.
     for (const auto& [file, message] : {std::pair{"data/rekidai100_saitashourikisi.dat", 4542},
