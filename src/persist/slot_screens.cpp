@@ -153,13 +153,8 @@ void save_failed(int first = 4660) {
   screen_id = ScreenId::system_tab;
 }
 
-// A message alone on a cleared screen, then a press.
-void strip_message(int entry) {
-  ClearDrawScreen();
-  DrawString(187, 369, ui(entry), colour_text());
-  present_frame();
-  wait_input_release_press();
-}
+// A message alone on the kit's notice, then a press.
+void strip_message(int entry) { notice_page({{ui(entry), 187, 369, colour_text()}}); }
 
 // ---- loading -------------------------------------------------------------------------------
 constexpr ConfirmPage kLoadConfirm{1245, 350, 1246, 1247, 1248, 1249, true};

@@ -231,12 +231,8 @@ bool makekosi_limits_apply(BandukeWork& w) {
   const bool within_bound = limits.phase2();
   limits.ranks_write();
   if (!within_bound) {
-    ClearDrawScreen();
-    DrawString(5, 369, ui(9935), colour_text());
-    DrawString(187, 385, ui(9936), colour_text());
-    DrawString(187, 401, ui(9937), colour_text());
-    present_frame();
-    wait_input_release_press();
+    // On the kit's notice; its own press line (9937) gives way to the kit's wait line.
+    notice_page({{ui(9935), 5, 369, colour_text()}, {ui(9936), 187, 385, colour_text()}});
     if (window_gone_check()) return false;
   }
   return true;
