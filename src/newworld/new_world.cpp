@@ -153,15 +153,14 @@ bool inputs_check() {
 
 // ---- small helpers ---------------------------------------------------------------------
 
-// A notice the new world is made under, on the kit's notice.
 void notice_draw(std::initializer_list<int> entries) {
-  std::vector<NoticeText> lines;
+  ClearDrawScreen();
   int y = kNoticeY;
   for (int e : entries) {
-    lines.push_back({ui(e), kNoticeX, y, colour_text()});
+    DrawString(kNoticeX, y, ui(e), colour_text());
     y += kLineHeight;
   }
-  notice_page_shown(lines);
+  present_frame();
 }
 
 std::string world_file_content(const WorldFile& f) {
