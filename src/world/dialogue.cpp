@@ -55,7 +55,7 @@ int labels_load(const LabelFile& f) {
   const int max_bytes = static_cast<int>(f.labels.size()) * kKaiwaLabelBytes;
   // The conversion's failures end the game here, with this file's messages.
   const int r = fixed_row_convert(f.text_path, f.table_path, kKaiwaLabelBytes - 1, kKaiwaLabelBytes, max_bytes, {});
-  if (r == kConvertWindowGone) return -1;
+  if (r == kConvertWindowGone || r == kConvertRefused) return -1;
   if (r == kConvertNoText) return fail(f.first_entry);
   if (r != kConvertDone) {
     message_pair_file_end(f.first_entry + 2, f.table_path);

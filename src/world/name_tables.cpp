@@ -1,5 +1,6 @@
 #include "world/name_tables.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -142,8 +143,11 @@ int fixed_row_convert(const char* text_path, const char* table_path, int text_by
                       ConvertMessages messages) {
   std::vector<std::uint8_t> text;
   if (const int read = file_read_within(text_path, kPlayerCsvMaxBytes, text); read != file_read_ok) {
-    if (read == file_read_refused) file_refused_end(text_path, kPlayerCsvMaxBytes);
-    else report(messages.text_missing);
+    if (read == file_read_refused) {
+      file_refused_end(text_path, kPlayerCsvMaxBytes);
+      return kConvertRefused;
+    }
+    report(messages.text_missing);
     return kConvertNoText;
   }
   const std::size_t width = static_cast<std::size_t>(row_bytes);
@@ -235,11 +239,14 @@ int namestring_riji_build() {
   };
   // clang-format on
   if (window_gone_check()) return -1;
-  // The director titles are written when missing; their failures stay silent
-  // (start-up finds a missing table when it reads the titles).
-  std::vector<std::uint8_t> existing;
-  if (!file_read_all(tables[0].text_path, existing)) defaults_file_write(tables[0].text_path, riji_defaults());
-  if (table_convert(tables[0]) == kConvertWindowGone) return -1;
+  // The director titles are written when nothing stands at their place;
+  // their failures stay silent (start-up finds a missing table when it reads
+  // the titles), but a file refused ends the game, left as it is.
+  std::FILE* f = nullptr;
+  const int titles_there = file_open_within(tables[0].text_path, kPlayerCsvMaxBytes, f);
+  if (f != nullptr) std::fclose(f);
+  if (titles_there == file_read_missing) defaults_file_write(tables[0].text_path, riji_defaults());
+  if (const int titles = table_convert(tables[0]); titles == kConvertWindowGone || titles == kConvertRefused) return -1;
   for (std::size_t i = 1; i < std::size(tables); ++i) {
     if (window_gone_check() || table_convert(tables[i]) != kConvertDone) return -1;
   }

@@ -13,6 +13,7 @@ inline constexpr int kConvertDone = 0;
 inline constexpr int kConvertNoText = 1;      // the text file cannot be opened
 inline constexpr int kConvertNoTable = 2;     // the table file cannot be written
 inline constexpr int kConvertWindowGone = 3;  // stopped: the window is gone
+inline constexpr int kConvertRefused = 4;     // the text file refused (said, the game ended)
 
 // The failure messages of one conversion, each the first entry of a pair of
 // consecutive text entries (n, n + 1); -1 stays silent.

@@ -28,6 +28,7 @@
 #include "support/screen_fixture.h"
 #include "ui/palette.h"
 #include "ui/present.h"
+#include "world/dialogue.h"
 #include "world/name_tables.h"
 
 namespace {
@@ -55,6 +56,7 @@ struct Reader {
   std::uint64_t bound;
   bool says;  // the refusal is said (on standard error) by the reader itself
   std::function<bool()> refused;
+  int own_failure = 0;  // the reader's own failure message, not said after the refusal (0: none)
 };
 
 bool import_refused() {
@@ -95,6 +97,20 @@ const Reader kReaders[] = {
      }},
     {"a stable's name fragments", "data/heyabetu/namestring_heyabetu.csv", kPlayerCsvMaxBytes, true,
      [] { return namestring_heyabetu_build() != 0; }},
+    {"the director titles", "data/namestring_riji.csv", kPlayerCsvMaxBytes, true,
+     [] {
+       namestring_riji_build();
+       return game_failed;  // the other tables' messages do not end the game
+     }},
+    {"a dialogue's labels", "kaiwadata/str_hyoujou.csv", kPlayerCsvMaxBytes, true,
+     [] {
+       // The folder holds no other dialogue files, whose messages end the
+       // game too: refused is this file's refusal, noted afresh.
+       file_failure_note("");
+       kaiwadata_load();
+       return game_failed && file_failure_last() == "kaiwadata\\str_hyoujou.csv";
+     },
+     9691},
 };
 
 // What stands at the path, to show it was left as it is.
@@ -158,6 +174,9 @@ TEST_F(PlayerFiles, WhatIsNotAPlainFileOrIsTooLargeIsRefusedUnread) {
       EXPECT_NE(said.find("E1470"), std::string::npos) << said;
       EXPECT_NE(said.find(megabytes), std::string::npos) << said;
       EXPECT_NE(said.find("E13876 " + std::string(r.path)), std::string::npos) << said;
+      if (r.own_failure != 0) {
+        EXPECT_EQ(said.find("E" + std::to_string(r.own_failure)), std::string::npos) << said;
+      }
     }
   }
 }
