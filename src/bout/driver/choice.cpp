@@ -323,16 +323,24 @@ int keys_poll(const std::array<HandInput, N>& inputs) {
   return kIgnored;
 }
 
-// One poll of the prompt: the first input that yields an action, else -1.
-int hand_poll(int started) {
+// One poll of the prompt: the first input that yields an action, else -1;
+// `by_limit` set when the time limit gave it.
+int hand_poll(int started, bool& by_limit) {
   const bool timed_out = GetNowCount() - started > player_choice_timeout_ms;
+  by_limit = false;
   if (bout_context.phase == kKumiai) {
-    if (timed_out) return kSpecial;
+    if (timed_out) {
+      by_limit = true;
+      return kSpecial;
+    }
     if (const int act = buttons_poll(kKumiaiInputs); act != kIgnored) return act;
     return keys_poll(kKumiaiInputs);
   }
   if (const int act = buttons_poll(kHanareInputs); act != kIgnored) return act;
-  if (timed_out) return kSpecial;
+  if (timed_out) {
+    by_limit = true;
+    return kSpecial;
+  }
   return keys_poll(kHanareInputs);
 }
 
@@ -364,9 +372,9 @@ int hand_choose(int a, int b) {
   const int started = GetNowCount();
   for (;;) {
     refresh_if_stale();
-    if (const int act = hand_poll(started); act != kIgnored) {
-      // The time limit is the only way to the special action once it passed.
-      hand_choice_timed_out = act == kSpecial && GetNowCount() - started > player_choice_timeout_ms;
+    bool by_limit = false;
+    if (const int act = hand_poll(started, by_limit); act != kIgnored) {
+      hand_choice_timed_out = by_limit;
       return act;
     }
     if (window_gone_check()) return -1;
