@@ -124,15 +124,17 @@ void idle_hook() {}
 namespace {
 constexpr int kWaitLineY = 457;  // the last line: the wait line
 
-void notice_page_draw(const std::vector<NoticeText>& lines, bool wait) {
+void notice_page_draw(std::vector<NoticeText> lines, bool wait) {
   ui_frame_plain_draw();
+  // Laid out from the top down, whatever order the lines come in.
+  std::stable_sort(lines.begin(), lines.end(), [](const NoticeText& a, const NoticeText& b) { return a.y < b.y; });
   int x = kNoticeRight;
   int widest = 0;
   for (const NoticeText& l : lines) {
     x = std::min(x, l.x);
     if (!l.fitted) widest = std::max(widest, GetDrawStringWidth(l.text.c_str(), -1));
   }
-  x = std::max(kNoticeLeft, std::min(std::max(x, kNoticeLeft), kNoticeRight - widest));
+  x = std::max(kNoticeLeft, std::min(x, kNoticeRight - widest));
   const int height = GetFontSize();
   struct Placed {
     std::string text;

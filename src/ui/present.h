@@ -135,7 +135,8 @@ std::string rank_label_joined(std::string text, const char* label);
 // from: the frame's border (ui_frame_plain_draw), its lines (CP932, each in
 // its colour) at one margin, and with a wait the kit's wait line
 // (kNoticeWaitEntry) on the last line, y 457, at the same margin where it
-// ends inside the right one (else as far left as ends it so). The lines keep their y and
+// ends inside the right one (else as far left as ends it so). The lines, in
+// any order, are laid out from the top down; they keep their y and
 // take one x: the leftmost line's, kNoticeMargin inside the frame at least,
 // and left by as much as keeps the widest line as far inside the right
 // edge; a line still too wide is broken (text_lines_wrapped) and the lines

@@ -1,6 +1,5 @@
 #include "screens/stables/editor/forms.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "model/heya.h"
@@ -32,12 +31,11 @@ void lines_draw(std::initializer_list<FormLine> lines) {
   }
 }
 
-// The lines on the kit's notice, from the top down (a form's closing line
-// may stand above its result), and a press.
+// The lines on the kit's notice (a form's closing line may stand above its
+// result: the notice lays them out from the top down), and a press.
 void notice_wait(std::initializer_list<FormLine> lines) {
   std::vector<NoticeText> shown;
   for (const FormLine& l : lines) shown.push_back({l.text.text, l.text.x, l.text.y, ink_colour(l.text.ink), l.fitted});
-  std::stable_sort(shown.begin(), shown.end(), [](const NoticeText& a, const NoticeText& b) { return a.y < b.y; });
   if (notice_page(shown) == -1) window_gone_check();
 }
 
