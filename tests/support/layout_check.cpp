@@ -222,16 +222,12 @@ struct State {
   std::set<std::array<int, 4>> clicks_seen;
   // A picture on which a press was taken, while the screen has asked no
   // input since: it is a notice once the next picture, the next press or the
-  // end of the test comes first. What it showed, taken at the press.
+  // end of the test comes first, judged from that picture, still the last
+  // one taken in then.
   bool notices_judged = false;      // layout_check_notices
   bool notice_wait_judged = false;  // its wait line too
   bool notice_pending = false;
-  bool notice_framed = false;
-  bool notice_waits = false;
   int notice_picture = 0;
-  std::string notice_first;  // its first texts, which name it
-  std::vector<Shown> notice_texts;
-  std::string notice_edge;  // a text of it at the window's edge, or empty
 };
 
 State& state() {
@@ -458,28 +454,52 @@ const NoticeAllowance kNoticeAllowances[] = {
 bool notice_allowed(Fault fault) {
   for (const NoticeAllowance& a : kNoticeAllowances) {
     if (a.fault != fault) continue;
-    for (const Shown& t : state().notice_texts) {
+    for (const Shown& t : state().texts) {
       if (is_entry(t, a.entries)) return true;
     }
   }
   return false;
 }
 
+// The notice named by its first texts below the tab row (the frame's own
+// labels say nothing of which notice it is).
+std::string notice_name(const std::vector<Shown>& texts) {
+  std::string name;
+  int named = 0;
+  for (const Shown& t : texts) {
+    if (t.box.y1 < 24 || ++named > 3) continue;
+    name += (named > 1 ? " | " : "") + describe(t);
+  }
+  if (!name.empty()) return name;
+  return texts.empty() ? std::string("no text") : describe(texts.front());
+}
+
+// Judges the picture a press was taken on. It is still the last one taken
+// in: every way here (the next picture, the next press, the end) comes
+// before another picture is.
 void notice_judge() {
   State& s = state();
   if (!s.notice_pending) return;
   s.notice_pending = false;
-  if (!s.notice_framed && !notice_allowed(Fault::notice))
-    report(Fault::notice, "a notice waited on without the kit's frame (notice_page): " + s.notice_first, {}, {},
+  const bool framed = !s.panels.empty() || std::any_of(s.covers.begin(), s.covers.end(), [](const Cover& c) {
+    return c.picture && within(kScreen, c.box);
+  });
+  const bool waits = std::any_of(s.texts.begin(), s.texts.end(),
+                                 [](const Shown& t) { return source_entry(t.source) == kNoticeWaitEntry; });
+  if (!framed && !notice_allowed(Fault::notice))
+    report(Fault::notice, "a notice waited on without the kit's frame (notice_page): " + notice_name(s.texts), {}, {},
            s.notice_picture);
-  if (s.notice_wait_judged && !s.notice_waits && !notice_allowed(Fault::notice))
-    report(Fault::notice, "a notice waited on without the kit's wait line (notice_page): " + s.notice_first, {}, {},
-           s.notice_picture);
-  if (!s.notice_edge.empty() && !notice_allowed(Fault::margin))
-    report(
-        Fault::margin,
-        "a notice's text starts at the window's edge, left of x " + std::to_string(kLeftMargin) + ": " + s.notice_edge,
-        {}, {}, s.notice_picture);
+  if (s.notice_wait_judged && !waits && !notice_allowed(Fault::notice))
+    report(Fault::notice, "a notice waited on without the kit's wait line (notice_page): " + notice_name(s.texts), {},
+           {}, s.notice_picture);
+  const auto edge = std::find_if(s.texts.begin(), s.texts.end(), [](const Shown& t) {
+    return at_edge(t) && shows(t.box, t.seq, std::numeric_limits<long>::max());
+  });
+  if (edge != s.texts.end() && !notice_allowed(Fault::margin))
+    report(Fault::margin,
+           "a notice's text starts at the window's edge, left of x " + std::to_string(kLeftMargin) + ": " +
+               describe(*edge),
+           {}, {}, s.notice_picture);
 }
 
 void press_taken() {
@@ -488,25 +508,6 @@ void press_taken() {
   notice_judge();
   s.notice_pending = true;
   s.notice_picture = t::present_count();
-  s.notice_framed = !s.panels.empty() || std::any_of(s.covers.begin(), s.covers.end(), [](const Cover& c) {
-    return c.picture && within(kScreen, c.box);
-  });
-  s.notice_waits = std::any_of(s.texts.begin(), s.texts.end(),
-                               [](const Shown& t) { return source_entry(t.source) == kNoticeWaitEntry; });
-  // Named by its first texts below the tab row (the frame's own labels say
-  // nothing of which notice it is).
-  s.notice_first.clear();
-  int named = 0;
-  for (const Shown& t : s.texts) {
-    if (t.box.y1 < 24 || ++named > 3) continue;
-    s.notice_first += (named > 1 ? " | " : "") + describe(t);
-  }
-  if (s.notice_first.empty()) s.notice_first = s.texts.empty() ? std::string("no text") : describe(s.texts.front());
-  s.notice_texts = s.texts;
-  const auto edge = std::find_if(s.texts.begin(), s.texts.end(), [](const Shown& t) {
-    return at_edge(t) && shows(t.box, t.seq, std::numeric_limits<long>::max());
-  });
-  s.notice_edge = edge == s.texts.end() ? std::string() : describe(*edge);
 }
 
 void input_asked() { state().notice_pending = false; }
