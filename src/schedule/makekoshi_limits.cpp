@@ -9,14 +9,12 @@
 #include <cstdio>
 #include <string>
 
-#include "model/file_io.h"
 #include "model/paths.h"
+#include "model/settings_files.h"
 #include "model/shell.h"
 #include "model/ui_text.h"
 #include "model/world.h"
-#include "platform/cp932.h"
 #include "platform/kit.h"
-#include "platform/win_files.h"
 #include "schedule/banduke_work.h"
 #include "ui/palette.h"
 #include "ui/present.h"
@@ -42,15 +40,6 @@ constexpr int kMarginLine = 6;
 constexpr int kKeepRuleLine = 8;
 constexpr std::size_t kLineChars = 300;
 constexpr int kPhase2Limit = 100000;
-
-bool default_file_write() {
-  std::FILE* f = plat::open_file(paths.makekosibandukesisuu_csv, "wb");
-  if (f == nullptr) return false;
-  bool ok = true;
-  for (const char* line : kDefaultLines)
-    ok = std::fputs((plat::cp932_from_utf8(line) + kCsvLineEnd).c_str(), f) >= 0 && ok;
-  return std::fclose(f) == 0 && ok;
-}
 
 // The digits and minus signs of a line, read as a decimal integer (an empty
 // text 0; a minus sign after the first character ends the number).
@@ -187,17 +176,7 @@ bool makekosi_settings_read(int& margin, int& keep_rule) {
   margin = 0;
   keep_rule = 0;
   std::FILE* f = nullptr;
-  const int opened = file_open_within(paths.makekosibandukesisuu_csv, kPlayerCsvMaxBytes, f);
-  if (opened == file_read_refused) {
-    file_refused_end(paths.makekosibandukesisuu_csv, kPlayerCsvMaxBytes);
-    return false;
-  }
-  if (f == nullptr) {
-    if (!default_file_write() || (f = plat::open_file(paths.makekosibandukesisuu_csv, "rb")) == nullptr) {
-      file_unwritable_end(paths.makekosibandukesisuu_csv);
-      return false;
-    }
-  }
+  if (!settings_csv_open_or_end(paths.makekosibandukesisuu_csv, settings_lines_text(kDefaultLines), f)) return false;
   std::string line;
   int number = 0;
   for (int ch = std::fgetc(f);; ch = std::fgetc(f)) {
