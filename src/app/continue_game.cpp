@@ -33,10 +33,9 @@ void not_loaded_report() {
 // path), missing, refused by its checks or of the wrong size: the report
 // names it and says what the player can do. Nothing has changed.
 void file_fault_report(const char* path) {
-  const std::string shown = path_shown(path);
   notice_show({{7293, 250, 208},
                {kContinueFileFault, 250, 240},
-               {{kDamagedFile, 250, 272}, shown.c_str()},
+               {{kDamagedFile, 250, 272}, path},
                {kContinueFileFault + 1, 250, 304},
                {kContinueFileFault + 2, 250, 320},
                {7295, 250, 352}},

@@ -323,11 +323,11 @@ std::FILE* open_file_within(const char* game_path, std::uint64_t max_bytes, Read
 
 std::FILE* open_file(const char* game_path, const char* mode) {
   if (game_path == nullptr || mode == nullptr) return nullptr;
-  const std::string host = host_path(game_path);
   if (std::strpbrk(mode, "wa+") == nullptr) {
     ReadOpen ignored = ReadOpen::opened;
     return open_file_within(game_path, kNoReadBound, ignored);
   }
+  const std::string host = host_path(game_path);
   if (file_change(game_path, true)) {
     errno = ENOSPC;
     return nullptr;

@@ -64,10 +64,12 @@ bool day_run() {
   const bool at_race = mark == kGameStateTitleRace;
   const bool resuming = at_hub || at_results || at_race || mark == kGameStatePreNewspaper;
 
-  if (fast_forward_mode == kFastForwardOn) plat::input_backlog_mark();
-  if (fast_forward_mode == kFastForwardOn && day - kFirstDay >= fast_forward_day) {
-    fast_forward_mode = kFastForwardOff;
-    fast_forward_day = kFastForwardNoDay;
+  if (fast_forward_mode == kFastForwardOn) {
+    plat::input_backlog_mark();
+    if (day - kFirstDay >= fast_forward_day) {
+      fast_forward_mode = kFastForwardOff;
+      fast_forward_day = kFastForwardNoDay;
+    }
   }
   season_trace("日ごとループ内成長型AI成長用稽古前通過\n");
   if (!resuming) {
