@@ -70,10 +70,9 @@ bool single_syllable(std::string_view element) {
 }  // namespace
 
 std::string repeated_syllable(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  const std::string small = lower(std::string(name));
   std::vector<std::string_view> s;
-  if (!syllables_split(lower, s)) return "";
+  if (!syllables_split(small, s)) return "";
   for (std::size_t k = 1; k <= 3; ++k)
     for (std::size_t i = 0; i + 2 * k <= s.size(); ++i)
       if (std::equal(s.begin() + static_cast<std::ptrdiff_t>(i), s.begin() + static_cast<std::ptrdiff_t>(i + k),

@@ -52,10 +52,10 @@ std::string repeated_word(const std::string& town) {
   std::string word;
   for (std::size_t i = 0; i <= town.size(); ++i) {
     if (i < town.size() && town[i] != ' ' && town[i] != '-') {
-      word += static_cast<char>(town[i] >= 'A' && town[i] <= 'Z' ? town[i] - 'A' + 'a' : town[i]);
+      word += town[i];
       continue;
     }
-    if (!word.empty() && !words.insert(word).second) return word;
+    if (!word.empty() && !words.insert(lower(word)).second) return lower(word);
     word.clear();
   }
   return "";
@@ -76,10 +76,9 @@ void repeats_check(const std::vector<Place>& places, std::vector<std::string>& e
     }
     if (!repeated.empty()) errors.push_back(p.where + ": " + quoted(repeated) + " is listed twice");
     // Two places of one English name read as one ("Hokkaido Kushiro" for a city and a town).
-    std::string eng = hometown_eng(p);
-    for (char& c : eng) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (repeated.empty() && !english.insert(eng).second)
-      errors.push_back(p.where + ": " + quoted(hometown_eng(p)) + " names another place already");
+    const std::string eng = hometown_eng(p);
+    if (repeated.empty() && !english.insert(lower(eng)).second)
+      errors.push_back(p.where + ": " + quoted(eng) + " names another place already");
   }
 }
 

@@ -37,12 +37,6 @@ bool letters_only(const std::string& s) {
   return true;
 }
 
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // A Japanese name in CP932, refused when it is empty, does not convert or is too wide.
 bool name_cp932(const std::string& utf8, std::size_t max_bytes, const std::string& where, std::string& out,
                 std::vector<std::string>& errors) {

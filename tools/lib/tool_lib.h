@@ -24,6 +24,14 @@ bool file_write(const std::string& path, std::string_view data);
 // Creates a folder and its parents; false on failure.
 bool dir_make(const std::string& path);
 
+// ---- ASCII ----
+// `s` with its ASCII capitals made small (other bytes, CP932 or UTF-8, as they are).
+inline std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
 // ---- CP932 ----
 // Converts UTF-8 to CP932 through iconv; false when a character has no CP932
 // form or the input is not valid UTF-8.
