@@ -130,6 +130,15 @@ std::span<const FieldDesc> retire_rikisi_fields() { return kRetireRikisiFields; 
 std::span<const FieldDesc> retire_kiroku_fields() { return kRetireKirokuFields; }
 std::span<const FieldDesc> kyuujou_index_fields() { return kKyuujouIndexFields; }
 
+int basho_last_meeting(const BashoResultBlock& b, std::int32_t self_id, std::int32_t opp_slot, std::int32_t opp_id) {
+  int met = -1;
+  for (int d = 0; d < kBashoDays; ++d) {
+    if (b.aite[d] != opp_slot || b.aite_id[d] != opp_id || b.rikisiID[d] != self_id) continue;
+    if (b.winflag[d] == 1 || b.lostflag[d] == 1) met = d;
+  }
+  return met;
+}
+
 bool basho_result_block_read(std::FILE* file, int back, int slot, BashoResultBlock& out) {
   if (file == nullptr || back < 1 || slot < 0 || slot >= kRikisiCount) return false;
   if (std::fseek(file, 0, SEEK_END) != 0) return false;

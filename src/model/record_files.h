@@ -247,3 +247,7 @@ inline std::span<const FieldDesc> banduke_result_block_fields() { return banduke
 // end of the open results file (1 = the newest). False when the slot or
 // `back` is out of range, or the file does not hold that tournament whole.
 bool basho_result_block_read(std::FILE* file, int back, int slot, BashoResultBlock& out);
+// The last day of `b`, the block of the wrestler whose rikisiID is `self_id`,
+// on which he met the wrestler in slot `opp_slot` (rikisiID `opp_id`) and one
+// of them won (a rematch's later bout), or -1 when there is none.
+int basho_last_meeting(const BashoResultBlock& b, std::int32_t self_id, std::int32_t opp_slot, std::int32_t opp_id);

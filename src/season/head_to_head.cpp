@@ -127,14 +127,7 @@ void meetings_draw(std::int32_t b) {
     if (!basho_result_block_read(f, k + 1, b, block)) continue;  // a short file leaves the row blank
     // The row shows the last day of the tournament on which they met and
     // one of them won (a rematch's later bout takes the row).
-    int met = -1;
-    for (int d = 0; d < kBashoDays; ++d) {
-      if (!rikisi_slot_valid(opp) || block.aite[d] != opp || block.aite_id[d] != opp_id ||
-          block.rikisiID[d] != rec(b).rikisiID) {
-        continue;
-      }
-      if (block.winflag[d] == 1 || block.lostflag[d] == 1) met = d;
-    }
+    const int met = rikisi_slot_valid(opp) ? basho_last_meeting(block, rec(b).rikisiID, opp, opp_id) : -1;
     if (met < 0) {
       DrawString(x0 - 84, row, ui(4313), colour_black());
       continue;

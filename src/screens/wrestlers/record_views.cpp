@@ -229,10 +229,7 @@ bool record_view_head_to_head_draw(std::int32_t rikisi) {
     // The row shows the last counted day (a rematch's later bout takes the row).
     int counted = -1;
     if (known && past_block_read(f, l + 1, rikisi, b)) {
-      for (int d = 0; d < kBashoDays; ++d) {
-        if (b.aite[d] != o || !slot_holds(o, b.aite_id[d]) || b.rikisiID[d] != r.rikisiID) continue;
-        if (b.winflag[d] == 1 || b.lostflag[d] == 1) counted = d;
-      }
+      counted = basho_last_meeting(b, r.rikisiID, o, rec(o).rikisiID);
     }
     if (counted < 0) {
       DrawString(556, y, ui(7037), colour_black());
